@@ -488,8 +488,8 @@ LRESULT CSignalPaneWnd::OnSymbolListChange(WPARAM wParam, LPARAM)
         return 0;
     if (*pID == *pData->GetListID(1))
         return 0;
-    *pData->GetListID(1) = *pID;
-    pData->BindListID(pData->GetListID(1));
+    pData->SetListID(*pID);
+    pData->BindWatchListID();
     RebuildTabs(TRUE);
     RelayoutClient();
     ShowModeWindows();

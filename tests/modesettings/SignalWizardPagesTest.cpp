@@ -28,8 +28,8 @@ protected:
         Copy()->SetCondition(std::move(conditions));
         CStringArray alerts;
         alerts.Add("AL000001.TW");
-        Copy()->SetAlertSelectID(alerts);
-        Copy()->SetAlertID(alerts);
+        Copy()->SetAlertSelectIDs(alerts);
+        Copy()->SetAlertIDs(alerts);
         for (CModePropertyPage* pPage : m_pPage->GetModePages(kSignalIndex))
             m_pSheet->LoadPage(pPage);
     }
@@ -124,8 +124,8 @@ TEST_F(SignalWizardPagesTest, TheAlertPageNeedsATickedAlertAndResetsTheTabs)
         CStringArray chosen;
         chosen.Add("AL000005.HK");
         chosen.Add("AL000002.TW");
-        Copy()->SetAlertSelectID(chosen);
-        Copy()->SetAlertID(chosen);
+        Copy()->SetAlertSelectIDs(chosen);
+        Copy()->SetAlertIDs(chosen);
         Copy()->GetColumnWidths()->assign(2, {40, 50});
         m_run.m_boxes.clear();
         int nRefusedOn = -1;
@@ -165,9 +165,9 @@ TEST_F(SignalWizardPagesTest, TheFilterPageOffersTheGroupsMarketsAndStoresTheExc
             exchIDs.Add(1);
             exchIDs.Add(1);
         }
-        Copy()->SetExchID(exchIDs);
+        Copy()->SetExchIDs(exchIDs);
         Copy()->SetFilterByExch(bAgain ? 1 : 0);
-        Copy()->SetAvgVol(777, CSignalModeData::SLOT_HK);
+        Copy()->SetAvgVolThreshold(777, CSignalModeData::SLOT_HK);
         Reload();
         m_run.m_boxes.clear();
         int nRefusedOn = -1;
@@ -189,15 +189,15 @@ TEST_F(SignalWizardPagesTest, TheFilterPageOffersTheGroupsMarketsAndStoresTheExc
         if (!bAgain) {
             EXPECT_EQ(m_run.m_boxes, std::vector<CString>{LoadResString(43512)});
             EXPECT_EQ(nRefusedOn, kFilterPage);
-            EXPECT_EQ(Copy()->GetFilterByAvgVol(CSignalModeData::SLOT_TWC), 1);
-            EXPECT_EQ(Copy()->GetAvgVol(CSignalModeData::SLOT_TWC), 500);
+            EXPECT_EQ(Copy()->GetAvgVolFilter(CSignalModeData::SLOT_TWC), 1);
+            EXPECT_EQ(Copy()->GetAvgVolThreshold(CSignalModeData::SLOT_TWC), 500);
         }
         EXPECT_EQ(Values(*Copy()->GetExchID()), (std::vector<UINT>{1, 1}));
         EXPECT_EQ(Copy()->GetTSE(), 1);
         EXPECT_EQ(Copy()->GetOTC(), 1);
         EXPECT_EQ(Copy()->GetFilterByExch(), 1);
-        EXPECT_EQ(Copy()->GetFilterByAvgVol(CSignalModeData::SLOT_HK), 0);
-        EXPECT_EQ(Copy()->GetAvgVol(CSignalModeData::SLOT_HK), 777);
+        EXPECT_EQ(Copy()->GetAvgVolFilter(CSignalModeData::SLOT_HK), 0);
+        EXPECT_EQ(Copy()->GetAvgVolThreshold(CSignalModeData::SLOT_HK), 777);
     }
 }
 

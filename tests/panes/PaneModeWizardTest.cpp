@@ -142,8 +142,8 @@ TEST_F(PaneModeWizardTest, EachModesPagesReachThePaneOnFinishOnly)
                 pData->SetCondition({});
                 CStringArray alerts;
                 alerts.Add("AL000001.TW");
-                pData->SetAlertSelectID(alerts);
-                pData->SetAlertID(alerts);
+                pData->SetAlertSelectIDs(alerts);
+                pData->SetAlertIDs(alerts);
             },
             [](CPropertySheet* pSheet) {
                 for (int i = 0; i < 2; ++i)
