@@ -201,6 +201,32 @@ TEST_F(SignalWizardPagesTest, TheFilterPageOffersTheGroupsMarketsAndStoresTheExc
     }
 }
 
+// Without a list manager there are no alert groups, so no market's price
+// and volume rows are offered.
+TEST_F(SignalWizardPagesTest, WithoutTheAlertGroupsNoFilterRowIsOffered)
+{
+    Login("1,7,8");
+    g_pStockMgr = NULL;
+    Start({});
+    std::vector<int> enabled;
+    int nShown = -1;
+    int nRows = 0;
+    Run([&](HWND) {
+        Step(kFilterPage);
+        nShown = m_pSheet->GetActiveIndex();
+        for (int nID = 1181; nID <= 1192; ++nID) {
+            nRows += ::GetDlgItem(Page(), nID) != NULL ? 1 : 0;
+            if (sheetsteps::Enabled(Page(), nID))
+                enabled.push_back(nID);
+        }
+        Press(IDCANCEL);
+    });
+    g_pStockMgr = m_pStockMgr.get();
+    EXPECT_EQ(nShown, kFilterPage);
+    EXPECT_EQ(nRows, 12);
+    EXPECT_TRUE(enabled.empty()) << enabled.size();
+}
+
 // Type 2 enables only the speed, which stays enabled back on type 1; a
 // stored order without column 4 lists four columns and is stored as 0..7;
 // a move keeps the checks; the interval is checked as soon as the page's
