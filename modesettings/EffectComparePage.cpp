@@ -11,7 +11,6 @@
 #include "modesettings/LineWidthCombo.h"
 #include "modesettings/ModePropertySheet.h"
 #include "modesettings/SymbolEditInput.h"
-#include "outside/muUI/muSelectDate.h"
 #include "quotedata/StockMgr.h"
 #include "quotedata/SymbolTextUtil.h"
 
@@ -32,11 +31,6 @@ constexpr int kCycleTime = 1132;
 constexpr int kDrawGrid = 1183;
 constexpr int kDrawTitle = 25002;
 constexpr int kHidePrice = 25003;
-constexpr int kFrequency = 1242;
-constexpr int kRangeType = 1243;
-constexpr int kFirstRangeMode = 1163;
-constexpr int kDateEdits[] = {1129, 1130, 1131};
-constexpr int kDateButtons[] = {1109, 1110, 1111};
 constexpr int kFontSize = 1244;
 constexpr int kTextFace = 1245;
 constexpr int kDigitFace = 1246;
@@ -46,25 +40,14 @@ constexpr int kMinCycle = 3;
 constexpr int kMaxCycle = 180;
 constexpr UINT kButtonBitmap = 55;
 constexpr UINT kSearchTip = 43610;
-constexpr UINT kFirstFrequencyName = 60002;
-constexpr int kFrequencyCount = 6;
-constexpr UINT kFirstRangeName = 60012;
-constexpr int kRangeCount = 10;
 constexpr UINT kRepeatedSymbols = 60071;
-constexpr UINT kMalformedDate = 60072;
-constexpr UINT kBadDate = 60073;
+constexpr int kFrequency = 1242;
+constexpr int kRangeType = 1243;
+const CEffectPeriodControls::Ids kPeriodIds = {kFrequency, kRangeType, 1163, {1129, 1130, 1131}, {1109, 1110, 1111}};
 
 BOOL IsOtherEdit(int nID)
 {
     return nID >= kFirstOtherEdit && nID < kFirstOtherEdit + kOtherCount;
-}
-
-void FillNames(CComboBox& combo, UINT nFirst, int nCount, int nSelect)
-{
-    combo.ResetContent();
-    for (int i = 0; i < nCount; ++i)
-        combo.SetItemData(combo.AddString(LoadResString(nFirst + static_cast<UINT>(i))), static_cast<DWORD_PTR>(i));
-    combo.SetCurSel(nSelect);
 }
 
 } // namespace
@@ -73,7 +56,7 @@ BEGIN_MESSAGE_MAP(CEffectComparePage, CModePropertyPage)
     ON_WM_PAINT()
 END_MESSAGE_MAP()
 
-CEffectComparePage::CEffectComparePage() : CModePropertyPage(EFFECT_COMPARE_PAGE)
+CEffectComparePage::CEffectComparePage() : CModePropertyPage(EFFECT_COMPARE_PAGE), m_period(kPeriodIds)
 {
     m_arOthers.SetSize(kOtherCount);
 }
@@ -92,7 +75,7 @@ void CEffectComparePage::DoDataExchange(CDataExchange* pDX)
         for (int i = 0; i < kOtherCount; ++i)
             DDX_Control(pDX, kFirstOtherSearch + i, m_btnOthers[static_cast<size_t>(i)]);
         for (size_t i = 0; i < m_btnDates.size(); ++i)
-            DDX_Control(pDX, kDateButtons[i], m_btnDates[i]);
+            DDX_Control(pDX, kPeriodIds.dateButtons[i], m_btnDates[i]);
         DDX_Control(pDX, kFrequency, m_comboFreq);
         DDX_Control(pDX, kRangeType, m_comboRange);
         DDX_Control(pDX, kFontSize, m_comboSize);
@@ -108,6 +91,7 @@ void CEffectComparePage::DoDataExchange(CDataExchange* pDX)
 BOOL CEffectComparePage::OnInitDialog()
 {
     CModePropertyPage::OnInitDialog();
+    m_period.Attach(this);
     for (int nID : kSeparators)
         ShowItem(nID, FALSE);
     m_btnMain.SetBitmap(kButtonBitmap, 16, 16, 2, RGB(192, 192, 192));
@@ -147,12 +131,7 @@ void CEffectComparePage::FetchData()
     m_strDigitFace = pData->GetDigitFontFace();
     m_nLineWidth = pData->GetLineWidth();
     m_bDrawGrid = pData->GetDrawGrid();
-    m_nFreqType = pData->GetFreqType();
-    m_nRangeType = pData->GetRangeType();
-    m_nRangeMode = pData->GetRangeMode();
-    m_tHistDate = pData->GetHistDate();
-    m_tStartDate = pData->GetStartDate();
-    m_tEndDate = pData->GetEndDate();
+    m_period.Read(*pData);
     m_bDrawTitle = pData->GetDrawTitle();
     m_bHidePrice = pData->GetHidePrice();
     if (m_comboFreq.GetSafeHwnd() != NULL)
@@ -198,13 +177,7 @@ void CEffectComparePage::LoadData()
     SetCheck(kDrawGrid, m_bDrawGrid);
     SetCheck(kDrawTitle, m_bDrawTitle);
     SetCheck(kHidePrice, m_bHidePrice);
-    FillNames(m_comboFreq, kFirstFrequencyName, kFrequencyCount, m_nFreqType);
-    FillNames(m_comboRange, kFirstRangeName, kRangeCount, m_nRangeType);
-    for (int i = 0; i < 3; ++i) {
-        SetCheck(kFirstRangeMode + i, FALSE);
-        SetDlgItemText(kDateEdits[i], CTime(i == 0 ? m_tHistDate : i == 1 ? m_tStartDate : m_tEndDate).Format("%Y/%m/%d"));
-    }
-    OnRangeMode(m_nRangeMode);
+    m_period.Load();
     FillFontSizeCombo(&m_comboSize);
     SelectFontSizeCombo(&m_comboSize, m_nFontSize);
     FillFaceCombos(&m_comboText, &m_comboDigit);
@@ -212,19 +185,6 @@ void CEffectComparePage::LoadData()
     LoadLineWidthCombo(m_comboLineWidth, m_nLineWidth);
     UpdateData(FALSE);
     Invalidate();
-}
-
-// The radio of the mode checked; mode 0 takes the preset length, 1 the
-// history date, 2 the start and end dates.
-void CEffectComparePage::OnRangeMode(int nMode)
-{
-    for (int i = 0; i < 3; ++i)
-        SetCheck(kFirstRangeMode + i, i == nMode);
-    m_nRangeMode = nMode;
-    EnableItem(kRangeType, nMode == 0);
-    EnableItem(kDateEdits[0], nMode == 1);
-    EnableItem(kDateEdits[1], nMode == 2);
-    EnableItem(kDateEdits[2], nMode == 2);
 }
 
 BOOL CEffectComparePage::LookupText(const CString& strText, CString& strSymbol)
@@ -285,50 +245,10 @@ void CEffectComparePage::OnChooseList()
     ShowListName();
 }
 
-BOOL CEffectComparePage::ReadDate(int nEditID, CTime& date)
-{
-    BOOL bBadValue = FALSE;
-    if (ParseDateEdit(this, static_cast<UINT>(nEditID), &date, &bBadValue))
-        return TRUE;
-    ShowMessageID(this, bBadValue ? kBadDate : kMalformedDate, MB_OK);
-    if (CWnd* pEdit = GetDlgItem(nEditID))
-        pEdit->SetFocus();
-    return FALSE;
-}
-
-void CEffectComparePage::OnDateButton(int nID)
-{
-    if (m_bBusy)
-        return;
-    const int nSlot = nID - kDateButtons[0];
-    OnRangeMode(nSlot == 0 ? 1 : 2);
-    CTime* pMember = nSlot == 0 ? &m_tHistDate : nSlot == 1 ? &m_tStartDate : &m_tEndDate;
-    CTime picked = *pMember;
-    BOOL bBadValue = FALSE;
-    CTime typed;
-    CString strText;
-    GetDlgItemText(kDateEdits[nSlot], strText);
-    if (ParseDateText(strText, typed, bBadValue))
-        picked = typed;
-    if (!muSelectDate(&picked))
-        return;
-    const BOOL bLongEnough = nSlot == 0 ? CheckDateRange(this, m_nFreqType, picked, CTime::GetCurrentTime())
-        : nSlot == 1                    ? CheckDateRange(this, m_nFreqType, picked, m_tEndDate)
-                                        : CheckDateRange(this, m_nFreqType, m_tStartDate, picked);
-    if (!bLongEnough)
-        return;
-    *pMember = picked;
-    SetDlgItemText(kDateEdits[nSlot], picked.Format("%Y/%m/%d"));
-}
-
 void CEffectComparePage::StoreChoice(int nID, UINT nCode)
 {
     if (nCode == CBN_SELCHANGE) {
-        if (nID == kFrequency && m_comboFreq.GetCurSel() >= 0)
-            m_nFreqType = static_cast<int>(m_comboFreq.GetItemData(m_comboFreq.GetCurSel()));
-        else if (nID == kRangeType && m_comboRange.GetCurSel() >= 0)
-            m_nRangeType = static_cast<int>(m_comboRange.GetItemData(m_comboRange.GetCurSel()));
-        else if (nID == kFontSize)
+        if (nID == kFontSize)
             m_nFontSize = GetFontSizeComboSel(&m_comboSize);
         else if (nID == kTextFace)
             m_strTextFace = GetFaceComboSel(&m_comboText, m_strTextFace);
@@ -362,8 +282,6 @@ void CEffectComparePage::StoreChoice(int nID, UINT nCode)
         m_bHidePrice = IsChecked(kHidePrice);
         break;
     default:
-        if (nID >= kFirstRangeMode && nID < kFirstRangeMode + 3)
-            OnRangeMode(nID - kFirstRangeMode);
         break;
     }
 }
@@ -393,15 +311,16 @@ BOOL CEffectComparePage::OnCommand(WPARAM wParam, LPARAM lParam)
             m_arOthers[nID - kFirstOtherSearch] = LookupEdit(nID + 20, FALSE);
             return TRUE;
         }
-        if (nID >= kDateButtons[0] && nID <= kDateButtons[2]) {
-            OnDateButton(nID);
+        // No picker while a look-up's dialog moves the focus.
+        if (nID >= kPeriodIds.dateButtons[0] && nID <= kPeriodIds.dateButtons[2] && m_bBusy)
             return TRUE;
-        }
         if (nID == kChooseList) {
             OnChooseList();
             return TRUE;
         }
     }
+    if (m_period.OnCommand(nID, nCode, FALSE))
+        return TRUE;
     StoreChoice(nID, nCode);
     return CModePropertyPage::OnCommand(wParam, lParam);
 }
@@ -429,18 +348,8 @@ BOOL CEffectComparePage::OnApply()
 {
     if (!UpdateData(TRUE))
         return FALSE;
-    if (m_nRangeMode == 1) {
-        if (!ReadDate(kDateEdits[0], m_tHistDate))
-            return FALSE;
-        if (!CheckDateRange(this, m_nFreqType, m_tHistDate, CTime::GetCurrentTime())) {
-            OnDateButton(kDateButtons[0]);
-            return FALSE;
-        }
-    } else if (m_nRangeMode == 2) {
-        if (!ReadDate(kDateEdits[1], m_tStartDate) || !ReadDate(kDateEdits[2], m_tEndDate)
-            || !CheckDateRange(this, m_nFreqType, m_tStartDate, m_tEndDate))
-            return FALSE;
-    }
+    if (!m_period.CheckDates(TRUE))
+        return FALSE;
     if (RemoveDuplicates(m_strMain, m_arOthers) > 0) {
         ShowMessageID(this, kRepeatedSymbols, MB_OK);
         ShowOthers();
@@ -474,12 +383,7 @@ void CEffectComparePage::StoreData()
     pData->SetDigitFontFace(m_strDigitFace);
     pData->SetLineWidth(m_nLineWidth);
     pData->SetDrawGrid(m_bDrawGrid);
-    pData->SetFreqType(m_nFreqType);
-    pData->SetRangeType(m_nRangeType);
-    pData->SetRangeMode(m_nRangeMode);
-    pData->SetHistDate(m_tHistDate);
-    pData->SetStartDate(m_tStartDate);
-    pData->SetEndDate(m_tEndDate);
+    m_period.Write(*pData);
     pData->SetListID(m_listID);
     pData->SetDrawTitle(m_bDrawTitle);
     pData->SetHidePrice(m_bHidePrice);

@@ -6,6 +6,7 @@
 // it when the page applies.
 #pragma once
 
+#include "modesettings/EffectPeriodControls.h"
 #include "modesettings/ModePropertyPage.h"
 #include "outside/muSymbol/ListID.h"
 #include "outside/muUI/MUIconButton.h"
@@ -51,10 +52,7 @@ private:
     void ShowOthers();
     void ShowListName();
     void OnChooseList();
-    void OnRangeMode(int nMode);
-    void OnDateButton(int nID);
     void OnEnter(int nEditID);
-    BOOL ReadDate(int nEditID, CTime& date);
     void StoreChoice(int nID, UINT nCode);
 
     CMUIconButton m_btnMain;
@@ -69,6 +67,7 @@ private:
     CMUSpinBox m_spinCycle;
     CToolTipCtrl m_toolTip;
     BOOL m_bBusy = FALSE;
+    CEffectPeriodControls m_period;
 
     CString m_strMain;
     CStringArray m_arOthers;
@@ -82,12 +81,6 @@ private:
     CString m_strDigitFace;
     int m_nLineWidth = 1;
     int m_bDrawGrid = 1;
-    int m_nFreqType = 0;
-    int m_nRangeType = 5;
-    int m_nRangeMode = 0;
-    CTime m_tHistDate;
-    CTime m_tStartDate;
-    CTime m_tEndDate;
     int m_bDrawTitle = 1;
     int m_bHidePrice = 0;
 };

@@ -98,7 +98,7 @@ void CSignalExchList::Store(CSignalModeData* pData)
     for (int i = 0; i < m_list.GetCount(); ++i)
         if (m_list.GetCheck(i))
             exchIDs.Add(static_cast<UINT>(m_list.GetItemData(i)));
-    pData->SetExchID(exchIDs);
+    pData->SetExchIDs(exchIDs);
     pData->SetTSE(IsEntryTicked(ENTRY_TSE));
     pData->SetOTC(IsEntryTicked(ENTRY_OTC));
     pData->SetHKStock(IsEntryTicked(ENTRY_HKSTOCK));

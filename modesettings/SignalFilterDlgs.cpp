@@ -90,16 +90,16 @@ BOOL CSignalFilterDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 CSignalPriceFilterDlg::CSignalPriceFilterDlg(CWnd* pParent)
     : CSignalFilterDlg(330, 1, 999999, 2,
-          {&CSignalModeData::GetFilterByPrice, &CSignalModeData::GetPrice, &CSignalModeData::SetFilterByPrice,
-              &CSignalModeData::SetPrice},
+          {&CSignalModeData::GetPriceFilter, &CSignalModeData::GetPriceThreshold, &CSignalModeData::SetPriceFilter,
+              &CSignalModeData::SetPriceThreshold},
           pParent)
 {
 }
 
 CSignalVolumeFilterDlg::CSignalVolumeFilterDlg(CWnd* pParent)
     : CSignalFilterDlg(331, 1, 100000, 0,
-          {&CSignalModeData::GetFilterByAvgVol, &CSignalModeData::GetAvgVol, &CSignalModeData::SetFilterByAvgVol,
-              &CSignalModeData::SetAvgVol},
+          {&CSignalModeData::GetAvgVolFilter, &CSignalModeData::GetAvgVolThreshold, &CSignalModeData::SetAvgVolFilter,
+              &CSignalModeData::SetAvgVolThreshold},
           pParent)
 {
 }

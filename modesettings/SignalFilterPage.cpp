@@ -103,9 +103,9 @@ void CSignalFilterPage::LoadData()
     if (pData == NULL || GetSafeHwnd() == NULL)
         return;
     m_byMarkets = GetCatalogueMarkets();
-    SetCheck(kVolume, AnySlot(pData, &CSignalModeData::GetFilterByAvgVol));
+    SetCheck(kVolume, AnySlot(pData, &CSignalModeData::GetAvgVolFilter));
     m_bAvgVolSet = IsChecked(kVolume);
-    SetCheck(kPrice, AnySlot(pData, &CSignalModeData::GetFilterByPrice));
+    SetCheck(kPrice, AnySlot(pData, &CSignalModeData::GetPriceFilter));
     m_bPriceSet = IsChecked(kPrice);
     m_exchanges.Fill(pData);
     SetCheck(kByExch, pData->GetFilterByExch());
@@ -156,13 +156,13 @@ void CSignalFilterPage::RunFilterDlg(
 void CSignalFilterPage::OnPriceFilter()
 {
     CSignalPriceFilterDlg dlg(this);
-    RunFilterDlg(dlg, kPrice, m_bPriceSet, &CSignalModeData::GetFilterByPrice);
+    RunFilterDlg(dlg, kPrice, m_bPriceSet, &CSignalModeData::GetPriceFilter);
 }
 
 void CSignalFilterPage::OnVolumeFilter()
 {
     CSignalVolumeFilterDlg dlg(this);
-    RunFilterDlg(dlg, kVolume, m_bAvgVolSet, &CSignalModeData::GetFilterByAvgVol);
+    RunFilterDlg(dlg, kVolume, m_bAvgVolSet, &CSignalModeData::GetAvgVolFilter);
 }
 
 void CSignalFilterPage::OnChooseList()
@@ -194,11 +194,11 @@ BOOL CSignalFilterPage::OnCommand(WPARAM wParam, LPARAM lParam)
     switch (nID) {
     case kPrice:
         if (!IsChecked(kPrice))
-            ClearSlots(pData, &CSignalModeData::SetFilterByPrice);
+            ClearSlots(pData, &CSignalModeData::SetPriceFilter);
         break;
     case kVolume:
         if (!IsChecked(kVolume))
-            ClearSlots(pData, &CSignalModeData::SetFilterByAvgVol);
+            ClearSlots(pData, &CSignalModeData::SetAvgVolFilter);
         break;
     case kByExch:
         if (!IsChecked(kByExch))

@@ -73,11 +73,11 @@ BOOL CSignalStrategyPage::SaveData()
         ShowMessageID(this, kNoneChosen, MB_OK);
         return FALSE;
     }
-    pData->SetAlertSelectID(chosen);
+    pData->SetAlertSelectIDs(chosen);
     if (active.GetSize() == 0) {
         ShowMessageID(this, kNoneActive, MB_OK);
         return FALSE;
     }
-    pData->SetAlertID(active);
+    pData->SetAlertIDs(active);
     return TRUE;
 }

@@ -12,6 +12,13 @@ constexpr UINT kDays = 60051;
 constexpr UINT kWeeks = 60052;
 constexpr UINT kMonths = 60053;
 
+int DaysInMonth(int nYear, int nMonth)
+{
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool bLeap = (nYear % 4 == 0 && nYear % 100 != 0) || nYear % 400 == 0;
+    return nMonth == 2 && bLeap ? 29 : kDays[nMonth - 1];
+}
+
 CTime Reduced(int nFreq, const CTime& t)
 {
     switch (GetDateRangeUnit(nFreq)) {
@@ -38,7 +45,7 @@ BOOL ParseDateText(CString strText, CTime& date, BOOL& bBadValue)
     const int nMonth = atoi(strText.Mid(nFirst + 1, nLast - nFirst - 1));
     const int nDay = atoi(strText.Mid(nLast + 1));
     bBadValue = FALSE;
-    if (nYear < 1970 || nYear > 3000 || nMonth < 1 || nMonth > 12 || nDay < 1 || nDay > 31) {
+    if (nYear < 1970 || nYear > 3000 || nMonth < 1 || nMonth > 12 || nDay < 1 || nDay > DaysInMonth(nYear, nMonth)) {
         bBadValue = TRUE;
         return FALSE;
     }

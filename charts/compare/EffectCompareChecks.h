@@ -8,7 +8,8 @@
 // "year/month/day" with blanks and "@" left out, 8 to 10 characters and
 // two different "/". FALSE with bBadValue FALSE when malformed, TRUE in
 // bBadValue for a year outside 1970..3000, a month outside 1..12 or a day
-// outside 1..31. A day past its month's end rolls into the next month.
+// past its month's end (leap years counted), which no longer rolls into
+// the next month and is saved as a day that was never typed.
 BOOL ParseDateText(CString strText, CTime& date, BOOL& bBadValue);
 // The same over edit nID of pPage, which then shows the date as
 // "%04d/%02d/%02d".

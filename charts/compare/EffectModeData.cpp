@@ -4,6 +4,7 @@
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muUtil/AttrSetException.h"
 #include "outside/muUtil/AttrSetHelper.h"
+#include "panes/SymbolGroup.h"
 #include "quotedata/StockMgr.h"
 
 #include <cstdlib>
@@ -237,10 +238,7 @@ BOOL CEffectModeData::CheckSymbol(const CString& strSymbol, BOOL bForce, BOOL bT
 
 int CEffectModeData::FindSymbolGroup(CString*)
 {
-    int nType = 0;
-    if (g_pStockMgr == NULL || !g_pStockMgr->LookUpSymbolInt(110, m_strSymbol, CString(), nType))
-        return 0;
-    return nType;
+    return LookUpSymbolGroup(m_strSymbol);
 }
 
 void CEffectModeData::ClearNonUserSettings()

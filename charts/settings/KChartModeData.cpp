@@ -5,20 +5,12 @@
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muUtil/AttrSetException.h"
 #include "outside/muUtil/AttrSetHelper.h"
+#include "panes/SymbolGroup.h"
 #include "quotedata/StockMgr.h"
 
 IMPLEMENT_DYNCREATE(CKChartModeData, CModeData)
 
 namespace {
-
-// The hub's look-up of a symbol's group; 0 when the hub does not know it.
-int SymbolGroupOf(const CString& strSymbol)
-{
-    int nValue = 0;
-    if (g_pStockMgr == NULL || !g_pStockMgr->LookUpSymbolInt(110, strSymbol, CString(), nValue))
-        return 0;
-    return nValue;
-}
 
 CString ChildName(LPCTSTR pszBase, int nFreq)
 {
@@ -382,7 +374,7 @@ BOOL CKChartModeData::GetSymbolID(CString* pOut)
 
 BOOL CKChartModeData::CheckSymbol(const CString& strSymbol, BOOL bNoCheck, BOOL bVerify)
 {
-    if (!bNoCheck && bVerify && SymbolGroupOf(strSymbol) == 0)
+    if (!bNoCheck && bVerify && LookUpSymbolGroup(strSymbol) == 0)
         return FALSE;
     m_strSymbolID = strSymbol;
     return TRUE;
@@ -390,7 +382,7 @@ BOOL CKChartModeData::CheckSymbol(const CString& strSymbol, BOOL bNoCheck, BOOL 
 
 int CKChartModeData::FindSymbolGroup(CString*)
 {
-    return SymbolGroupOf(m_strSymbolID);
+    return LookUpSymbolGroup(m_strSymbolID);
 }
 
 void CKChartModeData::ResetActiveSymbol()

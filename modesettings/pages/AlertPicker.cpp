@@ -5,6 +5,7 @@
 #include "modesettings/ListItemHeight.h"
 #include "modesettings/MoveButtons.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
+#include "panes/signal/SignalModeData.h"
 #include "quotedata/StockMgr.h"
 
 #include <cstring>
@@ -14,10 +15,6 @@ namespace wizpages {
 namespace {
 
 const UINT kNoSelection = 43500;
-const struct {
-    UINT nWord;
-    int nKind;
-} kCategoryKinds[] = {{47343, 1}, {47344, 7}, {47345, 8}};
 
 CMUSymbolListMgr* SymbolListMgr()
 {
@@ -54,12 +51,7 @@ CAlertPicker::~CAlertPicker() = default;
 
 int CAlertPicker::CategoryKindOf(const CString& strName)
 {
-    for (const auto& category : kCategoryKinds) {
-        const CString strWord = LoadResString(category.nWord);
-        if (!strWord.IsEmpty() && strName.Find(strWord) >= 0)
-            return category.nKind;
-    }
-    return -1;
+    return CSignalModeData::GetGroupExchange(strName);
 }
 
 CString CAlertPicker::DecorateAlertName(const CString& strName, int nKind) const

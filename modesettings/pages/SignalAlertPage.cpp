@@ -96,8 +96,8 @@ void CSignalAlertPage::WriteModeData(CModeData* pModeData)
     auto* pData = dynamic_cast<CSignalModeData*>(pModeData);
     if (pData == NULL || m_astrChosenID.GetSize() == 0)
         return;
-    pData->SetAlertSelectID(m_astrChosenID);
-    pData->SetAlertID(m_astrCheckedID);
+    pData->SetAlertSelectIDs(m_astrChosenID);
+    pData->SetAlertIDs(m_astrCheckedID);
     pData->ResetTabLayouts(static_cast<int>(m_astrCheckedID.GetSize()));
 }
 

@@ -76,12 +76,12 @@ BOOL CSignalFilterPage::ReadModeData(CModeData* pModeData)
         return FALSE;
     for (int i = 0; i < ROWS; ++i) {
         const auto n = static_cast<size_t>(i);
-        m_price.on[n] = pData->GetFilterByPrice(i) != 0 ? 1 : 0;
-        m_volume.on[n] = pData->GetFilterByAvgVol(i) != 0 ? 1 : 0;
+        m_price.on[n] = pData->GetPriceFilter(i) != 0 ? 1 : 0;
+        m_volume.on[n] = pData->GetAvgVolFilter(i) != 0 ? 1 : 0;
         if (m_price.on[n])
-            m_price.values[n] = pData->GetPrice(i);
+            m_price.values[n] = pData->GetPriceThreshold(i);
         if (m_volume.on[n])
-            m_volume.values[n] = pData->GetAvgVol(i);
+            m_volume.values[n] = pData->GetAvgVolThreshold(i);
     }
     m_bFilterByExch = pData->GetFilterByExch();
     m_bUseList = pData->GetSymbolList();
@@ -210,11 +210,11 @@ void CSignalFilterPage::StoreFilters(CSignalModeData* pData)
     for (int i = 0; i < ROWS; ++i) {
         const auto n = static_cast<size_t>(i);
         if (m_volume.on[n])
-            pData->SetAvgVol(m_volume.values[n], i);
-        pData->SetFilterByAvgVol(m_volume.on[n], i);
+            pData->SetAvgVolThreshold(m_volume.values[n], i);
+        pData->SetAvgVolFilter(m_volume.on[n], i);
         if (m_price.on[n])
-            pData->SetPrice(m_price.values[n], i);
-        pData->SetFilterByPrice(m_price.on[n], i);
+            pData->SetPriceThreshold(m_price.values[n], i);
+        pData->SetPriceFilter(m_price.on[n], i);
     }
     pData->SetFilterByExch(m_bFilterByExch);
     m_exchanges.Store(pData);

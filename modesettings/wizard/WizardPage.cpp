@@ -50,7 +50,7 @@ CWizardPage::CWizardPage()
     m_aModePages[6] = {&m_bidAskSymbolPage, &m_bidAskLayoutPage, &m_bidAskChartListPage, &m_bidAskFontPage};
     m_aModePages[7] = {&m_signalAlertPage, &m_signalFilterPage, &m_signalConditionPage, &m_signalDisplayPage};
     m_aModePages[8] = {&m_sectorGroupPage, &m_sectorDisplayPage, &m_sectorFontPage};
-    m_aModePages[15] = {&m_effectDisplayPage};
+    m_aModePages[15] = {&m_effectSymbolPage, &m_effectComparePage, &m_effectDisplayPage};
     m_aModePages[10] = {&m_newsDisplayPage, &m_newsFilterPage};
     m_aModePages[11] = {&m_multiChartListPage, &m_multiChartLayoutPage};
     m_aModePages[12] = {&m_userPaneLinkPage};

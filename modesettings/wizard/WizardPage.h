@@ -11,7 +11,9 @@
 #include "modesettings/pages/BidAskFontPage.h"
 #include "modesettings/pages/BidAskLayoutPage.h"
 #include "modesettings/pages/BidAskSymbolPage.h"
+#include "modesettings/pages/EffectComparePage.h"
 #include "modesettings/pages/EffectDisplayPage.h"
+#include "modesettings/pages/EffectSymbolPage.h"
 #include "modesettings/pages/MatchReportAccountsPage.h"
 #include "modesettings/pages/MatchReportDisplayPage.h"
 #include "modesettings/pages/MultiChartLayoutPage.h"
@@ -126,6 +128,8 @@ private:
     wizpages::CSectorGroupPage m_sectorGroupPage;
     wizpages::CSectorDisplayPage m_sectorDisplayPage;
     wizpages::CSectorFontPage m_sectorFontPage;
+    wizpages::CEffectSymbolPage m_effectSymbolPage;
+    wizpages::CEffectComparePage m_effectComparePage;
     wizpages::CEffectDisplayPage m_effectDisplayPage;
     wizpages::CNewsDisplayPage m_newsDisplayPage;
     wizpages::CNewsFilterPage m_newsFilterPage;

@@ -1,18 +1,15 @@
 #include "panes/signal/SignalAlertTables.h"
 
 #include "outside/muSymbol/MUSymbolListMgr.h"
+#include "panes/signal/SignalModeData.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 
 namespace {
 
 const int kAlertMarkets[] = {1, 7, 8};
-// The market word in a group's name: Taiwan's (47343), Hong Kong's, the mainland's.
-const UINT kGroupWords[] = {47343, 47344, 47345};
-
 CString AlertIDOf(const ZNBaseAttr& attr)
 {
     return CString(attr.m_info.m_szCode, static_cast<int>(strnlen(attr.m_info.m_szCode, sizeof(attr.m_info.m_szCode))));
@@ -65,25 +62,19 @@ CString CSignalAlertTables::FindDefaultAlertID(const CMUSymbolListMgr* pLists)
 {
     if (pLists == nullptr)
         return CString();
-    CString taiwan;
-    taiwan.LoadString(kGroupWords[0]);
     for (int i = 0; i < pLists->GetGroupCount(MU_GROUP_ALERT, nullptr); ++i) {
         GroupInfo info;
         if (!pLists->GetGroupInfo(MU_GROUP_ALERT, nullptr, i, &info))
             continue;
         const CString name(info.m_szName, static_cast<int>(strnlen(info.m_szName, sizeof(info.m_szName))));
-        int nExch = -1;
-        for (size_t k = 0; k < std::size(kGroupWords) && nExch < 0; ++k) {
-            CString word;
-            if (word.LoadString(kGroupWords[k]) && name.Find(word) >= 0)
-                nExch = kAlertMarkets[k];
-        }
         ZNBaseAttr* pAttrs = nullptr;
         int nCount = 0;
-        const BOOL bAny = pLists->GetBaseAttrs(nExch, MU_ATTR_ALERT, &pAttrs, &nCount, 1) && nCount > 0;
+        const BOOL bAny = pLists->GetBaseAttrs(CSignalModeData::GetGroupExchange(name), MU_ATTR_ALERT, &pAttrs,
+                              &nCount, 1)
+            && nCount > 0;
         const CString first = bAny ? AlertIDOf(pAttrs[0]) : CString();
         free(pAttrs);
-        if (bAny && !taiwan.IsEmpty() && name.Find(taiwan) >= 0)
+        if (bAny && CSignalModeData::IsTaiwanGroup(name))
             return first;
     }
     return CString();

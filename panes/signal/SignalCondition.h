@@ -26,6 +26,7 @@ struct CSignalCondition {
     }
 };
 
-// Every "%n" of the text (n from 1) becomes values[n - 1]; the highest number
-// first, so "%1" never eats the start of "%10".
+// Every "%n" of the text, n read with all its digits, becomes values[n - 1],
+// in one pass, so "%1" never eats the start of "%10" and a value put in is
+// never read again; a number without its value stays as it is.
 void FillSignalPlaceholders(const std::vector<int>& values, CString& strText);

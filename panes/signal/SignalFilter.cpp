@@ -174,14 +174,14 @@ void CSignalFilter::FilterItems(const CSignalModeData& settings, const SignalIte
                 bPass = FALSE;
         }
         const int nSlot = SlotOf(item);
-        if (nSlot >= 0 && settings.GetFilterByPrice(nSlot)) {
-            const int nLimit = settings.GetPrice(nSlot) * (item.m_nMarket == 1 ? 1 : 10);
+        if (nSlot >= 0 && settings.GetPriceFilter(nSlot)) {
+            const int nLimit = settings.GetPriceThreshold(nSlot) * (item.m_nMarket == 1 ? 1 : 10);
             if (item.m_nPrice < nLimit)
                 bPass = FALSE;
         }
-        if (nSlot >= 0 && settings.GetFilterByAvgVol(nSlot)) {
+        if (nSlot >= 0 && settings.GetAvgVolFilter(nSlot)) {
             long nAvg = 0;
-            if (!m_lookup.averageVolume(item.m_strSymbol, nAvg) || nAvg < 1 || nAvg < settings.GetAvgVol(nSlot))
+            if (!m_lookup.averageVolume(item.m_strSymbol, nAvg) || nAvg < 1 || nAvg < settings.GetAvgVolThreshold(nSlot))
                 bPass = FALSE;
         }
         if (const CBuiltInSignalAlert* alert = FindBuiltInSignalAlert(item.m_strAlertID))

@@ -106,7 +106,7 @@ int CSignalGridWnd::FieldAt(int nCol) const
     return nCol >= 0 && static_cast<size_t>(nCol) < m_fields.size() ? m_fields[static_cast<size_t>(nCol)] : -1;
 }
 
-void CSignalGridWnd::RecalcColumnsFromSettings()
+void CSignalGridWnd::ReloadColumns()
 {
     RemoveAllColumns();
     m_fields.clear();
@@ -134,18 +134,60 @@ void CSignalGridWnd::RecalcColumnsFromSettings()
     RecalcLayout();
 }
 
-int CSignalGridWnd::RecalcColumns()
-{
-    return CTableWndBase::RecalcColumns();
-}
-
 void CSignalGridWnd::SelectList(int nTab)
 {
     m_nTab = nTab;
     if (m_pManager != nullptr)
         m_pManager->SelectList(nTab);
-    RecalcColumnsFromSettings();
+}
+
+void CSignalGridWnd::OnTabChanged(int nTab)
+{
+    SelectList(nTab);
+    ReloadColumns();
     Reload();
+}
+
+void CSignalGridWnd::ReloadNow()
+{
+    Reload();
+    if (GetSafeHwnd() != NULL)
+        UpdateWindow();
+}
+
+void CSignalGridWnd::InitialLoad()
+{
+    const int nFirst = m_nFirstRow;
+    ReloadColumns();
+    SetRowHeightFromFont();
+    m_nKnownRows = GetRowCount();
+    m_nFirstRow = nFirst;
+    UpdateScroll();
+    if (GetSafeHwnd() != NULL)
+        Invalidate(FALSE);
+}
+
+void CSignalGridWnd::SetRowHeightFromFont()
+{
+    SetRowHeight(GetTextHeight());
+}
+
+void CSignalGridWnd::SetFirstRow(int nRow)
+{
+    if (nRow >= 0)
+        m_nFirstRow = nRow;
+}
+
+void CSignalGridWnd::UpdateScroll()
+{
+    const int nRows = GetRowCount();
+    const int nPage = GetVisibleRows();
+    if (!RowsOverflow() || IsBorderlessFullScreenOf(this))
+        m_nFirstRow = 0;
+    else if (nRows - 1 >= nPage && nRows < m_nFirstRow + nPage)
+        m_nFirstRow = nRows - nPage;
+    if (m_onScrolled)
+        m_onScrolled();
 }
 
 void CSignalGridWnd::Reload()
@@ -153,6 +195,7 @@ void CSignalGridWnd::Reload()
     m_nFirstRow = 0;
     m_nPageKeyRow = 0;
     m_nKnownRows = GetRowCount();
+    UpdateScroll();
     if (GetSafeHwnd() != NULL)
         Invalidate(FALSE);
 }
@@ -296,13 +339,19 @@ CString CSignalGridWnd::GetVolumeText(CSignalItem& item, BOOL bTotal)
         return cache;
     // In lots, as the quote and tick panes show a trade; the trade unit (value
     // 186) only turns lots into shares for the volume alerts' thresholds.
+    FormatVolume(item.m_strSymbol, bTotal ? 52 : 51, nValue, cache);
+    return cache;
+}
+
+void CSignalGridWnd::FormatVolume(const CString& strSymbol, int nField, long long nValue, CString& strText)
+{
     int nType = 0;
     long nSubType = 0;
-    if (g_pStockMgr != NULL && g_pStockMgr->LookUpSymbolInt(110, item.m_strSymbol, "", nType)
-        && g_pStockMgr->LookUpSymbolValue(111, item.m_strSymbol, "", nSubType))
-        FormatQuoteFieldValue(item.m_strSymbol, nType, static_cast<int>(nSubType), &cache, static_cast<double>(nValue),
-            bTotal ? 52 : 51, 0, 1, NULL, FALSE);
-    return cache;
+    if (strSymbol.IsEmpty() || g_pStockMgr == NULL || !g_pStockMgr->LookUpSymbolInt(110, strSymbol, "", nType)
+        || !g_pStockMgr->LookUpSymbolValue(111, strSymbol, "", nSubType))
+        return;
+    FormatQuoteFieldValue(strSymbol, nType, static_cast<int>(nSubType), &strText, static_cast<double>(nValue), nField, 0,
+        1, NULL, FALSE);
 }
 
 BOOL CSignalGridWnd::GetCellText(int nRow, int nCol, CString& strText, COLORREF& crText, COLORREF& crBack,
@@ -521,7 +570,7 @@ void CSignalGridWnd::FitColumn(int nPos)
         widths[static_cast<size_t>(nPos)] = measured[static_cast<size_t>(nPos)];
     }
     m_pSettings->SetColumnWidths(m_nTab, widths);
-    RecalcColumnsFromSettings();
+    ReloadColumns();
 }
 
 BOOL CSignalGridWnd::IsOverName(int nRow, const CRect& cell, CPoint point)

@@ -31,12 +31,29 @@ public:
     // The shown columns are wider than the grid.
     BOOL ColumnsOverflow() const;
 
-    // Rebuilds the columns from the settings of the shown tab.
-    void RecalcColumnsFromSettings();
+    // Rebuilds the columns from the settings of the shown tab, the message
+    // column sized by the data manager's sample.
+    void ReloadColumns();
+    // The data manager's list of the tab, no more.
     void SelectList(int nTab);
+    // The tab's list from the top, its columns laid out again.
+    void OnTabChanged(int nTab);
     int GetShownTab() const { return m_nTab; }
     // The first row back to the top, the rows counted again.
     void Reload();
+    // The same, painted at once.
+    void ReloadNow();
+    // The pane's first fill: the columns built and the rows sized, the first
+    // row kept.
+    void InitialLoad();
+    // Rows as tall as "國" in the text font.
+    void SetRowHeightFromFont();
+    // The first row kept within the list while the rows overflow, 0 when
+    // they fit or the frame fills the screen without borders; the pane's bar
+    // follows.
+    void UpdateScroll();
+    // A negative row is ignored.
+    void SetFirstRow(int nRow);
     // Rows were inserted at the top: a scrolled view keeps showing the same signals.
     void AnchorAfterInsert();
 
@@ -55,6 +72,10 @@ public:
     BOOL GetCellText(int nRow, int nCol, CString& strText, COLORREF& crText, COLORREF& crBack, BOOL& bOpaque);
     CString GetTooltipText(int nRow);
     CString GetVolumeText(CSignalItem& item, BOOL bTotal);
+    // Quote field nField's text of a value by the symbol's type and sub type
+    // (values 110 and 111); nothing when either is unknown. 64 bits: a
+    // volume in shares passes 32.
+    static void FormatVolume(const CString& strSymbol, int nField, long long nValue, CString& strText);
 
     // The width of a field's sizing samples in its font; 0 without settings.
     int MeasureColumn(int nField);
@@ -76,7 +97,6 @@ public:
     CRect GetTriangleRect(CDC* pDC, const CRect& cell, const CString& strChange);
 
 protected:
-    int RecalcColumns() override;
     void DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC) override;
     void DrawHeaderCell(int nCol, CRect* pRect, CDC* pDC) override;
     void DrawBackground(CDC* pDC, const RECT* pRect) override;

@@ -1,6 +1,7 @@
 #include "panes/signal/SignalModeData.h"
 
 #include "outside/muUtil/AttrSetHelper.h"
+#include "panes/SymbolGroup.h"
 #include "panes/signal/SignalAlertTables.h"
 #include "quotedata/StockMgr.h"
 
@@ -137,9 +138,56 @@ void CSignalModeData::CopyFrom(const CModeData* pSrc)
     m_conditions = pData->m_conditions;
 }
 
-CListID* CSignalModeData::GetListID(int)
+CListID* CSignalModeData::GetListID(int nWhich)
 {
+    UpdateListID(&m_watchList, nWhich);
     return &m_watchList;
+}
+
+BOOL CSignalModeData::GetSymbolID(CString* pOut)
+{
+    if (m_strActiveSymbol.IsEmpty())
+        return FALSE;
+    if (pOut != NULL)
+        *pOut = m_strActiveSymbol;
+    return TRUE;
+}
+
+int CSignalModeData::FindSymbolGroup(CString*)
+{
+    return LookUpSymbolGroup(m_strActiveSymbol);
+}
+
+void CSignalModeData::ResetActiveSymbol()
+{
+    if (m_strSecondSymbol.IsEmpty())
+        m_strActiveSymbol.Empty();
+}
+
+void CSignalModeData::InitIfNeeded()
+{
+    CModeData::ClearNonUserSettings();
+    if (!GetUseUserList())
+        m_watchList.SetData(1, "", 0);
+}
+
+int CSignalModeData::GetGroupExchange(const CString& strGroupName)
+{
+    static constexpr struct {
+        UINT nWord;
+        int nExch;
+    } kWords[] = {{47343, 1}, {47344, 7}, {47345, 8}};
+    for (const auto& word : kWords) {
+        CString strWord;
+        if (strWord.LoadString(word.nWord) && !strWord.IsEmpty() && strGroupName.Find(strWord) >= 0)
+            return word.nExch;
+    }
+    return -1;
+}
+
+BOOL CSignalModeData::IsTaiwanGroup(const CString& strGroupName)
+{
+    return GetGroupExchange(strGroupName) == 1;
 }
 
 void CSignalModeData::NormalizeAlertIDs()
@@ -258,10 +306,13 @@ CString CSignalModeData::ConditionToText() const
 {
     CString text;
     for (const CSignalCondition& condition : m_conditions) {
-        text.AppendFormat("%d,%d,%d", condition.nMarket, condition.nKind, condition.bEnabled);
+        if (condition.values.empty())
+            continue;
+        if (!text.IsEmpty())
+            text += ';';
+        text.AppendFormat("%d,%d,%d", condition.nMarket, condition.nKind, condition.bEnabled ? 1 : 0);
         for (int value : condition.values)
             text.AppendFormat(",%d", value);
-        text += ';';
     }
     return text;
 }

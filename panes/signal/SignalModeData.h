@@ -28,7 +28,28 @@ public:
     void Validate() override;
     BOOL Save(IAttrSet* pSet, int nVersion) override;
     BOOL Load(IAttrSet* pSet, int nVersion) override;
+    // The watch list, checked by the quote hub first.
     CListID* GetListID(int nWhich) override;
+    void SetListID(const CListID& id) override { m_watchList = id; }
+    BOOL HasListID() override { return TRUE; }
+    BOOL AcceptListType(int) override { return TRUE; }
+    // The symbol of the row the user last picked; none until then.
+    BOOL GetSymbolID(CString* pOut) override;
+    BOOL CheckSymbol(const CString&, BOOL, BOOL) override { return FALSE; }
+    int FindSymbolGroup(CString* pSymbol) override;
+    void ClearActiveSymbol() override { m_strActiveSymbol.Empty(); }
+    void ResetActiveSymbol() override;
+    void ClearNonUserSettings() override { InitIfNeeded(); }
+    // Without the user's own font or list, the system's font and an empty
+    // watch list.
+    void InitIfNeeded();
+    // The watch list bound to the list manager by its name.
+    void BindWatchListID() { BindListID(&m_watchList); }
+
+    // The exchange an alert group's name says: 1 with the Taiwan word
+    // (47343), 7 Hong Kong's (47344), 8 the mainland's (47345), else -1.
+    static int GetGroupExchange(const CString& strGroupName);
+    static BOOL IsTaiwanGroup(const CString& strGroupName);
 
     // The built-in alert ids follow the enabled conditions, markets 1, 7, 8.
     void NormalizeAlertIDs();
@@ -47,6 +68,7 @@ public:
     void ConditionFromText(const CString& strText);
     int GetTabCount() const;
     void SetColumnWidths(int nTab, const std::vector<UINT>& widths);
+    void SetAllColumnWidths(std::vector<std::vector<UINT>> widths) { m_columnWidths = std::move(widths); }
 
     int GetType() const { return m_nType; }
     void SetType(int nType) { m_nType = nType; }
@@ -76,25 +98,30 @@ public:
     void SetFilterByExch(int bOn) { m_bFilterByExch = bOn; }
     int GetShowDB() const { return m_bShowDB; }
     void SetShowDB(int bShow) { m_bShowDB = bShow; }
-    // Slots 0 to 5; a setter ignores any other slot, a getter gives 0.
-    int GetPrice(int nSlot) const { return IsSlot(nSlot) ? m_prices[nSlot] : 0; }
-    void SetPrice(int nValue, int nSlot) { SetSlot(m_prices, nValue, nSlot); }
-    int GetAvgVol(int nSlot) const { return IsSlot(nSlot) ? m_avgVols[nSlot] : 0; }
-    void SetAvgVol(int nValue, int nSlot) { SetSlot(m_avgVols, nValue, nSlot); }
-    int GetFilterByPrice(int nSlot) const { return IsSlot(nSlot) ? m_filterPrice[nSlot] : 0; }
-    void SetFilterByPrice(int bOn, int nSlot) { SetSlot(m_filterPrice, bOn, nSlot); }
-    int GetFilterByAvgVol(int nSlot) const { return IsSlot(nSlot) ? m_filterAvgVol[nSlot] : 0; }
-    void SetFilterByAvgVol(int bOn, int nSlot) { SetSlot(m_filterAvgVol, bOn, nSlot); }
+    // Slots 0 to 5; a setter ignores any other slot, a getter gives -1.
+    int GetPriceThreshold(int nSlot) const { return IsSlot(nSlot) ? m_prices[nSlot] : -1; }
+    void SetPriceThreshold(int nValue, int nSlot) { SetSlot(m_prices, nValue, nSlot); }
+    int GetAvgVolThreshold(int nSlot) const { return IsSlot(nSlot) ? m_avgVols[nSlot] : -1; }
+    void SetAvgVolThreshold(int nValue, int nSlot) { SetSlot(m_avgVols, nValue, nSlot); }
+    int GetPriceFilter(int nSlot) const { return IsSlot(nSlot) ? m_filterPrice[nSlot] : -1; }
+    void SetPriceFilter(int bOn, int nSlot) { SetSlot(m_filterPrice, bOn, nSlot); }
+    int GetAvgVolFilter(int nSlot) const { return IsSlot(nSlot) ? m_filterAvgVol[nSlot] : -1; }
+    void SetAvgVolFilter(int bOn, int nSlot) { SetSlot(m_filterAvgVol, bOn, nSlot); }
     // The settings' own arrays: a change through them changes the settings.
     CUIntArray* GetExchID() { return &m_exchIDs; }
     const CUIntArray* GetExchID() const { return &m_exchIDs; }
-    void SetExchID(const CUIntArray& exchIDs) { m_exchIDs.Copy(exchIDs); }
+    // The count taken.
+    int SetExchIDs(const CUIntArray& exchIDs)
+    {
+        m_exchIDs.Copy(exchIDs);
+        return static_cast<int>(m_exchIDs.GetSize());
+    }
     CStringArray* GetAlertID() { return &m_alertIDs; }
     const CStringArray* GetAlertID() const { return &m_alertIDs; }
-    void SetAlertID(const CStringArray& alertIDs) { m_alertIDs.Copy(alertIDs); }
+    void SetAlertIDs(const CStringArray& alertIDs) { m_alertIDs.Copy(alertIDs); }
     CStringArray* GetAlertSelectID() { return &m_alertSelectIDs; }
     const CStringArray* GetAlertSelectID() const { return &m_alertSelectIDs; }
-    void SetAlertSelectID(const CStringArray& alertIDs) { m_alertSelectIDs.Copy(alertIDs); }
+    void SetAlertSelectIDs(const CStringArray& alertIDs) { m_alertSelectIDs.Copy(alertIDs); }
     CUIntArray* GetAllFieldSort() { return &m_fieldOrder; }
     const CUIntArray* GetAllFieldSort() const { return &m_fieldOrder; }
     void SetAllFieldSort(const CUIntArray& order) { m_fieldOrder.Copy(order); }
@@ -107,6 +134,7 @@ public:
     // The first column shown of each tab, and the column widths of each tab.
     CUIntArray* GetStartColumns() { return &m_startColumns; }
     const CUIntArray* GetStartColumns() const { return &m_startColumns; }
+    void SetStartColumns(const CUIntArray& columns) { m_startColumns.Copy(columns); }
     std::vector<std::vector<UINT>>* GetColumnWidths() { return &m_columnWidths; }
     const std::vector<std::vector<UINT>>* GetColumnWidths() const { return &m_columnWidths; }
 

@@ -133,6 +133,7 @@ void CSignalPaneWnd::InitialUpdate()
     ApplySettings();
     m_alertTables.Load(g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL);
     m_grid.SetAlertTables(&m_alertTables);
+    m_grid.InitialLoad();
 }
 
 void CSignalPaneWnd::ApplySettings()
@@ -150,7 +151,7 @@ void CSignalPaneWnd::ApplySettings()
         SetTimer(SIGNAL_ROTATE_TIMER, static_cast<UINT>(std::max(pData->GetCycleTime(), 1) * 1000), NULL);
     CRect rc;
     GetClientRect(&rc);
-    m_grid.SelectList(0);
+    m_grid.OnTabChanged(0);
     m_marquee.ApplySpeed(pData->GetSpeed());
     RecalcLayout(rc.Width(), rc.Height());
     ApplyStartColumn();
@@ -390,7 +391,7 @@ BOOL CSignalPaneWnd::WantKeyMessage(MSG* pMsg)
 
 void CSignalPaneWnd::OnTabSelChange()
 {
-    m_grid.SelectList(m_tabs.GetCurSel());
+    m_grid.OnTabChanged(m_tabs.GetCurSel());
     m_grid.SetLayoutMode(1);
     ApplyStartColumn();
     RelayoutClient();
@@ -488,8 +489,8 @@ LRESULT CSignalPaneWnd::OnSymbolListChange(WPARAM wParam, LPARAM)
         return 0;
     if (*pID == *pData->GetListID(1))
         return 0;
-    *pData->GetListID(1) = *pID;
-    pData->BindListID(pData->GetListID(1));
+    pData->SetListID(*pID);
+    pData->BindWatchListID();
     RebuildTabs(TRUE);
     RelayoutClient();
     ShowModeWindows();
@@ -590,7 +591,7 @@ void CSignalPaneWnd::RebuildTabs(BOOL bReload)
     if (nSelected > 0 && nSelected < m_tabs.GetTabCount())
         m_tabs.SetCurSel(nSelected, FALSE);
     m_tabs.UpdateWindow();
-    m_grid.SelectList(std::max(m_tabs.GetCurSel(), 0));
+    m_grid.OnTabChanged(std::max(m_tabs.GetCurSel(), 0));
     if (bReload) {
         m_grid.Reload();
         m_marquee.ResetAll();
@@ -784,7 +785,7 @@ LRESULT CSignalPaneWnd::OnRefresh(WPARAM, LPARAM)
 {
     if (!IsReady() || m_pAlertList == NULL)
         return 0;
-    m_grid.SelectList(std::max(m_tabs.GetCurSel(), 0));
+    m_grid.OnTabChanged(std::max(m_tabs.GetCurSel(), 0));
     m_grid.Reload();
     m_marquee.ResetAll();
     m_manager.Refresh();
@@ -952,8 +953,8 @@ void CSignalPaneWnd::RelayoutForFont()
     pData->GetColumnWidths()->assign(static_cast<size_t>(pData->GetTabCount()), std::vector<UINT>());
     m_tabs.SetTabFont(pData->GetFont(0), TRUE);
     m_grid.ResetTextMetrics();
-    m_grid.SetRowHeight(0);
-    m_grid.RecalcColumnsFromSettings();
+    m_grid.SetRowHeightFromFont();
+    m_grid.ReloadColumns();
     m_marquee.RemeasureAll();
     RelayoutClient();
     Invalidate(FALSE);
@@ -984,7 +985,7 @@ void CSignalPaneWnd::OnDefaultWidths()
     if (pData == NULL)
         return;
     pData->SetColumnWidths(m_grid.GetShownTab(), {});
-    m_grid.RecalcColumnsFromSettings();
+    m_grid.ReloadColumns();
     RelayoutClient();
     Invalidate(FALSE);
     SetPageModified(2);
@@ -998,7 +999,7 @@ void CSignalPaneWnd::StoreColumnWidths()
 
 void CSignalPaneWnd::AfterColumnWidths()
 {
-    m_grid.RecalcColumnsFromSettings();
+    m_grid.ReloadColumns();
     RelayoutClient();
     Invalidate(FALSE);
     m_grid.Invalidate(FALSE);

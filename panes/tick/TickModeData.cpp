@@ -5,6 +5,7 @@
 #include "outside/muUtil/AttrSetException.h"
 #include "outside/muUtil/AttrSetHelper.h"
 #include "outside/muUtil/FrequencyUtility.h"
+#include "panes/SymbolGroup.h"
 #include "quotedata/StockMgr.h"
 
 IMPLEMENT_DYNCREATE(CTickModeData, CModeData)
@@ -468,10 +469,7 @@ BOOL CTickModeData::CheckSymbol(const CString& strSymbol, BOOL bForce, BOOL bNoS
 
 int CTickModeData::FindSymbolGroup(CString*)
 {
-    int nType = 0;
-    if (g_pStockMgr == NULL || !g_pStockMgr->LookUpSymbolInt(110, m_strSymbol, CString(), nType))
-        return 0;
-    return nType;
+    return LookUpSymbolGroup(m_strSymbol);
 }
 
 void CTickModeData::ResetActiveSymbol()

@@ -76,7 +76,8 @@ TEST_F(EffectModeSheetTest, RepeatedSymbolsAreClearedBeforeOK)
 }
 
 // The start and end dates as typed, with range mode 2, against each
-// frequency: rewritten when read, told when malformed, out of range or too
+// frequency: rewritten when read, told when malformed, out of range (a day
+// past its month's end too) or too
 // short for the frequency.
 TEST_F(EffectModeSheetTest, TypedDatesAreCheckedOnOK)
 {
@@ -87,7 +88,7 @@ TEST_F(EffectModeSheetTest, TypedDatesAreCheckedOnOK)
         std::vector<CString> boxes;
         const char* pszShownStart;
     } kCases[] = {
-        {"2024/2/30", "2024/12/31", 0, {}, "2024/03/01"},
+        {"2024/2/30", "2024/12/31", 0, {LoadResString(60073)}, "2024/2/30"},
         {"2024 / 01 / 05", "2024/12/31", 0, {}, "2024/01/05"},
         {"2024-01-05", "2024/12/31", 0, {LoadResString(60072)}, "2024-01-05"},
         {"1969/12/31", "2024/12/31", 0, {LoadResString(60073)}, "1969/12/31"},

@@ -203,10 +203,10 @@ TEST_F(SignalModeSheetTest, TheStrategyPageChoosesOrdersAndTicksTheCatalogue)
     chosen.Add("AL000002.TW");
     chosen.Add("XX000001.TW");
     chosen.Add("AL000005.HK");
-    pCopy->SetAlertSelectID(chosen);
+    pCopy->SetAlertSelectIDs(chosen);
     CStringArray active;
     active.Add("AL000005.HK");
-    pCopy->SetAlertID(active);
+    pCopy->SetAlertIDs(active);
     std::vector<CString> available, shown, afterAdd;
     std::vector<int> checks;
     const INT_PTR nResult = Run(sheet, [&](HWND hSheet) {
@@ -276,12 +276,12 @@ TEST_F(SignalModeSheetTest, AnEmptyChosenListRefusesTheApply)
 TEST_F(SignalModeSheetTest, TheFilterDialogsShowTheirMarketsAndStoreTheirRows)
 {
     CSignalModeData data;
-    data.SetFilterByPrice(1, CSignalModeData::SLOT_TWC);
-    data.SetPrice(5000, CSignalModeData::SLOT_TWC);
-    data.SetFilterByPrice(1, CSignalModeData::SLOT_HK);
-    data.SetPrice(300, CSignalModeData::SLOT_HK);
-    data.SetFilterByPrice(1, CSignalModeData::SLOT_SHANGHAI_A);
-    data.SetPrice(700, CSignalModeData::SLOT_SHANGHAI_A);
+    data.SetPriceFilter(1, CSignalModeData::SLOT_TWC);
+    data.SetPriceThreshold(5000, CSignalModeData::SLOT_TWC);
+    data.SetPriceFilter(1, CSignalModeData::SLOT_HK);
+    data.SetPriceThreshold(300, CSignalModeData::SLOT_HK);
+    data.SetPriceFilter(1, CSignalModeData::SLOT_SHANGHAI_A);
+    data.SetPriceThreshold(700, CSignalModeData::SLOT_SHANGHAI_A);
     CSignalPriceFilterDlg dlg;
     dlg.Init(&data, SIGNAL_MARKET_TAIWAN | SIGNAL_MARKET_HK);
     std::vector<bool> shown;
@@ -299,12 +299,12 @@ TEST_F(SignalModeSheetTest, TheFilterDialogsShowTheirMarketsAndStoreTheirRows)
     EXPECT_EQ(strValue, "50.00");
     CSignalModeData stored;
     dlg.Store(&stored);
-    EXPECT_EQ(stored.GetFilterByPrice(CSignalModeData::SLOT_TWC), 1);
-    EXPECT_EQ(stored.GetPrice(CSignalModeData::SLOT_TWC), 1250);
-    EXPECT_EQ(stored.GetFilterByPrice(CSignalModeData::SLOT_HK), 0);
-    EXPECT_EQ(stored.GetPrice(CSignalModeData::SLOT_HK), 0);
-    EXPECT_EQ(stored.GetFilterByPrice(CSignalModeData::SLOT_SHANGHAI_A), 1);
-    EXPECT_EQ(stored.GetPrice(CSignalModeData::SLOT_SHANGHAI_A), 700);
+    EXPECT_EQ(stored.GetPriceFilter(CSignalModeData::SLOT_TWC), 1);
+    EXPECT_EQ(stored.GetPriceThreshold(CSignalModeData::SLOT_TWC), 1250);
+    EXPECT_EQ(stored.GetPriceFilter(CSignalModeData::SLOT_HK), 0);
+    EXPECT_EQ(stored.GetPriceThreshold(CSignalModeData::SLOT_HK), 0);
+    EXPECT_EQ(stored.GetPriceFilter(CSignalModeData::SLOT_SHANGHAI_A), 1);
+    EXPECT_EQ(stored.GetPriceThreshold(CSignalModeData::SLOT_SHANGHAI_A), 700);
 }
 
 // A filter switched on without its settings, or the exchange filter with no
@@ -315,7 +315,7 @@ TEST_F(SignalModeSheetTest, TheFilterPageRefusesEmptyFiltersAndStoresTheExchange
     CSignalModeData* pCopy = sheet.GetSignalModeData();
     CUIntArray exchIDs;
     exchIDs.Add(1);
-    pCopy->SetExchID(exchIDs);
+    pCopy->SetExchIDs(exchIDs);
     pCopy->SetFilterByExch(1);
     pCopy->SetTSE(1);
     pCopy->SetOTC(0);

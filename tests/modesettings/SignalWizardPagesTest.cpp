@@ -28,8 +28,8 @@ protected:
         Copy()->SetCondition(std::move(conditions));
         CStringArray alerts;
         alerts.Add("AL000001.TW");
-        Copy()->SetAlertSelectID(alerts);
-        Copy()->SetAlertID(alerts);
+        Copy()->SetAlertSelectIDs(alerts);
+        Copy()->SetAlertIDs(alerts);
         for (CModePropertyPage* pPage : m_pPage->GetModePages(kSignalIndex))
             m_pSheet->LoadPage(pPage);
     }
@@ -124,8 +124,8 @@ TEST_F(SignalWizardPagesTest, TheAlertPageNeedsATickedAlertAndResetsTheTabs)
         CStringArray chosen;
         chosen.Add("AL000005.HK");
         chosen.Add("AL000002.TW");
-        Copy()->SetAlertSelectID(chosen);
-        Copy()->SetAlertID(chosen);
+        Copy()->SetAlertSelectIDs(chosen);
+        Copy()->SetAlertIDs(chosen);
         Copy()->GetColumnWidths()->assign(2, {40, 50});
         m_run.m_boxes.clear();
         int nRefusedOn = -1;
@@ -165,9 +165,9 @@ TEST_F(SignalWizardPagesTest, TheFilterPageOffersTheGroupsMarketsAndStoresTheExc
             exchIDs.Add(1);
             exchIDs.Add(1);
         }
-        Copy()->SetExchID(exchIDs);
+        Copy()->SetExchIDs(exchIDs);
         Copy()->SetFilterByExch(bAgain ? 1 : 0);
-        Copy()->SetAvgVol(777, CSignalModeData::SLOT_HK);
+        Copy()->SetAvgVolThreshold(777, CSignalModeData::SLOT_HK);
         Reload();
         m_run.m_boxes.clear();
         int nRefusedOn = -1;
@@ -189,16 +189,42 @@ TEST_F(SignalWizardPagesTest, TheFilterPageOffersTheGroupsMarketsAndStoresTheExc
         if (!bAgain) {
             EXPECT_EQ(m_run.m_boxes, std::vector<CString>{LoadResString(43512)});
             EXPECT_EQ(nRefusedOn, kFilterPage);
-            EXPECT_EQ(Copy()->GetFilterByAvgVol(CSignalModeData::SLOT_TWC), 1);
-            EXPECT_EQ(Copy()->GetAvgVol(CSignalModeData::SLOT_TWC), 500);
+            EXPECT_EQ(Copy()->GetAvgVolFilter(CSignalModeData::SLOT_TWC), 1);
+            EXPECT_EQ(Copy()->GetAvgVolThreshold(CSignalModeData::SLOT_TWC), 500);
         }
         EXPECT_EQ(Values(*Copy()->GetExchID()), (std::vector<UINT>{1, 1}));
         EXPECT_EQ(Copy()->GetTSE(), 1);
         EXPECT_EQ(Copy()->GetOTC(), 1);
         EXPECT_EQ(Copy()->GetFilterByExch(), 1);
-        EXPECT_EQ(Copy()->GetFilterByAvgVol(CSignalModeData::SLOT_HK), 0);
-        EXPECT_EQ(Copy()->GetAvgVol(CSignalModeData::SLOT_HK), 777);
+        EXPECT_EQ(Copy()->GetAvgVolFilter(CSignalModeData::SLOT_HK), 0);
+        EXPECT_EQ(Copy()->GetAvgVolThreshold(CSignalModeData::SLOT_HK), 777);
     }
+}
+
+// Without a list manager there are no alert groups, so no market's price
+// and volume rows are offered.
+TEST_F(SignalWizardPagesTest, WithoutTheAlertGroupsNoFilterRowIsOffered)
+{
+    Login("1,7,8");
+    g_pStockMgr = NULL;
+    Start({});
+    std::vector<int> enabled;
+    int nShown = -1;
+    int nRows = 0;
+    Run([&](HWND) {
+        Step(kFilterPage);
+        nShown = m_pSheet->GetActiveIndex();
+        for (int nID = 1181; nID <= 1192; ++nID) {
+            nRows += ::GetDlgItem(Page(), nID) != NULL ? 1 : 0;
+            if (sheetsteps::Enabled(Page(), nID))
+                enabled.push_back(nID);
+        }
+        Press(IDCANCEL);
+    });
+    g_pStockMgr = m_pStockMgr.get();
+    EXPECT_EQ(nShown, kFilterPage);
+    EXPECT_EQ(nRows, 12);
+    EXPECT_TRUE(enabled.empty()) << enabled.size();
 }
 
 // Type 2 enables only the speed, which stays enabled back on type 1; a

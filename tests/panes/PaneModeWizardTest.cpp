@@ -142,8 +142,8 @@ TEST_F(PaneModeWizardTest, EachModesPagesReachThePaneOnFinishOnly)
                 pData->SetCondition({});
                 CStringArray alerts;
                 alerts.Add("AL000001.TW");
-                pData->SetAlertSelectID(alerts);
-                pData->SetAlertID(alerts);
+                pData->SetAlertSelectIDs(alerts);
+                pData->SetAlertIDs(alerts);
             },
             [](CPropertySheet* pSheet) {
                 for (int i = 0; i < 2; ++i)
@@ -168,13 +168,21 @@ TEST_F(PaneModeWizardTest, EachModesPagesReachThePaneOnFinishOnly)
             [](CModeData* p, bool bFinished) {
                 EXPECT_EQ(static_cast<CSectorModeData*>(p)->GetShowHeader(), bFinished ? 0 : 1);
             }},
-        {16, [](CModeData* p) { static_cast<CEffectModeData*>(p)->SetDrawGrid(0); },
+        {16,
+            [](CModeData* p) {
+                static_cast<CEffectModeData*>(p)->SetDrawGrid(0);
+                static_cast<CEffectModeData*>(p)->SetFreqType(0);
+            },
             [](CPropertySheet* pSheet) {
+                pSheet->SendMessage(WM_COMMAND, MAKEWPARAM(ID_WIZNEXT, BN_CLICKED), 0);
+                Choose(pSheet, 1242, 2);
+                pSheet->SendMessage(WM_COMMAND, MAKEWPARAM(ID_WIZNEXT, BN_CLICKED), 0);
                 ::SendMessage(::GetDlgItem(pSheet->GetActivePage()->GetSafeHwnd(), 1181), BM_SETCHECK, BST_CHECKED, 0);
                 Notify(pSheet, 1181, BN_CLICKED);
             },
             [](CModeData* p, bool bFinished) {
                 EXPECT_EQ(static_cast<CEffectModeData*>(p)->GetDrawGrid(), bFinished ? 1 : 0);
+                EXPECT_EQ(static_cast<CEffectModeData*>(p)->GetFreqType(), bFinished ? 2 : 0);
             }},
         {7, [](CModeData* p) { static_cast<CBidAskModeData*>(p)->SetShowCol(1, 0); },
             [](CPropertySheet* pSheet) {

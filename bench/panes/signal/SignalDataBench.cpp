@@ -124,8 +124,8 @@ void BM_FilterAndAppend500(benchmark::State& state)
     settings.SetFilterByExch(1);
     settings.GetExchID()->Add(1);
     settings.SetSymbolList(1);
-    settings.SetFilterByPrice(1, CSignalModeData::SLOT_TWC);
-    settings.SetFilterByAvgVol(1, CSignalModeData::SLOT_TWC);
+    settings.SetPriceFilter(1, CSignalModeData::SLOT_TWC);
+    settings.SetAvgVolFilter(1, CSignalModeData::SLOT_TWC);
     settings.GetCondition()->push_back({1, 0, 1, {1}, -1});
     CSignalList list("AL000134.TW");
     CSignalList all("ALL");

@@ -14,9 +14,9 @@ CTime Day(int nYear, int nMonth, int nDay)
 
 } // namespace
 
-// Blanks and "@" do not count; a day past the month's end rolls over; a
-// text of the wrong shape is malformed, a year, month or day out of range
-// a bad value.
+// Blanks and "@" do not count; a text of the wrong shape is malformed, a
+// year, month or day out of range a bad value, a day past its month's end
+// too (leap years counted).
 TEST(EffectCompareChecksTest, ATypedDateIsReadOrTold)
 {
     const struct {
@@ -28,7 +28,13 @@ TEST(EffectCompareChecksTest, ATypedDateIsReadOrTold)
         {"2024/01/05", TRUE, FALSE, "2024/01/05"},
         {"2024 / 01 / 05", TRUE, FALSE, "2024/01/05"},
         {"@2024/1/5", TRUE, FALSE, "2024/01/05"},
-        {"2024/2/30", TRUE, FALSE, "2024/03/01"},
+        {"2025/2/3", TRUE, FALSE, "2025/02/03"},
+        {"2024/02/29", TRUE, FALSE, "2024/02/29"},
+        {"2025/02/29", FALSE, TRUE, ""},
+        {"2025/02/31", FALSE, TRUE, ""},
+        {"2100/02/29", FALSE, TRUE, ""},
+        {"2000/02/29", TRUE, FALSE, "2000/02/29"},
+        {"2024/04/31", FALSE, TRUE, ""},
         {"2024-01-05", FALSE, FALSE, ""},
         {"24/1/5", FALSE, FALSE, ""},
         {"2024/0105", FALSE, FALSE, ""},

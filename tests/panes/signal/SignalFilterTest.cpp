@@ -88,15 +88,15 @@ TEST(SignalFilter, RulesTable)
         {"watch list", [](CSignalModeData& s) { s.SetSymbolList(1); }, Item("2330.tw", 1, "AL1.TW", 1, 1), true},
         {"not on the watch list", [](CSignalModeData& s) { s.SetSymbolList(1); }, Item("2317.TW", 1, "AL1.TW", 1, 1),
             false},
-        {"HK price 50 needs 500", [](CSignalModeData& s) { s.SetFilterByPrice(1, 4); s.SetPrice(50, 4); },
+        {"HK price 50 needs 500", [](CSignalModeData& s) { s.SetPriceFilter(1, 4); s.SetPriceThreshold(50, 4); },
             Item("0700.HK", 7, "AL1.HK", 499, 1), false},
-        {"HK price 500", [](CSignalModeData& s) { s.SetFilterByPrice(1, 4); s.SetPrice(50, 4); },
+        {"HK price 500", [](CSignalModeData& s) { s.SetPriceFilter(1, 4); s.SetPriceThreshold(50, 4); },
             Item("0700.HK", 7, "AL1.HK", 500, 1), true},
-        {"TW price 50 needs 50", [](CSignalModeData& s) { s.SetFilterByPrice(1, 5); s.SetPrice(50, 5); },
+        {"TW price 50 needs 50", [](CSignalModeData& s) { s.SetPriceFilter(1, 5); s.SetPriceThreshold(50, 5); },
             Item("2330.TW", 1, "AL1.TW", 50, 1), true},
-        {"average volume under the limit", [](CSignalModeData& s) { s.SetFilterByAvgVol(1, 3); s.SetAvgVol(900, 3); },
+        {"average volume under the limit", [](CSignalModeData& s) { s.SetAvgVolFilter(1, 3); s.SetAvgVolThreshold(900, 3); },
             Item("000001.SZ", 8, "AL1.SH", 1, 1), false},
-        {"average volume 0 fails", [](CSignalModeData& s) { s.SetFilterByAvgVol(1, 0); },
+        {"average volume 0 fails", [](CSignalModeData& s) { s.SetAvgVolFilter(1, 0); },
             Item("600000.SH", 8, "AL1.SH", 1, 1), false},
         {"134 without condition, volume 0", [](CSignalModeData&) {}, Item("2330.TW", 1, "AL000134.TW", 1, 0), false},
         {"134 without condition, positive volume", [](CSignalModeData&) {}, Item("2330.TW", 1, "AL000134.TW", 1, 1),
@@ -133,7 +133,9 @@ TEST(SignalFilter, AnEmptyInputLeavesTheOutputAndOrderIsKept)
     EXPECT_EQ(out, (SignalItemVector{b, a}));
 }
 
-TEST(SignalFilter, MessagePlaceholdersGoHighestFirst)
+// Each "%" is read with all its digits, once: %10 is the tenth value, %12
+// without a twelfth value stays, and a lone "%" too.
+TEST(SignalFilter, MessagePlaceholdersAreReadWithAllTheirDigits)
 {
     CSignalModeData settings;
     settings.GetAlertID()->RemoveAll();
@@ -144,7 +146,8 @@ TEST(SignalFilter, MessagePlaceholdersGoHighestFirst)
     struct Case {
         const char* text;
         const char* expected;
-    } cases[] = {{"vol > %1, x%2", "vol > 1, x2"}, {"none", "none"}, {"%10 and %1", "10 and 1"}};
+    } cases[] = {{"vol > %1, x%2", "vol > 1, x2"}, {"none", "none"}, {"%10 and %1", "10 and 1"},
+        {"%12 of %1%2", "%12 of 12"}, {"up 5% at %3%", "up 5% at 3%"}, {"%0%", "%0%"}};
     for (const Case& c : cases) {
         CString text = c.text;
         CSignalFilter::FormatMessage(settings, item.get(), text);

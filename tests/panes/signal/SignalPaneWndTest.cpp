@@ -177,6 +177,15 @@ TEST_F(SignalPaneTest, PagingKeepsToTheListsEnds)
     EXPECT_EQ(grid.GetFirstRow(), 15);
     grid.ScrollRows(9, 40);
     EXPECT_EQ(grid.GetFirstRow(), 1) << "a thumb past the end counts back from the page-key row";
+    grid.SetFirstRow(-1);
+    EXPECT_EQ(grid.GetFirstRow(), 1) << "a negative first row is ignored";
+    grid.SetFirstRow(22);
+    grid.UpdateScroll();
+    EXPECT_EQ(grid.GetFirstRow(), 15) << "the last page stays full";
+    EXPECT_EQ(pPane->GetScrollBar().GetScrollPos(), 15);
+    grid.MoveWindow(0, 0, 900, grid.GetHeaderHeight() + 30 * nRowHeight);
+    grid.UpdateScroll();
+    EXPECT_EQ(grid.GetFirstRow(), 0) << "rows that fit start at the top";
 }
 
 TEST_F(SignalPaneTest, CellsColourByReferenceAndLimitsAndShowTheVolumeProductOnly)
@@ -276,7 +285,7 @@ TEST_F(SignalPaneTest, MessagesTakeTheirAlertsDirectionAndANameUnderlinesOnlyUnd
     ASSERT_GT(grid.GetRowCount(), 0);
     CSignalModeData& data = pPane->m_data;
     data.SetColumnWidths(0, {60, 300, 60, 60, 60, 60, 60, 200});
-    grid.RecalcColumnsFromSettings();
+    grid.ReloadColumns();
     int nNameCol = -1;
     for (int col = 0; col < grid.GetColumnCount(); ++col)
         if (grid.FieldAt(col) == 1)
