@@ -193,11 +193,12 @@ TEST_F(ZNNotifyTest, SubscribedUpdatesCarryTheFieldsThatChanged)
     EXPECT_EQ(tick.m_nValues[ZNF_TOTALVOLUME], 12345);
     EXPECT_EQ(tick.m_nValues[ZNF_TIME], 93000);
     EXPECT_EQ(tick.m_nFirstTick, tick.m_nValues[ZNF_TICKCOUNT] - 1);
-    // A trade grows the trade list and both kinds of minutes.
-    EXPECT_EQ(tick.m_lists.m_nCount, 3);
+    // A trade grows the trade list, both kinds of minutes and the volume at its price (list 54).
+    EXPECT_EQ(tick.m_lists.m_nCount, 4);
     EXPECT_TRUE(ZNNamesList(tick, ZN_TICKLIST_TRADES));
     EXPECT_TRUE(ZNNamesList(tick, ZN_TICKLIST_MINUTES));
     EXPECT_TRUE(ZNNamesList(tick, ZN_TICKLIST_MINTICKS));
+    EXPECT_TRUE(ZNNamesList(tick, 54));
 
     // The new tick is the last of the symbol's tick list.
     ZNTick* ticks = nullptr;
@@ -342,7 +343,7 @@ TEST_F(ZNNotifyTest, UpdatesBeforeAFetchMergeWithoutLosingAField)
     EXPECT_EQ(tick.m_nValues[ZNF_PRICE], 100500);
     EXPECT_EQ(tick.m_nValues[ZNF_TOTALVOLUME], 1005);
     EXPECT_EQ(tick.m_nValues[ZNF_TICKCOUNT] - tick.m_nFirstTick, 2);
-    EXPECT_EQ(tick.m_lists.m_nCount, 3);
+    EXPECT_EQ(tick.m_lists.m_nCount, 4);
 
     ZNSymbolNotify book = FetchSymbol(posts[1]);
     EXPECT_TRUE(book.m_dwMask & ZNFieldBit(ZNF_BID1 + 1));
