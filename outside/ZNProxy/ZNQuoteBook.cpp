@@ -182,7 +182,7 @@ void CZNQuoteBook::NotifySymbol(int nKind, int nSymbol, DWORD dwMask, int nFirst
     const CQuote& quote = m_quotes[nSymbol];
     const CSimInstrument& instrument = m_feed.Market().GetInstrument(nSymbol);
     if (nKind == ZNS_SymbolTick && nList == 0) {
-        // A trade grows the trade list and the minutes folded from it.
+        // A trade grows the trade list, the minutes folded from it and the volume at its price.
         ZNAddList(update, ZN_TICKLIST_TRADES);
         if (ZNSymbolTypeOf(instrument) == ZN_SYMTYPE_INDEX || ZNSymbolTypeOf(instrument) == ZN_SYMTYPE_FX)
             ZNAddList(update, ZN_TICKLIST_TOTALS);
@@ -190,6 +190,7 @@ void CZNQuoteBook::NotifySymbol(int nKind, int nSymbol, DWORD dwMask, int nFirst
         ZNAddList(update, ZN_TICKLIST_MINTICKS);
         for (int nTradeList : CSimMarketStats::TradeListsOf(instrument))
             ZNAddList(update, nTradeList);
+        ZNAddList(update, ZN_TICKLIST_PRICEVOLUME);
     } else if (nKind == ZNS_SymbolTickListChange) {
         update.m_rebuilt.m_nList = static_cast<short>(nList != 0 ? nList : ZN_TICKLIST_TRADES);
         update.m_rebuilt.m_nFirst = nFirstTick;

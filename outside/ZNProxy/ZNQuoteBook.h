@@ -25,6 +25,9 @@
 const int ZN_TICKLIST_HKQUEUE = 29;
 const int ZN_TICKLIST_HKLEVELS = 30;
 
+// A list the trades make: the day's volume at each price.
+const int ZN_TICKLIST_PRICEVOLUME = 54;
+
 class CZNQuoteBook {
 public:
     CZNQuoteBook(CZNMarketFeed& feed, const CZNSubscriptions& subscriptions, CZNNotifier& notifier,
@@ -84,6 +87,8 @@ private:
     // The queues follow the best levels; TRUE when either array changed.
     BOOL FollowQueues(int nSymbol, CQuote& quote) const;
     void GetHKQueue(int nSymbol, const CQuote& quote, int nList, std::vector<ZNListRow>& rows) const;
+    // List 54: the day's trades summed by price, one row a price (48, 51), lowest first.
+    static void GetPriceVolume(const CQuote& quote, std::vector<ZNListRow>& rows);
 
     // The rankings of the shares: tick list 1 (and list 28 of an industry
     // ranking) made from the members' books and trades when asked for.

@@ -4,6 +4,7 @@
 #include "outside/simmarket/SimCalendar.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -205,6 +206,10 @@ BOOL CZNQuoteBook::GetList(int nSymbol, int nList, std::vector<ZNListRow>& rows)
         rows = list->second;
         return TRUE;
     }
+    if (nList == ZN_TICKLIST_PRICEVOLUME) {
+        GetPriceVolume(quote, rows);
+        return TRUE;
+    }
     if (IsOrderQueueList(nSymbol, nList)) {
         // A day replayed before anyone asked has its book but no queue yet.
         FollowQueues(nSymbol, m_quotes[nSymbol]);
@@ -237,6 +242,23 @@ BOOL CZNQuoteBook::GetList(int nSymbol, int nList, std::vector<ZNListRow>& rows)
         rows.push_back(row);
     }
     return TRUE;
+}
+
+void CZNQuoteBook::GetPriceVolume(const CQuote& quote, std::vector<ZNListRow>& rows)
+{
+    std::map<int, long long> volumes;
+    for (const ZNTick& tick : quote.m_ticks)
+        if (tick.m_nPrice > 0 && tick.m_nVolume > 0)
+            volumes[tick.m_nPrice] += tick.m_nVolume;
+    for (const auto& [nPrice, nVolume] : volumes) {
+        ZNListRow row = {};
+        row.m_nCount = 2;
+        row.m_nFields[0] = kFieldPrice;
+        row.m_nFields[1] = kFieldVolume;
+        row.m_nValues[0] = nPrice;
+        row.m_nValues[1] = ZNClamp(nVolume);
+        rows.push_back(row);
+    }
 }
 
 BOOL CZNQuoteBook::SetList(int nSymbol, int nList, std::vector<ZNListRow> rows, BOOL bWhole)

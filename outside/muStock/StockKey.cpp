@@ -11,6 +11,7 @@
 #include "outside/muStock/StockKeyRecord.h"
 #include "outside/muStock/StockKeyTickStats.h"
 #include "outside/muStock/muStock.h"
+#include "outside/muStock/muStockTickTables.h"
 #include "outside/ZNProxy/ZNFixPages.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/simmarket/SimCalendar.h"
@@ -638,6 +639,14 @@ void CStockKey::Derive()
         SetField(MU_FIELD_LIMITUP, GetLimitUp(ref));
     if (GetField(MU_FIELD_LIMITDOWN) == MU_NOVALUE)
         SetField(MU_FIELD_LIMITDOWN, GetLimitDown(ref));
+    const int bid2 = GetField(MU_FIELD_BID1 + 1);
+    const int ask2 = GetField(MU_FIELD_ASK1 + 1);
+    const int bidVol2 = GetField(MU_FIELD_BIDVOL1 + 1);
+    const int askVol2 = GetField(MU_FIELD_ASKVOL1 + 1);
+    SetField(MU_FIELD_DERIVEDBID, bid2);
+    SetField(MU_FIELD_DERIVEDBIDVOL, bidVol2 == MU_NOVALUE ? MU_NOVALUE : bidVol2 / 2);
+    SetField(MU_FIELD_DERIVEDASK, ask2);
+    SetField(MU_FIELD_DERIVEDASKVOL, askVol2 == MU_NOVALUE ? MU_NOVALUE : askVol2 / 2);
     int last = GetField(MU_FIELD_LAST);
     if (last == MU_NOVALUE)
         return;

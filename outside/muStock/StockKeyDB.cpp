@@ -3,8 +3,14 @@
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muStock/StockCatalog.h"
 #include "platform/core/MarkupText.h"
+#include "outside/muStock/muStockTickTables.h"
+#include "outside/simmarket/SimPriceLevels.h"
 
 #include <cstring>
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
 
 // The tables a key fills from the quote server's listing at once: they hold
 // for the day, so no notification follows.
@@ -13,6 +19,10 @@ namespace {
 
 const int kRelatedTable = 35;
 const int kDailyCloses = 16;
+const int kPriceLevelDays = 60;
+const int kStoredDays = 5;
+// Minutes enough for the stored days' longest sessions.
+const int kStoredMinutes = kStoredDays * 400;
 // Enough closes for the longest average the quote boards take.
 const int kDailyCloseCount = 20;
 const int kAttributeBlock = 15;
@@ -48,6 +58,93 @@ CString RelatedCodes(LPCSTR pszCode, int nRelation)
     }
     ZNReleaseSymbol(hSymbol);
     return strCodes;
+}
+
+// The stock's named levels (code, price as the key's text) from the days
+// before the market's day and its limits.
+std::vector<std::pair<CString, CString>> PriceLevelItems(const CStockKey& key)
+{
+    std::vector<std::pair<CString, CString>> items;
+    CString strID;
+    key.GetID(strID, 0);
+    ZNHistBar* pBars = nullptr;
+    int nCount = 0;
+    if (key.GetSymbolType() != MU_TYPE_STOCK
+        || !ZNGetHistory(strID, ZN_HIST_DAYS, -1, 0, 0, kPriceLevelDays, TRUE, TRUE, &pBars, &nCount) || pBars == nullptr)
+        return items;
+    std::vector<ZNHistBar> bars(pBars, pBars + nCount);
+    ZNFreeBuffer(pBars);
+    int values[SIM_LEVEL_COUNT];
+    std::fill(std::begin(values), std::end(values), 0);
+    auto mean = [&bars](int nDays) {
+        if (static_cast<int>(bars.size()) < nDays)
+            return 0;
+        long long nSum = 0;
+        for (size_t i = bars.size() - static_cast<size_t>(nDays); i < bars.size(); ++i)
+            nSum += bars[i].m_nClose;
+        return static_cast<int>((nSum + nDays / 2) / nDays);
+    };
+    if (!bars.empty()) {
+        values[SIM_LEVEL_PREVCLOSE] = bars.back().m_nClose;
+        values[SIM_LEVEL_PREVHIGH] = bars.back().m_nHigh;
+        values[SIM_LEVEL_PREVLOW] = bars.back().m_nLow;
+        const size_t nFrom = bars.size() > 20 ? bars.size() - 20 : 0;
+        values[SIM_LEVEL_HIGH20] = bars[nFrom].m_nHigh;
+        values[SIM_LEVEL_LOW20] = bars[nFrom].m_nLow;
+        for (size_t i = nFrom; i < bars.size(); ++i) {
+            values[SIM_LEVEL_HIGH20] = std::max(values[SIM_LEVEL_HIGH20], bars[i].m_nHigh);
+            values[SIM_LEVEL_LOW20] = std::min(values[SIM_LEVEL_LOW20], bars[i].m_nLow);
+        }
+    }
+    values[SIM_LEVEL_MA5] = mean(5);
+    values[SIM_LEVEL_MA20] = mean(20);
+    values[SIM_LEVEL_MA60] = mean(60);
+    values[SIM_LEVEL_LIMITUP] = key.GetField(MU_FIELD_LIMITUP);
+    values[SIM_LEVEL_LIMITDOWN] = key.GetField(MU_FIELD_LIMITDOWN);
+    for (int i = 0; i < SIM_LEVEL_COUNT; ++i) {
+        if (values[i] <= 0 || values[i] == MU_NOVALUE)
+            continue;
+        CString strPrice;
+        key.GetFieldString(MU_FIELD_LAST, values[i], strPrice, 0);
+        items.emplace_back(SimPriceLevelNames()[i].m_pszCode, strPrice);
+    }
+    return items;
+}
+
+// The volume at each price over the stored days, as the items' texts
+// (price, volume, upper, lower); *pnDate the newest of those days.
+std::vector<std::pair<CString, CString>> StoredPriceVolume(const CStockKey& key, int* pnDate)
+{
+    std::vector<std::pair<CString, CString>> items;
+    CString strID;
+    key.GetID(strID, 0);
+    ZNHistBar* pBars = nullptr;
+    int nCount = 0;
+    if (!ZNGetHistory(strID, ZN_HIST_MINUTES, -1, 0, 0, kStoredMinutes, TRUE, TRUE, &pBars, &nCount) || pBars == nullptr)
+        return items;
+    std::map<int, long long> volumes;
+    int nDays = 0;
+    int nDay = 0;
+    for (int i = nCount - 1; i >= 0; --i) {
+        if (pBars[i].m_nDate != nDay && ++nDays > kStoredDays)
+            break;
+        nDay = pBars[i].m_nDate;
+        if (pBars[i].m_nClose > 0 && pBars[i].m_nVolume > 0)
+            volumes[pBars[i].m_nClose] += pBars[i].m_nVolume;
+    }
+    if (nCount > 0)
+        *pnDate = pBars[nCount - 1].m_nDate;
+    ZNFreeBuffer(pBars);
+    const int nUnit = key.GetField(MU_FIELD_MULTIPLIER);
+    const long long nScale = nUnit > 0 && nUnit != MU_NOVALUE ? nUnit : 1;
+    for (const auto& [nPrice, nVolume] : volumes) {
+        CString strPrice;
+        key.GetFieldString(MU_FIELD_LAST, nPrice, strPrice, 0);
+        CString strVolume;
+        strVolume.Format("%lld", nVolume * nScale);
+        items.emplace_back(strPrice, strVolume);
+    }
+    return items;
 }
 
 CString MinutesText(int nMinutes)
@@ -133,7 +230,8 @@ BOOL CStockKey::UpdateDBData(int nType, LPCSTR pszKey)
 {
     if (!HasAttr()
         || (nType != kRelatedTable && nType != kAttributeBlock && nType != kMemberTable
-            && nType != kSubIndexMemberTable && nType != kDailyCloses))
+            && nType != kSubIndexMemberTable && nType != kDailyCloses && nType != MU_DB_PRICEVOLUME
+            && nType != MU_DB_PRICEVOLUME_DAYS && nType != MU_DB_PRICELEVELS))
         return FALSE;
     const std::pair<int, CString> id(nType, pszKey != nullptr ? pszKey : "");
     if (m_dbTables.count(id) != 0)
@@ -144,6 +242,20 @@ BOOL CStockKey::UpdateDBData(int nType, LPCSTR pszKey)
         FillComparison(table);
     } else if (nType == kDailyCloses) {
         FillDailyCloses(table);
+    } else if (nType == MU_DB_PRICELEVELS) {
+        for (const auto& [strCode, strPrice] : PriceLevelItems(*this)) {
+            auto pItem = std::make_unique<CStringArray>();
+            pItem->Add(strCode);
+            pItem->Add(strPrice);
+            table.m_items.push_back(std::move(pItem));
+        }
+    } else if (nType == MU_DB_PRICEVOLUME || nType == MU_DB_PRICEVOLUME_DAYS) {
+        for (const auto& [strPrice, strVolume] : StoredPriceVolume(*this, &table.m_nDate)) {
+            auto pItem = std::make_unique<CStringArray>();
+            for (const CString* pText : {&strPrice, &strVolume, &strPrice, &strPrice})
+                pItem->Add(*pText);
+            table.m_items.push_back(std::move(pItem));
+        }
     } else if (nType == kMemberTable || nType == kSubIndexMemberTable) {
         // One item: an index's member codes, comma-separated.
         CString strID;

@@ -2,10 +2,12 @@
 
 #include "outside/ZNProxy/ZNDataSeries.h"
 #include "outside/ZNProxy/ZNOptionCatalogue.h"
+#include "outside/muStock/muStockTickTables.h"
+#include "outside/simmarket/SimPriceLevels.h"
 
 BOOL MuIsInfoList(int nType)
 {
-    if (nType == MU_INFO_OPTION_CATALOGUE || nType == MU_INFO_INDUSTRY)
+    if (nType == MU_INFO_OPTION_CATALOGUE || nType == MU_INFO_INDUSTRY || nType == MU_INFO_LEVEL_NAMES)
         return TRUE;
     return nType == 8 || nType == 10 || nType == 11 || nType == 24;
 }
@@ -14,6 +16,15 @@ void MuFillInfoList(int nType, CPtrArray& rows)
 {
     if (nType == MU_INFO_OPTION_CATALOGUE) {
         MuFillOptionCatalogue(rows);
+        return;
+    }
+    if (nType == MU_INFO_LEVEL_NAMES) {
+        for (int i = 0; i < SIM_LEVEL_COUNT; ++i) {
+            auto* pRow = new CStringArray;
+            for (const char* pszText : {"2", SimPriceLevelNames()[i].m_pszName, SimPriceLevelNames()[i].m_pszCode})
+                pRow->Add(pszText);
+            rows.Add(pRow);
+        }
         return;
     }
     std::vector<CSimInfoEntry> entries;

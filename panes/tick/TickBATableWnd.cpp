@@ -701,18 +701,7 @@ void CTickBATableWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
     m_wndVScroll.GetScrollInfo(&si, SIF_ALL);
     if (GetStockKey() == NULL || !IsTableType() || si.nMax == 0)
         return;
-    const int nPage = static_cast<int>(si.nPage);
-    int nNew = si.nPos;
-    switch (nSBCode) {
-    case SB_LINEUP: nNew -= 1; break;
-    case SB_LINEDOWN: nNew += 1; break;
-    case SB_PAGEUP: nNew -= nPage; break;
-    case SB_PAGEDOWN: nNew += nPage; break;
-    case SB_THUMBPOSITION: nNew = static_cast<int>(nPos); break;
-    case SB_THUMBTRACK: nNew = si.nTrackPos; break;
-    default: break;
-    }
-    nNew = std::max(si.nMin, std::min(nNew, si.nMax - nPage + 1));
+    const int nNew = CTickTSColumns::PagedPos(si, nSBCode, nPos);
     if (nNew == si.nPos)
         return;
     m_wndVScroll.SetScrollPos(nNew, TRUE);

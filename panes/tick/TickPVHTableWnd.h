@@ -1,13 +1,49 @@
-// Kind 4 of the tick pane's sub-windows: the price-volume table. Until it is drawn in
-// full it shows its name.
+// Kind 4 of the tick pane's sub-windows: the price-volume rows as a table,
+// highest price first, in as many price and volume column pairs as the
+// width holds, coloured against the reference and limit prices, the rows
+// holding the last price marked, each row with its range and volume as a
+// tool tip. A flat scroll bar sits under the base's buttons.
 #pragma once
 
-#include "panes/tick/TickChildWnd.h"
+#include "panes/tick/TickPVHWnd.h"
 
 #define TICK_KIND_TICKPVHTABLEWND 4
 
-class CTickPVHTableWnd : public CTickChildWnd {
+// What the table's layout measured.
+struct CPVHTableLayout {
+    CRect rcArea;
+    int nPriceWidth = 0;
+    int nVolumeWidth = 0;
+    int nHeaderHeight = 0;
+    int nRowHeight = 0;
+    int nGroups = 1;
+    int nGap = 0;
+    int nRows = 0;
+};
+
+class CTickPVHTableWnd : public CTickPVHWnd {
     DECLARE_DYNCREATE(CTickPVHTableWnd)
 public:
-    void DrawContent(CDC* pDC) override;
+    void OnChangeFontSize() override;
+    void UpdateScrollBar(BOOL bCentre) override;
+    void DrawRows(CDC* pDC, CRect rcPaint) override;
+
+    virtual void DrawTable(CDC* pDC, CRect rcPaint);
+
+    BOOL CalcTableLayout(CDC* pDC, CPVHTableLayout& layout);
+    // The first line to show so that the row of the last price sits in the middle.
+    int GetCentredTopRow(int nCap);
+    CToolTipCtrl* GetRowTips() { return &m_toolTip; }
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    DECLARE_MESSAGE_MAP()
+
+    // Draws the column groups: line t shows row n - t - 1 of the shown rows
+    // (highest price first) with bReversed, else row t.
+    void DrawGroups(CDC* pDC, CRect rcPaint, BOOL bReversed);
+    void DrawHeader(CDC* pDC, CFont* pFont, CRect rcPrice, CRect rcVolume);
+    void DrawRow(CDC* pDC, CFont* pFont, CRect rcPrice, CRect rcVolume, int nRow);
 };

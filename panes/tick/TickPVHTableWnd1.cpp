@@ -1,8 +1,13 @@
 #include "panes/tick/TickPVHTableWnd1.h"
 
-IMPLEMENT_DYNCREATE(CTickPVHTableWnd1, CTickChildWnd)
+IMPLEMENT_DYNCREATE(CTickPVHTableWnd1, CTickPVHTableWnd)
 
-void CTickPVHTableWnd1::DrawContent(CDC* pDC)
+CTickPVHTableWnd1::CTickPVHTableWnd1()
 {
-    DrawTickKindPlaceholder(this, pDC, TICK_KIND_TICKPVHTABLEWND1);
+    m_bPriceOrder = FALSE;
+}
+
+void CTickPVHTableWnd1::DrawTable(CDC* pDC, CRect rcPaint)
+{
+    DrawGroups(pDC, rcPaint, FALSE);
 }

@@ -223,6 +223,34 @@ int CTickTSColumns::ScrolledPos(const SCROLLINFO& si, UINT nSBCode)
     return std::max(std::min(std::max(nPos, si.nMin), si.nMax - nPage + 1), si.nMin);
 }
 
+int CTickTSColumns::PagedPos(const SCROLLINFO& si, UINT nSBCode, UINT nPos)
+{
+    const int nPage = static_cast<int>(si.nPage);
+    int nNew = si.nPos;
+    switch (nSBCode) {
+    case SB_LINEUP: nNew -= 1; break;
+    case SB_LINEDOWN: nNew += 1; break;
+    case SB_PAGEUP: nNew -= nPage; break;
+    case SB_PAGEDOWN: nNew += nPage; break;
+    case SB_THUMBPOSITION: nNew = static_cast<int>(nPos); break;
+    case SB_THUMBTRACK: nNew = si.nTrackPos; break;
+    default: break;
+    }
+    return std::max(si.nMin, std::min(nNew, si.nMax - nPage + 1));
+}
+
+CDC* CTickTSColumns::BeginClipPaint(CTickChildWnd* pWnd, CDC* pDC, CRect* pClip, CDC** ppBuffer)
+{
+    CRect rcClient;
+    pWnd->GetClientRect(&rcClient);
+    if (pDC == NULL || ::GetClipBox(pDC->GetSafeHdc(), pClip) == ERROR || !pClip->IntersectRect(pClip, &rcClient))
+        *pClip = rcClient;
+    CDC* pDraw = pWnd->GetPaintTarget(pDC, ppBuffer);
+    if (pDraw != NULL && pWnd->GetColorSet() != NULL)
+        pDraw->FillSolidRect(pClip, pWnd->GetColorSet()->GetColor(TS_COLOR_BACK));
+    return pDraw;
+}
+
 void CTickTSColumns::PaintBuffered(CTickChildWnd* pWnd, CDC* pDC, const CRect& rc,
     const std::function<void(CDC*)>& draw)
 {

@@ -67,6 +67,12 @@ public:
     // The position a scroll request moves to: lines by one, pages by a page
     // less a row, within the range.
     static int ScrolledPos(const SCROLLINFO& si, UINT nSBCode);
+    // The same with pages of a whole page and the thumb at nPos.
+    static int PagedPos(const SCROLLINFO& si, UINT nSBCode, UINT nPos);
+    // A paint of pWnd's clip box (*pClip: pDC's clip box within the client
+    // area) through the pane's buffer (*ppBuffer, NULL without one) on the
+    // list's background; the DC to draw into, NULL for none.
+    static CDC* BeginClipPaint(CTickChildWnd* pWnd, CDC* pDC, CRect* pClip, CDC** ppBuffer);
     // Paints rc of a list through the pane's buffer, on the list's
     // background; draw gets the DC to draw into, rc at the list's own place.
     static void PaintBuffered(CTickChildWnd* pWnd, CDC* pDC, const CRect& rc, const std::function<void(CDC*)>& draw);

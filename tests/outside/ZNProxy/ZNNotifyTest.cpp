@@ -196,12 +196,14 @@ TEST_F(ZNNotifyTest, SubscribedUpdatesCarryTheFieldsThatChanged)
     EXPECT_EQ(tick.m_nValues[ZNF_TOTALVOLUME], 12345);
     EXPECT_EQ(tick.m_nValues[ZNF_TIME], 93000);
     EXPECT_EQ(tick.m_nFirstTick, tick.m_nValues[ZNF_TICKCOUNT] - 1);
-    // A trade grows the trade list, both kinds of minutes and the share's own orders and deals.
-    EXPECT_EQ(tick.m_lists.m_nCount, 4);
+    // A trade grows the trade list, both kinds of minutes, the share's own orders
+    // and deals and the volume at its price (list 54).
+    EXPECT_EQ(tick.m_lists.m_nCount, 5);
     EXPECT_TRUE(ZNNamesList(tick, ZN_TICKLIST_TRADES));
     EXPECT_TRUE(ZNNamesList(tick, ZN_TICKLIST_MINUTES));
     EXPECT_TRUE(ZNNamesList(tick, ZN_TICKLIST_MINTICKS));
     EXPECT_TRUE(ZNNamesList(tick, 2));
+    EXPECT_TRUE(ZNNamesList(tick, 54));
 
     // The new tick is the last of the symbol's tick list.
     ZNTick* ticks = nullptr;

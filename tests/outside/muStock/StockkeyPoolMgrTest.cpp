@@ -3,6 +3,7 @@
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/muStock/StockkeyPoolMgr.h"
 #include "outside/muStock/muStock.h"
+#include "outside/muStock/muStockTickTables.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/PlainWindow.h"
@@ -277,12 +278,17 @@ TEST_F(StockkeyPoolMgrTest, RecordsNameTheListsThatGrewAndReachOnlyTheirCodesKey
         std::vector<int> m_lists;
     } const expected[] = {
         // A book change renews the book in depth and a Taiwan share's order
-        // queues; a trade grows the trades and the minutes, for an index the
-        // minute totals too, and for a share its own orders and deals (list 2).
+        // queues; a trade grows the trades, the minutes and the volume at its
+        // price, for an index the minute totals too, and for a share its own
+        // orders and deals (list 2).
         {ZNS_SymbolChange, "2330.TW", {MU_TICKLIST_DEPTH, ZN_TICKLIST_BIDQUEUE, ZN_TICKLIST_ASKQUEUE}},
-        {ZNS_SymbolTick, "2330.TW", {MU_TICKLIST_TRADES, MU_TICKLIST_MINUTES, MU_TICKLIST_MINTICKS, 2}},
-        {ZNS_SymbolTick, "TSE.TW", {MU_TICKLIST_TRADES, MU_TICKLIST_TOTALS, MU_TICKLIST_MINUTES, MU_TICKLIST_MINTICKS}},
-        {ZNS_SymbolTick, "2317.TW", {MU_TICKLIST_TRADES, MU_TICKLIST_MINUTES, MU_TICKLIST_MINTICKS, 2}},
+        {ZNS_SymbolTick, "2330.TW",
+            {MU_TICKLIST_TRADES, MU_TICKLIST_MINUTES, MU_TICKLIST_MINTICKS, 2, MU_TICKLIST_PRICEVOLUME}},
+        {ZNS_SymbolTick, "TSE.TW",
+            {MU_TICKLIST_TRADES, MU_TICKLIST_TOTALS, MU_TICKLIST_MINUTES, MU_TICKLIST_MINTICKS,
+                MU_TICKLIST_PRICEVOLUME}},
+        {ZNS_SymbolTick, "2317.TW",
+            {MU_TICKLIST_TRADES, MU_TICKLIST_MINUTES, MU_TICKLIST_MINTICKS, 2, MU_TICKLIST_PRICEVOLUME}},
     };
     ASSERT_EQ(fetched.size(), std::size(expected));
     for (size_t i = 0; i < fetched.size(); i++) {
