@@ -12,6 +12,7 @@
 #include "quotedata/DrawPrimitives.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -232,37 +233,40 @@ BOOL CTickOddQuoteWnd::DrawTradeMark(CDC* pDC, CRect* pCell, int nField, long nV
     CStockKey* pKey = GetStockKey();
     const int F = pKey->GetField(826);
     const int nState = pKey->GetField(MU_FIELD_STATE);
-    CString strLetter;
-    int nColor = kEven;
-    // The previous price the arrow compares with; none without one.
+    struct CLetter {
+        BOOL bApplies;
+        const char* pszText;
+        int nColor;
+    };
+    // The previous price the arrow compares with, when no letter applies.
     long nPrevious = 0;
+    std::vector<CLetter> letters;
     if (nField == MU_FIELD_ODDLAST) {
-        if (pKey->GetField(872) == '1')
-            strLetter = "s";
-        else if (F == '1' || F == '2')
-            strLetter = "*", nColor = 474;
-        else
-            nPrevious = pKey->GetField(MU_FIELD_ODDPREVIOUS);
+        letters = {{pKey->GetField(872) == '1', "s", kEven}, {F == '1' || F == '2', "*", 474}};
+        nPrevious = pKey->GetField(MU_FIELD_ODDPREVIOUS);
     } else {
         const int X = pKey->GetExchID();
         const int T = pKey->GetField(MU_FIELD_QUOTERIGHT);
         const BOOL bMark = HasQuoteStateMark(pKey);
-        if (CExchAuthUtil::IsEOD(X, T))
-            strLetter = "e", nColor = 546;
-        else if (CExchAuthUtil::IsDelay(X, T).first)
-            strLetter = "d", nColor = 545;
-        else if (CExchAuthUtil::IsTWClose(X, T))
-            strLetter = "c", nColor = 547;
-        else if (nState == '1')
-            strLetter = "s";
-        else if (nState == '2')
-            strLetter = "!", nColor = 470;
-        else if (nState == '4' || (bMark && nState != '9'))
-            strLetter = "*", nColor = 474;
-        else if (nState == '5' || (bMark && nState == '9'))
-            strLetter = "#", nColor = 474;
-        else
-            nPrevious = pKey->GetField(MU_FIELD_PREVLAST);
+        letters = {
+            {CExchAuthUtil::IsEOD(X, T), "e", 546},
+            {CExchAuthUtil::IsDelay(X, T).first, "d", 545},
+            {CExchAuthUtil::IsTWClose(X, T), "c", 547},
+            {nState == '1', "s", kEven},
+            {nState == '2', "!", 470},
+            {nState == '4' || (bMark && nState != '9'), "*", 474},
+            {nState == '5' || (bMark && nState == '9'), "#", 474},
+        };
+        nPrevious = pKey->GetField(MU_FIELD_PREVLAST);
+    }
+    CString strLetter;
+    int nColor = kEven;
+    for (const CLetter& letter : letters) {
+        if (letter.bApplies) {
+            strLetter = letter.pszText;
+            nColor = letter.nColor;
+            break;
+        }
     }
     if (!strLetter.IsEmpty()) {
         const int w = GetTextWidth(pDC, 1, strLetter, FALSE);
