@@ -136,6 +136,9 @@ protected:
     // decimals, as "%.*f" writes it.
     static CString FixedPointText(long long value, int scaleDigits, int decimals);
     static BOOL IsPriceField(int nFieldID);
+    // The odd-lot board's and the market-rule board's prices.
+    static BOOL IsBoardPriceField(int nFieldID);
+    static BOOL IsTimeField(int nFieldID);
     static BOOL IsCharField(int nFieldID);
     static CString TimeText(int nSeconds);
 

@@ -59,12 +59,30 @@ BOOL CStockAttr::IsPriceField(int field)
         (field >= MU_FIELD_ASK1 && field < MU_FIELD_ASK1 + MU_BOOK_LEVELS) ||
         (field >= MU_FIELD_LAST && field <= MU_FIELD_ASK) || field == MU_FIELD_CHANGE || field == MU_FIELD_PREVLAST
         || field == MU_FIELD_AVERAGE || field == MU_FIELD_ODDLAST || field == MU_FIELD_ODDHIGH || field == MU_FIELD_ODDLOW
-        || field == MU_FIELD_ODDCHANGE || field == MU_FIELD_EARNINGS;
+        || field == MU_FIELD_ODDCHANGE || field == MU_FIELD_EARNINGS || IsBoardPriceField(field);
+}
+
+BOOL CStockAttr::IsBoardPriceField(int field)
+{
+    return (field >= MU_FIELD_ODDBID1 && field < MU_FIELD_ODDBID1 + MU_BOOK_LEVELS)
+        || (field >= MU_FIELD_ODDASK1 && field < MU_FIELD_ODDASK1 + MU_BOOK_LEVELS) || field == MU_FIELD_ODDMATCH
+        || field == MU_FIELD_ODDREF || field == MU_FIELD_ODDLIMITUP || field == MU_FIELD_ODDLIMITDOWN
+        || field == MU_FIELD_ODDDIFF || field == MU_FIELD_ODDPREVIOUS
+        || (field >= MU_FIELD_CASREF && field <= MU_FIELD_CASREF + 3)
+        || (field >= MU_FIELD_VCMREF && field <= MU_FIELD_VCMREF + 2)
+        || (field >= MU_FIELD_POSREF && field <= MU_FIELD_POSREF + 3);
+}
+
+BOOL CStockAttr::IsTimeField(int field)
+{
+    return field == MU_FIELD_TIME || field == MU_FIELD_VCMSTART || field == MU_FIELD_VCMEND
+        || field == MU_FIELD_ODDMATCHTIME || field == MU_FIELD_ODDTIME;
 }
 
 BOOL CStockAttr::IsCharField(int field)
 {
-    return field == MU_FIELD_STATE || field == MU_FIELD_FLAG || field == MU_FIELD_SIDE;
+    return field == MU_FIELD_STATE || field == MU_FIELD_FLAG || field == MU_FIELD_SIDE || field == MU_FIELD_ODDSIDE
+        || field == MU_FIELD_ODDMATCHSIDE || field == MU_FIELD_CASSIDE || field == MU_FIELD_POSSIDE;
 }
 
 CString CStockAttr::TimeText(int nSeconds)
@@ -80,7 +98,7 @@ int CStockAttr::GetFieldString(int nFieldID, int nValue, CString& strText, int n
         strText = "--";
     } else if (IsCharField(nFieldID)) {
         strText = nValue > 0 && nValue < 128 ? CString(static_cast<char>(nValue)) : CString();
-    } else if (nFieldID == MU_FIELD_TIME) {
+    } else if (IsTimeField(nFieldID)) {
         strText = TimeText(nValue);
     } else if (nFieldID == MU_FIELD_ASKSIDESHARE) {
         strText = FixedPointText(nValue, 2, 2) + "%";

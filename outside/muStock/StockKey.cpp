@@ -275,6 +275,9 @@ int CStockKey::ReadFixPageField(int nPageID, int nStart, int nLength, const char
 
 int CStockKey::GetField(int nFieldID) const
 {
+    int nBoardValue = MU_NOVALUE;
+    if (GetBoardField(nFieldID, &nBoardValue))
+        return nBoardValue;
     if (nFieldID < 1 || nFieldID > MU_FIELD_MAX)
         return MU_NOVALUE;
     // The quote mark's state (872) and flag (826) are the trading state's.
@@ -620,6 +623,13 @@ void CStockKey::UpdateOddLotFields()
         if (m_minutes[i].m_nVolume > 0)
             nLast = OddLotPrice(m_minutes[i]);
     }
+    int nPrevious = MU_NOVALUE;
+    size_t nTraded = 0;
+    for (size_t i = m_minutes.size(); nPrevious == MU_NOVALUE && i-- > 0;) {
+        if (m_minutes[i].m_nVolume > 0 && nTraded++ == 1)
+            nPrevious = OddLotPrice(m_minutes[i]);
+    }
+    SetField(MU_FIELD_ODDPREVIOUS, nPrevious);
     SetField(MU_FIELD_ODDLAST, nLast);
     SetField(MU_FIELD_ODDHIGH, nHigh);
     SetField(MU_FIELD_ODDLOW, nLow);
@@ -1005,7 +1015,7 @@ int CStockKey::GetTickFieldString(int nList, int nIndex, int nFieldID, CString& 
         strText = "--";
     else if (IsCharField(nFieldID))
         strText = CString(static_cast<char>(value));
-    else if (nFieldID == MU_FIELD_TIME)
+    else if (IsTimeField(nFieldID))
         strText = TimeText(value);
     else if (IsPriceField(nFieldID) || IsMinuteListPrice(nList, nFieldID))
         strText = FormatPrice(value);

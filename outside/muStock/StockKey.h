@@ -255,8 +255,18 @@ private:
     int OddLotPrice(const CMinute& bar) const;
     // Fields 228, 851, 852, 861 and 864: the odd lots' last, high and low
     // prices and their change from the reference, in points and hundredths
-    // of a percent. The minutes before the last are folded once.
+    // of a percent, and 867, the odd-lot price before the last. The minutes
+    // before the last are folded once.
     void UpdateOddLotFields();
+    // The odd-lot board's book and session fields (827 to 849, 853 to 860,
+    // 862, 863, 865, 871 and 229) and the Hong Kong market-rule fields (520
+    // to 531 and 935 to 941), read from the key's own figures when asked;
+    // FALSE for any other field.
+    BOOL GetBoardField(int nFieldID, int* pValue) const;
+    int GetOddLotField(int nFieldID) const;
+    int GetMarketRuleField(int nFieldID) const;
+    // The server clock is inside one of the symbol's odd-lot sessions.
+    BOOL IsInOddSession() const;
     BOOL IsMyRecord(const void* pRecord) const;
     static BOOL IsNumberedList(int nList);
     // Lists held as rows of field and value pairs for this key.

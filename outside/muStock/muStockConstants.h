@@ -244,3 +244,42 @@ const int MU_FIELD_ODDHIGH = 851;
 const int MU_FIELD_ODDLOW = 852;
 const int MU_FIELD_ODDCHANGE = 861;
 const int MU_FIELD_ODDCHANGEPCT = 864;
+const int MU_FIELD_ODDPREVIOUS = 867;
+// The odd-lot board's book: bid prices from 827, their shares from 832, ask
+// prices from 837, their shares from 842, the two sides' totals 858 and 859;
+// the odd lots' bid and ask side shares of the day (855, 856), their day's
+// shares (860), the last trade's shares, side and time (229, 865, 862), the
+// next match's time, price and shares with its side (847 to 849, 871), the
+// odd lots' limits (853, 854) and the odd-lot price less the board lot's (863).
+const int MU_FIELD_ODDBID1 = 827;
+const int MU_FIELD_ODDBIDVOL1 = 832;
+const int MU_FIELD_ODDASK1 = 837;
+const int MU_FIELD_ODDASKVOL1 = 842;
+const int MU_FIELD_ODDMATCHTIME = 847;
+const int MU_FIELD_ODDMATCH = 848;
+const int MU_FIELD_ODDMATCHVOL = 849;
+const int MU_FIELD_ODDLIMITUP = 853;
+const int MU_FIELD_ODDLIMITDOWN = 854;
+const int MU_FIELD_ODDBIDSIDE = 855;
+const int MU_FIELD_ODDASKSIDE = 856;
+const int MU_FIELD_ODDBIDSUM = 858;
+const int MU_FIELD_ODDASKSUM = 859;
+const int MU_FIELD_ODDTOTALVOL = 860;
+const int MU_FIELD_ODDTIME = 862;
+const int MU_FIELD_ODDDIFF = 863;
+const int MU_FIELD_ODDSIDE = 865;
+const int MU_FIELD_ODDMATCHSIDE = 871;
+const int MU_FIELD_ODDTICKVOL = 229;
+// The Hong Kong market rules of a stock: the closing auction (520 to 526),
+// the volatility control's cooling-off period (527 to 531) and the
+// pre-opening session (935 to 941). 524 and 939 are an auction's matched
+// volume, 525 and 940 its order imbalance and 526 and 941 the imbalance's
+// side, 'B', 'N' or 'S'; 527 and 528 the period's start and end (seconds of
+// the day); the others prices.
+const int MU_FIELD_CASREF = 520;
+const int MU_FIELD_CASSIDE = 526;
+const int MU_FIELD_VCMSTART = 527;
+const int MU_FIELD_VCMEND = 528;
+const int MU_FIELD_VCMREF = 529;
+const int MU_FIELD_POSREF = 935;
+const int MU_FIELD_POSSIDE = 941;

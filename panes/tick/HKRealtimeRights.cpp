@@ -9,7 +9,12 @@ const int kHKExchange = 7;
 
 } // namespace
 
+BOOL IsHKSymbol(int nSymbolType, int nExch)
+{
+    return nSymbolType == kHKSymbolType && nExch == kHKExchange;
+}
+
 BOOL IsHKWithoutRealtime(int nSymbolType, int nExch)
 {
-    return nSymbolType == kHKSymbolType && nExch == kHKExchange && !CDirectoryExchAuthUtil::IsRT(kHKExchange);
+    return IsHKSymbol(nSymbolType, nExch) && !CDirectoryExchAuthUtil::IsRT(kHKExchange);
 }

@@ -48,19 +48,24 @@ int FitFourColumns(int* pWidths, CRect rc, int* pGap)
 
 int FitBarColumns(int* pWidths, CRect rc, int* pGap)
 {
+    return FitBarColumnsOf(pWidths, 6, 1, 4, 30, rc, pGap);
+}
+
+int FitBarColumnsOf(int* pWidths, int nCount, int nBar1, int nBar2, int nFixed, CRect rc, int* pGap)
+{
     const int W = rc.Width();
-    int S = std::accumulate(pWidths, pWidths + 6, 0);
-    while (W <= S + 3 * *pGap + 30) {
-        if (pWidths[1] < 1 || pWidths[4] < 1) {
-            pWidths[1] = 0;
-            pWidths[4] = 0;
+    int S = std::accumulate(pWidths, pWidths + nCount, 0);
+    while (W <= S + 3 * *pGap + nFixed) {
+        if (pWidths[nBar1] < 1 || pWidths[nBar2] < 1) {
+            pWidths[nBar1] = 0;
+            pWidths[nBar2] = 0;
             return 0;
         }
-        --pWidths[1];
-        --pWidths[4];
+        --pWidths[nBar1];
+        --pWidths[nBar2];
         S -= 2;
     }
-    *pGap = (W - S - 30) / 3;
+    *pGap = (W - S - nFixed) / 3;
     return 0;
 }
 

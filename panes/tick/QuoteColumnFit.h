@@ -20,6 +20,9 @@ int FitFourColumns(int* pWidths, CRect rc, int* pGap);
 // up a pixel each until the columns fit, or vanish; then the rest goes to the
 // three gaps. Returns 0.
 int FitBarColumns(int* pWidths, CRect rc, int* pGap);
+// The same rule for nCount columns with bars at nBar1 and nBar2 and nFixed
+// pixels of fixed gaps.
+int FitBarColumnsOf(int* pWidths, int nCount, int nBar1, int nBar2, int nFixed, CRect rc, int* pGap);
 // The columns of a row from nLeft: column k starts pGaps[k] right of column
 // k - 1 and is nFixedWidth wide when that is not 0, else pWidths[k].
 void PlaceColumns(int nLeft, int nTop, int nBottom, const int* pWidths, const int* pGaps, int nCount,

@@ -50,8 +50,13 @@ void ClearPaneTab(CTickPaneWnd* pPane)
 
 BOOL CTickChildWnd::DrawNotice(CDC* pDC)
 {
+    return !IsSubchartShown() && DrawKindNotice(pDC);
+}
+
+BOOL CTickChildWnd::DrawKindNotice(CDC* pDC)
+{
     CTickPaneWnd* pPane = GetOwnerTickPane();
-    if (pPane == NULL || IsSubchartShown() || m_pColorSet == NULL || pDC == NULL)
+    if (pPane == NULL || m_pColorSet == NULL || pDC == NULL)
         return FALSE;
     CRect rc;
     GetClientRect(&rc);

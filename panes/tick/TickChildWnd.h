@@ -151,6 +151,15 @@ protected:
     afx_msg void OnSysColorChange();
     DECLARE_MESSAGE_MAP()
 
+    // A value cell's field to the main frame's trade pane; once the pane takes
+    // it, the owning pane broadcasts the symbol, to its sync group too with
+    // bToGroup. The query form only asks, and sets the trade cursor.
+    BOOL SendFieldToTrade(int nField, BOOL bToGroup);
+    BOOL QueryFieldTrade(int nField);
+    CPoint GetClientCursorPos();
+    // The notice that the pane's chosen kind has nothing for this symbol,
+    // over the whole window; FALSE without a tick pane.
+    BOOL DrawKindNotice(CDC* pDC);
     // The colour of a slot of the colour set; black without one.
     COLORREF GetSetColor(int nIndex) const;
     // Whether new data's layout work may wait for the pane's frame: the

@@ -366,27 +366,15 @@ void CTickQuoteWnd::DrawDisplayType(CDC* pDC, CRect rc, CStockAttr* pAttr, int n
 void CTickQuoteWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
     const auto [bHit, nField] = HitTestField(point);
-    CStockKey* pKey = GetStockKey();
-    CMainFrame* pFrame = GetMainFrameOf(this);
-    if (bHit && pKey != NULL && pFrame != NULL && pFrame->SendFieldToTradePane(pKey, nField, FALSE, -1)) {
-        if (auto* pPane = dynamic_cast<CPaneWnd*>(GetOwnerWnd())) {
-            CString strID;
-            pKey->GetID(strID, 0);
-            pPane->BroadcastSymbol(&strID, 0, TRUE, CString(), TRUE, 0);
-        }
-    }
+    if (bHit)
+        SendFieldToTrade(nField, TRUE);
     CTickChildWnd::OnLButtonDblClk(nFlags, point);
 }
 
 BOOL CTickQuoteWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 {
-    CPoint pt;
-    ::GetCursorPos(&pt);
-    ScreenToClient(&pt);
-    const auto [bHit, nField] = HitTestField(pt);
-    CStockKey* pKey = GetStockKey();
-    CMainFrame* pFrame = GetMainFrameOf(this);
-    if (bHit && pKey != NULL && pFrame != NULL && pFrame->SendFieldToTradePane(pKey, nField, TRUE, -1))
+    const auto [bHit, nField] = HitTestField(GetClientCursorPos());
+    if (bHit && QueryFieldTrade(nField))
         return TRUE;
     return CTickChildWnd::OnSetCursor(pWnd, nHitTest, message);
 }

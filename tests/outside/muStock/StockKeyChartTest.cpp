@@ -1,4 +1,5 @@
 #include "outside/ZNProxy/ZNProxy.h"
+#include "outside/ZNProxy/ZNSim.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockKeyTickStats.h"
 #include "tests/quotedata/SimulatedMarket.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -240,6 +242,89 @@ TEST_F(StockKeyChartTest, TheOddLotQuoteFieldsFollowTheOddLotList)
     ASSERT_TRUE(index.LoadSnapshot());
     for (int nField : {MU_FIELD_ODDLAST, MU_FIELD_ODDHIGH, MU_FIELD_ODDLOW, MU_FIELD_ODDCHANGE, MU_FIELD_ODDCHANGEPCT})
         EXPECT_EQ(index.GetField(nField), MU_NOVALUE) << nField;
+}
+
+TEST_F(StockKeyChartTest, TheOddLotBookQuotesTheBoardLotPricesInShares)
+{
+    std::vector<int> first;
+    for (int nRun = 0; nRun < 2; ++nRun) {
+        SCOPED_TRACE(nRun);
+        CStockKey key;
+        ASSERT_TRUE(key.Setup("2330.TW", 0, nullptr, "ZUL", 1, FALSE));
+        ASSERT_TRUE(key.LoadSnapshot());
+        std::vector<int> book;
+        int anSum[2] = {0, 0};
+        for (int i = 0; i < MU_BOOK_LEVELS; ++i) {
+            const int nBid = key.GetField(MU_FIELD_ODDBID1 + i);
+            const int nAsk = key.GetField(MU_FIELD_ODDASK1 + i);
+            ASSERT_EQ(nBid, key.GetField(MU_FIELD_BID1 + i)) << i;
+            ASSERT_EQ(nAsk, key.GetField(MU_FIELD_ASK1 + i)) << i;
+            if (i > 0) {
+                EXPECT_LT(nBid, key.GetField(MU_FIELD_ODDBID1 + i - 1)) << "bids fall, level " << i;
+                EXPECT_GT(nAsk, key.GetField(MU_FIELD_ODDASK1 + i - 1)) << "asks rise, level " << i;
+            }
+            for (int nSide = 0; nSide < 2; ++nSide) {
+                const int nShares = key.GetField((nSide == 0 ? MU_FIELD_ODDBIDVOL1 : MU_FIELD_ODDASKVOL1) + i);
+                EXPECT_GE(nShares, 1) << i;
+                EXPECT_LT(nShares, 1000) << "odd lots are under a board lot, level " << i;
+                anSum[nSide] += nShares;
+                book.push_back(nShares);
+            }
+            book.push_back(nBid);
+            book.push_back(nAsk);
+        }
+        EXPECT_EQ(key.GetField(MU_FIELD_ODDBIDSUM), anSum[0]);
+        EXPECT_EQ(key.GetField(MU_FIELD_ODDASKSUM), anSum[1]);
+        EXPECT_EQ(key.GetField(MU_FIELD_ODDLIMITUP), key.GetField(MU_FIELD_LIMITUP));
+        EXPECT_EQ(key.GetField(MU_FIELD_ODDDIFF), key.GetField(MU_FIELD_ODDLAST) - key.GetField(MU_FIELD_LAST));
+        CString strText;
+        key.GetFieldString(MU_FIELD_ODDBID1, strText, 0);
+        EXPECT_STREQ(strText, key.FormatPrice(key.GetField(MU_FIELD_ODDBID1)));
+        key.GetFieldString(MU_FIELD_ODDTIME, strText, 0);
+        EXPECT_EQ(strText.GetLength(), 8) << "hh:mm:ss: " << strText.GetString();
+        if (nRun == 0)
+            first = book;
+        else
+            EXPECT_EQ(book, first) << "the same seed and day give the same book";
+    }
+    // After the day's last odd-lot session the book is gone; the trades stay.
+    ZNSimAdvance(5 * 3600000LL);
+    CStockKey key;
+    ASSERT_TRUE(key.Setup("2330.TW", 0, nullptr, "ZUL", 1, FALSE));
+    ASSERT_TRUE(key.LoadSnapshot());
+    EXPECT_EQ(key.GetField(MU_FIELD_ODDBID1), MU_NOVALUE);
+    EXPECT_EQ(key.GetField(MU_FIELD_ODDASKSUM), MU_NOVALUE);
+    EXPECT_NE(key.GetField(MU_FIELD_ODDLAST), MU_NOVALUE);
+}
+
+TEST_F(StockKeyChartTest, AHongKongStockHasItsMarketRules)
+{
+    CStockKey key;
+    ASSERT_TRUE(key.Setup("0700.HK", 0, nullptr, "ZUL", 1, FALSE));
+    ASSERT_TRUE(key.LoadSnapshot());
+    const int nRef = key.GetField(MU_FIELD_REF);
+    ASSERT_NE(nRef, MU_NOVALUE);
+    EXPECT_EQ(key.GetField(MU_FIELD_POSREF), nRef);
+    EXPECT_GT(key.GetField(936), nRef);
+    EXPECT_LT(key.GetField(937), nRef);
+    EXPECT_EQ(key.FindLowerPrice1(key.GetField(936)), key.GetField(936)) << "a grid price";
+    for (int nField : {MU_FIELD_CASSIDE, MU_FIELD_POSSIDE}) {
+        const int nSide = key.GetField(nField);
+        EXPECT_TRUE(nSide == 'B' || nSide == 'N' || nSide == 'S') << nField;
+        CString strText;
+        key.GetFieldString(nField, strText, 0);
+        EXPECT_EQ(strText, CString(static_cast<char>(nSide)));
+    }
+    EXPECT_EQ(key.GetField(MU_FIELD_VCMEND) - key.GetField(MU_FIELD_VCMSTART), 300);
+    CString strText;
+    key.GetFieldString(MU_FIELD_CASREF, strText, 0);
+    EXPECT_STREQ(strText, key.FormatPrice(key.GetField(MU_FIELD_CASREF)));
+
+    CStockKey stock;
+    ASSERT_TRUE(stock.Setup("2330.TW", 0, nullptr, "ZUL", 1, FALSE));
+    ASSERT_TRUE(stock.LoadSnapshot());
+    EXPECT_EQ(stock.GetField(MU_FIELD_POSREF), MU_NOVALUE);
+    EXPECT_EQ(key.GetField(MU_FIELD_ODDBID1), MU_NOVALUE) << "no odd lots in Hong Kong";
 }
 
 } // namespace

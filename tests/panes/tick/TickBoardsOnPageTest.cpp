@@ -1,0 +1,72 @@
+// The odd-lot board and the market-rule board where a user meets them: the
+// tick pane of the shipped 個股報價 and 港股報價 pages of the started program,
+// on the tab of their kind.
+#include "tests/app/StartedProgram.h"
+
+#include "panes/tick/HKMarketRuleWnd.h"
+#include "panes/tick/TickOddQuoteWnd.h"
+#include "panes/tick/TickPaneWnd.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TickBoardsOnPageTest : public CStartedProgram {
+protected:
+    // The page's tick pane on kind nKind, once it has drawn; NULL when the
+    // program, the page or the pane is not there.
+    CTickPaneWnd* ShowKind(const char* pszPage, int nKind)
+    {
+        if (!Start([this] { return IsHomeShown(); })) {
+            ADD_FAILURE() << "not started: " << ActiveTitle();
+            return nullptr;
+        }
+        MainFrame()->OpenPage(pszPage, 0);
+        PumpUntilIdle();
+        for (const CPaneShown& pane : PanesShown()) {
+            if (auto* pTick = dynamic_cast<CTickPaneWnd*>(pane.pWnd)) {
+                EXPECT_GE(pTick->IndexOfPaneKind(nKind), 0) << "the page offers the kind";
+                pTick->SetSubchartKind(nKind);
+                PumpUntilIdle();
+                pTick->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+                PumpUntilIdle();
+                return pTick;
+            }
+        }
+        ADD_FAILURE() << "no tick pane on " << ActiveTitle();
+        return nullptr;
+    }
+    template <class TWnd> TWnd* ChildOf(CTickPaneWnd* pPane)
+    {
+        for (int i = 0; i <= TICK_CHILD_HOSTED; ++i) {
+            if (auto* pChild = dynamic_cast<TWnd*>(pPane->GetChild(i)))
+                return pChild;
+        }
+        return nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(TickBoardsOnPageTest, TheStockPageShowsTheOddLotBoardOnItsTab)
+{
+    CTickPaneWnd* pPane = ShowKind("page://[ZUL.RCFILE]\\StockQuote?2330.TW", TICK_KIND_TICKODDQUOTEWND);
+    ASSERT_NE(pPane, nullptr);
+    auto* pBoard = ChildOf<CTickOddQuoteWnd>(pPane);
+    ASSERT_NE(pBoard, nullptr);
+    EXPECT_TRUE(pBoard->IsWindowVisible());
+    EXPECT_TRUE(pBoard->HasOddSession());
+    EXPECT_FALSE(pBoard->GetHotRegions().empty()) << "the values it drew";
+    SaveWindowPng(pBoard->GetSafeHwnd(), "panes/odd-board-on-page");
+}
+
+TEST_F(TickBoardsOnPageTest, TheHongKongPageShowsTheMarketRulesOnItsTab)
+{
+    CTickPaneWnd* pPane = ShowKind("page://[ZUL.RCFILE]\\HKStockQuote?0700.HK", TICK_KIND_HKMARKETRULEWND);
+    ASSERT_NE(pPane, nullptr);
+    auto* pBoard = ChildOf<CHKMarketRuleWnd>(pPane);
+    ASSERT_NE(pBoard, nullptr);
+    EXPECT_TRUE(pBoard->IsWindowVisible());
+    EXPECT_FALSE(pBoard->GetFieldAreas().empty()) << "the values it drew";
+    SaveWindowPng(pBoard->GetSafeHwnd(), "panes/hk-rule-board-on-page");
+}
