@@ -7,6 +7,7 @@
 #include "outside/VEXProxy/VEXFutOptSource.h"
 #include "outside/VEXProxy/VEXQueryWorker.h"
 #include "outside/VEXProxy/VEXReportRelay.h"
+#include "outside/VEXProxy/VEXTransSource.h"
 #include "outside/VEXProxy/VEXUserStore.h"
 #include "outside/ZKProxy2/ZKObj.h"
 #include "platform/kernel/Error.h"
@@ -196,10 +197,34 @@ std::unique_ptr<CTDFAnswer> FutOptAnswer(const CString& strCodes, const CVEXFutO
     return pAnswer;
 }
 
+const char kTransCode[] = "Q040";
+// The transaction page's records: its text in zero-padded records of this size.
+const WORD kTransRecordSize = 1024;
+
+BOOL AsksTransactions(const CString& strCodes)
+{
+    return strCodes.Find(kTransCode) >= 0;
+}
+
+std::unique_ptr<CTDFAnswer> TransAnswer(const std::string& strBody, int nDate, long nState)
+{
+    auto pAnswer = std::make_unique<CTDFAnswer>(nState);
+    std::string records = strBody;
+    records.resize((records.size() / kTransRecordSize + 1) * kTransRecordSize, '\0');
+    pAnswer->Add(std::make_unique<CTDFBlock>(kTransCode, nDate, std::string(), records, kTransRecordSize));
+    return pAnswer;
+}
+
 // The answer of the tables the codes name, from the brokerage at strAddress.
 std::unique_ptr<CTDFAnswer> AskTables(const std::string& strAddress, const CString& strAccount, const CString& strCodes,
     long nComplete)
 {
+    if (AsksTransactions(strCodes)) {
+        std::string strBody;
+        if (!CVEXTransSource::Fetch(strAddress, strAccount, &strBody))
+            return std::make_unique<CTDFAnswer>(VEX_STATE_SERVER_ERROR);
+        return TransAnswer(strBody, 0, nComplete);
+    }
     if (AsksOpenInterest(strCodes)) {
         CVEXFutOptTables tables;
         if (!CVEXFutOptSource::Fetch(strAddress, strAccount, &tables))

@@ -36,7 +36,8 @@ public:
     // Takes in the result's report texts in their order; a text of another
     // form is skipped. FALSE without a result.
     BOOL SetMsgData(IMSGData* pData);
-    // Takes in one report text; FALSE when it is not one.
+    // Takes in one report text, or one futures and options fill text (the
+    // fixed "11" form); FALSE when it is neither.
     BOOL AddReportText(const CString& strText);
     int CleanGroupOrderMatchData();
     int CleanMsgData();
@@ -93,6 +94,9 @@ private:
     static CPairOrderVector* View(COIResult& result);
 
     CGroupOrder* FindOrder(const CString& strOrderNo);
+    // The fill joins its order, made from it when none came before.
+    void AddFill(const COrder& fill);
+    BOOL AddFutOptFillText(const CString& strText);
 
     CMsgStatus m_msgStatus;
     CGroupOrderVector m_orders;

@@ -67,18 +67,7 @@ BOOL CBaseAttrHtmlWnd::IsEntitled(const CString& strKinds)
 CString CBaseAttrHtmlWnd::MakePage(const CString& strBody)
 {
     CColorSet* pColors = GetColorSetOf(this);
-    CString strStyle = pColors != NULL ? pColors->GetPageStyleSheet() : CString();
-    const int nSize = GetFontSize();
-    CFontMgr2* pFonts = GetFontMgr2();
-    const struct {
-        LPCSTR pszMark;
-        int nSteps;
-    } kMarks[] = {{"[FONTSIZE_SMALL]", -1}, {"[FONTSIZE_NORMAL]", 0}, {"[FONTSIZE_LARGE]", 1}};
-    for (const auto& mark : kMarks) {
-        CString strSize;
-        strSize.Format("%d", mark.nSteps == 0 || pFonts == NULL ? nSize : pFonts->StepFontSize(nSize, mark.nSteps));
-        strStyle.Replace(mark.pszMark, strSize);
-    }
+    const CString strStyle = pColors != NULL ? pColors->GetPageStyleSheet(GetFontSize()) : CString();
     return MakeHtmlPage("<style>" + strStyle + "</style>", strBody);
 }
 

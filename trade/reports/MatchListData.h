@@ -45,6 +45,12 @@ public:
     static UINT SalesCaption(UINT nCaptionID, int nSalesMenuKind);
 
 protected:
+    // A column of width 80 of the rows' own class.
+    static COLUMNDESC ListColumn(int nItem, UINT nCaptionID, int nAlignment);
+    // The key of the symbol in the pool, added to it first; NULL without a
+    // symbol or a pool.
+    static CStockKey* PoolKey(CStockkeyPoolMgr* pPool, const CString& strSymbol);
+
     // A row cell that shows a quote field: its item and the field.
     struct CLiveCell {
         int nItem;

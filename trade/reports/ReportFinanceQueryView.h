@@ -9,12 +9,14 @@ class CReportFinanceQueryView : public CReportQueryLoginView {
     DECLARE_DYNCREATE(CReportFinanceQueryView)
 public:
     CReportFinanceQueryWnd& GetReportWnd() { return m_wndReport; }
+    int GetReportModule() const override { return 10; }
+    void SwitchReportLayout() override { m_wndReport.SwitchLayout(); }
+    void ResetReport() override { m_wndReport.Reset(); }
 
 protected:
     CWnd& GetReportWindow() override { return m_wndReport; }
-    CAuthMatchReportCtrl& GetReportGrid() override { return m_wndReport.GetReport(); }
+    CWnd& GetReportFocus() override { return m_wndReport.GetReport(); }
     BOOL CreateReportWnd(const CString& strClass) override;
-    void ResetReport() override { m_wndReport.Reset(); }
     void StartReport() override { m_wndReport.StartReport(); }
 
 private:

@@ -340,16 +340,7 @@ LRESULT CReportFinanceQueryWnd::OnMsgQueryReady(WPARAM wParam, LPARAM lParam)
     }
     if (pData->GetKind() == ZNM_RESULT_FULL)
         CleanMsg();
-    if (const BYTE* pHeader = pData->GetHeader()) {
-        CMsgStatus status;
-        int32_t nWord = 0;
-        std::memcpy(&nWord, pHeader + ZNM_HDR_TOTAL_OFFSET, sizeof(nWord));
-        status.nStatus1 = nWord;
-        std::memcpy(&nWord, pHeader + ZNM_HDR_SEQUENCE_OFFSET, sizeof(nWord));
-        status.nStatus2 = nWord;
-        status.nStatus3 = pData->GetStatus3();
-        m_helper.SetMsgStatus(status);
-    }
+    TakeReportMsgStatus(pData, &m_helper);
     // The message data feed the match summary alone; the rows stay.
     m_helper.SetMsgData(pData);
     ZNMRelease(hQuery);
@@ -437,14 +428,9 @@ LRESULT CReportFinanceQueryWnd::OnReportScroll(WPARAM, LPARAM)
 
 void CReportFinanceQueryWnd::RecalcLayout(const CRect& rcClient)
 {
-    CRect rc = rcClient;
-    rc.DeflateRect(2, 2);
-    const int h1 = CalcReportRowHeight(this, &m_fonts);
-    const int h2 = CalcReportRowHeight2(this, &m_fonts);
-    const int m = h1 / 2;
-    m_rcTitle = CutReportBand(&rc, 1, h2, m);
-    m_rcInfo = CutReportBand(&rc, kInfoLines, h1, m);
-    m_rcSummary = CutReportBand(&rc, kSummaryLines, h1, m, TRUE);
+    CRect rc;
+    const int h1 = CutReportTopBands(this, &m_fonts, rcClient, kInfoLines, &m_rcTitle, &m_rcInfo, &rc);
+    m_rcSummary = CutReportBand(&rc, kSummaryLines, h1, h1 / 2, TRUE);
     m_rcReport = rc;
     if (m_report.GetSafeHwnd() != NULL)
         m_report.MoveWindow(m_rcReport, TRUE);
@@ -548,9 +534,7 @@ void CReportFinanceQueryWnd::OnFontSizeCommand(UINT)
     LoadFonts();
     if (!ApplyReportTextFont(&m_report, &m_fonts))
         return;
-    CRect rcClient;
-    GetClientRect(rcClient);
-    PostMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(rcClient.Width(), rcClient.Height()));
+    PostReportResize(this);
 }
 
 void CReportFinanceQueryWnd::OnDestroy()

@@ -37,7 +37,7 @@ public:
     ~CReportFinanceQueryWnd() override;
 
     // The kind follows the sales-menu kind alone.
-    virtual void NextDataKind() {}
+    virtual void SwitchLayout() {}
     virtual void StartReport();
     void Reset();
 

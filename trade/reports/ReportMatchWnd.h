@@ -34,7 +34,7 @@ public:
     CReportMatchWnd();
     ~CReportMatchWnd() override;
 
-    virtual void NextDataKind();
+    virtual void SwitchLayout();
     virtual void StartReport();
     void Reset();
 

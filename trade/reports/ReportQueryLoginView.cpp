@@ -4,12 +4,14 @@
 #include "outside/PostProxy/PostProxy.h"
 #include "outside/VEXProxy/VEXProxy.h"
 #include "quotedata/StockMgr.h"
-#include "trade/reports/AuthMatchReportCtrl.h"
+#include "trade/reports/ReportMatchWnd.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
 const UINT kLoginPanelID = 9708;
-const UINT kTitleID = 42162;
 
 } // namespace
 
@@ -25,6 +27,7 @@ BEGIN_MESSAGE_MAP(CReportQueryLoginView, CReportViewBase)
     ON_MESSAGE(WM_ZUL_QUOTEDATA, OnQuoteData)
     ON_MESSAGE(WM_ZUL_MESSAGEDATA, OnMessageData)
     ON_MESSAGE(ZNM_WM_QUERYREADY, OnMsgQueryReady)
+    ON_WM_MOUSEWHEEL()
 END_MESSAGE_MAP()
 
 int CReportQueryLoginView::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -40,9 +43,7 @@ int CReportQueryLoginView::OnCreate(LPCREATESTRUCT lpCreateStruct)
         || !CreateReportWnd(strClass))
         return -1;
     m_wndLogin.SetMode(CQueryLoginPanel::Login);
-    CString strTitle;
-    strTitle.LoadString(kTitleID);
-    m_wndLogin.SetTitle(strTitle);
+    m_wndLogin.SetTitle(GetReportTitle());
     if (IsQueryLoggedIn())
         PostMessage(WM_QUERYLOGIN_SUCCEEDED, 0, 0);
     return 0;
@@ -73,7 +74,7 @@ void CReportQueryLoginView::OnSetFocus(CWnd* pOldWnd)
 {
     CReportViewBase::OnSetFocus(pOldWnd);
     if (IsReportShown())
-        GetReportGrid().SetFocus();
+        GetReportFocus().SetFocus();
     else if (m_wndLogin.GetSafeHwnd() != NULL)
         m_wndLogin.SetFieldFocus(0);
 }
@@ -83,6 +84,10 @@ BOOL CReportQueryLoginView::PreTranslateMessage(MSG* pMsg)
     // What is typed into the panel's fields stays there, not in the symbol box.
     if (m_wndLogin.GetSafeHwnd() != NULL && ::IsChild(m_wndLogin.GetSafeHwnd(), pMsg->hwnd))
         return CWnd::PreTranslateMessage(pMsg);
+    if (IsReportShown() && pMsg->message == WM_KEYDOWN && pMsg->wParam >= VK_PRIOR && pMsg->wParam <= VK_DOWN) {
+        GetReportWindow().SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
+        return TRUE;
+    }
     return CReportViewBase::PreTranslateMessage(pMsg);
 }
 
@@ -120,7 +125,7 @@ void CReportQueryLoginView::ShowLoginOrReport()
         return;
     }
     StartReport();
-    GetReportGrid().SetFocus();
+    GetReportFocus().SetFocus();
 }
 
 void CReportQueryLoginView::RecalcLayout()
@@ -151,4 +156,26 @@ LRESULT CReportQueryLoginView::OnMessageData(WPARAM wParam, LPARAM lParam)
 LRESULT CReportQueryLoginView::OnMsgQueryReady(WPARAM wParam, LPARAM lParam)
 {
     return IsReportShown() ? GetReportWindow().SendMessage(ZNM_WM_QUERYREADY, wParam, lParam) : 0;
+}
+
+BOOL CReportQueryLoginView::OnMouseWheel(UINT, short zDelta, CPoint)
+{
+    if (!IsReportShown())
+        return FALSE;
+    const int nLines = std::max(1, std::abs(zDelta) / WHEEL_DELTA) * 3;
+    for (int i = 0; i < nLines; ++i)
+        GetReportWindow().SendMessage(WM_VSCROLL, zDelta > 0 ? SB_LINEUP : SB_LINEDOWN, 0);
+    return TRUE;
+}
+
+void CReportQueryLoginView::RefreshReport()
+{
+    if (GetReportWindow().GetSafeHwnd() != NULL)
+        GetReportWindow().PostMessage(WM_REPORT_REFRESH, 0, 0);
+}
+
+void CReportQueryLoginView::ForwardCommand(UINT nID)
+{
+    if (GetReportWindow().GetSafeHwnd() != NULL)
+        GetReportWindow().PostMessage(WM_COMMAND, nID, 0);
 }

@@ -1,13 +1,12 @@
 // A report page behind the query-server login: the login panel, through
 // which the user logs in with the trade account, and once logged in the
 // page's report window over the whole page, fed with the quote, message
-// and query-server notices.
+// and query-server notices. Font commands, refreshes and the page keys go
+// on to the report window.
 #pragma once
 
 #include "trade/reports/QueryLoginPanel.h"
 #include "trade/reports/ReportViewBase.h"
-
-class CAuthMatchReportCtrl;
 
 class CReportQueryLoginView : public CReportViewBase {
     DECLARE_DYNAMIC(CReportQueryLoginView)
@@ -15,17 +14,22 @@ public:
     CQueryLoginPanel& GetLoginPanel() { return m_wndLogin; }
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
+    void ResetReport() override = 0;
+    void RefreshReport() override;
+    void ForwardCommand(UINT nID) override;
+
 protected:
     // The report window, made hidden by CreateReportWnd.
     virtual CWnd& GetReportWindow() = 0;
-    virtual CAuthMatchReportCtrl& GetReportGrid() = 0;
+    // What takes the focus in the report window.
+    virtual CWnd& GetReportFocus() = 0;
     virtual BOOL CreateReportWnd(const CString& strClass) = 0;
-    virtual void ResetReport() = 0;
     virtual void StartReport() = 0;
     BOOL IsReportShown();
 
     void RecalcLayout() override;
     void OnQueryLoginEnded() override;
+    CQueryLoginPanel* GetLoginPanelWnd() override { return &m_wndLogin; }
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -36,6 +40,7 @@ protected:
     afx_msg LRESULT OnQuoteData(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnMessageData(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnMsgQueryReady(WPARAM wParam, LPARAM lParam);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     DECLARE_MESSAGE_MAP()
 
 private:

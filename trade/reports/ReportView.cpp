@@ -9,7 +9,6 @@ namespace {
 const UINT kLoginPanelID = 9708;
 const UINT kLeftTickID = 9695;
 const UINT kRightTickID = 9696;
-const UINT kTitleID = 42160;
 const int kLineColor = 2;
 const int kFocusColor = 3;
 
@@ -50,9 +49,7 @@ int CReportView::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     LoadFocus();
     m_wndLogin.SetMode(CQueryLoginPanel::Login);
-    CString strTitle;
-    strTitle.LoadString(kTitleID);
-    m_wndLogin.SetTitle(strTitle);
+    m_wndLogin.SetTitle(GetReportTitle());
     // A window already logged in to the query server shows the report at once.
     if (IsQueryLoggedIn())
         PostMessage(WM_QUERYLOGIN_SUCCEEDED, 0, 0);
@@ -90,21 +87,35 @@ BOOL CReportView::PreTranslateMessage(MSG* pMsg)
     if (m_wndLogin.GetSafeHwnd() != NULL && ::IsChild(m_wndLogin.GetSafeHwnd(), pMsg->hwnd))
         return CWnd::PreTranslateMessage(pMsg);
     const BOOL bShown = m_wndReport.GetSafeHwnd() != NULL && m_wndReport.IsWindowVisible();
-    // "-" steps the report through its data kinds.
-    if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_SUBTRACT || pMsg->wParam == VK_OEM_MINUS) && bShown) {
-        m_wndReport.NextDataKind();
-        return TRUE;
-    }
     // Tab moves the symbol focus to the other tick window.
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB && bShown) {
         SetFocusSide(m_nFocusWnd == 1 ? 2 : 1);
         return TRUE;
     }
-    if (pMsg->message == WM_CHAR && pMsg->wParam == '/' && bShown) {
-        ToggleTickPane();
-        return TRUE;
-    }
     return CReportViewBase::PreTranslateMessage(pMsg);
+}
+
+void CReportView::SwitchReportLayout()
+{
+    if (m_wndReport.GetSafeHwnd() != NULL && m_wndReport.IsWindowVisible())
+        m_wndReport.SwitchLayout();
+}
+
+void CReportView::ResetReport()
+{
+    m_wndReport.Reset();
+}
+
+void CReportView::RefreshReport()
+{
+    if (m_wndReport.GetSafeHwnd() != NULL)
+        m_wndReport.PostMessage(WM_REPORT_REFRESH, 0, 0);
+}
+
+void CReportView::ForwardCommand(UINT nID)
+{
+    if (m_wndReport.GetSafeHwnd() != NULL)
+        m_wndReport.PostMessage(WM_COMMAND, nID, 0);
 }
 
 LRESULT CReportView::OnQueryNotify(WPARAM wParam, LPARAM lParam)

@@ -16,11 +16,17 @@ public:
     CReportTickWnd& GetLeftTickWnd() { return m_wndTickL; }
     CReportTickWndR& GetRightTickWnd() { return m_wndTickR; }
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    int GetReportModule() const override { return 8; }
+    void SwitchReportLayout() override;
+    void ResetReport() override;
+    void RefreshReport() override;
+    void ForwardCommand(UINT nID) override;
 
 protected:
     void RecalcLayout() override;
     void OnQueryLoginEnded() override;
     CTickPaneWnd* GetTickWnd(int nSide) override;
+    CQueryLoginPanel* GetLoginPanelWnd() override { return &m_wndLogin; }
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();

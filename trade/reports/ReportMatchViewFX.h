@@ -1,0 +1,31 @@
+// The page of the futures and options match report (module 11): once logged
+// in to the query server, the futures and options match report window over
+// the whole page. An address "module://11?account,..." logs the page in
+// with that account, once, where a trade service announces it.
+#pragma once
+
+#include "pages/PageUrl.h"
+#include "trade/reports/ReportMatchFutOptWnd.h"
+#include "trade/reports/ReportQueryLoginView.h"
+
+class CReportMatchViewFX : public CReportQueryLoginView {
+    DECLARE_DYNCREATE(CReportMatchViewFX)
+public:
+    CReportMatchFutOptWnd& GetReportWnd() { return m_wndReport; }
+    int GetReportModule() const override { return 11; }
+    void ResetReport() override { m_wndReport.Reset(); }
+    void InitialUpdate() override;
+
+    // The account of the page document's address query, the query then
+    // gone from the address; empty without one.
+    static CString TakeAddressAccount(CPageUrl* pUrl);
+
+protected:
+    CWnd& GetReportWindow() override { return m_wndReport; }
+    CWnd& GetReportFocus() override { return m_wndReport.GetReport(); }
+    BOOL CreateReportWnd(const CString& strClass) override;
+    void StartReport() override { m_wndReport.StartReport(); }
+
+private:
+    CReportMatchFutOptWnd m_wndReport;
+};
