@@ -5,6 +5,7 @@
 #include "outside/MUSProxy/MUSSession.h"
 #include "outside/VEXProxy/VEXCreditSource.h"
 #include "outside/VEXProxy/VEXFutOptSource.h"
+#include "outside/VEXProxy/VEXHoldingSource.h"
 #include "outside/VEXProxy/VEXQueryWorker.h"
 #include "outside/VEXProxy/VEXReportRelay.h"
 #include "outside/VEXProxy/VEXTransSource.h"
@@ -198,6 +199,7 @@ std::unique_ptr<CTDFAnswer> FutOptAnswer(const CString& strCodes, const CVEXFutO
 }
 
 const char kTransCode[] = "Q040";
+const char kHoldingCode[] = "F011";
 // The transaction page's records: its text in zero-padded records of this size.
 const WORD kTransRecordSize = 1024;
 
@@ -234,7 +236,15 @@ std::unique_ptr<CTDFAnswer> AskTables(const std::string& strAddress, const CStri
     CVEXCreditTables tables;
     if (!CVEXCreditSource::Fetch(strAddress, strAccount, &tables))
         return std::make_unique<CTDFAnswer>(VEX_STATE_SERVER_ERROR);
-    return CreditAnswer(strCodes, tables, nComplete);
+    std::unique_ptr<CTDFAnswer> pAnswer = CreditAnswer(strCodes, tables, nComplete);
+    if (strCodes.Find(kHoldingCode) >= 0) {
+        std::vector<TDFRecord_F011> holdings;
+        if (!CVEXHoldingSource::Fetch(strAddress, strAccount, &holdings))
+            return std::make_unique<CTDFAnswer>(VEX_STATE_SERVER_ERROR);
+        pAnswer->Add(std::make_unique<CTDFBlock>(kHoldingCode, tables.nDate, std::string(),
+            Bytes(holdings.data(), holdings.size()), static_cast<WORD>(sizeof(TDFRecord_F011))));
+    }
+    return pAnswer;
 }
 
 // A request's text, whether or not its field was terminated.

@@ -84,7 +84,8 @@ BOOL VEXGetInterfaceChangePasswd(unsigned long hQuery, IVEXChangePasswd** ppChan
 // positions, "F031" the credit summary; "Q011" the futures account's
 // finance figures, "Q030" and "Q050" its open positions, "Q020" the day's
 // offsets, "Q040" the account's transactions as an HTML body (records of
-// its text, padded with zeros); codes it does not give have no block. State 7 for an account not logged in, 12 when the brokerage
+// its text, padded with zeros), "F011" its securities holdings; codes it
+// does not give have no block. State 7 for an account not logged in, 12 when the brokerage
 // cannot be asked. The call returns at once; the answer is posted when the
 // brokerage answered. FALSE without a window to answer.
 BOOL VEXQueryTDF(const VEXParamQueryTDF* pParam, unsigned long* phQuery);

@@ -61,6 +61,15 @@ public:
     void SetCredit(const CBookReport& report, const CCreditVector& positions);
     void CleanCredit();
 
+    // The account's securities holdings of the last inventory query: an
+    // order per holding, its sixteen quantities in these extension slots
+    // (three runs of five with a figure between them, then the last); NULL
+    // while none is held.
+    static constexpr int s_anHoldingSlots[16] = { 0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 18 };
+    void SetRecordHoldingTDF(const TDFRecord_F011* pRecords, int nCount);
+    void CleanHolding();
+    const std::vector<COrder>* ViewLayoutHolding() const;
+
     // The futures and options open interest of the last queries. Each set
     // replaces what was held; a view is NULL while nothing is held, and
     // its entries stay valid until the next view, set or clean of its kind.
@@ -101,6 +110,8 @@ private:
     CMsgStatus m_msgStatus;
     CGroupOrderVector m_orders;
     CGroupOrderMatchVector m_matchGroups;
+    BOOL m_bHolding = FALSE;
+    std::vector<COrder> m_holdings;
     BOOL m_bCredit = FALSE;
     CBookReport m_credit;
     CCreditVector m_credits;

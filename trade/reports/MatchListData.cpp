@@ -36,9 +36,9 @@ const CMatchListColors kMergerColors = { 75, 73, 74, 76, 77, 78, { 65, 66, 67, 6
 
 } // namespace
 
-COLUMNDESC CMatchListData::ListColumn(int nItem, UINT nCaptionID, int nAlignment)
+COLUMNDESC CMatchListData::ListColumn(int nItem, UINT nCaptionID, int nAlignment, int nWidth)
 {
-    return { RUNTIME_CLASS(CMutReportCol), nItem, nCaptionID, 80, -1, true, nAlignment, false, true, true };
+    return { RUNTIME_CLASS(CMutReportCol), nItem, nCaptionID, nWidth, -1, true, nAlignment, false, true, true };
 }
 
 CStockKey* CMatchListData::PoolKey(CStockkeyPoolMgr* pPool, const CString& strSymbol)

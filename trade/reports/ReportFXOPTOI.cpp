@@ -8,12 +8,6 @@ BEGIN_MESSAGE_MAP(CReportFXOPTOI, CReportQueryLoginView)
     ON_MESSAGE(WM_REPORT_REFRESH, OnRefresh)
 END_MESSAGE_MAP()
 
-BOOL CReportFXOPTOI::CreateReportWnd(const CString& strClass)
-{
-    return m_wndReport.CreateEx(
-        0, strClass, "", WS_CHILD | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), this, CReportFXOPTOIWnd::kWindowID);
-}
-
 void CReportFXOPTOI::SwitchReportLayout()
 {
     if (IsReportShown())

@@ -4,25 +4,15 @@
 #pragma once
 
 #include "trade/reports/ReportFXOPTOIWnd.h"
-#include "trade/reports/ReportQueryLoginView.h"
+#include "trade/reports/ReportQueryPage.h"
 
-class CReportFXOPTOI : public CReportQueryLoginView {
+class CReportFXOPTOI : public CReportQueryPage<CReportFXOPTOIWnd> {
     DECLARE_DYNCREATE(CReportFXOPTOI)
 public:
-    CReportFXOPTOIWnd& GetReportWnd() { return m_wndReport; }
     int GetReportModule() const override { return 12; }
     void SwitchReportLayout() override;
-    void ResetReport() override { m_wndReport.Reset(); }
 
 protected:
-    CWnd& GetReportWindow() override { return m_wndReport; }
-    CWnd& GetReportFocus() override { return m_wndReport.GetReport(); }
-    BOOL CreateReportWnd(const CString& strClass) override;
-    void StartReport() override { m_wndReport.StartReport(); }
-
     afx_msg LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
-
-private:
-    CReportFXOPTOIWnd m_wndReport;
 };

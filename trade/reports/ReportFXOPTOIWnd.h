@@ -42,6 +42,7 @@ public:
     virtual void Reset();
 
     CAuthMatchReportCtrl& GetReport() { return m_report; }
+    CWnd& GetFocusTarget() { return m_report; }
     CReportDataBase* GetDataKind() const { return m_data.get(); }
     COrderHelper& GetHelper() { return m_helper; }
     CReportFonts* GetFonts() { return &m_fonts; }

@@ -7,12 +7,6 @@
 
 IMPLEMENT_DYNCREATE(CReportMatchViewFX, CReportQueryLoginView)
 
-BOOL CReportMatchViewFX::CreateReportWnd(const CString& strClass)
-{
-    return m_wndReport.CreateEx(
-        0, strClass, "", WS_CHILD | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), this, CReportFXOPTOIWnd::kWindowID);
-}
-
 CString CReportMatchViewFX::TakeAddressAccount(CPageUrl* pUrl)
 {
     const CString strQuery = pUrl->GetQuery();

@@ -6,26 +6,15 @@
 
 #include "pages/PageUrl.h"
 #include "trade/reports/ReportMatchFutOptWnd.h"
-#include "trade/reports/ReportQueryLoginView.h"
+#include "trade/reports/ReportQueryPage.h"
 
-class CReportMatchViewFX : public CReportQueryLoginView {
+class CReportMatchViewFX : public CReportQueryPage<CReportMatchFutOptWnd> {
     DECLARE_DYNCREATE(CReportMatchViewFX)
 public:
-    CReportMatchFutOptWnd& GetReportWnd() { return m_wndReport; }
     int GetReportModule() const override { return 11; }
-    void ResetReport() override { m_wndReport.Reset(); }
     void InitialUpdate() override;
 
     // The account of the page document's address query, the query then
     // gone from the address; empty without one.
     static CString TakeAddressAccount(CPageUrl* pUrl);
-
-protected:
-    CWnd& GetReportWindow() override { return m_wndReport; }
-    CWnd& GetReportFocus() override { return m_wndReport.GetReport(); }
-    BOOL CreateReportWnd(const CString& strClass) override;
-    void StartReport() override { m_wndReport.StartReport(); }
-
-private:
-    CReportMatchFutOptWnd m_wndReport;
 };

@@ -34,6 +34,8 @@ public:
     void Reset();
 
     CReportHtmlCtrl& GetHtml() { return m_html; }
+    // The page keeps the keys: the window, not its page, has the focus.
+    CWnd& GetFocusTarget() { return *this; }
     const VEXParamQueryTDF& GetRequest() const { return m_vexQuery; }
     const MSGParamQuery& GetNoticeRequest() const { return m_msgNotice; }
     unsigned long GetQueryHandle() const { return m_hVex; }

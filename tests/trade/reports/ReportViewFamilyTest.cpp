@@ -6,6 +6,8 @@
 #include "trade/reports/ReportFXOPTOI.h"
 #include "trade/reports/ReportFinanceQueryView.h"
 #include "trade/reports/ReportMatchViewFX.h"
+#include "trade/reports/ReportStoreQueryView.h"
+#include "trade/reports/ReportTransQuery.h"
 #include "trade/reports/ReportView.h"
 
 #include "app/AppPaths.h"
@@ -84,6 +86,16 @@ TEST(ReportKindTest, PlusStepsThroughTheMenusReportPages)
         EXPECT_EQ(CReportViewBase::NextReportModule(c.modules, c.nCurrent), c.nNext) << c.nCurrent;
 }
 
+TEST(ReportPageClassTest, EveryReportModuleHasItsView)
+{
+    for (const char* pszName : { "CReportView", "CReportStoreQueryView", "CReportFinanceQueryView", "CReportMatchViewFX",
+             "CReportFXOPTOI", "CReportTransQuery" }) {
+        CRuntimeClass* pClass = CRuntimeClass::FromName(pszName);
+        ASSERT_NE(pClass, nullptr) << pszName;
+        EXPECT_TRUE(pClass->IsDerivedFrom(RUNTIME_CLASS(CReportViewBase))) << pszName;
+    }
+}
+
 TEST_F(ReportViewFamilyTest, TheShippedTradeMenuListsTheReportPagesOnly)
 {
     // The shipped configuration under the name this program reads.
@@ -109,9 +121,11 @@ TEST_F(ReportViewFamilyTest, OnlyTheMatchAndOpenInterestPagesSwitchLayouts)
         int nModule;
     } pages[] = {
         { RUNTIME_CLASS(CReportView), 8 },
+        { RUNTIME_CLASS(CReportStoreQueryView), 9 },
         { RUNTIME_CLASS(CReportFinanceQueryView), 10 },
         { RUNTIME_CLASS(CReportMatchViewFX), 11 },
         { RUNTIME_CLASS(CReportFXOPTOI), 12 },
+        { RUNTIME_CLASS(CReportTransQuery), 13 },
     };
     for (const auto& page : pages) {
         CReportViewBase* pView = Open(page.pClass);
