@@ -17,14 +17,14 @@ CString CReportMatchViewFX::TakeAddressAccount(CPageUrl* pUrl)
     if (nQuery >= 0)
         pUrl->Parse(strAddress.Left(nQuery));
     int nStart = 0;
-    CString strPiece;
+    CString strItem;
     while (nStart <= strQuery.GetLength()) {
         int nEnd = strQuery.Find(',', nStart);
         if (nEnd < 0)
             nEnd = strQuery.GetLength();
-        strPiece = CString(strQuery.Mid(nStart, nEnd - nStart)).Trim();
-        if (!strPiece.IsEmpty())
-            return strPiece;
+        strItem = CString(strQuery.Mid(nStart, nEnd - nStart)).Trim();
+        if (!strItem.IsEmpty())
+            return strItem;
         nStart = nEnd + 1;
     }
     return CString();
