@@ -39,6 +39,7 @@ public:
     void Reset();
 
     CAuthMatchReportCtrl& GetReport() { return m_report; }
+    CWnd& GetFocusTarget() { return m_report; }
     CReportDataBase* GetDataKind() const { return m_data.get(); }
     const MSGParamQuery& GetRequest() const { return m_request; }
     UINT GetQueryHandle() const { return m_hMsgQuery; }

@@ -152,9 +152,15 @@ TEST_F(ReportViewFamilyTest, KeysAndEscapeLogOutAndLeave)
     ASSERT_NE(pView, nullptr);
     m_pFrame->SetQueryLoggedIn(TRUE);
     pView->SendMessage(WM_QUERYLOGIN_SUCCEEDED, 0, 0);
+    EXPECT_TRUE(pView->GetRightTickWnd().IsWindowVisible()) << "the report over the two tick windows";
+    CRect rcReport;
+    pView->GetReportWnd().GetWindowRect(rcReport);
+    pView->ScreenToClient(rcReport);
+    EXPECT_EQ(rcReport, CRect(0, 0, 800, 300));
     MSG slash { pView->GetSafeHwnd(), WM_CHAR, '/', 0, 0, {} };
     EXPECT_TRUE(pView->PreTranslateMessage(&slash));
     EXPECT_FALSE(m_pFrame->IsTickPaneShown()) << "for every report page of the window";
+    EXPECT_FALSE(pView->GetRightTickWnd().IsWindowVisible());
     EXPECT_TRUE(pView->PreTranslateMessage(&slash));
     EXPECT_TRUE(m_pFrame->IsTickPaneShown());
 
