@@ -1,5 +1,7 @@
 #include "app/util/ColorSet.h"
 
+#include "app/util/FontMgr2.h"
+
 #include "app/util/SysParam.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/XmlDoc.h"
@@ -156,6 +158,22 @@ CString CColorSet::GetPageStyleSheet()
                    ".xxxsmall { font-size: [FONTSIZE_XXXSMALL]px; }\n",
         style.back, style.text, style.link);
     return strText;
+}
+
+CString CColorSet::GetPageStyleSheet(int nFontSize)
+{
+    CFontMgr2* pFonts = GetFontMgr2();
+    const struct {
+        LPCSTR pszMark;
+        int nSteps;
+    } kMarks[] = {{"[FONTSIZE_SMALL]", -1}, {"[FONTSIZE_NORMAL]", 0}, {"[FONTSIZE_LARGE]", 1}};
+    CString strStyle = GetPageStyleSheet();
+    for (const auto& mark : kMarks) {
+        CString strSize;
+        strSize.Format("%d", mark.nSteps == 0 || pFonts == NULL ? nFontSize : pFonts->StepFontSize(nFontSize, mark.nSteps));
+        strStyle.Replace(mark.pszMark, strSize);
+    }
+    return strStyle;
 }
 
 void CColorSet::ReloadFieldColors()

@@ -33,6 +33,10 @@ public:
     // left as the marks "[FONTSIZE_NORMAL]", "[FONTSIZE_SMALL]", "[FONTSIZE_LARGE]"
     // and the smaller "[FONTSIZE_XSMALL]" to "[FONTSIZE_XXXSMALL]".
     CString GetPageStyleSheet();
+    // The same with the normal size nFontSize and the small and large sizes
+    // a step of the font-size table below and above it (0 for a size the
+    // table lacks); the smaller marks stay.
+    CString GetPageStyleSheet(int nFontSize);
     int GetStoredStyle() const { return m_nStyle; }
     const CString& GetBlock370() const { return m_strBlock370; }
     const CString& GetBlock382() const { return m_strBlock382; }

@@ -457,14 +457,14 @@ BOOL MUSSetExtra(LPCSTR pszText)
 
 // Without message servers set, the simulated broker's query server lists
 // its own entries by market type, with no address to connect to: its own,
-// the match reports', and the futures account's, which is its own (its
-// asynchronous answers' keys go under it).
+// the match reports', the futures and options fills', and the futures
+// account's, which is its own (its asynchronous answers' keys go under it).
 static std::vector<BYTE> MUSSimQueryEntries()
 {
     const struct {
         const char* pszName;
         short nType;
-    } kEntries[] = {{MUS_SIM_VEX_BRANCH, 0}, {MUS_SIM_VEX_REPORT_ID, 1}, {MUS_SIM_VEX_BRANCH, 3}};
+    } kEntries[] = {{MUS_SIM_VEX_BRANCH, 0}, {MUS_SIM_VEX_REPORT_ID, 1}, {MUS_SIM_VEX_FUTOPT_FILL_ID, 2}, {MUS_SIM_VEX_BRANCH, 3}};
     const size_t nEntries = sizeof kEntries / sizeof kEntries[0];
     std::vector<BYTE> entries(nEntries * MUS_VEX_ENTRY_SIZE, 0);
     for (size_t i = 0; i < nEntries; ++i) {

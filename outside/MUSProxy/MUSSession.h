@@ -20,9 +20,11 @@
 // the simulated market, so the record gives no server address.
 #define MUS_SIM_VEX_BRANCH "9800"
 #define MUS_SIM_VEX_MODE 3
-// Its entries by market type: the branch for type 0, and for type 1 the
-// message id under which the simulated market keeps the match reports.
+// Its entries by market type: the branch for type 0, for type 1 the
+// message id under which the simulated market keeps the match reports, and
+// for type 2 the one of its futures and options fills.
 #define MUS_SIM_VEX_REPORT_ID "RPT"
+#define MUS_SIM_VEX_FUTOPT_FILL_ID "RPTF"
 
 typedef BOOL (*MUSINFOCALLBACK)(CString strKey, CString& strOut, void* pUser);
 

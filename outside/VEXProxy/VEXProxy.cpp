@@ -5,8 +5,10 @@
 #include "outside/MUSProxy/MUSSession.h"
 #include "outside/VEXProxy/VEXCreditSource.h"
 #include "outside/VEXProxy/VEXFutOptSource.h"
+#include "outside/VEXProxy/VEXHoldingSource.h"
 #include "outside/VEXProxy/VEXQueryWorker.h"
 #include "outside/VEXProxy/VEXReportRelay.h"
+#include "outside/VEXProxy/VEXTransSource.h"
 #include "outside/VEXProxy/VEXUserStore.h"
 #include "outside/ZKProxy2/ZKObj.h"
 #include "platform/kernel/Error.h"
@@ -196,10 +198,35 @@ std::unique_ptr<CTDFAnswer> FutOptAnswer(const CString& strCodes, const CVEXFutO
     return pAnswer;
 }
 
+const char kTransCode[] = "Q040";
+const char kHoldingCode[] = "F011";
+// The transaction page's records: its text in zero-padded records of this size.
+const WORD kTransRecordSize = 1024;
+
+BOOL AsksTransactions(const CString& strCodes)
+{
+    return strCodes.Find(kTransCode) >= 0;
+}
+
+std::unique_ptr<CTDFAnswer> TransAnswer(const std::string& strBody, int nDate, long nState)
+{
+    auto pAnswer = std::make_unique<CTDFAnswer>(nState);
+    std::string records = strBody;
+    records.resize((records.size() / kTransRecordSize + 1) * kTransRecordSize, '\0');
+    pAnswer->Add(std::make_unique<CTDFBlock>(kTransCode, nDate, std::string(), records, kTransRecordSize));
+    return pAnswer;
+}
+
 // The answer of the tables the codes name, from the brokerage at strAddress.
 std::unique_ptr<CTDFAnswer> AskTables(const std::string& strAddress, const CString& strAccount, const CString& strCodes,
     long nComplete)
 {
+    if (AsksTransactions(strCodes)) {
+        std::string strBody;
+        if (!CVEXTransSource::Fetch(strAddress, strAccount, &strBody))
+            return std::make_unique<CTDFAnswer>(VEX_STATE_SERVER_ERROR);
+        return TransAnswer(strBody, 0, nComplete);
+    }
     if (AsksOpenInterest(strCodes)) {
         CVEXFutOptTables tables;
         if (!CVEXFutOptSource::Fetch(strAddress, strAccount, &tables))
@@ -209,7 +236,15 @@ std::unique_ptr<CTDFAnswer> AskTables(const std::string& strAddress, const CStri
     CVEXCreditTables tables;
     if (!CVEXCreditSource::Fetch(strAddress, strAccount, &tables))
         return std::make_unique<CTDFAnswer>(VEX_STATE_SERVER_ERROR);
-    return CreditAnswer(strCodes, tables, nComplete);
+    std::unique_ptr<CTDFAnswer> pAnswer = CreditAnswer(strCodes, tables, nComplete);
+    if (strCodes.Find(kHoldingCode) >= 0) {
+        std::vector<TDFRecord_F011> holdings;
+        if (!CVEXHoldingSource::Fetch(strAddress, strAccount, &holdings))
+            return std::make_unique<CTDFAnswer>(VEX_STATE_SERVER_ERROR);
+        pAnswer->Add(std::make_unique<CTDFBlock>(kHoldingCode, tables.nDate, std::string(),
+            Bytes(holdings.data(), holdings.size()), static_cast<WORD>(sizeof(TDFRecord_F011))));
+    }
+    return pAnswer;
 }
 
 // A request's text, whether or not its field was terminated.

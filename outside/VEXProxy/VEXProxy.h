@@ -83,7 +83,9 @@ BOOL VEXGetInterfaceChangePasswd(unsigned long hQuery, IVEXChangePasswd** ppChan
 // The tables of the request's codes: "F023" and "F024" the credit
 // positions, "F031" the credit summary; "Q011" the futures account's
 // finance figures, "Q030" and "Q050" its open positions, "Q020" the day's
-// offsets; codes it does not give have no block. State 7 for an account not logged in, 12 when the brokerage
+// offsets, "Q040" the account's transactions as an HTML body (records of
+// its text, padded with zeros), "F011" its securities holdings; codes it
+// does not give have no block. State 7 for an account not logged in, 12 when the brokerage
 // cannot be asked. The call returns at once; the answer is posted when the
 // brokerage answered. FALSE without a window to answer.
 BOOL VEXQueryTDF(const VEXParamQueryTDF* pParam, unsigned long* phQuery);

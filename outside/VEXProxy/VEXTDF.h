@@ -97,6 +97,14 @@ struct TDFRecord_Q020 {
     double dProfit;
 };
 
+// A holding of "F011": the symbol and sixteen quantities in shares, three
+// groups (cash, financed, sold short) of the previous, bought, sold,
+// remaining and usable shares, then the day-trade shares.
+struct TDFRecord_F011 {
+    char szSymbol[20];
+    int32_t anQuantities[16];
+};
+
 // The header of "Q011", the futures account's finance figures: the equity,
 // the floating profit or loss, the initial and the holding margins, the
 // risk ratio and the margin ratio (percent), the equity left for orders

@@ -36,7 +36,8 @@ public:
     // Takes in the result's report texts in their order; a text of another
     // form is skipped. FALSE without a result.
     BOOL SetMsgData(IMSGData* pData);
-    // Takes in one report text; FALSE when it is not one.
+    // Takes in one report text, or one futures and options fill text (the
+    // fixed "11" form); FALSE when it is neither.
     BOOL AddReportText(const CString& strText);
     int CleanGroupOrderMatchData();
     int CleanMsgData();
@@ -59,6 +60,15 @@ public:
     CCreditVector* ViewLayoutCredit();
     void SetCredit(const CBookReport& report, const CCreditVector& positions);
     void CleanCredit();
+
+    // The account's securities holdings of the last inventory query: an
+    // order per holding, its sixteen quantities in these extension slots
+    // (three runs of five with a figure between them, then the last); NULL
+    // while none is held.
+    static constexpr int s_anHoldingSlots[16] = { 0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 18 };
+    void SetRecordHoldingTDF(const TDFRecord_F011* pRecords, int nCount);
+    void CleanHolding();
+    const std::vector<COrder>* ViewLayoutHolding() const;
 
     // The futures and options open interest of the last queries. Each set
     // replaces what was held; a view is NULL while nothing is held, and
@@ -93,10 +103,15 @@ private:
     static CPairOrderVector* View(COIResult& result);
 
     CGroupOrder* FindOrder(const CString& strOrderNo);
+    // The fill joins its order, made from it when none came before.
+    void AddFill(const COrder& fill);
+    BOOL AddFutOptFillText(const CString& strText);
 
     CMsgStatus m_msgStatus;
     CGroupOrderVector m_orders;
     CGroupOrderMatchVector m_matchGroups;
+    BOOL m_bHolding = FALSE;
+    std::vector<COrder> m_holdings;
     BOOL m_bCredit = FALSE;
     CBookReport m_credit;
     CCreditVector m_credits;

@@ -1,6 +1,6 @@
 // The message result of COrderHelper: the trading proxy's securities report
-// texts (a header of category, channel and kind, then tagged items) taken
-// into orders, each with its fills.
+// texts (a header of category, channel and kind, then tagged items) and its
+// futures and options fill texts taken into orders, each with its fills.
 #include "outside/muTrade/OrderHelper.h"
 
 #include "outside/PostProxy/PostProxy.h"
@@ -124,7 +124,7 @@ BOOL COrderHelper::AddReportText(const CString& strText)
 {
     const int nParts = strText.Find(ZKM_REPORT_PARTS);
     if (nParts < 0)
-        return FALSE;
+        return AddFutOptFillText(strText);
     std::map<int, CString> header = Items(strText.Left(nParts));
     std::map<int, CString> body = Items(strText.Mid(nParts + 1));
     if (header[ZKM_REPORT_HDR_CATEGORY] != ZKM_REPORT_CATEGORY_TRADE
@@ -147,7 +147,6 @@ BOOL COrderHelper::AddReportText(const CString& strText)
     report.m_tOrderTime = ReportTime(body[ZKM_RPT_DATE], body[ZKM_RPT_TIME]);
     const double dPrice = atof(body[ZKM_RPT_PRICE]);
     const int nQuantity = atoi(body[ZKM_RPT_QUANTITY]);
-    CGroupOrder* pGroup = FindOrder(strOrderNo);
     if (strStatus == ZKM_RPT_FILLED) {
         report.m_dMatchPrice = dPrice;
         report.m_nMatchQty = nQuantity;
@@ -158,24 +157,12 @@ BOOL COrderHelper::AddReportText(const CString& strText)
             report.m_vExtValue2 = atof(body[ZKM_RPT_TAX]);
         report.SetPrice(dPrice);
         report.SetQuantity(nQuantity);
-        if (pGroup == NULL) {
-            // A fill whose order came before the records held: the fill tells the order.
-            m_orders.emplace_back();
-            pGroup = &m_orders.back();
-            pGroup->order = report;
-            pGroup->order.m_nMatchQty = 0;
-        }
-        COrder& order = pGroup->order;
-        const double dAmount = order.m_dMatchPrice * order.m_nMatchQty + dPrice * nQuantity;
-        order.m_nMatchQty += nQuantity;
-        order.m_dMatchPrice = order.m_nMatchQty > 0 ? dAmount / order.m_nMatchQty : 0;
-        order.SetQuantity(std::max(order.GetQuantity(), order.m_nMatchQty));
-        SetStateCode(order);
-        pGroup->fills.push_back(report);
+        AddFill(report);
         return TRUE;
     }
     report.SetPrice(dPrice);
     report.SetQuantity(nQuantity);
+    CGroupOrder* pGroup = FindOrder(strOrderNo);
     if (pGroup == NULL) {
         m_orders.emplace_back();
         m_orders.back().order = report;
@@ -187,6 +174,58 @@ BOOL COrderHelper::AddReportText(const CString& strText)
     order.SetPrice(dPrice);
     order.SetQuantity(std::max(nQuantity, order.m_nMatchQty));
     SetStateCode(order);
+    return TRUE;
+}
+
+void COrderHelper::AddFill(const COrder& fill)
+{
+    CGroupOrder* pGroup = FindOrder(fill.GetOrderNo());
+    if (pGroup == NULL) {
+        // A fill whose order came before the records held: the fill tells the order.
+        m_orders.emplace_back();
+        pGroup = &m_orders.back();
+        pGroup->order = fill;
+        pGroup->order.m_nMatchQty = 0;
+    }
+    COrder& order = pGroup->order;
+    const double dAmount = order.m_dMatchPrice * order.m_nMatchQty + fill.m_dMatchPrice * fill.m_nMatchQty;
+    order.m_nMatchQty += fill.m_nMatchQty;
+    order.m_dMatchPrice = order.m_nMatchQty > 0 ? dAmount / order.m_nMatchQty : 0;
+    order.SetQuantity(std::max(order.GetQuantity(), order.m_nMatchQty));
+    SetStateCode(order);
+    pGroup->fills.push_back(fill);
+}
+
+BOOL COrderHelper::AddFutOptFillText(const CString& strText)
+{
+    // "11", the product, the lot kind, the account (7), the order number
+    // (5), the side, the condition, the symbol (10) at 21, the price (10,
+    // three decimals) at 32, the quantity (4) at 63, date and time at 72.
+    const int kFillLength = 86;
+    if (strText.GetLength() < kFillLength || strText.Left(2) != "11")
+        return FALSE;
+    const CString strOrderNo = CString(strText.Mid(12, 5)).Trim();
+    const char cSide = strText[17];
+    CString strSymbol;
+    CString strDisplay;
+    const CString strCode = CString(strText.Mid(21, 10)).Trim();
+    if (strOrderNo.IsEmpty() || strCode.IsEmpty() || (cSide != 'B' && cSide != 'S'))
+        return FALSE;
+    COrderUtil::ConvertSymbol(strCode, 1, strSymbol, strDisplay);
+    COrder fill;
+    fill.SetOrderNo(strOrderNo);
+    fill.SetMarket(MUT_MARKET_FUTOPT);
+    fill.SetSymbol(strSymbol.IsEmpty() ? strCode : strSymbol);
+    fill.SetSide(cSide);
+    fill.SetAccount(CString(strText.Mid(5, 7)).Trim());
+    fill.m_tOrderTime = ReportTime(strText.Mid(72, 8), strText.Mid(80, 6));
+    fill.m_dMatchPrice = atof(CString(strText.Mid(32, 10)).Trim()) / 1000.0;
+    fill.m_nMatchQty = atoi(CString(strText.Mid(63, 4)).Trim());
+    fill.SetPrice(fill.m_dMatchPrice);
+    fill.SetQuantity(fill.m_nMatchQty);
+    if (fill.m_nMatchQty <= 0)
+        return FALSE;
+    AddFill(fill);
     return TRUE;
 }
 

@@ -3,7 +3,6 @@
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
-#include "app/util/FontMgr2.h"
 #include "app/util/SysParam.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
@@ -69,19 +68,7 @@ BOOL CBaseAttrHtmlWnd::GetStyleText(CString* pStyle)
     CColorSet* pColors = GetColorSetOf(this);
     if (pColors == NULL)
         return FALSE;
-    CString strStyle = pColors->GetPageStyleSheet();
-    const int nSize = GetFontSize();
-    CFontMgr2* pFonts = GetFontMgr2();
-    const struct {
-        LPCSTR pszMark;
-        int nSteps;
-    } kMarks[] = {{"[FONTSIZE_SMALL]", -1}, {"[FONTSIZE_NORMAL]", 0}, {"[FONTSIZE_LARGE]", 1}};
-    for (const auto& mark : kMarks) {
-        CString strSize;
-        strSize.Format("%d", mark.nSteps == 0 || pFonts == NULL ? nSize : pFonts->StepFontSize(nSize, mark.nSteps));
-        strStyle.Replace(mark.pszMark, strSize);
-    }
-    *pStyle = strStyle;
+    *pStyle = pColors->GetPageStyleSheet(GetFontSize());
     return TRUE;
 }
 

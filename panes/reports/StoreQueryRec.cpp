@@ -21,8 +21,6 @@ const int kTextColor = 144;
 
 } // namespace
 
-const int CStoreQueryRec::s_anQuantitySlots[16] = { 0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 18 };
-
 CStoreQueryRec::CStoreQueryRec(const COrder* pOrder, CStockKey* pKey, ColorSchemePtr pColors)
     : CAuthMatchReportRec(pOrder, pKey, std::move(pColors))
 {

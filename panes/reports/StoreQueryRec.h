@@ -3,6 +3,7 @@
 // five quantities and the day-trade quantity.
 #pragma once
 
+#include "outside/muTrade/OrderHelper.h"
 #include "panes/reports/AuthMatchReportRec.h"
 
 class CStoreQueryRec : public CAuthMatchReportRec {
@@ -11,9 +12,8 @@ public:
     CStoreQueryRec() = default;
     CStoreQueryRec(const COrder* pOrder, CStockKey* pKey, ColorSchemePtr pColors);
 
-    // Where the holding's quantities sit in the order's figures: three runs
-    // of five with a figure between them, then the last.
-    static const int s_anQuantitySlots[16];
+    // Where the holding's quantities sit in the order's figures.
+    static constexpr const int (&s_anQuantitySlots)[16] = COrderHelper::s_anHoldingSlots;
 
     COLORREF GetItemBackColor(CXTPReportRecordItem* pItem, COLORREF clrDefault) override;
     COLORREF GetItemTextColor(CXTPReportRecordItem* pItem, CXTPReportRow* pRow, COLORREF clrDefault) override;

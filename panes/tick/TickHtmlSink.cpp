@@ -344,18 +344,7 @@ BOOL CTickHtmlSink::BuildStyleSheet(CString& strCss, const CFontSetting* pFont)
     CColorSet* pColors = GetColors();
     if (pColors == NULL)
         return FALSE;
-    const int nSize = pFont != NULL ? pFont->GetFontSize() : CFontSetting::GetDefaultFontSize();
-    const struct {
-        LPCSTR mark;
-        int nSize;
-    } marks[] = {{"[FONTSIZE_SMALL]", GetFontMgr2()->StepFontSize(nSize, -1)}, {"[FONTSIZE_NORMAL]", nSize},
-        {"[FONTSIZE_LARGE]", GetFontMgr2()->StepFontSize(nSize, 1)}};
-    strCss = pColors->GetPageStyleSheet();
-    for (const auto& mark : marks) {
-        CString strSize;
-        strSize.Format("%d", mark.nSize);
-        strCss.Replace(mark.mark, strSize);
-    }
+    strCss = pColors->GetPageStyleSheet(pFont != NULL ? pFont->GetFontSize() : CFontSetting::GetDefaultFontSize());
     return TRUE;
 }
 

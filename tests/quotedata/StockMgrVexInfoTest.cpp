@@ -42,7 +42,7 @@ TEST_F(StockMgrVexInfoTest, TheIDIsTheBranchOrTheEntryOfTheType)
         int nType;
         BOOL bFound;
         const char* pszID;
-    } cases[] = {{0, TRUE, "9800"}, {1, TRUE, "RPT"}, {2, FALSE, ""}};
+    } cases[] = {{0, TRUE, "9800"}, {1, TRUE, "RPT"}, {2, TRUE, "RPTF"}, {4, FALSE, ""}};
     for (const auto& c : cases) {
         strID = "stale";
         EXPECT_EQ(m_pStockMgr->GetVexInfo(strID, strName, c.nType, TRUE), c.bFound) << c.nType;

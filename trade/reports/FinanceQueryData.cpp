@@ -30,7 +30,13 @@ BOOL IsGroupRow(const COrder& order)
 
 CFinanceQueryData::CFinanceQueryData(CAuthMatchReportCtrl* pReport, CReportFonts* pFonts, const char* pszKind,
     std::vector<COLUMNDESC> columns, std::vector<std::string> tags)
-    : CMatchListData(pReport, pFonts, pszKind, std::move(columns), kTitle, kFinanceColors)
+    : CFinanceQueryData(pReport, pFonts, pszKind, std::move(columns), std::move(tags), kTitle, kFinanceColors)
+{
+}
+
+CFinanceQueryData::CFinanceQueryData(CAuthMatchReportCtrl* pReport, CReportFonts* pFonts, const char* pszKind,
+    std::vector<COLUMNDESC> columns, std::vector<std::string> tags, UINT nTitleID, const CMatchListColors& colors)
+    : CMatchListData(pReport, pFonts, pszKind, std::move(columns), nTitleID, colors)
     , m_tags(std::move(tags))
 {
 }

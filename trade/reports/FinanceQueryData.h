@@ -25,6 +25,9 @@ public:
 protected:
     CFinanceQueryData(CAuthMatchReportCtrl* pReport, CReportFonts* pFonts, const char* pszKind,
         std::vector<COLUMNDESC> columns, std::vector<std::string> tags);
+    // A kind of the same query with a title and colours of its own.
+    CFinanceQueryData(CAuthMatchReportCtrl* pReport, CReportFonts* pFonts, const char* pszKind,
+        std::vector<COLUMNDESC> columns, std::vector<std::string> tags, UINT nTitleID, const CMatchListColors& colors);
     virtual CXTPReportRecord* MakeRow(const COrder& order, CStockKey* pKey, ColorSchemePtr pColors, int nSalesMenuKind) = 0;
 
 private:

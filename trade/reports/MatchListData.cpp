@@ -20,11 +20,6 @@
 
 namespace {
 
-COLUMNDESC Column(int nItem, UINT nCaptionID, int nAlignment)
-{
-    return { RUNTIME_CLASS(CMutReportCol), nItem, nCaptionID, 80, -1, true, nAlignment, false, true, true };
-}
-
 const int kNoValue = static_cast<int>(0x80000000);
 const int kPriceField = 48;
 const int kChangeField = 78;
@@ -39,17 +34,20 @@ const CMatchListColors kSortColors = { 17, 15, 16, 18, 19, 20, { 7, 8, 9, 10, 11
 const CMatchListColors kQueryColors = { 54, 52, 53, 55, 56, 57, { 44, 45, 46, 47, 48, 49, 50, 51 } };
 const CMatchListColors kMergerColors = { 75, 73, 74, 76, 77, 78, { 65, 66, 67, 68, 69, 70, 71, 72 } };
 
-// The key of the order's symbol in the pool, added to it first; NULL
-// without a symbol or a pool.
-CStockKey* PoolKey(CStockkeyPoolMgr* pPool, const CString& strSymbol)
+} // namespace
+
+COLUMNDESC CMatchListData::ListColumn(int nItem, UINT nCaptionID, int nAlignment, int nWidth)
+{
+    return { RUNTIME_CLASS(CMutReportCol), nItem, nCaptionID, nWidth, -1, true, nAlignment, false, true, true };
+}
+
+CStockKey* CMatchListData::PoolKey(CStockkeyPoolMgr* pPool, const CString& strSymbol)
 {
     if (pPool == NULL || strSymbol.IsEmpty())
         return NULL;
     pPool->AddPoolStockKey(strSymbol, FALSE, TRUE, TRUE);
     return pPool->GetPoolStockKey(strSymbol);
 }
-
-} // namespace
 
 CMatchListData::CMatchListData(CAuthMatchReportCtrl* pReport, CReportFonts* pFonts, const char* pszKind,
     std::vector<COLUMNDESC> columns, UINT nTitleID, const CMatchListColors& colors)
@@ -231,11 +229,11 @@ BOOL CMatchListData::UpdateLiveRows(CStockKey* pOnly)
 
 CMatchSortDataTime::CMatchSortDataTime(CAuthMatchReportCtrl* pReport, CReportFonts* pFonts)
     : CMatchListData(pReport, pFonts, "CMatchSortDataTime",
-          { Column(0, 50032, DT_CENTER), Column(1, 50033, DT_CENTER), Column(2, 50034, DT_LEFT),
-              Column(3, 50035, DT_CENTER), Column(4, 50036, DT_CENTER), Column(5, 50037, DT_RIGHT),
-              Column(6, 50052, DT_RIGHT), Column(7, 50039, DT_CENTER), Column(8, 50040, DT_RIGHT),
-              Column(9, 50053, DT_RIGHT), Column(10, 50042, DT_RIGHT), Column(11, 50043, DT_RIGHT),
-              Column(12, 50044, DT_CENTER) },
+          { ListColumn(0, 50032, DT_CENTER), ListColumn(1, 50033, DT_CENTER), ListColumn(2, 50034, DT_LEFT),
+              ListColumn(3, 50035, DT_CENTER), ListColumn(4, 50036, DT_CENTER), ListColumn(5, 50037, DT_RIGHT),
+              ListColumn(6, 50052, DT_RIGHT), ListColumn(7, 50039, DT_CENTER), ListColumn(8, 50040, DT_RIGHT),
+              ListColumn(9, 50053, DT_RIGHT), ListColumn(10, 50042, DT_RIGHT), ListColumn(11, 50043, DT_RIGHT),
+              ListColumn(12, 50044, DT_CENTER) },
           50031, kSortColors)
 {
     m_liveCells = { { 11, kPriceField } };
@@ -257,10 +255,10 @@ BOOL CMatchSortDataTime::FillRecords(COrderHelper* pHelper, CStockkeyPoolMgr* pP
 
 CMatchQueryData::CMatchQueryData(CAuthMatchReportCtrl* pReport, CReportFonts* pFonts)
     : CMatchListData(pReport, pFonts, "CMatchQueryData",
-          { Column(0, 50065, DT_CENTER), Column(1, 50066, DT_LEFT), Column(2, 50067, DT_CENTER),
-              Column(3, 50053, DT_RIGHT), Column(4, 50069, DT_RIGHT), Column(5, 50070, DT_RIGHT),
-              Column(6, 50071, DT_CENTER), Column(7, 50072, DT_RIGHT), Column(8, 50073, DT_RIGHT),
-              Column(9, 50074, DT_RIGHT), Column(10, 50075, DT_CENTER) },
+          { ListColumn(0, 50065, DT_CENTER), ListColumn(1, 50066, DT_LEFT), ListColumn(2, 50067, DT_CENTER),
+              ListColumn(3, 50053, DT_RIGHT), ListColumn(4, 50069, DT_RIGHT), ListColumn(5, 50070, DT_RIGHT),
+              ListColumn(6, 50071, DT_CENTER), ListColumn(7, 50072, DT_RIGHT), ListColumn(8, 50073, DT_RIGHT),
+              ListColumn(9, 50074, DT_RIGHT), ListColumn(10, 50075, DT_CENTER) },
           50060, kQueryColors)
 {
     m_liveCells = { { 7, kPriceField }, { 8, kChangeField } };
@@ -282,11 +280,11 @@ BOOL CMatchQueryData::FillRecords(COrderHelper* pHelper, CStockkeyPoolMgr* pPool
 
 CMatchTradeMergerData::CMatchTradeMergerData(CAuthMatchReportCtrl* pReport, CReportFonts* pFonts)
     : CMatchListData(pReport, pFonts, "CMatchTradeMergerData",
-          { Column(0, 50090, DT_CENTER), Column(1, 50091, DT_LEFT), Column(2, 50092, DT_CENTER),
-              Column(3, 50051, DT_RIGHT), Column(4, 50094, DT_RIGHT), Column(5, 50095, DT_RIGHT),
-              Column(6, 50051, DT_RIGHT), Column(7, 50097, DT_RIGHT), Column(8, 50054, DT_RIGHT),
-              Column(9, 50099, DT_RIGHT), Column(10, 50100, DT_RIGHT), Column(11, 50101, DT_RIGHT),
-              Column(12, 50102, DT_CENTER) },
+          { ListColumn(0, 50090, DT_CENTER), ListColumn(1, 50091, DT_LEFT), ListColumn(2, 50092, DT_CENTER),
+              ListColumn(3, 50051, DT_RIGHT), ListColumn(4, 50094, DT_RIGHT), ListColumn(5, 50095, DT_RIGHT),
+              ListColumn(6, 50051, DT_RIGHT), ListColumn(7, 50097, DT_RIGHT), ListColumn(8, 50054, DT_RIGHT),
+              ListColumn(9, 50099, DT_RIGHT), ListColumn(10, 50100, DT_RIGHT), ListColumn(11, 50101, DT_RIGHT),
+              ListColumn(12, 50102, DT_CENTER) },
           50080, kMergerColors)
 {
 }

@@ -44,7 +44,14 @@ public:
     // A caption of the quantity columns for the main window's sales-menu kind.
     static UINT SalesCaption(UINT nCaptionID, int nSalesMenuKind);
 
+    // A column of the rows' own class.
+    static COLUMNDESC ListColumn(int nItem, UINT nCaptionID, int nAlignment, int nWidth = 80);
+
 protected:
+    // The key of the symbol in the pool, added to it first; NULL without a
+    // symbol or a pool.
+    static CStockKey* PoolKey(CStockkeyPoolMgr* pPool, const CString& strSymbol);
+
     // A row cell that shows a quote field: its item and the field.
     struct CLiveCell {
         int nItem;

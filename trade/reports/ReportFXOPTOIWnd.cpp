@@ -9,7 +9,7 @@
 #include "quotedata/StockMgr.h"
 #include "servers/MsgSymbol.h"
 #include "trade/reports/ReportColumnMenu.h"
-#include "trade/reports/ReportFXOPTOI.h"
+#include "trade/reports/ReportViewBase.h"
 #include "trade/reports/ReportFormat.h"
 #include "trade/reports/ReportMatchWnd.h"
 #include "trade/reports/ReportWndFrame.h"
@@ -28,8 +28,6 @@ const int kNegativeColor = 209;
 const UINT kTitleTail = 50180;
 const UINT kLinkText = 50218;
 const char kHeaderCode[] = "Q011";
-const char kReadyPrefix[] = "12";
-const size_t kReadyKeyLength = 16;
 const size_t kAccountLength = 10;
 
 // A block's header or records copied into a zeroed buffer; empty when the
@@ -125,9 +123,9 @@ CReportFXOPTOIWnd::~CReportFXOPTOIWnd()
     VEXRelease(m_hDataQuery);
 }
 
-CReportFXOPTOI* CReportFXOPTOIWnd::GetHost() const
+CReportViewBase* CReportFXOPTOIWnd::GetHost() const
 {
-    return GetSafeHwnd() != NULL ? dynamic_cast<CReportFXOPTOI*>(GetParent()) : NULL;
+    return GetSafeHwnd() != NULL ? dynamic_cast<CReportViewBase*>(GetParent()) : NULL;
 }
 
 CMainFrame* CReportFXOPTOIWnd::GetFrame() const
@@ -178,7 +176,7 @@ std::vector<std::string> CReportFXOPTOIWnd::PageCodes(int nPage) const
     }
 }
 
-std::shared_ptr<CFXOPTOIQueryData> CReportFXOPTOIWnd::MakeDataKind(int nPage)
+std::shared_ptr<CMatchListData> CReportFXOPTOIWnd::MakeDataKind(int nPage)
 {
     switch (nPage) {
     case 0: return std::make_shared<CFXOPTOICollectQueryData>(&m_report, &m_fonts);
@@ -225,7 +223,7 @@ BOOL CReportFXOPTOIWnd::SetupDataKind()
 
 BOOL CReportFXOPTOIWnd::LoadQueryRequests(const std::vector<std::string>& codes)
 {
-    CReportFXOPTOI* pHost = GetHost();
+    CReportViewBase* pHost = GetHost();
     CString strName;
     CString strEntry;
     CString strAccount;
@@ -246,7 +244,7 @@ BOOL CReportFXOPTOIWnd::LoadQueryRequests(const std::vector<std::string>& codes)
 
 BOOL CReportFXOPTOIWnd::LoadAccountKey()
 {
-    CReportFXOPTOI* pHost = GetHost();
+    CReportViewBase* pHost = GetHost();
     CString strName;
     CString strCode;
     CString strAccount;
@@ -268,7 +266,12 @@ BOOL CReportFXOPTOIWnd::SendQueries()
     }
     VEXRelease(m_hDataQuery);
     m_hDataQuery = 0;
-    return VEXAsyncQueryTDF(&m_dataRequest, &m_hDataQuery);
+    return SendDataQuery();
+}
+
+BOOL CReportFXOPTOIWnd::SendDataQuery()
+{
+    return m_dataRequest.szCodes[0] == '\0' || VEXAsyncQueryTDF(&m_dataRequest, &m_hDataQuery);
 }
 
 void CReportFXOPTOIWnd::CleanResultData()
@@ -322,7 +325,7 @@ LRESULT CReportFXOPTOIWnd::OnMuRefresh(WPARAM, LPARAM)
     VEXCancel(m_hDataQuery);
     m_hDataQuery = 0;
     m_dataRequest.nFlag = 1;
-    return VEXAsyncQueryTDF(&m_dataRequest, &m_hDataQuery) ? 1 : 0;
+    return SendDataQuery() ? 1 : 0;
 }
 
 LRESULT CReportFXOPTOIWnd::OnMsgNotify(WPARAM wParam, LPARAM lParam)
@@ -335,15 +338,7 @@ LRESULT CReportFXOPTOIWnd::OnMsgNotify(WPARAM wParam, LPARAM lParam)
         SendMessage(WM_REPORT_REFRESH, 0, 0);
         return 1;
     }
-    const int nLast = pSymbol->m_nFirst + pSymbol->m_nCount - 1;
-    if (nLast < 0 || nLast >= pSymbol->m_arRecords.GetSize())
-        return 0;
-    const CString strLine = pSymbol->m_arRecords.GetAt(nLast);
-    if (strLine.IsEmpty() || strLine.Left(2) != kReadyPrefix)
-        return 0;
-    VEXParamAsyncTDFReady ready {};
-    std::strncpy(ready.szKey, strLine.Mid(2, static_cast<int>(kReadyKeyLength)), kReadyKeyLength);
-    return VEXAsyncTDFReady(reinterpret_cast<const BYTE*>(&ready)) ? 1 : 0;
+    return TakeReadyNotice(pSymbol) ? 1 : 0;
 }
 
 LRESULT CReportFXOPTOIWnd::OnVexQueryReady(WPARAM wParam, LPARAM lParam)
@@ -439,7 +434,7 @@ void CReportFXOPTOIWnd::LoadRows()
     InvalidateBands();
 }
 
-void CReportFXOPTOIWnd::NextDataKind()
+void CReportFXOPTOIWnd::SwitchLayout()
 {
     CMainFrame* pFrame = GetFrame();
     if (pFrame == NULL)
@@ -489,13 +484,11 @@ std::set<int> CReportFXOPTOIWnd::GetHiddenMenuColumns()
 
 void CReportFXOPTOIWnd::RecalcLayout(const CRect& rcClient)
 {
-    CRect rc = rcClient;
-    rc.DeflateRect(2, 2);
-    const int h1 = CalcReportRowHeight(this, &m_fonts);
-    const int h2 = CalcReportRowHeight2(this, &m_fonts);
+    CRect rc;
+    const int h1 = CutReportTopBands(this, &m_fonts, rcClient, 1, &m_rcTitle, &m_rcInfo, &rc);
     const int m = h1 / 2;
-    m_rcTitle = CutReportBand(&rc, 1, h2, m);
-    m_rcInfo = CutReportBand(&rc, 1, h1, m);
+    // A user who sees the figures has no link: none kept from the last one.
+    m_rcLink.SetRectEmpty();
     if (HasFinanceLink() && GetFrame() != NULL && !IsShowFutureFin()) {
         CString strLink;
         strLink.LoadString(kLinkText);
@@ -710,9 +703,7 @@ void CReportFXOPTOIWnd::OnFontSizeCommand(UINT)
     LoadReportFonts(GetHost(), &m_fonts);
     if (!ApplyReportTextFont(&m_report, &m_fonts))
         return;
-    CRect rcClient;
-    GetClientRect(rcClient);
-    PostMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(rcClient.Width(), rcClient.Height()));
+    PostReportResize(this);
 }
 
 void CReportFXOPTOIWnd::OnDestroy()

@@ -23,13 +23,8 @@
 #include <vector>
 
 class CMainFrame;
-class CReportFXOPTOI;
+class CReportViewBase;
 class IVEXTDF;
-
-// The argument of VEXAsyncTDFReady: the ready key and its end.
-struct VEXParamAsyncTDFReady {
-    char szKey[17];
-};
 
 class CReportFXOPTOIWnd : public CWnd {
     DECLARE_DYNAMIC(CReportFXOPTOIWnd)
@@ -42,11 +37,12 @@ public:
     CReportFXOPTOIWnd();
     ~CReportFXOPTOIWnd() override;
 
-    virtual void NextDataKind();
+    virtual void SwitchLayout();
     virtual void StartReport();
-    void Reset();
+    virtual void Reset();
 
     CAuthMatchReportCtrl& GetReport() { return m_report; }
+    CWnd& GetFocusTarget() { return m_report; }
     CReportDataBase* GetDataKind() const { return m_data.get(); }
     COrderHelper& GetHelper() { return m_helper; }
     CReportFonts* GetFonts() { return &m_fonts; }
@@ -72,7 +68,7 @@ public:
 
 protected:
     // The page's data kind, NULL for a page the window has not.
-    virtual std::shared_ptr<CFXOPTOIQueryData> MakeDataKind(int nPage);
+    virtual std::shared_ptr<CMatchListData> MakeDataKind(int nPage);
     virtual BOOL HasFinanceLink() const { return TRUE; }
     // Whether sales-menu kind 1 keeps the window on its detail page.
     virtual BOOL ForcesSalesPage() const { return TRUE; }
@@ -82,8 +78,11 @@ protected:
     BOOL IsShowFutureFin() const;
     int GetSalesMenuKind() const;
     BOOL SetupDataKind();
-    CReportFXOPTOI* GetHost() const;
+    CReportViewBase* GetHost() const;
     CMainFrame* GetFrame() const;
+    CStockkeyPoolMgr& GetPool() { return m_pool; }
+    // The rows again from the helper, the scroll state kept.
+    void LoadRows();
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -113,7 +112,8 @@ private:
     BOOL OnDataQueryDone(int nKind, unsigned long hQuery);
     // The result of hQuery, or NULL (the error shown, the handle released).
     IVEXTDF* TakeResult(int nKind, unsigned long* phQuery);
-    void LoadRows();
+    // The page's table, when it has one besides the finance figures.
+    BOOL SendDataQuery();
     void InvalidateBands();
     void DrawWindow(CDC* pDC);
     void DrawTitle(CDC* pDC);
@@ -139,7 +139,7 @@ private:
     CString m_strSubscribedID;
     CString m_strSubscribedKey;
     CReportFonts m_fonts;
-    std::shared_ptr<CFXOPTOIQueryData> m_data;
+    std::shared_ptr<CMatchListData> m_data;
     ColorSchemePtr m_colors;
     UINT m_nScrollCode;
     short m_nScrollPos;

@@ -10,7 +10,7 @@ std::vector<std::string> CReportFXOPTOIWnd2::PageCodes(int nPage) const
     return nPage == 0 || nPage == 1 ? CReportFXOPTOIWnd::PageCodes(nPage) : std::vector<std::string>();
 }
 
-std::shared_ptr<CFXOPTOIQueryData> CReportFXOPTOIWnd2::MakeDataKind(int nPage)
+std::shared_ptr<CMatchListData> CReportFXOPTOIWnd2::MakeDataKind(int nPage)
 {
     switch (nPage) {
     case 0: return std::make_shared<CFXOPTOIRealTimeQueryData>(&GetReport(), GetFonts());
@@ -25,7 +25,7 @@ void CReportFXOPTOIWnd2::CleanResultData()
     GetHelper().CleanOIDetail();
 }
 
-void CReportFXOPTOIWnd2::NextDataKind()
+void CReportFXOPTOIWnd2::SwitchLayout()
 {
     if (CMainFrame* pFrame = GetFrame())
         pFrame->SetFXOIPage((pFrame->GetFXOIPage() + 1) % 2);

@@ -7,10 +7,10 @@
 class CReportFXOPTOIWnd2 : public CReportFXOPTOIWnd {
     DECLARE_DYNCREATE(CReportFXOPTOIWnd2)
 public:
-    void NextDataKind() override;
+    void SwitchLayout() override;
 
 protected:
-    std::shared_ptr<CFXOPTOIQueryData> MakeDataKind(int nPage) override;
+    std::shared_ptr<CMatchListData> MakeDataKind(int nPage) override;
     std::vector<std::string> PageCodes(int nPage) const override;
     BOOL HasFinanceLink() const override { return FALSE; }
     BOOL ForcesSalesPage() const override { return FALSE; }

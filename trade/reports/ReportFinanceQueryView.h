@@ -3,20 +3,11 @@
 #pragma once
 
 #include "trade/reports/ReportFinanceQueryWnd.h"
-#include "trade/reports/ReportQueryLoginView.h"
+#include "trade/reports/ReportQueryPage.h"
 
-class CReportFinanceQueryView : public CReportQueryLoginView {
+class CReportFinanceQueryView : public CReportQueryPage<CReportFinanceQueryWnd> {
     DECLARE_DYNCREATE(CReportFinanceQueryView)
 public:
-    CReportFinanceQueryWnd& GetReportWnd() { return m_wndReport; }
-
-protected:
-    CWnd& GetReportWindow() override { return m_wndReport; }
-    CAuthMatchReportCtrl& GetReportGrid() override { return m_wndReport.GetReport(); }
-    BOOL CreateReportWnd(const CString& strClass) override;
-    void ResetReport() override { m_wndReport.Reset(); }
-    void StartReport() override { m_wndReport.StartReport(); }
-
-private:
-    CReportFinanceQueryWnd m_wndReport;
+    int GetReportModule() const override { return 10; }
+    void SwitchReportLayout() override { m_wndReport.SwitchLayout(); }
 };

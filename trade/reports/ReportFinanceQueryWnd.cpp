@@ -30,6 +30,7 @@ const WPARAM kMsgHeaderReset = 4;
 const char kPositionsCode[] = "F023";
 const char kDetailsCode[] = "F024";
 const char kSummaryCode[] = "F031";
+const char kHoldingCode[] = "F011";
 
 // A block's records, or nothing when it holds none or they cannot be copied.
 template <typename T>
@@ -107,9 +108,9 @@ CReportFinanceQueryWnd::~CReportFinanceQueryWnd()
     ZNMRelease(m_hMsgQuery);
 }
 
-CReportFinanceQueryView* CReportFinanceQueryWnd::GetHost() const
+CReportViewBase* CReportFinanceQueryWnd::GetHost() const
 {
-    return GetSafeHwnd() != NULL ? dynamic_cast<CReportFinanceQueryView*>(GetParent()) : NULL;
+    return GetSafeHwnd() != NULL ? dynamic_cast<CReportViewBase*>(GetParent()) : NULL;
 }
 
 int CReportFinanceQueryWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -141,7 +142,7 @@ void CReportFinanceQueryWnd::StartReport()
 
 BOOL CReportFinanceQueryWnd::LoadAccountKey()
 {
-    CReportFinanceQueryView* pHost = GetHost();
+    CReportViewBase* pHost = GetHost();
     CString strName;
     CString strCode;
     CString strAccount;
@@ -170,7 +171,7 @@ void CReportFinanceQueryWnd::CleanMsg()
 
 BOOL CReportFinanceQueryWnd::LoadQueryRequest(const std::vector<std::string>& codes)
 {
-    CReportFinanceQueryView* pHost = GetHost();
+    CReportViewBase* pHost = GetHost();
     CString strName;
     CString strEntry;
     CString strAccount;
@@ -199,17 +200,20 @@ BOOL CReportFinanceQueryWnd::SendQuery()
     return VEXQueryTDF(&m_tdfRequest, &m_hTdfQuery);
 }
 
+std::shared_ptr<CFinanceQueryData> CReportFinanceQueryWnd::MakeDataKind(int nSalesMenuKind)
+{
+    if (nSalesMenuKind != 0)
+        return std::make_shared<CFinanceQueryPreData>(&m_report, &m_fonts);
+    return std::make_shared<CFinanceDetailPreData>(&m_report, &m_fonts);
+}
+
 BOOL CReportFinanceQueryWnd::SetupDataKind()
 {
     CMainFrame* pFrame = GetMainFrameOf(this);
     if (m_report.GetSafeHwnd() == NULL || pFrame == NULL)
         return FALSE;
     m_report.ClearReport();
-    std::shared_ptr<CFinanceQueryData> pData;
-    if (pFrame->GetSalesMenuType() != 0)
-        pData = std::make_shared<CFinanceQueryPreData>(&m_report, &m_fonts);
-    else
-        pData = std::make_shared<CFinanceDetailPreData>(&m_report, &m_fonts);
+    std::shared_ptr<CFinanceQueryData> pData = MakeDataKind(pFrame->GetSalesMenuType());
     const std::vector<std::string> codes = pData->GetQueryCodes();
     SetQueryCodes(codes.data(), static_cast<int>(codes.size()));
     if (!LoadQueryRequest(m_codes) || !LoadAccountKey())
@@ -252,6 +256,7 @@ void CReportFinanceQueryWnd::Reset()
         m_report.ClearReport();
     m_pool.ClearPoolStockKey();
     m_helper.CleanCredit();
+    m_helper.CleanHolding();
     CleanMsg();
     CReportViewBase::UnsubscribeQueryMessages(m_strSubscribedID, m_strSubscribedKey);
     m_tdfRequest = VEXParamQueryTDF {};
@@ -272,6 +277,7 @@ BOOL CReportFinanceQueryWnd::ClearRows()
     if (m_report.GetSafeHwnd() == NULL)
         return FALSE;
     m_helper.CleanCredit();
+    m_helper.CleanHolding();
     CleanMsg();
     m_tdfRequest.nFlag = 1;
     m_request.nStatus2 = 0;
@@ -340,16 +346,7 @@ LRESULT CReportFinanceQueryWnd::OnMsgQueryReady(WPARAM wParam, LPARAM lParam)
     }
     if (pData->GetKind() == ZNM_RESULT_FULL)
         CleanMsg();
-    if (const BYTE* pHeader = pData->GetHeader()) {
-        CMsgStatus status;
-        int32_t nWord = 0;
-        std::memcpy(&nWord, pHeader + ZNM_HDR_TOTAL_OFFSET, sizeof(nWord));
-        status.nStatus1 = nWord;
-        std::memcpy(&nWord, pHeader + ZNM_HDR_SEQUENCE_OFFSET, sizeof(nWord));
-        status.nStatus2 = nWord;
-        status.nStatus3 = pData->GetStatus3();
-        m_helper.SetMsgStatus(status);
-    }
+    TakeReportMsgStatus(pData, &m_helper);
     // The message data feed the match summary alone; the rows stay.
     m_helper.SetMsgData(pData);
     ZNMRelease(hQuery);
@@ -363,6 +360,7 @@ void CReportFinanceQueryWnd::LoadAnswer(IVEXTDF* pTDF)
 {
     CBookReport report;
     CCreditVector positions;
+    m_helper.CleanHolding();
     // Every code is looked for: an answer without one table still gives the
     // tables after it.
     for (const std::string& strCode : m_codes) {
@@ -376,6 +374,9 @@ void CReportFinanceQueryWnd::LoadAnswer(IVEXTDF* pTDF)
         } else if (code == kDetailsCode) {
             for (const TDFRecord_F024& record : CopyRecords<TDFRecord_F024>(pBlock))
                 positions.push_back(CreditOf(record.position));
+        } else if (code == kHoldingCode) {
+            const std::vector<TDFRecord_F011> holdings = CopyRecords<TDFRecord_F011>(pBlock);
+            m_helper.SetRecordHoldingTDF(holdings.data(), static_cast<int>(holdings.size()));
         } else if (code == kSummaryCode && pBlock->GetHeaderSize() == sizeof(TDFHeader_F031)) {
             TDFHeader_F031 header {};
             if (pBlock->CopyHeader(&header, sizeof(header))) {
@@ -437,14 +438,9 @@ LRESULT CReportFinanceQueryWnd::OnReportScroll(WPARAM, LPARAM)
 
 void CReportFinanceQueryWnd::RecalcLayout(const CRect& rcClient)
 {
-    CRect rc = rcClient;
-    rc.DeflateRect(2, 2);
-    const int h1 = CalcReportRowHeight(this, &m_fonts);
-    const int h2 = CalcReportRowHeight2(this, &m_fonts);
-    const int m = h1 / 2;
-    m_rcTitle = CutReportBand(&rc, 1, h2, m);
-    m_rcInfo = CutReportBand(&rc, kInfoLines, h1, m);
-    m_rcSummary = CutReportBand(&rc, kSummaryLines, h1, m, TRUE);
+    CRect rc;
+    const int h1 = CutReportTopBands(this, &m_fonts, rcClient, kInfoLines, &m_rcTitle, &m_rcInfo, &rc);
+    m_rcSummary = CutReportBand(&rc, kSummaryLines, h1, h1 / 2, TRUE);
     m_rcReport = rc;
     if (m_report.GetSafeHwnd() != NULL)
         m_report.MoveWindow(m_rcReport, TRUE);
@@ -548,9 +544,7 @@ void CReportFinanceQueryWnd::OnFontSizeCommand(UINT)
     LoadFonts();
     if (!ApplyReportTextFont(&m_report, &m_fonts))
         return;
-    CRect rcClient;
-    GetClientRect(rcClient);
-    PostMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(rcClient.Width(), rcClient.Height()));
+    PostReportResize(this);
 }
 
 void CReportFinanceQueryWnd::OnDestroy()

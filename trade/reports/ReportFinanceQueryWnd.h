@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-class CReportFinanceQueryView;
+class CReportViewBase;
 class IVEXTDF;
 
 class CReportFinanceQueryWnd : public CWnd {
@@ -37,11 +37,12 @@ public:
     ~CReportFinanceQueryWnd() override;
 
     // The kind follows the sales-menu kind alone.
-    virtual void NextDataKind() {}
+    virtual void SwitchLayout() {}
     virtual void StartReport();
     void Reset();
 
     CAuthMatchReportCtrl& GetReport() { return m_report; }
+    CWnd& GetFocusTarget() { return m_report; }
     CFinanceQueryData* GetDataKind() const { return m_data.get(); }
     COrderHelper& GetHelper() { return m_helper; }
     const VEXParamQueryTDF& GetRequest() const { return m_tdfRequest; }
@@ -55,8 +56,8 @@ public:
     BOOL FormatCreditSummary(CString* pTexts, int* pnStatus);
 
     void RecalcLayout(const CRect& rcClient);
-    // A complete answer: the helper's credit data from its blocks of the
-    // kind's codes, the rows again and the whole account's ratio.
+    // A complete answer: the helper's credit data and holdings from its
+    // blocks of the kind's codes, the rows again and the whole account's ratio.
     void LoadAnswer(IVEXTDF* pTDF);
 
 protected:
@@ -77,8 +78,13 @@ protected:
     afx_msg void OnFontSizeCommand(UINT nID);
     DECLARE_MESSAGE_MAP()
 
+protected:
+    // The kind of the main window's sales-menu kind.
+    virtual std::shared_ptr<CFinanceQueryData> MakeDataKind(int nSalesMenuKind);
+    CReportFonts* GetFonts() { return &m_fonts; }
+
 private:
-    CReportFinanceQueryView* GetHost() const;
+    CReportViewBase* GetHost() const;
     BOOL SetupDataKind();
     // The codes the next requests name, in request order.
     void SetQueryCodes(const std::string* pCodes, int nCount);

@@ -12,6 +12,7 @@
 #include "trade/reports/ReportColumnMenu.h"
 #include "trade/reports/ReportFormat.h"
 #include "trade/reports/ReportViewBase.h"
+#include "trade/reports/ReportWndFrame.h"
 #include "trade/reports/ZulReportPaintManager.h"
 
 #include <cstring>
@@ -210,7 +211,7 @@ BOOL CReportMatchWnd::SetupDataKind()
     return TRUE;
 }
 
-void CReportMatchWnd::NextDataKind()
+void CReportMatchWnd::SwitchLayout()
 {
     if (CMainFrame* pFrame = GetMainFrameOf(this)) {
         const int nPage = pFrame->GetMatchPage();
@@ -337,16 +338,7 @@ LRESULT CReportMatchWnd::OnMsgQueryReady(WPARAM wParam, LPARAM lParam)
         m_helper.CleanMsgData();
         m_helper.CleanMsgStatus();
     }
-    if (const BYTE* pHeader = pData->GetHeader()) {
-        CMsgStatus status;
-        int32_t nWord = 0;
-        std::memcpy(&nWord, pHeader + ZNM_HDR_TOTAL_OFFSET, sizeof(nWord));
-        status.nStatus1 = nWord;
-        std::memcpy(&nWord, pHeader + ZNM_HDR_SEQUENCE_OFFSET, sizeof(nWord));
-        status.nStatus2 = nWord;
-        status.nStatus3 = pData->GetStatus3();
-        m_helper.SetMsgStatus(status);
-    }
+    TakeReportMsgStatus(pData, &m_helper);
     m_helper.SetMsgData(pData);
     ZNMRelease(hQuery);
     m_hMsgQuery = 0;
@@ -575,9 +567,7 @@ void CReportMatchWnd::OnFontSizeCommand(UINT)
     pFont->GetLogFont(&lf);
     pPaint->SetCaptionFont(lf);
     pPaint->SetTextFont(lf);
-    CRect rcClient;
-    GetClientRect(rcClient);
-    PostMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(rcClient.Width(), rcClient.Height()));
+    PostReportResize(this);
 }
 
 void CReportMatchWnd::OnDestroy()

@@ -34,11 +34,12 @@ public:
     CReportMatchWnd();
     ~CReportMatchWnd() override;
 
-    virtual void NextDataKind();
+    virtual void SwitchLayout();
     virtual void StartReport();
     void Reset();
 
     CAuthMatchReportCtrl& GetReport() { return m_report; }
+    CWnd& GetFocusTarget() { return m_report; }
     CReportDataBase* GetDataKind() const { return m_data.get(); }
     const MSGParamQuery& GetRequest() const { return m_request; }
     UINT GetQueryHandle() const { return m_hMsgQuery; }

@@ -5,12 +5,62 @@
 #include "pages/views/ChildViewWnd.h"
 
 #include <string>
+#include <vector>
 
+class CQueryLoginPanel;
 class CTickPaneWnd;
+
+#define ID_REPORT_PREV_LAYOUT 6204
+#define ID_REPORT_NEXT_PAGE 6205
+#define ID_REPORT_TOGGLE_TICKS 6252
+#define ID_REPORT_BAR_NEXT_PAGE 7121
+#define ID_REPORT_BAR_LAYOUT 7122
+#define ID_REPORT_BAR_TICKS 7123
+#define ID_REPORT_FONT_LARGER 6105
+#define ID_REPORT_FONT_SMALLER 6106
+#define ID_REPORT_FONT_DEFAULT 6107
 
 class CReportViewBase : public CChildViewWnd {
     DECLARE_DYNCREATE(CReportViewBase)
 public:
+    // What each report page (modules 8 to 13) keeps under its own names.
+    struct CReportKind {
+        int nModule;
+        UINT nTitleID;
+        const char* pszFontSizeKey;
+        const char* pszFieldIDKey;
+        int nVexPage;
+    };
+    // NULL for a module that is no report page.
+    static const CReportKind* FindReportKind(int nModule);
+    // The page's module; 0 for the base.
+    virtual int GetReportModule() const { return 0; }
+
+    // The report's next layout, where the report has more than one.
+    virtual void SwitchReportLayout() {}
+    // bAll: the panel's fields and the main window's query account and key;
+    // else only the texts the panel keeps.
+    virtual void ResetLogin(BOOL bAll);
+    // The panel, titled for this page, takes the focus.
+    virtual void PromptLogin();
+    virtual void ResetReport() {}
+    virtual void RefreshReport() {}
+    // A command the report window (and the tick windows) answer too.
+    virtual void ForwardCommand(UINT) {}
+    virtual CString GetReportTitle();
+    // The report window's column list, kept per page; FALSE while empty.
+    BOOL LoadFieldIDs(CString& str);
+    void SaveFieldIDs(const CString& str);
+
+    // The report module after nCurrent in the trade menu's list of report
+    // pages: the first after the last; nCurrent where the list lacks it.
+    static int NextReportModule(const std::vector<int>& modules, int nCurrent);
+    // The report pages the trade menu lists, in its order.
+    std::vector<int> GetTradeMenuReportModules();
+    // Escape: a logged-in page logs out to its panel; the panel leaves for
+    // the trade module page.
+    BOOL HandleKey(UINT nKey) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     // The main window's query account and key, the query service's name and
     // its code of nType (the first for 0). FALSE only without a main window
     // or stock manager; without the service's information the texts it
@@ -47,7 +97,8 @@ public:
     // It empties the pair; nothing for an empty one.
     BOOL SubscribeQueryMessages(int nType, CString& strCode, CString& strAccount);
     static void UnsubscribeQueryMessages(CString& strCode, CString& strAccount);
-    // The report windows' fonts: the system parameters' faces and size.
+    // The report windows' fonts: the system parameters' faces, and the
+    // page's size (its "FontSize…" value; absent or 0, the system's size).
     int GetReportFontSize();
     void GetFontFaces(CString& strText, CString& strDigit);
 
@@ -66,9 +117,10 @@ public:
     static BOOL IsReportSymbol(const CString& strSymbol);
     BOOL TakesTypedSymbol(const CString& strSymbol) override;
 
-    // The report window's saved column layout, one segment per data kind.
-    const std::string& GetLayoutText() const { return m_strLayoutText; }
-    void SetLayoutText(const std::string& strText) { m_strLayoutText = strText; }
+    // The report window's saved column layout, one segment per data kind:
+    // the page's column list, or what was set here without a store.
+    std::string GetLayoutText();
+    void SetLayoutText(const std::string& strText);
 
 protected:
     // The login panel, or the report over the tick windows while shown.
@@ -86,13 +138,29 @@ protected:
     // The query login ended: the page lets go of its report and shows the
     // login panel, empty, for the next user.
     virtual void OnQueryLoginEnded() {}
+    virtual CQueryLoginPanel* GetLoginPanelWnd() { return NULL; }
+    // Logged in, the page shows its report; else the panel asks again.
+    void LogOut();
 
     afx_msg LRESULT OnSymbol(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnQueryLoginEndedMsg(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnNextPage();
+    afx_msg void OnSwitchLayout();
+    afx_msg void OnToggleTicks();
+    afx_msg void OnBarCommand(UINT nID);
+    afx_msg void OnUpdateBarNextPage(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateBarLayout(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateBarTicks(CCmdUI* pCmdUI);
+    // 6105 and 6106 step the page's font size, 6107 takes the system's.
+    afx_msg void OnFontSizeCommand(UINT nID);
+    afx_msg void OnUpdateFontSize(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
     int m_nFocusWnd = 1;
 
 private:
     std::string m_strLayoutText;
+    // The page's own font size, 0 for the system's; read at first use.
+    int m_nFontSize = 0;
+    BOOL m_bFontSizeRead = FALSE;
 };

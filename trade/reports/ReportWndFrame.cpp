@@ -5,9 +5,14 @@
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockkeyPoolMgr.h"
 #include "outside/muStock/StockkeyStore.h"
+#include "outside/PostProxy/PostProxy.h"
+#include "outside/VEXProxy/VEXProxy.h"
+#include "outside/muTrade/OrderHelper.h"
+#include "servers/MsgSymbol.h"
 #include "trade/reports/AuthMatchReportCtrl.h"
 #include "trade/reports/ReportDataBase.h"
 #include "trade/reports/ReportFonts.h"
+#include "trade/reports/ReportFormat.h"
 #include "trade/reports/ReportViewBase.h"
 #include "trade/reports/ZulReportPaintManager.h"
 
@@ -33,33 +38,88 @@ CRect CutReportBand(CRect* prcRest, int nLines, int nLine, int nMargin, BOOL bBo
     return rcBand;
 }
 
+BOOL TakeReadyNotice(const CMsgSymbol* pSymbol)
+{
+    static const char kReadyPrefix[] = "12";
+    static const int kReadyKeyLength = 16;
+    const int nLast = pSymbol->m_nFirst + pSymbol->m_nCount - 1;
+    if (nLast < 0 || nLast >= pSymbol->m_arRecords.GetSize())
+        return FALSE;
+    const CString strLine = pSymbol->m_arRecords.GetAt(nLast);
+    if (strLine.Left(2) != kReadyPrefix)
+        return FALSE;
+    VEXParamAsyncTDFReady ready {};
+    std::strncpy(ready.szKey, strLine.Mid(2, kReadyKeyLength), kReadyKeyLength);
+    return VEXAsyncTDFReady(reinterpret_cast<const BYTE*>(&ready));
+}
+
+int CutReportTopBands(CWnd* pWnd, const CReportFonts* pFonts, const CRect& rcClient, int nInfoLines, CRect* prcTitle,
+    CRect* prcInfo, CRect* prcRest)
+{
+    *prcRest = rcClient;
+    prcRest->DeflateRect(2, 2);
+    const int h1 = CalcReportRowHeight(pWnd, pFonts);
+    const int h2 = CalcReportRowHeight2(pWnd, pFonts);
+    *prcTitle = CutReportBand(prcRest, 1, h2, h1 / 2);
+    *prcInfo = CutReportBand(prcRest, nInfoLines, h1, h1 / 2);
+    return h1;
+}
+
 void CopyReportField(char* pField, size_t nSize, const CString& str)
 {
     std::memset(pField, 0, nSize);
     std::strncpy(pField, str, nSize - 1);
 }
 
-void ScrollReportByKey(CAuthMatchReportCtrl* pReport, UINT nChar)
+void ScrollReportByKey(CWnd* pTarget, UINT nChar, BOOL bEnds)
 {
-    if (pReport == NULL || pReport->GetSafeHwnd() == NULL)
+    if (pTarget == NULL || pTarget->GetSafeHwnd() == NULL)
         return;
     switch (nChar) {
-    case VK_PRIOR: pReport->SendMessage(WM_VSCROLL, SB_PAGEUP, 0); break;
-    case VK_NEXT: pReport->SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0); break;
-    case VK_END: pReport->SendMessage(WM_VSCROLL, SB_BOTTOM, 0); break;
-    case VK_HOME: pReport->SendMessage(WM_VSCROLL, SB_TOP, 0); break;
-    case VK_UP: pReport->SendMessage(WM_VSCROLL, SB_LINEUP, 0); break;
-    case VK_DOWN: pReport->SendMessage(WM_VSCROLL, SB_LINEDOWN, 0); break;
-    case VK_LEFT: pReport->SendMessage(WM_HSCROLL, SB_LINELEFT, 0); break;
-    case VK_RIGHT: pReport->SendMessage(WM_HSCROLL, SB_LINERIGHT, 0); break;
+    case VK_PRIOR: pTarget->SendMessage(WM_VSCROLL, SB_PAGEUP, 0); break;
+    case VK_NEXT: pTarget->SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0); break;
+    case VK_END:
+        if (bEnds)
+            pTarget->SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
+        break;
+    case VK_HOME:
+        if (bEnds)
+            pTarget->SendMessage(WM_VSCROLL, SB_TOP, 0);
+        break;
+    case VK_UP: pTarget->SendMessage(WM_VSCROLL, SB_LINEUP, 0); break;
+    case VK_DOWN: pTarget->SendMessage(WM_VSCROLL, SB_LINEDOWN, 0); break;
+    case VK_LEFT: pTarget->SendMessage(WM_HSCROLL, SB_LINELEFT, 0); break;
+    case VK_RIGHT: pTarget->SendMessage(WM_HSCROLL, SB_LINERIGHT, 0); break;
     default: break;
     }
 }
 
-void ScrollReportBar(CAuthMatchReportCtrl* pReport, UINT nSBCode, UINT nPos)
+void PostReportResize(CWnd* pWnd)
+{
+    CRect rcClient;
+    pWnd->GetClientRect(rcClient);
+    pWnd->PostMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(rcClient.Width(), rcClient.Height()));
+}
+
+void TakeReportMsgStatus(IMSGData* pData, COrderHelper* pHelper)
+{
+    const BYTE* pHeader = pData->GetHeader();
+    if (pHeader == NULL)
+        return;
+    CMsgStatus status;
+    int32_t nWord = 0;
+    std::memcpy(&nWord, pHeader + ZNM_HDR_TOTAL_OFFSET, sizeof(nWord));
+    status.nStatus1 = nWord;
+    std::memcpy(&nWord, pHeader + ZNM_HDR_SEQUENCE_OFFSET, sizeof(nWord));
+    status.nStatus2 = nWord;
+    status.nStatus3 = pData->GetStatus3();
+    pHelper->SetMsgStatus(status);
+}
+
+void ScrollReportBar(CWnd* pTarget, UINT nSBCode, UINT nPos)
 {
     const BOOL bWithPosition = nSBCode == SB_THUMBPOSITION || nSBCode == SB_THUMBTRACK;
-    pReport->SendMessage(WM_VSCROLL, bWithPosition ? MAKEWPARAM(nSBCode, static_cast<WORD>(nPos)) : nSBCode, 0);
+    pTarget->SendMessage(WM_VSCROLL, bWithPosition ? MAKEWPARAM(nSBCode, static_cast<WORD>(nPos)) : nSBCode, 0);
 }
 
 void TrackReportScroll(CAuthMatchReportCtrl* pReport, UINT* pnScrollCode, short* pnScrollPos)

@@ -50,11 +50,11 @@ TEST(MUSVEXInfoTest, TheMessageServersAreABufferUntilTheRecordIsReleased)
     MUSFreeVEXInfo(second);
     EXPECT_EQ(MUSGetVEXBuffer(0), nullptr);
 
-    // Without message servers, the query server's own three entries again.
+    // Without message servers, the query server's own four entries again.
     MUSSimSetMsgServers(NULL, 0);
     ASSERT_TRUE(MUSGetVEXInfo(record));
     memcpy(&nCount, record + MUS_VEX_COUNT_OFFSET, sizeof(nCount));
-    EXPECT_EQ(nCount, 3);
+    EXPECT_EQ(nCount, 4);
     MUSFreeVEXInfo(record);
     CMUSSession& session = CMUSSession::Get();
     std::lock_guard<std::mutex> guard(session.m_lock);
@@ -92,8 +92,9 @@ TEST(MUSVEXInfoTest, ALoginNamesTheSimulatedBrokersQueryServerUnlessSetOff)
 }
 
 // Without message servers set, the simulated query server lists its branch
-// as type 0, the match reports' message id as type 1 and its branch again as
-// the futures account's type 3.
+// as type 0, the match reports' message id as type 1, the futures and
+// options fills' as type 2 and its branch again as the futures account's
+// type 3.
 TEST(MUSVEXInfoTest, TheSimulatedQueryServerListsItsEntriesByType)
 {
     {
@@ -105,12 +106,12 @@ TEST(MUSVEXInfoTest, TheSimulatedQueryServerListsItsEntriesByType)
     ASSERT_TRUE(MUSGetVEXInfo(record));
     int nCount = 0;
     memcpy(&nCount, record + MUS_VEX_COUNT_OFFSET, sizeof(nCount));
-    ASSERT_EQ(nCount, 3);
+    ASSERT_EQ(nCount, 4);
     const BYTE* pEntries = MUSGetVEXBuffer(EntriesHandle(record));
     ASSERT_NE(pEntries, nullptr);
-    const char* kNames[] = {MUS_SIM_VEX_BRANCH, MUS_SIM_VEX_REPORT_ID, MUS_SIM_VEX_BRANCH};
-    const short kTypes[] = {0, 1, 3};
-    for (short i = 0; i < 3; ++i) {
+    const char* kNames[] = {MUS_SIM_VEX_BRANCH, MUS_SIM_VEX_REPORT_ID, MUS_SIM_VEX_FUTOPT_FILL_ID, MUS_SIM_VEX_BRANCH};
+    const short kTypes[] = {0, 1, 2, 3};
+    for (short i = 0; i < 4; ++i) {
         const BYTE* pEntry = pEntries + i * MUS_VEX_ENTRY_SIZE;
         EXPECT_STREQ(reinterpret_cast<const char*>(pEntry + MUS_VEX_ENTRY_NAME_OFFSET), kNames[i]);
         short nType = -1;

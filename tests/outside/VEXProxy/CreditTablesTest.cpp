@@ -227,6 +227,53 @@ TEST_F(CreditTablesTest, TheOpenInterestTablesComeFromTheFuturesPositions)
     VEXRelease(hQuery);
 }
 
+TEST_F(CreditTablesTest, TheTransactionPageComesFromTheBrokeragesDeals)
+{
+    LogIn();
+    unsigned long hQuery = 0;
+    IVEXTDF* pTDF = Query(kAccount, "Q040", &hQuery);
+    ASSERT_NE(pTDF, nullptr);
+    ASSERT_EQ(pTDF->GetState(), VEX_TDF_STATE_COMPLETE);
+    IVEXTDFBlock* pBlock = NULL;
+    ASSERT_TRUE(pTDF->GetBlock("Q040", &pBlock));
+    const int nSize = pBlock->GetRecordSize() * pBlock->GetRecordCount();
+    ASSERT_GT(nSize, 0);
+    std::vector<char> bytes(static_cast<size_t>(nSize));
+    ASSERT_TRUE(pBlock->CopyRecords(bytes.data(), nSize));
+    EXPECT_EQ(bytes.back(), '\0') << "the records end in zeros";
+    const std::string body(bytes.data());
+    EXPECT_EQ(body.rfind("<body><table", 0), 0u);
+    EXPECT_NE(body.find("<td>2330.TW</td>"), std::string::npos) << "the book's deals";
+    VEXRelease(hQuery);
+}
+
+TEST_F(CreditTablesTest, TheHoldingsComeFromTheBrokeragesPositions)
+{
+    LogIn();
+    unsigned long hQuery = 0;
+    IVEXTDF* pTDF = Query(kAccount, "F031,F040,F011", &hQuery);
+    ASSERT_NE(pTDF, nullptr);
+    ASSERT_EQ(pTDF->GetState(), VEX_TDF_STATE_COMPLETE);
+    IVEXTDFBlock* pBlock = NULL;
+    EXPECT_TRUE(pTDF->GetBlock("F031", &pBlock)) << "the credit summary beside them";
+    ASSERT_TRUE(pTDF->GetBlock("F011", &pBlock));
+    ASSERT_EQ(pBlock->GetRecordSize(), sizeof(TDFRecord_F011));
+    const int nCount = pBlock->GetRecordCount();
+    ASSERT_GT(nCount, 0);
+    std::vector<TDFRecord_F011> holdings(static_cast<size_t>(nCount));
+    ASSERT_TRUE(pBlock->CopyRecords(holdings.data(), static_cast<int>(sizeof(TDFRecord_F011)) * nCount));
+    BOOL bFound = FALSE;
+    for (const TDFRecord_F011& holding : holdings) {
+        if (std::string(holding.szSymbol) != "2330.TW")
+            continue;
+        bFound = TRUE;
+        EXPECT_GT(holding.anQuantities[0], 0) << "cash shares held from before";
+        EXPECT_EQ(holding.anQuantities[3], holding.anQuantities[0] + holding.anQuantities[1] - holding.anQuantities[2]);
+    }
+    EXPECT_TRUE(bFound);
+    VEXRelease(hQuery);
+}
+
 TEST_F(CreditTablesTest, AnUnreachableBrokerageOrACancelledQueryGivesNoTables)
 {
     LogIn();

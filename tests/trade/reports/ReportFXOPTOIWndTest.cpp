@@ -168,12 +168,12 @@ TEST_F(ReportFXOPTOIWndTest, PagesFollowTheSavedPageAndTheSalesMenuKind)
     m_pFrame->SetFXOIPage(0);
     LogIn();
     for (int nNext : { 1, 2, 0 }) {
-        m_pView->SendMessage(WM_COMMAND, CReportFXOPTOI::kNextKindCommand, 0);
+        m_pView->SendMessage(WM_COMMAND, ID_REPORT_PREV_LAYOUT, 0);
         EXPECT_EQ(m_pFrame->GetFXOIPage(), nNext);
     }
     SetSalesMenu("SalesMenu=ZORE");
     m_pFrame->SetFXOIPage(1);
-    Window().NextDataKind();
+    Window().SwitchLayout();
     EXPECT_EQ(m_pFrame->GetFXOIPage(), 1) << "sales-menu kind 1 stays on the detail";
     EXPECT_EQ(Window().GetHiddenMenuColumns(), (std::set<int> { 0, 5, 10, 11 }));
 }
@@ -263,14 +263,14 @@ TEST_F(ReportFXOPTOIWndTest, TheKindsShowOneRowPerLeg)
     EXPECT_EQ(clr, scheme.GetColor(218)) << "a loss";
 
     m_pFrame->SetFXOIPage(0);
-    Window().NextDataKind();
+    Window().SwitchLayout();
     LoadData("Q050", Positions(), sizeof(TDFRecord_Q050));
     ASSERT_EQ(Window().GetReport().GetRecords()->GetCount(), 3);
     EXPECT_STREQ(Cell(0, 3), "2026/12/30");
     EXPECT_STREQ(Cell(0, 4), "A0001");
     EXPECT_STREQ(Cell(0, 5), "00001234");
 
-    Window().NextDataKind();
+    Window().SwitchLayout();
     LoadData("Q020", Offsets(), sizeof(TDFRecord_Q020));
     ASSERT_EQ(Window().GetReport().GetRecords()->GetCount(), 2);
     EXPECT_STREQ(Cell(0, 3), "00000077") << "the closing leg first";
@@ -301,7 +301,7 @@ TEST_F(ReportFXOPTOIWndTest, TheDetailLayoutHoldsInBothWindows)
     EXPECT_TRUE(pSecondColumns->Find(1)->IsVisible()) << "CONTRACT";
     EXPECT_FALSE(pSecondColumns->Find(2)->IsVisible()) << "BS";
     EXPECT_FALSE(pSecondColumns->Find(8)->IsVisible()) << "OIPL";
-    pSecond->NextDataKind();
+    pSecond->SwitchLayout();
     EXPECT_EQ(m_pFrame->GetFXOIPage(), 0);
     EXPECT_EQ(pSecondColumns->GetCount(), 7) << "the real-time summary";
     pSecond->DestroyWindow();

@@ -160,11 +160,11 @@ TEST_F(ReportMatchWndTest, MatchPageChoosesTheKindAndStepsThroughFive)
     const int steps[][2] = { { 0, 2 }, { 2, 3 }, { 3, 4 }, { 4, 5 }, { 5, 0 }, { 1, 2 } };
     for (const auto& step : steps) {
         m_pFrame->SetMatchPage(step[0]);
-        Window().NextDataKind();
+        Window().SwitchLayout();
         EXPECT_EQ(m_pFrame->GetMatchPage(), step[1]) << step[0];
     }
     m_pFrame->SetMatchPage(2);
-    Window().NextDataKind();
+    Window().SwitchLayout();
     EXPECT_NE(dynamic_cast<CMatchTradeMergerData*>(Window().GetDataKind()), nullptr);
     PumpUntilIdle();
     EXPECT_EQ(Rows(), 1) << "the new kind is queried at once";

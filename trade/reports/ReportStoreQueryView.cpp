@@ -1,0 +1,3 @@
+#include "trade/reports/ReportStoreQueryView.h"
+
+IMPLEMENT_DYNCREATE(CReportStoreQueryView, CReportQueryLoginView)

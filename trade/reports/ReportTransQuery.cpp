@@ -1,0 +1,3 @@
+#include "trade/reports/ReportTransQuery.h"
+
+IMPLEMENT_DYNCREATE(CReportTransQuery, CReportQueryLoginView)
