@@ -24,6 +24,7 @@
 // list) and the price levels with their own broker lists.
 const int ZN_TICKLIST_HKQUEUE = 29;
 const int ZN_TICKLIST_HKLEVELS = 30;
+const int ZN_TICKLIST_PREMARKET = 48;
 
 class CZNQuoteBook {
 public:
@@ -84,6 +85,11 @@ private:
     // The queues follow the best levels; TRUE when either array changed.
     BOOL FollowQueues(int nSymbol, CQuote& quote) const;
     void GetHKQueue(int nSymbol, const CQuote& quote, int nList, std::vector<ZNListRow>& rows) const;
+    // List 48 of a futures exchange contract: an indicative match every 10
+    // seconds of the simulation periods before the open, up to the clock,
+    // a tick a match from the reference towards the day's opening price.
+    // FALSE for a symbol without periods.
+    BOOL GetPreMarketMatches(int nSymbol, const CQuote& quote, std::vector<ZNListRow>& rows) const;
 
     // The rankings of the shares: tick list 1 (and list 28 of an industry
     // ranking) made from the members' books and trades when asked for.
