@@ -25,6 +25,7 @@
 const int ZN_TICKLIST_HKQUEUE = 29;
 const int ZN_TICKLIST_HKLEVELS = 30;
 const int ZN_TICKLIST_PREMARKET = 48;
+const int ZN_TICKLIST_STOCKSIM = 49;
 
 class CZNQuoteBook {
 public:
@@ -85,11 +86,12 @@ private:
     // The queues follow the best levels; TRUE when either array changed.
     BOOL FollowQueues(int nSymbol, CQuote& quote) const;
     void GetHKQueue(int nSymbol, const CQuote& quote, int nList, std::vector<ZNListRow>& rows) const;
-    // List 48 of a futures exchange contract: an indicative match every 10
-    // seconds of the simulation periods before the open, up to the clock,
-    // a tick a match from the reference towards the day's opening price.
-    // FALSE for a symbol without periods.
-    BOOL GetPreMarketMatches(int nSymbol, const CQuote& quote, std::vector<ZNListRow>& rows) const;
+    // The simulated matching before the open: list 48 of a futures exchange
+    // contract over its two periods, list 49 of a Taiwan share over the
+    // quarter hour before the open; an indicative match every 10 seconds up
+    // to the clock, a tick a match from the reference towards the day's
+    // opening price. FALSE for another list or symbol.
+    BOOL GetPreMarketMatches(int nSymbol, int nList, const CQuote& quote, std::vector<ZNListRow>& rows) const;
 
     // The rankings of the shares: tick list 1 (and list 28 of an industry
     // ranking) made from the members' books and trades when asked for.

@@ -216,7 +216,7 @@ BOOL CZNQuoteBook::GetList(int nSymbol, int nList, std::vector<ZNListRow>& rows)
         GetHKQueue(nSymbol, quote, nList, rows);
         return TRUE;
     }
-    if (nList == ZN_TICKLIST_PREMARKET && GetPreMarketMatches(nSymbol, quote, rows))
+    if (GetPreMarketMatches(nSymbol, nList, quote, rows))
         return TRUE;
     const CSimInstrument& instrument = m_feed.Market().GetInstrument(nSymbol);
     const std::vector<int>& stats = CSimMarketStats::ListsOf(instrument);
@@ -242,14 +242,20 @@ BOOL CZNQuoteBook::GetList(int nSymbol, int nList, std::vector<ZNListRow>& rows)
     return TRUE;
 }
 
-BOOL CZNQuoteBook::GetPreMarketMatches(int nSymbol, const CQuote& quote, std::vector<ZNListRow>& rows) const
+BOOL CZNQuoteBook::GetPreMarketMatches(int nSymbol, int nList, const CQuote& quote, std::vector<ZNListRow>& rows) const
 {
     const CSimInstrument& instrument = m_feed.Market().GetInstrument(nSymbol);
     int nFirst = 0;
     int nSplit = 0;
     int nOpen = 0;
-    if (!CZNSymbols::GetSimPeriods(instrument, &nFirst, &nSplit, &nOpen))
+    if (nList == ZN_TICKLIST_STOCKSIM) {
+        if (instrument.m_nKind != SIM_KIND_STOCK || instrument.m_strExchange != "TWSE" || instrument.m_sessions.empty())
+            return FALSE;
+        nOpen = instrument.m_sessions.front().m_nStart;
+        nFirst = nOpen - 15;
+    } else if (nList != ZN_TICKLIST_PREMARKET || !CZNSymbols::GetSimPeriods(instrument, &nFirst, &nSplit, &nOpen)) {
         return FALSE;
+    }
     const std::shared_ptr<const CSimDay> day = m_feed.Market().GetDay(nSymbol, quote.m_nDate);
     if (!day || day->m_daily.m_nRef <= 0)
         return TRUE;

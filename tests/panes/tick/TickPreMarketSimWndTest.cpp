@@ -173,6 +173,23 @@ TEST(TickPMSChartWnd, PeriodsReadAsStartAndEnd)
     }
 }
 
+TEST_F(TickPreMarketSimWndTest, TheStockSimulationListsAShareBeforeTheOpen)
+{
+    auto* pList = Open<CTickStockSimulate>("2330.TW", 420, 300);
+    ASSERT_NE(pList, nullptr);
+    // 08:45:00 to the clock's 08:41:00: none yet; at 08:47:00, 13.
+    EXPECT_EQ(pList->GetTickCount(), 0);
+    ZNSimAdvance(6 * 60000);
+    pList->OnSymbolChange();
+    Deliver();
+    ASSERT_EQ(pList->GetTickCount(), 13);
+    EXPECT_EQ(pList->GetTickField(12, MU_FIELD_TIME), 8 * 3600 + 47 * 60);
+    EXPECT_GT(pList->GetTickField(12, MU_FIELD_LAST), 0);
+    // The test pane hands notifications on without a redraw, which the list waits for.
+    pList->OnRefresh();
+    Paint().save(QString::fromStdString(zultest::ArtifactFile("panes/tick-stock-sim.png")), "PNG");
+}
+
 TEST_F(TickPreMarketSimWndTest, TheStockSimulationListKeepsItsFiveColumns)
 {
     auto* pList = Open<CTickStockSimulate>("TSE.TW", 420, 300);
