@@ -10,6 +10,9 @@
 const int ZN_EXTATTR_SERIES = 3;
 const int ZN_EXTATTR_SERIES_SIDE = 101;
 const int ZN_EXTATTR_SERIES_MONTH = 102;
+// A futures exchange contract's two matching simulation periods before the
+// open: "V1=HHMMhhmm;V2=HHMMhhmm".
+const int ZN_EXTATTR_SIMPERIODS = 23;
 
 // Every extended attribute of one symbol that has a value, ZNExtendAttr
 // records (130 bytes) in ascending kind order, freed with ZNFreeBuffer; FALSE

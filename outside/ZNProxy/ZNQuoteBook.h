@@ -24,6 +24,8 @@
 // list) and the price levels with their own broker lists.
 const int ZN_TICKLIST_HKQUEUE = 29;
 const int ZN_TICKLIST_HKLEVELS = 30;
+const int ZN_TICKLIST_PREMARKET = 48;
+const int ZN_TICKLIST_STOCKSIM = 49;
 
 // A list the trades make: the day's volume at each price.
 const int ZN_TICKLIST_PRICEVOLUME = 54;
@@ -89,6 +91,12 @@ private:
     void GetHKQueue(int nSymbol, const CQuote& quote, int nList, std::vector<ZNListRow>& rows) const;
     // List 54: the day's trades summed by price, one row a price (48, 51), lowest first.
     static void GetPriceVolume(const CQuote& quote, std::vector<ZNListRow>& rows);
+    // The simulated matching before the open: list 48 of a futures exchange
+    // contract over its two periods, list 49 of a Taiwan share over the
+    // quarter hour before the open; an indicative match every 10 seconds up
+    // to the clock, a tick a match from the reference towards the day's
+    // opening price. FALSE for another list or symbol.
+    BOOL GetPreMarketMatches(int nSymbol, int nList, const CQuote& quote, std::vector<ZNListRow>& rows) const;
 
     // The rankings of the shares: tick list 1 (and list 28 of an industry
     // ranking) made from the members' books and trades when asked for.

@@ -1,6 +1,7 @@
 #include "outside/ZNProxy/ZNQuoteBook.h"
 
 #include "outside/ZNProxy/ZNRecord.h"
+#include "outside/ZNProxy/ZNSymbols.h"
 #include "outside/simmarket/SimCalendar.h"
 
 #include <algorithm>
@@ -220,6 +221,8 @@ BOOL CZNQuoteBook::GetList(int nSymbol, int nList, std::vector<ZNListRow>& rows)
         GetHKQueue(nSymbol, quote, nList, rows);
         return TRUE;
     }
+    if (GetPreMarketMatches(nSymbol, nList, quote, rows))
+        return TRUE;
     const CSimInstrument& instrument = m_feed.Market().GetInstrument(nSymbol);
     const std::vector<int>& stats = CSimMarketStats::ListsOf(instrument);
     const std::vector<int>& trades = CSimMarketStats::TradeListsOf(instrument);
@@ -259,6 +262,47 @@ void CZNQuoteBook::GetPriceVolume(const CQuote& quote, std::vector<ZNListRow>& r
         row.m_nValues[1] = ZNClamp(nVolume);
         rows.push_back(row);
     }
+}
+
+BOOL CZNQuoteBook::GetPreMarketMatches(int nSymbol, int nList, const CQuote& quote, std::vector<ZNListRow>& rows) const
+{
+    const CSimInstrument& instrument = m_feed.Market().GetInstrument(nSymbol);
+    int nFirst = 0;
+    int nSplit = 0;
+    int nOpen = 0;
+    if (nList == ZN_TICKLIST_STOCKSIM) {
+        if (instrument.m_nKind != SIM_KIND_STOCK || instrument.m_strExchange != "TWSE" || instrument.m_sessions.empty())
+            return FALSE;
+        nOpen = instrument.m_sessions.front().m_nStart;
+        nFirst = nOpen - 15;
+    } else if (nList != ZN_TICKLIST_PREMARKET || !CZNSymbols::GetSimPeriods(instrument, &nFirst, &nSplit, &nOpen)) {
+        return FALSE;
+    }
+    const std::shared_ptr<const CSimDay> day = m_feed.Market().GetDay(nSymbol, quote.m_nDate);
+    if (!day || day->m_daily.m_nRef <= 0)
+        return TRUE;
+    const LONGLONG now = m_clock.Now();
+    const LONG today = SimLocalDate(now);
+    if (today < quote.m_nDate)
+        return TRUE;
+    const int nNow = today > quote.m_nDate ? nOpen * 60 : static_cast<int>(SimLocalMillisOfDay(now) / 1000);
+    LONGLONG price = day->m_daily.m_nRef;
+    const LONGLONG target = day->m_daily.m_nOpen > 0 ? day->m_daily.m_nOpen : price;
+    for (int t = nFirst * 60; t <= std::min(nNow, nOpen * 60 - 10); t += 10) {
+        if (price != target)
+            price = instrument.StepTicks(price, target > price ? 1 : -1);
+        ZNListRow row = {};
+        row.m_nCount = 5;
+        const short fields[] = {47, 49, 50, kFieldPrice, kFieldVolume};
+        const LONGLONG values[] = {t, instrument.StepTicks(price, -1), instrument.StepTicks(price, 1), price,
+            DrawnVolume(nSymbol, static_cast<int>(price), t, 50)};
+        for (int f = 0; f < 5; ++f) {
+            row.m_nFields[f] = fields[f];
+            row.m_nValues[f] = ZNClamp(values[f]);
+        }
+        rows.push_back(row);
+    }
+    return TRUE;
 }
 
 BOOL CZNQuoteBook::SetList(int nSymbol, int nList, std::vector<ZNListRow> rows, BOOL bWhole)

@@ -281,9 +281,37 @@ CString CZNSymbols::GetExtendAttr(int nSymbol, int nKind) const
     // The symbol lists group an exchange's symbols by tag: "exchange,tag".
     if (nKind == ZN_EXTATTR_MEMBERGROUP && !instrument.m_strMemberTag.IsEmpty())
         return "V1=" + instrument.m_strExchange + "," + instrument.m_strMemberTag;
+    if (nKind == ZN_EXTATTR_SIMPERIODS)
+        return SimPeriodsAttr(instrument);
     if (instrument.m_nKind == SIM_KIND_OPTION)
         return SeriesAttr(instrument, nKind);
     return CString();
+}
+
+BOOL CZNSymbols::GetSimPeriods(const CSimInstrument& instrument, int* pnFirst, int* pnSplit, int* pnOpen)
+{
+    if ((instrument.m_nKind != SIM_KIND_FUTURE && instrument.m_nKind != SIM_KIND_OPTION)
+        || instrument.m_strExchange != "TAIFEX" || instrument.m_sessions.empty())
+        return FALSE;
+    // Ten minutes of matching from a quarter hour before the open, then the
+    // last five minutes.
+    *pnOpen = instrument.m_sessions.front().m_nStart;
+    *pnFirst = *pnOpen - 15;
+    *pnSplit = *pnOpen - 5;
+    return TRUE;
+}
+
+CString CZNSymbols::SimPeriodsAttr(const CSimInstrument& instrument)
+{
+    int nFirst = 0;
+    int nSplit = 0;
+    int nOpen = 0;
+    if (!GetSimPeriods(instrument, &nFirst, &nSplit, &nOpen))
+        return CString();
+    auto hhmm = [](int nMinutes) { return nMinutes / 60 * 100 + nMinutes % 60; };
+    CString text;
+    text.Format("V1=%04d%04d;V2=%04d%04d", hhmm(nFirst), hhmm(nSplit), hhmm(nSplit), hhmm(nOpen));
+    return text;
 }
 
 CString CZNSymbols::SeriesAttr(const CSimInstrument& series, int nKind)
@@ -306,8 +334,8 @@ CString CZNSymbols::SeriesAttr(const CSimInstrument& series, int nKind)
 void CZNSymbols::GetExtendAttrs(int nSymbol, std::vector<ZNExtendAttr>& attrs) const
 {
     attrs.clear();
-    for (int nKind : {ZN_EXTATTR_SERIES, ZN_EXTATTR_MEMBERGROUP, ZN_EXTATTR_UNDERLYING, ZN_EXTATTR_SERIES_SIDE,
-             ZN_EXTATTR_SERIES_MONTH}) {
+    for (int nKind : {ZN_EXTATTR_SERIES, ZN_EXTATTR_MEMBERGROUP, ZN_EXTATTR_UNDERLYING, ZN_EXTATTR_SIMPERIODS,
+             ZN_EXTATTR_SERIES_SIDE, ZN_EXTATTR_SERIES_MONTH}) {
         const CString text = GetExtendAttr(nSymbol, nKind);
         if (text.IsEmpty())
             continue;

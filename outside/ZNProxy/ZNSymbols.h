@@ -35,9 +35,15 @@ public:
     // symbols to compare it with, 4 the derivatives a table lists for it.
     void GetRelated(int nSymbol, int nRelation, std::vector<int>& related) const;
 
+    // A futures exchange contract's matching simulation periods before the
+    // open, local minutes: the first from *pnFirst to *pnSplit, the second on
+    // to *pnOpen. FALSE for any other symbol.
+    static BOOL GetSimPeriods(const CSimInstrument& instrument, int* pnFirst, int* pnSplit, int* pnOpen);
+
 private:
     // An option series' attribute of that kind; empty for another kind.
     static CString SeriesAttr(const CSimInstrument& series, int nKind);
+    static CString SimPeriodsAttr(const CSimInstrument& instrument);
     int SpreadRuleOf(const CSimInstrument& instrument) const;
     // A stock: the stocks sharing its first tag; an index: its exchange's other indices.
     void GetComparison(int nSymbol, std::vector<int>& related) const;

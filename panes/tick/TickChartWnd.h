@@ -635,7 +635,7 @@ public:
         const std::function<BOOL(int, int*)>& xOf);
 
     // The volume sub-chart.
-    void DoDrawMinVol(CDC* pDC, CRect rcVol);
+    virtual void DoDrawMinVol(CDC* pDC, CRect rcVol);
     void DoDrawTickVol(CDC* pDC, CRect rcVol);
     void DrawVolumeAxis(CDC* pDC, CRect rcVol, CRect rcLabels, CRect rcLabels2);
     void DrawVolumeAxisLog(CDC* pDC, CRect rcVol, CRect rcLabels, CRect rcLabels2);
@@ -887,6 +887,10 @@ protected:
     // The minute line over buckets 0 .. nCount - 1 of list nList (fields 511 to 514).
     void DrawMinuteBuckets(CDC* pDC, CStockKey* pKey, int nList, CRect rcUpper, CRect rcLower, int nHigh, int nLow,
         int nBase, int nCount, BOOL bSingle, int nLine);
+    // The minute line through deals 0 .. nCount - 1 of list nList (time 47,
+    // price 48), each deal a bucket of one price.
+    void DrawDealBuckets(CDC* pDC, CStockKey* pKey, int nList, CRect rcUpper, CRect rcLower, int nHigh, int nLow,
+        int nBase, int nCount, BOOL bSingle);
     // The lead-in, the resume point and the loop of line nLine, over buckets
     // read(i, prices) gives.
     template <class TRead>

@@ -248,6 +248,19 @@ void CTickChartWnd::DrawMinuteBuckets(CDC* pDC, CStockKey* pKey, int nList, CRec
     DrawLinePass(pDC, pKey, rcUpper, rcLower, nHigh, nLow, nBase, nCount, bSingle, nLine, read);
 }
 
+void CTickChartWnd::DrawDealBuckets(CDC* pDC, CStockKey* pKey, int nList, CRect rcUpper, CRect rcLower, int nHigh,
+    int nLow, int nBase, int nCount, BOOL bSingle)
+{
+    auto read = [this, pKey, nList](int i, CBucketPrices& b) {
+        b.nTime = GetTickField(pKey, nList, i, MU_FIELD_TIME);
+        b.nOpen = b.nHigh = b.nLow = b.nClose = GetTickField(pKey, nList, i, MU_FIELD_LAST);
+    };
+    if (pDC == NULL || pKey == NULL || nCount <= 0 || GetColorSet() == NULL || GetModeData() == NULL
+        || GetSessionCount() == 0)
+        return;
+    DrawLinePass(pDC, pKey, rcUpper, rcLower, nHigh, nLow, nBase, nCount, bSingle, LineMinutes, read);
+}
+
 void CTickChartWnd::DoDrawSecs(CDC* pDC, CStockKey* pKey, CRect rcUpper, CRect rcLower, int nScaleHigh,
     int nScaleLow, int nBasePrice, int nCount, BOOL bSingleScale)
 {

@@ -28,7 +28,16 @@ const int kAuthField = 714;
 const int kStateField = 5;
 const UINT kCentred = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 
-void DrawCentred(CDC* pDC, CFont* pFont, COLORREF crText, const CString& strText, CRect rc, UINT nFormat)
+void ClearPaneTab(CTickPaneWnd* pPane)
+{
+    pPane->ClearTabMark(FALSE);
+    pPane->InvalidateTabStrip();
+}
+
+} // namespace
+
+void CTickChildWnd::DrawCentredText(CDC* pDC, CFont* pFont, COLORREF crText, const CString& strText, CRect rc,
+    UINT nFormat)
 {
     CFont* pOld = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
@@ -39,14 +48,6 @@ void DrawCentred(CDC* pDC, CFont* pFont, COLORREF crText, const CString& strText
     if (pOld != NULL)
         pDC->SelectObject(pOld);
 }
-
-void ClearPaneTab(CTickPaneWnd* pPane)
-{
-    pPane->ClearTabMark(FALSE);
-    pPane->InvalidateTabStrip();
-}
-
-} // namespace
 
 BOOL CTickChildWnd::DrawNotice(CDC* pDC)
 {
@@ -73,7 +74,7 @@ BOOL CTickChildWnd::DrawKindNotice(CDC* pDC)
         strText = LoadResString(kHiddenKindNotice);
     else
         strText.Format(LoadResString(kNoticeFormat), static_cast<LPCTSTR>(LoadResString(TICK_KIND_NAME_BASE + nKind)));
-    DrawCentred(pDC, pData->GetFont(0), m_pColorSet->GetColor(kTextColor), strText, rc, kCentred);
+    DrawCentredText(pDC, pData->GetFont(0), m_pColorSet->GetColor(kTextColor), strText, rc, kCentred);
     return TRUE;
 }
 
@@ -100,12 +101,12 @@ BOOL CTickChildWnd::DrawDelayNotice(CDC* pDC, CStockKey* pKey)
         const CSize size = pDC->GetTextExtent(strText);
         const CPoint centre = rc.CenterPoint();
         const CRect rcText(centre.x - size.cx / 2, centre.y - size.cy - size.cy / 2, centre.x + size.cx / 2, centre.y);
-        DrawCentred(pDC, NULL, crText, strText, rcText, nFormat);
+        DrawCentredText(pDC, NULL, crText, strText, rcText, nFormat);
     }
     BOOL bReplaced = FALSE;
     if (CExchAuthUtil::IsTWClose(e, a) && CExchAuthUtil::IsInTradingTime(s)) {
         ClearPaneTab(pPane);
-        DrawCentred(pDC, NULL, crText, strPrefix + LoadResString(kClosedText), rc, nFormat);
+        DrawCentredText(pDC, NULL, crText, strPrefix + LoadResString(kClosedText), rc, nFormat);
         bReplaced = TRUE;
     }
     if (pOld != NULL)

@@ -2,6 +2,7 @@
 
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
+#include "app/util/SysParam.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickPaneWnd.h"
 
@@ -281,6 +282,44 @@ CTickPaneWnd* CTickChildWnd::GetTickPaneOf(CWnd** ppChild)
         }
     }
     return NULL;
+}
+
+CWnd* CTickChildWnd::GetHostOwnerWnd()
+{
+    CWnd* pHost = CTickChildWnd::GetOwnerWnd();
+    if (auto* pChild = dynamic_cast<CTickChildWnd*>(pHost))
+        return pChild->GetOwnerWnd();
+    return pHost;
+}
+
+CPaneItem* CTickChildWnd::GetOwnerPaneItem()
+{
+    auto* pPane = dynamic_cast<CPaneWnd*>(GetOwnerWnd());
+    return pPane != NULL ? pPane->GetPaneItem() : NULL;
+}
+
+BOOL CTickChildWnd::CopyPaneFonts(CTickModeData* pData, BOOL bDefaults)
+{
+    if (pData == NULL)
+        return FALSE;
+    if (auto* pPane = dynamic_cast<CTickPaneWnd*>(GetOwnerWnd())) {
+        if (CTickModeData* pPaneData = pPane->GetModeData(1)) {
+            pData->SetFontSize(pPaneData->GetFontSize());
+            pData->SetTextFontFace(pPaneData->GetTextFontFace());
+            pData->SetDigitFontFace(pPaneData->GetDigitFontFace());
+            return TRUE;
+        }
+    }
+    CSysParam* pParam = bDefaults ? GetSysParam() : NULL;
+    if (pParam == NULL)
+        return FALSE;
+    CString strText;
+    CString strDigit;
+    pParam->GetFonts(strText, strDigit);
+    pData->SetFontSize(pParam->GetDefaultFontSize());
+    pData->SetTextFontFace(strText);
+    pData->SetDigitFontFace(strDigit);
+    return TRUE;
 }
 
 void CTickChildWnd::SetOwnerPaneDirty(BOOL bDirty)

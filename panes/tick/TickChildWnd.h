@@ -87,6 +87,14 @@ public:
     // rc of the buffer to the same place of pDC; nothing without a buffer.
     static void CopyFromBuffer(CDC* pDC, CDC* pBuffer, const CRect& rc);
     CTickPaneWnd* GetTickPaneOf(CWnd** ppChild);
+    // A view inside another sub-window: the owner of its host, or the
+    // stored owner before it has one.
+    CWnd* GetHostOwnerWnd();
+    // The pane item of the owner when that is a pane window.
+    CPaneItem* GetOwnerPaneItem();
+    // The owning tick pane's font size and faces into pData; without a tick
+    // pane, the program's defaults when bDefaults. FALSE when nothing copied.
+    BOOL CopyPaneFonts(CTickModeData* pData, BOOL bDefaults);
     void SetOwnerPaneDirty(BOOL bDirty);
     BOOL ForwardKeyToPane(UINT nChar);
     // New data: invalidates pRect (NULL: the whole window), marks the pane
@@ -103,6 +111,9 @@ public:
     static int ScaleColumnWidth(int cx) { return cx * 108 / 100; }
     static void DrawColoredText(CDC* pDC, CString strText, int x, int y, LPCRECT pRect, CFont* pFont,
         COLORREF crText, COLORREF crBack, UINT nExtraOptions);
+    // A notice's text, transparent, in rc by nFormat; pFont NULL keeps the DC's.
+    static void DrawCentredText(CDC* pDC, CFont* pFont, COLORREF crText, const CString& strText, CRect rc,
+        UINT nFormat);
 
     // What the pane's layouts ask to size the quote board.
     int GetHalfWidth(CDC* pDC, CRect rc);

@@ -10,4 +10,13 @@ class CTickStockSimulate : public CTickTSWnd {
     DECLARE_DYNCREATE(CTickStockSimulate)
 public:
     CTickStockSimulate();
+
+    void OnSymbolChange() override;
+    void OnZNDataNotify(int nKind, void* pData, BOOL bRedraw) override;
+    void Print(CDC* pDC, int nScale) override;
+    CString GetColumnTitle(int nField) override;
+    int GetLayoutOfSymbolType(int nSymbolType) override;
+
+    void UpdateSimTicks();
+    void DrawSimNotice(CDC* pDC, const CRect& rc);
 };

@@ -70,14 +70,15 @@ TEST_F(ZNOptionSeriesTest, ASeriesDescribesItsMonthStrikeAndSide)
         ASSERT_EQ(code.size(), 18u) << c.pszPrefix;
         const std::string strike = code.substr(10, 5);
         const std::vector<CEntry> entries = Entries(code.c_str());
-        ASSERT_EQ(entries.size(), 4u) << code;
+        ASSERT_EQ(entries.size(), 5u) << code;
         EXPECT_EQ(entries[0].nKind, ZN_EXTATTR_SERIES);
         EXPECT_EQ(entries[0].strText, "V1=" + code.substr(3, 6) + ";V2=" + c.pszCode + ";V3=" + strike + ";V4=" + c.pszSide);
         EXPECT_EQ(entries[1].nKind, ZN_EXTATTR_UNDERLYING);
-        EXPECT_EQ(entries[2].nKind, 101);
-        EXPECT_EQ(entries[2].strText, std::string("V4=") + c.pszSide);
-        EXPECT_EQ(entries[3].nKind, 102);
-        EXPECT_EQ(entries[3].strText, "V1=" + code.substr(3, 6));
+        EXPECT_EQ(entries[2].nKind, ZN_EXTATTR_SIMPERIODS);
+        EXPECT_EQ(entries[3].nKind, 101);
+        EXPECT_EQ(entries[3].strText, std::string("V4=") + c.pszSide);
+        EXPECT_EQ(entries[4].nKind, 102);
+        EXPECT_EQ(entries[4].strText, "V1=" + code.substr(3, 6));
     }
 }
 
@@ -87,9 +88,12 @@ TEST_F(ZNOptionSeriesTest, OtherSymbolsHaveOnlyTheirOwnAttributesAndUnknownOnesN
     EXPECT_TRUE(Entries("2330.TW", &bFound).empty());
     EXPECT_TRUE(bFound);
     const std::vector<CEntry> future = Entries(Series("FITX").c_str(), &bFound);
-    ASSERT_EQ(future.size(), 1u);
+    ASSERT_EQ(future.size(), 2u);
     EXPECT_EQ(future[0].nKind, ZN_EXTATTR_UNDERLYING);
     EXPECT_EQ(future[0].strText, "V1=TSE.TW");
+    // The two matching periods before the 08:45 open.
+    EXPECT_EQ(future[1].nKind, ZN_EXTATTR_SIMPERIODS);
+    EXPECT_EQ(future[1].strText, "V1=08300840;V2=08400845");
     for (const char* pszBad : {"NOSUCH.TW", "2330.TW,2317.TW", ""}) {
         Entries(pszBad, &bFound);
         EXPECT_FALSE(bFound) << pszBad;

@@ -28,6 +28,16 @@ public:
     // A key of the test's own, for symbol types the market has none of.
     void UseKey(CStockKey* pKey) { m_pStockKey = pKey; }
 
+    // The kinds the pane's strip lists, when set; else the program's.
+    BOOL GetPaneKindList(CString& strKinds) override
+    {
+        if (m_strKinds.IsEmpty())
+            return CTickPaneWnd::GetPaneKindList(strKinds);
+        strKinds = m_strKinds;
+        return TRUE;
+    }
+    CString m_strKinds;
+
     CTickModeData m_data;
     CMemDCCache m_buffer;
     CTickChildWnd* m_pBoard = NULL;
