@@ -132,6 +132,7 @@ void CDuelChartWnd::DrawAll(CDC* pDC)
         return;
     DrawChartBackground(pDC);
     DrawChart(pDC);
+    DrawToolsLayer(pDC);
 }
 
 void CDuelChartWnd::DrawTitles(CDC* pDC)

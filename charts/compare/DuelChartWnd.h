@@ -40,6 +40,8 @@ public:
     static constexpr UINT HOVER_PERIOD = 600;
     static constexpr int BUTTON_SIZE = 16;
     static constexpr int INITIAL_MARGIN = 3;
+    // The inspector's room for rows.
+    static constexpr int INSPECT_ROWS = 172;
 
     CDuelChartWnd();
     ~CDuelChartWnd() override;
@@ -111,9 +113,32 @@ public:
     BOOL IsMainHover() const { return m_bMainHover; }
     BOOL IsCompareHover() const { return m_bCompareHover; }
 
+    // The drawing tools' host: one sub-chart, named "4", whose points are
+    // the main series' bars and values.
     int GetWndType() override { return WND_TYPE; }
     BOOL GetChartRect(CRect* pRect, int nIndex) override;
     int GetSubChartCount() override { return m_nSubChartCount; }
+    BOOL GetSubChartName(int nSubChart, CString* pName) override;
+    int FindSubChart(LPCSTR, BOOL) override { return 0; }
+    int GetDefaultSubChart() override { return 0; }
+    void NormalizeSubChartName(CString*) override {}
+    using CToolPaneBase::HitTestSubChart;
+    int HitTestSubChart(const POINT* pPt, CToolArea* pArea, BOOL bYOnly) override;
+    BOOL GetSubChartScale(int nSubChart, CToolArea* pArea) override;
+    BOOL PixelToToolPoint(int nSubChart, const POINT* pPoint, CToolPoint* pTool) override;
+    BOOL ToolPointToPixelEx(int nSubChart, CPoint* pOut, CToolPoint* pPt, BOOL bTracking, int* pInRange) override;
+    BOOL ToolPointToPixel(int nSubChart, const CToolPoint* pTool, POINT* pPoint) override;
+    BOOL FindToolPoint(int nSubChart, int nDate, int nIndex, double dValue, CToolPoint* pTool, BOOL* pExact) override;
+    // The anchor's bar index is the first slot's plus the point's position.
+    BOOL SetAnchorBarIndex(int nSubChart, CToolPoint* pPt, CToolAnchor* pAnchor, int nUnused, BOOL bFlag) override;
+    BOOL FormatValue(int nSubChart, double dValue, CString* pText) override;
+    void FormatTimeLabel(int nSubChart, CToolPoint* pPt, CString* pText) override;
+    void InvalidateTools(int, LPCSTR) override { Invalidate(FALSE); }
+    int GetBarPitch() override;
+    BOOL AcceptsCrossLine() override { return TRUE; }
+    // Both symbols' rows of the bar at the point, each under its name; the
+    // compare symbol's without the date the main one shows.
+    int GetInspectorRows(int nSubChart, CToolPoint* pPt, CInspectItem* pRows) override;
 
     // State for its readers.
     CTAObj& GetMainObj() { return m_mainObj; }
@@ -126,6 +151,7 @@ public:
     int GetVisibleSlots() const { return m_nVisible; }
     int GetTotalSlots() const { return m_nTotal; }
     int GetRightMargin() const { return m_nRightMargin; }
+    int GetLeftGap() const { return m_nLeftGap; }
     BOOL IsFollowing() const { return m_bFollowing; }
     double GetRangeHigh(int i) const { return m_arRangeHigh[static_cast<size_t>(i)]; }
     double GetRangeLow(int i) const { return m_arRangeLow[static_cast<size_t>(i)]; }
@@ -182,6 +208,8 @@ private:
     void DrawRightAxis(CDC* pDC);
     void DrawLeftAxis(CDC* pDC);
     void DrawBars(CDC* pDC);
+    // The stored tools of sub-chart "4" and the current one, clipped to the chart.
+    void DrawToolsLayer(CDC* pDC);
     void PlaceCompareButton();
     void BroadcastSymbolOf(const CString& strSymbol, int nKind);
     void SetButtonIcon();

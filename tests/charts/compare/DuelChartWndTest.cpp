@@ -1,12 +1,15 @@
 #include "charts/compare/DuelChartWnd.h"
 
 #include "charts/settings/KChartModeData.h"
+#include "outside/muStock/StockKey.h"
+#include "tools/ExamineRow.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "tests/charts/KChartPaneFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -207,4 +210,46 @@ TEST_F(DuelChartWndTest, NamesLightUnderTheMouseUntilItLeaves)
     EXPECT_TRUE(pChart->IsMainHover());
     pChart->OnHover(-1, -1);
     EXPECT_FALSE(pChart->IsMainHover());
+}
+
+// A tool point on sub-chart "4" is a main bar and value: the newest bar maps
+// to the pixel where the main line has it, and back to the same bar.
+TEST_F(DuelChartWndTest, ToolPointsLieOnTheMainSeries)
+{
+    CDuelChartWnd* pChart = OpenDuel("2317.TW");
+    ASSERT_NE(pChart, nullptr);
+    CString strName;
+    ASSERT_TRUE(pChart->GetSubChartName(0, &strName));
+    EXPECT_EQ(strName, CString("4"));
+    EXPECT_TRUE(pChart->AcceptsCrossLine());
+    const CBarDateTime newest = pChart->GetDateAxis().back();
+    CToolPoint point;
+    BOOL bExact = FALSE;
+    ASSERT_TRUE(pChart->FindToolPoint(0, newest.nDate, newest.nTime, 600.0, &point, &bExact));
+    POINT pt = {};
+    ASSERT_TRUE(pChart->ToolPointToPixel(0, &point, &pt));
+    const CRect& rcChart = pChart->GetChartArea();
+    EXPECT_GT(pt.x, rcChart.CenterPoint().x);
+    EXPECT_LE(pt.x, rcChart.right);
+    // Where the line has that bar: its first slot on the date axis.
+    const auto& axis = pChart->GetDateAxis();
+    const int nSlot = static_cast<int>(std::find(axis.begin(), axis.end(), newest) - axis.begin());
+    const CRect rcPlot(rcChart.left + 1 + pChart->GetLeftGap() / 2, rcChart.top,
+        rcChart.right - 1 - (pChart->GetLeftGap() - pChart->GetLeftGap() / 2), rcChart.bottom);
+    EXPECT_NEAR(pt.x, CTAObj::IndexToX(rcPlot, nSlot, pChart->GetFirstDate(), pChart->GetLastDate()), 1);
+    CToolPoint back;
+    ASSERT_TRUE(pChart->PixelToToolPoint(0, &pt, &back));
+    EXPECT_EQ(back.nPos, point.nPos);
+    EXPECT_EQ(back.nDate, point.nDate);
+
+    // The inspector names both symbols over their prices; one date row.
+    std::vector<CInspectItem> arRows(CDuelChartWnd::INSPECT_ROWS);
+    const int nRows = pChart->GetInspectorRows(0, &point, arRows.data());
+    ASSERT_GT(nRows, 8);
+    EXPECT_EQ(arRows[0].strLabel, pChart->GetStockKey()->GetName());
+    const auto itCompare = std::find_if(arRows.begin(), arRows.begin() + nRows,
+        [&](const CInspectItem& row) { return row.strLabel == pChart->GetCompareStockKey()->GetName(); });
+    ASSERT_NE(itCompare, arRows.begin() + nRows);
+    EXPECT_NE(itCompare + 1, arRows.begin() + nRows);
+    EXPECT_NE((itCompare + 1)->strLabel, arRows[1].strLabel);
 }
