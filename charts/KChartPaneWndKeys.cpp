@@ -10,6 +10,7 @@
 #include "charts/settings/MaximizeAreaCommand.h"
 #include "charts/settings/NullCommand.h"
 #include "charts/settings/PostFrameCommand.h"
+#include "charts/settings/PostIndicatorListCommand.h"
 #include "charts/settings/PostPaneCommand.h"
 #include "charts/settings/RemoveSubChartCommand.h"
 #include "charts/settings/ShortcutCodeMap.h"
@@ -33,7 +34,6 @@
 
 namespace {
 
-constexpr UINT kIndicatorListCommand = 8995;
 constexpr UINT kFirstAreasCommand = 9242;
 constexpr UINT kLastAreasCommand = 9250;
 constexpr UINT kCoordCommand = 9251;
@@ -74,7 +74,7 @@ std::shared_ptr<CKChartCommand> CKChartPaneWnd::MakeCodeCommand(UINT nIndex, int
         break;
     case 30:
         if (nKeyBoardType == 1)
-            return std::make_shared<CPostPaneCommand>(kIndicatorListCommand);
+            return std::make_shared<CPostIndicatorListCommand>();
         break;
     default:
         break;
@@ -239,7 +239,7 @@ BOOL CKChartPaneWnd::RunKeyCommand(UINT nChar, BOOL bCtrl)
         case VK_SUBTRACT: spCommand = std::make_shared<CPostPaneCommand>(KCHART_ID_NARROW); break;
         case VK_F2: spCommand = std::make_shared<CToggleToolCommand>(); break;
         case VK_F3: spCommand = std::make_shared<CToggleIndicatorMarkCommand>(); break;
-        case VK_F6: spCommand = std::make_shared<CPostPaneCommand>(kIndicatorListCommand); break;
+        case VK_F6: spCommand = std::make_shared<CPostIndicatorListCommand>(); break;
         case VK_F7: spCommand = std::make_shared<CAddSubChartCommand>(); break;
         case VK_F8: spCommand = std::make_shared<CEditAreaIndicatorCommand>(); break;
         case VK_F12: spCommand = std::make_shared<CEditAreaParamsCommand>(); break;

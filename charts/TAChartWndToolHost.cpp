@@ -1,6 +1,7 @@
 #include "charts/TAChartWnd.h"
 
 #include "charts/TAObj.h"
+#include "charts/ToolLabelText.h"
 #include "charts/settings/KChartModeData.h"
 #include "charts/tools/ToolRecord.h"
 #include "panes/tick/TADataSeries.h"
@@ -120,14 +121,8 @@ BOOL CTAChartWnd::FormatValue(int nSubChart, double dValue, CString* pText)
     CToolArea area;
     if (pText == NULL || pKey == NULL || !GetSubChartScale(nSubChart, &area))
         return FALSE;
-    CToolPoint point;
-    point.dValue = dValue;
-    CString strTime;
-    CPoint pt;
-    if (!m_pTAObj->CalcToolLabels(pKey, nSubChart, area.m_rcArea, static_cast<UINT>(m_nReserveWidth), point,
-            m_pTAObj->IsLogScale(), pText, &strTime, &pt))
-        return FALSE;
-    return !pText->IsEmpty();
+    return FormatToolValueText(*m_pTAObj, pKey, nSubChart, area.m_rcArea, static_cast<UINT>(m_nReserveWidth), dValue,
+        pText);
 }
 
 void CTAChartWnd::FormatTimeLabel(int nSubChart, CToolPoint* pPt, CString* pText)
@@ -136,12 +131,7 @@ void CTAChartWnd::FormatTimeLabel(int nSubChart, CToolPoint* pPt, CString* pText
     CToolArea area;
     if (pPt == NULL || pText == NULL || pKey == NULL || !GetSubChartScale(nSubChart, &area))
         return;
-    CString strValue;
-    CString strTime;
-    CPoint pt;
-    if (m_pTAObj->CalcToolLabels(pKey, nSubChart, area.m_rcArea, static_cast<UINT>(m_nReserveWidth), *pPt,
-            m_pTAObj->IsLogScale(), &strValue, &strTime, &pt))
-        *pText = strTime + "  " + strValue;
+    FormatToolTimeText(*m_pTAObj, pKey, nSubChart, area.m_rcArea, static_cast<UINT>(m_nReserveWidth), *pPt, pText);
 }
 
 void CTAChartWnd::InvalidateTools(int, LPCSTR)

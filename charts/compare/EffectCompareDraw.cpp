@@ -103,8 +103,11 @@ void CEffectCompareWnd::OnPaint()
     PaintBuffered(this, &dc, [this](CDC* pDC) { DrawAll(pDC); });
 }
 
-void CEffectCompareWnd::ComputeScale()
+BOOL CEffectCompareWnd::CalcValueScale()
 {
+    if (BuildDateAxis() < 1)
+        return FALSE;
+    BuildPercentSeries();
     double dTop = std::max(m_dMaxValue, 0.0);
     double dBottom = std::min(m_dMinValue, 0.0);
     if (dTop - dBottom < 1.0) {
@@ -123,15 +126,17 @@ void CEffectCompareWnd::ComputeScale()
     m_dStep = dStep;
     m_dTop = std::ceil(dTop / dStep) * dStep;
     m_dBottom = std::floor(dBottom / dStep) * dStep;
+    return TRUE;
 }
 
-BOOL CEffectCompareWnd::PrepareScale()
+void CEffectCompareWnd::FormatPercentLabel(CString* pOut, double v, int nDecimals)
 {
-    if (BuildDateAxis() < 1)
-        return FALSE;
-    BuildPercentSeries();
-    ComputeScale();
-    return TRUE;
+    CString strValue;
+    strValue.Format("%f", v);
+    const int nPoint = strValue.Find('.');
+    if (nPoint >= 0)
+        strValue = strValue.Left(nDecimals > 0 ? nPoint + 1 + nDecimals : nPoint);
+    *pOut = strValue + "%";
 }
 
 void CEffectCompareWnd::DrawAll(CDC* pDC)
@@ -148,11 +153,12 @@ void CEffectCompareWnd::DrawAll(CDC* pDC)
     CFont* pFont = pData->GetSmallerFont(1);
     CFont* pOld = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    if (!PrepareScale()) {
+    if (!CalcValueScale()) {
         DrawEmpty(pDC, pColors);
     } else {
         DrawGridAndAxes(pDC, pColors);
-        DrawLines(pDC, pColors);
+        DrawOtherLines(pDC, pColors);
+        DrawMainLine(pDC, pColors);
         DrawLegend(pDC, pColors);
     }
     DrawCurrentTool(pDC);
@@ -181,49 +187,70 @@ void CEffectCompareWnd::DrawGridAndAxes(CDC* pDC, CColorSet* pColors)
     const BOOL bGrid = pData != NULL && pData->GetDrawGrid();
     CPen gridPen(PS_DOT, 1, pColors->GetColor(kGridColor));
     CPen* pOldPen = pDC->SelectObject(&gridPen);
+    DrawYLabels(pDC, pColors, bGrid);
+    BuildXLabels(pDC, 0, static_cast<int>(m_setDates.size()) - 1);
+    pDC->SetTextColor(pColors->GetColor(kDateColor));
+    for (size_t i = 0; i < m_arrXLabelPos.size(); ++i) {
+        const int x = m_arrXLabelPos[i];
+        CRect rcLabel = m_arrXLabelRect[i];
+        pDC->FillSolidRect(x, m_rcXAxis.top, 1, 4, pColors->GetColor(kDateColor));
+        if (rcLabel.left >= m_rcXAxis.left && rcLabel.right <= m_rcChart.right + rcLabel.Width() / 2)
+            pDC->DrawText(m_arrXLabelText[i], &rcLabel, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+        if (bGrid) {
+            pDC->MoveTo(x, m_rcChart.top);
+            pDC->LineTo(x, m_rcChart.bottom);
+        }
+    }
+    pDC->SelectObject(pOldPen);
+}
+
+void CEffectCompareWnd::DrawYLabels(CDC* pDC, CColorSet* pColors, BOOL bGrid)
+{
     const int nLineHeight = pDC->GetTextExtent("9").cy;
     pDC->SetTextColor(pColors->GetColor(kAxisTextColor));
     for (double v = m_dBottom; v <= m_dTop + m_dStep / 2; v += m_dStep) {
         const int y = YOfValue(v, m_rcChart, m_dTop, m_dBottom);
-        if (bGrid || std::fabs(v) < m_dStep / 1000) {
+        const BOOL bZero = std::fabs(v) < m_dStep / 1000;
+        if (bGrid || bZero) {
             pDC->MoveTo(m_rcChart.left, y);
             pDC->LineTo(m_rcChart.right, y);
         }
         CString strLabel;
-        strLabel.Format("%.2f%%", std::fabs(v) < m_dStep / 1000 ? 0.0 : v);
+        FormatPercentLabel(&strLabel, bZero ? 0.0 : v, 2);
         CRect rcLabel(m_rcYAxis.left + 4, y - nLineHeight / 2, m_rcYAxis.right, y + nLineHeight / 2 + 1);
         if (rcLabel.top >= m_rcYAxis.top - nLineHeight / 2)
             pDC->DrawText(strLabel, &rcLabel, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
     }
-    // Date labels: the first date of each new month, spaced to fit.
-    const int nCount = static_cast<int>(m_setDates.size());
+}
+
+void CEffectCompareWnd::BuildXLabels(CDC* pDC, int nFirst, int nLast)
+{
+    m_arrXLabelPos.clear();
+    m_arrXLabelText.clear();
+    m_arrXLabelRect.clear();
+    CEffectModeData* pData = GetSettings();
+    const int nFreqType = pData != NULL ? pData->GetFreqType() : 0;
+    const BOOL bMonthly = nFreqType == 2 || nFreqType == 5;
+    // The first date of each new month, spaced to fit.
     const int nLabelWidth = pDC->GetTextExtent("9999/99").cx + 12;
     int nLastX = -100000;
     int nPrevMonth = -1;
     int i = 0;
-    pDC->SetTextColor(pColors->GetColor(kDateColor));
-    const int nFreqType = pData != NULL ? pData->GetFreqType() : 0;
     for (const int nKey : m_setDates) {
-        const int nYearMonth = nFreqType == 2 || nFreqType == 5 ? nKey : nKey / 100;
-        const int nMonth = nFreqType == 2 || nFreqType == 5 ? nKey / 100 * 100 + nKey % 100 : nYearMonth;
-        const int x = XOfIndex(m_rcChart, i, 0, nCount - 1);
+        const int nYearMonth = bMonthly ? nKey : nKey / 100;
+        const int nMonth = bMonthly ? nKey / 100 * 100 + nKey % 100 : nYearMonth;
+        const int x = XOfIndex(m_rcChart, i, nFirst, nLast);
         if (nMonth != nPrevMonth && x - nLastX >= nLabelWidth) {
             CString strLabel;
             strLabel.Format("%04d/%02d", nYearMonth / 100, nYearMonth % 100);
-            pDC->FillSolidRect(x, m_rcXAxis.top, 1, 4, pColors->GetColor(kDateColor));
-            CRect rcLabel(x - nLabelWidth / 2, m_rcXAxis.top + 3, x + nLabelWidth / 2, m_rcXAxis.bottom);
-            if (rcLabel.left >= m_rcXAxis.left && rcLabel.right <= m_rcChart.right + nLabelWidth / 2)
-                pDC->DrawText(strLabel, &rcLabel, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
-            if (bGrid) {
-                pDC->MoveTo(x, m_rcChart.top);
-                pDC->LineTo(x, m_rcChart.bottom);
-            }
+            m_arrXLabelPos.push_back(x);
+            m_arrXLabelText.push_back(strLabel);
+            m_arrXLabelRect.emplace_back(x - nLabelWidth / 2, m_rcXAxis.top + 3, x + nLabelWidth / 2, m_rcXAxis.bottom);
             nLastX = x;
         }
         nPrevMonth = nMonth;
         ++i;
     }
-    pDC->SelectObject(pOldPen);
 }
 
 void CEffectCompareWnd::DrawLine(CDC* pDC, const std::deque<double>& values, COLORREF cr, int nWidth)
@@ -249,12 +276,18 @@ void CEffectCompareWnd::DrawLine(CDC* pDC, const std::deque<double>& values, COL
     pDC->SelectObject(pOld);
 }
 
-void CEffectCompareWnd::DrawLines(CDC* pDC, CColorSet* pColors)
+void CEffectCompareWnd::DrawOtherLines(CDC* pDC, CColorSet* pColors)
 {
     CEffectModeData* pData = GetSettings();
     const int nWidth = pData != NULL ? pData->GetLineWidth() : 1;
     for (int i = 0; i < OTHER_COUNT; ++i)
         if (GetOtherKey(i) != NULL)
             DrawLine(pDC, m_dqOthers[static_cast<size_t>(i)], pColors->GetColor(FIRST_OTHER_COLOR + i), nWidth);
+}
+
+void CEffectCompareWnd::DrawMainLine(CDC* pDC, CColorSet* pColors)
+{
+    CEffectModeData* pData = GetSettings();
+    const int nWidth = pData != NULL ? pData->GetLineWidth() : 1;
     DrawLine(pDC, m_dqMain, pColors->GetColor(MAIN_COLOR), nWidth + 1);
 }

@@ -38,10 +38,15 @@ const CSymbolAlertMark* FindMark(const std::vector<CSymbolAlertMark>& marks, con
 
 } // namespace
 
-int CEffectCompareWnd::DrawBadge(CDC* pDC, CStockKey* pKey, int x, CColorSet* pColors, CRect* pBadge)
+BOOL CEffectCompareWnd::HasSymbolBadge(CStockKey* pKey)
+{
+    return CEffectPaneWnd::HasBadge(pKey);
+}
+
+int CEffectCompareWnd::DrawSymbolBadge(CDC* pDC, CStockKey* pKey, int x, CColorSet* pColors, CRect* pBadge)
 {
     pBadge->SetRectEmpty();
-    if (!CEffectPaneWnd::HasBadge(pKey))
+    if (!HasSymbolBadge(pKey))
         return x;
     CString strLabel;
     COLORREF crFirst = 0;

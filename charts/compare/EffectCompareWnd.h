@@ -128,7 +128,14 @@ public:
     void BuildPercentSeries();
     // The axis, the lines and the percent scale of the plot's height; FALSE
     // without a date.
-    BOOL PrepareScale();
+    BOOL CalcValueScale();
+    // The value with nDecimals digits cut, not rounded, and "%".
+    static void FormatPercentLabel(CString* pOut, double v, int nDecimals);
+    // Shortened in place to what fits pRect's width, with up to three dots.
+    static void FitTextToWidth(CDC* pDC, CRect* pRect, CString& str);
+    // The last price as a scaled integer: the quote's, else the newest daily close.
+    static int GetLastPrice(CStockKey* pKey);
+    static BOOL HasSymbolBadge(CStockKey* pKey);
     const std::set<int>& GetDates() const { return m_setDates; }
     const std::deque<double>& GetMainPercents() const { return m_dqMain; }
     const std::deque<double>& GetOtherPercents(int i) const { return m_dqOthers[static_cast<size_t>(i)]; }
@@ -177,10 +184,21 @@ private:
     void BuildPercents(const CSeries* pSeries, std::deque<double>& out);
 
     void Layout(const CRect& rc);
-    void ComputeScale();
     void DrawGridAndAxes(CDC* pDC, CColorSet* pColors);
-    void DrawLines(CDC* pDC, CColorSet* pColors);
+    void DrawYLabels(CDC* pDC, CColorSet* pColors, BOOL bGrid);
+    // The date labels of axis indexes nFirst to nLast: the first date of each new month, spaced to fit.
+    void BuildXLabels(CDC* pDC, int nFirst, int nLast);
+    void DrawOtherLines(CDC* pDC, CColorSet* pColors);
+    void DrawMainLine(CDC* pDC, CColorSet* pColors);
     void DrawLegend(CDC* pDC, CColorSet* pColors);
+    // The legend's items from *pX on; *pX is left after them.
+    void DrawMainLegend(CDC* pDC, CColorSet* pColors, int* pX);
+    void DrawMainLegendNoData(CDC* pDC, CColorSet* pColors, int* pX);
+    void DrawOtherLegends(CDC* pDC, CColorSet* pColors, int* pX);
+    void DrawOtherLegendNoData(CDC* pDC, CColorSet* pColors, int nSlot, int* pX);
+    // nSlot -1 is the main symbol.
+    void DrawLegendItem(CDC* pDC, CColorSet* pColors, CStockKey* pKey, const std::deque<double>& values, int nColor,
+        int nSlot, int* pX);
     void DrawEmpty(CDC* pDC, CColorSet* pColors);
     // A label rectangle meets none placed before it.
     BOOL CanPlaceXLabel(const CRect& rc) const;
@@ -193,7 +211,7 @@ private:
     CString LegendName(CStockKey* pKey) const;
     CString LegendText(CStockKey* pKey, const std::deque<double>& values, BOOL bHidePrice) const;
     // The key's state badge at x on the legend; the x after it.
-    int DrawBadge(CDC* pDC, CStockKey* pKey, int x, CColorSet* pColors, CRect* pBadge);
+    int DrawSymbolBadge(CDC* pDC, CStockKey* pKey, int x, CColorSet* pColors, CRect* pBadge);
 
     std::vector<CSeries> m_arr;
     CToolYValueWnd m_wndXValue;

@@ -4,6 +4,7 @@
 #include "charts/ChartBadge.h"
 #include "charts/KChartPaneWnd.h"
 #include "charts/TAObj.h"
+#include "charts/TitleMouse.h"
 #include "charts/settings/KChartModeData.h"
 #include "charts/tools/ToolMgr.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
@@ -41,19 +42,8 @@ constexpr int INSPECTOR_TOOL = 13;
 constexpr int REGRESSION_TOOL = 11;
 constexpr UINT WM_KCHART_LOADFAILED = 0x60C;
 
-SCROLLINFO ScrollInfo(int nMax, int nPage, int nPos)
-{
-    SCROLLINFO info = {};
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
-    info.nMax = std::max(nMax, 0);
-    info.nPage = static_cast<UINT>(std::max(nPage, 0));
-    info.nPos = nPos;
-    return info;
-}
-
 // What a reset scroll bar shows: nothing to scroll.
-const SCROLLINFO RESET_SCROLL = ScrollInfo(3, 4, 0);
+const SCROLLINFO RESET_SCROLL = ChartScrollInfo(3, 4, 0);
 
 } // namespace
 
@@ -217,7 +207,7 @@ void COXChartWnd::ResetScrollBars()
 void COXChartWnd::SetVScroll(int nPos, int nPage, int nMax)
 {
     if (CKChartPaneWnd* pPane = GetKChartPane())
-        pPane->SetVScrollInfo(ScrollInfo(nMax, nPage, nPos));
+        pPane->SetVScrollInfo(ChartScrollInfo(nMax, nPage, nPos));
 }
 
 void COXChartWnd::UpdateScrollRanges(int nTopHint, int nBottomHint)
@@ -232,7 +222,7 @@ void COXChartWnd::UpdateScrollRanges(int nTopHint, int nBottomHint)
     m_nScrollLast = nLeft + n - 1;
     m_nScrollPos = m_nScrollLast - nPage + 1;
     if (CKChartPaneWnd* pPane = GetKChartPane())
-        pPane->SetHScrollInfo(ScrollInfo(nLeft + n + nRight - 1, nPage, m_nScrollPos));
+        pPane->SetHScrollInfo(ChartScrollInfo(nLeft + n + nRight - 1, nPage, m_nScrollPos));
     if (m_nTopValue == 0 || m_model.GetMaxTop() > m_nTopValue)
         m_nTopValue = m_model.GetMaxTop();
     if (nTopHint > 0 && nTopHint > m_nTopValue)
@@ -688,16 +678,8 @@ void COXChartWnd::OnTimer(UINT_PTR nIDEvent)
 
 void COXChartWnd::OnMouseMove(UINT nFlags, CPoint point)
 {
-    if (!IsFrequencyAllowed() || GetModeData() == NULL)
-        return;
-    CPageViewWnd* pView = CPaneWnd::GetPageViewOf(this);
-    HCURSOR hCursor = NULL;
-    if (pView != NULL && pView->GetSyncAssignCursor(&hCursor))
-        return;
-    if (IKWSymbolAlertMgr* pAlerts = GetIKWSymbolAlertMgr())
-        pAlerts->OnMarkMouse(0, GetSafeHwnd(), point, 0);
-    OnHover(point.x, point.y);
-    CTABaseWnd::OnMouseMove(nFlags, point);
+    if (TrackTitleMouse(this, point))
+        CTABaseWnd::OnMouseMove(nFlags, point);
 }
 
 void COXChartWnd::OnLButtonDown(UINT nFlags, CPoint point)

@@ -1,5 +1,4 @@
-// Posts one of the pane's own commands to it (8552 to 8554: the bar widths,
-// 8995: the indicator list).
+// Posts one of the pane's own commands to it (8552 to 8554: the bar widths).
 #pragma once
 
 #include "charts/settings/KChartCommand.h"
@@ -9,6 +8,7 @@ class CPostPaneCommand : public CKChartCommand {
 public:
     explicit CPostPaneCommand(UINT nID) : m_nID(nID) {}
     void Execute(CWnd* pWnd) override;
+    UINT GetID() const { return m_nID; }
 
 private:
     UINT m_nID;

@@ -110,31 +110,21 @@ BOOL CActReportNotifyWnd::OnTradeMsg(int nKind, CMsgSymbol* pSymbol)
     return QueueDynamicReport(pSymbol);
 }
 
-BOOL CActReportNotifyWnd::ParseFields(const CString& strPart, CActReportFields& fields)
+BOOL CActReportNotifyWnd::CopyFields(const CFieldMap* pMap, CActReportFields& fields)
 {
     fields.clear();
-    int nStart = 0;
-    while (nStart < strPart.GetLength()) {
-        int nEnd = strPart.Find(ZKM_REPORT_ITEMS, nStart);
-        if (nEnd < 0)
-            nEnd = strPart.GetLength();
-        const CString strItem = strPart.Mid(nStart, nEnd - nStart);
-        const int nValue = strItem.Find(ZKM_REPORT_VALUE);
-        if (nValue > 0) {
-            CString strValue = strItem.Mid(nValue + 1);
-            fields.emplace(atoi(strItem.Left(nValue)), strValue.Trim());
-        }
-        nStart = nEnd + 1;
-    }
+    if (pMap == NULL)
+        return FALSE;
+    for (const CFieldMap::CPair* pPair = pMap->PGetFirstAssoc(); pPair != NULL; pPair = pMap->PGetNextAssoc(pPair))
+        fields.emplace(pPair->key, pPair->value);
     return !fields.empty();
 }
 
 BOOL CActReportNotifyWnd::QueueDynamicReport(CMsgSymbol* pSymbol)
 {
     const CString strText = pSymbol->m_strInstData;
-    const int nParts = strText.Find(ZKM_REPORT_PARTS);
     CActReportFields header;
-    if (!ParseFields(nParts < 0 ? strText : strText.Left(nParts), header))
+    if (!CopyFields(ParseFieldMessage(strText).get(), header))
         return FALSE;
     if (Field(header, ZKM_REPORT_HDR_CATEGORY) != ZKM_REPORT_CATEGORY_TRADE || header.count(ZKM_REPORT_HDR_KIND) == 0)
         return FALSE;
@@ -142,7 +132,7 @@ BOOL CActReportNotifyWnd::QueueDynamicReport(CMsgSymbol* pSymbol)
     pOrder->m_pMsgSymbol = pSymbol;
     pOrder->m_nService = 0;
     CActReportFields body;
-    if (nParts < 0 || !ParseFields(strText.Mid(nParts + 1), body))
+    if (!CopyFields(ParseFieldPair(strText).get(), body))
         return FALSE;
     BOOL bFilled = FALSE;
     switch (atoi(Field(header, ZKM_REPORT_HDR_KIND))) {

@@ -5,6 +5,8 @@
 // report list, the account refresh and the sound.
 #pragma once
 
+#include "app/util/FieldMessage.h"
+
 #include "outside/muTrade/TimeMs.h"
 #include "platform/mfc.h"
 #include "quotedata/ReadWriteLock.h"
@@ -56,8 +58,8 @@ public:
     static void SplitReportVolumes(int nFlags, int& nOrder, int& nCancel, int& nMatch, int& nChange, int nA, int nB,
         int nC, int nD);
     static int MapStockTradeType(char cType);
-    // Items apart at 0x07, each number, 0x06 and value; FALSE for no item.
-    static BOOL ParseFields(const CString& strPart, CActReportFields& fields);
+    // The parsed fields by number; FALSE for none.
+    static BOOL CopyFields(const CFieldMap* pMap, CActReportFields& fields);
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

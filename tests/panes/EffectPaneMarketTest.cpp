@@ -175,7 +175,7 @@ TEST_F(EffectPaneMarketTest, ToolPointsAreAxisPlacesAndPercentagesOnTheDrawnScal
     ASSERT_NE(pPane, nullptr);
     CEffectCompareWnd* pChart = pPane->GetChart();
     ASSERT_NE(pChart, nullptr);
-    ASSERT_TRUE(pChart->PrepareScale());
+    ASSERT_TRUE(pChart->CalcValueScale());
 
     CRect rcPlot;
     ASSERT_TRUE(pChart->GetChartRect(&rcPlot, 0));
@@ -253,12 +253,12 @@ TEST_F(EffectPaneMarketTest, FrequencyAndRangeCommandsReloadTheLines)
     CEffectPaneWnd* pPane = OpenPane("2317.TW");
     ASSERT_NE(pPane, nullptr);
     CEffectCompareWnd* pChart = pPane->GetChart();
-    ASSERT_TRUE(pChart->PrepareScale());
+    ASSERT_TRUE(pChart->CalcValueScale());
     const size_t nDaily = pChart->GetDates().size();
     pPane->SendMessage(WM_COMMAND, 8611, 0);
     EXPECT_EQ(pPane->GetEffectModeData()->GetFreqType(), 1);
     EXPECT_EQ(UpdateOf(pPane, 8611).nChecked, 1);
-    ASSERT_TRUE(pChart->PrepareScale());
+    ASSERT_TRUE(pChart->CalcValueScale());
     EXPECT_LT(pChart->GetDates().size(), nDaily / 3);
 
     pPane->SendMessage(WM_COMMAND, 60026, 0);
@@ -476,7 +476,7 @@ TEST_F(EffectPaneMarketTest, ARefreshKeepsTheLinesItRebuilt)
     CEffectCompareWnd* pChart = pPane->GetChart();
     pPane->SendMessage(WM_MU_REFRESH, 0, 0);
     PumpUntilIdle();
-    ASSERT_TRUE(pChart->PrepareScale());
+    ASSERT_TRUE(pChart->CalcValueScale());
     EXPECT_GT(pChart->GetDates().size(), 100u);
     EXPECT_EQ(pChart->GetMainPercents().size(), pChart->GetDates().size());
     const int nLast = *pChart->GetDates().rbegin();
