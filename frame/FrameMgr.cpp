@@ -19,6 +19,7 @@
 #include "outside/MULog/MULogText.h"
 #include "outside/MuAlert/MuAlertMgr.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
+#include "panes/signal/StrategyStoreClient.h"
 #include "outside/QVHOOK/QVHOOK.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/StockMgr2.h"
@@ -527,6 +528,11 @@ BOOL CFrameMgr::InitSymbolAlerts()
         return FALSE;
     InitKWSymbolAlertData(pAlert);
     SetKWSymbolAlertConverter(MakeSymbolAlertRecord);
+    // The alert data keep their own reference to the store's client.
+    CStrategyStoreClient* pStore = CStrategyStoreClient::CreateForUser();
+    pStore->AddRef();
+    OfferKWStrategyStoreClient(pStore);
+    pStore->Release();
     pAlert->AddAlertHistDlg(m_pHostApp);
     auto* pData = static_cast<IKWSymbolAlertData*>(m_pHostApp->GetService(KWAPP_SERVICE_SYMBOLALERTDATA));
     // A new connection keeps the manager and the marks windows gave it.

@@ -72,6 +72,8 @@ public:
     // 36-character identifier, the sensor alert's text).
     void DecodeAlertMessage(const char* pData, int nLen);
     void DecodeAlertRecord(const char* pData, int nLen);
+    // A sensor alert of an exchange the user may see waits for the main thread.
+    void QueueAlertRecord(std::shared_ptr<CStrategyAlertRec> pRecord);
     int GetQueuedAlertCount() const { return m_queAlert.GetCount(); }
     // The decoding worker, from the module's first pass to its last.
     void StartDecoding() { m_taskQueue.Start(); }

@@ -73,6 +73,7 @@ const WPARAM kAlertRecordReady = 2;
 const WPARAM kAlertListChanged = 1;
 const int kAlertRecordTextType = 3;
 const int kMarketListChangedType = 1;
+const int kSensorAlertType = 1;
 const int kAlertIDLength = 36;
 
 int KindOf(const char* pDigits, int nDigits)
@@ -177,9 +178,20 @@ void CMgrZn::DecodeAlertMessage(const char* pData, int nLen)
         auto* pCopy = new (std::nothrow) CString(strText);
         if (pCopy != NULL && !::PostMessage(hWnd, WM_ZN_ALERTTEXT, reinterpret_cast<WPARAM>(pCopy), kAlertTextRecord))
             delete pCopy;
+    } else if (nKind == 2 && pRead->m_nType == kSensorAlertType && pRead->m_pItem != nullptr) {
+        QueueAlertRecord(pRead->m_pItem);
     } else if (nKind == 3 && pRead->m_nType == kMarketListChangedType) {
         ::PostMessage(hWnd, WM_ZN_ALERTREFRESH, kAlertListChanged, 0);
     }
+}
+
+void CMgrZn::QueueAlertRecord(std::shared_ptr<CStrategyAlertRec> pRecord)
+{
+    pRecord->m_strSymbol.Trim();
+    if (pRecord->m_strSymbol.IsEmpty() || !IsExchangeAuthorized(GetSymbolExch(pRecord->m_strSymbol)))
+        return;
+    m_queAlert.Push(std::move(pRecord));
+    ::PostMessage(GetSafeHwnd(), WM_ZN_ALERTRECORD, kAlertRecordReady, 0);
 }
 
 void CMgrZn::DecodeAlertRecord(const char* pData, int nLen)
@@ -194,11 +206,7 @@ void CMgrZn::DecodeAlertRecord(const char* pData, int nLen)
         return;
     std::shared_ptr<CStrategyAlertRec> pRecord = ParseSensorAlertJson(std::string(strText.GetString(), strText.GetLength()));
     pRecord->m_strSensorID = strID;
-    pRecord->m_strSymbol.Trim();
-    if (pRecord->m_strSymbol.IsEmpty() || !IsExchangeAuthorized(GetSymbolExch(pRecord->m_strSymbol)))
-        return;
-    m_queAlert.Push(std::move(pRecord));
-    ::PostMessage(GetSafeHwnd(), WM_ZN_ALERTRECORD, kAlertRecordReady, 0);
+    QueueAlertRecord(std::move(pRecord));
 }
 
 LRESULT CMgrZn::OnAlertText(WPARAM wParam, LPARAM lParam)

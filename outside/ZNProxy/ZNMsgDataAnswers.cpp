@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <cstdio>
 
+// The kind a quote pane's signal cues ask for: 0 new cues, 1 expired ones.
+static const int kQuoteCueKind = 8;
+
 BOOL CZNMsgDataAnswers::Ask(int nKind, int nValue, CZNNotifier& notifier, Clock::time_point now, BOOL bCanWait)
 {
-    if (nKind == ZN_MSGDATA_SIGNAL || (nKind == ZN_MSGDATA_ALERTTS && !bCanWait)) {
+    if (nKind == ZN_MSGDATA_SIGNAL || nKind == kQuoteCueKind || (nKind == ZN_MSGDATA_ALERTTS && !bCanWait)) {
         Post(nKind, nValue, notifier);
         return TRUE;
     }

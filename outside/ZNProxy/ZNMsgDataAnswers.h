@@ -1,6 +1,7 @@
-// The answers to ZNAddMsgDataNotify of a signal window or the alert board:
-// one record that brings the view to catch up with the data notifications
-// already queued. A signal window is answered at once; the alert board at
+// The answers to ZNAddMsgDataNotify of a signal window, a quote pane's cues
+// or the alert board: one record that brings the view to catch up with the
+// data notifications already queued. A signal window and a quote pane's cues
+// are answered at once; the alert board at
 // most once a pacing interval, the asks within it answered together when it
 // ends, so that trades arriving by the thousand a second cost its window
 // some hundred catch-ups, not one each.

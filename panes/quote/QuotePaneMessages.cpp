@@ -38,7 +38,7 @@ LRESULT CQuotePaneWnd::OnRefresh(WPARAM, LPARAM)
     m_textCache.Reset();
     RebuildCalcServiceAround(pData->m_nScreenStart);
     if (ShowsMessageField() && m_spSignalData != NULL)
-        m_spSignalData->Reload();
+        m_spSignalData->Refresh();
     InvalidateRows(FALSE);
     UpdateWindow();
     m_keyPool.UpdateStocksData(1, BuildSymbolText(pData->m_nScreenStart, GetRowsPerScreen(), NULL));

@@ -4,7 +4,7 @@
 #include "panes/PaneFrame.h"
 #include "panes/quote/BackProcProgressDlg.h"
 #include "panes/quote/QuoteModeData.h"
-#include "panes/quote/QuotePaneSignalSink.h"
+#include "panes/quote/QuotePaneSignalEventAdapter.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/signal/QuotePaneSignalDataMgr.h"
 #include "quotedata/StockList.h"
@@ -149,21 +149,25 @@ void CQuotePaneWnd::OnMessageData(const void* pRecord)
     const auto* pMessage = static_cast<const ZNMsgData*>(pRecord);
     if (pMessage->m_nKind != QUOTE_SIGNAL_MESSAGE_KIND || m_spSignalData == NULL)
         return;
-    const BOOL bAll = std::strcmp(pMessage->m_szText, "0") == 0 && m_spSignalData->IsAllChanged();
-    const std::set<CString> changed = bAll ? std::set<CString>() : m_spSignalData->TakeChangedSymbols();
+    // "0": new cues, once per notice; otherwise the rows of expired cues.
+    const BOOL bNew = std::strcmp(pMessage->m_szText, "0") == 0;
+    if (bNew && !m_spSignalData->IsNotifyPending())
+        return;
+    std::set<CString> expired;
+    if (!bNew)
+        m_spSignalData->TakeExpiredSymbols(expired);
     for (auto& pGrid : m_grids) {
         for (int j = 0; j < pGrid->RowFromY(0); ++j) {
             const int nRow = pGrid->GetTopRow() + j;
             if (nRow < 0 || nRow >= m_nRowCount || !m_rows[static_cast<size_t>(nRow)].IsSymbolRow())
                 continue;
             const CString& strSymbol = m_rows[static_cast<size_t>(nRow)].strSymbol;
-            CString strText;
-            if (bAll ? m_spSignalData->GetSignalText(strSymbol, strText) : changed.count(strSymbol) != 0)
+            if (bNew ? m_spSignalData->HasCue(strSymbol) : expired.count(strSymbol) != 0)
                 pGrid->InvalidateRow(j, FALSE);
         }
     }
-    if (bAll)
-        m_spSignalData->ClearAllChanged();
+    if (bNew)
+        m_spSignalData->SetNotifyPending(FALSE);
 }
 
 void CQuotePaneWnd::RebuildSpecialRows()

@@ -34,7 +34,6 @@ constexpr int kSpotFields[] = {114, 151, 137, 138, 139, 140, 144, 265, 266, 267,
 constexpr int kRelatedFields[] = {66, 217};
 constexpr int kSpreadFields[] = {137, 138, 139, 140, 144, 265, 266, 267, 143, 142, 271};
 constexpr char kTaiexFutures[] = "TY.TF";
-constexpr int kSignalCueColor = 35;
 // The main window's link kind that opens a symbol's own page.
 constexpr int kSymbolLinkKind = 51;
 constexpr int kRelatedKind = 7;
@@ -664,10 +663,7 @@ int CQuotePaneWnd::GetNextGridPosition(BOOL bForward, int* pRow, int* pCol)
 
 BOOL CQuotePaneWnd::GetSignalCueText(const CString& strSymbol, CString& strText, int* pColor)
 {
-    if (m_spSignalData == NULL || !m_spSignalData->GetSignalText(strSymbol, strText))
-        return FALSE;
-    *pColor = kSignalCueColor;
-    return TRUE;
+    return m_spSignalData != NULL && m_spSignalData->GetCue(strSymbol, strText, *pColor);
 }
 
 // A sort text from another pane, else a list the page gives this pane (the

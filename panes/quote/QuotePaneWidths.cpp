@@ -241,7 +241,7 @@ int CQuotePaneWnd::MeasureMessageColumn(BOOL bPrint)
     for (int nRow = pData->m_nScreenStart; nRow < nEnd; ++nRow) {
         const CQuoteRow& row = m_rows[static_cast<size_t>(nRow)];
         CString strText;
-        if (row.IsSymbolRow() && m_spSignalData->GetSignalText(row.strSymbol, strText))
+        if (row.IsSymbolRow() && m_spSignalData->GetCueText(row.strSymbol, strText))
             nWidth = std::max(nWidth, ExtraTextWidth(QUOTE_SIGNAL_FIELD, strText, bPrint));
     }
     return nWidth;

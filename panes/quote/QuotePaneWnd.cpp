@@ -12,7 +12,7 @@
 #include "panes/PaneItem.h"
 #include "panes/quote/BackProcProgressDlg.h"
 #include "panes/quote/QuoteModeData.h"
-#include "panes/quote/QuotePaneSignalSink.h"
+#include "panes/quote/QuotePaneSignalEventAdapter.h"
 #include "panes/signal/QuotePaneSignalDataMgr.h"
 #include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
@@ -134,6 +134,8 @@ void CQuotePaneWnd::OnDestroy()
     StopMessages();
     if (m_spSignalSink != NULL)
         m_spSignalSink->Detach();
+    if (m_spSignalData != NULL)
+        m_spSignalData->Detach();
     for (UINT_PTR nTimer : {QUOTE_TIMER_CYCLE, QUOTE_TIMER_TITLE, QUOTE_TIMER_WIDTHS, QUOTE_TIMER_BKCUE, QUOTE_TIMER_SIGNALCUE})
         KillTimer(nTimer);
     StopFeed();
@@ -213,9 +215,11 @@ void CQuotePaneWnd::CreateSignalData()
     if (m_spSignalData != NULL)
         return;
     try {
-        m_spSignalSink = std::make_shared<CQuotePaneSignalSink>(this);
-        m_spSignalData = std::make_shared<CQuotePaneSignalDataMgr>(m_spSignalSink, GetModeData(),
-            [this](const CString& strSymbol) { return IsSymbolListed(strSymbol); });
+        m_spSignalSink = std::make_shared<CQuotePaneSignalEventAdapter>(this);
+        m_spSignalData = std::make_shared<CQuotePaneSignalDataMgr>();
+        m_spSignalData->SetEventAdapter(m_spSignalSink);
+        m_spSignalData->ApplyModeData(GetModeData());
+        m_spSignalData->SetSymbolFilter([this](const CString& strSymbol) { return IsSymbolInList(strSymbol); });
     } catch (const std::bad_alloc&) {
         m_spSignalSink.reset();
         m_spSignalData.reset();
@@ -232,14 +236,14 @@ void CQuotePaneWnd::StartMessages()
 {
     SetTimer(QUOTE_TIMER_MESSAGE, QUOTE_MESSAGE_PERIOD_MS, NULL);
     if (m_spSignalData != NULL)
-        m_spSignalData->Start();
+        m_spSignalData->SetActive(TRUE);
 }
 
 void CQuotePaneWnd::StopMessages()
 {
     KillTimer(QUOTE_TIMER_MESSAGE);
     if (m_spSignalData != NULL)
-        m_spSignalData->Stop();
+        m_spSignalData->SetActive(FALSE);
 }
 
 LRESULT CQuotePaneWnd::OnMessageFieldChange(WPARAM, LPARAM)
@@ -273,7 +277,7 @@ void CQuotePaneWnd::OnTimer(UINT_PTR nIDEvent)
         ShowNextTitleGroup();
     else if (nIDEvent == QUOTE_TIMER_MESSAGE) {
         if (ShowsMessageField() && m_spSignalData != NULL)
-            m_spSignalData->Refresh();
+            m_spSignalData->OnCueTimer();
     }
     else
         CPaneWnd::OnTimer(nIDEvent);
@@ -369,7 +373,7 @@ void CQuotePaneWnd::ReplaceStockList(CStockList* pList)
         pOld->Release();
 }
 
-BOOL CQuotePaneWnd::IsSymbolListed(const CString& strSymbol)
+BOOL CQuotePaneWnd::IsSymbolInList(const CString& strSymbol)
 {
     CReadWriteLockGuard guard(&m_listLock, TRUE);
     int nIndex = 0;

@@ -31,7 +31,7 @@ class CFontRef;
 class CMUTitleMgr;
 class CQuoteModeData;
 class CQuotePaneSignalDataMgr;
-class CQuotePaneSignalSink;
+class CQuotePaneSignalEventAdapter;
 class CStockList;
 
 #define QUOTE_GRID_ID_BASE 8050
@@ -191,7 +191,7 @@ public:
     // Every value of the table's first level.
     static void CollectTableValues(const CStockTable& table, CArray<int>& values);
     // Any thread: whether the shown list holds the symbol.
-    BOOL IsSymbolListed(const CString& strSymbol);
+    BOOL IsSymbolInList(const CString& strSymbol);
     // The list the pane shows now; the old one is deleted under the write lock.
     void ReplaceStockList(CStockList* pList);
 
@@ -566,7 +566,6 @@ public:
     BOOL OfferFieldToTrade(CStockKey* pKey, int nField, BOOL bQuery, int nBarType) override;
     BOOL GetSyncAssignCursor(HCURSOR* pCursor) override;
     IAlertInspectSink* GetAlertInspector() override;
-    void SetSignalData(std::shared_ptr<CQuotePaneSignalDataMgr> pData) { m_spSignalData = std::move(pData); }
     CQuotePaneSignalDataMgr* GetSignalData() const { return m_spSignalData.get(); }
     const CString& GetRelatedListText() const { return m_strRelatedSymbols; }
 
@@ -611,7 +610,7 @@ private:
     void StopMessages();
 
     std::shared_ptr<CQuotePaneSignalDataMgr> m_spSignalData;
-    std::shared_ptr<CQuotePaneSignalSink> m_spSignalSink;
+    std::shared_ptr<CQuotePaneSignalEventAdapter> m_spSignalSink;
 
     // Column widths that follow the texts, and settings handed in from outside.
 public:

@@ -7,9 +7,12 @@
 
 #include <memory>
 
-// What a message read from its text.
+class CStrategyAlertRec;
+
+// What a message read from its text: its type and, for a sensor alert, the alert.
 struct CStrategyAlertData {
     int m_nType = 0;
+    std::shared_ptr<CStrategyAlertRec> m_pItem;
 };
 
 class CStrategyAlertMsg {

@@ -1,8 +1,8 @@
 #include "panes/signal/SignalUIDataManager.h"
 
 #include "outside/MULog/MULog.h"
+#include "panes/signal/TaskQueueIdle.h"
 
-#include <condition_variable>
 #include <new>
 
 static const CString kAll = "ALL";
@@ -27,16 +27,7 @@ void CSignalUIDataManager::Post(std::function<void()> task)
 
 void CSignalUIDataManager::WaitIdle()
 {
-    std::mutex lock;
-    std::condition_variable done;
-    bool bDone = false;
-    Post([&] {
-        std::lock_guard<std::mutex> guard(lock);
-        bDone = true;
-        done.notify_all();
-    });
-    std::unique_lock<std::mutex> guard(lock);
-    done.wait(guard, [&] { return bDone; });
+    WaitTaskQueueIdle(m_tasks);
 }
 
 BOOL CSignalUIDataManager::SetEventAdapter(std::shared_ptr<ISignalUIEventAdapter> pEvents)

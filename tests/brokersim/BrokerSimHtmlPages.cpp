@@ -87,6 +87,17 @@ bool CBrokerSimHtmlPages::Answer(const std::string& path, const CBrokerSimOrderD
         page = TradePage(file == "/html/trade/web.htm" ? "網路下單" : "網路交易", query);
         return true;
     }
+    // The strategy store: a token for any user token, and its pages.
+    if (file == "/html/store/token.htm") {
+        const bool bUser = QueryValue(query, "u").rfind("__QVC__", 0) == 0 && QueryValue(query, "u").size() > 7;
+        page = bUser ? R"({"Success":true,"Result":{"token":"SIMTOKEN","home":"home.htm","logout":"logout.htm"}})"
+                     : R"({"Success":false,"Result":{}})";
+        return true;
+    }
+    if (file == "/html/store/home.htm" || file == "/html/store/my.htm") {
+        page = std::string(kHead) + "雲端策略中心</title></head><body><p>雲端策略中心</p></body></html>";
+        return true;
+    }
     if (file == "/html/report/stock.htm") {
         page = AccountPage("證券帳務", desk.GetOrders(QueryValue(query, "acc")));
         return true;

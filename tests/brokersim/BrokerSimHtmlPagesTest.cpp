@@ -50,6 +50,9 @@ TEST(BrokerSimHtmlPages, ASymbolPageShowsItsNameAndTwentyDays)
         {"/html/symbol/group.htm?g=G04510&i=G99999999", false, "Not found"},
         {"/html/report/stock.htm?acc=98001", true, "證券帳務"},
         {"/html/report/future.htm?acc=98001", true, "無委託"},
+        {"/html/store/token.htm?k=K&u=__QVC__abc%3D&a=A", true, R"("Success":true,"Result":{"token":"SIMTOKEN")"},
+        {"/html/store/token.htm?k=K&u=__QVC__&a=A", true, R"("Success":false)"},
+        {"/html/store/home.htm?t=SIMTOKEN", true, "雲端策略中心"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(pages.Answer(c.path, desk, page), c.found) << c.path;

@@ -490,26 +490,35 @@ protected:
     CMuAlertMgr m_alertMgr {TRUE};
 };
 
-TEST_F(MgrZnAlertTest, AlertMessagesOfRecordType3ReachTheAlertDataAndNoOtherDo)
+TEST_F(MgrZnAlertTest, AlertMessagesOfType3ReachTheAlertDataAndSensorAlertsTheQueue)
 {
+    ASSERT_TRUE(Mgr()->Connect(TRUE, 3));
+    ZNSimSync();
+    PumpUntilIdle();
+    LoadExchangeAuthorizationsFrom(CString(std::to_string(GetSymbolExch("2330.TW")).c_str()));
+    const std::string sensor = R"(<YZMsg Type="1"><SensorID val="S1"/><Symbol val="2330.TW"/></YZMsg>)";
     struct Case {
         const char* name;
         std::string data;
         int messages;
+        int alerts;
     } cases[] = {
-        {"kind 2, record type 3", Message("002", "ID-1", R"({"RecordType":3})"), 1},
-        {"kind 2, record type 1", Message("002", "ID-2", R"({"RecordType":1})"), 0},
-        {"kind 3", Message("003", "ID-3", R"({"RecordType":3})"), 0},
-        {"not JSON", Message("002", "ID-4", "RecordType=3"), 0},
-        {"identifier past the end", Message("002", "ID-5", R"({"RecordType":3})", 4000), 0},
-        {"no kind digits", Message("0x2", "ID-6", R"({"RecordType":3})"), 0},
-        {"shorter than its head", std::string("002\x01"), 0},
+        {"kind 2, type 3", Message("002", "ID-1", R"(<YZMsg Type="3"/>)"), 1, 0},
+        {"kind 2, type 1", Message("002", "ID-2", sensor), 0, 1},
+        {"kind 2, type 1 without a symbol", Message("002", "ID-2", R"(<YZMsg Type="1"/>)"), 0, 0},
+        {"kind 3", Message("003", "ID-3", R"(<YZMsg Type="3"/>)"), 0, 0},
+        {"not XML", Message("002", "ID-4", "Type=3"), 0, 0},
+        {"identifier past the end", Message("002", "ID-5", R"(<YZMsg Type="3"/>)", 4000), 0, 0},
+        {"no kind digits", Message("0x2", "ID-6", R"(<YZMsg Type="3"/>)"), 0, 0},
+        {"shorter than its head", std::string("002\x01"), 0, 0},
     };
     for (const Case& c : cases) {
         int nBefore = GetIKWSymbolAlertData()->GetAlertMessageCount();
+        const int nKept = GetIKWSymbolAlertDataHandle()->GetAlertCount();
         OnWorker(&CMgrZn::DecodeAlertMessage, c.data);
         PumpUntilIdle();
         EXPECT_EQ(GetIKWSymbolAlertData()->GetAlertMessageCount() - nBefore, c.messages) << c.name;
+        EXPECT_EQ(GetIKWSymbolAlertDataHandle()->GetAlertCount() - nKept, c.alerts) << c.name;
     }
 }
 
@@ -603,7 +612,7 @@ TEST_F(MgrZnAlertTest, TheRelayHandsEachKindToItsHandlerWithItsOwnCopy)
         return done();
     };
 
-    const std::string dropped = Message("002", "ID-0", R"({"RecordType":3})");
+    const std::string dropped = Message("002", "ID-0", R"(<YZMsg Type="3"/>)");
     const int nMessages = GetIKWSymbolAlertData()->GetAlertMessageCount();
     for (int nKind : {-1, 3})
         OnZNMsgEvent(nKind, dropped.data(), static_cast<int>(dropped.size()));
@@ -621,7 +630,7 @@ TEST_F(MgrZnAlertTest, TheRelayHandsEachKindToItsHandlerWithItsOwnCopy)
     EXPECT_EQ(spy.Count(0x479), 1);
     EXPECT_NE(Mgr()->GetReloginTimer(), 0u) << "the handler read the text as it was sent";
 
-    std::string message = Message("002", "ID-1", R"({"RecordType":3})");
+    std::string message = Message("002", "ID-1", R"(<YZMsg Type="3"/>)");
     OnZNMsgEvent(ZN_MSGEVENT_ALERTMSG, message.data(), static_cast<int>(message.size()));
     std::fill(message.begin(), message.end(), 'x');
     EXPECT_TRUE(waitFor([&] { return GetIKWSymbolAlertData()->GetAlertMessageCount() == nMessages + 1; }))

@@ -539,11 +539,11 @@ TEST_F(ZNNotifyTest, MessageEventsArriveOnTheLibraryThread)
 TEST_F(ZNNotifyTest, MessageDataAskedForIsKeptUntilTheLibraryEndsAndTheSignalKindIsAnsweredAtOnce)
 {
     Drain();
-    EXPECT_FALSE(ZNIsMsgDataNotified(8, 3));
-    ASSERT_TRUE(ZNAddMsgDataNotify(8, 3));
-    ASSERT_TRUE(ZNAddMsgDataNotify(8, 3));
-    EXPECT_TRUE(ZNIsMsgDataNotified(8, 3));
-    EXPECT_FALSE(ZNIsMsgDataNotified(8, 4));
+    EXPECT_FALSE(ZNIsMsgDataNotified(9, 3));
+    ASSERT_TRUE(ZNAddMsgDataNotify(9, 3));
+    ASSERT_TRUE(ZNAddMsgDataNotify(9, 3));
+    EXPECT_TRUE(ZNIsMsgDataNotified(9, 3));
+    EXPECT_FALSE(ZNIsMsgDataNotified(9, 4));
     EXPECT_TRUE(Drain().empty()) << "other kinds come when the server has messages";
 
     // Kind 49 records: the message kind at 0, its text from 2.
@@ -592,11 +592,12 @@ TEST_F(ZNNotifyTest, TheAlertBoardIsAnsweredAtOnceThenOnceAnIntervalForTheAsksWi
     answers.AnswerDue(notifier, t2 + kMax);
     EXPECT_EQ(answered(), 0u);
 
-    // Without the server's thread to answer later, and for signal windows, every ask at once.
+    // Without the server's thread to answer later, and for signal windows and quote-pane cues, every ask at once.
     ASSERT_TRUE(answers.Ask(ZN_MSGDATA_ALERTTS, 0, notifier, t2, FALSE));
     ASSERT_TRUE(answers.Ask(ZN_MSGDATA_SIGNAL, 0, notifier, t2, TRUE));
-    EXPECT_EQ(answered(), 2u);
-    EXPECT_FALSE(answers.Ask(8, 3, notifier, t2, TRUE));
+    ASSERT_TRUE(answers.Ask(8, 1, notifier, t2, TRUE));
+    EXPECT_EQ(answered(), 3u);
+    EXPECT_FALSE(answers.Ask(9, 3, notifier, t2, TRUE));
     notifier.SetWindow(nullptr);
 }
 

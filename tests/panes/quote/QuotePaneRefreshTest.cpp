@@ -243,53 +243,43 @@ TEST_F(QuotePaneRefreshTest, RowsSharingARelatedContractBothRefreshWithIt)
     EXPECT_EQ(redrawn[2], "....");
 }
 
-TEST_F(QuotePaneRefreshTest, TheSignalColumnShowsTheSymbolsMessage)
+TEST_F(QuotePaneRefreshTest, TheSignalColumnShowsTheCueOfAListedSymbolsFreshSignal)
 {
     ASSERT_NE(Open(kTwice, 1, 1), nullptr);
     CString strText;
     int nColor = 0;
-    EXPECT_FALSE(m_pPane->GetSignalCueText("2330.TW", strText, &nColor)) << "no signal data";
-    auto pSignals = std::make_shared<CQuotePaneSignalDataMgr>();
-    pSignals->SetSignalText("2330.TW", "Breakout");
-    pSignals->SetSignalText("2317.TW", "Gap");
-    pSignals->SetSignalText("2317.TW", "");
-    m_pPane->SetSignalData(pSignals);
-    EXPECT_TRUE(m_pPane->GetSignalCueText("2330.TW", strText, &nColor));
-    EXPECT_EQ(strText, "Breakout");
-    EXPECT_EQ(nColor, 35);
-    EXPECT_FALSE(m_pPane->GetSignalCueText("2317.TW", strText, &nColor));
-}
-
-TEST_F(QuotePaneRefreshTest, ShownMessagesOfSymbolsNoLongerListedGoOnTheMessageTimer)
-{
-    ASSERT_NE(Open(kTwice, 1, 1), nullptr);
     CQuotePaneSignalDataMgr* pSignals = m_pPane->GetSignalData();
     ASSERT_NE(pSignals, nullptr);
-    EXPECT_FALSE(pSignals->IsRunning()) << "without the message column";
+    EXPECT_FALSE(pSignals->IsRegistered()) << "without the message column";
     m_pPane->m_data.m_nShowMessageField = 1;
+    m_pPane->m_data.m_arrCheckedAlertID = {"AL000001.TW"};
+    ASSERT_TRUE(pSignals->ApplyModeData(&m_pPane->m_data));
     m_pPane->InitialUpdate();
-    EXPECT_TRUE(pSignals->IsRunning());
-    pSignals->SetSignalText("2330.TW", "Breakout");
-    pSignals->SetSignalText("2454.TW", "Gone");
-    pSignals->TakeChangedSymbols();
-    AdvanceTime(QUOTE_MESSAGE_PERIOD_MS);
-    EXPECT_TRUE(pSignals->HasSignal("2330.TW"));
-    EXPECT_FALSE(pSignals->HasSignal("2454.TW"));
-    // The change reaches the pane, which draws the message column again.
-    pSignals->SetSignalText("2308.TW", "Gone");
-    PumpUntilIdle();
-    HWND hGrid = m_pPane->GetGrid(0)->GetSafeHwnd();
-    Mark(hGrid);
-    m_pPane->SendMessage(WM_TIMER, QUOTE_TIMER_MESSAGE, 0);
-    PumpUntilIdle();
-    const std::vector<std::string> redrawn = Redrawn(hGrid, 4, 7);
-    for (const std::string& row : redrawn)
-        EXPECT_EQ(row, "......x");
+    EXPECT_TRUE(pSignals->IsRegistered());
+    pSignals->SetClock([] { return 36000; });
+    auto pItems = std::make_shared<SignalItemVector>();
+    for (const char* pszSymbol : {"2330.TW", "2454.TW"}) {
+        auto pItem = std::make_shared<CSignalItem>();
+        pItem->m_strSymbol = pszSymbol;
+        pItem->m_nTime = 35990;
+        pItems->push_back(pItem);
+    }
+    pSignals->OnSignalData("AL000001.TW", pItems);
+    pSignals->WaitIdle();
+    ASSERT_TRUE(m_pPane->GetSignalCueText("2330.TW", strText, &nColor));
+    EXPECT_EQ(strText.Left(9), "09:59:50 ");
+    EXPECT_TRUE(nColor == 27 || nColor == 28 || nColor == 29) << nColor;
+    EXPECT_FALSE(m_pPane->GetSignalCueText("2454.TW", strText, &nColor)) << "not in the pane's list";
+    // Four message-timer ticks later the cue is gone.
+    for (int i = 0; i < 4; ++i)
+        m_pPane->SendMessage(WM_TIMER, QUOTE_TIMER_MESSAGE, 0);
+    pSignals->WaitIdle();
+    EXPECT_FALSE(pSignals->HasCue("2330.TW"));
 
     m_pPane->SetPaneActive(FALSE);
-    EXPECT_FALSE(pSignals->IsRunning());
+    EXPECT_FALSE(pSignals->IsRegistered());
     m_pPane->SetPaneActive(TRUE);
-    EXPECT_TRUE(pSignals->IsRunning());
+    EXPECT_TRUE(pSignals->IsRegistered());
 }
 
 TEST_F(QuotePaneRefreshTest, TilesAreNumberedByTheTileOrder)
@@ -357,15 +347,11 @@ TEST_F(QuotePaneRefreshTest, ARefreshMessageDropsCuesAndReloadsTheMessages)
     TradeAgainstOpen("2317.TW", 1000);
     ASSERT_FALSE(m_pPane->GetBkCueMap().empty());
     ASSERT_FALSE(m_pPane->GetSignalCueMap().empty());
-    CQuotePaneSignalDataMgr* pSignals = m_pPane->GetSignalData();
-    ASSERT_NE(pSignals, nullptr);
-    pSignals->ClearAllChanged();
 
     EXPECT_EQ(m_pPane->SendMessage(WM_MU_REFRESH, 0, 0), 0);
     EXPECT_TRUE(m_pPane->GetBkCueMap().empty());
     EXPECT_TRUE(m_pPane->GetSignalCueMap().empty());
     EXPECT_TRUE(m_pPane->GetKBarMap().empty());
-    EXPECT_TRUE(pSignals->IsAllChanged());
     // The next trade cues again.
     TradeAgainstOpen("2317.TW", 2000);
     EXPECT_FALSE(m_pPane->GetBkCueMap().empty());

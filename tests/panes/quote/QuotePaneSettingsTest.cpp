@@ -292,11 +292,20 @@ TEST_F(QuotePaneSettingsTest, TheSignalDataKeepsItsOwnCopyOfTheSettings)
     EXPECT_FALSE(CQuotePaneSignalDataMgr().GetModeData(&held));
 }
 
-TEST_F(QuotePaneSettingsTest, MessageDataRepaintsTheRowsOfChangedMessages)
+TEST_F(QuotePaneSettingsTest, CueNoticesRepaintTheRowsOfNewAndExpiredCues)
 {
     ASSERT_NE(Open(kTwice, 1, 1), nullptr);
-    auto pSignals = std::make_shared<CQuotePaneSignalDataMgr>();
-    m_pPane->SetSignalData(pSignals);
+    CQuotePaneSignalDataMgr* pSignals = m_pPane->GetSignalData();
+    ASSERT_NE(pSignals, nullptr);
+    m_pPane->m_data.m_nShowMessageField = 1;
+    m_pPane->m_data.m_arrCheckedAlertID = {"AL000001.TW"};
+    ASSERT_TRUE(pSignals->ApplyModeData(&m_pPane->m_data));
+    pSignals->SetClock([] { return 36000; });
+    auto pItems = std::make_shared<SignalItemVector>(1, std::make_shared<CSignalItem>());
+    pItems->front()->m_strSymbol = "2330.TW";
+    pItems->front()->m_nTime = 36000;
+    pSignals->OnSignalData("AL000001.TW", pItems);
+    pSignals->WaitIdle();
     PumpUntilIdle();
     const HWND hGrid = m_pPane->GetGrid(0)->GetSafeHwnd();
     EXPECT_EQ(SendToPane(ZNS_ExchAlert, nullptr), 0);
@@ -304,30 +313,32 @@ TEST_F(QuotePaneSettingsTest, MessageDataRepaintsTheRowsOfChangedMessages)
     struct Case {
         const char* pszText;
         short nKind;
-        BOOL bAll;
+        BOOL bPending;
+        int nTicks;
         std::vector<std::string> rows;
     } cases[] = {
-        // 2330.TW is listed twice; both rows show its message.
-        {"x", 8, FALSE, {"xxxxxx", "......", "xxxxxx", "......"}},
-        {"x", 7, FALSE, {"......", "......", "......", "......"}},
-        {"0", 8, TRUE, {"xxxxxx", "......", "xxxxxx", "......"}},
+        // 2330.TW is listed twice; both rows show its cue.
+        {"0", 8, TRUE, 0, {"xxxxxx", "......", "xxxxxx", "......"}},
+        {"0", 8, FALSE, 0, {"......", "......", "......", "......"}},
+        {"0", 7, TRUE, 0, {"......", "......", "......", "......"}},
+        {"1", 8, FALSE, 4, {"xxxxxx", "......", "xxxxxx", "......"}},
+        {"1", 8, FALSE, 0, {"......", "......", "......", "......"}},
     };
     for (const Case& c : cases) {
-        pSignals->TakeChangedSymbols();
-        pSignals->SetSignalText("2330.TW", c.pszText);
-        if (c.bAll) {
-            pSignals->TakeChangedSymbols();
-            pSignals->MarkAllChanged();
-        }
+        pSignals->SetNotifyPending(c.bPending);
+        for (int i = 0; i < c.nTicks; ++i)
+            pSignals->OnCueTimer();
+        pSignals->WaitIdle();
+        PumpUntilIdle();
         Mark(hGrid);
         ZNMsgData record = {};
         record.m_nKind = c.nKind;
         std::strcpy(record.m_szText, c.pszText);
         SendToPane(ZNS_ExchAlert, &record);
         PumpUntilIdle();
-        EXPECT_EQ(Redrawn(hGrid, 4, 6), c.rows) << c.pszText << " kind " << c.nKind;
+        EXPECT_EQ(Redrawn(hGrid, 4, 6), c.rows) << c.pszText << " kind " << c.nKind << " ticks " << c.nTicks;
     }
-    EXPECT_FALSE(pSignals->IsAllChanged());
+    EXPECT_FALSE(pSignals->IsNotifyPending());
 }
 
 TEST_F(QuotePaneSettingsTest, AChangedTypeSixListTakesTheKindOfItsChange)

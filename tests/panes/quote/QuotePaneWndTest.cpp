@@ -159,7 +159,7 @@ TEST_F(QuotePaneWndTest, MembershipIsAskedFromAnotherThreadWhileTheListIsReplace
     std::atomic<int> nAnswers {0};
     std::thread reader([&] {
         while (!bStop) {
-            m_pPane->IsSymbolListed("2317.TW");
+            m_pPane->IsSymbolInList("2317.TW");
             ++nAnswers;
         }
     });
@@ -174,8 +174,8 @@ TEST_F(QuotePaneWndTest, MembershipIsAskedFromAnotherThreadWhileTheListIsReplace
     }
     bStop = true;
     reader.join();
-    EXPECT_TRUE(m_pPane->IsSymbolListed("2317.TW"));
-    EXPECT_FALSE(m_pPane->IsSymbolListed("2331.TW"));
+    EXPECT_TRUE(m_pPane->IsSymbolInList("2317.TW"));
+    EXPECT_FALSE(m_pPane->IsSymbolInList("2331.TW"));
 }
 
 TEST_F(QuotePaneWndTest, TilesShowConsecutiveBlocksOfRows)
