@@ -106,6 +106,9 @@ public:
         long long nShares = 0;
         double dPrice = 0;
         std::string strOrderNo;
+        // A sale's average buy price as the customer corrected it; 0 for
+        // the book's own.
+        double dCostPrice = 0;
     };
     std::vector<PastFill> GetFills(const std::string& account);
 
@@ -166,7 +169,15 @@ private:
     // figures, Info0 to Info4.
     std::string CreditFiguresPage(const std::string& account);
     std::string HisMatchPage(const std::string& account, const std::string& from, const std::string& to);
-    std::string GainsPage(const std::string& account, const std::string& from, const std::string& to);
+    // The sales closed between the two dates, of SYMBOL alone when given,
+    // each at the average its buys were made at, or at the one the
+    // customer set.
+    std::string GainsPage(const std::string& account, const std::string& from, const std::string& to,
+        const std::string& symbol = std::string());
+    // The customer's average price for the sales of SYMBOL on DATE; false
+    // when there is none or the price does not read.
+    bool CorrectGainsCost(const std::string& account, const std::string& symbol, const std::string& date,
+        const std::string& price);
     std::string BankBalancePage(const std::string& account);
     // The credit positions' entries, of SYMBOL alone when given.
     std::string CreditPositionsPage(const std::string& account, bool bListForm, const std::string& symbol);

@@ -104,7 +104,7 @@ std::string SideText(char cSide)
 
 bool CBrokerSimBook::ServesHistory(const std::string& page)
 {
-    return page == "eHisMatch.aspx" || page == "eGains.aspx" || page == "eBankBalance.aspx"
+    return page == "eHisMatch.aspx" || page == "eGains.aspx" || page == "eIavgGains.aspx" || page == "eBankBalance.aspx"
         || page == "ePositionlist.aspx" || page == "ePositionList.aspx" || page == "ePayMoney.aspx"
         || page == "eUnGains.aspx" || page == "eCreditAll.aspx" || page == "eRtTrans.aspx" || page == "eTrans.aspx";
 }
@@ -119,8 +119,18 @@ std::string CBrokerSimBook::AnswerHistory(const CBrokerSimRequest& request)
         const bool bNamed = request.HasField("p2");
         rows = HisMatchPage(account, request.Field(bNamed ? "p1" : "p0"), request.Field(bNamed ? "p2" : "p1"));
     }
-    else if (request.strPage == "eGains.aspx")
-        rows = GainsPage(account, request.Field("p0"), request.Field("p1"));
+    else if (request.strPage == "eGains.aspx") {
+        // The named query leads with a symbol, as eHisMatch does.
+        const bool bNamed = request.HasField("p2");
+        rows = bNamed ? GainsPage(account, request.Field("p1"), request.Field("p2"), request.Field("p0"))
+                      : GainsPage(account, request.Field("p0"), request.Field("p1"));
+    }
+    else if (request.strPage == "eIavgGains.aspx") {
+        if (!CorrectGainsCost(account, request.Field("p0"), request.Field("p1"), request.Field("p4")))
+            return BrokerSimResultHead(m_market.LocalTime("%Y%m%d%H%M%S")) + "<Error" + BrokerSimAttribute("Code", "E101")
+                + BrokerSimAttribute("Msg", "no such sale") + " /></Result>";
+        rows = "<Row" + BrokerSimAttribute("Code", "0") + " />";
+    }
     else if (request.strPage == "eBankBalance.aspx")
         rows = BankBalancePage(account);
     else if (request.strPage == "ePayMoney.aspx")
@@ -197,10 +207,11 @@ std::string CBrokerSimBook::HisMatchPage(const std::string& account, const std::
     return rows;
 }
 
-std::string CBrokerSimBook::GainsPage(const std::string& account, const std::string& from, const std::string& to)
+std::string CBrokerSimBook::GainsPage(
+    const std::string& account, const std::string& from, const std::string& to, const std::string& symbol)
 {
     // A sale closes shares at the average price the symbol's buys so far
-    // were made at.
+    // were made at, or at the one the customer set for it.
     std::map<std::string, std::pair<long long, double>> bought;
     std::string rows;
     for (const PastFill& fill : GetFills(account)) {
@@ -214,26 +225,51 @@ std::string CBrokerSimBook::GainsPage(const std::string& account, const std::str
             continue;
         }
         const double dAverage = held.first > 0 ? held.second / static_cast<double>(held.first) : fill.dPrice;
-        const double dBuyCost = std::floor(dAverage * static_cast<double>(fill.nShares));
+        const double dBookCost = std::floor(dAverage * static_cast<double>(fill.nShares));
+        const double dModified = fill.dCostPrice > 0 ? std::floor(fill.dCostPrice * static_cast<double>(fill.nShares)) : 0;
+        const double dBuyCost = fill.dCostPrice > 0 ? dModified : dBookCost;
         const double dFee = Fee(dValue);
         const double dTax = std::floor(dValue * kSaleTaxRate);
         const double dSaleGives = dValue - dFee - dTax;
         held.first -= std::min(held.first, fill.nShares);
         held.second = dAverage * static_cast<double>(held.first);
-        if (!Within(fill.strDate, from, to))
+        if (!Within(fill.strDate, from, to) || !AsksFor(symbol, fill.strSymbol))
             continue;
         CBrokerSimMarket::Symbol quote;
         m_market.Find(fill.strSymbol, &quote);
+        const bool bCounter = fill.strSymbol.size() > 4 && fill.strSymbol.compare(fill.strSymbol.size() - 4, 4, ".TWO") == 0;
+        const double dNet = dSaleGives - dBuyCost;
         rows += "<Row" + BrokerSimAttribute("TDate", fill.strDate) + BrokerSimAttribute("AID", account)
             + BrokerSimAttribute("StockID", fill.strSymbol) + BrokerSimAttribute("StockName", quote.strName)
             + BrokerSimAttribute("OrderNo", fill.strOrderNo) + BrokerSimAttribute("TT", "0")
             + BrokerSimAttribute("OT", "0") + BrokerSimAttribute("BS", "S")
+            + BrokerSimAttribute("Market", bCounter ? "O" : "T")
             + BrokerSimAttribute("Qty", std::to_string(fill.nShares)) + BrokerSimAttribute("Price", Fixed(fill.dPrice, 2))
             + BrokerSimAttribute("Fee", Fixed(dFee, 0)) + BrokerSimAttribute("Tax", Fixed(dTax, 0))
             + BrokerSimAttribute("Bcost", Fixed(dBuyCost, 0)) + BrokerSimAttribute("Scost", Fixed(dSaleGives, 0))
-            + BrokerSimAttribute("Benefit", Fixed(dSaleGives - dBuyCost, 0)) + " />";
+            + BrokerSimAttribute("Benefit", Fixed(dNet, 0)) + BrokerSimAttribute("Cost", Fixed(dBookCost, 0))
+            + BrokerSimAttribute("ModifyCost", Fixed(dModified, 0)) + BrokerSimAttribute("MarketValue", Fixed(dValue, 0))
+            + BrokerSimAttribute("InMoney", Fixed(dSaleGives, 0)) + BrokerSimAttribute("Net", Fixed(dNet, 0))
+            + BrokerSimAttribute("Retio", Fixed(dBuyCost > 0 ? dNet / dBuyCost * 100 : 0, 2)) + " />";
     }
     return rows;
+}
+
+bool CBrokerSimBook::CorrectGainsCost(
+    const std::string& account, const std::string& symbol, const std::string& date, const std::string& price)
+{
+    char* pEnd = nullptr;
+    const double dPrice = std::strtod(price.c_str(), &pEnd);
+    if (price.empty() || pEnd == nullptr || *pEnd != '\0' || dPrice < 0)
+        return false;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    bool bFound = false;
+    for (PastFill& fill : AccountOf(account).fills)
+        if (fill.cSide == 'S' && fill.strSymbol == symbol && fill.strDate == date) {
+            fill.dCostPrice = dPrice;
+            bFound = true;
+        }
+    return bFound;
 }
 
 std::string CBrokerSimBook::DealsPage(
