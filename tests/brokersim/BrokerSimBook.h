@@ -190,8 +190,10 @@ private:
     std::string UnGainsPage(const std::string& account, const std::string& symbol);
     // The deals between two dates (yyyymmdd), of SYMBOL alone when given,
     // with their fee, tax and what they settle for.
+    // bCredit1: the credit kind counted from 1 (cash 1, margin 2, short
+    // 3), as the named statement eTrans_org gives it.
     std::string DealsPage(const std::string& account, const std::string& from, const std::string& to,
-        const std::string& symbol);
+        const std::string& symbol, bool bCredit1 = false);
 
     CBrokerSimMarket& m_market;
     std::mutex m_mutex;

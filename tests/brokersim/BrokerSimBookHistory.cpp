@@ -106,7 +106,8 @@ bool CBrokerSimBook::ServesHistory(const std::string& page)
 {
     return page == "eHisMatch.aspx" || page == "eGains.aspx" || page == "eIavgGains.aspx" || page == "eBankBalance.aspx"
         || page == "ePositionlist.aspx" || page == "ePositionList.aspx" || page == "ePayMoney.aspx"
-        || page == "eUnGains.aspx" || page == "eCreditAll.aspx" || page == "eRtTrans.aspx" || page == "eTrans.aspx";
+        || page == "eUnGains.aspx" || page == "eCreditAll.aspx" || page == "eRtTrans.aspx" || page == "eTrans.aspx"
+        || page == "eTrans_org.aspx";
 }
 
 std::string CBrokerSimBook::AnswerHistory(const CBrokerSimRequest& request)
@@ -141,6 +142,8 @@ std::string CBrokerSimBook::AnswerHistory(const CBrokerSimRequest& request)
         rows = CreditAllPage(account);
     else if (request.strPage == "eTrans.aspx")
         rows = DealsPage(account, request.Field("p0"), request.Field("p1"), request.Field("p2"));
+    else if (request.strPage == "eTrans_org.aspx")
+        rows = DealsPage(account, request.Field("p0"), request.Field("p1"), request.Field("p3"), true);
     else if (request.strPage == "eRtTrans.aspx")
         rows = DealsPage(account, m_market.LocalTime("%Y%m%d"), m_market.LocalTime("%Y%m%d"), request.Field("p2"));
     else
@@ -272,8 +275,8 @@ bool CBrokerSimBook::CorrectGainsCost(
     return bFound;
 }
 
-std::string CBrokerSimBook::DealsPage(
-    const std::string& account, const std::string& from, const std::string& to, const std::string& symbol)
+std::string CBrokerSimBook::DealsPage(const std::string& account, const std::string& from, const std::string& to,
+    const std::string& symbol, bool bCredit1)
 {
     std::string rows;
     for (const PastFill& fill : GetFills(account)) {
@@ -295,8 +298,8 @@ std::string CBrokerSimBook::DealsPage(
         const bool bCounter = fill.strSymbol.size() > 4 && fill.strSymbol.compare(fill.strSymbol.size() - 4, 4, ".TWO") == 0;
         rows += "<Row" + BrokerSimAttribute("TDate", fill.strDate) + BrokerSimAttribute("StockID", fill.strSymbol)
             + BrokerSimAttribute("StockName", quote.strName) + BrokerSimAttribute("Market", bCounter ? "O" : "T")
-            + BrokerSimAttribute("OT", std::to_string(fill.family == Margin ? 1 : fill.family == Short ? 2 : 0))
-            + BrokerSimAttribute("TT", "0") + BrokerSimAttribute("BS", SideText(fill.cSide))
+            + BrokerSimAttribute("OT", std::to_string((fill.family == Margin ? 1 : fill.family == Short ? 2 : 0) + (bCredit1 ? 1 : 0)))
+            + BrokerSimAttribute("TT", bCredit1 && fill.family == OddLot ? "1" : "0") + BrokerSimAttribute("BS", SideText(fill.cSide))
             + BrokerSimAttribute("Price", Fixed(fill.dPrice, 2)) + BrokerSimAttribute("Qty", std::to_string(fill.nShares))
             + BrokerSimAttribute("Net", Fixed(dNet, 0)) + BrokerSimAttribute("F1", Fixed(dValue, 0))
             + BrokerSimAttribute("F2", Fixed(dFee, 0)) + BrokerSimAttribute("F3", Fixed(dTax, 0))
@@ -304,6 +307,7 @@ std::string CBrokerSimBook::DealsPage(
             + BrokerSimAttribute("F6", Fixed(dLoan, 0)) + BrokerSimAttribute("F7", Fixed(dCollateral, 0))
             + BrokerSimAttribute("F8", Fixed(dDeposit, 0)) + BrokerSimAttribute("F9", Fixed(dShortFee, 0))
             + BrokerSimAttribute("F10", "0") + BrokerSimAttribute("F11", Fixed(dProceeds, 0))
+            + BrokerSimAttribute("F12", "0") + BrokerSimAttribute("F13", "0")
             + BrokerSimAttribute("OrderNo", fill.strOrderNo) + BrokerSimAttribute("TTime", fill.strTime) + " />";
     }
     return rows;

@@ -16,7 +16,7 @@ const long long kMostCents = 99999999;
 
 }
 
-CGainsAvgCostDlg::CGainsAvgCostDlg(CWnd* pParent, const KORGainsFields& fields, const ZKP_ACCOUNT_INFO& account)
+CGainsAvgCostDlg::CGainsAvgCostDlg(CWnd* pParent, const NamedQueryRow& fields, const ZKP_ACCOUNT_INFO& account)
     : CDialog(GAINSAVGCOST_TEMPLATE_ID, pParent), m_fields(fields), m_account(account)
 {
     m_fields.resize(KORGF_FIELDS);
@@ -45,7 +45,7 @@ std::optional<long long> CGainsAvgCostDlg::ParsePrice(const CString& strText)
     return cents;
 }
 
-BOOL CGainsAvgCostDlg::FillParams(ITSParam* pParam, const KORGainsFields& fields, const CString& strPrice)
+BOOL CGainsAvgCostDlg::FillParams(ITSParam* pParam, const NamedQueryRow& fields, const CString& strPrice)
 {
     if (pParam == nullptr || fields.size() < KORGF_FIELDS || !pParam->SetCount(5))
         return FALSE;

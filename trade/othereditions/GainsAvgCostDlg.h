@@ -20,14 +20,14 @@
 
 class CGainsAvgCostDlg : public CDialog {
 public:
-    CGainsAvgCostDlg(CWnd* pParent, const KORGainsFields& fields, const ZKP_ACCOUNT_INFO& account);
+    CGainsAvgCostDlg(CWnd* pParent, const NamedQueryRow& fields, const ZKP_ACCOUNT_INFO& account);
     ~CGainsAvgCostDlg() override;
 
     // The price typed in cents, 0 to 999999.99 exactly; none for any other
     // text.
     static std::optional<long long> ParsePrice(const CString& strText);
     // The request's five cells for the trade's fields and the price typed.
-    static BOOL FillParams(ITSParam* pParam, const KORGainsFields& fields, const CString& strPrice);
+    static BOOL FillParams(ITSParam* pParam, const NamedQueryRow& fields, const CString& strPrice);
 
 protected:
     BOOL OnInitDialog() override;
@@ -40,7 +40,7 @@ private:
     CString SendChange(const CString& strPrice);
     void DropRequest();
 
-    KORGainsFields m_fields;
+    NamedQueryRow m_fields;
     ZKP_ACCOUNT_INFO m_account;
     CTSPtr<ITSRequest> m_request;
 };

@@ -17,6 +17,7 @@ namespace {
 
 const UINT kTotalCaption = 61109;
 const UINT kDayTradeText = 48010;
+const UINT kCashText = 37203;
 const int kDayTradeKind = 16;
 // Colour 0 of the colour table: a payment.
 const int kNegativeColor = 0;
@@ -24,17 +25,9 @@ const int kNegativeColor = 0;
 // The fields of the columns from KORQT_FEE to KORQT_NET.
 const int kFieldOf[] = { KORTF_F2, KORTF_F3, KORTF_F6, KORTF_F5, KORTF_F8, KORTF_F10, KORTF_F4, KORTF_F13, KORTF_NET };
 
-double Read(const KORGainsFields& fields, int nField)
+double Read(const NamedQueryRow& fields, int nField)
 {
-    const CString& strText = fields[static_cast<size_t>(nField)];
-    return strText.IsEmpty() ? 0 : std::atof(strText.GetString());
-}
-
-CMutBaseRecItem* TextCell(const CString& strText)
-{
-    auto* pItem = new CMutBaseRecItem;
-    pItem->SetCaption(strText);
-    return pItem;
+    return NamedQueryNumber(fields[static_cast<size_t>(nField)]);
 }
 
 CReportRecordItemNumber* Whole(double dValue)
@@ -49,7 +42,7 @@ int CKORStockQueryTransRec::FieldOf(int nItem)
     return nItem >= KORQT_FEE && nItem < KORQT_COLUMNS ? kFieldOf[nItem - KORQT_FEE] : -1;
 }
 
-double CKORStockQueryTransRec::Figure(const KORGainsFields& fields, int nItem)
+double CKORStockQueryTransRec::Figure(const NamedQueryRow& fields, int nItem)
 {
     if (fields.size() < KORTF_FIELDS)
         return 0;
@@ -61,21 +54,12 @@ double CKORStockQueryTransRec::Figure(const KORGainsFields& fields, int nItem)
     return nField >= 0 ? Read(fields, nField) : 0;
 }
 
-CKORStockQueryTransRec::CKORStockQueryTransRec(const KORGainsFields& fields)
+CKORStockQueryTransRec::CKORStockQueryTransRec(const NamedQueryRow& fields)
 {
     SetOrder(nullptr);
     if (fields.size() < KORTF_FIELDS)
         return;
-    const int nDate = std::atoi(fields[KORTF_TDATE].GetString());
-    const int nMonth = nDate / 100 % 100;
-    const int nDay = nDate % 100;
-    if (nDate >= 19000101 && nMonth >= 1 && nMonth <= 12 && nDay >= 1 && nDay <= 31) {
-        auto* pDate = new CMutBaseRecItemDateTime(COleDateTime(nDate / 10000, nMonth, nDay, 0, 0, 0));
-        pDate->SetFormatString("%Y/%m/%d");
-        AddItem(pDate);
-    } else {
-        AddItem(TextCell(CString()));
-    }
+    AddItem(NamedQueryDateCell(fields[KORTF_TDATE]));
     const char cSide = fields[KORTF_BS] == "S" ? 'S' : 'B';
     const int t = CKORStockRealizedGainsReportRec::RequestTradeType(fields[KORTF_OT]);
     CString strKind;
@@ -84,16 +68,18 @@ CKORStockQueryTransRec::CKORStockQueryTransRec(const KORGainsFields& fields)
     else {
         COrder kind;
         kind.SetOrderType(COrderUtil::ConvertZKP_OT(t));
-        strKind = kind.FormatOTString(DealMgr()->GetCreditType(), 0, 0) + COrderUtil::FormatBSString(cSide);
+        const CString strCredit = kind.FormatOTString(DealMgr()->GetCreditType(), 0, 0);
+        strKind = (strCredit.IsEmpty() ? CStrUtil::LoadResourceString(kCashText) : strCredit) + COrderUtil::FormatBSString(cSide);
     }
-    auto* pKind = TextCell(strKind);
+    auto* pKind = NamedQueryTextCell(strKind);
     SetSideTextColorByTSID(pKind, DealMgr()->GetActServiceTSID(), cSide);
     AddItem(pKind);
-    CString strSymbol = fields[KORTF_STOCKID];
-    CString strName;
-    COrderUtil::ConvertSymbol(CString(fields[KORTF_STOCKID]), 0, strSymbol, strName);
-    if (strName.IsEmpty())
-        strName = fields[KORTF_STOCKNAME];
+    // The service's name first; the symbol table's where it gives none.
+    CString strName = fields[KORTF_STOCKNAME];
+    if (strName.IsEmpty()) {
+        CString strSymbol;
+        COrderUtil::ConvertSymbol(fields[KORTF_STOCKID].GetString(), 0, strSymbol, strName);
+    }
     CString strCaption;
     strCaption.Format("%s(%s)", strName.GetString(), fields[KORTF_STOCKID].GetString());
     AddItem(new CReportRecordItemProdID(strCaption, fields[KORTF_STOCKID]));
@@ -104,7 +90,7 @@ CKORStockQueryTransRec::CKORStockQueryTransRec(const KORGainsFields& fields)
     if (dFee > 0)
         AddItem(Whole(dFee));
     else
-        AddItem(TextCell("--"));
+        AddItem(NamedQueryTextCell("--"));
     for (int nItem = KORQT_TAX; nItem < KORQT_COLUMNS; ++nItem) {
         auto* pItem = Whole(Figure(fields, nItem));
         if (nItem == KORQT_NET && Figure(fields, nItem) < 0)
@@ -117,7 +103,7 @@ CKORStockQueryTransRec::CKORStockQueryTransRec(const KORTransTotals& totals)
 {
     SetOrder(nullptr);
     for (int nItem = 0; nItem < KORQT_COLUMNS; ++nItem) {
-        CMutBaseRecItem* pItem = TextCell(CString());
+        CMutBaseRecItem* pItem = NamedQueryTextCell(CString());
         if (nItem == KORQT_SYMBOL)
             pItem->SetCaption(CStrUtil::LoadResourceString(kTotalCaption));
         else if (nItem >= KORQT_QTY && nItem != KORQT_PRICE) {

@@ -30,11 +30,11 @@ class CKORStockQueryTransRec : public CStockTradeRec {
     DECLARE_DYNCREATE(CKORStockQueryTransRec)
 public:
     CKORStockQueryTransRec() = default;
-    explicit CKORStockQueryTransRec(const KORGainsFields& fields);
+    explicit CKORStockQueryTransRec(const NamedQueryRow& fields);
     explicit CKORStockQueryTransRec(const KORTransTotals& totals);
 
     // The value a transaction adds to item nItem's total, from KORQT_QTY.
-    static double Figure(const KORGainsFields& fields, int nItem);
+    static double Figure(const NamedQueryRow& fields, int nItem);
     // The field item nItem shows, from KORQT_FEE; -1 for the others.
     static int FieldOf(int nItem);
 };

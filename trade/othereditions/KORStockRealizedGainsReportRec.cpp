@@ -37,16 +37,9 @@ CString Formatted(double dValue, int nDecimals)
     return COrderUtil::ConvertNumber(strText, nDecimals);
 }
 
-CMutBaseRecItem* TextCell(const CString& strText)
-{
-    auto* pItem = new CMutBaseRecItem;
-    pItem->SetCaption(strText);
-    return pItem;
-}
-
 CReportRecordItemNumber* NumberCell(const CString& strText, LPCTSTR pszFormat)
 {
-    return new CReportRecordItemNumber(std::atof(strText.GetString()), pszFormat, -1, CString(), CString(), 0);
+    return new CReportRecordItemNumber(NamedQueryNumber(strText), pszFormat, -1, CString(), CString(), 0);
 }
 
 }
@@ -75,32 +68,23 @@ int CKORStockRealizedGainsReportRec::RequestTradeType(const CString& strCode)
     return n > 0 ? n - 1 : 0;
 }
 
-CKORStockRealizedGainsReportRec::CKORStockRealizedGainsReportRec(const KORGainsFields* pFields) : m_pFields(pFields)
+CKORStockRealizedGainsReportRec::CKORStockRealizedGainsReportRec(const NamedQueryRow* pFields) : m_pFields(pFields)
 {
     SetOrder(nullptr);
     if (pFields == nullptr || pFields->size() < KORGF_FIELDS)
         return;
     auto field = [pFields](int nField) { return (*pFields)[static_cast<size_t>(nField)]; };
-    const int nDate = std::atoi(field(KORGF_TDATE).GetString());
-    const int nMonth = nDate / 100 % 100;
-    const int nDay = nDate % 100;
-    if (nDate >= 19000101 && nMonth >= 1 && nMonth <= 12 && nDay >= 1 && nDay <= 31) {
-        auto* pDate = new CMutBaseRecItemDateTime(COleDateTime(nDate / 10000, nMonth, nDay, 0, 0, 0));
-        pDate->SetFormatString("%Y/%m/%d");
-        AddItem(pDate);
-    } else {
-        AddItem(TextCell(CString()));
-    }
-    AddItem(TextCell(MarketText(field(KORGF_MARKET))));
+    AddItem(NamedQueryDateCell(field(KORGF_TDATE)));
+    AddItem(NamedQueryTextCell(MarketText(field(KORGF_MARKET))));
     CString strCaption;
     strCaption.Format("%s(%s)", field(KORGF_STOCKNAME).GetString(), field(KORGF_STOCKID).GetString());
     AddItem(new CReportRecordItemProdID(strCaption, field(KORGF_STOCKID)));
     COrder kind;
     kind.SetOrderType(COrderUtil::ConvertZKP_OT(RequestTradeType(field(KORGF_OT))));
     const CString strKind = kind.FormatOTString(DealMgr()->GetCreditType(), 0, 0);
-    AddItem(TextCell(strKind.IsEmpty() ? CStrUtil::LoadResourceString(kCashText) : strKind));
+    AddItem(NamedQueryTextCell(strKind.IsEmpty() ? CStrUtil::LoadResourceString(kCashText) : strKind));
     const CString strSide = field(KORGF_BS);
-    auto* pSide = TextCell(strSide == "B" ? CStrUtil::LoadResourceString(kBuyText)
+    auto* pSide = NamedQueryTextCell(strSide == "B" ? CStrUtil::LoadResourceString(kBuyText)
             : strSide == "S"              ? CStrUtil::LoadResourceString(kSellText)
                                           : CString());
     pSide->SetTextColor(GetColor(strSide == "B" ? kLossColor : strSide == "S" ? kSellColor : kNoSideColor));
@@ -112,7 +96,7 @@ CKORStockRealizedGainsReportRec::CKORStockRealizedGainsReportRec(const KORGainsF
     if (std::atof(strModified.GetString()) > 0)
         AddItem(new CReportRecordItemNumber(std::atof(strModified.GetString()), 0, CString(), CString(), 0));
     else
-        AddItem(TextCell("--"));
+        AddItem(NamedQueryTextCell("--"));
     AddItem(NumberCell(field(KORGF_INMONEY), "%.0f"));
     // A loss colours the rate too, whatever the rate's own sign.
     const BOOL bLoss = std::atof(field(KORGF_NET).GetString()) < 0;
@@ -132,7 +116,7 @@ CKORStockRealizedGainsReportRec::CKORStockRealizedGainsReportRec(const KORGainsT
 {
     SetOrder(nullptr);
     for (int nItem = 0; nItem < KORRG_COLUMNS; ++nItem) {
-        CMutBaseRecItem* pItem = TextCell(CString());
+        CMutBaseRecItem* pItem = NamedQueryTextCell(CString());
         switch (nItem) {
         case KORRG_SIDE: pItem->SetCaption(CStrUtil::LoadResourceString(kTotalCaption)); break;
         case KORRG_QTY: pItem->SetCaption(Formatted(totals.dQty, 0)); break;

@@ -5,9 +5,8 @@
 // trades. A trade row points to its fields, which the view owns.
 #pragma once
 
+#include "trade/othereditions/NamedQueryRow.h"
 #include "trade/records/StockTradeRec.h"
-
-#include <vector>
 
 // Items of the row.
 enum {
@@ -24,8 +23,6 @@ enum {
 // The row's button that opens the cost dialog.
 #define KORRG_COST_BUTTON_ID 6917
 
-typedef std::vector<CString> KORGainsFields;
-
 // The sums of the shown trades.
 struct KORGainsTotals {
     double dQty = 0;
@@ -39,11 +36,11 @@ class CKORStockRealizedGainsReportRec : public CStockTradeRec {
     DECLARE_DYNCREATE(CKORStockRealizedGainsReportRec)
 public:
     CKORStockRealizedGainsReportRec() = default;
-    explicit CKORStockRealizedGainsReportRec(const KORGainsFields* pFields);
+    explicit CKORStockRealizedGainsReportRec(const NamedQueryRow* pFields);
     explicit CKORStockRealizedGainsReportRec(const KORGainsTotals& totals);
 
     // NULL for the totals row.
-    const KORGainsFields* GetFields() const { return m_pFields; }
+    const NamedQueryRow* GetFields() const { return m_pFields; }
     static CString MarketText(const CString& strCode);
     // The service's credit code (1 to 16, else 0) as the request's trade
     // type: cash 0, the margin kinds 1, 3, 5 and 7, the short kinds 2, 4, 6
@@ -52,5 +49,5 @@ public:
     static int CodeNumber(const CString& strCode);
 
 private:
-    const KORGainsFields* m_pFields = nullptr;
+    const NamedQueryRow* m_pFields = nullptr;
 };

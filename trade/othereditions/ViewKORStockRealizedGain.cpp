@@ -1,23 +1,16 @@
 #include "trade/othereditions/ViewKORStockRealizedGain.h"
 
 #include "outside/ZKProxy2/ZKProxy2.h"
-#include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/DealMgr.h"
-#include "outside/muTrade/TradeBar.h"
 #include "outside/muUtil/StrUtil.h"
 #include "trade/othereditions/GainsAvgCostDlg.h"
 #include "trade/viewbase/MutReportCol.h"
 #include "trade/viewbase/MutReportCtrl.h"
-#include "trade/workspace/MutView.h"
 
-#include <pugixml.hpp>
-
-#include <algorithm>
-#include <cstdlib>
 #include <iterator>
 
-IMPLEMENT_DYNCREATE(CViewKORStockRealizedGain, CStockHistoryListView)
+IMPLEMENT_DYNCREATE(CViewKORStockRealizedGain, CNamedQueryListView)
 
 namespace {
 
@@ -26,9 +19,6 @@ const UINT kAllText = 61239;
 const char kLayout[] = "eGains";
 const int kCentre = DT_CENTER | DT_VCENTER;
 const int kRight = DT_RIGHT | DT_VCENTER;
-// The trade bar's bit for the emerging market, and that market's trade group.
-const int kEmergingTrade = 0x20;
-const int kEmergingGroup = 11;
 
 #define GAINS_COLUMN(item, caption, width, align, visible) \
     { RUNTIME_CLASS(CMutReportCol), item, caption, width, -1, true, align, false, true, visible }
@@ -60,17 +50,11 @@ const char* const kMarketCodes[] = { "", "T", "O", "E" };
 const std::pair<UINT, int> kKinds[] = { { kAllText, 17 }, { 37203, 0 }, { 48001, 1 }, { 48002, 2 }, { 61266, 9 },
     { 48010, 15 } };
 
-double Figure(const CString& strText)
-{
-    return strText.IsEmpty() ? 0 : std::atof(strText.GetString());
-}
-
 }
 
 CViewKORStockRealizedGain::CViewKORStockRealizedGain()
-    : CStockHistoryListView(KORREALIZEDGAIN_TEMPLATE_ID, kTitle, kColumns, static_cast<int>(std::size(kColumns)), KORRG_SYMBOL)
+    : CNamedQueryListView(KORREALIZEDGAIN_TEMPLATE_ID, kTitle, kColumns, static_cast<int>(std::size(kColumns)), KORRG_SYMBOL)
 {
-    m_bTradeTypes = FALSE;
 }
 
 CViewKORStockRealizedGain::~CViewKORStockRealizedGain() = default;
@@ -81,7 +65,7 @@ void CViewKORStockRealizedGain::OnInitialUpdate()
         if (pCombo->m_hWnd == NULL && ::GetDlgItem(m_hWnd, nID) != NULL)
             pCombo->SubclassDlgItem(nID, this);
     FillFilterCombos();
-    CStockHistoryListView::OnInitialUpdate();
+    CNamedQueryListView::OnInitialUpdate();
 }
 
 void CViewKORStockRealizedGain::FillFilterCombos()
@@ -89,11 +73,10 @@ void CViewKORStockRealizedGain::FillFilterCombos()
     if (m_cbMarket.m_hWnd != NULL) {
         m_cbMarket.ResetContent();
         const UINT kMarkets[] = { kAllText, 61237, 61238, 61258 };
-        auto* pView = dynamic_cast<CMutView*>(GetOwner());
-        const BOOL bEmerging = pView != nullptr && (pView->GetTradeBar()->GetSupportTrade() & kEmergingTrade) != 0;
+        const BOOL bEmerging = TradesEmerging();
         for (int i = 0; i < (bEmerging ? 4 : 3); ++i)
             m_cbMarket.SetItemData(m_cbMarket.AddString(CStrUtil::LoadResourceString(kMarkets[i])), static_cast<DWORD_PTR>(i));
-        m_cbMarket.SetCurSel(bEmerging && pView->GetGroupDocIndex() == kEmergingGroup ? 3 : 0);
+        m_cbMarket.SetCurSel(bEmerging && ShowsEmergingGroup() ? 3 : 0);
     }
     if (m_cbKind.m_hWnd != NULL) {
         FillComboEntries(m_cbKind, kKinds, std::size(kKinds));
@@ -104,54 +87,18 @@ void CViewKORStockRealizedGain::FillFilterCombos()
 BOOL CViewKORStockRealizedGain::MakeRequest()
 {
     CTSPtr<ITSParam> param;
-    if (ZKPCreateTSParam(&param) == 0 || !param || !param->SetCount(3))
-        return FALSE;
-    const CString strSymbol = GetSymbolText();
-    if (!strSymbol.IsEmpty()) {
-        char szTradeID[17] = {};
-        const BOOL bTradeID = ZNGetTradeID(strSymbol.GetString(), szTradeID, sizeof szTradeID);
-        if (!param->SetString(0, bTradeID ? CString(szTradeID) : strSymbol))
-            return FALSE;
-    }
-    if (!param->SetInt(1, GetQueryDate(TRUE)) || !param->SetInt(2, GetQueryDate(FALSE))
-        || !SendListRequest([&param](ITSObject* pObject, ITSRequest** ppRequest) {
-               return ZKPRequest_MIXQueryData(pObject, ppRequest, kLayout, param.Get());
-           }))
-        return FALSE;
-    if (m_bFirstQuery) {
-        m_bFirstQuery = FALSE;
-        SetTimer(KORREALIZEDGAIN_REBUILD_TIMER, KORREALIZEDGAIN_REBUILD_DELAY, nullptr);
-    }
-    return TRUE;
+    return ZKPCreateTSParam(&param) != 0 && param && param->SetCount(3) && PutSymbolParam(param.Get(), 0)
+        && param->SetInt(1, GetQueryDate(TRUE)) && param->SetInt(2, GetQueryDate(FALSE))
+        && SendNamedQuery(kLayout, param.Get());
 }
 
-BOOL CViewKORStockRealizedGain::HandleResult(ITSResult* pResult)
+void CViewKORStockRealizedGain::GetFieldNames(const char* const*& ppNames, size_t& nNames) const
 {
-    DropAnswer();
-    if (pResult == nullptr)
-        return FALSE;
-    m_strAnswer = pResult->GetData();
-    m_strAnswerAccount = GetRequestedAccount();
-    SetTitleWithTime(pResult->GetTime());
-    return RebuildRows();
+    ppNames = kFieldNames;
+    nNames = std::size(kFieldNames);
 }
 
-BOOL CViewKORStockRealizedGain::ParseAnswerRows(const CString& strAnswer, std::vector<KORGainsFields>& rows)
-{
-    rows.clear();
-    pugi::xml_document document;
-    if (strAnswer.IsEmpty() || !document.load_string(strAnswer.GetString()))
-        return FALSE;
-    for (pugi::xpath_node found : document.select_nodes("//Row")) {
-        KORGainsFields fields;
-        for (const char* pszName : kFieldNames)
-            fields.push_back(CString(found.node().attribute(pszName).as_string()));
-        rows.push_back(std::move(fields));
-    }
-    return TRUE;
-}
-
-BOOL CViewKORStockRealizedGain::PassesFilters(const KORGainsFields& fields, int nMarket, int nKind)
+BOOL CViewKORStockRealizedGain::PassesFilters(const NamedQueryRow& fields, int nMarket, int nKind)
 {
     if (fields.size() < KORGF_FIELDS || nKind == CB_ERR)
         return FALSE;
@@ -169,57 +116,25 @@ BOOL CViewKORStockRealizedGain::PassesFilters(const KORGainsFields& fields, int 
     }
 }
 
-BOOL CViewKORStockRealizedGain::RebuildRows()
+void CViewKORStockRealizedGain::FillRows()
 {
-    if (m_pReport == nullptr || m_pReport->GetSafeHwnd() == NULL)
-        return FALSE;
-    m_pReport->ResetContent();
-    if (!ParseAnswerRows(m_strAnswer, m_rows)) {
-        m_pReport->Populate();
-        return FALSE;
-    }
     const int nMarket = m_cbMarket.m_hWnd != NULL ? m_cbMarket.GetCurSel() : CB_ERR;
     const int nKind = m_cbKind.m_hWnd != NULL ? m_cbKind.GetCurSel() : CB_ERR;
     // Another account's answer shows no trades under this one.
-    const TSAccountRecord* pAccount = GetCurAccountData();
-    const BOOL bAsked = pAccount != nullptr && !m_strAnswerAccount.IsEmpty() && pAccount->m_strID == m_strAnswerAccount;
+    const BOOL bAsked = IsAnswerAccountShown();
     KORGainsTotals totals;
-    for (const KORGainsFields& fields : m_rows) {
+    for (const NamedQueryRow& fields : m_rows) {
         if (!bAsked || !PassesFilters(fields, nMarket, nKind))
             continue;
-        totals.dQty += Figure(fields[KORGF_QTY]);
-        totals.dCost += Figure(fields[KORGF_COST]);
-        totals.dInMoney += Figure(fields[KORGF_INMONEY]);
-        totals.dNet += Figure(fields[KORGF_NET]);
-        totals.dFee += Figure(fields[KORGF_FEE]);
+        totals.dQty += NamedQueryNumber(fields[KORGF_QTY]);
+        totals.dCost += NamedQueryNumber(fields[KORGF_COST]);
+        totals.dInMoney += NamedQueryNumber(fields[KORGF_INMONEY]);
+        totals.dNet += NamedQueryNumber(fields[KORGF_NET]);
+        totals.dFee += NamedQueryNumber(fields[KORGF_FEE]);
         m_pReport->AddRecord(new CKORStockRealizedGainsReportRec(&fields));
     }
     if (!m_rows.empty())
         m_pReport->AddRecord(new CKORStockRealizedGainsReportRec(totals));
-    m_pReport->Populate();
-    RefitView();
-    return TRUE;
-}
-
-void CViewKORStockRealizedGain::DropAnswer()
-{
-    m_strAnswer.Empty();
-    m_strAnswerAccount.Empty();
-    if (m_pReport != nullptr && m_pReport->GetSafeHwnd() != NULL) {
-        m_pReport->ResetContent();
-        m_pReport->Populate();
-    }
-    m_rows.clear();
-}
-
-BOOL CViewKORStockRealizedGain::GetRowOrder(int, COrder&) const
-{
-    return FALSE;
-}
-
-BOOL CViewKORStockRealizedGain::IsQuantityColumn(int) const
-{
-    return FALSE;
 }
 
 int CViewKORStockRealizedGain::GetExportOption(int nColumn)
@@ -253,10 +168,7 @@ BOOL CViewKORStockRealizedGain::OnCommand(WPARAM wParam, LPARAM lParam)
             RebuildRows();
         return TRUE;
     }
-    const BOOL bDone = CStockHistoryListView::OnCommand(wParam, lParam);
-    if (HIWORD(wParam) == CBN_SELCHANGE && nID == VIEWTITLE_COMBO_ID)
-        PostMessage(WM_COMMAND, MAKEWPARAM(VIEWTITLE_QUERY_ID, BN_CLICKED), 0);
-    return bDone;
+    return CNamedQueryListView::OnCommand(wParam, lParam);
 }
 
 BOOL CViewKORStockRealizedGain::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
@@ -269,19 +181,5 @@ BOOL CViewKORStockRealizedGain::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* 
             OpenCostDialog(pItem->pRow);
         return TRUE;
     }
-    return CStockHistoryListView::OnNotify(wParam, lParam, pResult);
-}
-
-LRESULT CViewKORStockRealizedGain::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_TIMER && wParam == KORREALIZEDGAIN_REBUILD_TIMER) {
-        KillTimer(KORREALIZEDGAIN_REBUILD_TIMER);
-        // The held answer, under the account check: never another
-        // account's rows under the one chosen since.
-        RebuildRows();
-        return 0;
-    }
-    if (message == WM_DESTROY)
-        KillTimer(KORREALIZEDGAIN_REBUILD_TIMER);
-    return CStockHistoryListView::WindowProc(message, wParam, lParam);
+    return CNamedQueryListView::OnNotify(wParam, lParam, pResult);
 }

@@ -27,9 +27,9 @@ namespace {
 
 const int kGainsPlace = 5;
 
-KORGainsFields Fields(const char* pszMarket, const char* pszOT, const char* pszNet = "0", const char* pszModified = "")
+NamedQueryRow Fields(const char* pszMarket, const char* pszOT, const char* pszNet = "0", const char* pszModified = "")
 {
-    KORGainsFields fields(KORGF_FIELDS);
+    NamedQueryRow fields(KORGF_FIELDS);
     fields[KORGF_TDATE] = "20261223";
     fields[KORGF_STOCKID] = "2317.TW";
     fields[KORGF_STOCKNAME] = "鴻海";
@@ -40,13 +40,6 @@ KORGainsFields Fields(const char* pszMarket, const char* pszOT, const char* pszN
     fields[KORGF_RETIO] = "1.5";
     fields[KORGF_MODIFYCOST] = pszModified;
     return fields;
-}
-
-double Number(const CString& strCaption)
-{
-    CString strText = strCaption;
-    strText.Remove(',');
-    return std::atof(strText.GetString());
 }
 
 class ViewKORStockRealizedGainTest : public COrderDeskTest { };
@@ -85,12 +78,12 @@ TEST(KORStockRealizedGainFilters, MarketAndCreditKindEntriesNarrowTheRows)
 
 TEST(KORStockRealizedGainRows, ALossColoursNetAndRateAndTheTotalsRateNeedsACost)
 {
-    const KORGainsFields loss = Fields("T", "1", "-120", "0");
+    const NamedQueryRow loss = Fields("T", "1", "-120", "0");
     CKORStockRealizedGainsReportRec row(&loss);
     EXPECT_EQ(row.GetItem(KORRG_NET)->GetTextColor(), GetColor(0));
     EXPECT_EQ(row.GetItem(KORRG_RATE)->GetTextColor(), GetColor(0)) << "a positive rate of a loss too";
     EXPECT_EQ(row.GetItem(KORRG_MODIFYCOST)->GetCaption(nullptr), CString("--"));
-    const KORGainsFields corrected = Fields("T", "1", "5", "1200");
+    const NamedQueryRow corrected = Fields("T", "1", "5", "1200");
     EXPECT_EQ(CKORStockRealizedGainsReportRec(&corrected).GetItem(KORRG_MODIFYCOST)->GetCaption(nullptr), CString("1,200"));
 
     struct Case {
@@ -135,8 +128,8 @@ TEST_F(ViewKORStockRealizedGainTest, TheRoundTripListsWithTotalsAndACostChangeMo
     EXPECT_EQ(RecordCaption(pReport, 0, KORRG_MODIFYCOST), "--") << "no cost set yet";
     EXPECT_EQ(RecordCaption(pReport, 1, KORRG_SIDE), CStrUtil::LoadResourceString(61109));
     EXPECT_EQ(RecordCaption(pReport, 1, KORRG_NET), RecordCaption(pReport, 0, KORRG_NET)) << "one trade: its own total";
-    const double dNet = Number(RecordCaption(pReport, 0, KORRG_NET));
-    const double dQty = Number(RecordCaption(pReport, 0, KORRG_QTY));
+    const double dNet = CaptionNumber(RecordCaption(pReport, 0, KORRG_NET));
+    const double dQty = CaptionNumber(RecordCaption(pReport, 0, KORRG_QTY));
     ASSERT_GT(dQty, 0);
     pView->UpdateWindow();
     SaveWindowPng(pTradeView->GetSafeHwnd(), "trade/kor-gains");
@@ -159,15 +152,15 @@ TEST_F(ViewKORStockRealizedGainTest, TheRoundTripListsWithTotalsAndACostChangeMo
         });
     EXPECT_EQ(nEnd, IDOK);
     EXPECT_TRUE(run.m_boxes.empty());
-    const double dOldCost = Number(RecordCaption(pReport, 0, KORRG_COST));
+    const double dOldCost = CaptionNumber(RecordCaption(pReport, 0, KORRG_COST));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (RecordCaption(pReport, 0, KORRG_MODIFYCOST) == "--" && std::chrono::steady_clock::now() < deadline) {
         PumpUntilIdle();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     const double dNewCost = std::floor(50.5 * dQty);
-    EXPECT_DOUBLE_EQ(Number(RecordCaption(pReport, 0, KORRG_MODIFYCOST)), dNewCost) << "asked again after the change";
-    EXPECT_DOUBLE_EQ(Number(RecordCaption(pReport, 0, KORRG_NET)), dNet + dOldCost - dNewCost);
+    EXPECT_DOUBLE_EQ(CaptionNumber(RecordCaption(pReport, 0, KORRG_MODIFYCOST)), dNewCost) << "asked again after the change";
+    EXPECT_DOUBLE_EQ(CaptionNumber(RecordCaption(pReport, 0, KORRG_NET)), dNet + dOldCost - dNewCost);
 
     // Out of bounds: told, and the dialog stays open until cancelled.
     zultest::CDialogRun bounds;
@@ -198,7 +191,7 @@ TEST_F(ViewKORStockRealizedGainTest, AChangeTheServiceRefusesIsToldAndNoSuccess)
     ZKP_ACCOUNT_INFO account {};
     ASSERT_TRUE(object && pView->FillRequestAccount(object.Get(), account));
     // No sale of 2317 on that day: the service refuses the change.
-    KORGainsFields fields = Fields("T", "1");
+    NamedQueryRow fields = Fields("T", "1");
     fields[KORGF_TDATE] = "20261201";
     CGainsAvgCostDlg dialog(pView, fields, account);
     zultest::CDialogRun run;
