@@ -188,6 +188,22 @@ private:
     // The open positions of each symbol and family (of SYMBOL alone when
     // given) with what they cost and are worth at the previous close.
     std::string UnGainsPage(const std::string& account, const std::string& symbol);
+    // The named pages of unrealised gains: each symbol's and family's open
+    // position (eUnGains2), and the buys still open behind one symbol of
+    // one request trade type (eUnGains), a sale taking the earliest first;
+    // a buy's cost is at the price the customer set for it, if any.
+    std::string OpenPositionsPage(const std::string& account);
+    std::string OpenBuysPage(const std::string& account, const std::string& symbol, int nTradeType);
+    // The customer's cost price for the buy ORDER of SYMBOL; false when
+    // there is none or the price does not read.
+    bool CorrectBuyCost(const std::string& account, const std::string& symbol, const std::string& order,
+        const std::string& price);
+    struct OpenBuy {
+        size_t nFill = 0;
+        long long nShares = 0;
+    };
+    // The buys (a short sale's sales) still open, by symbol and family.
+    static std::map<std::pair<std::string, int>, std::vector<OpenBuy>> OpenBuys(const std::vector<PastFill>& fills);
     // The deals between two dates (yyyymmdd), of SYMBOL alone when given,
     // with their fee, tax and what they settle for.
     // bCredit1: the credit kind counted from 1 (cash 1, margin 2, short

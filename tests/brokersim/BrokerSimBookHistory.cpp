@@ -107,7 +107,7 @@ bool CBrokerSimBook::ServesHistory(const std::string& page)
     return page == "eHisMatch.aspx" || page == "eGains.aspx" || page == "eIavgGains.aspx" || page == "eBankBalance.aspx"
         || page == "ePositionlist.aspx" || page == "ePositionList.aspx" || page == "ePayMoney.aspx"
         || page == "eUnGains.aspx" || page == "eCreditAll.aspx" || page == "eRtTrans.aspx" || page == "eTrans.aspx"
-        || page == "eTrans_org.aspx";
+        || page == "eTrans_org.aspx" || page == "eUnGains2.aspx" || page == "eIavgUnGains.aspx";
 }
 
 std::string CBrokerSimBook::AnswerHistory(const CBrokerSimRequest& request)
@@ -136,8 +136,19 @@ std::string CBrokerSimBook::AnswerHistory(const CBrokerSimRequest& request)
         rows = BankBalancePage(account);
     else if (request.strPage == "ePayMoney.aspx")
         rows = PayMoneyPage(account);
-    else if (request.strPage == "eUnGains.aspx")
-        rows = UnGainsPage(account, request.Field("p0"));
+    else if (request.strPage == "eUnGains.aspx") {
+        // The named query adds the trade type to the symbol.
+        rows = request.HasField("p1") ? OpenBuysPage(account, request.Field("p0"), std::atoi(request.Field("p1").c_str()))
+                                      : UnGainsPage(account, request.Field("p0"));
+    }
+    else if (request.strPage == "eUnGains2.aspx")
+        rows = OpenPositionsPage(account);
+    else if (request.strPage == "eIavgUnGains.aspx") {
+        if (!CorrectBuyCost(account, request.Field("p0"), request.Field("p3"), request.Field("p5")))
+            return BrokerSimResultHead(m_market.LocalTime("%Y%m%d%H%M%S")) + "<Error" + BrokerSimAttribute("Code", "E102")
+                + BrokerSimAttribute("Msg", "no such buy") + " /></Result>";
+        rows = "<Row" + BrokerSimAttribute("Code", "0") + " />";
+    }
     else if (request.strPage == "eCreditAll.aspx")
         rows = CreditAllPage(account);
     else if (request.strPage == "eTrans.aspx")
@@ -353,6 +364,137 @@ std::string CBrokerSimBook::UnGainsPage(const std::string& account, const std::s
             + " />";
     }
     return rows;
+}
+
+std::map<std::pair<std::string, int>, std::vector<CBrokerSimBook::OpenBuy>> CBrokerSimBook::OpenBuys(
+    const std::vector<PastFill>& fills)
+{
+    std::map<std::pair<std::string, int>, std::vector<OpenBuy>> open;
+    for (size_t i = 0; i < fills.size(); ++i) {
+        const PastFill& fill = fills[i];
+        std::vector<OpenBuy>& buys = open[{ fill.strSymbol, fill.family }];
+        if ((fill.cSide == 'S') == (fill.family == Short)) {
+            buys.push_back({ i, fill.nShares });
+            continue;
+        }
+        long long nLeft = fill.nShares;
+        for (OpenBuy& buy : buys) {
+            const long long nTaken = std::min(nLeft, buy.nShares);
+            buy.nShares -= nTaken;
+            nLeft -= nTaken;
+        }
+    }
+    return open;
+}
+
+namespace {
+
+// A fill's family as the named pages' credit code: cash 1, margin 2, short
+// 3; and as the request's trade type.
+int CreditCode(int nFamily)
+{
+    return nFamily == CBrokerSimBook::Margin ? 2 : nFamily == CBrokerSimBook::Short ? 3 : 1;
+}
+
+const char* MarketCode(const std::string& symbol)
+{
+    return symbol.size() > 4 && symbol.compare(symbol.size() - 4, 4, ".TWO") == 0 ? "O" : "T";
+}
+
+double CostPrice(const CBrokerSimBook::PastFill& fill)
+{
+    return fill.dCostPrice > 0 ? fill.dCostPrice : fill.dPrice;
+}
+
+std::string BuyKey(const CBrokerSimBook::PastFill& fill, size_t nFill)
+{
+    return fill.strOrderNo.empty() ? "F" + std::to_string(nFill) : fill.strOrderNo;
+}
+
+} // namespace
+
+std::string CBrokerSimBook::OpenPositionsPage(const std::string& account)
+{
+    const std::vector<PastFill> fills = GetFills(account);
+    std::string rows;
+    for (const auto& entry : OpenBuys(fills)) {
+        long long nShares = 0;
+        double dAmt = 0;
+        for (const OpenBuy& buy : entry.second) {
+            nShares += buy.nShares;
+            dAmt += CostPrice(fills[buy.nFill]) * static_cast<double>(buy.nShares);
+        }
+        if (nShares <= 0)
+            continue;
+        const std::string& stock = entry.first.first;
+        const int nFamily = entry.first.second;
+        CBrokerSimMarket::Symbol quote;
+        m_market.Find(stock, &quote);
+        dAmt = std::floor(dAmt);
+        const double dValue = std::floor(quote.dRefPrice * static_cast<double>(nShares));
+        const double dIncome = dValue - Fee(dValue) - std::floor(dValue * kSaleTaxRate);
+        const double dNet = nFamily == Short ? dAmt - dValue : dIncome - dAmt;
+        rows += "<Row" + BrokerSimAttribute("StockID", stock) + BrokerSimAttribute("StockName", quote.strName)
+            + BrokerSimAttribute("OT", std::to_string(CreditCode(nFamily))) + BrokerSimAttribute("Market", MarketCode(stock))
+            + BrokerSimAttribute("Qty", std::to_string(nShares))
+            + BrokerSimAttribute("Price", Fixed(dAmt / static_cast<double>(nShares), 2))
+            + BrokerSimAttribute("MarketPrice", Fixed(quote.dRefPrice, 2)) + BrokerSimAttribute("MarketAmt", Fixed(dValue, 0))
+            + BrokerSimAttribute("Cost", Fixed(dAmt, 0)) + BrokerSimAttribute("Amt", Fixed(dAmt, 0))
+            + BrokerSimAttribute("Net", Fixed(dNet, 0)) + BrokerSimAttribute("Retio", Fixed(dAmt > 0 ? dNet / dAmt * 100 : 0, 2))
+            + BrokerSimAttribute("Income", Fixed(dIncome, 0)) + " />";
+    }
+    return rows;
+}
+
+std::string CBrokerSimBook::OpenBuysPage(const std::string& account, const std::string& symbol, int nTradeType)
+{
+    const std::vector<PastFill> fills = GetFills(account);
+    std::string rows;
+    for (const auto& entry : OpenBuys(fills)) {
+        const int nFamily = entry.first.second;
+        if (entry.first.first != symbol || CreditCode(nFamily) - 1 != nTradeType)
+            continue;
+        CBrokerSimMarket::Symbol quote;
+        m_market.Find(symbol, &quote);
+        for (const OpenBuy& buy : entry.second) {
+            if (buy.nShares <= 0)
+                continue;
+            const PastFill& fill = fills[buy.nFill];
+            const double dShares = static_cast<double>(buy.nShares);
+            const double dAmt = std::floor(CostPrice(fill) * dShares);
+            const double dValue = std::floor(quote.dRefPrice * dShares);
+            const double dFee = Fee(dValue);
+            const double dIncome = dValue - dFee - std::floor(dValue * kSaleTaxRate);
+            const double dNet = nFamily == Short ? dAmt - dValue : dIncome - dAmt;
+            rows += "<Row" + BrokerSimAttribute("TDate", fill.strDate) + BrokerSimAttribute("StockID", symbol)
+                + BrokerSimAttribute("StockName", quote.strName) + BrokerSimAttribute("OT", std::to_string(CreditCode(nFamily)))
+                + BrokerSimAttribute("Market", MarketCode(symbol)) + BrokerSimAttribute("Qty", std::to_string(buy.nShares))
+                + BrokerSimAttribute("BS", SideText(fill.cSide)) + BrokerSimAttribute("Price", Fixed(fill.dPrice, 2))
+                + BrokerSimAttribute("Amt", Fixed(dAmt, 0)) + BrokerSimAttribute("MarketValue", Fixed(dValue, 2))
+                + BrokerSimAttribute("InMoney", Fixed(dIncome, 0)) + BrokerSimAttribute("Net", Fixed(dNet, 0))
+                + BrokerSimAttribute("Retio", Fixed(dAmt > 0 ? dNet / dAmt * 100 : 0, 2)) + BrokerSimAttribute("Fee", Fixed(dFee, 0))
+                + BrokerSimAttribute("ModifyCost", Fixed(fill.dCostPrice, 2)) + BrokerSimAttribute("OrderNo", BuyKey(fill, buy.nFill))
+                + " />";
+        }
+    }
+    return rows;
+}
+
+bool CBrokerSimBook::CorrectBuyCost(
+    const std::string& account, const std::string& symbol, const std::string& order, const std::string& price)
+{
+    char* pEnd = nullptr;
+    const double dPrice = std::strtod(price.c_str(), &pEnd);
+    if (price.empty() || pEnd == nullptr || *pEnd != '\0' || dPrice < 0)
+        return false;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<PastFill>& fills = AccountOf(account).fills;
+    for (size_t i = 0; i < fills.size(); ++i)
+        if (fills[i].strSymbol == symbol && BuyKey(fills[i], i) == order) {
+            fills[i].dCostPrice = dPrice;
+            return true;
+        }
+    return false;
 }
 
 std::string CBrokerSimBook::BankBalancePage(const std::string& account)

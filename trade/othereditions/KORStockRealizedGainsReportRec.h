@@ -47,6 +47,9 @@ public:
     // and 8.
     static int RequestTradeType(const CString& strCode);
     static int CodeNumber(const CString& strCode);
+    // The credit cell of a cost change: "1" cash, "2" a margin kind, "3" a
+    // short kind, "4" code 9 where bLending; empty for any other.
+    static CString CreditCell(const CString& strCode, BOOL bLending);
 
 private:
     const NamedQueryRow* m_pFields = nullptr;

@@ -3,8 +3,11 @@
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muTrade/TradeBar.h"
+#include "outside/muUtil/StrUtil.h"
 #include "trade/viewbase/MutReportCtrl.h"
 #include "trade/workspace/MutView.h"
+
+#include <iterator>
 
 IMPLEMENT_DYNAMIC(CNamedQueryListView, CStockHistoryListView)
 
@@ -13,6 +16,11 @@ namespace {
 // The trade bar's bit for the emerging market, and that market's trade group.
 const int kEmergingTrade = 0x20;
 const int kEmergingGroup = 11;
+const UINT kAllText = 61239;
+const char* const kMarketCodes[] = { "", "T", "O", "E" };
+const UINT kMarketTexts[] = { kAllText, 61237, 61238, 61258 };
+const std::pair<UINT, int> kCredits[] = { { kAllText, 17 }, { 37203, 0 }, { 48001, 1 }, { 48002, 2 }, { 61266, 9 },
+    { 48010, 15 } };
 
 }
 
@@ -133,4 +141,44 @@ LRESULT CNamedQueryListView::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
     if (message == WM_DESTROY)
         KillTimer(NAMEDQUERY_REBUILD_TIMER);
     return CStockHistoryListView::WindowProc(message, wParam, lParam);
+}
+
+BOOL CNamedQueryListView::PassesMarket(const CString& strCode, int nEntry)
+{
+    if (nEntry <= 0)
+        return TRUE;
+    return nEntry < static_cast<int>(std::size(kMarketCodes)) && strCode == kMarketCodes[nEntry];
+}
+
+BOOL CNamedQueryListView::PassesCredit(const CString& strCode, int nEntry)
+{
+    const int t = NamedQueryTradeType(strCode);
+    switch (nEntry) {
+    case 0: return TRUE;
+    case 1: return t == 0;
+    case 2: return t == 1 || t == 3 || t == 5 || t == 7;
+    case 3: return t == 2 || t == 4 || t == 6 || t == 8;
+    case 4: return t == 9;
+    case 5: return t == 15;
+    default: return FALSE;
+    }
+}
+
+void CNamedQueryListView::FillMarketCombo(CComboBox& combo) const
+{
+    if (combo.m_hWnd == NULL)
+        return;
+    combo.ResetContent();
+    const BOOL bEmerging = TradesEmerging();
+    for (int i = 0; i < (bEmerging ? 4 : 3); ++i)
+        combo.SetItemData(combo.AddString(CStrUtil::LoadResourceString(kMarketTexts[i])), static_cast<DWORD_PTR>(i));
+    combo.SetCurSel(bEmerging && ShowsEmergingGroup() ? 3 : 0);
+}
+
+void CNamedQueryListView::FillCreditCombo(CComboBox& combo)
+{
+    if (combo.m_hWnd == NULL)
+        return;
+    FillComboEntries(combo, kCredits, std::size(kCredits));
+    combo.SetCurSel(0);
 }

@@ -31,10 +31,20 @@ public:
     // its group.
     BOOL TradesEmerging() const;
     BOOL ShowsEmergingGroup() const;
+    // Whether a row of market code strCode passes market entry nEntry (all,
+    // 上市, 上櫃, 興櫃; CB_ERR: none chosen, every market), and one of the
+    // service's credit code strCode passes credit entry nEntry (all, cash,
+    // the margin kinds, the short kinds, 9, 15; CB_ERR: none).
+    static BOOL PassesMarket(const CString& strCode, int nEntry);
+    static BOOL PassesCredit(const CString& strCode, int nEntry);
 
 protected:
     CNamedQueryListView(UINT nIDTemplate, UINT nTitle, const COLUMNDESC* pColumns, int nColumns, int nSymbolColumn);
 
+    // The market entries, 興櫃 where the trade bar trades it (chosen in its
+    // group), and the credit entries.
+    void FillMarketCombo(CComboBox& combo) const;
+    static void FillCreditCombo(CComboBox& combo);
     // The named query pszLayout with pParam, sent for the selected account.
     BOOL SendNamedQuery(const char* pszLayout, ITSParam* pParam);
     // Cell nIndex: the symbol typed, as its trade id where the symbol

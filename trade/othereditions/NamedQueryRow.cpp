@@ -1,10 +1,32 @@
 #include "trade/othereditions/NamedQueryRow.h"
 
+#include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/Order.h"
+#include "outside/muTrade/OrderUtil.h"
+#include "outside/muTrade/TradeColor.h"
+#include "outside/muUtil/StrUtil.h"
 #include "trade/viewbase/MutBaseRecItem.h"
+#include "trade/viewbase/MutRecItemTextButtons.h"
+#include "trade/viewbase/ReportRecordItemNumber.h"
 
 #include <pugixml.hpp>
 
 #include <cstdlib>
+
+namespace {
+
+const UINT kListedText = 61237;
+const UINT kCounterText = 61238;
+const UINT kEmergingText = 61258;
+const UINT kBuyText = 37143;
+const UINT kSellText = 37144;
+const UINT kCashText = 37203;
+// Colour 0 of the colour table: a buy or a loss; 1 a sale; 5 neither side.
+const int kBuyColor = 0;
+const int kSellColor = 1;
+const int kNoSideColor = 5;
+
+}
 
 BOOL ReadNamedQueryRows(const CString& strAnswer, const char* const* ppNames, size_t nNames, std::vector<NamedQueryRow>& rows)
 {
@@ -43,4 +65,79 @@ CMutBaseRecItem* NamedQueryTextCell(const CString& strText)
     auto* pItem = new CMutBaseRecItem;
     pItem->SetCaption(strText);
     return pItem;
+}
+
+CXTPReportRecordItem* NamedQueryNumberCell(const CString& strText, const char* pszFormat)
+{
+    if (*pszFormat == '\0')
+        return new CReportRecordItemNumber(NamedQueryNumber(strText), 0, CString(), CString(), 0);
+    return new CReportRecordItemNumber(NamedQueryNumber(strText), pszFormat, -1, CString(), CString(), 0);
+}
+
+CString NamedQueryTotalText(double dValue, int nDecimals)
+{
+    CString strText;
+    strText.Format("%f", dValue);
+    return COrderUtil::ConvertNumber(strText, nDecimals);
+}
+
+CString NamedQueryMarketText(const CString& strCode)
+{
+    if (strCode == "T")
+        return CStrUtil::LoadResourceString(kListedText);
+    if (strCode == "O")
+        return CStrUtil::LoadResourceString(kCounterText);
+    if (strCode == "E")
+        return CStrUtil::LoadResourceString(kEmergingText);
+    return strCode;
+}
+
+CMutBaseRecItem* NamedQuerySideCell(const CString& strSide)
+{
+    const BOOL bBuy = strSide == "B";
+    const BOOL bSell = strSide == "S";
+    auto* pSide = NamedQueryTextCell(bBuy ? CStrUtil::LoadResourceString(kBuyText) : bSell ? CStrUtil::LoadResourceString(kSellText) : CString());
+    pSide->SetTextColor(GetColor(bBuy ? kBuyColor : bSell ? kSellColor : kNoSideColor));
+    return pSide;
+}
+
+int NamedQueryCodeNumber(const CString& strCode)
+{
+    const int n = std::atoi(strCode.GetString());
+    return n >= 1 && n <= 16 ? n : 0;
+}
+
+int NamedQueryTradeType(const CString& strCode)
+{
+    // The service counts its credit kinds from 1, the request from 0.
+    const int n = NamedQueryCodeNumber(strCode);
+    return n > 0 ? n - 1 : 0;
+}
+
+CMutBaseRecItem* NamedQueryKindCell(const CString& strCode)
+{
+    COrder kind;
+    kind.SetOrderType(COrderUtil::ConvertZKP_OT(NamedQueryTradeType(strCode)));
+    const CString strKind = kind.FormatOTString(DealMgr()->GetCreditType(), 0, 0);
+    return NamedQueryTextCell(strKind.IsEmpty() ? CStrUtil::LoadResourceString(kCashText) : strKind);
+}
+
+CXTPReportRecordItem* NamedQueryButtonCell(UINT nID, UINT nCaption, int nWidth)
+{
+    auto* pButtons = new CRowCmdLinkArray;
+    pButtons->Add(new CRowCmdText(nID, CStrUtil::LoadResourceString(nCaption), TRUE));
+    return new CMutRecItemTextButtons(pButtons, nWidth);
+}
+
+void NamedQuerySetGainTotals(CMutBaseRecItem* pNet, CMutBaseRecItem* pRate, double dNet, double dBase)
+{
+    const BOOL bLoss = dNet < 0;
+    pNet->SetCaption(NamedQueryTotalText(dNet, 0));
+    if (bLoss)
+        pNet->SetTextColor(GetColor(kBuyColor));
+    if (dBase <= 0)
+        return;
+    pRate->SetCaption(NamedQueryTotalText(dNet / dBase * 100, 2));
+    if (bLoss)
+        pRate->SetTextColor(GetColor(kBuyColor));
 }

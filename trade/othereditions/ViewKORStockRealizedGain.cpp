@@ -10,12 +10,11 @@
 
 #include <iterator>
 
-IMPLEMENT_DYNCREATE(CViewKORStockRealizedGain, CNamedQueryListView)
+IMPLEMENT_DYNCREATE(CViewKORStockRealizedGain, CMarketCreditListView)
 
 namespace {
 
 const UINT kTitle = 61265;
-const UINT kAllText = 61239;
 const char kLayout[] = "eGains";
 const int kCentre = DT_CENTER | DT_VCENTER;
 const int kRight = DT_RIGHT | DT_VCENTER;
@@ -46,43 +45,14 @@ const COLUMNDESC kColumns[] = {
 const char* const kFieldNames[] = { "TDate", "StockID", "StockName", "OT", "Market", "Qty", "BS", "Price", "Cost",
     "MarketValue", "InMoney", "Net", "Retio", "Fee", "ModifyCost" };
 
-const char* const kMarketCodes[] = { "", "T", "O", "E" };
-const std::pair<UINT, int> kKinds[] = { { kAllText, 17 }, { 37203, 0 }, { 48001, 1 }, { 48002, 2 }, { 61266, 9 },
-    { 48010, 15 } };
-
 }
 
 CViewKORStockRealizedGain::CViewKORStockRealizedGain()
-    : CNamedQueryListView(KORREALIZEDGAIN_TEMPLATE_ID, kTitle, kColumns, static_cast<int>(std::size(kColumns)), KORRG_SYMBOL)
+    : CMarketCreditListView(KORREALIZEDGAIN_TEMPLATE_ID, kTitle, kColumns, static_cast<int>(std::size(kColumns)), KORRG_SYMBOL)
 {
 }
 
 CViewKORStockRealizedGain::~CViewKORStockRealizedGain() = default;
-
-void CViewKORStockRealizedGain::OnInitialUpdate()
-{
-    for (auto [pCombo, nID] : { std::pair(&m_cbMarket, KORREALIZEDGAIN_MARKET_ID), std::pair(&m_cbKind, KORREALIZEDGAIN_KIND_ID) })
-        if (pCombo->m_hWnd == NULL && ::GetDlgItem(m_hWnd, nID) != NULL)
-            pCombo->SubclassDlgItem(nID, this);
-    FillFilterCombos();
-    CNamedQueryListView::OnInitialUpdate();
-}
-
-void CViewKORStockRealizedGain::FillFilterCombos()
-{
-    if (m_cbMarket.m_hWnd != NULL) {
-        m_cbMarket.ResetContent();
-        const UINT kMarkets[] = { kAllText, 61237, 61238, 61258 };
-        const BOOL bEmerging = TradesEmerging();
-        for (int i = 0; i < (bEmerging ? 4 : 3); ++i)
-            m_cbMarket.SetItemData(m_cbMarket.AddString(CStrUtil::LoadResourceString(kMarkets[i])), static_cast<DWORD_PTR>(i));
-        m_cbMarket.SetCurSel(bEmerging && ShowsEmergingGroup() ? 3 : 0);
-    }
-    if (m_cbKind.m_hWnd != NULL) {
-        FillComboEntries(m_cbKind, kKinds, std::size(kKinds));
-        m_cbKind.SetCurSel(0);
-    }
-}
 
 BOOL CViewKORStockRealizedGain::MakeRequest()
 {
@@ -100,31 +70,16 @@ void CViewKORStockRealizedGain::GetFieldNames(const char* const*& ppNames, size_
 
 BOOL CViewKORStockRealizedGain::PassesFilters(const NamedQueryRow& fields, int nMarket, int nKind)
 {
-    if (fields.size() < KORGF_FIELDS || nKind == CB_ERR)
-        return FALSE;
-    if (nMarket > 0 && (nMarket >= static_cast<int>(std::size(kMarketCodes)) || fields[KORGF_MARKET] != kMarketCodes[nMarket]))
-        return FALSE;
-    const int t = CKORStockRealizedGainsReportRec::RequestTradeType(fields[KORGF_OT]);
-    switch (nKind) {
-    case 0: return TRUE;
-    case 1: return t == 0;
-    case 2: return t == 1 || t == 3 || t == 5 || t == 7;
-    case 3: return t == 2 || t == 4 || t == 6 || t == 8;
-    case 4: return t == 9;
-    case 5: return t == 15;
-    default: return FALSE;
-    }
+    return fields.size() >= KORGF_FIELDS && PassesMarket(fields[KORGF_MARKET], nMarket) && PassesCredit(fields[KORGF_OT], nKind);
 }
 
 void CViewKORStockRealizedGain::FillRows()
 {
-    const int nMarket = m_cbMarket.m_hWnd != NULL ? m_cbMarket.GetCurSel() : CB_ERR;
-    const int nKind = m_cbKind.m_hWnd != NULL ? m_cbKind.GetCurSel() : CB_ERR;
     // Another account's answer shows no trades under this one.
     const BOOL bAsked = IsAnswerAccountShown();
     KORGainsTotals totals;
     for (const NamedQueryRow& fields : m_rows) {
-        if (!bAsked || !PassesFilters(fields, nMarket, nKind))
+        if (!bAsked || fields.size() < KORGF_FIELDS || !PassesChosen(fields[KORGF_MARKET], fields[KORGF_OT]))
             continue;
         totals.dQty += NamedQueryNumber(fields[KORGF_QTY]);
         totals.dCost += NamedQueryNumber(fields[KORGF_COST]);
@@ -159,18 +114,6 @@ INT_PTR CViewKORStockRealizedGain::OpenCostDialog(CXTPReportRow* pRow)
     return nEnd;
 }
 
-BOOL CViewKORStockRealizedGain::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    const UINT nID = LOWORD(wParam);
-    if (HIWORD(wParam) == CBN_SELCHANGE && (nID == KORREALIZEDGAIN_MARKET_ID || nID == KORREALIZEDGAIN_KIND_ID)) {
-        CComboBox& combo = nID == KORREALIZEDGAIN_MARKET_ID ? m_cbMarket : m_cbKind;
-        if (combo.m_hWnd != NULL && combo.GetCurSel() != CB_ERR)
-            RebuildRows();
-        return TRUE;
-    }
-    return CNamedQueryListView::OnCommand(wParam, lParam);
-}
-
 BOOL CViewKORStockRealizedGain::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     const auto* pHeader = reinterpret_cast<const NMHDR*>(lParam);
@@ -181,5 +124,5 @@ BOOL CViewKORStockRealizedGain::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* 
             OpenCostDialog(pItem->pRow);
         return TRUE;
     }
-    return CNamedQueryListView::OnNotify(wParam, lParam, pResult);
+    return CMarketCreditListView::OnNotify(wParam, lParam, pResult);
 }

@@ -7,20 +7,17 @@
 // the service took it, asks again.
 #pragma once
 
-#include "trade/othereditions/NamedQueryListView.h"
+#include "trade/othereditions/MarketCreditListView.h"
 #include "trade/othereditions/KORStockRealizedGainsReportRec.h"
 
 #define KORREALIZEDGAIN_TEMPLATE_ID 25262
-#define KORREALIZEDGAIN_MARKET_ID 671
-#define KORREALIZEDGAIN_KIND_ID 672
 
-class CViewKORStockRealizedGain : public CNamedQueryListView {
+class CViewKORStockRealizedGain : public CMarketCreditListView {
     DECLARE_DYNCREATE(CViewKORStockRealizedGain)
 public:
     CViewKORStockRealizedGain();
     ~CViewKORStockRealizedGain() override;
 
-    void OnInitialUpdate() override;
     BOOL MakeRequest() override;
     int GetExportOption(int nColumn) override;
 
@@ -30,18 +27,8 @@ public:
     // The cost dialog of the row's trade; its end, or -1 when there is none.
     INT_PTR OpenCostDialog(CXTPReportRow* pRow);
 
-    CComboBox& GetMarketCombo() { return m_cbMarket; }
-    CComboBox& GetKindCombo() { return m_cbKind; }
-
 protected:
     void FillRows() override;
     void GetFieldNames(const char* const*& ppNames, size_t& nNames) const override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
-
-private:
-    void FillFilterCombos();
-
-    CComboBox m_cbMarket;
-    CComboBox m_cbKind;
 };

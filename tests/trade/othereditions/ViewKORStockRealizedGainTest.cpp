@@ -105,10 +105,10 @@ TEST(KORStockRealizedGainRows, ALossColoursNetAndRateAndTheTotalsRateNeedsACost)
 
 TEST(GainsAvgCostDlgPrice, TheBoundsAreExactCents)
 {
-    EXPECT_EQ(CGainsAvgCostDlg::ParsePrice("0"), 0);
-    EXPECT_EQ(CGainsAvgCostDlg::ParsePrice(" 999999.99 "), 99999999);
+    EXPECT_EQ(CAvgCostDlg::ParsePrice("0"), 0);
+    EXPECT_EQ(CAvgCostDlg::ParsePrice(" 999999.99 "), 99999999);
     for (const char* pszText : { "-0.01", "999999.991", "1000000", "", "1e3", "12.3.4" })
-        EXPECT_FALSE(CGainsAvgCostDlg::ParsePrice(pszText).has_value()) << pszText;
+        EXPECT_FALSE(CAvgCostDlg::ParsePrice(pszText).has_value()) << pszText;
 }
 
 TEST_F(ViewKORStockRealizedGainTest, TheRoundTripListsWithTotalsAndACostChangeMovesTheGain)
@@ -135,11 +135,11 @@ TEST_F(ViewKORStockRealizedGainTest, TheRoundTripListsWithTotalsAndACostChangeMo
     SaveWindowPng(pTradeView->GetSafeHwnd(), "trade/kor-gains");
 
     pView->GetMarketCombo().SetCurSel(2);
-    pView->SendMessage(WM_COMMAND, MAKEWPARAM(KORREALIZEDGAIN_MARKET_ID, CBN_SELCHANGE), 0);
+    pView->SendMessage(WM_COMMAND, MAKEWPARAM(MARKETCREDIT_MARKET_ID, CBN_SELCHANGE), 0);
     EXPECT_EQ(pReport->GetRecords()->GetCount(), 1) << "not over the counter: the totals row alone";
     EXPECT_EQ(RecordCaption(pReport, 0, KORRG_RATE), "") << "no cost: no rate";
     pView->GetMarketCombo().SetCurSel(0);
-    pView->SendMessage(WM_COMMAND, MAKEWPARAM(KORREALIZEDGAIN_MARKET_ID, CBN_SELCHANGE), 0);
+    pView->SendMessage(WM_COMMAND, MAKEWPARAM(MARKETCREDIT_MARKET_ID, CBN_SELCHANGE), 0);
     ASSERT_EQ(pReport->GetRecords()->GetCount(), 2);
 
     // A price the service takes: the sale's cost is that price's, and the
@@ -147,8 +147,8 @@ TEST_F(ViewKORStockRealizedGainTest, TheRoundTripListsWithTotalsAndACostChangeMo
     zultest::CDialogRun run;
     const INT_PTR nEnd = run.Run([&] { return pView->OpenCostDialog(pReport->GetRows()->GetAt(0)); },
         [](HWND hDlg) {
-            ::SetWindowText(::GetDlgItem(hDlg, GAINSAVGCOST_PRICE_ID), "50.5");
-            ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(GAINSAVGCOST_OK_ID, BN_CLICKED), 0);
+            ::SetWindowText(::GetDlgItem(hDlg, AVGCOST_PRICE_ID), "50.5");
+            ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(AVGCOST_OK_ID, BN_CLICKED), 0);
         });
     EXPECT_EQ(nEnd, IDOK);
     EXPECT_TRUE(run.m_boxes.empty());
@@ -166,9 +166,9 @@ TEST_F(ViewKORStockRealizedGainTest, TheRoundTripListsWithTotalsAndACostChangeMo
     zultest::CDialogRun bounds;
     EXPECT_EQ(bounds.Run([&] { return pView->OpenCostDialog(pReport->GetRows()->GetAt(0)); },
                   [](HWND hDlg) {
-                      ::SetWindowText(::GetDlgItem(hDlg, GAINSAVGCOST_PRICE_ID), "999999.991");
-                      ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(GAINSAVGCOST_OK_ID, BN_CLICKED), 0);
-                      ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(GAINSAVGCOST_CANCEL_ID, BN_CLICKED), 0);
+                      ::SetWindowText(::GetDlgItem(hDlg, AVGCOST_PRICE_ID), "999999.991");
+                      ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(AVGCOST_OK_ID, BN_CLICKED), 0);
+                      ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(AVGCOST_CANCEL_ID, BN_CLICKED), 0);
                   }),
         IDCANCEL);
     ASSERT_EQ(bounds.m_boxes.size(), 1u);
@@ -197,8 +197,8 @@ TEST_F(ViewKORStockRealizedGainTest, AChangeTheServiceRefusesIsToldAndNoSuccess)
     zultest::CDialogRun run;
     EXPECT_EQ(run.Run([&] { return muDoModal(&dialog); },
                   [](HWND hDlg) {
-                      ::SetWindowText(::GetDlgItem(hDlg, GAINSAVGCOST_PRICE_ID), "12.5");
-                      ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(GAINSAVGCOST_OK_ID, BN_CLICKED), 0);
+                      ::SetWindowText(::GetDlgItem(hDlg, AVGCOST_PRICE_ID), "12.5");
+                      ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(AVGCOST_OK_ID, BN_CLICKED), 0);
                   }),
         IDCANCEL);
     ASSERT_EQ(run.m_boxes.size(), 1u);
