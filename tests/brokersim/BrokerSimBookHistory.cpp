@@ -104,7 +104,8 @@ std::string SideText(char cSide)
 
 bool CBrokerSimBook::ServesHistory(const std::string& page)
 {
-    return page == "eHisMatch.aspx" || page == "eGains.aspx" || page == "eIavgGains.aspx" || page == "eBankBalance.aspx"
+    return page == "eHisMatch.aspx" || page == "eGains.aspx" || page == "eIavgGains.aspx" || page == "eGainLoss.aspx"
+        || page == "eBankBalance.aspx"
         || page == "ePositionlist.aspx" || page == "ePositionList.aspx" || page == "ePayMoney.aspx"
         || page == "eUnGains.aspx" || page == "eCreditAll.aspx" || page == "eRtTrans.aspx" || page == "eTrans.aspx"
         || page == "eTrans_org.aspx" || page == "eUnGains2.aspx" || page == "eIavgUnGains.aspx";
@@ -120,6 +121,8 @@ std::string CBrokerSimBook::AnswerHistory(const CBrokerSimRequest& request)
         const bool bNamed = request.HasField("p2");
         rows = HisMatchPage(account, request.Field(bNamed ? "p1" : "p0"), request.Field(bNamed ? "p2" : "p1"));
     }
+    else if (request.strPage == "eGainLoss.aspx")
+        rows = GainsPage(account, request.Field("p1"), request.Field("p2"), request.Field("p0"));
     else if (request.strPage == "eGains.aspx") {
         // The named query leads with a symbol, as eHisMatch does.
         const bool bNamed = request.HasField("p2");
@@ -264,7 +267,8 @@ std::string CBrokerSimBook::GainsPage(
             + BrokerSimAttribute("Benefit", Fixed(dNet, 0)) + BrokerSimAttribute("Cost", Fixed(dBookCost, 0))
             + BrokerSimAttribute("ModifyCost", Fixed(dModified, 0)) + BrokerSimAttribute("MarketValue", Fixed(dValue, 0))
             + BrokerSimAttribute("InMoney", Fixed(dSaleGives, 0)) + BrokerSimAttribute("Net", Fixed(dNet, 0))
-            + BrokerSimAttribute("Retio", Fixed(dBuyCost > 0 ? dNet / dBuyCost * 100 : 0, 2)) + " />";
+            + BrokerSimAttribute("Retio", Fixed(dBuyCost > 0 ? dNet / dBuyCost * 100 : 0, 2))
+            + BrokerSimAttribute("GainLoss", Fixed(dNet, 0)) + " />";
     }
     return rows;
 }
