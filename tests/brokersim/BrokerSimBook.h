@@ -106,6 +106,9 @@ public:
         long long nShares = 0;
         double dPrice = 0;
         std::string strOrderNo;
+        // A sale's average buy price as the customer corrected it; 0 for
+        // the book's own.
+        double dCostPrice = 0;
     };
     std::vector<PastFill> GetFills(const std::string& account);
 
@@ -166,7 +169,15 @@ private:
     // figures, Info0 to Info4.
     std::string CreditFiguresPage(const std::string& account);
     std::string HisMatchPage(const std::string& account, const std::string& from, const std::string& to);
-    std::string GainsPage(const std::string& account, const std::string& from, const std::string& to);
+    // The sales closed between the two dates, of SYMBOL alone when given,
+    // each at the average its buys were made at, or at the one the
+    // customer set.
+    std::string GainsPage(const std::string& account, const std::string& from, const std::string& to,
+        const std::string& symbol = std::string());
+    // The customer's average price for the sales of SYMBOL on DATE; false
+    // when there is none or the price does not read.
+    bool CorrectGainsCost(const std::string& account, const std::string& symbol, const std::string& date,
+        const std::string& price);
     std::string BankBalancePage(const std::string& account);
     // The credit positions' entries, of SYMBOL alone when given.
     std::string CreditPositionsPage(const std::string& account, bool bListForm, const std::string& symbol);
@@ -177,10 +188,28 @@ private:
     // The open positions of each symbol and family (of SYMBOL alone when
     // given) with what they cost and are worth at the previous close.
     std::string UnGainsPage(const std::string& account, const std::string& symbol);
+    // The named pages of unrealised gains: each symbol's and family's open
+    // position (eUnGains2), and the buys still open behind one symbol of
+    // one request trade type (eUnGains), a sale taking the earliest first;
+    // a buy's cost is at the price the customer set for it, if any.
+    std::string OpenPositionsPage(const std::string& account);
+    std::string OpenBuysPage(const std::string& account, const std::string& symbol, int nTradeType);
+    // The customer's cost price for the buy ORDER of SYMBOL; false when
+    // there is none or the price does not read.
+    bool CorrectBuyCost(const std::string& account, const std::string& symbol, const std::string& order,
+        const std::string& price);
+    struct OpenBuy {
+        size_t nFill = 0;
+        long long nShares = 0;
+    };
+    // The buys (a short sale's sales) still open, by symbol and family.
+    static std::map<std::pair<std::string, int>, std::vector<OpenBuy>> OpenBuys(const std::vector<PastFill>& fills);
     // The deals between two dates (yyyymmdd), of SYMBOL alone when given,
     // with their fee, tax and what they settle for.
+    // bCredit1: the credit kind counted from 1 (cash 1, margin 2, short
+    // 3), as the named statement eTrans_org gives it.
     std::string DealsPage(const std::string& account, const std::string& from, const std::string& to,
-        const std::string& symbol);
+        const std::string& symbol, bool bCredit1 = false);
 
     CBrokerSimMarket& m_market;
     std::mutex m_mutex;

@@ -104,9 +104,11 @@ std::string SideText(char cSide)
 
 bool CBrokerSimBook::ServesHistory(const std::string& page)
 {
-    return page == "eHisMatch.aspx" || page == "eGains.aspx" || page == "eBankBalance.aspx"
+    return page == "eHisMatch.aspx" || page == "eGains.aspx" || page == "eIavgGains.aspx" || page == "eGainLoss.aspx"
+        || page == "eBankBalance.aspx"
         || page == "ePositionlist.aspx" || page == "ePositionList.aspx" || page == "ePayMoney.aspx"
-        || page == "eUnGains.aspx" || page == "eCreditAll.aspx" || page == "eRtTrans.aspx" || page == "eTrans.aspx";
+        || page == "eUnGains.aspx" || page == "eCreditAll.aspx" || page == "eRtTrans.aspx" || page == "eTrans.aspx"
+        || page == "eTrans_org.aspx" || page == "eUnGains2.aspx" || page == "eIavgUnGains.aspx";
 }
 
 std::string CBrokerSimBook::AnswerHistory(const CBrokerSimRequest& request)
@@ -119,18 +121,43 @@ std::string CBrokerSimBook::AnswerHistory(const CBrokerSimRequest& request)
         const bool bNamed = request.HasField("p2");
         rows = HisMatchPage(account, request.Field(bNamed ? "p1" : "p0"), request.Field(bNamed ? "p2" : "p1"));
     }
-    else if (request.strPage == "eGains.aspx")
-        rows = GainsPage(account, request.Field("p0"), request.Field("p1"));
+    else if (request.strPage == "eGainLoss.aspx")
+        rows = GainsPage(account, request.Field("p1"), request.Field("p2"), request.Field("p0"));
+    else if (request.strPage == "eGains.aspx") {
+        // The named query leads with a symbol, as eHisMatch does.
+        const bool bNamed = request.HasField("p2");
+        rows = bNamed ? GainsPage(account, request.Field("p1"), request.Field("p2"), request.Field("p0"))
+                      : GainsPage(account, request.Field("p0"), request.Field("p1"));
+    }
+    else if (request.strPage == "eIavgGains.aspx") {
+        if (!CorrectGainsCost(account, request.Field("p0"), request.Field("p1"), request.Field("p4")))
+            return BrokerSimResultHead(m_market.LocalTime("%Y%m%d%H%M%S")) + "<Error" + BrokerSimAttribute("Code", "E101")
+                + BrokerSimAttribute("Msg", "no such sale") + " /></Result>";
+        rows = "<Row" + BrokerSimAttribute("Code", "0") + " />";
+    }
     else if (request.strPage == "eBankBalance.aspx")
         rows = BankBalancePage(account);
     else if (request.strPage == "ePayMoney.aspx")
         rows = PayMoneyPage(account);
-    else if (request.strPage == "eUnGains.aspx")
-        rows = UnGainsPage(account, request.Field("p0"));
+    else if (request.strPage == "eUnGains.aspx") {
+        // The named query adds the trade type to the symbol.
+        rows = request.HasField("p1") ? OpenBuysPage(account, request.Field("p0"), std::atoi(request.Field("p1").c_str()))
+                                      : UnGainsPage(account, request.Field("p0"));
+    }
+    else if (request.strPage == "eUnGains2.aspx")
+        rows = OpenPositionsPage(account);
+    else if (request.strPage == "eIavgUnGains.aspx") {
+        if (!CorrectBuyCost(account, request.Field("p0"), request.Field("p3"), request.Field("p5")))
+            return BrokerSimResultHead(m_market.LocalTime("%Y%m%d%H%M%S")) + "<Error" + BrokerSimAttribute("Code", "E102")
+                + BrokerSimAttribute("Msg", "no such buy") + " /></Result>";
+        rows = "<Row" + BrokerSimAttribute("Code", "0") + " />";
+    }
     else if (request.strPage == "eCreditAll.aspx")
         rows = CreditAllPage(account);
     else if (request.strPage == "eTrans.aspx")
         rows = DealsPage(account, request.Field("p0"), request.Field("p1"), request.Field("p2"));
+    else if (request.strPage == "eTrans_org.aspx")
+        rows = DealsPage(account, request.Field("p0"), request.Field("p1"), request.Field("p3"), true);
     else if (request.strPage == "eRtTrans.aspx")
         rows = DealsPage(account, m_market.LocalTime("%Y%m%d"), m_market.LocalTime("%Y%m%d"), request.Field("p2"));
     else
@@ -197,10 +224,11 @@ std::string CBrokerSimBook::HisMatchPage(const std::string& account, const std::
     return rows;
 }
 
-std::string CBrokerSimBook::GainsPage(const std::string& account, const std::string& from, const std::string& to)
+std::string CBrokerSimBook::GainsPage(
+    const std::string& account, const std::string& from, const std::string& to, const std::string& symbol)
 {
     // A sale closes shares at the average price the symbol's buys so far
-    // were made at.
+    // were made at, or at the one the customer set for it.
     std::map<std::string, std::pair<long long, double>> bought;
     std::string rows;
     for (const PastFill& fill : GetFills(account)) {
@@ -214,30 +242,56 @@ std::string CBrokerSimBook::GainsPage(const std::string& account, const std::str
             continue;
         }
         const double dAverage = held.first > 0 ? held.second / static_cast<double>(held.first) : fill.dPrice;
-        const double dBuyCost = std::floor(dAverage * static_cast<double>(fill.nShares));
+        const double dBookCost = std::floor(dAverage * static_cast<double>(fill.nShares));
+        const double dModified = fill.dCostPrice > 0 ? std::floor(fill.dCostPrice * static_cast<double>(fill.nShares)) : 0;
+        const double dBuyCost = fill.dCostPrice > 0 ? dModified : dBookCost;
         const double dFee = Fee(dValue);
         const double dTax = std::floor(dValue * kSaleTaxRate);
         const double dSaleGives = dValue - dFee - dTax;
         held.first -= std::min(held.first, fill.nShares);
         held.second = dAverage * static_cast<double>(held.first);
-        if (!Within(fill.strDate, from, to))
+        if (!Within(fill.strDate, from, to) || !AsksFor(symbol, fill.strSymbol))
             continue;
         CBrokerSimMarket::Symbol quote;
         m_market.Find(fill.strSymbol, &quote);
+        const bool bCounter = fill.strSymbol.size() > 4 && fill.strSymbol.compare(fill.strSymbol.size() - 4, 4, ".TWO") == 0;
+        const double dNet = dSaleGives - dBuyCost;
         rows += "<Row" + BrokerSimAttribute("TDate", fill.strDate) + BrokerSimAttribute("AID", account)
             + BrokerSimAttribute("StockID", fill.strSymbol) + BrokerSimAttribute("StockName", quote.strName)
             + BrokerSimAttribute("OrderNo", fill.strOrderNo) + BrokerSimAttribute("TT", "0")
             + BrokerSimAttribute("OT", "0") + BrokerSimAttribute("BS", "S")
+            + BrokerSimAttribute("Market", bCounter ? "O" : "T")
             + BrokerSimAttribute("Qty", std::to_string(fill.nShares)) + BrokerSimAttribute("Price", Fixed(fill.dPrice, 2))
             + BrokerSimAttribute("Fee", Fixed(dFee, 0)) + BrokerSimAttribute("Tax", Fixed(dTax, 0))
             + BrokerSimAttribute("Bcost", Fixed(dBuyCost, 0)) + BrokerSimAttribute("Scost", Fixed(dSaleGives, 0))
-            + BrokerSimAttribute("Benefit", Fixed(dSaleGives - dBuyCost, 0)) + " />";
+            + BrokerSimAttribute("Benefit", Fixed(dNet, 0)) + BrokerSimAttribute("Cost", Fixed(dBookCost, 0))
+            + BrokerSimAttribute("ModifyCost", Fixed(dModified, 0)) + BrokerSimAttribute("MarketValue", Fixed(dValue, 0))
+            + BrokerSimAttribute("InMoney", Fixed(dSaleGives, 0)) + BrokerSimAttribute("Net", Fixed(dNet, 0))
+            + BrokerSimAttribute("Retio", Fixed(dBuyCost > 0 ? dNet / dBuyCost * 100 : 0, 2))
+            + BrokerSimAttribute("GainLoss", Fixed(dNet, 0)) + " />";
     }
     return rows;
 }
 
-std::string CBrokerSimBook::DealsPage(
-    const std::string& account, const std::string& from, const std::string& to, const std::string& symbol)
+bool CBrokerSimBook::CorrectGainsCost(
+    const std::string& account, const std::string& symbol, const std::string& date, const std::string& price)
+{
+    char* pEnd = nullptr;
+    const double dPrice = std::strtod(price.c_str(), &pEnd);
+    if (price.empty() || pEnd == nullptr || *pEnd != '\0' || dPrice < 0)
+        return false;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    bool bFound = false;
+    for (PastFill& fill : AccountOf(account).fills)
+        if (fill.cSide == 'S' && fill.strSymbol == symbol && fill.strDate == date) {
+            fill.dCostPrice = dPrice;
+            bFound = true;
+        }
+    return bFound;
+}
+
+std::string CBrokerSimBook::DealsPage(const std::string& account, const std::string& from, const std::string& to,
+    const std::string& symbol, bool bCredit1)
 {
     std::string rows;
     for (const PastFill& fill : GetFills(account)) {
@@ -259,8 +313,8 @@ std::string CBrokerSimBook::DealsPage(
         const bool bCounter = fill.strSymbol.size() > 4 && fill.strSymbol.compare(fill.strSymbol.size() - 4, 4, ".TWO") == 0;
         rows += "<Row" + BrokerSimAttribute("TDate", fill.strDate) + BrokerSimAttribute("StockID", fill.strSymbol)
             + BrokerSimAttribute("StockName", quote.strName) + BrokerSimAttribute("Market", bCounter ? "O" : "T")
-            + BrokerSimAttribute("OT", std::to_string(fill.family == Margin ? 1 : fill.family == Short ? 2 : 0))
-            + BrokerSimAttribute("TT", "0") + BrokerSimAttribute("BS", SideText(fill.cSide))
+            + BrokerSimAttribute("OT", std::to_string((fill.family == Margin ? 1 : fill.family == Short ? 2 : 0) + (bCredit1 ? 1 : 0)))
+            + BrokerSimAttribute("TT", bCredit1 && fill.family == OddLot ? "1" : "0") + BrokerSimAttribute("BS", SideText(fill.cSide))
             + BrokerSimAttribute("Price", Fixed(fill.dPrice, 2)) + BrokerSimAttribute("Qty", std::to_string(fill.nShares))
             + BrokerSimAttribute("Net", Fixed(dNet, 0)) + BrokerSimAttribute("F1", Fixed(dValue, 0))
             + BrokerSimAttribute("F2", Fixed(dFee, 0)) + BrokerSimAttribute("F3", Fixed(dTax, 0))
@@ -268,6 +322,7 @@ std::string CBrokerSimBook::DealsPage(
             + BrokerSimAttribute("F6", Fixed(dLoan, 0)) + BrokerSimAttribute("F7", Fixed(dCollateral, 0))
             + BrokerSimAttribute("F8", Fixed(dDeposit, 0)) + BrokerSimAttribute("F9", Fixed(dShortFee, 0))
             + BrokerSimAttribute("F10", "0") + BrokerSimAttribute("F11", Fixed(dProceeds, 0))
+            + BrokerSimAttribute("F12", "0") + BrokerSimAttribute("F13", "0")
             + BrokerSimAttribute("OrderNo", fill.strOrderNo) + BrokerSimAttribute("TTime", fill.strTime) + " />";
     }
     return rows;
@@ -313,6 +368,137 @@ std::string CBrokerSimBook::UnGainsPage(const std::string& account, const std::s
             + " />";
     }
     return rows;
+}
+
+std::map<std::pair<std::string, int>, std::vector<CBrokerSimBook::OpenBuy>> CBrokerSimBook::OpenBuys(
+    const std::vector<PastFill>& fills)
+{
+    std::map<std::pair<std::string, int>, std::vector<OpenBuy>> open;
+    for (size_t i = 0; i < fills.size(); ++i) {
+        const PastFill& fill = fills[i];
+        std::vector<OpenBuy>& buys = open[{ fill.strSymbol, fill.family }];
+        if ((fill.cSide == 'S') == (fill.family == Short)) {
+            buys.push_back({ i, fill.nShares });
+            continue;
+        }
+        long long nLeft = fill.nShares;
+        for (OpenBuy& buy : buys) {
+            const long long nTaken = std::min(nLeft, buy.nShares);
+            buy.nShares -= nTaken;
+            nLeft -= nTaken;
+        }
+    }
+    return open;
+}
+
+namespace {
+
+// A fill's family as the named pages' credit code: cash 1, margin 2, short
+// 3; and as the request's trade type.
+int CreditCode(int nFamily)
+{
+    return nFamily == CBrokerSimBook::Margin ? 2 : nFamily == CBrokerSimBook::Short ? 3 : 1;
+}
+
+const char* MarketCode(const std::string& symbol)
+{
+    return symbol.size() > 4 && symbol.compare(symbol.size() - 4, 4, ".TWO") == 0 ? "O" : "T";
+}
+
+double CostPrice(const CBrokerSimBook::PastFill& fill)
+{
+    return fill.dCostPrice > 0 ? fill.dCostPrice : fill.dPrice;
+}
+
+std::string BuyKey(const CBrokerSimBook::PastFill& fill, size_t nFill)
+{
+    return fill.strOrderNo.empty() ? "F" + std::to_string(nFill) : fill.strOrderNo;
+}
+
+} // namespace
+
+std::string CBrokerSimBook::OpenPositionsPage(const std::string& account)
+{
+    const std::vector<PastFill> fills = GetFills(account);
+    std::string rows;
+    for (const auto& entry : OpenBuys(fills)) {
+        long long nShares = 0;
+        double dAmt = 0;
+        for (const OpenBuy& buy : entry.second) {
+            nShares += buy.nShares;
+            dAmt += CostPrice(fills[buy.nFill]) * static_cast<double>(buy.nShares);
+        }
+        if (nShares <= 0)
+            continue;
+        const std::string& stock = entry.first.first;
+        const int nFamily = entry.first.second;
+        CBrokerSimMarket::Symbol quote;
+        m_market.Find(stock, &quote);
+        dAmt = std::floor(dAmt);
+        const double dValue = std::floor(quote.dRefPrice * static_cast<double>(nShares));
+        const double dIncome = dValue - Fee(dValue) - std::floor(dValue * kSaleTaxRate);
+        const double dNet = nFamily == Short ? dAmt - dValue : dIncome - dAmt;
+        rows += "<Row" + BrokerSimAttribute("StockID", stock) + BrokerSimAttribute("StockName", quote.strName)
+            + BrokerSimAttribute("OT", std::to_string(CreditCode(nFamily))) + BrokerSimAttribute("Market", MarketCode(stock))
+            + BrokerSimAttribute("Qty", std::to_string(nShares))
+            + BrokerSimAttribute("Price", Fixed(dAmt / static_cast<double>(nShares), 2))
+            + BrokerSimAttribute("MarketPrice", Fixed(quote.dRefPrice, 2)) + BrokerSimAttribute("MarketAmt", Fixed(dValue, 0))
+            + BrokerSimAttribute("Cost", Fixed(dAmt, 0)) + BrokerSimAttribute("Amt", Fixed(dAmt, 0))
+            + BrokerSimAttribute("Net", Fixed(dNet, 0)) + BrokerSimAttribute("Retio", Fixed(dAmt > 0 ? dNet / dAmt * 100 : 0, 2))
+            + BrokerSimAttribute("Income", Fixed(dIncome, 0)) + " />";
+    }
+    return rows;
+}
+
+std::string CBrokerSimBook::OpenBuysPage(const std::string& account, const std::string& symbol, int nTradeType)
+{
+    const std::vector<PastFill> fills = GetFills(account);
+    std::string rows;
+    for (const auto& entry : OpenBuys(fills)) {
+        const int nFamily = entry.first.second;
+        if (entry.first.first != symbol || CreditCode(nFamily) - 1 != nTradeType)
+            continue;
+        CBrokerSimMarket::Symbol quote;
+        m_market.Find(symbol, &quote);
+        for (const OpenBuy& buy : entry.second) {
+            if (buy.nShares <= 0)
+                continue;
+            const PastFill& fill = fills[buy.nFill];
+            const double dShares = static_cast<double>(buy.nShares);
+            const double dAmt = std::floor(CostPrice(fill) * dShares);
+            const double dValue = std::floor(quote.dRefPrice * dShares);
+            const double dFee = Fee(dValue);
+            const double dIncome = dValue - dFee - std::floor(dValue * kSaleTaxRate);
+            const double dNet = nFamily == Short ? dAmt - dValue : dIncome - dAmt;
+            rows += "<Row" + BrokerSimAttribute("TDate", fill.strDate) + BrokerSimAttribute("StockID", symbol)
+                + BrokerSimAttribute("StockName", quote.strName) + BrokerSimAttribute("OT", std::to_string(CreditCode(nFamily)))
+                + BrokerSimAttribute("Market", MarketCode(symbol)) + BrokerSimAttribute("Qty", std::to_string(buy.nShares))
+                + BrokerSimAttribute("BS", SideText(fill.cSide)) + BrokerSimAttribute("Price", Fixed(fill.dPrice, 2))
+                + BrokerSimAttribute("Amt", Fixed(dAmt, 0)) + BrokerSimAttribute("MarketValue", Fixed(dValue, 2))
+                + BrokerSimAttribute("InMoney", Fixed(dIncome, 0)) + BrokerSimAttribute("Net", Fixed(dNet, 0))
+                + BrokerSimAttribute("Retio", Fixed(dAmt > 0 ? dNet / dAmt * 100 : 0, 2)) + BrokerSimAttribute("Fee", Fixed(dFee, 0))
+                + BrokerSimAttribute("ModifyCost", Fixed(fill.dCostPrice, 2)) + BrokerSimAttribute("OrderNo", BuyKey(fill, buy.nFill))
+                + " />";
+        }
+    }
+    return rows;
+}
+
+bool CBrokerSimBook::CorrectBuyCost(
+    const std::string& account, const std::string& symbol, const std::string& order, const std::string& price)
+{
+    char* pEnd = nullptr;
+    const double dPrice = std::strtod(price.c_str(), &pEnd);
+    if (price.empty() || pEnd == nullptr || *pEnd != '\0' || dPrice < 0)
+        return false;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<PastFill>& fills = AccountOf(account).fills;
+    for (size_t i = 0; i < fills.size(); ++i)
+        if (fills[i].strSymbol == symbol && BuyKey(fills[i], i) == order) {
+            fills[i].dCostPrice = dPrice;
+            return true;
+        }
+    return false;
 }
 
 std::string CBrokerSimBook::BankBalancePage(const std::string& account)

@@ -82,6 +82,7 @@ void CBrokerSimBook::Save(pugi::xml_node node)
             item.append_attribute("Side") = static_cast<int>(fill.cSide);
             item.append_attribute("Shares") = fill.nShares;
             item.append_attribute("Price") = fill.dPrice;
+            item.append_attribute("CostPrice") = fill.dCostPrice;
         }
     }
     for (const auto& entry : m_hkAccounts) {
@@ -122,6 +123,7 @@ void CBrokerSimBook::Load(pugi::xml_node node)
             fill.cSide = static_cast<char>(item.attribute("Side").as_int('B'));
             fill.nShares = item.attribute("Shares").as_llong();
             fill.dPrice = item.attribute("Price").as_double();
+            fill.dCostPrice = item.attribute("CostPrice").as_double();
         }
     }
     for (pugi::xml_node row : node.children("HKAccount"))

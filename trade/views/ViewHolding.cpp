@@ -526,10 +526,10 @@ void CViewHolding::PriceEveryRow()
         m_pReport->Populate();
 }
 
-void CViewHolding::PostToTarget(const COrder& order, LPCTSTR lpszTarget)
+void CViewHolding::PostToTarget(CWnd* pView, const COrder& order, LPCTSTR lpszTarget)
 {
-    auto* pOwner = dynamic_cast<CMutView*>(GetOwner());
-    CMainFrame* pFrame = GetMainFrameOf(this);
+    auto* pOwner = dynamic_cast<CMutView*>(pView->GetOwner());
+    CMainFrame* pFrame = GetMainFrameOf(pView);
     if (pOwner == nullptr || pFrame == nullptr)
         return;
     const std::pair<int, int> target = pOwner->GetViewTarget(lpszTarget);
@@ -550,7 +550,7 @@ void CViewHolding::RunRowCommand(CXTPReportRecord* pRecord, UINT nCommand)
     pOrder->m_pGridRecord = pRecord;
     if (nCommand == VIEWHOLDING_CMD_SELL) {
         pOrder->SetSide('S');
-        PostToTarget(*pOrder, "OrderView");
+        PostToTarget(this, *pOrder, "OrderView");
         return;
     }
     if (nCommand != VIEWHOLDING_CMD_SEND)
@@ -632,7 +632,7 @@ void CViewHolding::SendCheckedRows()
 void CViewHolding::AfterSend(BOOL bSent, int nFollowUp, const COrder& first, const std::vector<COrder*>& orders)
 {
     if (bSent && nFollowUp != 0) {
-        PostToTarget(first, (first.m_dwFlags & kPreOrderFlag) ? "PreOrderView" : "QueryView");
+        PostToTarget(this, first, (first.m_dwFlags & kPreOrderFlag) ? "PreOrderView" : "QueryView");
         return;
     }
     BOOL bQueryAgain = FALSE;

@@ -28,6 +28,9 @@ class CStockHoldingDealRec;
 class CViewHolding : public CViewTitleReport {
     DECLARE_DYNCREATE(CViewHolding)
 public:
+    // An order handed to pView's workspace target (order, query or
+    // pre-order view); nothing outside a trade document view.
+    static void PostToTarget(CWnd* pView, const COrder& order, LPCTSTR lpszTarget);
     CViewHolding();
     explicit CViewHolding(UINT nIDTemplate);
     ~CViewHolding() override;
@@ -98,9 +101,6 @@ protected:
     void MoveButtonsLeft(std::initializer_list<UINT> ids, int nDistance);
     // The check column's buttons: all, none.
     BOOL RunCheckButton(UINT nID);
-    // The row's order handed to the workspace target (order, query or
-    // pre-order view); nothing outside a trade document view.
-    void PostToTarget(const COrder& order, LPCTSTR lpszTarget);
     // After a send: the follow-up view, or the account asked again.
     void AfterSend(BOOL bSent, int nFollowUp, const COrder& first, const std::vector<COrder*>& orders);
     void ShowTotal();

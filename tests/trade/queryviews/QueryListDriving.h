@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <utility>
 
 inline void QueryHistorySpan(CViewTitleBase* pView, int nFrom, int nTo)
@@ -69,4 +70,12 @@ inline CString RecordCaption(CXTPReportControl* pReport, int nRow, int nItem)
     CXTPReportRecord* pRecord = pReport->GetRecords()->GetAt(nRow);
     CXTPReportRecordItem* pItem = pRecord != nullptr ? pRecord->GetItem(nItem) : nullptr;
     return pItem != nullptr ? pItem->GetCaption(pReport->GetColumns()->Find(nItem)) : CString("?");
+}
+
+// A number cell's caption read back, its thousands separators dropped.
+inline double CaptionNumber(const CString& strCaption)
+{
+    CString strText = strCaption;
+    strText.Remove(',');
+    return std::atof(strText.GetString());
 }
