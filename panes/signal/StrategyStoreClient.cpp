@@ -15,16 +15,13 @@ namespace {
 
 const CMULog s_log;
 const int kLogWarning = 64;
-// Shared with the store service, which decrypts the user id with it.
-const char kStoreKey[] = "6f1c2b9e-3d4a-4e8b-9a7c-52e0d1f4b6a3";
-
-CString MakeUserToken(const CString& strUserID)
+CString MakeUserToken(const CString& strUserID, const CString& strStoreKey)
 {
     CEncryptEngine engine;
     CString strSeed;
     CString strCipher;
     CString strToken;
-    if (engine.Init() >= 0 && engine.GenSeed(kStoreKey, strSeed) >= 0
+    if (engine.Init() >= 0 && engine.GenSeed(strStoreKey, strSeed) >= 0
         && engine.EncryptMessage(strSeed, strUserID, strCipher) >= 0)
         strToken = CUrlEncoder::Encode(strCipher);
     return "__QVC__" + strToken;
@@ -39,8 +36,9 @@ BOOL IsPrivateAddress(const CString& strURL)
 
 } // namespace
 
-CStrategyStoreClient::CStrategyStoreClient(const CString& strUserID, CFetch fetch, CExpand expand)
-    : m_strUserToken(MakeUserToken(strUserID)), m_fetch(std::move(fetch)), m_expand(std::move(expand))
+CStrategyStoreClient::CStrategyStoreClient(
+    const CString& strUserID, const CString& strStoreKey, CFetch fetch, CExpand expand)
+    : m_strUserToken(MakeUserToken(strUserID, strStoreKey)), m_fetch(std::move(fetch)), m_expand(std::move(expand))
 {
     if (!m_fetch)
         m_fetch = [](const CString& strURL, CString& strError) {
@@ -55,7 +53,8 @@ CStrategyStoreClient::CStrategyStoreClient(const CString& strUserID, CFetch fetc
 
 CStrategyStoreClient* CStrategyStoreClient::CreateForUser()
 {
-    auto* pClient = new CStrategyStoreClient(g_pStockMgr != NULL ? g_pStockMgr->GetUserID() : CString());
+    auto* pClient = new CStrategyStoreClient(
+        g_pStockMgr != NULL ? g_pStockMgr->GetUserID() : CString(), CStrategyStoreConfig::Instance().GetStoreKey());
     pClient->SetURLList(CStrategyStoreConfig::Instance().GetURLList());
     pClient->SetStoreURL(CStrategyStoreConfig::Instance().GetStoreURL());
     pClient->SetEnabled(1);

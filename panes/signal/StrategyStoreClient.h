@@ -19,8 +19,9 @@ public:
     using CExpand = std::function<CString(const CString&)>;
 
     // The default fetch and expansion are the program's; the user token is
-    // made here from the user id.
-    CStrategyStoreClient(const CString& strUserID, CFetch fetch = CFetch(), CExpand expand = CExpand());
+    // made here from the user id, encrypted with the key the store shares.
+    CStrategyStoreClient(
+        const CString& strUserID, const CString& strStoreKey, CFetch fetch = CFetch(), CExpand expand = CExpand());
     // The installation's client, with the quote hub's user and the file's addresses.
     static CStrategyStoreClient* CreateForUser();
 

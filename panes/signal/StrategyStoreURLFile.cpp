@@ -35,6 +35,7 @@ void CStrategyStoreURLFile::Read(const CString& strFolder)
         return;
     const pugi::xml_node result = document.child("Result");
     m_strStoreURL = result.child("StrategyStore").attribute("val").as_string("");
+    m_strStoreKey = result.child("StrategyStoreKey").attribute("val").as_string("");
     m_strURLList = result.child("StrategyStoreURL").attribute("val").as_string("");
 }
 
@@ -53,6 +54,11 @@ CStrategyStoreConfig& CStrategyStoreConfig::Instance()
 CString CStrategyStoreConfig::GetStoreURL() const
 {
     return CStrategyStoreURLFile().GetStoreURL();
+}
+
+CString CStrategyStoreConfig::GetStoreKey() const
+{
+    return CStrategyStoreURLFile().GetStoreKey();
 }
 
 CString CStrategyStoreConfig::GetURLList() const

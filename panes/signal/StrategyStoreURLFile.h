@@ -12,6 +12,8 @@ public:
     explicit CStrategyStoreURLFile(const CString& strFolder);
 
     CString GetStoreURL() const { return m_strStoreURL; }
+    // The key the store decrypts the user token with.
+    CString GetStoreKey() const { return m_strStoreKey; }
     // The file escapes its ampersands twice: every "amp;" left goes.
     CString GetURLList();
 
@@ -19,6 +21,7 @@ private:
     void Read(const CString& strFolder);
 
     CString m_strStoreURL;
+    CString m_strStoreKey;
     CString m_strURLList;
 };
 
@@ -27,5 +30,6 @@ class CStrategyStoreConfig {
 public:
     static CStrategyStoreConfig& Instance();
     CString GetStoreURL() const;
+    CString GetStoreKey() const;
     CString GetURLList() const;
 };

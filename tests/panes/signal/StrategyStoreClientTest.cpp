@@ -18,7 +18,7 @@ const char kTemplates[] = "Token:[ZUL.STRATEGYSTORE]/token?k={0}&u={1}&a={2};Hom
 class CClientRef {
 public:
     CClientRef(std::vector<std::string>* pReplies, std::vector<std::string>* pAsked)
-        : m_p(new CStrategyStoreClient("user1",
+        : m_p(new CStrategyStoreClient("user1", "6f1c2b9e-3d4a-4e8b-9a7c-52e0d1f4b6a3",
               [pReplies, pAsked](const CString& strURL, CString&) {
                   pAsked->push_back(strURL.Str());
                   std::string reply = pReplies->empty() ? std::string() : pReplies->front();
@@ -50,11 +50,12 @@ TEST(StrategyStoreClientTest, TheFilesAddressesComeBackWithPlainAmpersandsAndThe
     ASSERT_NE(mkdtemp(szFolder), nullptr);
     const std::string path = std::string(szFolder) + "/StrategyStoreURL.xml";
     EXPECT_TRUE(CStrategyStoreURLFile(szFolder).GetURLList().IsEmpty()) << "no file";
-    std::ofstream(path) << R"(<Result><StrategyStore val="https://s.example"/>)"
+    std::ofstream(path) << R"(<Result><StrategyStore val="https://s.example"/><StrategyStoreKey val="K1"/>)"
                         << R"(<StrategyStoreURL val="Home:https://s.example/?a=1&amp;amp;b=2;x"/></Result>)";
     ASSERT_EQ(chmod(path.c_str(), 0444), 0);
     CStrategyStoreURLFile file(szFolder);
     EXPECT_EQ(file.GetStoreURL(), "https://s.example");
+    EXPECT_EQ(file.GetStoreKey(), "K1") << "the key the store shares is a setting of the file";
     EXPECT_EQ(file.GetURLList(), "Home:https://s.example/?a=1&b=2;x");
     struct stat info = {};
     ASSERT_EQ(stat(path.c_str(), &info), 0);
