@@ -61,7 +61,7 @@ CString RelatedCodes(LPCSTR pszCode, int nRelation)
 }
 
 // The stock's named levels (code, price as the key's text) from the days
-// before the market's day and its limits.
+// before the market's day and its limits; Hong Kong stocks have no limits.
 std::vector<std::pair<CString, CString>> PriceLevelItems(const CStockKey& key)
 {
     std::vector<std::pair<CString, CString>> items;
@@ -69,7 +69,7 @@ std::vector<std::pair<CString, CString>> PriceLevelItems(const CStockKey& key)
     key.GetID(strID, 0);
     ZNHistBar* pBars = nullptr;
     int nCount = 0;
-    if (key.GetSymbolType() != MU_TYPE_STOCK
+    if ((key.GetSymbolType() != MU_TYPE_STOCK && key.GetSymbolType() != MU_TYPE_HKSTOCK)
         || !ZNGetHistory(strID, ZN_HIST_DAYS, -1, 0, 0, kPriceLevelDays, TRUE, TRUE, &pBars, &nCount) || pBars == nullptr)
         return items;
     std::vector<ZNHistBar> bars(pBars, pBars + nCount);

@@ -135,6 +135,11 @@ void CTickKWnd::RedrawAfterReload()
 
 void CTickKWnd::DrawContent(CDC* pDC)
 {
+    DrawChart(pDC, TRUE);
+}
+
+void CTickKWnd::DrawChart(CDC* pDC, BOOL bNotice)
+{
     CTickModeData* pData = GetModeData();
     if (pDC == NULL || pData == NULL)
         return;
@@ -151,7 +156,7 @@ void CTickKWnd::DrawContent(CDC* pDC)
     if (bClipped)
         pBuffer->SelectClipRgn(&rgnClip);
     m_mini.GetButton().ShowWindow(m_mini.IsDrawable(pDraw, pData) ? SW_SHOWNA : SW_HIDE);
-    if (!DrawUnavailableNotice(pDraw, rcClient)) {
+    if (!bNotice || !DrawUnavailableNotice(pDraw, rcClient)) {
         CColorSet* pColors = GetColorSet() != NULL ? GetColorSet() : GetColorSetOf(this);
         m_mini.Draw(pDraw, GetStockKey(), pData, pColors, rcClient, kStyle, pData->GetLineWidth());
         DrawPlacedChartTools(this, pDraw, GetFrequency(GetStockKey(), pData), 2);
@@ -461,25 +466,33 @@ void CTickKWnd::OnFreqMenu()
 
 void CTickKWnd::OnFreqCommand(UINT nID)
 {
+    if (!SwitchFrequency(nID, FALSE, TRUE))
+        return;
+    SetToolAnchor(TRUE);
+    Invalidate(FALSE);
+}
+
+BOOL CTickKWnd::SwitchFrequency(UINT nID, BOOL bAgainstShown, BOOL bRequestTicks)
+{
     CStockKey* pKey = GetStockKey();
     CTickModeData* pData = GetModeData();
     CToolMgr* pMgr = GetToolMgr();
     if (pKey == NULL || pData == NULL || pMgr == NULL)
-        return;
+        return FALSE;
     const BOOL bAttached = pMgr->IsToolWnd(this);
     if (bAttached)
         ReleaseTool();
     const int nFreq = CFrequencyUtility::SwitchFrequencyType(nID);
-    if (nFreq == pData->GetFreq())
-        return;
+    if (nFreq == (bAgainstShown ? GetFrequency(pKey, pData) : pData->GetFreq()))
+        return FALSE;
     pData->SetFreqType(nFreq);
-    CMiniKChart::RequestTicks(pKey, GetFrequency(pKey, pData));
+    if (bRequestTicks)
+        CMiniKChart::RequestTicks(pKey, GetFrequency(pKey, pData));
     ReloadChart(pKey, GetFrequency(pKey, pData));
     if (bAttached)
         AttachTool();
     ReanchorTool(FALSE);
-    SetToolAnchor(TRUE);
-    Invalidate(FALSE);
+    return TRUE;
 }
 
 void CTickKWnd::OnUpdateFreqCommand(CCmdUI* pCmdUI)

@@ -106,6 +106,14 @@ protected:
     afx_msg void OnUpdateFreqCommand(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
+    // The paint: bars, volume, axes and tools, or with bNotice the notice
+    // while the chart is not available.
+    void DrawChart(CDC* pDC, BOOL bNotice);
+    // The frequency of command nID goes into the settings and the chart
+    // reloads, the tool released meanwhile and on the newest bar after;
+    // FALSE when it is the settings' frequency, or with bAgainstShown the
+    // one shown. bRequestTicks asks the feed for that frequency's ticks.
+    BOOL SwitchFrequency(UINT nID, BOOL bAgainstShown, BOOL bRequestTicks);
     // The layout of a client rectangle: areas, axes, button.
     void CalcLayout(CRect rcClient);
     // The redraw after a reload: the pane marked while paints wait, else the window.

@@ -20,10 +20,7 @@ constexpr int kFrameColor = 70;
 // A Hong Kong page nested in a tick pane answers for the outer pane.
 CWnd* ToolTargetOf(CTickPaneWnd* pPane)
 {
-    CWnd* pWnd = pPane->GetParent();
-    if (dynamic_cast<CTickHKWnd*>(pWnd) != NULL)
-        pWnd = pWnd->GetParent();
-    auto* pOuter = dynamic_cast<CTickPaneWnd*>(pWnd);
+    CTickPaneWnd* pOuter = CTickNoToolChildWnd::GetOuterPane(pPane);
     if (pOuter != NULL && ::IsWindow(pOuter->GetSafeHwnd()))
         return pOuter;
     return pPane;
@@ -34,6 +31,16 @@ CWnd* ToolTargetOf(CTickPaneWnd* pPane)
 void CTickNoToolChildWnd::OnCycleTimer() {}
 
 void CTickNoToolChildWnd::OnTickTimer() {}
+
+CTickPaneWnd* CTickNoToolChildWnd::GetOuterPane(CWnd* pPage)
+{
+    CWnd* pWnd = pPage->GetParent();
+    if (dynamic_cast<CHKModuleView*>(pWnd) != NULL)
+        pWnd = pWnd->GetParent();
+    if (dynamic_cast<CTickHKWnd*>(pWnd) != NULL)
+        pWnd = pWnd->GetParent();
+    return dynamic_cast<CTickPaneWnd*>(pWnd);
+}
 
 CTickPaneWnd* CTickNoToolChildWnd::GetParentTickPane()
 {

@@ -24,6 +24,9 @@ public:
     // What a click in a window without tools does: the drawing tool of the
     // enclosing tick pane (of the outer one around a Hong Kong page) ends.
     static void ReleasePaneTool(CTickChildWnd* pWnd);
+    // The tick pane a Hong Kong page is nested in, past its module view and
+    // its host; NULL for a page of its own.
+    static CTickPaneWnd* GetOuterPane(CWnd* pPage);
 
     int GetFullRedraw() const { return m_bFullRedraw; }
     void SetFullRedraw(int bFull) { m_bFullRedraw = bFull; }

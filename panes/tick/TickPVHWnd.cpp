@@ -735,6 +735,16 @@ void CTickPVHWnd::OnZNDataNotify(int nKind, void* pData, BOOL bRedraw)
 
 void CTickPVHWnd::OnZoomCommand(UINT nID)
 {
+    ApplyZoomCommand(nID, TRUE);
+}
+
+void CTickPVHWnd::OnFreqCommand(UINT nID)
+{
+    ApplyFreqCommand(nID, TRUE);
+}
+
+void CTickPVHWnd::ApplyZoomCommand(UINT nID, BOOL bMarkPage)
+{
     CTickPaneWnd* pPane = GetTickPaneOf(NULL);
     if (pPane == NULL)
         return;
@@ -759,7 +769,8 @@ void CTickPVHWnd::OnZoomCommand(UINT nID)
         FocusPane();
         return;
     }
-    pPane->SetPageModified(1);
+    if (bMarkPage)
+        pPane->SetPageModified(1);
     if (CStockKey* pKey = GetStockKey()) {
         BuildShowArray(pKey);
         ApplyZoom(FALSE);
@@ -773,12 +784,13 @@ void CTickPVHWnd::OnZoomCommand(UINT nID)
     FocusPane();
 }
 
-void CTickPVHWnd::OnFreqCommand(UINT nID)
+void CTickPVHWnd::ApplyFreqCommand(UINT nID, BOOL bMarkPage)
 {
     const int nFreq = nID == PVH_ID_TODAY ? PVH_FREQ_TODAY : PVH_FREQ_DAYS;
     CTickPaneWnd* pPane = GetTickPaneOf(NULL);
     if (nFreq != m_nFreq && pPane != NULL) {
-        pPane->SetPageModified(1);
+        if (bMarkPage)
+            pPane->SetPageModified(1);
         m_nFreq = nFreq;
         SavePVHFreq();
         if (CStockKey* pKey = GetStockKey()) {

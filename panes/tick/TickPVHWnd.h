@@ -96,6 +96,10 @@ protected:
     afx_msg void OnFreqCommand(UINT nID);
     DECLARE_MESSAGE_MAP()
 
+    // The zoom buttons' and the period buttons' work; bMarkPage marks the
+    // page as changed.
+    void ApplyZoomCommand(UINT nID, BOOL bMarkPage);
+    void ApplyFreqCommand(UINT nID, BOOL bMarkPage);
     void CreateToolTips();
     // The scroll bar under the buttons, in the colour set's style.
     BOOL CreateScrollBar();

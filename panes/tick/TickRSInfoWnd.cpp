@@ -70,16 +70,23 @@ int CTickRSInfoWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 CRect CTickRSInfoWnd::GetListRect(CDC* pDC, BOOL bHeader)
 {
+    return ListRect(pDC, bHeader, 20);
+}
+
+CRect CTickRSInfoWnd::ListRect(CDC* pDC, BOOL bHeader, int nBarRoom)
+{
     CRect rc;
     GetClientRect(&rc);
     rc.InflateRect(1, 1);
-    CWnd* pChild = NULL;
-    if (GetTickPaneOf(&pChild) == NULL)
+    CWnd* pUnder = NULL;
+    if (GetTickPaneOf(&pUnder) == NULL)
         return rc;
     if (GetModeData() != NULL && !IsBorderlessFullScreenOf(this))
-        rc.right -= 20;
-    if (!bHeader)
-        rc.top += GetTextHeight(pDC, 0, FALSE, TRUE);
+        rc.right -= nBarRoom;
+    // The header is as high as the text of the window right under the pane.
+    auto* pTitled = dynamic_cast<CTickChildWnd*>(pUnder);
+    if (!bHeader && pTitled != NULL)
+        rc.top += pTitled->GetTextHeight(pDC, 0, FALSE, TRUE);
     return rc;
 }
 

@@ -83,6 +83,9 @@ protected:
     afx_msg void OnFollow();
     DECLARE_MESSAGE_MAP()
 
+    // The list, the header row left out without bHeader, nBarRoom pixels
+    // at the right for the bar.
+    CRect ListRect(CDC* pDC, BOOL bHeader, int nBarRoom);
     void Reload(BOOL bFollow, int nReason);
     void SortItems();
     BOOL AddItem(long nValue, const CString& strText);
