@@ -749,7 +749,7 @@ protected:
     // empty grid's.
     bool ShowsAFirstRow() const
     {
-        return Part(600, 258, 1, 1).pixelColor(0, 0) != Part(600, 420, 1, 1).pixelColor(0, 0);
+        return Part(600, 241, 1, 1).pixelColor(0, 0) != Part(600, 403, 1, 1).pixelColor(0, 0);
     }
 
     // The trade workspace's 證券 group and its 委託查詢.
@@ -767,7 +767,7 @@ protected:
     {
         OpenTheOrderQuery();
         // 明細 is the row's last cell.
-        Click(1247, 258);
+        Click(1247, 241);
         const std::string detail = WaitForWindow("^委託明細$", 30s);
         ASSERT_FALSE(detail.empty()) << "明細 opened no order detail";
         std::this_thread::sleep_for(3s);
@@ -1161,7 +1161,7 @@ TEST_F(Journey, AMarketBuyFillsAtTheAsk)
     OpenTheOrderQuery();
     Click(103, 155);
     ASSERT_TRUE(WaitUntil([&] { return ShowsAFirstRow(); }, 20s)) << "成交回報 lists no fill";
-    const bool bAtTheAsk = WaitUntil([&] { return ShowsFigure(Part(0, 244, m_main.width, 30), ask); }, 20s);
+    const bool bAtTheAsk = WaitUntil([&] { return ShowsFigure(Part(0, 227, m_main.width, 30), ask); }, 20s);
     Save("5-deal-at-the-ask");
     EXPECT_TRUE(bAtTheAsk) << "the fill's row does not read the ask " << ask;
     CloseTheWindow();
@@ -1193,9 +1193,9 @@ TEST_F(Journey, ALimitOrderIsCancelledThroughItsQuestion)
     OpenTheOrderQuery();
     // The row's 刪 and 改 buttons and its 狀態, as it rests and as the click
     // selected it: a cancelled row differs from both.
-    const auto row = [&] { return std::make_pair(Part(50, 249, 70, 16), Part(1157, 249, 70, 16)); };
+    const auto row = [&] { return std::make_pair(Part(50, 232, 70, 16), Part(1157, 232, 70, 16)); };
     const auto resting = row();
-    Click(66, 257);
+    Click(66, 240);
     const std::string question = WaitForWindow("^祖爾行情交易系統$", 20s);
     ASSERT_FALSE(question.empty()) << "刪 asked nothing";
     Save("4-cancel-question");
@@ -1234,7 +1234,7 @@ TEST_F(Journey, TheDaysOrderIsThereAfterARestart)
     Save("7-deals-after-restart");
     Click(260, 155);
     // 2330's row, the second: three lots from yesterday and the one bought make four today.
-    EXPECT_TRUE(WaitUntil([&] { return ShowsFigure(Part(354, 308, 44, 20), "4"); }, 20s))
+    EXPECT_TRUE(WaitUntil([&] { return ShowsFigure(Part(354, 291, 44, 20), "4"); }, 20s))
         << "即時庫存 lost the lot bought before the restart";
     Save("8-holdings-after-restart");
     CloseTheWindow();
