@@ -56,6 +56,11 @@ void CViewFutoptCurrencyTran::OnInitialUpdate()
     CViewTitleBase::OnInitialUpdate();
     if (CComboBox* pAccounts = GetAccountCombo())
         pAccounts->ShowWindow(SW_HIDE);
+    // A hidden title line moved every child up: the panel reaches the bottom again.
+    CRect rc;
+    GetClientRect(&rc);
+    if (!rc.IsRectEmpty())
+        RecalcLayout(&rc, GetDlgItem(VIEWCURRENCYTRAN_BODY_ID), nullptr, 0, &m_wndPanel);
 }
 
 void CViewFutoptCurrencyTran::SetTradeType(int nTradeType)

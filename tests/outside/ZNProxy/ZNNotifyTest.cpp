@@ -348,7 +348,8 @@ TEST_F(ZNNotifyTest, UpdatesBeforeAFetchMergeWithoutLosingAField)
     EXPECT_EQ(tick.m_nValues[ZNF_PRICE], 100500);
     EXPECT_EQ(tick.m_nValues[ZNF_TOTALVOLUME], 1005);
     EXPECT_EQ(tick.m_nValues[ZNF_TICKCOUNT] - tick.m_nFirstTick, 2);
-    EXPECT_EQ(tick.m_lists.m_nCount, 4);
+    // Trades, both kinds of minutes, the share's own orders and deals, the volume at each price.
+    EXPECT_EQ(tick.m_lists.m_nCount, 5);
 
     ZNSymbolNotify book = FetchSymbol(posts[1]);
     EXPECT_TRUE(book.m_dwMask & ZNFieldBit(ZNF_BID1 + 1));
