@@ -128,7 +128,7 @@ public:
     static int GetRecordKind(int nID);
 
     // Periods and bar keys.
-    BOOL GetBarKey(CStockKey* pKey, const MUHistData* pBars, int i, int* pDate, int* pTime, int* pSeq) const;
+    virtual BOOL GetBarKey(CStockKey* pKey, const MUHistData* pBars, int i, int* pDate, int* pTime, int* pSeq) const;
     BOOL IsSamePeriod(CStockKey* pKey, int nDate1, int nDate2, BOOL bAllowHistory) const;
     BOOL IsTodayInHistory(CStockKey* pKey) const;
     BOOL IsQuoteInLastMonth(CStockKey* pKey, int nFrequency) const;
@@ -161,11 +161,16 @@ public:
 
     // Paging: the window refetched around its ends.
     BOOL ResizeWindow(CStockKey* pKey, int nScreen, int nShown, int nLookBack);
+    // Fewer or more records than the window holds: reloaded at its size.
+    BOOL ShrinkWindow(CStockKey* pKey, int nScreen, int nShown, int nLookBack);
+    BOOL GrowWindow(CStockKey* pKey, int nScreen, int nShown, int nLookBack);
     BOOL ReloadWindow(CStockKey* pKey, int nScreen, int nShown, int nLookBack);
     BOOL ScrollBack(CStockKey* pKey, int nScreen, int nShown, int nLookBack, int nBars);
     BOOL ScrollForward(CStockKey* pKey, int nScreen, int nShown, int nLookBack, int nBars);
     // Takes pRecords (::operator new) and frees it.
     BOOL InstallWindow(CStockKey* pKey, int nScreen, int nShown, int nLookBack, MUHistData* pRecords, int nCount);
+    // The arrays the key library hands over are freed with the global delete.
+    static void FreeLibraryData(void* pData);
     // New bars (::operator new, the caller's) of the history and today's bars
     // next to an anchor; NULL with *pOut 0 when none.
     MUHistData* FetchBars(CStockKey* pKey, int nDate, int nTime, int nSeq, int nCount, BOOL bBackward,
@@ -453,7 +458,7 @@ public:
         BOOL bLog);
     // TRUE when the anchor's bar lies in the loaded bars; with bClamp and no
     // *pSuppress an anchor off them is drawn at the nearest bar and value.
-    BOOL AnchorToPointClamped(int nChart, CRect rcChart, UINT nGap, POINT* pPoint, const CToolPoint* pAnchor,
+    virtual BOOL AnchorToPointClamped(int nChart, CRect rcChart, UINT nGap, POINT* pPoint, const CToolPoint* pAnchor,
         BOOL bClamp, const int* pSuppress, BOOL bLog);
     // The anchor's position is an absolute bar index, -1 for none.
     BOOL AnchorIndexToPoint(int nChart, CRect rcChart, UINT nGap, int nFirst, int nLast, const CToolPoint* pAnchor,
@@ -464,21 +469,21 @@ public:
         CToolPoint* pAnchor, BOOL* pVisible);
     // The anchor's position is an absolute bar index; nFirstIndex is the
     // first shown bar's. Its date and time key come from the loaded bar.
-    BOOL AnchorFromIndex(CStockKey* pKey, int nFirstIndex, CToolPoint* pAnchor) const;
+    virtual BOOL AnchorFromIndex(CStockKey* pKey, int nFirstIndex, CToolPoint* pAnchor) const;
     // The loaded bar of a stored date and time key as a tool point, *pVisible
     // when it is shown; FALSE, *pTool untouched, without such a bar.
     BOOL FindAnchor(CStockKey* pKey, int nChart, int nDate, int nTimeKey, double dValue, CToolPoint* pTool,
         BOOL* pVisible);
-    BOOL HasBarAt(CStockKey* pKey, const CToolPoint* pAnchor) const;
+    virtual BOOL HasBarAt(CStockKey* pKey, const CToolPoint* pAnchor) const;
     // The pixel's bar and value; FALSE right of the bars.
     BOOL PointToAnchor(CStockKey* pKey, int nChart, CRect rcChart, UINT nGap, POINT pt, CToolPoint* pAnchor, BOOL bLog);
     // TRUE when the anchor changed.
-    BOOL MoveAnchor(CStockKey* pKey, int nChart, int nCharts, CRect rcChart, const CToolPoint* pIn, CToolPoint* pOut,
+    virtual BOOL MoveAnchor(CStockKey* pKey, int nChart, int nCharts, CRect rcChart, const CToolPoint* pIn, CToolPoint* pOut,
         int nBars, int nPixels, CAnchorMoveFlags* pFlags, BOOL bLog);
     // Moves the record by the bars and value between the drag's start and end
     // points. Past nBarLimit less the reserved bars, or before bar 0, it stops
     // there, *pEnd's x is pulled back onto that bar and the answer is FALSE.
-    BOOL DragAnchor(int nChart, int nBarLimit, CRect rcChart, UINT nGap, const CToolDragPoint* pIn,
+    virtual BOOL DragAnchor(int nChart, int nBarLimit, CRect rcChart, UINT nGap, const CToolDragPoint* pIn,
         CToolDragPoint* pOut, POINT ptStart, POINT* pEnd, CAnchorMoveFlags* pFlags, BOOL bLog);
     // The index in pPairs (date, time) of the pair in the same bar as the
     // target, between nStart and nEnd; -1 for none.
@@ -502,7 +507,7 @@ public:
         BOOL bFlag, int nChartType);
     // The inspector's groups: the bar's, the overlays', then one a sub-chart;
     // the rows' number returned, 0 for a negative position.
-    int GetDataRowGroups(CStockKey* pKey, const CToolPoint& cursor, CInspectLines& groups, int nChartType);
+    virtual int GetDataRowGroups(CStockKey* pKey, const CToolPoint& cursor, CInspectLines& groups, int nChartType);
     int GetPriceRowGroup(CStockKey* pKey, const CToolPoint& cursor, std::vector<CInspectItem>& group);
     int GetMainIndicatorRowGroup(CStockKey* pKey, const CToolPoint& cursor, std::vector<CInspectItem>& group);
     // The tip of the bar at the cursor's position (the newest past the bars
@@ -510,6 +515,8 @@ public:
     virtual void GetBarTooltip(CStockKey* pKey, const CToolPoint& cursor, CString* pTip);
     // A bar's date (and time for intraday bars) as the quote strip and the tip show it.
     static CString BarDateText(const MUHistData* pBar, int nFreq);
+    // A date as the inspector's date row shows it at the frequency.
+    static CString DateRowText(int nFreq, int nDate);
     // A bar's volume as every place of the chart shows it: times the lot
     // size, in the unit the symbol's type counts in, the unit after it.
     CString FormatVolumeText(CStockKey* pKey, double dVolume) const;
@@ -524,7 +531,23 @@ public:
 
     // Look-up by date and time; time boundaries.
     static int FindBarIndex(int nFrequency, int nDate, int nTime, const MUHistData* pBars, int nCount);
-    BOOL CountTimeBoundaries(int* pCounts) const;
+    // How a bar at (nDate, nTime) answers a target at that frequency: a day
+    // or minute takes the first bar in it, a week or longer period the last.
+    enum { PERIOD_NONE, PERIOD_FIRST, PERIOD_LAST };
+    static int MatchPeriod(int nFrequency, int nDate, int nTime, int nTargetDate, int nTargetTime);
+    virtual BOOL CountTimeBoundaries(int* pCounts) const;
+    // The boundary levels a run of (date, time) pairs crosses, added to
+    // pCounts[0..6]: month, day, hour, half, quarter, five minutes, minute.
+    struct TimeBoundaryCounter {
+        // Without bTimed only a new day or month counts.
+        void Add(int d, int t, BOOL bTimed, int* pCounts);
+        int nDay = -1;
+        int nHour = -1;
+        int nHalf = -1;
+        int nQuarter = -1;
+        int nFive = -1;
+        int nMinute = -1;
+    };
     // The comparison chart's read-out of the value and date under the cursor.
     struct CompareReadout {
         CStockKey* pKey;
@@ -554,12 +577,12 @@ public:
     // The value and date labels of a cursor record whose position counts
     // from the first bar shown; nFirst and nLast are the chart's own.
     void CalcCursorLabels(CompareReadout& readout);
-    void SelectLastBar();
+    virtual void SelectLastBar();
     // *pLast tells whether the bar of that date and time key is the newest;
     // left as it was when there is no such bar.
-    void IsLastBarAt(CStockKey* pKey, int nDate, int nTimeKey, BOOL* pLast);
+    virtual void IsLastBarAt(CStockKey* pKey, int nDate, int nTimeKey, BOOL* pLast);
     // The newest bar (bLast) or the first shown; FALSE without bars.
-    BOOL GetInstantBarInfo(CStockKey* pKey, int* pClose, int* pDate, int* pTimeKey, BOOL bLast);
+    virtual BOOL GetInstantBarInfo(CStockKey* pKey, int* pClose, int* pDate, int* pTimeKey, BOOL bLast);
     // Sub-chart nSubChart's (0 the first) newest value at or before that bar.
     BOOL GetSubChartValue(CStockKey* pKey, int nSubChart, double* pValue, int* pDate, int* pTimeKey, BOOL bLast);
     void SetCursorChart(int nChart) { m_nCursorChart = nChart; }
@@ -634,7 +657,7 @@ public:
     // fits. The symbol shown and the box after its name are kept for the window.
     virtual void DrawTitleLine(CDC* pDC, CStockKey* pKey, const MUHistData* pBars, CRect rcTitle, BOOL bUnderline,
         COLORREF crText, BOOL bWideGap);
-    void DrawTitleFields(CTitleStrip& strip, double dVolumeHigh, int nLotSize);
+    virtual void DrawTitleFields(CTitleStrip& strip, double dVolumeHigh, int nLotSize);
     // Draws the field at the left edge and moves the edge past it, or clears
     // *pContinue when the line ends there.
     virtual void DrawTitleField(CTitleStrip& strip, int nField, BOOL* pContinue);
@@ -669,9 +692,12 @@ protected:
     // The main frame shows no name boxes then.
     static BOOL IsBorderlessFullScreen();
     static CString TitlePriceText(const CTitleStrip& strip, int nValue);
-    virtual std::vector<int> TitleFieldList(int nFreq) const;
-    virtual void DrawTitleName(CTitleStrip& strip, BOOL* pContinue);
-    void DrawTitleFrequency(CTitleStrip& strip, BOOL* pContinue) const;
+    std::vector<int> TitleFieldList(int nFreq) const;
+    // The limits and reference the price boxes compare with, then the fields
+    // in order while they fit.
+    void DrawTitleFieldList(CTitleStrip& strip, double dVolumeHigh, int nLotSize, const std::vector<int>& fields);
+    void DrawTitleName(CTitleStrip& strip, BOOL* pContinue);
+    void DrawTitleFrequency(CTitleStrip& strip, const CString& strFreq, BOOL* pContinue) const;
     void DrawTitleDate(CTitleStrip& strip, BOOL* pContinue) const;
     void DrawTitlePrice(CTitleStrip& strip, int nField, BOOL* pContinue);
     void DrawTitleVolume(CTitleStrip& strip) const;
@@ -683,6 +709,18 @@ protected:
     void DrawStateMark(CTitleStrip& strip) const;
     // A mark at the left edge, which moves by the width of pszWidth.
     void DrawStatusMark(CTitleStrip& strip, const char* pszMark, int nColor, const char* pszWidth) const;
+
+    // A step right from the last usable position or left from the first:
+    // the flags say so and the anchor stays (TRUE).
+    static BOOL IsAnchorMoveAtEnd(const CToolPoint* pIn, int nLastPos, int nBars, CAnchorMoveFlags* pFlags);
+    // A moved anchor's value: by nPixels on its chart, else the close nClose
+    // on the main chart; kept inside the chart's range. TRUE when it changed.
+    BOOL FinishAnchorMove(int nChart, int nCharts, CRect rcChart, const CToolPoint* pIn, CToolPoint* pOut, int nBars,
+        int nPixels, int nClose, CAnchorMoveFlags* pFlags, BOOL bLog) const;
+    // A drag over the window's bars, the value stepped on chart nChart's own
+    // scale (its indicator's where it has one); the caller checked the chart.
+    BOOL DragAnchorOver(int nChart, int nBarLimit, CRect rcChart, UINT nGap, const CToolDragPoint* pIn,
+        CToolDragPoint* pOut, POINT ptStart, POINT* pEnd, CAnchorMoveFlags* pFlags, BOOL bLog);
 
 private:
     void FormatVolumeParts(CStockKey* pKey, double dVolume, CString* pText, CString* pUnit) const;

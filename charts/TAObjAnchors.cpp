@@ -216,7 +216,21 @@ BOOL CTAObj::MoveAnchor(CStockKey* pKey, int nChart, int nCharts, CRect rcChart,
         return FALSE;
     *pOut = *pIn;
     const int nShown = pMain->GetExtra();
-    if (pIn->nPos == nShown - 1 && nBars > 0) {
+    if (IsAnchorMoveAtEnd(pIn, nShown - 1, nBars, pFlags))
+        return TRUE;
+    const int nPos = std::clamp(pIn->nPos + nBars, 0, nShown - 1);
+    const int nBar = GetLookBack() + nPos;
+    pOut->nPos = nPos;
+    pOut->nDate = pBars[nBar].lDate;
+    pOut->nTime = GetBarTimeKey(pKey, pBars, nBar);
+    TakeBar(pOut, pBars[nBar]);
+    pFlags->bAtLast = nPos == nShown - 1;
+    return FinishAnchorMove(nChart, nCharts, rcChart, pIn, pOut, nBars, nPixels, pBars[nBar].lClose, pFlags, bLog);
+}
+
+BOOL CTAObj::IsAnchorMoveAtEnd(const CToolPoint* pIn, int nLastPos, int nBars, CAnchorMoveFlags* pFlags)
+{
+    if (pIn->nPos == nLastPos && nBars > 0) {
         pFlags->bAtLast = TRUE;
         pFlags->nState = 1;
         return TRUE;
@@ -225,13 +239,12 @@ BOOL CTAObj::MoveAnchor(CStockKey* pKey, int nChart, int nCharts, CRect rcChart,
         pFlags->nState = 0;
         return TRUE;
     }
-    const int nPos = std::clamp(pIn->nPos + nBars, 0, nShown - 1);
-    const int nBar = GetLookBack() + nPos;
-    pOut->nPos = nPos;
-    pOut->nDate = pBars[nBar].lDate;
-    pOut->nTime = GetBarTimeKey(pKey, pBars, nBar);
-    TakeBar(pOut, pBars[nBar]);
-    pFlags->bAtLast = nPos == nShown - 1;
+    return FALSE;
+}
+
+BOOL CTAObj::FinishAnchorMove(int nChart, int nCharts, CRect rcChart, const CToolPoint* pIn, CToolPoint* pOut,
+    int nBars, int nPixels, int nClose, CAnchorMoveFlags* pFlags, BOOL bLog) const
+{
     const double dHigh = m_arValueHigh[nChart];
     const double dLow = m_arValueLow[nChart];
     if (nPixels != 0) {
@@ -251,7 +264,7 @@ BOOL CTAObj::MoveAnchor(CStockKey* pKey, int nChart, int nCharts, CRect rcChart,
                 pFlags->nNextChart = nChart - 1;
         }
     } else if (nChart == 0) {
-        pOut->dValue = pBars[nBar].lClose;
+        pOut->dValue = nClose;
     } else {
         CTAIndicator* pIndicator = GetSubChartIndicator(nChart - 1);
         // That indicator's chart holds no values while its range is this narrow.
@@ -259,11 +272,11 @@ BOOL CTAObj::MoveAnchor(CStockKey* pKey, int nChart, int nCharts, CRect rcChart,
             if (dHigh - dLow <= 2)
                 pOut->dValue = 0;
             else if (pOut->dValue < dLow)
-                pOut->dValue = pBars[nBar].lClose;
+                pOut->dValue = nClose;
         }
     }
     if (nChart == 0 && nBars != 0)
-        pOut->dValue = pBars[nBar].lClose != 0 ? pBars[nBar].lClose : pIn->dValue;
+        pOut->dValue = nClose != 0 ? nClose : pIn->dValue;
     else
         pOut->dValue = std::clamp(pOut->dValue, std::min(dLow, dHigh), std::max(dLow, dHigh));
     return !(*pOut == *pIn);
@@ -278,6 +291,13 @@ BOOL CTAObj::DragAnchor(int nChart, int nBarLimit, CRect rcChart, UINT nGap, con
     if (!pMain || GetBarCount() == 0 || pMain->GetExtra() <= 0 || nChart < 0 || nChart >= CHART_COUNT
         || (nChart > 0 && GetSubChartIndicator(nChart - 1) == NULL))
         return FALSE;
+    return DragAnchorOver(nChart, nBarLimit, rcChart, nGap, pIn, pOut, ptStart, pEnd, pFlags, bLog);
+}
+
+BOOL CTAObj::DragAnchorOver(int nChart, int nBarLimit, CRect rcChart, UINT nGap, const CToolDragPoint* pIn,
+    CToolDragPoint* pOut, POINT ptStart, POINT* pEnd, CAnchorMoveFlags* pFlags, BOOL bLog)
+{
+    const std::shared_ptr<CTADataSeries> pMain = GetMainDataSet();
     *pOut = *pIn;
     const CRect rcPlot = CalcPlotRect(rcChart, nGap);
     const int nSlots = pMain->GetStart();

@@ -63,19 +63,6 @@ BOOL IsPrice(int n)
     return n > 0 && n != NO_MARK;
 }
 
-CString DateRowText(int nFreq, int nDate)
-{
-    const int y = nDate / 10000;
-    const int m = nDate / 100 % 100;
-    CString str;
-    if (CFrequencyUtility::IsYear(nFreq))
-        str.Format("%02d", y);
-    else if (CFrequencyUtility::IsQHY(nFreq))
-        str.Format("%02d/%02d", y, m);
-    else
-        str.Format("%02d/%02d/%02d", y, m, nDate % 100);
-    return str;
-}
 
 CString TimeRowText(int nTime)
 {
@@ -99,6 +86,20 @@ CString PriceOrMissing(CStockKey* pKey, int nPrice, BOOL bShown)
 }
 
 } // namespace
+
+CString CTAObj::DateRowText(int nFreq, int nDate)
+{
+    const int y = nDate / 10000;
+    const int m = nDate / 100 % 100;
+    CString str;
+    if (CFrequencyUtility::IsYear(nFreq))
+        str.Format("%02d", y);
+    else if (CFrequencyUtility::IsQHY(nFreq))
+        str.Format("%02d/%02d", y, m);
+    else
+        str.Format("%02d/%02d/%02d", y, m, nDate % 100);
+    return str;
+}
 
 BOOL CTAObj::SelectCursorBar(CStockKey* pKey, const CToolPoint& cursor, int* pBar, int* pFrequency)
 {

@@ -24,7 +24,7 @@ void PlaceFront(MUHistData* pRecords, int nCount, MUHistData* pBars, int n)
     if (pBars != NULL && n > 0)
         std::memcpy(pRecords, pBars, static_cast<size_t>(n) * sizeof(MUHistData));
     std::memset(pRecords + n, 0, static_cast<size_t>(nCount - n) * sizeof(MUHistData));
-    ::operator delete(pBars);
+    CTAObj::FreeLibraryData(pBars);
 }
 
 } // namespace

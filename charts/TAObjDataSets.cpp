@@ -152,7 +152,7 @@ BOOL CTAObj::AddTADataSet(CStockKey* pKey, int nID, LPCTSTR pszName)
     const int nCount = pKey->GetNewTAData(nType, nFreq, pszName, m_nLastBarDate, nSize, &pRecords, &nKind, 1);
     void* pAligned = NULL;
     AlignTAData(pKey, nType, static_cast<const BYTE*>(pRecords), &pAligned, pMain.get(), nCount, nKind);
-    ::operator delete(pRecords);
+    FreeLibraryData(pRecords);
     if (KindLength(nKind) == 0) {
         ::operator delete(pAligned);
         return FALSE;

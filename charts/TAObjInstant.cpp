@@ -54,7 +54,7 @@ BOOL GetNewestKData(CStockKey* pKey, int nFreq, MUHistData& bar)
     const BOOL bFound = pBars != NULL && n > 0;
     if (bFound)
         bar = pBars[n - 1];
-    ::operator delete(pBars);
+    CTAObj::FreeLibraryData(pBars);
     return bFound;
 }
 
@@ -85,7 +85,7 @@ BOOL CTAObj::UpdateDataByInstant(CStockKey* pKey, int nNew, int nScreen, int nSh
         m_nTodayPos = 0;
         m_nTodayLast = nToday - 1;
         const BOOL bDone = CreateDataSet(pKey, 0, NULL, pRecords, nTotal, 0, nScreen, nShown, nLookBack);
-        ::operator delete(pRecords);
+        FreeLibraryData(pRecords);
         if (!bDone)
             return FALSE;
         return SetIndicatorBars(GetMainDataSet()->GetBars(), nTotal);
@@ -204,7 +204,7 @@ BOOL CTAObj::RealignTodayBars(CStockKey* pKey, int nNew, int nScreen, int nShown
     m_nTodayLast = nToday - 1;
     if (bResized) {
         const BOOL bDone = CreateDataSet(pKey, 0, NULL, pBuffer, nCount, 0, nScreen, nShown, nLookBack);
-        ::operator delete(pBuffer);
+        FreeLibraryData(pBuffer);
         if (!bDone)
             return FALSE;
     } else {

@@ -54,13 +54,13 @@ BOOL CTAObj::InitBarData(CColorSet* pColors, CStockKey* pKey, int nCount, BOOL b
         const int n = pKey->GetNewTickData(-1, 0, nCount, 0, &pTicks, TRUE, FALSE);
         if (n > 0 && pTicks != NULL)
             nLastDate = pTicks[n - 1].lDate;
-        ::operator delete(pTicks);
+        FreeLibraryData(pTicks);
     } else {
         MUHistData* pBars = NULL;
         const int n = pKey->GetNewHistData(nFreq, -1, 0, nCount, 0, &pBars, TRUE, FALSE);
         if (n > 0 && pBars != NULL)
             nLastDate = pBars[n - 1].lDate;
-        ::operator delete(pBars);
+        FreeLibraryData(pBars);
     }
     m_nLastDate = nLastDate;
     m_nBarCount = m_nHistCount = pKey->GetHistDataCount(nFreq);
@@ -125,12 +125,12 @@ BOOL CTAObj::LoadBarData(CStockKey* pKey, int nScreen, int nShown, int nLookBack
                 if (IsDayOrLonger(nFreq))
                     m_dLastHistVolume = last.dVolume;
             }
-            ::operator delete(pBars);
+            FreeLibraryData(pBars);
         }
         BOOL bDone = MergeTodayBars(pKey, pBuffer, nScreen, nShown, nLookBack);
         if (bDone)
             bDone = CreateDataSet(pKey, 0, NULL, pBuffer, nTotal, 0, nScreen, nShown, nLookBack);
-        ::operator delete(pBuffer);
+        FreeLibraryData(pBuffer);
         if (!bDone)
             return FALSE;
     } else {
@@ -177,7 +177,7 @@ BOOL CTAObj::ApplyBarWindow(int nTotal, int nScreen, int nShown, int nLookBack)
         std::memcpy(pBuffer, pMain->GetBars(),
             static_cast<size_t>(std::min(nTotal, pMain->GetCapacity())) * sizeof(MUHistData));
         const BOOL bDone = CreateDataSet(NULL, 0, NULL, pBuffer, nTotal, 0, nScreen, nShown, nLookBack);
-        ::operator delete(pBuffer);
+        FreeLibraryData(pBuffer);
         if (!bDone)
             return FALSE;
         pMain = GetMainDataSet();
@@ -412,7 +412,7 @@ BOOL CTAObj::ConvertTicksToBars(MUHistTick** ppTicks, MUHistData** ppBars, int n
     *ppTicks = NULL;
     MUHistData* pBars = nCount > 0 && ppBars != NULL ? AllocateBars(nCount) : NULL;
     if (pBars == NULL) {
-        ::operator delete(pTicks);
+        FreeLibraryData(pTicks);
         return FALSE;
     }
     for (int i = 0; i < nCount; ++i) {
@@ -425,7 +425,7 @@ BOOL CTAObj::ConvertTicksToBars(MUHistTick** ppTicks, MUHistData** ppBars, int n
         bar.lClose = bar.lOpen = bar.lHigh = bar.lLow = tick.lPrice;
         bar.dVolume = tick.dVolume == -2147483648.0 ? 0.0 : tick.dVolume;
     }
-    ::operator delete(pTicks);
+    FreeLibraryData(pTicks);
     *ppBars = pBars;
     return TRUE;
 }

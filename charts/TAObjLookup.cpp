@@ -26,32 +26,36 @@ int SundayOf(int nDate)
     return day.time_since_epoch().count() - static_cast<int>(weekday{day}.c_encoding());
 }
 
-// How a bar at (nDate, nTime) answers a target at that frequency: a day or
-// minute takes the first bar in it, a week or longer period the last.
-enum class PeriodMatch { None, First, Last };
+int MonthIndex(int nDate)
+{
+    return nDate / 10000 * 12 + nDate / 100 % 100;
+}
 
-PeriodMatch MatchPeriod(int nFrequency, int nDate, int nTime, int nTargetDate, int nTargetTime)
+} // namespace
+
+int CTAObj::MatchPeriod(int nFrequency, int nDate, int nTime, int nTargetDate, int nTargetTime)
 {
     switch (nFrequency) {
     case FREQ_DAY:
     case FREQ_ADJ_DAY:
         // Local dates: whole days since 1970 would split a Taipei day at 08:00.
-        return nDate == nTargetDate ? PeriodMatch::First : PeriodMatch::None;
+        return nDate == nTargetDate ? PERIOD_FIRST : PERIOD_NONE;
     case FREQ_WEEK:
     case FREQ_ADJ_WEEK:
-        return SundayOf(nDate) == SundayOf(nTargetDate) ? PeriodMatch::Last : PeriodMatch::None;
+        // Dates of one week lie at most a month apart; the calendar only then.
+        if (std::abs(MonthIndex(nDate) - MonthIndex(nTargetDate)) > 1)
+            return PERIOD_NONE;
+        return SundayOf(nDate) == SundayOf(nTargetDate) ? PERIOD_LAST : PERIOD_NONE;
     case FREQ_MONTH:
     case FREQ_ADJ_MONTH:
     case FREQ_QUARTER:
     case FREQ_HALFYEAR:
     case FREQ_YEAR:
-        return nDate / 100 == nTargetDate / 100 ? PeriodMatch::Last : PeriodMatch::None;
+        return nDate / 100 == nTargetDate / 100 ? PERIOD_LAST : PERIOD_NONE;
     default:
-        return nDate == nTargetDate && nTime / 100 == nTargetTime / 100 ? PeriodMatch::First : PeriodMatch::None;
+        return nDate == nTargetDate && nTime / 100 == nTargetTime / 100 ? PERIOD_FIRST : PERIOD_NONE;
     }
 }
-
-} // namespace
 
 int CTAObj::FindBarIndex(int nFrequency, int nDate, int nTime, const MUHistData* pBars, int nCount)
 {
@@ -67,10 +71,10 @@ int CTAObj::FindBarIndex(int nFrequency, int nDate, int nTime, const MUHistData*
                 return i;
             continue;
         }
-        const PeriodMatch match = MatchPeriod(nFrequency, bar.lDate, bar.lTime, nDate, nTime);
-        if (match == PeriodMatch::First)
+        const int nMatch = MatchPeriod(nFrequency, bar.lDate, bar.lTime, nDate, nTime);
+        if (nMatch == PERIOD_FIRST)
             return i;
-        if (match == PeriodMatch::Last)
+        if (nMatch == PERIOD_LAST)
             nFound = i;
     }
     return nFound;
@@ -85,13 +89,41 @@ int CTAObj::FindBarByTime(const std::pair<int, int>* pPairs, int nStart, int nEn
     for (int i = std::max(0, nStart); i <= std::min(nEnd, nCount - 1); ++i) {
         if (pPairs[i].first < 1)
             continue;
-        const PeriodMatch match = MatchPeriod(nFrequency, pPairs[i].first, pPairs[i].second, nDate, nTime);
-        if (match == PeriodMatch::First)
+        const int nMatch = MatchPeriod(nFrequency, pPairs[i].first, pPairs[i].second, nDate, nTime);
+        if (nMatch == PERIOD_FIRST)
             return i;
-        if (match == PeriodMatch::Last)
+        if (nMatch == PERIOD_LAST)
             nFound = i;
     }
     return nFound;
+}
+
+void CTAObj::TimeBoundaryCounter::Add(int d, int t, BOOL bTimed, int* pCounts)
+{
+    if (d != nDay) {
+        ++pCounts[1];
+        if (d / 100 % 100 != nDay / 100 % 100)
+            ++pCounts[0];
+        nDay = d;
+        return;
+    }
+    if (!bTimed)
+        return;
+    const int m = t / 100 % 100;
+    if (t / 10000 != nHour / 10000) {
+        ++pCounts[2];
+        nHour = t;
+    }
+    auto step = [&](int nEvery, int& nLast, int nLevel) {
+        if (m % nEvery == 0 && m != nLast / 100 % 100) {
+            ++pCounts[nLevel];
+            nLast = t;
+        }
+    };
+    step(30, nHalf, 3);
+    step(15, nQuarter, 4);
+    step(5, nFive, 5);
+    step(1, nMinute, 6);
 }
 
 BOOL CTAObj::CountTimeBoundaries(int* pCounts) const
@@ -100,41 +132,13 @@ BOOL CTAObj::CountTimeBoundaries(int* pCounts) const
     const MUHistData* pBars = pMain ? pMain->GetBars() : NULL;
     if (pBars == NULL || pMain->GetLength() <= 0 || pCounts == NULL)
         return FALSE;
-    int nLastDay = -1;
-    int nLastHour = -1;
-    int nLastHalf = -1;
-    int nLastQuarter = -1;
-    int nLastFive = -1;
-    int nLastMinute = -1;
+    TimeBoundaryCounter counter;
     const int nEnd = std::min(pMain->GetCount() + pMain->GetStart(), pMain->GetCapacity());
     for (int i = pMain->GetCount(); i < nEnd; ++i) {
         const MUHistData& bar = pBars[i];
         if (bar.lDate <= 0 || bar.lOpen <= 0 || bar.lHigh <= 0 || bar.lLow <= 0 || bar.lClose <= 0)
             continue;
-        const int d = bar.lTradeDate > 0 ? bar.lTradeDate : bar.lDate;
-        const int t = bar.lTime;
-        if (d != nLastDay) {
-            ++pCounts[1];
-            if (d / 100 % 100 != nLastDay / 100 % 100)
-                ++pCounts[0];
-            nLastDay = d;
-            continue;
-        }
-        const int m = t / 100 % 100;
-        if (t / 10000 != nLastHour / 10000) {
-            ++pCounts[2];
-            nLastHour = t;
-        }
-        auto step = [&](int nEvery, int& nLast, int nLevel) {
-            if (m % nEvery == 0 && m != nLast / 100 % 100) {
-                ++pCounts[nLevel];
-                nLast = t;
-            }
-        };
-        step(30, nLastHalf, 3);
-        step(15, nLastQuarter, 4);
-        step(5, nLastFive, 5);
-        step(1, nLastMinute, 6);
+        counter.Add(bar.lTradeDate > 0 ? bar.lTradeDate : bar.lDate, bar.lTime, TRUE, pCounts);
     }
     return TRUE;
 }

@@ -31,7 +31,7 @@ BOOL GetNewestBar(CStockKey* pKey, int nFreq, MUHistData& bar)
     const BOOL bFound = n > 0 && pBars != NULL;
     if (bFound)
         bar = pBars[n - 1];
-    ::operator delete(pBars);
+    CTAObj::FreeLibraryData(pBars);
     return bFound;
 }
 

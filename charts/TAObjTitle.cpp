@@ -174,6 +174,11 @@ BOOL CTAObj::BeginTitleLine(CTitleStrip* pStrip, CStockKey* pKey, const MUHistDa
 
 void CTAObj::DrawTitleFields(CTitleStrip& strip, double dVolumeHigh, int nLotSize)
 {
+    DrawTitleFieldList(strip, dVolumeHigh, nLotSize, TitleFieldList(strip.nFreq));
+}
+
+void CTAObj::DrawTitleFieldList(CTitleStrip& strip, double dVolumeHigh, int nLotSize, const std::vector<int>& fields)
+{
     strip.dVolumeHigh = dVolumeHigh;
     strip.nLotSize = nLotSize;
     CStockKey* pKey = strip.pKey;
@@ -185,7 +190,7 @@ void CTAObj::DrawTitleFields(CTitleStrip& strip, double dVolumeHigh, int nLotSiz
     strip.nReference = pKey != NULL && bPlainPrices ? pKey->GetField(FIELD_REFERENCE) : 0;
     const int nOldMode = strip.pDC->SetBkMode(TRANSPARENT);
     BOOL bContinue = TRUE;
-    for (const int nField : TitleFieldList(nFreq)) {
+    for (const int nField : fields) {
         if (!bContinue)
             break;
         DrawTitleField(strip, nField, &bContinue);
@@ -206,7 +211,7 @@ void CTAObj::DrawTitleField(CTitleStrip& strip, int nField, BOOL* pContinue)
     case 2:
         DrawTitleName(strip, pContinue);
         if (*pContinue)
-            DrawTitleFrequency(strip, pContinue);
+            DrawTitleFrequency(strip, CFrequencyUtility::GetKChartString(strip.nFreq), pContinue);
         break;
     case 47:
         DrawTitleDate(strip, pContinue);
@@ -263,9 +268,8 @@ void CTAObj::DrawTitleName(CTitleStrip& strip, BOOL* pContinue)
     }
 }
 
-void CTAObj::DrawTitleFrequency(CTitleStrip& strip, BOOL* pContinue) const
+void CTAObj::DrawTitleFrequency(CTitleStrip& strip, const CString& strFreq, BOOL* pContinue) const
 {
-    const CString strFreq = CFrequencyUtility::GetKChartString(strip.nFreq);
     if (!strip.Fits(strip.Width(strip.pText, strFreq) + strip.d)) {
         *pContinue = FALSE;
         return;

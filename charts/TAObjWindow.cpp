@@ -27,16 +27,16 @@ MUHistData* Join(MUHistData* pFirst, int nFirst, MUHistData* pSecond, int nSecon
 {
     *pOut = 0;
     if (nSecond <= 0 || pSecond == NULL) {
-        ::operator delete(pSecond);
+        CTAObj::FreeLibraryData(pSecond);
         if (nFirst > 0 && pFirst != NULL) {
             *pOut = nFirst;
             return pFirst;
         }
-        ::operator delete(pFirst);
+        CTAObj::FreeLibraryData(pFirst);
         return NULL;
     }
     if (nFirst <= 0 || pFirst == NULL) {
-        ::operator delete(pFirst);
+        CTAObj::FreeLibraryData(pFirst);
         *pOut = nSecond;
         return pSecond;
     }
@@ -47,8 +47,8 @@ MUHistData* Join(MUHistData* pFirst, int nFirst, MUHistData* pSecond, int nSecon
         std::memcpy(pJoined + nFirst, pSecond, static_cast<size_t>(nSecond) * sizeof(MUHistData));
         *pOut = nFirst + nSecond;
     }
-    ::operator delete(pFirst);
-    ::operator delete(pSecond);
+    CTAObj::FreeLibraryData(pFirst);
+    CTAObj::FreeLibraryData(pSecond);
     return pJoined;
 }
 
@@ -59,9 +59,27 @@ BOOL CTAObj::ResizeWindow(CStockKey* pKey, int nScreen, int nShown, int nLookBac
     const std::shared_ptr<CTADataSeries> pMain = GetMainDataSet();
     if (pKey == NULL || !pMain)
         return FALSE;
-    if (nScreen + nLookBack == pMain->GetCapacity())
-        return TRUE;
+    const int nTotal = nScreen + nLookBack;
+    if (nTotal < pMain->GetCapacity())
+        return ShrinkWindow(pKey, nScreen, nShown, nLookBack);
+    if (nTotal > pMain->GetCapacity())
+        return GrowWindow(pKey, nScreen, nShown, nLookBack);
+    return TRUE;
+}
+
+BOOL CTAObj::ShrinkWindow(CStockKey* pKey, int nScreen, int nShown, int nLookBack)
+{
     return ReloadWindow(pKey, nScreen, nShown, nLookBack);
+}
+
+BOOL CTAObj::GrowWindow(CStockKey* pKey, int nScreen, int nShown, int nLookBack)
+{
+    return ReloadWindow(pKey, nScreen, nShown, nLookBack);
+}
+
+void CTAObj::FreeLibraryData(void* pData)
+{
+    ::operator delete(pData);
 }
 
 BOOL CTAObj::ReloadWindow(CStockKey* pKey, int nScreen, int nShown, int nLookBack)
@@ -77,11 +95,11 @@ BOOL CTAObj::ReloadWindow(CStockKey* pKey, int nScreen, int nShown, int nLookBac
     if (nCount > 0 && nCount < nNeed) {
         // The start of the history: the window begins at its first bar.
         GetBarKey(pKey, pBars, 0, &key.nDate, &key.nTime, &key.nSeq);
-        ::operator delete(pBars);
+        FreeLibraryData(pBars);
         pBars = FetchBars(pKey, key.nDate, key.nTime, key.nSeq, nNeed, FALSE, TRUE, &nCount);
     }
     if (pBars == NULL || nCount <= 0) {
-        ::operator delete(pBars);
+        FreeLibraryData(pBars);
         return FALSE;
     }
     return InstallWindow(pKey, nScreen, nShown, nLookBack, pBars, nCount);
@@ -119,7 +137,7 @@ BOOL CTAObj::Scroll(CStockKey* pKey, int nScreen, int nShown, int nLookBack, int
         MUHistData* pMoved = FetchBars(pKey, anchor.nDate, anchor.nTime, anchor.nSeq, nFetch, bBack, FALSE, &nCount);
         if (nCount > 0)
             GetBarKey(pKey, pMoved, bBack ? 0 : nCount - 1, &anchor.nDate, &anchor.nTime, &anchor.nSeq);
-        ::operator delete(pMoved);
+        FreeLibraryData(pMoved);
         MUHistData* pWindow =
             FetchBars(pKey, anchor.nDate, anchor.nTime, anchor.nSeq, nShown + nLookBack, !bBack, TRUE, &nCount);
         if (pWindow == NULL || !InstallWindow(pKey, nScreen, nShown, nLookBack, pWindow, nCount))
@@ -133,23 +151,23 @@ BOOL CTAObj::InstallWindow(CStockKey* pKey, int nScreen, int nShown, int nLookBa
     int nCount)
 {
     if (pKey == NULL || pRecords == NULL) {
-        ::operator delete(pRecords);
+        FreeLibraryData(pRecords);
         return FALSE;
     }
     const int nTotal = nScreen + nLookBack;
     nCount = std::clamp(nCount, 0, std::max(nTotal, 0));
     MUHistData* pBuffer = AllocateBars(nTotal);
     if (pBuffer == NULL) {
-        ::operator delete(pRecords);
+        FreeLibraryData(pRecords);
         return FALSE;
     }
     std::memcpy(pBuffer, pRecords, static_cast<size_t>(nCount) * sizeof(MUHistData));
-    ::operator delete(pRecords);
+    FreeLibraryData(pRecords);
     const int nNowShown = std::min(nShown, nCount);
     const int nNowLookBack = std::max(nCount - nNowShown, 0);
     const BOOL bDone =
         CreateDataSet(pKey, 0, NULL, pBuffer, nTotal, 0, nTotal - nNowLookBack, nNowShown, nNowLookBack);
-    ::operator delete(pBuffer);
+    FreeLibraryData(pBuffer);
     if (!bDone)
         return FALSE;
     const std::shared_ptr<CTADataSeries> pMain = GetMainDataSet();
@@ -203,7 +221,7 @@ MUHistData* CTAObj::FetchBars(CStockKey* pKey, int nDate, int nTime, int nSeq, i
     int m = 0;
     MUHistData* pBars = pKey->GetNewKData(nFreq, nDate, nTime, nSeq, nCount, bBackward, bInclusive, m);
     if (pBars == NULL || m <= 0) {
-        ::operator delete(pBars);
+        FreeLibraryData(pBars);
         return NULL;
     }
     nOut = m;
@@ -221,11 +239,11 @@ MUHistData* CTAObj::MergeTodayIntoFetched(CStockKey* pKey, MUHistData* pBars, in
     int nNewest = 0;
     MUHistData* pNewest = pKey->GetNewKData(nFreq, -1, 0, 0, 1, FALSE, FALSE, nNewest);
     if (pNewest == NULL || nNewest <= 0 || pNewest[nNewest - 1].lDate != last.lDate) {
-        ::operator delete(pNewest);
+        FreeLibraryData(pNewest);
         return pBars;
     }
     const MUHistData newest = pNewest[nNewest - 1];
-    ::operator delete(pNewest);
+    FreeLibraryData(pNewest);
     const MUHistData& today = m_pTodayBars[0];
     if (CFrequencyUtility::IsDAdjustD(nFreq) && newest.lDate == nQuoteDate) {
         last.lOpen = newest.lOpen;
@@ -260,7 +278,7 @@ MUHistData* CTAObj::MergeTodayIntoFetched(CStockKey* pKey, MUHistData* pBars, in
             return pBars;
         std::memcpy(pMore, pBars, static_cast<size_t>(m) * sizeof(MUHistData));
         pMore[m] = today;
-        ::operator delete(pBars);
+        FreeLibraryData(pBars);
         *pOut = m + 1;
         return pMore;
     }

@@ -1,6 +1,7 @@
 #include "charts/TATLBObj.h"
 
 #include "outside/muStock/StockKey.h"
+#include "outside/muUtil/FrequencyUtility.h"
 #include "panes/tick/TADataSeries.h"
 
 #include <algorithm>
@@ -35,6 +36,13 @@ BOOL CTATLBObj::LoadBarData(CStockKey* pKey, int nScreen, int nShown, int nLookB
         return FALSE;
     SetHistDate(m_pSource->GetHistDate());
     return SetLineBars(pMain->GetBars(), std::min(pMain->GetExtra() + pMain->GetCount(), pMain->GetCapacity()));
+}
+
+BOOL CTATLBObj::IsTickUpdatedForFrequency(CStockKey* pKey, int nFrequency)
+{
+    if (pKey == NULL)
+        return FALSE;
+    return pKey->IsTickUpdated(CFrequencyUtility::IsMin(nFrequency) ? 51 : 1);
 }
 
 int CTATLBObj::InstantDataUpdate(CStockKey* pKey)

@@ -54,6 +54,8 @@ public:
     // The newest nShown + nLookBack source bars, then their normalised copy.
     BOOL LoadBarData(CStockKey* pKey, int nScreen, int nShown, int nLookBack, int, int);
     int InstantDataUpdate(CStockKey* pKey);
+    // The key's trades (minute frequencies) or quote changed; FALSE without a key.
+    static BOOL IsTickUpdatedForFrequency(CStockKey* pKey, int nFrequency);
     BOOL UpdateDataByInstant(CStockKey* pKey, int nNew, int nScreen, int nShown, int nLookBack);
     // History and today's bars the key has for the frequency.
     int GetSourceBarCount() const { return m_pSource->GetBarCount(); }
@@ -90,11 +92,29 @@ public:
     // TRUE with *pVisible FALSE when no line ends at the date and time key.
     BOOL LocateAnchor(CStockKey* pKey, int nChart, int nDate, int nTimeKey, double dValue, CToolPoint* pAnchor,
         BOOL* pVisible) override;
+    // Visible between minus the first line and the blocks shown.
+    BOOL AnchorToPointClamped(int nChart, CRect rcChart, UINT nGap, POINT* pPoint, const CToolPoint* pAnchor,
+        BOOL bClamp, const int* pSuppress, BOOL bLog) override;
+    // nFirstIndex is the absolute index of the first visible block.
+    BOOL AnchorFromIndex(CStockKey* pKey, int nFirstIndex, CToolPoint* pAnchor) const override;
+    // One of the visible lines ends at the anchor's date and time key.
+    BOOL HasLineAt(CStockKey* pKey, const CToolPoint* pAnchor) const;
+    BOOL HasBarAt(CStockKey* pKey, const CToolPoint* pAnchor) const override { return HasLineAt(pKey, pAnchor); }
+    // Steps over the blocks that show a line; the anchor takes that line's data.
+    BOOL MoveAnchor(CStockKey* pKey, int nChart, int nCharts, CRect rcChart, const CToolPoint* pIn, CToolPoint* pOut,
+        int nBars, int nPixels, CAnchorMoveFlags* pFlags, BOOL bLog) override;
+    // The value step on the dragged chart's own range, sub-charts included.
+    BOOL DragAnchor(int nChart, int nBarLimit, CRect rcChart, UINT nGap, const CToolDragPoint* pIn,
+        CToolDragPoint* pOut, POINT ptStart, POINT* pEnd, CAnchorMoveFlags* pFlags, BOOL bLog) override;
 
     // The title line above the chart, of the shown bar of pBars' three: one
     // field list for every frequency, the name box in the row's height.
     void DrawTitleLine(CDC* pDC, CStockKey* pKey, const MUHistData* pBars, CRect rcTitle, BOOL bUnderline,
         COLORREF crText, BOOL bWideGap) override;
+    // One field list for every frequency.
+    void DrawTitleFields(CTitleStrip& strip, double dVolumeHigh, int nLotSize) override;
+    // The name field without the K-line's extra gap; the others as there.
+    void DrawTitleField(CTitleStrip& strip, int nField, BOOL* pContinue) override;
     // Without the end-of-day, delayed and closed-market marks.
     void DrawQuoteStatus(CTitleStrip& strip) override;
     // The change from the record before; without its close, no percentage.
@@ -112,8 +132,39 @@ public:
         BOOL bFlag, int nChartType);
     void GetBarTooltip(CStockKey* pKey, const CToolPoint& cursor, CString* pTip) override;
     void GetLineTooltip(CStockKey* pKey, const CToolPoint& cursor, CString* pTip);
-    // The line ending at the date with the time key; -1 without one.
-    int FindLine(CStockKey* pKey, int nDate, int nTimeKey) const;
+    // The inspector's one group, the line's.
+    int GetDataRowGroups(CStockKey* pKey, const CToolPoint& cursor, CInspectLines& groups, int nChartType) override;
+    int GetLineRowGroup(CStockKey* pKey, const CToolPoint& cursor, std::vector<CInspectItem>& group);
+    // The last block shown.
+    void SelectLastLine();
+    void SelectLastBar() override { SelectLastLine(); }
+    // *pLast tells whether the line ending at the date and time key is the
+    // list's last; left as it was without such a line.
+    void IsLastLineAt(CStockKey* pKey, int nDate, int nTimeKey, BOOL* pLast);
+    void IsLastBarAt(CStockKey* pKey, int nDate, int nTimeKey, BOOL* pLast) override
+    {
+        IsLastLineAt(pKey, nDate, nTimeKey, pLast);
+    }
+    // The line of the last block shown (at most the list's last).
+    BOOL GetInstantLineInfo(CStockKey* pKey, int* pClose, int* pDate, int* pTimeKey);
+    BOOL GetInstantBarInfo(CStockKey* pKey, int* pClose, int* pDate, int* pTimeKey, BOOL) override
+    {
+        return GetInstantLineInfo(pKey, pClose, pDate, pTimeKey);
+    }
+
+    // The line at a date and time: the first of the day, the last of the
+    // week (Sunday to Saturday) or month, the first of the minute; chart type
+    // 4 dates a line by its end trade date. -1 without one, for date 0 or
+    // without bars.
+    int FindLineIndex(int nFrequency, int nDate, int nTime, const MUHistData* pBars, int nCount,
+        int nChartType) const;
+    // The calendar boundaries from the first visible line to the list's end,
+    // added to pCounts[0..6] (month, day, hour, half, quarter, five, minute).
+    BOOL CountLineTimeBoundaries(int* pCounts) const;
+    BOOL CountTimeBoundaries(int* pCounts) const override { return CountLineTimeBoundaries(pCounts); }
+    CString GetFrequencyName(CKChartModeData* pSettings, int nFrequency) const;
+    // As the K-line object's, without a sequence.
+    BOOL GetBarKey(CStockKey* pKey, const MUHistData* pBars, int i, int* pDate, int* pTime, int* pSeq) const override;
 
     // The K-line pass without its price series, then the blocks and the caption.
     void DrawMainChart(CDC* pDC, CStockKey* pKey, CModeData* pModeData, CRect rcChart, CRect rcAxis, CRect rcPaint,
@@ -127,12 +178,13 @@ public:
         CFont* pFont);
 
 protected:
-    std::vector<int> TitleFieldList(int nFreq) const override;
-    // The name, its alert box in the row's height, and the gap after them.
-    void DrawTitleName(CTitleStrip& strip, BOOL* pContinue) override;
     void GetTitleChange(const CTitleStrip& strip, CString* pChange, CString* pPercent) const override;
 
 private:
+    // The name, its alert box in the row's height, and the gap after them.
+    void DrawLineTitleName(CTitleStrip& strip, BOOL* pContinue);
+    // The line the cursor record's date and time key name.
+    int FindCursorLine(CStockKey* pKey, const CToolPoint& cursor, int nChartType) const;
     // The reversal count of the settings; 0 or less when there is none.
     int GetReversalCount() const;
     // The rule for the next line with the bar's close; TRUE when it made one.
@@ -140,6 +192,10 @@ private:
     static BOOL IsUsable(const MUHistData& bar);
     // As the bar window's time key of the block the line shows.
     int GetLineTimeKey(CStockKey* pKey, const TLBLine& line) const;
+    // The lines' usable positions: the blocks shown less those past the list.
+    int UsablePositions() const;
+    // An anchor's date, time key and prices from line nLine.
+    void TakeLine(CStockKey* pKey, int nLine, CToolPoint* pAnchor) const;
 
     std::unique_ptr<CTAObj> m_pSource;
     std::vector<MUHistData> m_arLineBars;

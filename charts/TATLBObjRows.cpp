@@ -10,6 +10,7 @@
 #include "outside/muUtil/StrUtil.h"
 #include "panes/tick/TADataSeries.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -24,11 +25,18 @@ constexpr UINT IDS_HIGH_END = 44094;
 constexpr UINT IDS_LOW_END = 44095;
 constexpr UINT IDS_STATE = 47375;
 constexpr UINT IDS_TOOLTIP = 43754;
+constexpr UINT IDS_CHANGE = 41064;
+constexpr UINT IDS_VOLUME = 41058;
 constexpr UINT IDS_PRICES[] = {41051, 41052, 41053, 41054};
 constexpr int COLOR_TEXT = 21;
 constexpr int COLOR_DUEL = 222;
 constexpr int COLOR_DUEL_FLAGGED = 223;
 constexpr int DUEL_CHART = 4;
+
+BOOL IsPrice(int n)
+{
+    return n > 0 && n != static_cast<int>(0x80000000);
+}
 
 CString DateText(int nDate)
 {
@@ -55,14 +63,45 @@ CString PriceOrMissing(CStockKey* pKey, int nPrice)
 
 } // namespace
 
-int CTATLBObj::FindLine(CStockKey* pKey, int nDate, int nTimeKey) const
+void CTATLBObj::SelectLastLine()
 {
+    const std::shared_ptr<CTADataSeries> pMain = GetMainDataSet();
+    if (pMain)
+        SetSelectedBar(GetFirstLine() + pMain->GetExtra() - 1);
+}
+
+void CTATLBObj::IsLastLineAt(CStockKey* pKey, int nDate, int nTimeKey, BOOL* pLast)
+{
+    if (pLast == NULL)
+        return;
     for (int i = 0; i < GetLineCount(); ++i) {
         const TLBLine& line = m_arLines[static_cast<size_t>(i)];
-        if (line.nEndDate == nDate && GetLineTimeKey(pKey, line) == nTimeKey)
-            return i;
+        if (line.nEndDate == nDate && GetLineTimeKey(pKey, line) == nTimeKey) {
+            *pLast = i == GetLineCount() - 1;
+            return;
+        }
     }
-    return -1;
+}
+
+BOOL CTATLBObj::GetInstantLineInfo(CStockKey* pKey, int* pClose, int* pDate, int* pTimeKey)
+{
+    const std::shared_ptr<CTADataSeries> pMain = GetMainDataSet();
+    if (!pMain || m_arLineBars.empty() || m_arLines.empty())
+        return FALSE;
+    const int nLine = std::min(GetFirstLine() + pMain->GetExtra() - 1, GetLineCount() - 1);
+    if (nLine < 0)
+        return FALSE;
+    const TLBLine& line = m_arLines[static_cast<size_t>(nLine)];
+    *pClose = line.lClose;
+    *pDate = line.nEndDate;
+    *pTimeKey = GetLineTimeKey(pKey, line);
+    return TRUE;
+}
+
+int CTATLBObj::FindCursorLine(CStockKey* pKey, const CToolPoint& cursor, int nChartType) const
+{
+    return FindLineIndex(GetFrequency(pKey), cursor.nDate, cursor.nTime, m_arLineBars.data(), GetLineCount(),
+        nChartType);
 }
 
 int CTATLBObj::GetDataRows(CStockKey* pKey, int nChart, const CToolPoint& cursor, std::vector<TA_TITLE_ITEM>& rows,
@@ -81,7 +120,7 @@ int CTATLBObj::GetLineRows(CStockKey* pKey, int nChart, const CToolPoint& cursor
     SetSelectedBar(GetFirstLine() + cursor.nPos);
     const int nFreq = GetFrequency(pKey);
     const BOOL bMinute = CFrequencyUtility::IsMin(nFreq);
-    const int nLine = FindLine(pKey, cursor.nDate, cursor.nTime);
+    const int nLine = FindCursorLine(pKey, cursor, nChartType);
     const TLBLine* pLine = nLine >= 0 ? &m_arLines[static_cast<size_t>(nLine)] : NULL;
     TLBLine shown;
     if (pLine != NULL) {
@@ -131,6 +170,51 @@ int CTATLBObj::GetLineRows(CStockKey* pKey, int nChart, const CToolPoint& cursor
         add(CStrUtil::LoadResourceString(labels[i]), pLine != NULL ? PriceOrMissing(pKey, ends[i]) : CString(),
             crBody);
     return static_cast<int>(rows.size() - nAt);
+}
+
+int CTATLBObj::GetDataRowGroups(CStockKey* pKey, const CToolPoint& cursor, CInspectLines& groups, int)
+{
+    if (cursor.nPos < 0)
+        return 0;
+    std::vector<CInspectItem> line;
+    const int nRows = GetLineRowGroup(pKey, cursor, line);
+    groups.push_back(std::move(line));
+    return nRows;
+}
+
+int CTATLBObj::GetLineRowGroup(CStockKey* pKey, const CToolPoint& cursor, std::vector<CInspectItem>& group)
+{
+    if (pKey == NULL || !GetMainDataSet() || m_arLines.empty())
+        return 0;
+    SetSelectedBar(GetFirstLine() + cursor.nPos);
+    const int nFreq = GetFrequency(pKey);
+    const int nLine = FindCursorLine(pKey, cursor, 0);
+    if (nLine < 0)
+        return 0;
+    const TLBLine& line = m_arLines[static_cast<size_t>(nLine)];
+    const size_t nAt = group.size();
+    const COLORREF crText = GetColor(COLOR_TEXT);
+    auto add = [&group, crText](UINT nLabel, const CString& strValue) {
+        group.push_back({CStrUtil::LoadResourceString(nLabel), strValue, crText, CString()});
+    };
+    CString strDate;
+    if (CFrequencyUtility::IsMin(nFreq))
+        strDate = TimeText(line.nEndTime);
+    else if (!CFrequencyUtility::IsTick(nFreq))
+        strDate = DateRowText(nFreq, line.nEndTradeDate >= 1 ? line.nEndTradeDate : line.nEndDate);
+    add(IDS_DATE, strDate);
+    const int prices[] = {line.lOpen, line.lHigh, line.lLow, line.lClose};
+    for (int i = 0; i < 4; ++i)
+        add(IDS_PRICES[i], PriceOrMissing(pKey, IsPrice(prices[i]) ? prices[i] : 0));
+    const int nPrevClose = nLine > 0 ? m_arLines[static_cast<size_t>(nLine - 1)].lClose : 0;
+    CString strChange = CStrUtil::LoadResourceString(IDS_NO_VALUE);
+    if (IsPrice(line.lClose) && IsPrice(nPrevClose))
+        pKey->GetPriceString(line.lClose - nPrevClose, strChange, TRUE);
+    add(IDS_CHANGE, strChange);
+    add(IDS_VOLUME, line.dVolume >= 0.0 ? FormatVolumeText(pKey, line.dVolume)
+                                        : CStrUtil::LoadResourceString(IDS_NO_VALUE));
+    group.push_back({CStrUtil::LoadResourceString(IDS_STATE), GetLineStateText(nLine), GetLineColor(nLine), CString()});
+    return static_cast<int>(group.size() - nAt);
 }
 
 void CTATLBObj::GetBarTooltip(CStockKey* pKey, const CToolPoint& cursor, CString* pTip)

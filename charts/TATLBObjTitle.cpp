@@ -30,9 +30,20 @@ void CTATLBObj::DrawTitleLine(CDC* pDC, CStockKey* pKey, const MUHistData* pBars
     DrawTitleFields(strip, GetVolumeHigh(), GetLotSize());
 }
 
-std::vector<int> CTATLBObj::TitleFieldList(int) const
+void CTATLBObj::DrawTitleFields(CTitleStrip& strip, double dVolumeHigh, int nLotSize)
 {
-    return {2, 47, 7, 8, 9, 48, 51, 78, 79};
+    DrawTitleFieldList(strip, dVolumeHigh, nLotSize, {2, 47, 7, 8, 9, 48, 51, 78, 79});
+}
+
+void CTATLBObj::DrawTitleField(CTitleStrip& strip, int nField, BOOL* pContinue)
+{
+    if (nField != 2) {
+        CTAObj::DrawTitleField(strip, nField, pContinue);
+        return;
+    }
+    DrawLineTitleName(strip, pContinue);
+    if (*pContinue)
+        DrawTitleFrequency(strip, GetFrequencyName(GetKChartModeData(), strip.nFreq), pContinue);
 }
 
 void CTATLBObj::DrawQuoteStatus(CTitleStrip& strip)
@@ -40,7 +51,7 @@ void CTATLBObj::DrawQuoteStatus(CTitleStrip& strip)
     DrawStateMark(strip);
 }
 
-void CTATLBObj::DrawTitleName(CTitleStrip& strip, BOOL* pContinue)
+void CTATLBObj::DrawLineTitleName(CTitleStrip& strip, BOOL* pContinue)
 {
     const CString strID = TitleSymbol(strip.pKey);
     if (strID.IsEmpty()) {

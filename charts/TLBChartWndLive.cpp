@@ -68,7 +68,10 @@ void CTLBChartWnd::OnZNSDataNotify(WPARAM nKind, LPARAM lParam, LRESULT nKeyResu
         BOOL bMatters = nLists <= 0;
         for (int i = 0; !bMatters && i < nLists; ++i)
             bMatters = pNotify->m_lists.m_nLists[i] == nPeriodType;
-        if (bMatters)
+        // A notice naming no lists is a whole refresh; one naming the chart's
+        // list counts once the key holds its new ticks.
+        if (bMatters
+            && (nLists <= 0 || CTATLBObj::IsTickUpdatedForFrequency(pKey, GetEffectiveFrequency(pKey, pData))))
             UpdateTickBlocks();
         return;
     }

@@ -264,3 +264,79 @@ TEST_F(TATLBObjReadoutTest, TheTipTellsTheLineAtTheCursor)
     m_tlb.GetLineTooltip(&m_key, cursor, &strTip);
     EXPECT_EQ(strTip, "kept");
 }
+
+// The instant line is the last block shown, the list's last when the view
+// reaches past it; the inspector has the line's group only.
+TEST_F(TATLBObjReadoutTest, TheInstantLineIsTheLastBlockShown)
+{
+    LoadLines(FREQ_DAY, 40);
+    const int nLast = m_tlb.GetLineCount() - 1;
+    int nClose = 0;
+    int nDate = 0;
+    int nTimeKey = -1;
+    ASSERT_TRUE(m_tlb.GetInstantLineInfo(&m_key, &nClose, &nDate, &nTimeKey));
+    EXPECT_EQ(nDate, m_tlb.GetLines()[static_cast<size_t>(nLast)].nEndDate);
+    EXPECT_EQ(nClose, m_tlb.GetLines()[static_cast<size_t>(nLast)].lClose);
+    EXPECT_EQ(nTimeKey, 0);
+    BOOL bLast = -1;
+    m_tlb.IsLastLineAt(&m_key, nDate, 0, &bLast);
+    EXPECT_TRUE(bLast);
+    m_tlb.IsLastLineAt(&m_key, m_tlb.GetLines()[static_cast<size_t>(nLast - 1)].nEndDate, 0, &bLast);
+    EXPECT_FALSE(bLast);
+    bLast = -1;
+    m_tlb.IsLastLineAt(&m_key, 19990104, 0, &bLast);
+    EXPECT_EQ(bLast, -1);
+
+    // Scrolled back ten lines: the last block shown.
+    m_nFirst -= 10;
+    ASSERT_TRUE(m_tlb.ShowBlocks(&m_key, m_nFirst, 40));
+    ASSERT_TRUE(m_tlb.GetInstantLineInfo(&m_key, &nClose, &nDate, &nTimeKey));
+    EXPECT_EQ(nDate, m_tlb.GetLines()[static_cast<size_t>(nLast - 10)].nEndDate);
+    m_tlb.SelectLastLine();
+    EXPECT_EQ(m_tlb.GetSelectedBar(), nLast - 10);
+
+    CInspectLines groups;
+    EXPECT_EQ(m_tlb.GetDataRowGroups(&m_key, CursorOn(nLast - 12), groups, 0), 8);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups.front().back().strValue, m_tlb.GetLineStateText(nLast - 12));
+
+    CTATLBObj empty;
+    EXPECT_FALSE(empty.GetInstantLineInfo(&m_key, &nClose, &nDate, &nTimeKey));
+}
+
+// With the view reaching past the list only the blocks that show a line are
+// usable: an anchor on the last one does not step right.
+TEST_F(TATLBObjReadoutTest, AnAnchorStepsOnlyOverBlocksThatShowALine)
+{
+    LoadLines(FREQ_DAY, 40);
+    const int nLines = m_tlb.GetLineCount();
+    m_nFirst = nLines - 10;
+    ASSERT_TRUE(m_tlb.ShowBlocks(&m_key, m_nFirst, 40));
+    const CRect rcChart(0, 0, 400, 300);
+    CToolPoint at = CursorOn(nLines - 1);
+    ASSERT_EQ(at.nPos, 9);
+    CToolPoint moved;
+    CAnchorMoveFlags flags;
+    EXPECT_TRUE(m_tlb.MoveAnchor(&m_key, 0, 1, rcChart, &at, &moved, 1, 0, &flags, FALSE));
+    EXPECT_TRUE(flags.bAtLast);
+    EXPECT_EQ(flags.nState, 1);
+    EXPECT_EQ(moved.nPos, 9);
+
+    const CToolPoint back = CursorOn(nLines - 4);
+    ASSERT_TRUE(m_tlb.MoveAnchor(&m_key, 0, 1, rcChart, &back, &moved, 5, 0, &flags, FALSE));
+    EXPECT_EQ(moved.nPos, 9);
+    EXPECT_TRUE(flags.bAtLast);
+    EXPECT_EQ(moved.nDate, m_tlb.GetLines()[static_cast<size_t>(nLines - 1)].nEndDate);
+    EXPECT_EQ(moved.dValue, m_tlb.GetLines()[static_cast<size_t>(nLines - 1)].lClose);
+
+    // Loaded from an absolute index: only inside the list.
+    CToolPoint indexed;
+    indexed.nPos = 3;
+    EXPECT_TRUE(m_tlb.AnchorFromIndex(&m_key, 0, &indexed));
+    EXPECT_EQ(indexed.nDate, m_tlb.GetLines()[static_cast<size_t>(nLines - 10 + 3)].nEndDate);
+    indexed.nPos = 12;
+    EXPECT_FALSE(m_tlb.AnchorFromIndex(&m_key, 0, &indexed));
+    EXPECT_TRUE(m_tlb.HasLineAt(&m_key, &at));
+    at.nDate = 19990104;
+    EXPECT_FALSE(m_tlb.HasLineAt(&m_key, &at));
+}

@@ -238,6 +238,26 @@ TEST_F(TLBChartWndTest, NotificationsOfOtherKindsOrSymbolsChangeNothing)
     EXPECT_FALSE(::GetUpdateRect(pChart->GetSafeHwnd(), &rcUpdate, FALSE));
 }
 
+// The chart's own list in a notice redraws once the key holds the new trades.
+TEST_F(TLBChartWndTest, ATickOfTheChartsListRedrawsTheBlocks)
+{
+    CTLBChartWnd* pChart = OpenTLB(FREQ_MIN1);
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = pChart->GetStockKey();
+    ZNSymbolNotify notify{};
+    std::strcpy(notify.m_szCode, "2330.TW");
+    notify.m_lists.m_nCount = 1;
+    notify.m_lists.m_nLists[0] = 51;
+    ZNSimAdvance(120 * 1000LL);
+    ZNSimSync();
+    ASSERT_TRUE(pKey->LoadSnapshot());
+    ASSERT_TRUE(CTATLBObj::IsTickUpdatedForFrequency(pKey, FREQ_MIN1));
+    ::ValidateRect(pChart->GetSafeHwnd(), NULL);
+    pChart->OnZNSDataNotify(ZNS_SymbolTick, reinterpret_cast<LPARAM>(&notify), 1);
+    CRect rcUpdate;
+    EXPECT_TRUE(::GetUpdateRect(pChart->GetSafeHwnd(), &rcUpdate, FALSE));
+}
+
 TEST_F(TLBChartWndTest, ANewReversalCountRebuildsTheBlocksForEveryFrequency)
 {
     CTLBChartWnd* pChart = OpenTLB(FREQ_DAY);

@@ -73,7 +73,7 @@ TEST_F(TLBChartWndToolsTest, TheInspectorTellsTheLineUnderThePoint)
         ASSERT_FALSE(rows.empty());
         const TLBLine& line = pObj->GetLines()[static_cast<size_t>(nBlock)];
         CString strClose;
-        pKey->GetPriceString(line.lClose, strClose);
+        pKey->GetPriceString(line.lClose, strClose, TRUE);
         auto row = [&](int nLabel) {
             for (const CInspectItem& r : rows)
                 if (r.strLabel == CStrUtil::LoadResourceString(nLabel))
@@ -83,7 +83,7 @@ TEST_F(TLBChartWndToolsTest, TheInspectorTellsTheLineUnderThePoint)
         };
         EXPECT_EQ(row(41054).strValue, strClose);
         CString strChange;
-        pKey->GetPriceChangeString(line.lClose - pObj->GetLines()[static_cast<size_t>(nBlock - 1)].lClose, strChange);
+        pKey->GetPriceString(line.lClose - pObj->GetLines()[static_cast<size_t>(nBlock - 1)].lClose, strChange, TRUE);
         EXPECT_EQ(row(41064).strValue, strChange);
         EXPECT_EQ(rows.back().strLabel, CStrUtil::LoadResourceString(47375));
         EXPECT_EQ(rows.back().strValue, pObj->GetLineStateText(nBlock));

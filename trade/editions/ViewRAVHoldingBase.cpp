@@ -94,8 +94,20 @@ BOOL CViewRAVHoldingBase::OnCommand(WPARAM wParam, LPARAM lParam)
     return CViewTitleReport::OnCommand(wParam, lParam);
 }
 
+void CViewRAVHoldingBase::OnAccountDataChanged(WPARAM wParam, LPARAM lParam)
+{
+    if (!IsRequeryBroadcast(this, wParam, lParam, kHoldingDataKind))
+        return;
+    SetUserQuery(FALSE);
+    Query();
+}
+
 LRESULT CViewRAVHoldingBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == VIEWTITLE_WM_ACCOUNT_CHANGED) {
+        OnAccountDataChanged(wParam, lParam);
+        return 1;
+    }
     const AccountViewNotices notices {
         kHoldingDataKind, [this] { Query(); }, [this](LPCTSTR pszSymbol) { OnQuoteNotify(pszSymbol); }};
     LRESULT lResult = 0;

@@ -19,6 +19,9 @@ public:
     BOOL MakeRequest() override;
     BOOL HandleResult(ITSResult* pResult) override;
     BOOL AcceptAccount(const TSAccountRecord* pAccount) override;
+    // Re-queries on a zero notice, or on another view's broadcast while this
+    // is its workspace's active tab.
+    void OnAccountDataChanged(WPARAM wParam, LPARAM lParam);
 
 protected:
     explicit CViewRAVHoldingBase(UINT nIDTemplate);
