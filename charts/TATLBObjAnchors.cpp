@@ -89,9 +89,10 @@ BOOL CTATLBObj::AnchorFromIndex(CStockKey* pKey, int nFirstIndex, CToolPoint* pA
     const std::shared_ptr<CTADataSeries> pMain = GetMainDataSet();
     if (!pMain || m_arLines.empty() || pAnchor == NULL)
         return FALSE;
+    // The newest block shown is loaded too: a drag must be able to end on it.
     const int k = pAnchor->nPos;
     const int nLine = GetFirstLine() - nFirstIndex + k;
-    if (k < nFirstIndex - GetFirstLine() || k >= nFirstIndex + pMain->GetExtra() - 1 || nLine < 0
+    if (k < nFirstIndex - GetFirstLine() || k >= nFirstIndex + pMain->GetExtra() || nLine < 0
         || nLine >= GetLineCount())
         return FALSE;
     const TLBLine& line = m_arLines[static_cast<size_t>(nLine)];

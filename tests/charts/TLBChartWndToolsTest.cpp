@@ -10,6 +10,8 @@
 #include "tests/charts/KChartPaneFixture.h"
 #include "tests/frame/MainFrameParent.h"
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -196,6 +198,43 @@ TEST_F(TLBChartWndToolsTest, AnAnchorRightOfTheViewStaysOnItsBlock)
     EXPECT_GT(pt.x, pChart->GetChartArea().right);
     // A date that ends no line is found nowhere.
     EXPECT_FALSE(pChart->FindToolPoint(0, 19000104, 0, newest.dValue, &found, &bExact));
+}
+
+// A tool end dragged past the newest block stops on it: the pointer is
+// pulled back onto that block and the anchor takes its line.
+TEST_F(TLBChartWndToolsTest, AnEndDraggedPastTheNewestBlockStopsOnIt)
+{
+    CTLBChartWnd* pChart = OpenTLB(FREQ_DAY);
+    ASSERT_NE(pChart, nullptr);
+    CTATLBObj* pObj = pChart->GetTLBObj();
+    const int nNewest = pObj->GetLineCount() - 1;
+    const CToolPoint from = BlockPoint(pChart, pChart->GetFirstBar() + 2);
+    const CToolPoint inner = BlockPoint(pChart, nNewest - 3);
+    POINT ptNear = {};
+    POINT ptNewest = {};
+    const CToolPoint newest = BlockPoint(pChart, nNewest);
+    ASSERT_TRUE(pChart->ToolPointToPixel(0, &inner, &ptNear));
+    ASSERT_TRUE(pChart->ToolPointToPixel(0, &newest, &ptNewest));
+    CToolAnchor in = {inner.nDate, inner.nTime, inner.dValue, -1};
+    CToolAnchor out;
+    CPoint ptFrom(ptNear.x, ptNear.y);
+    CPoint ptTo(ptNear.x + 400, ptNear.y);
+    int nState = 0;
+    ASSERT_TRUE(pChart->ToolLineFromPoints(0, &in, &out, &ptFrom, &ptTo, &nState));
+    EXPECT_EQ(out.nDate, pObj->GetLines()[static_cast<size_t>(nNewest)].nEndDate);
+    EXPECT_LE(std::abs(ptTo.x - ptNewest.x), 1) << ptTo.x << " " << ptNewest.x;
+
+    CToolRecord trend;
+    trend.nToolID = 1;
+    trend.nFrequency = FREQ_DAY;
+    trend.strSubChart = "5";
+    trend.anchors[0] = {from.nDate, from.nTime, from.dValue, -1};
+    trend.anchors[1] = out;
+    m_pItemPane->m_item.AddTool(trend);
+    pChart->ReanchorTools(FALSE);
+    pChart->Invalidate(FALSE);
+    PumpUntilIdle();
+    SaveWindowPng(pChart->GetSafeHwnd(), "charts/tlb-tool-drag");
 }
 
 // Changed history that moves the right edge ends a drag the current tool
