@@ -22,6 +22,31 @@ TEST(UserPaneModeData, AddressAndScrollBarsComeBackWithTheAttributesItDoesNotRea
     ASSERT_TRUE(LoadModeXml(bare, "<Mode Init=\"1\"/>"));
     EXPECT_EQ(bare.GetLinkAddr(), "about:blank");
     EXPECT_EQ(bare.GetShowScroll(), 1);
+    EXPECT_EQ(bare.GetWFilterParam(), "");
+    EXPECT_EQ(bare.GetActiveItem(), 25220);
+    EXPECT_EQ(bare.GetCollapse(), 0);
+    EXPECT_EQ(bare.GetPreClient(), CRect());
+}
+
+TEST(UserPaneModeData, TheBarsStateAndTheWarrantFilterComeBackAndCopy)
+{
+    CUserPaneModeData data;
+    data.SetWFilterParam("kind=call;days=30");
+    data.SetWFilterParam("");
+    EXPECT_EQ(data.GetWFilterParam(), "kind=call;days=30");
+    data.SetActiveItem(25221);
+    data.SetCollapse(1);
+    data.SetPreClient(3, 4, 230, 400);
+    CUserPaneModeData loaded;
+    ASSERT_TRUE(LoadModeXml(loaded, SaveModeXml(data).c_str()));
+    CUserPaneModeData copy;
+    copy.CopyFrom(&loaded);
+    for (const CUserPaneModeData* p : {&loaded, &copy}) {
+        EXPECT_EQ(p->GetWFilterParam(), "kind=call;days=30");
+        EXPECT_EQ(p->GetActiveItem(), 25221);
+        EXPECT_EQ(p->GetCollapse(), 1);
+        EXPECT_EQ(p->GetPreClient(), CRect(3, 4, 230, 400));
+    }
 }
 
 TEST(UserHtmlSink, OnlyWebPagesProgramFilesAndTheBlankPageLoad)
