@@ -258,31 +258,13 @@ void CTickHTCTableWnd::UpdateScroll(int nReason)
     const int nPage = GetPageRows();
     if (m_scrollBar.GetSafeHwnd() == NULL)
         return;
-    SCROLLINFO si = {sizeof(si), SIF_ALL, 0, 0, 0, 0, 0};
     if (!NeedsScroll() || nPage == 0) {
         SCROLLINFO zero = {sizeof(zero), 0, 0, 0, 0, 0, 0};
         m_scrollBar.SetScrollInfo(&zero, TRUE);
         m_scrollBar.ShowWindow(NeedsScroll() ? SW_SHOWNA : SW_HIDE);
         return;
     }
-    m_scrollBar.GetScrollInfo(&si, SIF_ALL);
-    const BOOL bDescending = IsDescending();
-    const int nTail = std::max(0, m_nLastRow - nPage + 1);
-    const int nHome = bDescending ? 0 : nTail;
-    const BOOL bAtEnd = si.fMask != 0 && si.nPos + static_cast<int>(si.nPage) - 1 == si.nMax;
-    int nPos = si.nPos;
-    switch (nReason) {
-    case 1:
-    case 5: nPos = nHome; break;
-    case 2:
-    case 3:
-    case 4: nPos = si.fMask == 0 ? nHome : bAtEnd ? nTail : std::min(si.nPos, nTail); break;
-    case 6: nPos = si.nPos == 0 || bAtEnd ? nHome : std::min(si.nPos, nTail); break;
-    default: break;
-    }
-    SCROLLINFO set = {sizeof(set), SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, m_nLastRow),
-        static_cast<UINT>(nPage), std::max(0, nPos), 0};
-    m_scrollBar.SetScrollInfo(&set, TRUE);
+    CTickTSColumns::SetFollowingRange(&m_scrollBar, nReason, m_nLastRow, nPage, IsDescending());
     m_scrollBar.ShowWindow(SW_SHOWNA);
 }
 
