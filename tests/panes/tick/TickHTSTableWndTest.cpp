@@ -63,7 +63,7 @@ protected:
             }
             rows.push_back(row);
         }
-        ASSERT_TRUE(ZNSimSetTickList(kSymbol, HTS_TICK_SERIES, rows.data(), n, TRUE));
+        ASSERT_TRUE(ZNSimSetTickList(kSymbol, HTS_TICK_SERIES, rows.data(), static_cast<int>(rows.size()), TRUE));
     }
     static void ScriptStats(int nBids, int nBidCount, int nAsks, int nAskCount)
     {
@@ -257,6 +257,13 @@ TEST_F(TickHTSTableWndTest, TheTickListFollowsTheNewestRowInEitherOrder)
     EXPECT_EQ(nFirst, 102);
     pWnd->ScrollToTick(40);
     EXPECT_EQ(Info(pWnd).nPos, std::max(102 - 40 - nPage + 1, 0));
+    Paint();
+    // The list restarted empty: no rows, nothing read, the bar cleared.
+    ScriptTrades(0, FALSE);
+    DeliverToKey(&m_key);
+    EXPECT_TRUE(pWnd->GetDisplayRows().empty());
+    EXPECT_EQ(Info(pWnd).fMask, 0u);
+    EXPECT_FALSE(pWnd->GetScrollBar()->IsWindowVisible());
     Paint();
     // Another window of the pane takes the order.
     Click(pWnd, HTS_BOOKVIEW_ID);
