@@ -130,6 +130,8 @@ TEST_F(TickHTCTableWndTest, TradesAppendFollowTheEndAndTurnWithTheToggle)
     EXPECT_EQ(ScrollPos(pWnd), 32 - nPage);
     const QImage image = Paint();
     image.save(QString::fromStdString(zultest::ArtifactFile("panes/tick-htc-table.png")), "PNG");
+    // Printing draws the same rows with the button and the bar at twice their places.
+    pWnd->Print(m_pPane->GetBufferDC(840, 400, FALSE), 2);
 
     // Newest first: the view goes to the top, where the newest row is.
     const BOOL bWas = m_pPane->m_data.GetSeriesDescending();

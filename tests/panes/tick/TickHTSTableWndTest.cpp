@@ -178,6 +178,7 @@ TEST_F(TickHTSTableWndTest, TheBookAndStatisticsOfATypeSixSymbol)
 
     const QImage image = Paint();
     image.save(QString::fromStdString(zultest::ArtifactFile("panes/tick-hts-book.png")), "PNG");
+    pWnd->Print(m_pPane->GetBufferDC(720, 640, FALSE), 2);
     EXPECT_TRUE(pWnd->IsBarBook());
     // A narrow window drops the bars.
     pWnd->MoveWindow(0, 0, 150, 320);
@@ -231,6 +232,7 @@ TEST_F(TickHTSTableWndTest, TheTickListFollowsTheNewestRowInEitherOrder)
     EXPECT_EQ(Info(pWnd).nPos, 101 - nPage);
     const QImage image = Paint();
     image.save(QString::fromStdString(zultest::ArtifactFile("panes/tick-hts-list.png")), "PNG");
+    pWnd->Print(m_pPane->GetBufferDC(720, 480, FALSE), 2);
     pWnd->ScrollToTick(40);
     EXPECT_EQ(Info(pWnd).nPos, 40);
     // Scrolled back, a new trade moves nothing.
