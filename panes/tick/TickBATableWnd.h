@@ -94,7 +94,7 @@ public:
     void ValueCellColors(int nField, long long nValue, int& nColor, int& nBack);
     // The level-1 volume of an emerging stock: lots and odd shares.
     CString LotVolumeText(CStockKey* pKey, int nField);
-    void ShortenToFit(CDC* pDC, CString& strText, CRect rc, BOOL bDigits);
+    static void ShortenToFit(CDC* pDC, CString& strText, CRect rc, BOOL bDigits);
     // The notice of a symbol without a table.
     void DrawNoData(CDC* pDC, CRect rc, BOOL bResourceText);
     // An index's statistics for the chosen market (not 4) and for a period

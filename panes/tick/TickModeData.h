@@ -169,6 +169,11 @@ public:
     void SetOpenBAMarket(int nMarket) { m_nOpenBAMarket = nMarket; }
     int GetPreMarketSim() const { return m_nPreMarketSim; }
     void SetPreMarketSim(int nSim) { m_nPreMarketSim = nSim; }
+    int GetHTType() const { return m_nHTType; }
+    void SetHTType(int nType) { m_nHTType = nType; }
+    // The tick series tables' row order, shared by a pane's windows and not saved.
+    BOOL GetSeriesDescending() const { return m_bSeriesDescending; }
+    void SetSeriesDescending(BOOL bDescending) { m_bSeriesDescending = bDescending; }
     int GetStockSimBtnState() const { return m_nStockSimBtnState; }
     void SetStockSimBtnState(int nState) { m_nStockSimBtnState = nState; }
     BOOL GetOddPriceDif() const { return m_bOddPriceDif; }
@@ -265,6 +270,7 @@ private:
     int m_nPreMarketSim = 1;
     int m_nStockSimBtnState = 0;
     int m_nHTType = 0;
+    BOOL m_bSeriesDescending = FALSE;
     bool m_bOddPriceDif = false;
     bool m_bOddPrice = false;
     bool m_bShowTickChartForOdd = true;

@@ -2,6 +2,7 @@
 
 #include "app/util/ColorSet.h"
 #include "outside/muStock/StockKey.h"
+#include "outside/muUI/FlatScrollbar.h"
 #include "panes/tick/TickChildWnd.h"
 
 #include <cstring>
@@ -221,6 +222,30 @@ int CTickTSColumns::ScrolledPos(const SCROLLINFO& si, UINT nSBCode)
     default: break;
     }
     return std::max(std::min(std::max(nPos, si.nMin), si.nMax - nPage + 1), si.nMin);
+}
+
+int CTickTSColumns::SetFollowingRange(CFlatScrollbar* pBar, int nReason, int nLastRow, int nPage, BOOL bNewestFirst)
+{
+    SCROLLINFO si = {sizeof(si), SIF_ALL, 0, 0, 0, 0, 0};
+    pBar->GetScrollInfo(&si, SIF_ALL);
+    const int nTail = std::max(0, nLastRow - nPage + 1);
+    const int nHome = bNewestFirst ? 0 : nTail;
+    const BOOL bAtEnd = si.fMask != 0 && si.nPos + static_cast<int>(si.nPage) - 1 == si.nMax;
+    int nPos = si.nPos;
+    switch (nReason) {
+    case 1:
+    case 5: nPos = nHome; break;
+    case 2:
+    case 3:
+    case 4: nPos = si.fMask == 0 ? nHome : bAtEnd ? nTail : std::min(si.nPos, nTail); break;
+    case 6: nPos = si.nPos == 0 || bAtEnd ? nHome : std::min(si.nPos, nTail); break;
+    default: break;
+    }
+    nPos = std::max(0, nPos);
+    SCROLLINFO set = {sizeof(set), SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, nLastRow), static_cast<UINT>(nPage),
+        nPos, 0};
+    pBar->SetScrollInfo(&set, TRUE);
+    return nPos;
 }
 
 int CTickTSColumns::PagedPos(const SCROLLINFO& si, UINT nSBCode, UINT nPos)

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class CFlatScrollbar;
 class CStockAttr;
 class CStockKey;
 class CTickChildWnd;
@@ -67,6 +68,12 @@ public:
     // The position a scroll request moves to: lines by one, pages by a page
     // less a row, within the range.
     static int ScrolledPos(const SCROLLINFO& si, UINT nSBCode);
+    // Sets a list's bar to rows 0 to nLastRow, nPage a page, and returns the
+    // position it took: the newest end (the top when bNewestFirst) on a
+    // symbol change or refresh (reasons 1 and 5), kept at the end or where it
+    // was, within the range, on a font, data or size change (2 to 4), and
+    // for a turned order (6) the newest end from the top or the end.
+    static int SetFollowingRange(CFlatScrollbar* pBar, int nReason, int nLastRow, int nPage, BOOL bNewestFirst);
     // The same with pages of a whole page and the thumb at nPos.
     static int PagedPos(const SCROLLINFO& si, UINT nSBCode, UINT nPos);
     // A paint of pWnd's clip box (*pClip: pDC's clip box within the client
