@@ -625,9 +625,16 @@ public:
     // broken where a slot between has no bar.
     void DrawCompareLine(CDC* pDC, CStockKey* pKey, const std::vector<std::pair<int, int>>& arRef, CRect rcChart,
         int nGap, int nFirst, int nLast, BOOL bSecond, BOOL bLabels, int nHighest, int nLowest);
-    // FALSE as soon as a label cannot be placed.
+    // The K-lines of the bars that have a slot on the reference axis.
+    void DrawCompareBars(CDC* pDC, CStockKey* pKey, const std::vector<std::pair<int, int>>& arRef, CRect rcChart,
+        int nGap, int nFirst, int nLast, BOOL bSecond);
+    // The labels at the close (chart type 4) or at the K-line's high and low
+    // (type 1); FALSE as soon as a label cannot be placed. The calculation
+    // leaves their rectangles for GetHighLabelRect and GetLowLabelRect.
+    BOOL CalcCompareHighLowLabels(CDC* pDC, CStockKey* pKey, const std::vector<std::pair<int, int>>& arRef,
+        CRect rcChart, int nGap, int nFirst, int nLast, int nHighest, int nLowest, int nChartType);
     BOOL DrawCompareHighLowLabels(CDC* pDC, CStockKey* pKey, const std::vector<std::pair<int, int>>& arRef,
-        CRect rcChart, int nGap, int nFirst, int nLast, int nHighest, int nLowest, BOOL bLog);
+        CRect rcChart, int nGap, int nFirst, int nLast, int nHighest, int nLowest, int nChartType);
 
     // The title line above the chart: the name and frequency, then the shown
     // bar of pBars' three with its date, prices, volume and change while each
@@ -693,6 +700,11 @@ private:
     };
     std::vector<PlacedBar> PlaceCompareBars(CStockKey* pKey, const std::vector<std::pair<int, int>>& arRef,
         int nFirst, int nLast) const;
+    static int CompareBarWidth(CRect rcPlot, int nFirst, int nLast);
+    CRect CompareBarMark(const MUHistData& bar, CRect rcPlot, int nSlot, int nFirst, int nLast, int nBarWidth,
+        int* pHighY, int* pLowY) const;
+    BOOL CompareHighLowPass(CDC* pDC, CStockKey* pKey, const std::vector<std::pair<int, int>>& arRef, CRect rcChart,
+        int nGap, int nFirst, int nLast, int nHighest, int nLowest, int nChartType, BOOL bDraw);
     // The pixel of a bar index and a value on chart nChart over the window
     // range; FALSE for a sub-chart beyond the list.
     BOOL ChartPixel(int nChart, CRect rcPlot, int nIndex, double dValue, BOOL bLog, POINT* pPoint) const;

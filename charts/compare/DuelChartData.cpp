@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int LINE_CHART = 4;
+constexpr int K_LINE_CHART = 1;
 
 BOOL IsIntraday(int nFreq)
 {
@@ -272,9 +272,8 @@ BOOL CDuelChartWnd::CalcSeriesRange(CTAObj& obj, double* pHigh, double* pLow) co
         const CBarDateTime at = CBarDateTime::Of(pBars[i]);
         if (!HasPrices(pBars[i]) || Before(at, from) || Before(to, at))
             continue;
-        // The lines are drawn through the closes.
-        *pHigh = bAny ? std::max(*pHigh, static_cast<double>(pBars[i].lClose)) : pBars[i].lClose;
-        *pLow = bAny ? std::min(*pLow, static_cast<double>(pBars[i].lClose)) : pBars[i].lClose;
+        *pHigh = bAny ? std::max(*pHigh, static_cast<double>(pBars[i].lHigh)) : pBars[i].lHigh;
+        *pLow = bAny ? std::min(*pLow, static_cast<double>(pBars[i].lLow)) : pBars[i].lLow;
         bAny = TRUE;
     }
     return bAny;
@@ -339,7 +338,7 @@ BOOL CDuelChartWnd::CalcHighLowBars()
             nFrom = std::min(nFrom, k);
             nTo = k;
         }
-        if (nTo < nFrom || !objs[i]->FindHighLowBars(pBars, nFrom, nTo, pMain->GetLength(), LINE_CHART))
+        if (nTo < nFrom || !objs[i]->FindHighLowBars(pBars, nFrom, nTo, pMain->GetLength(), K_LINE_CHART))
             return FALSE;
         m_arHighLowBar[2 * i] = objs[i]->GetHighestBar();
         m_arHighLowBar[2 * i + 1] = objs[i]->GetLowestBar();
