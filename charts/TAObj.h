@@ -480,6 +480,12 @@ public:
     // there, *pEnd's x is pulled back onto that bar and the answer is FALSE.
     BOOL DragAnchor(int nChart, int nBarLimit, CRect rcChart, UINT nGap, const CToolDragPoint* pIn,
         CToolDragPoint* pOut, POINT ptStart, POINT* pEnd, CAnchorMoveFlags* pFlags, BOOL bLog);
+    // The x of a tool point's bar, also of one the window does not show.
+    int AnchorColumnX(CRect rcChart, UINT nGap, int nPos) const;
+    // A tool point dragged by the bars and value between ptFrom and *pTo on
+    // chart nChart; *pTo's x is pulled back onto the bar where the drag stops.
+    BOOL DragToolPoint(CStockKey* pKey, int nChart, CRect rcChart, UINT nGap, const CToolPoint& from, CPoint ptFrom,
+        CPoint* pTo, CToolPoint* pMoved);
     // The index in pPairs (date, time) of the pair in the same bar as the
     // target, between nStart and nEnd; -1 for none.
     static int FindBarByTime(const std::pair<int, int>* pPairs, int nStart, int nEnd, int nDate, int nTime,

@@ -497,6 +497,7 @@ void CDuelChartWnd::SyncScrollBar()
 {
     if (CKChartPaneWnd* pPane = GetKChartPane())
         pPane->SetHScrollInfo(ChartScrollInfo(m_nTotal > 0 ? m_nTotal - 1 : 0, m_nVisible, m_nFirst));
+    SyncToolData(FALSE);
 }
 
 void CDuelChartWnd::ResetScrollBar()

@@ -8,6 +8,7 @@
 
 #include "charts/TABaseWnd.h"
 #include "charts/TAObj.h"
+#include "charts/tools/ToolYValueWnd.h"
 #include "outside/muKWSymbolAlertMgr/SymbolAlertMark.h"
 #include "outside/muStock/muStockConstants.h"
 #include "outside/muUI/MUIconButton.h"
@@ -38,6 +39,7 @@ public:
     static constexpr UINT COMPARE_BITMAP = 25190;
     static constexpr UINT HOVER_TIMER = 8996;
     static constexpr UINT HOVER_PERIOD = 600;
+    static constexpr UINT CURSOR_LABEL_ID = 9000;
     static constexpr int BUTTON_SIZE = 16;
     static constexpr int INITIAL_MARGIN = 3;
     // The inspector's room for rows.
@@ -131,6 +133,33 @@ public:
     BOOL FindToolPoint(int nSubChart, int nDate, int nIndex, double dValue, CToolPoint* pTool, BOOL* pExact) override;
     // The anchor's bar index is the first slot's plus the point's position.
     BOOL SetAnchorBarIndex(int nSubChart, CToolPoint* pPt, CToolAnchor* pAnchor, int nUnused, BOOL bFlag) override;
+    // A key move of a tool point; at an end of the window the window scrolls
+    // under the point. The tool follows new bars when the point is on the
+    // newest bar and the window shows it.
+    BOOL MoveToolPoint(int nSubChart, CToolPoint* pIn, CToolPoint* pOut, int dx, int dy, int* pNewSubChart,
+        BOOL* pAtTop, BOOL* pAtBottom) override;
+    BOOL MapOffscreenPoint(int nSubChart, CToolRecord* pRec, CToolAnchor* pAnchor, CPoint* pOut, int* pInRange,
+        BOOL bFlag) override;
+    BOOL ShiftAnchor(int nSubChart, CToolAnchor* pIn, CToolAnchor* pOut, CPoint* pFrom, CPoint* pTo,
+        int* pState) override;
+    // The anchor's bar index from its bar in the window, when it has one.
+    BOOL CompleteShiftedAnchor(CToolAnchor* pAnchor, int nState) override;
+    // The value and date labels of a tool point beside the right and the time axis.
+    void ShowValueMark(double dValue, int nSubChart, CToolPoint pt, COLORREF clr, BOOL bShow) override;
+    // The date label centred on x on the time axis, pulled left to end at nRight.
+    static CRect PlaceDateLabel(int x, CSize size, int nTop, int nRight);
+    // The newest bar's close, date and time key; FALSE off the main chart.
+    BOOL GetCursorValues(int nSubChart, double* pValue, int* pDate, int* pTime);
+    // Drawing turned on: the current tool starts at the newest bar.
+    void OnModeChange(BOOL bEnable);
+    void EnableDrawTool(BOOL bEnable) override { OnModeChange(bEnable); }
+    // The stored tools' bar indexes for the window's bars: with bFull every
+    // anchor of a tool changed since the page was loaded, else those without one.
+    BOOL SyncToolData(BOOL bFull);
+    BOOL ShowsNewestBar() const { return m_nLast >= m_mainObj.GetBarCount() - 1; }
+    BOOL AreLabelsShown() const { return m_bLabelsShown; }
+    const CToolYValueWnd& GetValueLabel() const { return m_wndValue; }
+    const CToolYValueWnd& GetDateLabel() const { return m_wndDate; }
     BOOL FormatValue(int nSubChart, double dValue, CString* pText) override;
     void FormatTimeLabel(int nSubChart, CToolPoint* pPt, CString* pText) override;
     void InvalidateTools(int, LPCSTR) override { Invalidate(FALSE); }
@@ -248,6 +277,9 @@ private:
     BOOL m_bFollowing = TRUE;
     BOOL m_bMainHover = FALSE;
     BOOL m_bCompareHover = FALSE;
+    BOOL m_bLabelsShown = FALSE;
+    CToolYValueWnd m_wndValue;
+    CToolYValueWnd m_wndDate;
     CImageList m_images;
     CMUIconButton m_btnCompare;
 };
