@@ -294,4 +294,6 @@ void CDuelChartWnd::DrawBars(CDC* pDC)
             m_nLastDate, m_arHighLowBar[0], m_arHighLowBar[1], K_LINE_CHART);
     }
     pDC->RestoreDC(nSaved);
+    if (!pDC->IsPrinting())
+        BuildLineRegions();
 }

@@ -114,6 +114,11 @@ public:
     void GetCompareNameRect(CRect* pRect) const { *pRect = m_rcCompareName; }
     BOOL IsMainHover() const { return m_bMainHover; }
     BOOL IsCompareHover() const { return m_bCompareHover; }
+    // The close line's points of series nSeries (0 main, 1 compare) in the chart.
+    std::vector<CPoint> BuildCloseLine(CTAObj& obj, CStockKey* pKey, int nSeries) const;
+    // The band two pixels above and below the line, for its tip.
+    static BOOL LineToRegion(const std::vector<CPoint>& arPoints, CRgn* pRegion);
+    void BuildLineRegions();
 
     // The drawing tools' host: one sub-chart, named "4", whose points are
     // the main series' bars and values.
@@ -212,6 +217,7 @@ protected:
 private:
     int DataFrequency();
     BOOL IsLog();
+    BOOL IsLogScale() const { return m_mainObj.IsLogScale(); }
     BOOL CreateCompareKey();
     BOOL LoadSeries();
     // Both series' bars for the window of the slots; nScroll the slots it moved.
@@ -280,6 +286,7 @@ private:
     BOOL m_bLabelsShown = FALSE;
     CToolYValueWnd m_wndValue;
     CToolYValueWnd m_wndDate;
+    std::array<CRgn, 2> m_arLineRegion;
     CImageList m_images;
     CMUIconButton m_btnCompare;
 };

@@ -370,3 +370,34 @@ TEST_F(DuelChartWndTest, CursorLabelsFollowAToolPoint)
     for (const Case& c : cases)
         EXPECT_EQ(CDuelChartWnd::PlaceDateLabel(c.x, CSize(80, 14), 380, 600), c.want) << c.x;
 }
+
+// A tip names the symbol whose close line lies under the mouse; there is
+// none where no line passes.
+TEST_F(DuelChartWndTest, TheLineUnderTheMouseNamesItsSymbol)
+{
+    CDuelChartWnd* pChart = OpenDuel("2317.TW");
+    ASSERT_NE(pChart, nullptr);
+    pChart->Invalidate(FALSE);
+    pChart->UpdateWindow();
+    const CWnd* pWnd = pChart;
+    for (const int nSeries : {0, 1}) {
+        CTAObj& obj = nSeries == 0 ? pChart->GetMainObj() : pChart->GetCompareObj();
+        CStockKey* pKey = nSeries == 0 ? pChart->GetStockKey() : pChart->GetCompareStockKey();
+        const std::vector<CPoint> line = pChart->BuildCloseLine(obj, pKey, nSeries);
+        ASSERT_GT(line.size(), 10u);
+        const CPoint& at = line[line.size() / 2];
+        TOOLINFO info = {};
+        // Where both lines pass the main one answers.
+        const INT_PTR nTool = pWnd->OnToolHitTest(at, &info);
+        EXPECT_TRUE(nTool == nSeries || (nSeries == 1 && nTool == 0)) << nSeries;
+        EXPECT_EQ(info.lpszText, LPSTR_TEXTCALLBACK);
+    }
+    TOOLINFO info = {};
+    EXPECT_EQ(pWnd->OnToolHitTest(CPoint(-5, -5), &info), -1);
+    CRgn region;
+    ASSERT_TRUE(CDuelChartWnd::LineToRegion({CPoint(10, 10), CPoint(20, 30)}, &region));
+    EXPECT_TRUE(region.PtInRegion(15, 20));
+    EXPECT_FALSE(region.PtInRegion(15, 25));
+    ASSERT_TRUE(CDuelChartWnd::LineToRegion({}, &region));
+    EXPECT_FALSE(region.PtInRegion(0, 0));
+}
