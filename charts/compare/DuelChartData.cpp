@@ -171,7 +171,11 @@ BOOL CDuelChartWnd::ReloadData()
         CRect rc;
         GetClientRect(&rc);
         CalcLayout(rc);
-        bReady = CreateCompareKey() && LoadSeries();
+        bReady = CreateCompareKey();
+        if (bReady)
+            LoadCompareHistory();
+        // The compare title waits for the key's first quote, as the chart does.
+        bReady = bReady && RefreshCompareLastBars() && LoadSeries();
     }
     if (!bReady) {
         m_arDateAxis.clear();
@@ -515,20 +519,21 @@ std::vector<std::pair<int, int>> CDuelChartWnd::DateAxisPairs() const
     return arPairs;
 }
 
-std::array<MUHistData, 3> CDuelChartWnd::TitleBars(CTAObj& obj)
+void CDuelChartWnd::LoadCompareHistory()
 {
-    std::array<MUHistData, 3> arBars {};
-    const std::shared_ptr<CTADataSeries> pMain = obj.GetMainDataSet();
-    const MUHistData* pBars = pMain ? pMain->GetBars() : NULL;
-    if (pBars == NULL)
-        return arBars;
-    int nLast = pMain->GetLength() - 1;
-    while (nLast >= 0 && pBars[nLast].lDate <= 0)
-        --nLast;
-    for (int k = 0; k < 3; ++k) {
-        const int nAt = nLast - 2 + k;
-        if (nAt >= 0)
-            arBars[static_cast<size_t>(k)] = pBars[nAt];
-    }
-    return arBars;
+    CKChartModeData* pData = GetModeData();
+    if (pData == NULL || m_pCompareKey == NULL)
+        m_compareHistory.Clear();
+    else
+        m_compareHistory.Load(m_pCompareKey, pData->GetFreq(), -1, LAST_BARS);
+}
+
+BOOL CDuelChartWnd::RefreshCompareLastBars()
+{
+    m_arCompareLastBars.fill(MUHistData());
+    CKChartPaneWnd* pPane = GetKChartPane();
+    if (GetStockKey() == NULL || pPane == NULL)
+        return TRUE;
+    MUHistData* pBars = m_arCompareLastBars.data();
+    return pPane->AddKChartQuoteData(m_pCompareKey, &pBars, -1, &m_compareHistory);
 }

@@ -170,11 +170,14 @@ void CDuelChartWnd::DrawTitleRow(CDC* pDC, CTAObj& obj, CStockKey* pKey, CRect r
 {
     CColorSet* pColors = GetChartColorSet();
     *pBadge = DrawChartBadge(pDC, pKey, pColors, &rcRow);
-    const std::array<MUHistData, 3> arBars = TitleBars(obj);
+    CKChartPaneWnd* pPane = GetKChartPane();
+    const MUHistData* pBars = &obj == &m_compareObj ? m_arCompareLastBars.data()
+        : pPane != NULL                            ? pPane->GetQuoteBars()
+                                                   : NULL;
     obj.SetModeData(GetModeData());
     obj.SetColorSet(pColors);
     // The compare row leaves room after the name for the compare button.
-    obj.DrawTitleLine(pDC, pKey, arBars.data(), rcRow, bHover, pColors->GetColor(nColor), &obj == &m_compareObj);
+    obj.DrawTitleLine(pDC, pKey, pBars, rcRow, bHover, pColors->GetColor(nColor), &obj == &m_compareObj);
     *pBox = obj.GetNameBox();
 }
 

@@ -233,6 +233,7 @@ void CDuelChartWnd::OnZNSDataNotify(WPARAM nKind, LPARAM lParam, LRESULT nKeyRes
         break;
     case ZNS_SymbolTick:
     case ZNS_SymbolTickListChange:
+        RefreshCompareLastBars();
         if (bCompare)
             OnRealtimeUpdate();
         return;

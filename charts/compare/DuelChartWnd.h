@@ -6,6 +6,7 @@
 // bars on the first one's dates.
 #pragma once
 
+#include "charts/HistDataBuffer.h"
 #include "charts/TABaseWnd.h"
 #include "charts/TAObj.h"
 #include "charts/tools/ToolYValueWnd.h"
@@ -42,6 +43,7 @@ public:
     static constexpr UINT CURSOR_LABEL_ID = 9000;
     static constexpr int BUTTON_SIZE = 16;
     static constexpr int INITIAL_MARGIN = 3;
+    static constexpr int LAST_BARS = 3;
     // The inspector's room for rows.
     static constexpr int INSPECT_ROWS = 172;
 
@@ -174,6 +176,11 @@ public:
     // compare symbol's without the date the main one shows.
     int GetInspectorRows(int nSubChart, CToolPoint* pPt, CInspectItem* pRows) override;
 
+    // The compare symbol's last three bars, which its title shows, from
+    // its history and its quote; FALSE until the key has its quote.
+    BOOL RefreshCompareLastBars();
+    const std::array<MUHistData, LAST_BARS>& GetCompareLastBars() const { return m_arCompareLastBars; }
+
     // State for its readers.
     CTAObj& GetMainObj() { return m_mainObj; }
     CTAObj& GetCompareObj() { return m_compareObj; }
@@ -231,8 +238,7 @@ private:
     void SyncScrollBar();
     void ResetScrollBar();
     std::vector<std::pair<int, int>> DateAxisPairs() const;
-    // The last three of a chart object's bars, for its title line.
-    static std::array<MUHistData, 3> TitleBars(CTAObj& obj);
+    void LoadCompareHistory();
 
     void DrawTitles(CDC* pDC);
     void DrawTitleRow(CDC* pDC, CTAObj& obj, CStockKey* pKey, CRect rcRow, BOOL bHover, int nColor, CRect* pBadge,
@@ -253,6 +259,8 @@ private:
     CTAObj m_compareObj;
     CStockKey* m_pCompareKey = NULL;
     CString m_strCompareKeyID;
+    CHistDataBuffer m_compareHistory;
+    std::array<MUHistData, LAST_BARS> m_arCompareLastBars {};
     std::vector<CBarDateTime> m_arDateAxis;
     CSymbolAlertMark m_mainMark;
     CSymbolAlertMark m_compareMark;

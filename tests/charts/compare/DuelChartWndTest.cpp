@@ -401,3 +401,22 @@ TEST_F(DuelChartWndTest, TheLineUnderTheMouseNamesItsSymbol)
     ASSERT_TRUE(CDuelChartWnd::LineToRegion({}, &region));
     EXPECT_FALSE(region.PtInRegion(0, 0));
 }
+
+// The compare title shows the symbol's newest bars wherever the chart is
+// scrolled: they come from its history and quote, not from the bars shown.
+TEST_F(DuelChartWndTest, TheCompareTitleKeepsTheNewestBars)
+{
+    CDuelChartWnd* pChart = OpenDuel("2317.TW");
+    ASSERT_NE(pChart, nullptr);
+    const MUHistData newest = pChart->GetCompareLastBars().back();
+    ASSERT_GT(newest.lDate, 0);
+    ASSERT_GT(newest.lClose, 0);
+    EXPECT_EQ(newest.lDate, pChart->GetDateAxis().back().nDate);
+    pChart->OnHScroll(SB_PAGELEFT, 0, nullptr);
+    pChart->OnHScroll(SB_PAGELEFT, 0, nullptr);
+    ASSERT_LT(pChart->GetDateAxis()[static_cast<size_t>(pChart->GetLastDate())].nDate, newest.lDate);
+    ZNSymbolNotify notify = {};
+    std::strcpy(notify.m_szCode, "2317.TW");
+    pChart->OnZNSDataNotify(ZNS_SymbolTick, reinterpret_cast<LPARAM>(&notify), 1);
+    EXPECT_EQ(pChart->GetCompareLastBars().back().lDate, newest.lDate);
+}
