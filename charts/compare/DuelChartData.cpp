@@ -494,6 +494,9 @@ void CDuelChartWnd::OnRealtimeUpdate()
     CalcKChartInfo(FALSE, NULL);
     SyncScrollBar();
     CalcHighLowBars();
+    // The bars moved under the cursor's labels.
+    if (m_bLabelsShown)
+        ShowValueMark(-1.0, -1, CToolPoint(), 0, FALSE);
     Invalidate(FALSE);
 }
 
@@ -527,6 +530,9 @@ void CDuelChartWnd::LoadCompareHistory()
     else
         m_compareHistory.Load(m_pCompareKey, pData->GetFreq(), -1, LAST_BARS);
 }
+
+// The pane fills as many bars as its own title shows.
+static_assert(CDuelChartWnd::LAST_BARS == KCHART_BAR_COUNT);
 
 BOOL CDuelChartWnd::RefreshCompareLastBars()
 {
