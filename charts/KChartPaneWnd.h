@@ -6,6 +6,7 @@
 // three bars built from live quotes and the recent history they start from.
 #pragma once
 
+#include "charts/HistDataBuffer.h"
 #include "outside/muStock/StockkeyPoolMgr.h"
 #include "outside/muStock/muStockConstants.h"
 #include "outside/muUI/FlatScrollbar.h"
@@ -140,7 +141,10 @@ public:
     static std::shared_ptr<CKChartCommand> MakeCodeCommand(UINT nIndex, int nKeyBoardType);
 
     // Live bars.
-    BOOL AddKChartQuoteData(CStockKey* pKey, MUHistData** ppBars, int nDate);
+    // The key's last three bars at the pane's frequency into *ppBars, built
+    // on pHistory, the pane's own symbol's history when NULL.
+    BOOL AddKChartQuoteData(CStockKey* pKey, MUHistData** ppBars, int nDate,
+        const CHistDataBuffer* pHistory = nullptr);
     void LoadRecentHistory(CStockKey* pKey, int nFreq, int nDate);
     MUHistData* GetRecentHistory(int* pCount);
     int GetRecentAckDate() const { return m_histCache.nAckDate; }
@@ -207,13 +211,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    struct RecentHistory {
-        MUHistData* pBars = nullptr;
-        int nCount = 0;
-        int nAckDate = 0;
-        int nTotal = 0;
-    };
-
     // The keys of the second keyboard scheme; TRUE when one was handled.
     BOOL OnKeyDownScheme1(UINT nChar, UINT nRepCnt, UINT nFlags);
     // A key pressed with a drawing tool current, remapped unless it is the
@@ -270,7 +267,7 @@ private:
     CStockkeyPoolMgr m_keyPool;
     CString m_strPoolSymbol;
     CRect m_rcSplitter;
-    RecentHistory m_histCache;
+    CHistDataBuffer m_histCache;
     int m_nPrevQuoteTime = 0;
     int m_nPrevQuotePrice = 0;
     // The key's trade time and price as this pane last handed a notice on:

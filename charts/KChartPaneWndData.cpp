@@ -244,18 +244,12 @@ BOOL CKChartPaneWnd::AddOwnQuoteData(CStockKey* pKey)
 
 void CKChartPaneWnd::FreeRecentHistory()
 {
-    ::operator delete(m_histCache.pBars);
-    m_histCache = RecentHistory();
+    m_histCache.Clear();
 }
 
 void CKChartPaneWnd::LoadRecentHistory(CStockKey* pKey, int nFreq, int nDate)
 {
-    FreeRecentHistory();
-    if (pKey == NULL)
-        return;
-    m_histCache.nCount = pKey->GetNewHistData(nFreq, nDate, 0, KCHART_BAR_COUNT, 0, &m_histCache.pBars, TRUE, TRUE);
-    m_histCache.nAckDate = pKey->GetHistAckDate(nFreq);
-    m_histCache.nTotal = pKey->GetHistDataCount(nFreq);
+    m_histCache.Load(pKey, nFreq, nDate, KCHART_BAR_COUNT);
 }
 
 MUHistData* CKChartPaneWnd::GetRecentHistory(int* pCount)
@@ -265,8 +259,10 @@ MUHistData* CKChartPaneWnd::GetRecentHistory(int* pCount)
     return m_histCache.pBars;
 }
 
-BOOL CKChartPaneWnd::AddKChartQuoteData(CStockKey* pKey, MUHistData** ppBars, int nDate)
+BOOL CKChartPaneWnd::AddKChartQuoteData(CStockKey* pKey, MUHistData** ppBars, int nDate,
+    const CHistDataBuffer* pHistory)
 {
+    const CHistDataBuffer& hist = pHistory != nullptr ? *pHistory : m_histCache;
     CKChartModeData* pData = GetKChartModeData();
     if (pKey == NULL || !pKey->IsQuoteValid() || ppBars == NULL || *ppBars == NULL || pData == NULL)
         return FALSE;
@@ -300,17 +296,17 @@ BOOL CKChartPaneWnd::AddKChartQuoteData(CStockKey* pKey, MUHistData** ppBars, in
             BuildBarsFromLive(pKey, pBars, nFreq);
         return TRUE;
     }
-    CopyRightAligned(pBars, m_histCache.pBars, m_histCache.nCount);
-    const int nNewest = m_histCache.nCount > 0 ? m_histCache.pBars[m_histCache.nCount - 1].lDate : 0;
+    CopyRightAligned(pBars, hist.pBars, hist.nCount);
+    const int nNewest = hist.nCount > 0 ? hist.pBars[hist.nCount - 1].lDate : 0;
     if (CFrequencyUtility::IsMin(nFreq)) {
         if (bLive ? nNewest < nTradeDate : nDate == nTradeDate)
             BuildBarsFromLive(pKey, pBars, nFreq);
     } else if (nFreq == FREQ_DAY || nFreq == FREQ_ADJ_DAY) {
-        if (bLive ? (m_histCache.nAckDate < nTradeDate || m_histCache.nTotal == 0) : nDate == nTradeDate)
+        if (bLive ? (hist.nAckDate < nTradeDate || hist.nTotal == 0) : nDate == nTradeDate)
             BuildBarsFromLive(pKey, pBars, nFreq);
-    } else if (bLive && (m_histCache.nAckDate < nTradeDate || m_histCache.nTotal == 0)) {
-        const int nLastDate = CFrequencyUtility::IsQHY(nFreq) ? pBars[KCHART_BAR_COUNT - 1].lDate : m_histCache.nAckDate;
-        if (m_histCache.nTotal == 0 || IsNewPeriod(nLastDate, nTradeDate, nFreq))
+    } else if (bLive && (hist.nAckDate < nTradeDate || hist.nTotal == 0)) {
+        const int nLastDate = CFrequencyUtility::IsQHY(nFreq) ? pBars[KCHART_BAR_COUNT - 1].lDate : hist.nAckDate;
+        if (hist.nTotal == 0 || IsNewPeriod(nLastDate, nTradeDate, nFreq))
             BuildBarsFromLive(pKey, pBars, nFreq);
         else
             MergeQuoteIntoLastBar(pKey, pBars, nFreq);

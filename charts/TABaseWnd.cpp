@@ -4,9 +4,12 @@
 #include "app/util/ColorSet.h"
 #include "app/util/ModalGuard.h"
 #include "charts/KChartPaneWnd.h"
+#include "charts/TAObj.h"
 #include "charts/settings/KChartModeData.h"
 #include "charts/tools/LineStyleDlg.h"
 #include "charts/tools/ModifyTool.h"
+#include "charts/tools/ToolArea.h"
+#include "charts/tools/ToolRecord.h"
 #include "charts/tools/ToolColorDlg.h"
 #include "charts/tools/ToolMgr.h"
 #include "frame/MainFrame.h"
@@ -232,5 +235,20 @@ BOOL CTABaseWnd::DrawTitleAlertMark(CDC* pDC, CSymbolAlertMark* pMark, const CSt
     }
     marks[0] = *pMark;
     pMgr->DrawMarks(GetSafeHwnd(), pDC, marks, 0);
+    return TRUE;
+}
+
+BOOL CTABaseWnd::ShiftAnchorOn(CTAObj& obj, UINT nGap, int nSubChart, CToolAnchor* pIn, CToolAnchor* pOut,
+    CPoint* pFrom, CPoint* pTo, int* pState)
+{
+    CToolArea area;
+    CToolPoint tp;
+    BOOL bExact = FALSE;
+    CToolPoint moved;
+    if (pIn == NULL || pOut == NULL || pFrom == NULL || pTo == NULL || !GetSubChartScale(nSubChart, &area)
+        || !FindToolPoint(nSubChart, pIn->nDate, pIn->nTime, pIn->dValue, &tp, &bExact)
+        || !obj.DragToolPoint(GetStockKey(), nSubChart, area.m_rcArea, nGap, tp, *pFrom, pTo, &moved))
+        return FALSE;
+    StoreShiftedAnchor(nSubChart, *pIn, &moved, pOut, pState);
     return TRUE;
 }

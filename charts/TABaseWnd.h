@@ -12,6 +12,7 @@ class CColorSet;
 class CKChartModeData;
 class CKChartPaneWnd;
 class CStockKey;
+class CTAObj;
 struct CSymbolAlertMark;
 
 class CTABaseWnd : public CToolPaneBase {
@@ -90,6 +91,10 @@ protected:
     // FALSE when the main window has no alert inspector to lend it.
     BOOL DrawTitleAlertMark(CDC* pDC, CSymbolAlertMark* pMark, const CString& strSymbol, const CRect& rcMark,
         CToolTipCtrl* pTip);
+    // A stored anchor dragged on a chart object's bars by the bars and value
+    // between *pFrom and *pTo, as far as the bars go.
+    BOOL ShiftAnchorOn(CTAObj& obj, UINT nGap, int nSubChart, CToolAnchor* pIn, CToolAnchor* pOut, CPoint* pFrom,
+        CPoint* pTo, int* pState);
     // A paint through a memory DC of the client size, copied in one blit.
     void PaintBuffered(CPaintDC& dc, const std::function<void(CDC*, const CRect&)>& draw);
     // The selected drawing's colours and line style, while the modify tool is current.

@@ -53,11 +53,7 @@ BOOL CTAChartWnd::MapOffscreenPoint(int nSubChart, CToolRecord* pRec, CToolAncho
     BOOL bShown = FALSE;
     if (!MapToolPoint(nSubChart, &tp, &pt, &bShown))
         return FALSE;
-    int nFirst = 0;
-    int nLast = 0;
-    m_pTAObj->GetWindowRange(&nFirst, &nLast);
-    const CRect rcPlot = CTAObj::CalcPlotRect(area.m_rcArea, static_cast<UINT>(m_nReserveWidth));
-    pOut->x = CTAObj::IndexToX(rcPlot, m_pTAObj->GetLookBack() + tp.nPos, nFirst, nLast);
+    pOut->x = m_pTAObj->AnchorColumnX(area.m_rcArea, static_cast<UINT>(m_nReserveWidth), tp.nPos);
     pOut->y = pt.y;
     return TRUE;
 }
@@ -81,30 +77,7 @@ BOOL CTAChartWnd::MoveToolPoint(int nSubChart, CToolPoint* pIn, CToolPoint* pOut
 BOOL CTAChartWnd::ShiftAnchor(int nSubChart, CToolAnchor* pIn, CToolAnchor* pOut, CPoint* pFrom, CPoint* pTo,
     int* pState)
 {
-    const std::shared_ptr<CTADataSeries> pMain = m_pTAObj->GetMainDataSet();
-    CToolArea area;
-    CToolPoint tp;
-    BOOL bExact = FALSE;
-    if (pIn == NULL || pOut == NULL || pFrom == NULL || pTo == NULL || !pMain || !GetSubChartScale(nSubChart, &area)
-        || !FindToolPoint(nSubChart, pIn->nDate, pIn->nTime, pIn->dValue, &tp, &bExact))
-        return FALSE;
-    CToolDragPoint from;
-    from.nPos = tp.nPos;
-    from.dValue = tp.dValue;
-    CToolDragPoint to;
-    POINT ptEnd = {pTo->x, pTo->y};
-    CAnchorMoveFlags flags;
-    // Past the limit the anchor stops on its last bar; the tool still moves there.
-    m_pTAObj->DragAnchor(nSubChart, pMain->GetStart(), area.m_rcArea, static_cast<UINT>(m_nReserveWidth), &from, &to,
-        POINT{pFrom->x, pFrom->y}, &ptEnd, &flags, m_pTAObj->IsLogScale());
-    pTo->x = ptEnd.x;
-    CToolPoint moved = tp;
-    moved.nPos = to.nPos;
-    moved.dValue = to.dValue;
-    if (!m_pTAObj->AnchorFromIndex(GetStockKey(), 0, &moved))
-        return FALSE;
-    StoreShiftedAnchor(nSubChart, *pIn, &moved, pOut, pState);
-    return TRUE;
+    return ShiftAnchorOn(*m_pTAObj, static_cast<UINT>(m_nReserveWidth), nSubChart, pIn, pOut, pFrom, pTo, pState);
 }
 
 BOOL CTAChartWnd::SetAnchorBarIndex(int, CToolPoint* pPt, CToolAnchor* pAnchor, int, BOOL)

@@ -485,6 +485,12 @@ public:
     // there, *pEnd's x is pulled back onto that bar and the answer is FALSE.
     virtual BOOL DragAnchor(int nChart, int nBarLimit, CRect rcChart, UINT nGap, const CToolDragPoint* pIn,
         CToolDragPoint* pOut, POINT ptStart, POINT* pEnd, CAnchorMoveFlags* pFlags, BOOL bLog);
+    // The x of a tool point's bar, also of one the window does not show.
+    int AnchorColumnX(CRect rcChart, UINT nGap, int nPos) const;
+    // A tool point dragged by the bars and value between ptFrom and *pTo on
+    // chart nChart; *pTo's x is pulled back onto the bar where the drag stops.
+    BOOL DragToolPoint(CStockKey* pKey, int nChart, CRect rcChart, UINT nGap, const CToolPoint& from, CPoint ptFrom,
+        CPoint* pTo, CToolPoint* pMoved);
     // The index in pPairs (date, time) of the pair in the same bar as the
     // target, between nStart and nEnd; -1 for none.
     static int FindBarByTime(const std::pair<int, int>* pPairs, int nStart, int nEnd, int nDate, int nTime,
@@ -648,9 +654,16 @@ public:
     // broken where a slot between has no bar.
     void DrawCompareLine(CDC* pDC, CStockKey* pKey, const std::vector<std::pair<int, int>>& arRef, CRect rcChart,
         int nGap, int nFirst, int nLast, BOOL bSecond, BOOL bLabels, int nHighest, int nLowest);
-    // FALSE as soon as a label cannot be placed.
+    // The K-lines of the bars that have a slot on the reference axis.
+    void DrawCompareBars(CDC* pDC, CStockKey* pKey, const std::vector<std::pair<int, int>>& arRef, CRect rcChart,
+        int nGap, int nFirst, int nLast, BOOL bSecond);
+    // The labels at the close (chart type 4) or at the K-line's high and low
+    // (type 1); FALSE as soon as a label cannot be placed. The calculation
+    // leaves their rectangles for GetHighLabelRect and GetLowLabelRect.
+    BOOL CalcCompareHighLowLabels(CDC* pDC, CStockKey* pKey, const std::vector<std::pair<int, int>>& arRef,
+        CRect rcChart, int nGap, int nFirst, int nLast, int nHighest, int nLowest, int nChartType);
     BOOL DrawCompareHighLowLabels(CDC* pDC, CStockKey* pKey, const std::vector<std::pair<int, int>>& arRef,
-        CRect rcChart, int nGap, int nFirst, int nLast, int nHighest, int nLowest, BOOL bLog);
+        CRect rcChart, int nGap, int nFirst, int nLast, int nHighest, int nLowest, int nChartType);
 
     // The title line above the chart: the name and frequency, then the shown
     // bar of pBars' three with its date, prices, volume and change while each
@@ -731,6 +744,11 @@ private:
     };
     std::vector<PlacedBar> PlaceCompareBars(CStockKey* pKey, const std::vector<std::pair<int, int>>& arRef,
         int nFirst, int nLast) const;
+    static int CompareBarWidth(CRect rcPlot, int nFirst, int nLast);
+    CRect CompareBarMark(const MUHistData& bar, CRect rcPlot, int nSlot, int nFirst, int nLast, int nBarWidth,
+        int* pHighY, int* pLowY) const;
+    BOOL CompareHighLowPass(CDC* pDC, CStockKey* pKey, const std::vector<std::pair<int, int>>& arRef, CRect rcChart,
+        int nGap, int nFirst, int nLast, int nHighest, int nLowest, int nChartType, BOOL bDraw);
     // The pixel of a bar index and a value on chart nChart over the window
     // range; FALSE for a sub-chart beyond the list.
     BOOL ChartPixel(int nChart, CRect rcPlot, int nIndex, double dValue, BOOL bLog, POINT* pPoint) const;

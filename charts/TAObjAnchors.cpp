@@ -368,3 +368,33 @@ BOOL CTAObj::CalcToolLabels(CStockKey* pKey, int nChart, CRect rcChart, UINT nGa
     }
     return TRUE;
 }
+
+int CTAObj::AnchorColumnX(CRect rcChart, UINT nGap, int nPos) const
+{
+    int nFirst = 0;
+    int nLast = 0;
+    GetWindowRange(&nFirst, &nLast);
+    return IndexToX(CalcPlotRect(rcChart, nGap), GetLookBack() + nPos, nFirst, nLast);
+}
+
+BOOL CTAObj::DragToolPoint(CStockKey* pKey, int nChart, CRect rcChart, UINT nGap, const CToolPoint& from,
+    CPoint ptFrom, CPoint* pTo, CToolPoint* pMoved)
+{
+    const std::shared_ptr<CTADataSeries> pMain = GetMainDataSet();
+    if (!pMain || pTo == NULL || pMoved == NULL)
+        return FALSE;
+    CToolDragPoint start;
+    start.nPos = from.nPos;
+    start.dValue = from.dValue;
+    CToolDragPoint end;
+    POINT ptEnd = {pTo->x, pTo->y};
+    CAnchorMoveFlags flags;
+    // Past the limit the anchor stops on its last bar; the tool still moves there.
+    DragAnchor(nChart, pMain->GetStart(), rcChart, nGap, &start, &end, POINT{ptFrom.x, ptFrom.y}, &ptEnd, &flags,
+        IsLogScale());
+    pTo->x = ptEnd.x;
+    *pMoved = from;
+    pMoved->nPos = end.nPos;
+    pMoved->dValue = end.dValue;
+    return AnchorFromIndex(pKey, 0, pMoved);
+}

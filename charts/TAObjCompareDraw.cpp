@@ -1,6 +1,7 @@
 // What the comparison chart draws of each of its two symbols: the frame,
 // the time grid on the reference symbol's dates, the value labels, the close
-// line placed on the reference time axis and its highest and lowest labels.
+// line or the K-lines placed on the reference time axis and their highest and
+// lowest labels.
 #include "charts/TAObj.h"
 
 #include "charts/settings/KChartModeData.h"
@@ -19,6 +20,8 @@ constexpr int COLOR_GRID_BACK = 20;
 constexpr int COLOR_FIRST = 223;
 constexpr int COLOR_SECOND = 222;
 constexpr int COLOR_LABEL = 21;
+constexpr int COLOR_UP = 257;
+constexpr int COLOR_DOWN = 277;
 constexpr BYTE GRID_PATTERN = 170;
 constexpr int CHART_TYPE_LINE = 4;
 constexpr int NO_HIGH_Y = static_cast<int>(0x80000000);
@@ -157,35 +160,95 @@ void CTAObj::DrawCompareLine(CDC* pDC, CStockKey* pKey, const std::vector<std::p
     }
 }
 
+void CTAObj::DrawCompareBars(CDC* pDC, CStockKey* pKey, const std::vector<std::pair<int, int>>& arRef, CRect rcChart,
+    int nGap, int nFirst, int nLast, BOOL bSecond)
+{
+    const std::shared_ptr<CTADataSeries> pMain = GetMainDataSet();
+    const MUHistData* pBars = pMain ? pMain->GetBars() : NULL;
+    if (pDC == NULL || pBars == NULL || nLast < nFirst)
+        return;
+    const CRect rcPlot = ComparePlot(rcChart, nGap);
+    const int nBarWidth = CompareBarWidth(rcPlot, nFirst, nLast);
+    for (const PlacedBar& placed : PlaceCompareBars(pKey, arRef, nFirst, nLast)) {
+        const MUHistData& bar = pBars[placed.nRecord];
+        int nHighY = 0;
+        int nLowY = 0;
+        const CRect rcBody = CompareBarMark(bar, rcPlot, placed.nSlot, nFirst, nLast, nBarWidth, &nHighY, &nLowY);
+        // The second symbol's bars are hollow in its title's colour, so the
+        // two series tell apart where they cross.
+        const int nColor = bSecond ? COLOR_SECOND : (bar.lOpen < bar.lClose ? COLOR_UP : COLOR_DOWN);
+        DrawBar(pDC, rcBody, nHighY, nLowY, 1, GetColor(nColor), bSecond || bar.lClose >= bar.lOpen);
+    }
+}
+
+int CTAObj::CompareBarWidth(CRect rcPlot, int nFirst, int nLast)
+{
+    return CalcBarWidth(rcPlot.Width(), nLast - nFirst + 1);
+}
+
+CRect CTAObj::CompareBarMark(const MUHistData& bar, CRect rcPlot, int nSlot, int nFirst, int nLast, int nBarWidth,
+    int* pHighY, int* pLowY) const
+{
+    const int x = IndexToX(rcPlot, nSlot, nFirst, nLast);
+    CRect rcBody(x - nBarWidth / 2, rcPlot.top, x - nBarWidth / 2 + nBarWidth, rcPlot.bottom);
+    CalcBarCoords(bar, rcPlot, m_arValueHigh[0], m_arValueLow[0], &rcBody, pHighY, pLowY, IsLogScale());
+    rcBody.left = x - nBarWidth / 2;
+    rcBody.right = rcBody.left + nBarWidth;
+    return rcBody;
+}
+
+BOOL CTAObj::CalcCompareHighLowLabels(CDC* pDC, CStockKey* pKey, const std::vector<std::pair<int, int>>& arRef,
+    CRect rcChart, int nGap, int nFirst, int nLast, int nHighest, int nLowest, int nChartType)
+{
+    return CompareHighLowPass(pDC, pKey, arRef, rcChart, nGap, nFirst, nLast, nHighest, nLowest, nChartType, FALSE);
+}
+
 BOOL CTAObj::DrawCompareHighLowLabels(CDC* pDC, CStockKey* pKey, const std::vector<std::pair<int, int>>& arRef,
-    CRect rcChart, int nGap, int nFirst, int nLast, int nHighest, int nLowest, BOOL bLog)
+    CRect rcChart, int nGap, int nFirst, int nLast, int nHighest, int nLowest, int nChartType)
+{
+    return CompareHighLowPass(pDC, pKey, arRef, rcChart, nGap, nFirst, nLast, nHighest, nLowest, nChartType, TRUE);
+}
+
+BOOL CTAObj::CompareHighLowPass(CDC* pDC, CStockKey* pKey, const std::vector<std::pair<int, int>>& arRef,
+    CRect rcChart, int nGap, int nFirst, int nLast, int nHighest, int nLowest, int nChartType, BOOL bDraw)
 {
     const std::shared_ptr<CTADataSeries> pMain = GetMainDataSet();
     const MUHistData* pBars = pMain ? pMain->GetBars() : NULL;
     if (pBars == NULL)
         return TRUE;
     const CRect rcPlot = ComparePlot(rcChart, nGap);
+    const BOOL bClose = nChartType == CHART_TYPE_LINE;
+    const int nBarWidth = CompareBarWidth(rcPlot, nFirst, nLast);
     m_nHighestBar = nHighest;
     m_nLowestBar = nLowest;
     for (const PlacedBar& bar : PlaceCompareBars(pKey, arRef, nFirst, nLast)) {
         if (bar.nRecord != nHighest && bar.nRecord != nLowest)
             continue;
-        const CPoint pt(IndexToX(rcPlot, bar.nSlot, nFirst, nLast),
-            ValueToY(pBars[bar.nRecord].lClose, rcPlot, m_arValueHigh[0], m_arValueLow[0], bLog));
-        const CRect rcMark(pt, pt);
+        int nHighY = NO_HIGH_Y;
+        int nLowY = NO_LOW_Y;
+        CRect rcMark;
+        if (bClose) {
+            const CPoint pt(IndexToX(rcPlot, bar.nSlot, nFirst, nLast),
+                ValueToY(pBars[bar.nRecord].lClose, rcPlot, m_arValueHigh[0], m_arValueLow[0], IsLogScale()));
+            rcMark.SetRect(pt, pt);
+        } else {
+            rcMark = CompareBarMark(pBars[bar.nRecord], rcPlot, bar.nSlot, nFirst, nLast, nBarWidth, &nHighY, &nLowY);
+        }
         for (const BOOL bHighest : {TRUE, FALSE}) {
             if (bar.nRecord != (bHighest ? nHighest : nLowest))
                 continue;
             const LabelParams params = {pDC, pKey, pBars, rcPlot.left, rcPlot.top, rcPlot.right, rcPlot.bottom,
-                rcMark, CHART_TYPE_LINE, bHighest ? NO_HIGH_Y : NO_LOW_Y};
+                rcMark, nChartType, bHighest ? nHighY : nLowY};
             if (!(bHighest ? CalcHighLabelRect(params) : CalcLowLabelRect(params)))
                 return FALSE;
+            if (!bDraw)
+                continue;
             if (bHighest)
-                DrawHighestLabel(pKey, GetKChartModeData(), pDC, pBars, rcPlot, rcMark, bar.nRecord, CHART_TYPE_LINE,
-                    COLOR_LABEL, NO_HIGH_Y, NO_LOW_Y);
+                DrawHighestLabel(pKey, GetKChartModeData(), pDC, pBars, rcPlot, rcMark, bar.nRecord, nChartType,
+                    COLOR_LABEL, nHighY, nLowY);
             else
-                DrawLowestLabel(pKey, GetKChartModeData(), pDC, pBars, rcPlot, rcMark, bar.nRecord, CHART_TYPE_LINE,
-                    COLOR_LABEL, NO_HIGH_Y, NO_LOW_Y);
+                DrawLowestLabel(pKey, GetKChartModeData(), pDC, pBars, rcPlot, rcMark, bar.nRecord, nChartType,
+                    COLOR_LABEL, nHighY, nLowY);
         }
     }
     return TRUE;

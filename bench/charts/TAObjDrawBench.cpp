@@ -18,6 +18,8 @@
 #include "platform/gdi/GuiApplication.h"
 #include "platform/mfc.h"
 
+#include "bench/charts/ChartBenchColors.h"
+
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -40,28 +42,6 @@ constexpr int GAP = 2;
 const CRect MAIN_CHART(0, 0, 1520, 600);
 const CRect MAIN_AXIS(1520, 0, 1600, 600);
 const CRect SUB_CHARTS[2] = {CRect(0, 600, 1520, 740), CRect(0, 740, 1520, 880)};
-
-class CDailySettings : public CKChartModeData {
-public:
-    int GetFreq() override { return FREQ_DAY; }
-};
-
-class CChartColors : public CColorSet {
-public:
-    COLORREF GetColor(int nIndex) override
-    {
-        switch (nIndex) {
-        case 0:
-            return RGB(0, 0, 0);
-        case 257:
-            return RGB(230, 40, 40);
-        case 277:
-            return RGB(40, 200, 40);
-        default:
-            return RGB(static_cast<BYTE>(nIndex * 37), static_cast<BYTE>(nIndex * 59), 200);
-        }
-    }
-};
 
 // One chart over the history, its window showing nVisible bars at the end.
 class CChartScene {

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int LINE_CHART = 4;
+constexpr int K_LINE_CHART = 1;
 
 BOOL IsIntraday(int nFreq)
 {
@@ -171,7 +171,11 @@ BOOL CDuelChartWnd::ReloadData()
         CRect rc;
         GetClientRect(&rc);
         CalcLayout(rc);
-        bReady = CreateCompareKey() && LoadSeries();
+        bReady = CreateCompareKey();
+        if (bReady)
+            LoadCompareHistory();
+        // The compare title waits for the key's first quote, as the chart does.
+        bReady = bReady && RefreshCompareLastBars() && LoadSeries();
     }
     if (!bReady) {
         m_arDateAxis.clear();
@@ -272,9 +276,8 @@ BOOL CDuelChartWnd::CalcSeriesRange(CTAObj& obj, double* pHigh, double* pLow) co
         const CBarDateTime at = CBarDateTime::Of(pBars[i]);
         if (!HasPrices(pBars[i]) || Before(at, from) || Before(to, at))
             continue;
-        // The lines are drawn through the closes.
-        *pHigh = bAny ? std::max(*pHigh, static_cast<double>(pBars[i].lClose)) : pBars[i].lClose;
-        *pLow = bAny ? std::min(*pLow, static_cast<double>(pBars[i].lClose)) : pBars[i].lClose;
+        *pHigh = bAny ? std::max(*pHigh, static_cast<double>(pBars[i].lHigh)) : pBars[i].lHigh;
+        *pLow = bAny ? std::min(*pLow, static_cast<double>(pBars[i].lLow)) : pBars[i].lLow;
         bAny = TRUE;
     }
     return bAny;
@@ -339,7 +342,7 @@ BOOL CDuelChartWnd::CalcHighLowBars()
             nFrom = std::min(nFrom, k);
             nTo = k;
         }
-        if (nTo < nFrom || !objs[i]->FindHighLowBars(pBars, nFrom, nTo, pMain->GetLength(), LINE_CHART))
+        if (nTo < nFrom || !objs[i]->FindHighLowBars(pBars, nFrom, nTo, pMain->GetLength(), K_LINE_CHART))
             return FALSE;
         m_arHighLowBar[2 * i] = objs[i]->GetHighestBar();
         m_arHighLowBar[2 * i + 1] = objs[i]->GetLowestBar();
@@ -491,6 +494,9 @@ void CDuelChartWnd::OnRealtimeUpdate()
     CalcKChartInfo(FALSE, NULL);
     SyncScrollBar();
     CalcHighLowBars();
+    // The bars moved under the cursor's labels.
+    if (m_bLabelsShown)
+        ShowValueMark(-1.0, -1, CToolPoint(), 0, FALSE);
     Invalidate(FALSE);
 }
 
@@ -498,6 +504,7 @@ void CDuelChartWnd::SyncScrollBar()
 {
     if (CKChartPaneWnd* pPane = GetKChartPane())
         pPane->SetHScrollInfo(ChartScrollInfo(m_nTotal > 0 ? m_nTotal - 1 : 0, m_nVisible, m_nFirst));
+    SyncToolData(FALSE);
 }
 
 void CDuelChartWnd::ResetScrollBar()
@@ -515,20 +522,24 @@ std::vector<std::pair<int, int>> CDuelChartWnd::DateAxisPairs() const
     return arPairs;
 }
 
-std::array<MUHistData, 3> CDuelChartWnd::TitleBars(CTAObj& obj)
+void CDuelChartWnd::LoadCompareHistory()
 {
-    std::array<MUHistData, 3> arBars {};
-    const std::shared_ptr<CTADataSeries> pMain = obj.GetMainDataSet();
-    const MUHistData* pBars = pMain ? pMain->GetBars() : NULL;
-    if (pBars == NULL)
-        return arBars;
-    int nLast = pMain->GetLength() - 1;
-    while (nLast >= 0 && pBars[nLast].lDate <= 0)
-        --nLast;
-    for (int k = 0; k < 3; ++k) {
-        const int nAt = nLast - 2 + k;
-        if (nAt >= 0)
-            arBars[static_cast<size_t>(k)] = pBars[nAt];
-    }
-    return arBars;
+    CKChartModeData* pData = GetModeData();
+    if (pData == NULL || m_pCompareKey == NULL)
+        m_compareHistory.Clear();
+    else
+        m_compareHistory.Load(m_pCompareKey, pData->GetFreq(), -1, LAST_BARS);
+}
+
+// The pane fills as many bars as its own title shows.
+static_assert(CDuelChartWnd::LAST_BARS == KCHART_BAR_COUNT);
+
+BOOL CDuelChartWnd::RefreshCompareLastBars()
+{
+    m_arCompareLastBars.fill(MUHistData());
+    CKChartPaneWnd* pPane = GetKChartPane();
+    if (GetStockKey() == NULL || pPane == NULL)
+        return TRUE;
+    MUHistData* pBars = m_arCompareLastBars.data();
+    return pPane->AddKChartQuoteData(m_pCompareKey, &pBars, -1, &m_compareHistory);
 }

@@ -1,5 +1,5 @@
 // The compare chart's layout and painting: the title rows, the two value
-// axes, the time axis and both series' lines, all drawn by the chart objects.
+// axes, the time axis and both series' K-lines, all drawn by the chart objects.
 #include "charts/compare/DuelChartWnd.h"
 
 #include "app/SymbolInput.h"
@@ -11,7 +11,6 @@
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "panes/ModeData.h"
-#include "panes/tick/TADataSeries.h"
 
 #include <algorithm>
 
@@ -23,6 +22,7 @@ constexpr int COLOR_TIME = 74;
 constexpr int COLOR_COMPARE_TITLE = 222;
 constexpr int COLOR_MAIN_TITLE = 223;
 constexpr const char* AXIS_SAMPLE = "999999M";
+constexpr int K_LINE_CHART = 1;
 
 int FontHeight(CFont* pFont)
 {
@@ -170,11 +170,14 @@ void CDuelChartWnd::DrawTitleRow(CDC* pDC, CTAObj& obj, CStockKey* pKey, CRect r
 {
     CColorSet* pColors = GetChartColorSet();
     *pBadge = DrawChartBadge(pDC, pKey, pColors, &rcRow);
-    const std::array<MUHistData, 3> arBars = TitleBars(obj);
+    CKChartPaneWnd* pPane = GetKChartPane();
+    const MUHistData* pBars = &obj == &m_compareObj ? m_arCompareLastBars.data()
+        : pPane != NULL                            ? pPane->GetQuoteBars()
+                                                   : NULL;
     obj.SetModeData(GetModeData());
     obj.SetColorSet(pColors);
     // The compare row leaves room after the name for the compare button.
-    obj.DrawTitleLine(pDC, pKey, arBars.data(), rcRow, bHover, pColors->GetColor(nColor), &obj == &m_compareObj);
+    obj.DrawTitleLine(pDC, pKey, pBars, rcRow, bHover, pColors->GetColor(nColor), &obj == &m_compareObj);
     *pBox = obj.GetNameBox();
 }
 
@@ -241,30 +244,13 @@ void CDuelChartWnd::DrawLeftAxis(CDC* pDC)
 int CDuelChartWnd::CheckHighLowOverlap(CDC* pDC)
 {
     const std::vector<std::pair<int, int>> arAxis = DateAxisPairs();
-    // The labels' rectangles of a series at its highest and lowest bars.
+    CKChartModeData* pData = GetModeData();
+    CFont* pOld = pDC->SelectObject(pData->GetSmallerFont(1));
     const auto labelRects = [&](CTAObj& obj, CStockKey* pKey, int nHigh, int nLow, CRect* pHigh, CRect* pLow) {
-        const std::shared_ptr<CTADataSeries> pMain = obj.GetMainDataSet();
-        const MUHistData* pBars = pMain ? pMain->GetBars() : NULL;
-        if (pBars == NULL || nHigh < 0 || nLow < 0)
+        if (nHigh < 0 || nLow < 0
+            || !obj.CalcCompareHighLowLabels(pDC, pKey, arAxis, m_rcChart, m_nLeftGap, m_nFirstDate, m_nLastDate,
+                nHigh, nLow, K_LINE_CHART))
             return FALSE;
-        CRect rcPlot = m_rcChart;
-        rcPlot.left += 1 + m_nLeftGap / 2;
-        rcPlot.right -= 1 + (m_nLeftGap - m_nLeftGap / 2);
-        const int nFreq = obj.GetFrequency(pKey);
-        for (const BOOL bHigh : {TRUE, FALSE}) {
-            const MUHistData& bar = pBars[bHigh ? nHigh : nLow];
-            const CBarDateTime at = CBarDateTime::Of(bar);
-            const int nSlot = CTAObj::FindBarByTime(arAxis.data(), m_nFirstDate, m_nLastDate, at.nDate, at.nTime,
-                nFreq, static_cast<int>(arAxis.size()));
-            if (nSlot < 0)
-                return FALSE;
-            const CPoint pt(CTAObj::IndexToX(rcPlot, nSlot, m_nFirstDate, m_nLastDate),
-                CTAObj::ValueToY(bar.lClose, rcPlot, obj.GetValueHigh(0), obj.GetValueLow(0), obj.IsLogScale()));
-            const CTAObj::LabelParams params = {pDC, pKey, pBars, rcPlot.left, rcPlot.top, rcPlot.right,
-                rcPlot.bottom, CRect(pt, pt), CHART_TYPE, bHigh ? static_cast<int>(0x80000000) : 0x7FFFFFFF};
-            if (!(bHigh ? obj.CalcHighLabelRect(params) : obj.CalcLowLabelRect(params)))
-                return FALSE;
-        }
         obj.GetHighLabelRect(pHigh);
         obj.GetLowLabelRect(pLow);
         return TRUE;
@@ -273,8 +259,11 @@ int CDuelChartWnd::CheckHighLowOverlap(CDC* pDC)
     CRect rcMainLow;
     CRect rcHigh;
     CRect rcLow;
-    if (!labelRects(m_mainObj, GetStockKey(), m_arHighLowBar[0], m_arHighLowBar[1], &rcMainHigh, &rcMainLow)
-        || !labelRects(m_compareObj, m_pCompareKey, m_arHighLowBar[2], m_arHighLowBar[3], &rcHigh, &rcLow))
+    const BOOL bBoth = labelRects(m_mainObj, GetStockKey(), m_arHighLowBar[0], m_arHighLowBar[1], &rcMainHigh,
+                           &rcMainLow)
+        && labelRects(m_compareObj, m_pCompareKey, m_arHighLowBar[2], m_arHighLowBar[3], &rcHigh, &rcLow);
+    pDC->SelectObject(pOld);
+    if (!bBoth)
         return 0;
     CRect rcMeet;
     int nOverlap = 0;
@@ -296,17 +285,18 @@ void CDuelChartWnd::DrawBars(CDC* pDC)
     const CRect rcClip(m_rcChart.left, m_rcChart.top, m_rcChart.right + 1, m_rcChart.bottom + 1);
     pDC->IntersectClipRect(&rcClip);
     if (bCompare)
-        m_compareObj.DrawCompareLine(pDC, m_pCompareKey, arAxis, m_rcChart, m_nLeftGap, m_nFirstDate, m_nLastDate,
-            TRUE, FALSE, -1, -1);
-    m_mainObj.DrawCompareLine(pDC, GetStockKey(), arAxis, m_rcChart, m_nLeftGap, m_nFirstDate, m_nLastDate, FALSE,
-        FALSE, -1, -1);
+        m_compareObj.DrawCompareBars(pDC, m_pCompareKey, arAxis, m_rcChart, m_nLeftGap, m_nFirstDate, m_nLastDate,
+            TRUE);
+    m_mainObj.DrawCompareBars(pDC, GetStockKey(), arAxis, m_rcChart, m_nLeftGap, m_nFirstDate, m_nLastDate, FALSE);
     if (bLabels) {
         if (bCompare)
             m_compareObj.DrawCompareHighLowLabels(pDC, m_pCompareKey, arAxis, m_rcChart, m_nLeftGap, m_nFirstDate,
                 m_nLastDate, (nOverlap & 1) != 0 ? -1 : m_arHighLowBar[2], (nOverlap & 2) != 0 ? -1 : m_arHighLowBar[3],
-                IsLog());
+                K_LINE_CHART);
         m_mainObj.DrawCompareHighLowLabels(pDC, GetStockKey(), arAxis, m_rcChart, m_nLeftGap, m_nFirstDate,
-            m_nLastDate, m_arHighLowBar[0], m_arHighLowBar[1], IsLog());
+            m_nLastDate, m_arHighLowBar[0], m_arHighLowBar[1], K_LINE_CHART);
     }
     pDC->RestoreDC(nSaved);
+    if (!pDC->IsPrinting())
+        BuildLineRegions();
 }

@@ -7,7 +7,9 @@
 #include "charts/TitleMouse.h"
 #include "charts/settings/KChartModeData.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
+#include "outside/muStock/StockKey.h"
 #include "pages/windows/PageViewWnd.h"
+#include "panes/tick/TADataSeries.h"
 
 BOOL CDuelChartWnd::WantKeyMessage(MSG* pMsg)
 {
@@ -120,15 +122,20 @@ void CDuelChartWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
 
 INT_PTR CDuelChartWnd::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
 {
-    if (pTI == NULL)
+    if (pTI == NULL || m_arLineRegion[0].GetSafeHandle() == NULL || m_arLineRegion[1].GetSafeHandle() == NULL)
         return -1;
     const BOOL bMain = m_rcMainBadge.PtInRect(point);
-    if (!bMain && !m_rcCompareBadge.PtInRect(point))
+    if (bMain || m_rcCompareBadge.PtInRect(point)) {
+        pTI->uId = bMain ? 2 : 3;
+        pTI->rect = bMain ? m_rcMainBadge : m_rcCompareBadge;
+    } else if (m_arLineRegion[0].PtInRegion(point.x, point.y) || m_arLineRegion[1].PtInRegion(point.x, point.y)) {
+        pTI->uId = m_arLineRegion[0].PtInRegion(point.x, point.y) ? 0 : 1;
+        pTI->rect = CRect(point, CSize(1, 1));
+    } else {
         return -1;
+    }
     pTI->hwnd = GetSafeHwnd();
-    pTI->uId = bMain ? 2 : 3;
     pTI->lpszText = LPSTR_TEXTCALLBACK;
-    pTI->rect = bMain ? m_rcMainBadge : m_rcCompareBadge;
     return static_cast<INT_PTR>(pTI->uId);
 }
 
@@ -142,7 +149,61 @@ BOOL CDuelChartWnd::PreTranslateMessage(MSG* pMsg)
 BOOL CDuelChartWnd::OnGetToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
 {
     const UINT_PTR nID = pNMHDR != NULL ? pNMHDR->idFrom : 0;
-    if (nID != 2 && nID != 3)
+    if (nID > 3)
         return FALSE;
-    return AnswerChartBadgeTip(pNMHDR, pResult, ChartBadgeTip(nID == 2 ? GetStockKey() : m_pCompareKey));
+    CStockKey* pKey = nID == 0 || nID == 2 ? GetStockKey() : m_pCompareKey;
+    if (nID <= 1)
+        return AnswerChartBadgeTip(pNMHDR, pResult, pKey != NULL ? pKey->GetName() : CString());
+    return AnswerChartBadgeTip(pNMHDR, pResult, ChartBadgeTip(pKey));
+}
+
+std::vector<CPoint> CDuelChartWnd::BuildCloseLine(CTAObj& obj, CStockKey* pKey, int nSeries) const
+{
+    std::vector<CPoint> arPoints;
+    const std::shared_ptr<CTADataSeries> pMain = obj.GetMainDataSet();
+    const MUHistData* pBars = pMain ? pMain->GetBars() : NULL;
+    if (pBars == NULL || pKey == NULL || m_arDateAxis.empty())
+        return arPoints;
+    const std::vector<std::pair<int, int>> arAxis = DateAxisPairs();
+    CRect rcPlot = m_rcChart;
+    rcPlot.left += 1 + m_nLeftGap / 2;
+    rcPlot.right -= 1 + (m_nLeftGap - m_nLeftGap / 2);
+    const int nFreq = obj.GetFrequency(pKey);
+    const size_t i = static_cast<size_t>(nSeries);
+    for (int k = 0; k < pMain->GetLength(); ++k) {
+        const MUHistData& bar = pBars[k];
+        if (bar.lOpen <= 0 || bar.lHigh <= 0 || bar.lLow <= 0 || bar.lClose <= 0)
+            continue;
+        const CBarDateTime at = CBarDateTime::Of(bar);
+        const int nSlot = CTAObj::FindBarByTime(arAxis.data(), m_nFirstDate, m_nLastDate, at.nDate, at.nTime, nFreq,
+            static_cast<int>(arAxis.size()));
+        if (nSlot >= 0)
+            arPoints.emplace_back(CTAObj::IndexToX(rcPlot, nSlot, m_nFirstDate, m_nLastDate),
+                CTAObj::ValueToY(bar.lClose, m_rcChart, m_arRangeHigh[i], m_arRangeLow[i], IsLogScale()));
+    }
+    return arPoints;
+}
+
+BOOL CDuelChartWnd::LineToRegion(const std::vector<CPoint>& arPoints, CRgn* pRegion)
+{
+    pRegion->DeleteObject();
+    std::vector<POINT> arBand;
+    arBand.reserve(2 * arPoints.size());
+    for (const CPoint& pt : arPoints)
+        arBand.push_back({pt.x, pt.y - 2});
+    for (auto it = arPoints.rbegin(); it != arPoints.rend(); ++it)
+        arBand.push_back({it->x, it->y + 2});
+    // Without a point the region is empty: no tip, but the line is known.
+    if (arBand.size() < 3)
+        return pRegion->CreateRectRgn(0, 0, 0, 0);
+    return pRegion->CreatePolygonRgn(arBand.data(), static_cast<int>(arBand.size()), ALTERNATE);
+}
+
+void CDuelChartWnd::BuildLineRegions()
+{
+    LineToRegion(BuildCloseLine(m_mainObj, GetStockKey(), 0), &m_arLineRegion[0]);
+    if (HasCompareSeries())
+        LineToRegion(BuildCloseLine(m_compareObj, m_pCompareKey, 1), &m_arLineRegion[1]);
+    else
+        LineToRegion({}, &m_arLineRegion[1]);
 }

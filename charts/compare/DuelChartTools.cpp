@@ -2,11 +2,14 @@
 // chart area, whose points the main chart object maps on the main series.
 #include "charts/compare/DuelChartWnd.h"
 
+#include "app/MucMgr.h"
+#include "app/util/ColorSet.h"
 #include "charts/ToolLabelText.h"
 #include "charts/settings/KChartModeData.h"
 #include "charts/tools/ToolArea.h"
 #include "charts/tools/ToolRecord.h"
 #include "outside/muStock/StockKey.h"
+#include "panes/PaneItem.h"
 #include "panes/tick/TADataSeries.h"
 #include "quotedata/ChartTools.h"
 #include "tools/ExamineRow.h"
@@ -17,6 +20,8 @@
 namespace {
 
 const CString SUB_CHART_NAME = "4";
+constexpr int COLOR_LABEL_TEXT = 20;
+constexpr int COLOR_LABEL_BACK = 21;
 
 } // namespace
 
@@ -163,4 +168,185 @@ int CDuelChartWnd::GetInspectorRows(int nSubChart, CToolPoint* pPt, CInspectItem
     const int nCount = std::min(static_cast<int>(arRows.size()), INSPECT_ROWS);
     std::copy(arRows.begin(), arRows.begin() + nCount, pRows);
     return nCount;
+}
+
+BOOL CDuelChartWnd::MoveToolPoint(int nSubChart, CToolPoint* pIn, CToolPoint* pOut, int dx, int dy,
+    int* pNewSubChart, BOOL* pAtTop, BOOL* pAtBottom)
+{
+    CStockKey* pKey = GetStockKey();
+    CToolArea area;
+    CAnchorMoveFlags flags;
+    BOOL bMoved = pIn != NULL && pOut != NULL && pKey != NULL && GetSubChartScale(nSubChart, &area)
+        && m_mainObj.MoveAnchor(pKey, 0, 1, area.m_rcArea, pIn, pOut, dx, dy, &flags, IsLog());
+    // A point at an end of the window asks for a scroll: the window moves
+    // under it and the point, counted from the new first slot, moves again.
+    if (bMoved && flags.nState != 2) {
+        const int nOldFirst = m_nFirst;
+        const int nOldLast = m_nLast;
+        if (ScrollBars(dx)) {
+            CToolPoint moved = *pIn;
+            moved.nPos -= m_nFirst - nOldFirst;
+            bMoved = m_mainObj.MoveAnchor(pKey, 0, 1, area.m_rcArea, &moved, pOut, dx, dy, &flags, IsLog());
+        }
+        if (m_nLast != nOldLast) {
+            Invalidate(FALSE);
+            UpdateWindow();
+        }
+    }
+    if (pNewSubChart != NULL)
+        *pNewSubChart = 0;
+    if (pAtTop != NULL)
+        *pAtTop = flags.bHitTop;
+    if (pAtBottom != NULL)
+        *pAtBottom = flags.bHitBottom;
+    if (bMoved)
+        SetToolAnchor(flags.bAtLast && ShowsNewestBar());
+    return bMoved;
+}
+
+BOOL CDuelChartWnd::MapOffscreenPoint(int nSubChart, CToolRecord*, CToolAnchor* pAnchor, CPoint* pOut,
+    int* pInRange, BOOL)
+{
+    CToolPoint tp;
+    BOOL bShown = FALSE;
+    CToolArea area;
+    if (pAnchor == NULL || pOut == NULL || !GetSubChartScale(nSubChart, &area)
+        || !FindToolPoint(nSubChart, pAnchor->nDate, pAnchor->nTime, pAnchor->dValue, &tp, &bShown)
+        || !ToolPointToPixelEx(nSubChart, pOut, &tp, FALSE, pInRange))
+        return FALSE;
+    // The bar pitch carries a bar that is not shown past the chart's edge.
+    pOut->x = m_mainObj.AnchorColumnX(area.m_rcArea, static_cast<UINT>(m_nLeftGap), tp.nPos);
+    return TRUE;
+}
+
+BOOL CDuelChartWnd::ShiftAnchor(int nSubChart, CToolAnchor* pIn, CToolAnchor* pOut, CPoint* pFrom, CPoint* pTo,
+    int* pState)
+{
+    return ShiftAnchorOn(m_mainObj, static_cast<UINT>(m_nLeftGap), nSubChart, pIn, pOut, pFrom, pTo, pState);
+}
+
+BOOL CDuelChartWnd::CompleteShiftedAnchor(CToolAnchor* pAnchor, int)
+{
+    CStockKey* pKey = GetStockKey();
+    if (pAnchor == NULL || pKey == NULL || GetModeData() == NULL)
+        return FALSE;
+    CToolPoint tp;
+    BOOL bShown = FALSE;
+    if (m_mainObj.FindAnchor(pKey, 0, pAnchor->nDate, pAnchor->nTime, pAnchor->dValue, &tp, &bShown))
+        pAnchor->nBarIndex = m_nFirst + tp.nPos;
+    return TRUE;
+}
+
+BOOL CDuelChartWnd::GetCursorValues(int nSubChart, double* pValue, int* pDate, int* pTime)
+{
+    int nClose = 0;
+    if (nSubChart != 0 || GetStockKey() == NULL
+        || !m_mainObj.GetInstantBarInfo(GetStockKey(), &nClose, pDate, pTime, TRUE))
+        return FALSE;
+    *pValue = nClose;
+    return TRUE;
+}
+
+void CDuelChartWnd::OnModeChange(BOOL bEnable)
+{
+    if (!bEnable || GetModeData() == NULL)
+        return;
+    ReleaseTool();
+    double dValue = 0.0;
+    int nDate = 0;
+    int nTime = 0;
+    if (!GetCursorValues(GetToolSubChart(), &dValue, &nDate, &nTime))
+        return;
+    AttachTool();
+    RepositionTool(TRUE, TRUE, dValue, nDate, nTime);
+    FinishToolOperation(TRUE, TRUE);
+    SetToolAnchor(TRUE);
+}
+
+BOOL CDuelChartWnd::SyncToolData(BOOL bFull)
+{
+    CPaneItem* pItem = GetPaneItem();
+    CStockKey* pKey = GetStockKey();
+    if (pItem == NULL || pKey == NULL)
+        return FALSE;
+    std::vector<CToolRecord> saved;
+    CMucMgr::ParseToolData(pItem->GetToolSymbol(), pItem->GetLoadedToolDataCommand(), saved);
+    const int nFreq = DataFrequency();
+    const int nBars = m_mainObj.GetBarCount();
+    const int nAdded = std::max(0, nBars - m_mainObj.GetPreviousBarCount());
+    const std::vector<CToolRecord> tools = pItem->GetToolList();
+    for (size_t i = 0; i < tools.size(); ++i) {
+        CToolRecord tool = tools[i];
+        if (tool.nFrequency != nFreq || (bFull && std::find(saved.begin(), saved.end(), tool) != saved.end()))
+            continue;
+        BOOL bChanged = FALSE;
+        for (CToolAnchor& anchor : tool.anchors) {
+            if (!bFull && anchor.nBarIndex != -1)
+                continue;
+            CToolPoint tp;
+            BOOL bShown = FALSE;
+            int nBarIndex = anchor.nBarIndex;
+            if (m_mainObj.FindAnchor(pKey, 0, anchor.nDate, anchor.nTime, anchor.dValue, &tp, &bShown))
+                nBarIndex = m_nFirst + tp.nPos;
+            else if (bFull && anchor.nBarIndex + nAdded < nBars)
+                nBarIndex = anchor.nBarIndex + nAdded;
+            bChanged = bChanged || nBarIndex != anchor.nBarIndex;
+            anchor.nBarIndex = nBarIndex;
+        }
+        if (bChanged)
+            pItem->ReplaceTool(static_cast<int>(i), tool);
+    }
+    return TRUE;
+}
+
+CRect CDuelChartWnd::PlaceDateLabel(int x, CSize size, int nTop, int nRight)
+{
+    CRect rc(x - size.cx / 2, nTop, x - size.cx / 2 + size.cx, nTop + size.cy);
+    if (rc.right > nRight)
+        rc.OffsetRect(nRight - rc.right, 0);
+    return rc;
+}
+
+void CDuelChartWnd::ShowValueMark(double, int nSubChart, CToolPoint pt, COLORREF, BOOL bShow)
+{
+    CRect rcCovered;
+    const auto repaint = [this, &rcCovered] {
+        if (!rcCovered.IsRectEmpty())
+            InvalidateRect(&rcCovered, FALSE);
+    };
+    CKChartModeData* pData = GetModeData();
+    CColorSet* pColors = GetChartColorSet();
+    CStockKey* pKey = GetStockKey();
+    CToolArea area;
+    CString strValue;
+    CString strDate;
+    CPoint at;
+    const BOOL bLabels = bShow && nSubChart >= 0 && pData != NULL && pColors != NULL && pKey != NULL
+        && m_wndValue.GetSafeHwnd() != NULL && GetSubChartScale(nSubChart, &area)
+        && m_mainObj.CalcToolLabels(pKey, 0, area.m_rcArea, static_cast<UINT>(m_nLeftGap), pt, IsLog(), &strValue,
+            &strDate, &at);
+    m_bLabelsShown = bLabels;
+    if (!bLabels) {
+        for (CToolYValueWnd* pLabel : {&m_wndValue, &m_wndDate}) {
+            if (pLabel->GetSafeHwnd() == NULL)
+                continue;
+            pLabel->Hide(&rcCovered);
+            repaint();
+        }
+        return;
+    }
+    CFont* pFont = pData->GetSmallerFont(1);
+    const COLORREF crText = pColors->GetColor(COLOR_LABEL_TEXT);
+    const COLORREF crBack = pColors->GetColor(COLOR_LABEL_BACK);
+    CClientDC dc(this);
+    const CSize szValue = CToolYValueWnd::CalcWindowSize(&dc, pFont, strValue);
+    const CSize szDate = CToolYValueWnd::CalcWindowSize(&dc, pFont, strDate);
+    const BOOL bValueChanged = m_wndValue.UpdateLayout(strValue, pFont, crText, crBack);
+    const BOOL bDateChanged = m_wndDate.UpdateLayout(strDate, pFont, crText, crBack);
+    const int nValueTop = at.y - szValue.cy / 2;
+    m_wndValue.ShowAt(CRect(m_rcRightAxis.left, nValueTop, m_rcRightAxis.left + szValue.cx, nValueTop + szValue.cy),
+        bValueChanged, &rcCovered);
+    repaint();
+    m_wndDate.ShowAt(PlaceDateLabel(at.x, szDate, m_rcTimeAxis.top, m_rcRightAxis.right), bDateChanged, &rcCovered);
+    repaint();
 }

@@ -50,7 +50,8 @@ CDuelChartWnd::~CDuelChartWnd()
 
 int CDuelChartWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    if (CTABaseWnd::OnCreate(lpCreateStruct) == -1)
+    if (CTABaseWnd::OnCreate(lpCreateStruct) == -1 || !m_wndValue.Create(this, CURSOR_LABEL_ID)
+        || !m_wndDate.Create(this, CURSOR_LABEL_ID))
         return -1;
     if (!m_images.Create(BUTTON_SIZE, BUTTON_SIZE, ILC_COLOR24 | ILC_MASK, 1, 1))
         return -1;
@@ -232,6 +233,7 @@ void CDuelChartWnd::OnZNSDataNotify(WPARAM nKind, LPARAM lParam, LRESULT nKeyRes
         break;
     case ZNS_SymbolTick:
     case ZNS_SymbolTickListChange:
+        RefreshCompareLastBars();
         if (bCompare)
             OnRealtimeUpdate();
         return;
@@ -246,8 +248,11 @@ void CDuelChartWnd::OnZNSDataNotify(WPARAM nKind, LPARAM lParam, LRESULT nKeyRes
     }
     if (CKChartModeData* pData = GetModeData())
         pData->ResetBarWidth();
-    if (ReloadData())
-        Invalidate(FALSE);
+    if (!ReloadData())
+        return;
+    if (nKind == ZNS_HistDataChange)
+        SyncToolData(TRUE);
+    Invalidate(FALSE);
 }
 
 BOOL CDuelChartWnd::GetChartRect(CRect* pRect, int)

@@ -6,8 +6,10 @@
 // bars on the first one's dates.
 #pragma once
 
+#include "charts/HistDataBuffer.h"
 #include "charts/TABaseWnd.h"
 #include "charts/TAObj.h"
+#include "charts/tools/ToolYValueWnd.h"
 #include "outside/muKWSymbolAlertMgr/SymbolAlertMark.h"
 #include "outside/muStock/muStockConstants.h"
 #include "outside/muUI/MUIconButton.h"
@@ -38,8 +40,10 @@ public:
     static constexpr UINT COMPARE_BITMAP = 25190;
     static constexpr UINT HOVER_TIMER = 8996;
     static constexpr UINT HOVER_PERIOD = 600;
+    static constexpr UINT CURSOR_LABEL_ID = 9000;
     static constexpr int BUTTON_SIZE = 16;
     static constexpr int INITIAL_MARGIN = 3;
+    static constexpr int LAST_BARS = 3;
     // The inspector's room for rows.
     static constexpr int INSPECT_ROWS = 172;
 
@@ -112,6 +116,11 @@ public:
     void GetCompareNameRect(CRect* pRect) const { *pRect = m_rcCompareName; }
     BOOL IsMainHover() const { return m_bMainHover; }
     BOOL IsCompareHover() const { return m_bCompareHover; }
+    // The close line's points of series nSeries (0 main, 1 compare) in the chart.
+    std::vector<CPoint> BuildCloseLine(CTAObj& obj, CStockKey* pKey, int nSeries) const;
+    // The band two pixels above and below the line, for its tip.
+    static BOOL LineToRegion(const std::vector<CPoint>& arPoints, CRgn* pRegion);
+    void BuildLineRegions();
 
     // The drawing tools' host: one sub-chart, named "4", whose points are
     // the main series' bars and values.
@@ -131,6 +140,33 @@ public:
     BOOL FindToolPoint(int nSubChart, int nDate, int nIndex, double dValue, CToolPoint* pTool, BOOL* pExact) override;
     // The anchor's bar index is the first slot's plus the point's position.
     BOOL SetAnchorBarIndex(int nSubChart, CToolPoint* pPt, CToolAnchor* pAnchor, int nUnused, BOOL bFlag) override;
+    // A key move of a tool point; at an end of the window the window scrolls
+    // under the point. The tool follows new bars when the point is on the
+    // newest bar and the window shows it.
+    BOOL MoveToolPoint(int nSubChart, CToolPoint* pIn, CToolPoint* pOut, int dx, int dy, int* pNewSubChart,
+        BOOL* pAtTop, BOOL* pAtBottom) override;
+    BOOL MapOffscreenPoint(int nSubChart, CToolRecord* pRec, CToolAnchor* pAnchor, CPoint* pOut, int* pInRange,
+        BOOL bFlag) override;
+    BOOL ShiftAnchor(int nSubChart, CToolAnchor* pIn, CToolAnchor* pOut, CPoint* pFrom, CPoint* pTo,
+        int* pState) override;
+    // The anchor's bar index from its bar in the window, when it has one.
+    BOOL CompleteShiftedAnchor(CToolAnchor* pAnchor, int nState) override;
+    // The value and date labels of a tool point beside the right and the time axis.
+    void ShowValueMark(double dValue, int nSubChart, CToolPoint pt, COLORREF clr, BOOL bShow) override;
+    // The date label centred on x on the time axis, pulled left to end at nRight.
+    static CRect PlaceDateLabel(int x, CSize size, int nTop, int nRight);
+    // The newest bar's close, date and time key; FALSE off the main chart.
+    BOOL GetCursorValues(int nSubChart, double* pValue, int* pDate, int* pTime);
+    // Drawing turned on: the current tool starts at the newest bar.
+    void OnModeChange(BOOL bEnable);
+    void EnableDrawTool(BOOL bEnable) override { OnModeChange(bEnable); }
+    // The stored tools' bar indexes for the window's bars: with bFull every
+    // anchor of a tool changed since the page was loaded, else those without one.
+    BOOL SyncToolData(BOOL bFull);
+    BOOL ShowsNewestBar() const { return m_nLast >= m_mainObj.GetBarCount() - 1; }
+    BOOL AreLabelsShown() const { return m_bLabelsShown; }
+    const CToolYValueWnd& GetValueLabel() const { return m_wndValue; }
+    const CToolYValueWnd& GetDateLabel() const { return m_wndDate; }
     BOOL FormatValue(int nSubChart, double dValue, CString* pText) override;
     void FormatTimeLabel(int nSubChart, CToolPoint* pPt, CString* pText) override;
     void InvalidateTools(int, LPCSTR) override { Invalidate(FALSE); }
@@ -139,6 +175,11 @@ public:
     // Both symbols' rows of the bar at the point, each under its name; the
     // compare symbol's without the date the main one shows.
     int GetInspectorRows(int nSubChart, CToolPoint* pPt, CInspectItem* pRows) override;
+
+    // The compare symbol's last three bars, which its title shows, from
+    // its history and its quote; FALSE until the key has its quote.
+    BOOL RefreshCompareLastBars();
+    const std::array<MUHistData, LAST_BARS>& GetCompareLastBars() const { return m_arCompareLastBars; }
 
     // State for its readers.
     CTAObj& GetMainObj() { return m_mainObj; }
@@ -183,6 +224,7 @@ protected:
 private:
     int DataFrequency();
     BOOL IsLog();
+    BOOL IsLogScale() const { return m_mainObj.IsLogScale(); }
     BOOL CreateCompareKey();
     BOOL LoadSeries();
     // Both series' bars for the window of the slots; nScroll the slots it moved.
@@ -196,8 +238,7 @@ private:
     void SyncScrollBar();
     void ResetScrollBar();
     std::vector<std::pair<int, int>> DateAxisPairs() const;
-    // The last three of a chart object's bars, for its title line.
-    static std::array<MUHistData, 3> TitleBars(CTAObj& obj);
+    void LoadCompareHistory();
 
     void DrawTitles(CDC* pDC);
     void DrawTitleRow(CDC* pDC, CTAObj& obj, CStockKey* pKey, CRect rcRow, BOOL bHover, int nColor, CRect* pBadge,
@@ -218,6 +259,8 @@ private:
     CTAObj m_compareObj;
     CStockKey* m_pCompareKey = NULL;
     CString m_strCompareKeyID;
+    CHistDataBuffer m_compareHistory;
+    std::array<MUHistData, LAST_BARS> m_arCompareLastBars {};
     std::vector<CBarDateTime> m_arDateAxis;
     CSymbolAlertMark m_mainMark;
     CSymbolAlertMark m_compareMark;
@@ -248,6 +291,10 @@ private:
     BOOL m_bFollowing = TRUE;
     BOOL m_bMainHover = FALSE;
     BOOL m_bCompareHover = FALSE;
+    BOOL m_bLabelsShown = FALSE;
+    CToolYValueWnd m_wndValue;
+    CToolYValueWnd m_wndDate;
+    std::array<CRgn, 2> m_arLineRegion;
     CImageList m_images;
     CMUIconButton m_btnCompare;
 };

@@ -172,7 +172,7 @@ protected:
             const std::shared_ptr<CTADataSeries> pMain = pChart->GetMainDataSet();
             ASSERT_TRUE(pChart->FindHighLowBars(pMain->GetBars(), 0, pMain->GetLength() - 1, pMain->GetLength(), 4));
             EXPECT_TRUE(pChart->DrawCompareHighLowLabels(pDC, pKey, m_ref, rcChart, 0, 0, nLast,
-                pChart->GetHighestBar(), pChart->GetLowestBar(), FALSE));
+                pChart->GetHighestBar(), pChart->GetLowestBar(), 4));
         }
     }
 
@@ -274,4 +274,47 @@ TEST_F(TAObjCompareMarketTest, DaysFromAnAnchorEndWithToday)
         EXPECT_EQ(records[i].lDate, pBars[nLength - 5 + i].lDate) << i;
     for (int i = 5; i < 10; ++i)
         EXPECT_EQ(records[i].lDate, 0) << i;
+}
+
+// K-lines on the reference axis: a bar's wick spans its high to its low in
+// its slot, the second symbol's in its own colour; a slot without a bar stays
+// empty. The highest label of a K-line sits over its high, of a line over its close.
+TEST_F(TAObjCompareTest, KLinesSpanHighToLowInTheirSlots)
+{
+    MakeDC(400, 100);
+    const std::vector<int> ref = {20240102, 20240103, 20240104};
+    std::vector<MUHistData> bars = {Bar(20240102, 1000.0, 110, 90, 140, 60), Bar(20240104, 1000.0, 95, 105, 120, 80)};
+    for (MUHistData& bar : bars)
+        bar.lTradeDate = bar.lDate;
+    SetBars(bars, static_cast<int>(bars.size()));
+    m_chart.SetValueHigh(0, 250);
+    m_chart.SetValueLow(0, 50);
+    const CRect rcChart(0, 0, 400, 100);
+    const CRect rcPlot(1, 0, 399, 100);
+    const int xFirst = CTAObj::IndexToX(rcPlot, 0, 0, 2);
+    const int xGap = CTAObj::IndexToX(rcPlot, 1, 0, 2);
+    const int yHigh = CTAObj::ValueToY(140, rcPlot, 250, 50, FALSE);
+    const int yLow = CTAObj::ValueToY(60, rcPlot, 250, 50, FALSE);
+    for (const BOOL bSecond : {FALSE, TRUE}) {
+        m_dc.FillSolidRect(0, 0, 400, 100, PAPER);
+        m_chart.DrawCompareBars(&m_dc, nullptr, PairsOf(ref), rcChart, 0, 0, 2, bSecond);
+        const COLORREF crBar = bSecond ? SECOND : UP;
+        EXPECT_EQ(m_dc.GetPixel(xFirst, yHigh), crBar) << bSecond;
+        EXPECT_EQ(m_dc.GetPixel(xFirst, yLow), crBar) << bSecond;
+        EXPECT_EQ(m_dc.GetPixel(xFirst, yHigh - 2), PAPER) << bSecond;
+        EXPECT_EQ(CountInColumn(xGap, 0, 100, crBar), 0) << bSecond;
+    }
+    ConnectKey();
+    CFont* pFont = m_settings.GetSmallerFont(1);
+    CFont* pOld = m_dc.SelectObject(pFont);
+    const int yClose = CTAObj::ValueToY(110, rcPlot, 250, 50, FALSE);
+    CRect rcHigh;
+    ASSERT_TRUE(m_chart.CalcCompareHighLowLabels(&m_dc, &m_key, PairsOf(ref), rcChart, 0, 0, 2, 0, 1, 1));
+    m_chart.GetHighLabelRect(&rcHigh);
+    EXPECT_LE(rcHigh.bottom, yHigh);
+    ASSERT_TRUE(m_chart.CalcCompareHighLowLabels(&m_dc, &m_key, PairsOf(ref), rcChart, 0, 0, 2, 0, 1, 4));
+    m_chart.GetHighLabelRect(&rcHigh);
+    EXPECT_GT(rcHigh.bottom, yHigh);
+    EXPECT_LE(rcHigh.bottom, yClose);
+    m_dc.SelectObject(pOld);
 }

@@ -1,6 +1,7 @@
 #include "charts/compare/DuelChartWnd.h"
 
 #include "charts/settings/KChartModeData.h"
+#include "charts/tools/ToolRecord.h"
 #include "outside/muStock/StockKey.h"
 #include "tools/ExamineRow.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
@@ -252,4 +253,170 @@ TEST_F(DuelChartWndTest, ToolPointsLieOnTheMainSeries)
     ASSERT_NE(itCompare, arRows.begin() + nRows);
     EXPECT_NE(itCompare + 1, arRows.begin() + nRows);
     EXPECT_NE((itCompare + 1)->strLabel, arRows[1].strLabel);
+}
+
+// Key moves, drags and stored anchors of the drawing tools, all on the main
+// series' bars: a key move past the window's right end scrolls one bar.
+TEST_F(DuelChartWndTest, ToolAnchorsMoveOnTheMainBars)
+{
+    CDuelChartWnd* pChart = OpenDuel("2317.TW");
+    ASSERT_NE(pChart, nullptr);
+    pChart->OnHScroll(SB_PAGELEFT, 0, nullptr);
+    ASSERT_FALSE(pChart->ShowsNewestBar());
+    const auto& axis = pChart->GetDateAxis();
+    const CBarDateTime last = axis[static_cast<size_t>(pChart->GetLastDate())];
+    CToolPoint point;
+    BOOL bExact = FALSE;
+    ASSERT_TRUE(pChart->FindToolPoint(0, last.nDate, last.nTime, 600.0, &point, &bExact));
+    const int nFirst = pChart->GetFirstSlot();
+    CToolPoint moved;
+    int nSubChart = -1;
+    BOOL bTop = TRUE;
+    BOOL bBottom = TRUE;
+    ASSERT_TRUE(pChart->MoveToolPoint(0, &point, &moved, 1, 0, &nSubChart, &bTop, &bBottom));
+    EXPECT_EQ(pChart->GetFirstSlot(), nFirst + 1);
+    EXPECT_EQ(nSubChart, 0);
+    EXPECT_EQ(moved.nPos, point.nPos);
+    EXPECT_GT(moved.nDate, point.nDate);
+    EXPECT_EQ(moved.nDate, pChart->GetDateAxis()[static_cast<size_t>(pChart->GetLastDate())].nDate);
+
+    // A drag of three bars' width moves the anchor three bars on.
+    const CBarDateTime mid = pChart->GetDateAxis()[static_cast<size_t>(pChart->GetFirstDate() + 10)];
+    CToolAnchor anchor;
+    anchor.nDate = mid.nDate;
+    anchor.nTime = mid.nTime;
+    anchor.dValue = 600.0;
+    ASSERT_TRUE(pChart->FindToolPoint(0, mid.nDate, mid.nTime, 600.0, &point, &bExact));
+    POINT ptFrom = {};
+    ASSERT_TRUE(pChart->ToolPointToPixel(0, &point, &ptFrom));
+    CToolPoint later = point;
+    later.nPos += 3;
+    POINT ptTo = {};
+    ASSERT_TRUE(pChart->ToolPointToPixel(0, &later, &ptTo));
+    CPoint from(ptFrom);
+    CPoint to(ptTo);
+    CToolAnchor shifted;
+    int nState = -1;
+    ASSERT_TRUE(pChart->ShiftAnchor(0, &anchor, &shifted, &from, &to, &nState));
+    EXPECT_EQ(shifted.nDate, pChart->GetDateAxis()[static_cast<size_t>(pChart->GetFirstDate() + 13)].nDate);
+    EXPECT_EQ(shifted.nBarIndex, pChart->GetFirstSlot() + point.nPos + 3);
+    shifted.nBarIndex = 0;
+    ASSERT_TRUE(pChart->CompleteShiftedAnchor(&shifted, nState));
+    EXPECT_EQ(shifted.nBarIndex, pChart->GetFirstSlot() + point.nPos + 3);
+
+    // A shown anchor maps where its bar is; a date without a bar not at all.
+    CPoint ptMapped;
+    int nInRange = 0;
+    ASSERT_TRUE(pChart->MapOffscreenPoint(0, nullptr, &anchor, &ptMapped, &nInRange, TRUE));
+    EXPECT_NEAR(ptMapped.x, ptFrom.x, 1);
+    CToolAnchor nowhere = anchor;
+    nowhere.nDate = 19990101;
+    EXPECT_FALSE(pChart->MapOffscreenPoint(0, nullptr, &nowhere, &ptMapped, &nInRange, TRUE));
+
+    // A stored tool without bar indexes takes them from its bars' dates.
+    CToolRecord tool;
+    tool.nToolID = 1;
+    tool.strSubChart = "4";
+    tool.nFrequency = CTABaseWnd::GetEffectiveFrequency(pChart->GetStockKey(), pChart->GetModeData());
+    for (CToolAnchor& a : tool.anchors) {
+        a = anchor;
+        a.nBarIndex = -1;
+    }
+    m_pPane->m_item.AddTool(tool);
+    ASSERT_TRUE(pChart->SyncToolData(FALSE));
+    for (const CToolAnchor& a : m_pPane->m_item.GetToolList().back().anchors)
+        EXPECT_EQ(a.nBarIndex, pChart->GetFirstSlot() + point.nPos);
+}
+
+// The cursor's value label sits on the right axis, its date label on the
+// time axis, pulled left near the right end; both go with the cursor.
+TEST_F(DuelChartWndTest, CursorLabelsFollowAToolPoint)
+{
+    CDuelChartWnd* pChart = OpenDuel("2317.TW");
+    ASSERT_NE(pChart, nullptr);
+    double dValue = 0.0;
+    int nDate = 0;
+    int nTime = 0;
+    ASSERT_TRUE(pChart->GetCursorValues(0, &dValue, &nDate, &nTime));
+    EXPECT_FALSE(pChart->GetCursorValues(1, &dValue, &nDate, &nTime));
+    CToolPoint point;
+    BOOL bExact = FALSE;
+    ASSERT_TRUE(pChart->FindToolPoint(0, nDate, nTime, dValue, &point, &bExact));
+    pChart->ShowValueMark(dValue, 0, point, 0, TRUE);
+    EXPECT_TRUE(pChart->AreLabelsShown());
+    const HWND hValue = pChart->GetValueLabel().GetSafeHwnd();
+    const HWND hDate = pChart->GetDateLabel().GetSafeHwnd();
+    ASSERT_TRUE(::IsWindowVisible(hValue));
+    ASSERT_TRUE(::IsWindowVisible(hDate));
+    CRect rcValue;
+    ::GetWindowRect(hValue, &rcValue);
+    pChart->ScreenToClient(&rcValue);
+    EXPECT_EQ(rcValue.left, pChart->GetRightAxisRect().left);
+    CRect rcDate;
+    ::GetWindowRect(hDate, &rcDate);
+    pChart->ScreenToClient(&rcDate);
+    EXPECT_EQ(rcDate.top, pChart->GetTimeAxisRect().top);
+    EXPECT_LE(rcDate.right, pChart->GetRightAxisRect().right);
+    pChart->ShowValueMark(-1.0, -1, CToolPoint(), 0, FALSE);
+    EXPECT_FALSE(pChart->AreLabelsShown());
+    EXPECT_FALSE(::IsWindowVisible(hValue));
+    EXPECT_FALSE(::IsWindowVisible(hDate));
+
+    struct Case {
+        int x;
+        CRect want;
+    };
+    const Case cases[] = {{300, CRect(260, 380, 340, 394)}, {590, CRect(520, 380, 600, 394)}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CDuelChartWnd::PlaceDateLabel(c.x, CSize(80, 14), 380, 600), c.want) << c.x;
+}
+
+// A tip names the symbol whose close line lies under the mouse; there is
+// none where no line passes.
+TEST_F(DuelChartWndTest, TheLineUnderTheMouseNamesItsSymbol)
+{
+    CDuelChartWnd* pChart = OpenDuel("2317.TW");
+    ASSERT_NE(pChart, nullptr);
+    pChart->Invalidate(FALSE);
+    pChart->UpdateWindow();
+    const CWnd* pWnd = pChart;
+    for (const int nSeries : {0, 1}) {
+        CTAObj& obj = nSeries == 0 ? pChart->GetMainObj() : pChart->GetCompareObj();
+        CStockKey* pKey = nSeries == 0 ? pChart->GetStockKey() : pChart->GetCompareStockKey();
+        const std::vector<CPoint> line = pChart->BuildCloseLine(obj, pKey, nSeries);
+        ASSERT_GT(line.size(), 10u);
+        const CPoint& at = line[line.size() / 2];
+        TOOLINFO info = {};
+        // Where both lines pass the main one answers.
+        const INT_PTR nTool = pWnd->OnToolHitTest(at, &info);
+        EXPECT_TRUE(nTool == nSeries || (nSeries == 1 && nTool == 0)) << nSeries;
+        EXPECT_EQ(info.lpszText, LPSTR_TEXTCALLBACK);
+    }
+    TOOLINFO info = {};
+    EXPECT_EQ(pWnd->OnToolHitTest(CPoint(-5, -5), &info), -1);
+    CRgn region;
+    ASSERT_TRUE(CDuelChartWnd::LineToRegion({CPoint(10, 10), CPoint(20, 30)}, &region));
+    EXPECT_TRUE(region.PtInRegion(15, 20));
+    EXPECT_FALSE(region.PtInRegion(15, 25));
+    ASSERT_TRUE(CDuelChartWnd::LineToRegion({}, &region));
+    EXPECT_FALSE(region.PtInRegion(0, 0));
+}
+
+// The compare title shows the symbol's newest bars wherever the chart is
+// scrolled: they come from its history and quote, not from the bars shown.
+TEST_F(DuelChartWndTest, TheCompareTitleKeepsTheNewestBars)
+{
+    CDuelChartWnd* pChart = OpenDuel("2317.TW");
+    ASSERT_NE(pChart, nullptr);
+    const MUHistData newest = pChart->GetCompareLastBars().back();
+    ASSERT_GT(newest.lDate, 0);
+    ASSERT_GT(newest.lClose, 0);
+    EXPECT_EQ(newest.lDate, pChart->GetDateAxis().back().nDate);
+    pChart->OnHScroll(SB_PAGELEFT, 0, nullptr);
+    pChart->OnHScroll(SB_PAGELEFT, 0, nullptr);
+    ASSERT_LT(pChart->GetDateAxis()[static_cast<size_t>(pChart->GetLastDate())].nDate, newest.lDate);
+    ZNSymbolNotify notify = {};
+    std::strcpy(notify.m_szCode, "2317.TW");
+    pChart->OnZNSDataNotify(ZNS_SymbolTick, reinterpret_cast<LPARAM>(&notify), 1);
+    EXPECT_EQ(pChart->GetCompareLastBars().back().lDate, newest.lDate);
 }
