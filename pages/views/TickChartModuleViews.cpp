@@ -1,0 +1,185 @@
+#include "pages/views/TickChartModuleViews.h"
+
+#include "app/muApp.h"
+#include "charts/tools/ToolMgr.h"
+#include "charts/tools/ToolPaneBase.h"
+#include "frame/MainFrame.h"
+#include "panes/PaneFrame.h"
+#include "panes/PaneFrameToolCommands.h"
+#include "panes/PaneWnd.h"
+#include "quotedata/StockMgr.h"
+
+namespace {
+const UINT kFirstToolCommand = 6231;
+const UINT kLastToolCommand = 6245;
+const int kInspectorTool = 13;
+const DWORD kPaneStyle = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN;
+
+CToolMgr* ToolMgrOf(CWnd* pWnd)
+{
+    CMainFrame* pMain = GetMainFrameOf(pWnd);
+    return pMain != NULL ? pMain->GetToolMgr() : NULL;
+}
+} // namespace
+
+IMPLEMENT_DYNCREATE(CTickChartBaseModuleWnd, CChildViewWnd)
+
+BEGIN_MESSAGE_MAP(CTickChartBaseModuleWnd, CChildViewWnd)
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_KEYDOWN()
+    ON_WM_KEYUP()
+    ON_MESSAGE(WM_MU_REFRESH, OnRefresh)
+    ON_MESSAGE(WM_COLORSET_CHANGED, OnColorSetChanged)
+    ON_MESSAGE(WM_DRAWTOOL_MODE, OnDrawToolMode)
+    ON_COMMAND_RANGE(TICK_FONT_LARGER_ID, TICK_FONT_DEFAULT_ID, OnFontSize)
+    ON_UPDATE_COMMAND_UI_RANGE(TICK_FONT_LARGER_ID, TICK_FONT_LARGER_ID + 1, OnUpdateFontSize)
+    ON_COMMAND_RANGE(kFirstToolCommand, kLastToolCommand, OnDrawToolCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(kFirstToolCommand, kLastToolCommand, OnUpdateDrawToolCommand)
+END_MESSAGE_MAP()
+
+CTickChartBaseModuleWnd* CTickChartBaseModuleWnd::SetModuleKind(int nKind)
+{
+    m_nModuleKind = nKind;
+    m_wndPane.SetModuleKind(nKind);
+    return this;
+}
+
+int CTickChartBaseModuleWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CChildViewWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    // The hub refuses a window it holds already.
+    if (g_pStockMgr == NULL || !g_pStockMgr->AddNotifyWnd(GetSafeHwnd()))
+        return -1;
+    if (!m_wndPane.Create(NULL, "", kPaneStyle, CRect(0, 0, 0, 0), this, TICKMODULE_PANE_ID))
+        return -1;
+    return 0;
+}
+
+void CTickChartBaseModuleWnd::InitialUpdate()
+{
+    if (m_wndPane.GetSafeHwnd() == NULL)
+        return;
+    m_wndPane.SetModuleKind(m_nModuleKind);
+    m_wndPane.InitialUpdate();
+}
+
+void CTickChartBaseModuleWnd::Print(CDC* pDC, int, int nMode, CPrintInfo* pInfo)
+{
+    if (m_wndPane.GetSafeHwnd() == NULL)
+        return;
+    m_wndPane.PrintPage(pDC, static_cast<short>(nMode), pInfo != NULL ? static_cast<int>(pInfo->m_nCurPage) : 0,
+        pInfo != NULL ? static_cast<int>(pInfo->GetMaxPage()) : 0);
+}
+
+CModeData* CTickChartBaseModuleWnd::GetModeData()
+{
+    return m_wndPane.GetSafeHwnd() != NULL ? m_wndPane.GetModeData(TRUE) : NULL;
+}
+
+BOOL CTickChartBaseModuleWnd::GetActiveSymbolID(CString* pOut)
+{
+    if (pOut == NULL)
+        return FALSE;
+    pOut->Empty();
+    CModeData* pData = GetModeData();
+    return pData != NULL && pData->GetSymbolID(pOut);
+}
+
+void CTickChartBaseModuleWnd::OnSize(UINT nType, int cx, int cy)
+{
+    CWnd::OnSize(nType, cx, cy);
+    if (m_wndPane.GetSafeHwnd() != NULL) {
+        m_wndPane.MoveWindow(0, 0, cx, cy);
+        m_wndPane.Invalidate();
+    }
+}
+
+BOOL CTickChartBaseModuleWnd::OnMouseWheel(UINT, short zDelta, CPoint pt)
+{
+    // The pane takes the turn alone, without the keys held.
+    if (m_wndPane.GetSafeHwnd() != NULL)
+        m_wndPane.SendMessage(WM_MOUSEWHEEL, static_cast<WPARAM>(static_cast<WORD>(zDelta)) << 16,
+            MAKELPARAM(pt.x & 0xFFFF, pt.y & 0xFFFF));
+    return TRUE;
+}
+
+void CTickChartBaseModuleWnd::OnKeyDown(UINT nChar, UINT, UINT)
+{
+    if (m_wndPane.GetSafeHwnd() != NULL)
+        m_wndPane.SendMessage(WM_KEYDOWN, nChar, 0);
+}
+
+void CTickChartBaseModuleWnd::OnKeyUp(UINT nChar, UINT, UINT)
+{
+    if (m_wndPane.GetSafeHwnd() != NULL)
+        m_wndPane.SendMessage(WM_KEYUP, nChar, 0);
+}
+
+LRESULT CTickChartBaseModuleWnd::OnRefresh(WPARAM, LPARAM)
+{
+    if (m_wndPane.GetSafeHwnd() != NULL)
+        m_wndPane.SendMessage(WM_MU_REFRESH, 0, 0);
+    return 1;
+}
+
+LRESULT CTickChartBaseModuleWnd::OnColorSetChanged(WPARAM, LPARAM)
+{
+    if (m_wndPane.GetSafeHwnd() != NULL)
+        m_wndPane.SendMessage(WM_COLORSET_CHANGED, 0, 0);
+    return 1;
+}
+
+LRESULT CTickChartBaseModuleWnd::OnDrawToolMode(WPARAM, LPARAM)
+{
+    return 1;
+}
+
+void CTickChartBaseModuleWnd::OnFontSize(UINT nID)
+{
+    if (m_wndPane.GetSafeHwnd() != NULL)
+        m_wndPane.SendMessage(WM_COMMAND, nID, 0);
+}
+
+void CTickChartBaseModuleWnd::OnUpdateFontSize(CCmdUI* pCmdUI)
+{
+    m_wndPane.UpdateFontSizeCmd(pCmdUI);
+}
+
+void CTickChartBaseModuleWnd::OnDrawToolCommand(UINT nID)
+{
+    const int nTool = static_cast<int>(nID - kFirstToolCommand);
+    CToolMgr* pMgr = ToolMgrOf(this);
+    if (pMgr == NULL)
+        return;
+    // A second press of the current tool turns it off.
+    if (nTool != 0 && pMgr->GetCurrentToolID() == nTool) {
+        if (CMainFrame* pMain = GetMainFrameOf(this))
+            pMain->HideInspectFrame(1);
+        pMgr->SetCurrentTool(0);
+        ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
+        return;
+    }
+    auto* pDraw = m_wndPane.GetSafeHwnd() != NULL ? dynamic_cast<CToolPaneBase*>(m_wndPane.GetDrawToolWnd()) : NULL;
+    if (pDraw == NULL)
+        return;
+    const BOOL bAccepted = nTool == 0 || pDraw->SelectTool(nTool);
+    if (bAccepted)
+        pMgr->SetCurrentTool(nTool);
+    SetToolCursor(&m_wndPane, nID);
+    if (nTool == kInspectorTool && bAccepted)
+        m_wndPane.SendMessage(WM_DRAWTOOL_MODE, kInspectorTool, 1);
+}
+
+void CTickChartBaseModuleWnd::OnUpdateDrawToolCommand(CCmdUI* pCmdUI)
+{
+    CToolMgr* pMgr = ToolMgrOf(this);
+    if (pMgr == NULL)
+        return;
+    const int nTool = static_cast<int>(pCmdUI->m_nID - kFirstToolCommand);
+    pCmdUI->SetCheck(pMgr->GetCurrentToolID() == nTool);
+    auto* pDraw = m_wndPane.GetSafeHwnd() != NULL ? dynamic_cast<CToolPaneBase*>(m_wndPane.GetDrawToolWnd()) : NULL;
+    pCmdUI->Enable(pDraw != NULL && pDraw->SelectTool(nTool));
+}

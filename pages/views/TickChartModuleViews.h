@@ -1,0 +1,46 @@
+// The tick chart module pages: a page view content holding one module tick
+// pane, which shows one chart. Input, refreshes, colour sets, font sizes and
+// the drawing-tool commands go on to the pane; a typed symbol is not taken.
+// The money-market views set the module kind in their constructors.
+#pragma once
+
+#include "pages/views/ChildViewWnd.h"
+#include "panes/tick/TickChartPaneModuleWnd.h"
+
+#define TICKMODULE_PANE_ID 9285
+
+class CModeData;
+
+class CTickChartBaseModuleWnd : public CChildViewWnd {
+    DECLARE_DYNCREATE(CTickChartBaseModuleWnd)
+public:
+    CTickChartBaseModuleWnd() = default;
+
+    void InitialUpdate() override;
+    void Print(CDC* pDC, int nUnused, int nMode, CPrintInfo* pInfo) override;
+    BOOL GetActiveSymbolID(CString* pOut) override;
+    // The pane's settings; NULL before its window exists.
+    virtual CModeData* GetModeData();
+
+    CTickChartBaseModuleWnd* SetModuleKind(int nKind);
+    int GetModuleKind() const { return m_nModuleKind; }
+    CTickChartPaneModuleWnd& GetPane() { return m_wndPane; }
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnColorSetChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnDrawToolMode(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnFontSize(UINT nID);
+    afx_msg void OnUpdateFontSize(CCmdUI* pCmdUI);
+    afx_msg void OnDrawToolCommand(UINT nID);
+    afx_msg void OnUpdateDrawToolCommand(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
+
+    CTickChartPaneModuleWnd m_wndPane;
+    int m_nModuleKind = 0;
+};

@@ -1,0 +1,106 @@
+// The tick chart module page: the view hands input, refreshes and font
+// commands to its module pane, which keeps one chart in place 0, its own
+// settings, and never marks the page modified.
+#include "pages/views/TickChartModuleViews.h"
+
+#include "panes/PaneFrame.h"
+#include "panes/tick/TickChartModuleWnd.h"
+#include "tests/panes/tick/TickPaneDesktop.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TickChartModuleViewsTest : public CTickPaneHubDesktop {
+protected:
+    void TearDown() override
+    {
+        if (m_pView != nullptr && ::IsWindow(m_pView->GetSafeHwnd()))
+            m_pView->DestroyWindow();
+        CTickPaneHubDesktop::TearDown();
+    }
+    CTickChartBaseModuleWnd* OpenView(const char* pszSymbol)
+    {
+        m_pView = new CTickChartBaseModuleWnd;
+        m_pView->GetPane().GetModeData(1)->SetFontSize(12);
+        if (!m_pView->Create(NULL, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), CWnd::FromHandle(m_hParent), 1))
+            return m_pView = nullptr;
+        m_pView->GetPane().GetModeData(1)->CheckSymbol(pszSymbol, TRUE, TRUE);
+        m_pView->InitialUpdate();
+        PumpUntilIdle();
+        return m_pView;
+    }
+    CTickChartBaseModuleWnd* m_pView = nullptr;
+};
+
+TEST_F(TickChartModuleViewsTest, ThePaneKeepsOneChartOfItsOwnSettings)
+{
+    CTickChartBaseModuleWnd* pView = OpenView("2330.TW");
+    ASSERT_NE(pView, nullptr);
+    CTickChartPaneModuleWnd& pane = pView->GetPane();
+    EXPECT_EQ(pane.GetDlgCtrlID(), TICKMODULE_PANE_ID);
+    for (int nIndex : {0, 2, 3, 46, 47, 48})
+        EXPECT_EQ(pane.GetChildClass(nIndex), nullptr) << nIndex;
+    EXPECT_EQ(pane.GetChildClass(1), RUNTIME_CLASS(CTickChartModuleWnd));
+    ASSERT_NE(pane.GetChild(0), nullptr);
+    for (int i = 1; i <= TICK_KIND_COUNT; ++i)
+        EXPECT_EQ(pane.GetChild(i), nullptr) << i;
+    auto* pChart = dynamic_cast<CTickChartModuleWnd*>(pane.GetChild(0));
+    ASSERT_NE(pChart, nullptr);
+    EXPECT_TRUE(pChart->IsWindowVisible());
+    EXPECT_TRUE(pChart->IsClickable());
+    // No main window shows a page here: no tool is taken.
+    EXPECT_FALSE(pChart->HasActiveContentView());
+    EXPECT_FALSE(pChart->SelectTool(1));
+    CModeData* pData = pView->GetModeData();
+    ASSERT_EQ(pData, pane.GetModeData(1));
+    auto* pTick = static_cast<CTickModeData*>(pData);
+    EXPECT_EQ(pTick->GetCurrentLayout(), 1);
+    EXPECT_FALSE(pTick->GetShowTab());
+    EXPECT_FALSE(pTick->GetShowTitle());
+    CString strSymbol;
+    EXPECT_TRUE(pView->GetActiveSymbolID(&strSymbol));
+    EXPECT_EQ(strSymbol, "2330.TW");
+    EXPECT_FALSE(pView->TakesTypedSymbol("2317.TW"));
+}
+
+TEST_F(TickChartModuleViewsTest, FontCommandsAndRefreshesReachThePane)
+{
+    CTickChartBaseModuleWnd* pView = OpenView("2330.TW");
+    ASSERT_NE(pView, nullptr);
+    CModeData* pData = pView->GetModeData();
+    const int nStart = pData->GetFontSize();
+    pView->SendMessage(WM_COMMAND, TICK_FONT_LARGER_ID, 0);
+    EXPECT_GT(pData->GetFontSize(), nStart);
+    pView->SendMessage(WM_COMMAND, TICK_FONT_LARGER_ID + 1, 0);
+    EXPECT_EQ(pData->GetFontSize(), nStart);
+    pView->SendMessage(WM_COMMAND, TICK_FONT_LARGER_ID, 0);
+    pView->SendMessage(WM_COMMAND, TICK_FONT_DEFAULT_ID, 0);
+    EXPECT_NE(pData->GetFontSize(), 0);
+    EXPECT_EQ(pView->SendMessage(WM_MU_REFRESH, 0, 0), 1);
+    EXPECT_EQ(pView->SendMessage(WM_COLORSET_CHANGED, 0, 0), 1);
+    EXPECT_EQ(pView->SendMessage(WM_DRAWTOOL_MODE, 13, 1), 1);
+    // The view answers a wheel turn even for the pane.
+    EXPECT_EQ(pView->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, 120), MAKELPARAM(10, 10)), TRUE);
+}
+
+TEST_F(TickChartModuleViewsTest, ASymbolShownAlreadyChangesNothing)
+{
+    CTickChartBaseModuleWnd* pView = OpenView("2330.TW");
+    ASSERT_NE(pView, nullptr);
+    CTickChartPaneModuleWnd& pane = pView->GetPane();
+    CStockKey* pKey = pane.GetStockKey();
+    ASSERT_NE(pKey, nullptr);
+    pane.SetSymbol("2330.TW");
+    EXPECT_EQ(pane.GetStockKey(), pKey);
+    pane.SetSymbol("2317.TW");
+    CString strSymbol;
+    pView->GetActiveSymbolID(&strSymbol);
+    EXPECT_EQ(strSymbol, "2317.TW");
+    CString strKey;
+    ASSERT_NE(pane.GetStockKey(), nullptr);
+    pane.GetStockKey()->GetID(strKey, 0);
+    EXPECT_EQ(strKey, "2317.TW");
+}
+
+} // namespace
