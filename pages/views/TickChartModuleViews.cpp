@@ -4,9 +4,11 @@
 #include "charts/tools/ToolMgr.h"
 #include "charts/tools/ToolPaneBase.h"
 #include "frame/MainFrame.h"
+#include "pages/document/muDoc.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneFrameToolCommands.h"
 #include "panes/PaneWnd.h"
+#include "panes/tick/TickChartChequeRateModuleWnd.h"
 #include "quotedata/StockMgr.h"
 
 namespace {
@@ -182,4 +184,55 @@ void CTickChartBaseModuleWnd::OnUpdateDrawToolCommand(CCmdUI* pCmdUI)
     pCmdUI->SetCheck(pMgr->GetCurrentToolID() == nTool);
     auto* pDraw = m_wndPane.GetSafeHwnd() != NULL ? dynamic_cast<CToolPaneBase*>(m_wndPane.GetDrawToolWnd()) : NULL;
     pCmdUI->Enable(pDraw != NULL && pDraw->SelectTool(nTool));
+}
+
+IMPLEMENT_DYNCREATE(CTickChartChequeRateBaseModuleWnd, CTickChartBaseModuleWnd)
+
+BEGIN_MESSAGE_MAP(CTickChartChequeRateBaseModuleWnd, CTickChartBaseModuleWnd)
+    ON_MESSAGE(WM_MM_FILTER_TEXT, OnFilterText)
+END_MESSAGE_MAP()
+
+CTickChartChequeRateBaseModuleWnd::CTickChartChequeRateBaseModuleWnd()
+{
+    SetModuleKind(1);
+}
+
+void CTickChartChequeRateBaseModuleWnd::InitialUpdate()
+{
+    CTickChartBaseModuleWnd::InitialUpdate();
+    CmuDoc* pDoc = GetDocument();
+    if (pDoc == NULL)
+        return;
+    const CString strKept = pDoc->GetPageUrl().GetExtra();
+    if (!strKept.IsEmpty())
+        SendMessage(WM_MM_FILTER_TEXT, 0, reinterpret_cast<LPARAM>(&strKept));
+}
+
+BOOL CTickChartChequeRateBaseModuleWnd::GetStateText(CString* pText)
+{
+    if (pText == NULL || m_strFilterText.IsEmpty())
+        return FALSE;
+    *pText = m_strFilterText;
+    return TRUE;
+}
+
+LRESULT CTickChartChequeRateBaseModuleWnd::OnFilterText(WPARAM, LPARAM lParam)
+{
+    const auto* pText = reinterpret_cast<const CString*>(lParam);
+    if (pText == NULL || pText->IsEmpty() || !m_filter.Parse(*pText))
+        return 0;
+    m_strFilterText = *pText;
+    if (m_wndPane.GetSafeHwnd() == NULL)
+        return 0;
+    if (auto* pTool = dynamic_cast<CToolPaneBase*>(m_wndPane.GetDrawToolWnd())) {
+        CToolMgr* pMgr = CPaneWnd::GetToolMgrOf(&m_wndPane);
+        if (pMgr != NULL && pMgr->IsToolWnd(pTool)) {
+            pTool->ReleaseTool();
+            pTool->AttachTool();
+            pTool->SetToolAnchor(TRUE);
+        }
+    }
+    m_wndPane.SendMessageToDescendants(WM_MM_FILTER_TEXT, 0, 0, TRUE);
+    m_wndPane.RedrawChart();
+    return 0;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "pages/views/ChildViewWnd.h"
+#include "panes/tick/MoneyMarketFilter.h"
 #include "panes/tick/TickChartPaneModuleWnd.h"
 
 #define TICKMODULE_PANE_ID 9285
@@ -43,4 +44,30 @@ protected:
 
     CTickChartPaneModuleWnd m_wndPane;
     int m_nModuleKind = 0;
+};
+
+// The money-market rate page (view type 18): the market's deal rates of
+// "SIRQ.TW" under the deal filter the page hands over as text (0x700).
+class CTickChartChequeRateBaseModuleWnd : public CTickChartBaseModuleWnd, public CMoneyMarketFilterHost {
+    DECLARE_DYNCREATE(CTickChartChequeRateBaseModuleWnd)
+public:
+    CTickChartChequeRateBaseModuleWnd();
+
+    // A page come back to through the history brings its filter along.
+    void InitialUpdate() override;
+    const CMoneyMarketFilter& GetDealFilter() const override { return m_filter; }
+    int IsCategoryShown(int nIndex) const { return m_filter.IsCategoryShown(nIndex); }
+    int IsKindShown(int nIndex) const { return m_filter.IsKindShown(nIndex); }
+    BOOL IsTermInRange(int nDays) const { return m_filter.IsTermInRange(nDays); }
+    void ResetFilter() { m_filter.Reset(); }
+    // The filter's text as the page last handed it, for the history.
+    BOOL GetStateText(CString* pText) override;
+
+protected:
+    // lParam a CString*: a text that cannot be read keeps the filter.
+    afx_msg LRESULT OnFilterText(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+    CMoneyMarketFilter m_filter;
+    CString m_strFilterText;
 };

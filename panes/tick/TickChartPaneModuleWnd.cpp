@@ -5,6 +5,7 @@
 #include "pages/document/muDoc.h"
 #include "pages/views/ChildViewWnd.h"
 #include "pages/views/muView.h"
+#include "panes/tick/TickChartChequeRateModuleWnd.h"
 #include "panes/tick/TickChartModuleWnd.h"
 
 #include <algorithm>
@@ -23,14 +24,28 @@ BEGIN_MESSAGE_MAP(CTickChartPaneModuleWnd, CTickPaneWnd)
     ON_COMMAND_RANGE(6729, 6730, OnFrameCommand)
 END_MESSAGE_MAP()
 
-CRuntimeClass* CTickChartPaneModuleWnd::ChartClassOf(int)
+CRuntimeClass* CTickChartPaneModuleWnd::ChartClassOf(int nKind)
 {
-    return RUNTIME_CLASS(CTickChartModuleWnd);
+    switch (nKind) {
+    case 1:
+        return RUNTIME_CLASS(CTickChartChequeRateModuleWnd);
+    default:
+        return RUNTIME_CLASS(CTickChartModuleWnd);
+    }
 }
 
-CString CTickChartPaneModuleWnd::DefaultSymbolOf(int)
+CString CTickChartPaneModuleWnd::DefaultSymbolOf(int nKind)
 {
-    return CString();
+    switch (nKind) {
+    case 1:
+        return "SIRQ.TW";
+    case 2:
+        return "rit01.TW";
+    case 3:
+        return "ri01.TW";
+    default:
+        return CString();
+    }
 }
 
 CTickModeData* CTickChartPaneModuleWnd::GetModeData(int)

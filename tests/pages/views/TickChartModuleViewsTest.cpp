@@ -4,6 +4,7 @@
 #include "pages/views/TickChartModuleViews.h"
 
 #include "panes/PaneFrame.h"
+#include "panes/tick/TickChartChequeRateModuleWnd.h"
 #include "panes/tick/TickChartModuleWnd.h"
 #include "tests/panes/tick/TickPaneDesktop.h"
 
@@ -19,16 +20,18 @@ protected:
             m_pView->DestroyWindow();
         CTickPaneHubDesktop::TearDown();
     }
-    CTickChartBaseModuleWnd* OpenView(const char* pszSymbol)
+    template <class TView = CTickChartBaseModuleWnd>
+    TView* OpenView(const char* pszSymbol)
     {
-        m_pView = new CTickChartBaseModuleWnd;
+        auto* pView = new TView;
+        m_pView = pView;
         m_pView->GetPane().GetModeData(1)->SetFontSize(12);
         if (!m_pView->Create(NULL, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), CWnd::FromHandle(m_hParent), 1))
-            return m_pView = nullptr;
+            return static_cast<TView*>(m_pView = nullptr);
         m_pView->GetPane().GetModeData(1)->CheckSymbol(pszSymbol, TRUE, TRUE);
         m_pView->InitialUpdate();
         PumpUntilIdle();
-        return m_pView;
+        return pView;
     }
     CTickChartBaseModuleWnd* m_pView = nullptr;
 };
@@ -101,6 +104,50 @@ TEST_F(TickChartModuleViewsTest, ASymbolShownAlreadyChangesNothing)
     ASSERT_NE(pane.GetStockKey(), nullptr);
     pane.GetStockKey()->GetID(strKey, 0);
     EXPECT_EQ(strKey, "2317.TW");
+}
+
+TEST_F(TickChartModuleViewsTest, EachModuleKindHasItsChartAndFirstSymbol)
+{
+    const struct {
+        int nKind;
+        CRuntimeClass* pClass;
+        const char* pszSymbol;
+    } cases[] = {
+        {0, RUNTIME_CLASS(CTickChartModuleWnd), ""},
+        {1, RUNTIME_CLASS(CTickChartChequeRateModuleWnd), "SIRQ.TW"},
+        {7, RUNTIME_CLASS(CTickChartModuleWnd), ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CTickChartPaneModuleWnd::ChartClassOf(c.nKind), c.pClass) << c.nKind;
+        EXPECT_EQ(CTickChartPaneModuleWnd::DefaultSymbolOf(c.nKind), c.pszSymbol) << c.nKind;
+    }
+}
+
+// The page's filter text reaches the chart, which asks the view per deal;
+// a text that cannot be read keeps the filter, and the history keeps the text.
+TEST_F(TickChartModuleViewsTest, TheRatePageKeepsTheFilterItsPageHandsOver)
+{
+    auto* pView = OpenView<CTickChartChequeRateBaseModuleWnd>("SIRQ.TW");
+    ASSERT_NE(pView, nullptr);
+    EXPECT_EQ(pView->GetModuleKind(), 1);
+    auto* pChart = dynamic_cast<CTickChartChequeRateModuleWnd*>(pView->GetPane().GetChild(0));
+    ASSERT_NE(pChart, nullptr);
+    EXPECT_EQ(pChart->GetDealFilter(), &pView->GetDealFilter());
+    CString strState;
+    EXPECT_FALSE(pView->GetStateText(&strState));
+    const CString strText = "10,7,14-2,5-2";
+    EXPECT_EQ(pView->SendMessage(WM_MM_FILTER_TEXT, 0, reinterpret_cast<LPARAM>(&strText)), 0);
+    EXPECT_EQ(pView->IsCategoryShown(1), 1);
+    EXPECT_EQ(pView->IsCategoryShown(0), 0);
+    EXPECT_EQ(pView->IsKindShown(0), 0);
+    EXPECT_TRUE(pView->IsTermInRange(14));
+    EXPECT_FALSE(pView->IsTermInRange(15));
+    const CString strJunk = "1-2";
+    pView->SendMessage(WM_MM_FILTER_TEXT, 0, reinterpret_cast<LPARAM>(&strJunk));
+    pView->SendMessage(WM_MM_FILTER_TEXT, 0, 0);
+    EXPECT_EQ(pView->IsCategoryShown(1), 1);
+    ASSERT_TRUE(pView->GetStateText(&strState));
+    EXPECT_EQ(strState, strText);
 }
 
 } // namespace
