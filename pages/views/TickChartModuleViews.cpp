@@ -1,6 +1,7 @@
 #include "pages/views/TickChartModuleViews.h"
 
 #include "app/muApp.h"
+#include "app/util/ColorSet.h"
 #include "charts/tools/ToolMgr.h"
 #include "charts/tools/ToolPaneBase.h"
 #include "frame/MainFrame.h"
@@ -8,8 +9,12 @@
 #include "panes/PaneFrame.h"
 #include "panes/PaneFrameToolCommands.h"
 #include "panes/PaneWnd.h"
+#include "panes/tick/TickChartChequeAccRateModuleWnd.h"
 #include "panes/tick/TickChartChequeRateModuleWnd.h"
+#include "panes/tick/TickChartChequeSymbolRateModuleWnd.h"
 #include "quotedata/StockMgr.h"
+
+#include <algorithm>
 
 namespace {
 const UINT kFirstToolCommand = 6231;
@@ -93,6 +98,12 @@ BOOL CTickChartBaseModuleWnd::GetActiveSymbolID(CString* pOut)
 void CTickChartBaseModuleWnd::OnSize(UINT nType, int cx, int cy)
 {
     CWnd::OnSize(nType, cx, cy);
+    if (nType != SIZE_MINIMIZED && cx > 0 && cy > 0)
+        LayoutContent(cx, cy);
+}
+
+void CTickChartBaseModuleWnd::LayoutContent(int cx, int cy)
+{
     if (m_wndPane.GetSafeHwnd() != NULL) {
         m_wndPane.MoveWindow(0, 0, cx, cy);
         m_wndPane.Invalidate();
@@ -131,6 +142,7 @@ LRESULT CTickChartBaseModuleWnd::OnColorSetChanged(WPARAM, LPARAM)
 {
     if (m_wndPane.GetSafeHwnd() != NULL)
         m_wndPane.SendMessage(WM_COLORSET_CHANGED, 0, 0);
+    OnPaneLookChanged();
     return 1;
 }
 
@@ -143,6 +155,7 @@ void CTickChartBaseModuleWnd::OnFontSize(UINT nID)
 {
     if (m_wndPane.GetSafeHwnd() != NULL)
         m_wndPane.SendMessage(WM_COMMAND, nID, 0);
+    OnPaneLookChanged();
 }
 
 void CTickChartBaseModuleWnd::OnUpdateFontSize(CCmdUI* pCmdUI)
@@ -235,4 +248,197 @@ LRESULT CTickChartChequeRateBaseModuleWnd::OnFilterText(WPARAM, LPARAM lParam)
     m_wndPane.SendMessageToDescendants(WM_MM_FILTER_TEXT, 0, 0, TRUE);
     m_wndPane.RedrawChart();
     return 0;
+}
+
+namespace {
+const int kTerms = 5;
+const char* const kTermSymbols[kTerms] = {"rit01.TW", "rit03.TW", "rit06.TW", "rit09.TW", "rit12.TW"};
+const char* const kPeriodSymbols[kTerms] = {"ri01.TW", "ri03.TW", "ri06.TW", "ri09.TW", "ri12.TW"};
+const int kPanelBack = 20;
+const int kPanelText = 21;
+
+int IndexIn(const char* const* ppSymbols, const CString& strSymbol)
+{
+    CString strTrimmed = strSymbol;
+    strTrimmed.Trim();
+    for (int i = 0; i < kTerms; ++i)
+        if (strTrimmed.CompareNoCase(ppSymbols[i]) == 0)
+            return i;
+    return -1;
+}
+
+CString SymbolAt(const char* const* ppSymbols, int nTerm)
+{
+    return nTerm >= 0 && nTerm < kTerms ? CString(ppSymbols[nTerm]) : CString();
+}
+} // namespace
+
+IMPLEMENT_DYNCREATE(CTickChartChequeSymbolRateBaseModuleWnd, CTickChartBaseModuleWnd)
+
+BEGIN_MESSAGE_MAP(CTickChartChequeSymbolRateBaseModuleWnd, CTickChartBaseModuleWnd)
+    ON_WM_CREATE()
+    ON_COMMAND_RANGE(CTRLWND_FIRST_CHOICE_ID, CTRLWND_FIRST_CHOICE_ID + CTRLWND_CHOICES - 1, OnRateButton)
+    ON_MESSAGE(WM_MM_DATE_TEXT, OnSetDateText)
+END_MESSAGE_MAP()
+
+CTickChartChequeSymbolRateBaseModuleWnd::CTickChartChequeSymbolRateBaseModuleWnd()
+{
+    SetModuleKind(2);
+}
+
+int CTickChartChequeSymbolRateBaseModuleWnd::TermOf(const CString& strSymbol)
+{
+    return IndexIn(kTermSymbols, strSymbol);
+}
+
+CString CTickChartChequeSymbolRateBaseModuleWnd::SymbolOfTerm(int nTerm)
+{
+    return SymbolAt(kTermSymbols, nTerm);
+}
+
+int CTickChartChequeSymbolRateBaseModuleWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CTickChartBaseModuleWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (!m_wndCtrl.Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, 0))
+        return -1;
+    OnPaneLookChanged();
+    return 0;
+}
+
+void CTickChartChequeSymbolRateBaseModuleWnd::InitialUpdate()
+{
+    CTickChartBaseModuleWnd::InitialUpdate();
+    if (m_wndPane.GetSafeHwnd() == NULL || m_wndCtrl.GetSafeHwnd() == NULL)
+        return;
+    // A symbol that is none of the five shows the first term.
+    const int nTerm = std::max(TermOf(m_wndPane.GetPageSymbol()), 0);
+    m_wndCtrl.SendMessage(WM_COMMAND, CTRLWND_FIRST_CHOICE_ID + static_cast<UINT>(nTerm), 0);
+    CRect rc;
+    GetClientRect(&rc);
+    LayoutContent(rc.Width(), rc.Height());
+}
+
+void CTickChartChequeSymbolRateBaseModuleWnd::OnRateButton(UINT nID)
+{
+    if (m_wndPane.GetSafeHwnd() == NULL)
+        return;
+    m_wndPane.SetSymbol(SymbolOfTerm(static_cast<int>(nID - CTRLWND_FIRST_CHOICE_ID)));
+    CToolMgr* pMgr = ToolMgrOf(this);
+    if (pMgr != NULL && pMgr->GetCurrentToolID() == kInspectorTool)
+        m_wndPane.SetFocus();
+}
+
+LRESULT CTickChartChequeSymbolRateBaseModuleWnd::OnSetDateText(WPARAM, LPARAM lParam)
+{
+    if (lParam != 0 && m_wndCtrl.GetSafeHwnd() != NULL)
+        m_wndCtrl.SetDateText(reinterpret_cast<LPCTSTR>(lParam));
+    return 1;
+}
+
+void CTickChartChequeSymbolRateBaseModuleWnd::OnPaneLookChanged()
+{
+    CModeData* pData = GetModeData();
+    if (m_wndCtrl.GetSafeHwnd() == NULL || pData == NULL)
+        return;
+    m_wndCtrl.SetTitleFont(pData->GetLargerFont(0));
+    m_wndCtrl.SetControlFont(pData->GetFont(0));
+    if (CColorSet* pColors = GetColorSetOf(this)) {
+        m_wndCtrl.SetBkColor(pColors->GetColor(kPanelBack));
+        m_wndCtrl.SetTextColor(pColors->GetColor(kPanelText));
+    }
+    CRect rc;
+    GetClientRect(&rc);
+    if (rc.Width() > 0 && rc.Height() > 0)
+        LayoutContent(rc.Width(), rc.Height());
+}
+
+void CTickChartChequeSymbolRateBaseModuleWnd::LayoutContent(int cx, int cy)
+{
+    int nTop = 0;
+    if (m_wndCtrl.GetSafeHwnd() != NULL) {
+        m_wndCtrl.MoveWindow(0, 0, cx, cy);
+        m_wndCtrl.RecalcLayout();
+        nTop = std::min(m_wndCtrl.GetLayoutRect().Height(), cy);
+        m_wndCtrl.MoveWindow(0, 0, cx, nTop);
+    }
+    if (m_wndPane.GetSafeHwnd() != NULL) {
+        m_wndPane.MoveWindow(0, nTop, cx, cy - nTop);
+        m_wndPane.Invalidate();
+    }
+}
+
+IMPLEMENT_DYNCREATE(CTickChartChequeAccRateBaseModuleWnd, CTickChartBaseModuleWnd)
+
+BEGIN_MESSAGE_MAP(CTickChartChequeAccRateBaseModuleWnd, CTickChartBaseModuleWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+CTickChartChequeAccRateBaseModuleWnd::CTickChartChequeAccRateBaseModuleWnd()
+{
+    SetModuleKind(3);
+}
+
+int CTickChartChequeAccRateBaseModuleWnd::TermOf(const CString& strSymbol)
+{
+    return IndexIn(kPeriodSymbols, strSymbol);
+}
+
+CString CTickChartChequeAccRateBaseModuleWnd::SymbolOfTerm(int nTerm)
+{
+    return SymbolAt(kPeriodSymbols, nTerm);
+}
+
+int CTickChartChequeAccRateBaseModuleWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CTickChartBaseModuleWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    // The strip shows which of the five terms the page's symbol is, if any.
+    m_wndStrip.SetSelected(TermOf(m_wndPane.GetPageSymbol()));
+    if (!m_wndStrip.Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, BTNWND_STRIP_ID))
+        return -1;
+    return 0;
+}
+
+void CTickChartChequeAccRateBaseModuleWnd::InitialUpdate()
+{
+    CTickChartBaseModuleWnd::InitialUpdate();
+    OnPaneLookChanged();
+}
+
+void CTickChartChequeAccRateBaseModuleWnd::OnPeriodSelected(int nIndex)
+{
+    if (m_wndPane.GetSafeHwnd() == NULL || GetModeData() == NULL)
+        return;
+    const CString strSymbol = SymbolOfTerm(nIndex);
+    if (strSymbol.IsEmpty())
+        return;
+    m_wndPane.SetSymbol(strSymbol);
+    if (auto* pChart = dynamic_cast<CTickChartChequeAccRateModuleWnd*>(m_wndPane.GetChild(0)))
+        pChart->UpdateDateLabel();
+}
+
+void CTickChartChequeAccRateBaseModuleWnd::OnPaneLookChanged()
+{
+    if (m_wndStrip.GetSafeHwnd() == NULL)
+        return;
+    m_wndStrip.OnColorSetChange();
+    m_wndStrip.Invalidate();
+    CRect rc;
+    GetClientRect(&rc);
+    if (rc.Width() > 0 && rc.Height() > 0)
+        LayoutContent(rc.Width(), rc.Height());
+}
+
+void CTickChartChequeAccRateBaseModuleWnd::LayoutContent(int cx, int cy)
+{
+    int nTop = 0;
+    if (m_wndStrip.GetSafeHwnd() != NULL) {
+        nTop = std::min(m_wndStrip.CalcLayout(CRect(0, 0, cx, 0), FALSE).Height(), cy);
+        m_wndStrip.MoveWindow(0, 0, cx, nTop);
+    }
+    if (m_wndPane.GetSafeHwnd() != NULL) {
+        m_wndPane.MoveWindow(0, nTop, cx, cy - nTop);
+        m_wndPane.Invalidate();
+    }
 }

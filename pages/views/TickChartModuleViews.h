@@ -6,6 +6,8 @@
 
 #include "pages/views/ChildViewWnd.h"
 #include "panes/tick/MoneyMarketFilter.h"
+#include "panes/tick/btnWnd.h"
+#include "tools/CtrlWnd.h"
 #include "panes/tick/TickChartPaneModuleWnd.h"
 
 #define TICKMODULE_PANE_ID 9285
@@ -28,6 +30,11 @@ public:
     CTickChartPaneModuleWnd& GetPane() { return m_wndPane; }
 
 protected:
+    // The pane fills the view; a view with controls above it places them first.
+    virtual void LayoutContent(int cx, int cy);
+    // After a font-size or colour-set change reached the pane.
+    virtual void OnPaneLookChanged() {}
+
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
@@ -70,4 +77,53 @@ protected:
 
     CMoneyMarketFilter m_filter;
     CString m_strFilterText;
+};
+
+// The term-rate page (view type 20): five terms' rate symbols, one at a time,
+// chosen in the choice panel above the chart, which shows the trading date.
+class CTickChartChequeSymbolRateBaseModuleWnd : public CTickChartBaseModuleWnd {
+    DECLARE_DYNCREATE(CTickChartChequeSymbolRateBaseModuleWnd)
+public:
+    CTickChartChequeSymbolRateBaseModuleWnd();
+
+    void InitialUpdate() override;
+    // The term of a symbol, case aside; -1 for none of the five.
+    static int TermOf(const CString& strSymbol);
+    static CString SymbolOfTerm(int nTerm);
+    CCtrlWnd& GetPanel() { return m_wndCtrl; }
+
+protected:
+    void LayoutContent(int cx, int cy) override;
+    void OnPaneLookChanged() override;
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnRateButton(UINT nID);
+    afx_msg LRESULT OnSetDateText(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+    CCtrlWnd m_wndCtrl;
+};
+
+// The term-rate page with the period strip (view type 21): five terms' rate
+// symbols, chosen in the strip above the chart, which shows the trading date.
+class CTickChartChequeAccRateBaseModuleWnd : public CTickChartBaseModuleWnd, public CPeriodStripHost {
+    DECLARE_DYNCREATE(CTickChartChequeAccRateBaseModuleWnd)
+public:
+    CTickChartChequeAccRateBaseModuleWnd();
+
+    void InitialUpdate() override;
+    CModeData* GetModeData() override { return CTickChartBaseModuleWnd::GetModeData(); }
+    void OnPeriodSelected(int nIndex) override;
+    static int TermOf(const CString& strSymbol);
+    static CString SymbolOfTerm(int nTerm);
+    CbtnWnd& GetStrip() { return m_wndStrip; }
+
+protected:
+    void LayoutContent(int cx, int cy) override;
+    void OnPaneLookChanged() override;
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    DECLARE_MESSAGE_MAP()
+
+    CbtnWnd m_wndStrip;
 };

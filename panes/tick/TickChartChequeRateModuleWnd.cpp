@@ -8,11 +8,11 @@
 #include <climits>
 
 namespace {
-const int kDealID = 220;
-const int kCategory = 221;
-const int kKind = 222;
-const int kTerm = 223;
-const int kStatus = 224;
+const int kDealID = MU_FIELD_DEALID;
+const int kCategory = MU_FIELD_DEALID + 1;
+const int kKind = MU_FIELD_DEALID + 2;
+const int kTerm = MU_FIELD_DEALID + 3;
+const int kStatus = MU_FIELD_DEALID + 4;
 const int kMinuteOpen = 511;
 const int kMinuteClose = 514;
 const int kMinuteVolume = 515;

@@ -5,6 +5,8 @@
 #include "charts/tools/ToolMgr.h"
 #include "frame/MainFrame.h"
 #include "pages/views/ChildViewWnd.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muStock/muStockConstants.h"
 #include "pages/views/muView.h"
 #include "panes/tick/TickPaneWnd.h"
 
@@ -27,6 +29,28 @@ BOOL CTickChartModuleWnd::HasActiveContentView()
         return FALSE;
     CmuView* pView = pMain->GetActivePageView();
     return pView != NULL && pView->GetContentWnd() != NULL;
+}
+
+void CTickChartModuleWnd::OnZNDataNotify(int nKind, void* pData, BOOL bRelevant)
+{
+    CTickChartWnd::OnZNDataNotify(nKind, pData, bRelevant);
+    UpdateDateLabel();
+}
+
+void CTickChartModuleWnd::OnSymbolChange()
+{
+    CTickChartWnd::OnSymbolChange();
+    UpdateDateLabel();
+}
+
+CString CTickChartModuleWnd::TradingDateText(CStockKey* pKey)
+{
+    const int nDate = pKey != NULL ? pKey->GetField(MU_FIELD_DATE) : MU_NOVALUE;
+    if (nDate <= 0 || nDate == MU_NOVALUE)
+        return "--/--/--";
+    CString strDate;
+    strDate.Format("%04d/%02d/%02d", nDate / 10000, nDate / 100 % 100, nDate % 100);
+    return strDate;
 }
 
 BOOL CTickChartModuleWnd::SelectTool(int nToolID)

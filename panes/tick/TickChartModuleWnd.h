@@ -15,6 +15,13 @@ public:
     void EnableDrawTool(BOOL bEnable) override;
     // The main window shows a page document whose view has a content window.
     virtual BOOL HasActiveContentView();
+    void OnZNDataNotify(int nKind, void* pData, BOOL bRelevant) override;
+    void OnSymbolChange() override;
+    // After each update and symbol change: the term-rate charts show the
+    // trading date above themselves.
+    virtual void UpdateDateLabel() {}
+    // The key's trading date as yyyy/mm/dd; "--/--/--" without one.
+    static CString TradingDateText(CStockKey* pKey);
 
 protected:
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);

@@ -5,7 +5,9 @@
 #include "pages/document/muDoc.h"
 #include "pages/views/ChildViewWnd.h"
 #include "pages/views/muView.h"
+#include "panes/tick/TickChartChequeAccRateModuleWnd.h"
 #include "panes/tick/TickChartChequeRateModuleWnd.h"
+#include "panes/tick/TickChartChequeSymbolRateModuleWnd.h"
 #include "panes/tick/TickChartModuleWnd.h"
 
 #include <algorithm>
@@ -29,6 +31,10 @@ CRuntimeClass* CTickChartPaneModuleWnd::ChartClassOf(int nKind)
     switch (nKind) {
     case 1:
         return RUNTIME_CLASS(CTickChartChequeRateModuleWnd);
+    case 2:
+        return RUNTIME_CLASS(CTickChartChequeSymbolRateModuleWnd);
+    case 3:
+        return RUNTIME_CLASS(CTickChartChequeAccRateModuleWnd);
     default:
         return RUNTIME_CLASS(CTickChartModuleWnd);
     }

@@ -4,8 +4,11 @@
 #include "pages/views/TickChartModuleViews.h"
 
 #include "panes/PaneFrame.h"
+#include "panes/tick/TickChartChequeAccRateModuleWnd.h"
 #include "panes/tick/TickChartChequeRateModuleWnd.h"
+#include "panes/tick/TickChartChequeSymbolRateModuleWnd.h"
 #include "panes/tick/TickChartModuleWnd.h"
+#include "tests/frame/MainFrameParent.h"
 #include "tests/panes/tick/TickPaneDesktop.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +17,12 @@ namespace {
 
 class TickChartModuleViewsTest : public CTickPaneHubDesktop {
 protected:
+    void SetUp() override
+    {
+        CTickPaneHubDesktop::SetUp();
+        // The panels above the term-rate charts take the main window's colours.
+        ASSERT_NE(MakeMainFrameTheParent(m_hParent, TRUE), nullptr);
+    }
     void TearDown() override
     {
         if (m_pView != nullptr && ::IsWindow(m_pView->GetSafeHwnd()))
@@ -52,9 +61,8 @@ TEST_F(TickChartModuleViewsTest, ThePaneKeepsOneChartOfItsOwnSettings)
     ASSERT_NE(pChart, nullptr);
     EXPECT_TRUE(pChart->IsWindowVisible());
     EXPECT_TRUE(pChart->IsClickable());
-    // No main window shows a page here: no tool is taken.
-    EXPECT_FALSE(pChart->HasActiveContentView());
-    EXPECT_FALSE(pChart->SelectTool(1));
+    // A tool the main window's manager does not know is never taken.
+    EXPECT_FALSE(pChart->SelectTool(999));
     CModeData* pData = pView->GetModeData();
     ASSERT_EQ(pData, pane.GetModeData(1));
     auto* pTick = static_cast<CTickModeData*>(pData);
@@ -115,6 +123,8 @@ TEST_F(TickChartModuleViewsTest, EachModuleKindHasItsChartAndFirstSymbol)
     } cases[] = {
         {0, RUNTIME_CLASS(CTickChartModuleWnd), ""},
         {1, RUNTIME_CLASS(CTickChartChequeRateModuleWnd), "SIRQ.TW"},
+        {2, RUNTIME_CLASS(CTickChartChequeSymbolRateModuleWnd), "rit01.TW"},
+        {3, RUNTIME_CLASS(CTickChartChequeAccRateModuleWnd), "ri01.TW"},
         {7, RUNTIME_CLASS(CTickChartModuleWnd), ""},
     };
     for (const auto& c : cases) {
@@ -148,6 +158,66 @@ TEST_F(TickChartModuleViewsTest, TheRatePageKeepsTheFilterItsPageHandsOver)
     EXPECT_EQ(pView->IsCategoryShown(1), 1);
     ASSERT_TRUE(pView->GetStateText(&strState));
     EXPECT_EQ(strState, strText);
+}
+
+CString ShownSymbol(CTickChartBaseModuleWnd* pView)
+{
+    CString strSymbol;
+    pView->GetActiveSymbolID(&strSymbol);
+    return strSymbol;
+}
+
+// Each radio button of the panel switches the chart to its term; the
+// chart's trading date reaches the panel's date line.
+TEST_F(TickChartModuleViewsTest, TheTermRatePanelSwitchesTheTermAndShowsTheDate)
+{
+    auto* pView = OpenView<CTickChartChequeSymbolRateBaseModuleWnd>("rit01.TW");
+    ASSERT_NE(pView, nullptr);
+    EXPECT_EQ(pView->GetModuleKind(), 2);
+    ASSERT_NE(dynamic_cast<CTickChartChequeSymbolRateModuleWnd*>(pView->GetPane().GetChild(0)), nullptr);
+    for (int i = 0; i < CTRLWND_CHOICES; ++i) {
+        pView->GetPanel().SendMessage(WM_COMMAND, CTRLWND_FIRST_CHOICE_ID + static_cast<UINT>(i), 0);
+        EXPECT_EQ(ShownSymbol(pView), CTickChartChequeSymbolRateBaseModuleWnd::SymbolOfTerm(i)) << i;
+        EXPECT_EQ(pView->GetPanel().GetChoice(), i);
+    }
+    EXPECT_EQ(CTickChartChequeSymbolRateBaseModuleWnd::TermOf("RIT06.TW"), 2);
+    EXPECT_EQ(CTickChartChequeSymbolRateBaseModuleWnd::TermOf("2330.TW"), -1);
+    EXPECT_EQ(pView->SendMessage(WM_MM_DATE_TEXT, 0, reinterpret_cast<LPARAM>("2027/01/04")), 1);
+    CString strDate;
+    pView->GetPanel().GetControl(CTRLWND_DATE_ID)->GetWindowText(strDate);
+    EXPECT_EQ(strDate.Right(10), "2027/01/04");
+    // The panel stands above the pane.
+    CRect rcPanel;
+    CRect rcPane;
+    pView->GetPanel().GetWindowRect(&rcPanel);
+    pView->GetPane().GetWindowRect(&rcPane);
+    EXPECT_GT(rcPanel.Height(), 0);
+    EXPECT_EQ(rcPane.top, rcPanel.bottom);
+}
+
+TEST_F(TickChartModuleViewsTest, TheStripsButtonsSwitchTheTermAndWriteItsDate)
+{
+    auto* pView = OpenView<CTickChartChequeAccRateBaseModuleWnd>("ri01.TW");
+    ASSERT_NE(pView, nullptr);
+    EXPECT_EQ(pView->GetModuleKind(), 3);
+    ASSERT_NE(dynamic_cast<CTickChartChequeAccRateModuleWnd*>(pView->GetPane().GetChild(0)), nullptr);
+    for (int i = BTNWND_PERIODS - 1; i >= 0; --i) {
+        pView->GetStrip().SendMessage(WM_COMMAND, BTNWND_FIRST_PERIOD_ID + static_cast<UINT>(i), 0);
+        EXPECT_EQ(ShownSymbol(pView), CTickChartChequeAccRateBaseModuleWnd::SymbolOfTerm(i)) << i;
+    }
+    // The chart wrote the term's date (or the no-date mark) into the strip.
+    CString strDate;
+    pView->GetStrip().GetDateLabel().GetWindowText(strDate);
+    CString strExpected = CTickChartModuleWnd::TradingDateText(pView->GetPane().GetStockKey());
+    EXPECT_EQ(strDate.Right(strExpected.GetLength()), strExpected);
+    pView->OnPeriodSelected(9);
+    EXPECT_EQ(ShownSymbol(pView), "ri01.TW");
+    CRect rcStrip;
+    CRect rcPane;
+    pView->GetStrip().GetWindowRect(&rcStrip);
+    pView->GetPane().GetWindowRect(&rcPane);
+    EXPECT_GT(rcStrip.Height(), 0);
+    EXPECT_EQ(rcPane.top, rcStrip.bottom);
 }
 
 } // namespace
