@@ -45,11 +45,10 @@ void CTickChartModuleWnd::OnSymbolChange()
 
 CString CTickChartModuleWnd::TradingDateText(CStockKey* pKey)
 {
-    const int nDate = pKey != NULL ? pKey->GetField(MU_FIELD_DATE) : MU_NOVALUE;
-    if (nDate <= 0 || nDate == MU_NOVALUE)
-        return "--/--/--";
     CString strDate;
-    strDate.Format("%04d/%02d/%02d", nDate / 10000, nDate / 100 % 100, nDate % 100);
+    if (pKey == NULL || pKey->GetField(MU_FIELD_DATE) == MU_NOVALUE || pKey->GetFieldString(MU_FIELD_DATE, strDate) <= 0
+        || strDate.IsEmpty() || strDate.Left(4) == "0000")
+        return "--/--/--";
     return strDate;
 }
 
