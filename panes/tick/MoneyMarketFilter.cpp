@@ -40,6 +40,12 @@ void CMoneyMarketFilter::Reset()
         b = 0;
 }
 
+void CMoneyMarketFilter::SetCategoryBits(UINT nBits)
+{
+    for (int i = 0; i < MM_CATEGORIES; ++i)
+        m_bCategory[i] = (nBits & (1u << i)) != 0 ? 1 : 0;
+}
+
 void CMoneyMarketFilter::SplitTextList(const CString& strText, CStringArray* pOut, char cSeparator)
 {
     pOut->RemoveAll();

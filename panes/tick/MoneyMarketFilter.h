@@ -19,6 +19,8 @@ public:
     BOOL Parse(const CString& strText);
     // No term bound, no category or kind shown.
     void Reset();
+    // Bit i shows category i + 1; higher bits are ignored.
+    void SetCategoryBits(UINT nBits);
 
     // 1 shown, 0 not, -1 for an index outside 0-4 (0-1 for kinds).
     int IsCategoryShown(int nIndex) const;

@@ -9,6 +9,7 @@
 #include "panes/tick/TickChartChequeRateModuleWnd.h"
 #include "panes/tick/TickChartChequeSymbolRateModuleWnd.h"
 #include "panes/tick/TickChartModuleWnd.h"
+#include "panes/tick/TickTSModuleWnd.h"
 
 #include <algorithm>
 
@@ -26,7 +27,7 @@ BEGIN_MESSAGE_MAP(CTickChartPaneModuleWnd, CTickPaneWnd)
     ON_COMMAND_RANGE(6729, 6730, OnFrameCommand)
 END_MESSAGE_MAP()
 
-CRuntimeClass* CTickChartPaneModuleWnd::ChartClassOf(int nKind)
+CRuntimeClass* CTickChartPaneModuleWnd::ChildClassOf(int nKind)
 {
     switch (nKind) {
     case 1:
@@ -35,6 +36,8 @@ CRuntimeClass* CTickChartPaneModuleWnd::ChartClassOf(int nKind)
         return RUNTIME_CLASS(CTickChartChequeSymbolRateModuleWnd);
     case 3:
         return RUNTIME_CLASS(CTickChartChequeAccRateModuleWnd);
+    case 4:
+        return RUNTIME_CLASS(CTickTSModuleWnd);
     default:
         return RUNTIME_CLASS(CTickChartModuleWnd);
     }
@@ -44,6 +47,7 @@ CString CTickChartPaneModuleWnd::DefaultSymbolOf(int nKind)
 {
     switch (nKind) {
     case 1:
+    case 4:
         return "SIRQ.TW";
     case 2:
         return "rit01.TW";
@@ -61,7 +65,7 @@ CTickModeData* CTickChartPaneModuleWnd::GetModeData(int)
 
 CRuntimeClass* CTickChartPaneModuleWnd::GetChildClass(int nIndex)
 {
-    return nIndex == kChartKind ? ChartClassOf(m_nModuleKind) : NULL;
+    return nIndex == kChartKind ? ChildClassOf(m_nModuleKind) : NULL;
 }
 
 void CTickChartPaneModuleWnd::SetPageModified(int)
@@ -112,7 +116,7 @@ void CTickChartPaneModuleWnd::InitModuleSettings()
     m_ModeData.SetVolume(2);
     m_ModeData.SetLineColor(1);
     CmuDoc* pDoc = GetPageDocument();
-    if (pDoc == NULL || m_nModuleKind < 1 || m_nModuleKind > 3)
+    if (pDoc == NULL || m_nModuleKind < 1 || m_nModuleKind > 4)
         return;
     CString strSymbol = pDoc->GetUrlQuery();
     strSymbol.Trim();

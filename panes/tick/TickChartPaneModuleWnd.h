@@ -13,11 +13,12 @@ class CmuDoc;
 class CTickChartPaneModuleWnd : public CTickPaneWnd {
     DECLARE_DYNCREATE(CTickChartPaneModuleWnd)
 public:
-    // 0 the plain module chart; 1 the market's rates; 2 and 3 the term rates.
+    // 0 the plain module chart; 1 the market's rates; 2 and 3 the term rates;
+    // 4 the market's deals as a list.
     void SetModuleKind(int nKind) { m_nModuleKind = nKind; }
     int GetModuleKind() const { return m_nModuleKind; }
-    // The chart class of a module kind; any unknown kind is kind 0's.
-    static CRuntimeClass* ChartClassOf(int nKind);
+    // The sub-window class of a module kind; any unknown kind is kind 0's.
+    static CRuntimeClass* ChildClassOf(int nKind);
     // The symbol a kind opens when the page's address names none; empty for 0.
     static CString DefaultSymbolOf(int nKind);
 

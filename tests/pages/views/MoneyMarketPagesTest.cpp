@@ -8,7 +8,9 @@
 #include "outside/muStock/muStockConstants.h"
 #include "pages/document/muDoc.h"
 #include "pages/views/TickChartModuleViews.h"
+#include "pages/views/TickTSModuleView.h"
 #include "panes/tick/TickChartChequeRateModuleWnd.h"
+#include "panes/tick/TickTSModuleWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -86,4 +88,14 @@ TEST_F(MoneyMarketPagesTest, TheRateAndTermPagesShowTheMarketsDealsAndRates)
     const CString strExpected = CTickChartModuleWnd::TradingDateText(pPeriods->GetPane().GetStockKey());
     EXPECT_EQ(strDate.Right(strExpected.GetLength()), strExpected);
     SaveWindowPng(MainFrame()->GetSafeHwnd(), "pages/mm-term-rate-strip");
+
+    auto* pDeals = OpenModule<CTickTSBaseModuleWnd>("module://19");
+    ASSERT_NE(pDeals, nullptr);
+    EXPECT_EQ(Shown(pDeals), "SIRQ.TW");
+    ASSERT_NE(pDeals->GetList(), nullptr);
+    pDeals->GetList()->SendMessage(WM_MM_SELECT_KIND, 1, 0);
+    CString strListState;
+    ASSERT_TRUE(pDeals->GetStateText(&strListState));
+    EXPECT_EQ(strListState, "31&1");
+    SaveWindowPng(MainFrame()->GetSafeHwnd(), "pages/mm-ts-list");
 }

@@ -3,11 +3,16 @@
 // settings, and never marks the page modified.
 #include "pages/views/TickChartModuleViews.h"
 
+#include "outside/muStock/StockKey.h"
+#include "outside/muStock/muStockConstants.h"
+#include "pages/views/TickTSModuleView.h"
+
 #include "panes/PaneFrame.h"
 #include "panes/tick/TickChartChequeAccRateModuleWnd.h"
 #include "panes/tick/TickChartChequeRateModuleWnd.h"
 #include "panes/tick/TickChartChequeSymbolRateModuleWnd.h"
 #include "panes/tick/TickChartModuleWnd.h"
+#include "panes/tick/TickTSModuleWnd.h"
 #include "tests/frame/MainFrameParent.h"
 #include "tests/panes/tick/TickPaneDesktop.h"
 
@@ -125,10 +130,11 @@ TEST_F(TickChartModuleViewsTest, EachModuleKindHasItsChartAndFirstSymbol)
         {1, RUNTIME_CLASS(CTickChartChequeRateModuleWnd), "SIRQ.TW"},
         {2, RUNTIME_CLASS(CTickChartChequeSymbolRateModuleWnd), "rit01.TW"},
         {3, RUNTIME_CLASS(CTickChartChequeAccRateModuleWnd), "ri01.TW"},
+        {4, RUNTIME_CLASS(CTickTSModuleWnd), "SIRQ.TW"},
         {7, RUNTIME_CLASS(CTickChartModuleWnd), ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CTickChartPaneModuleWnd::ChartClassOf(c.nKind), c.pClass) << c.nKind;
+        EXPECT_EQ(CTickChartPaneModuleWnd::ChildClassOf(c.nKind), c.pClass) << c.nKind;
         EXPECT_EQ(CTickChartPaneModuleWnd::DefaultSymbolOf(c.nKind), c.pszSymbol) << c.nKind;
     }
 }
@@ -218,6 +224,46 @@ TEST_F(TickChartModuleViewsTest, TheStripsButtonsSwitchTheTermAndWriteItsDate)
     pView->GetPane().GetWindowRect(&rcPane);
     EXPECT_GT(rcStrip.Height(), 0);
     EXPECT_EQ(rcPane.top, rcStrip.bottom);
+}
+
+// The deal list keeps the deals the filter and the kind choice name, in the
+// colour of their status, and its state text comes back bounded.
+TEST_F(TickChartModuleViewsTest, TheDealListFiltersItsRowsAndKeepsItsState)
+{
+    auto* pView = OpenView<CTickTSBaseModuleWnd>("SIRQ.TW");
+    ASSERT_NE(pView, nullptr);
+    CTickTSModuleWnd* pList = pView->GetList();
+    ASSERT_NE(pList, nullptr);
+    ASSERT_NE(pView->GetPane().GetStockKey(), nullptr);
+    pList->SendMessage(WM_MM_RELOAD_ROWS, 0, 0);
+    const int nAll = pList->GetRowCount();
+    pList->SendMessage(WM_MM_SELECT_KIND, 2, 0);
+    EXPECT_LE(pList->GetRowCount(), nAll);
+    EXPECT_EQ(pList->GetKindFilter(), 2);
+    pList->SendMessage(WM_MM_SELECT_KIND, 7, 0);
+    EXPECT_EQ(pList->GetKindFilter(), 2);
+    for (int nTick : pList->GetDisplayRows())
+        EXPECT_EQ(pList->GetRowField(nTick, MU_FIELD_DEALID + 2), 2);
+    const CString strText = "10,1,30-3-1,2";
+    pView->SendMessage(WM_MM_FILTER_TEXT, 0, reinterpret_cast<LPARAM>(&strText));
+    for (int nTick : pList->GetDisplayRows()) {
+        EXPECT_EQ(pList->GetRowField(nTick, MU_FIELD_DEALID + 1), 3);
+        EXPECT_LE(pList->GetRowField(nTick, MU_FIELD_DEALID + 3), 30);
+    }
+    CString strState;
+    ASSERT_TRUE(pView->GetStateText(&strState));
+    EXPECT_EQ(strState, "4&2");
+    pList->SendMessage(WM_MM_SELECT_KIND, 0, 0);
+    for (const char* pszJunk : {"", "&", "4&", "64&1", "4&3", "x&1", "1,2&1"})
+        EXPECT_FALSE(pList->SetListStateText(pszJunk)) << pszJunk;
+    EXPECT_EQ(pList->GetListStateText(), "4&0");
+    EXPECT_TRUE(pList->SetListStateText("31&1"));
+    EXPECT_EQ(pList->GetListStateText(), "31&1");
+    EXPECT_EQ(CTickTSModuleWnd::StatusColor(1), TS_COLOR_UP);
+    EXPECT_EQ(CTickTSModuleWnd::StatusColor(2), TS_COLOR_DOWN);
+    EXPECT_EQ(CTickTSModuleWnd::StatusColor(0), TS_COLOR_EVEN);
+    EXPECT_EQ(CTickTSModuleWnd::FieldText(MU_FIELD_DEALID + 1, 6), CTickTSModuleWnd::FieldText(MU_FIELD_DEALID + 2, 0));
+    EXPECT_NE(CTickTSModuleWnd::FieldText(MU_FIELD_DEALID + 4, 1), CTickTSModuleWnd::FieldText(MU_FIELD_DEALID + 4, 2));
 }
 
 } // namespace
