@@ -56,7 +56,7 @@ CString CTickTSModuleWnd::FieldText(int nField, int nValue)
         return LoadResString(kFirstKindText + static_cast<UINT>(nValue));
     if (nField == kStatus && nValue >= 0 && nValue <= 2)
         return LoadResString(kFirstStatusText + static_cast<UINT>(nValue));
-    if (nField == kTerm && nValue >= 0 && nValue != MU_NOVALUE) {
+    if ((nField == kTerm || nField == MU_FIELD_TICKVOL) && nValue >= 0 && nValue != MU_NOVALUE) {
         CString strText;
         strText.Format("%d", nValue);
         return strText;
@@ -90,7 +90,9 @@ void CTickTSModuleWnd::RebuildRows(BOOL bReset)
 void CTickTSModuleWnd::DrawCell(CDC* pDC, CFont* pDigitFont, CFont* pTextFont, CRect rcCell, int nRowIndex,
     int nColumnId, int nRightLimit, int nSymbolType)
 {
-    if (nColumnId < kCategory || nColumnId > kStatus) {
+    // A deal's volume is the amount itself, not lots of a board.
+    const BOOL bDealField = (nColumnId >= kCategory && nColumnId <= kStatus) || nColumnId == MU_FIELD_TICKVOL;
+    if (!bDealField) {
         RUVBaseWnd::DrawCell(pDC, pDigitFont, pTextFont, rcCell, nRowIndex, nColumnId, nRightLimit, nSymbolType);
         return;
     }
@@ -100,7 +102,8 @@ void CTickTSModuleWnd::DrawCell(CDC* pDC, CFont* pDigitFont, CFont* pTextFont, C
     const int nTick = m_aryDisplayRows[static_cast<size_t>(nRowIndex)];
     const CString strText = FieldText(nColumnId, GetRowField(nTick, nColumnId));
     CTickTSColumns::DrawCellText(pDC, pTextFont, rcCell, nRightLimit, strText,
-        GetSetColor(StatusColor(GetRowField(nTick, kStatus))), GetSetColor(TS_COLOR_BACK), FALSE, FALSE);
+        GetSetColor(StatusColor(GetRowField(nTick, kStatus))), GetSetColor(TS_COLOR_BACK), FALSE,
+        nColumnId == MU_FIELD_TICKVOL || nColumnId == kTerm);
 }
 
 CString CTickTSModuleWnd::GetListStateText() const

@@ -25,7 +25,8 @@ public:
 
     // The deal a record names shows: the filter's, then the kind's choice.
     BOOL IsRowShown(int nTick);
-    // The text of a category, kind or status cell; string 39128 outside their range.
+    // The text of a volume, category, kind, term or status cell; string 39128
+    // outside their range.
     static CString FieldText(int nField, int nValue);
     // The colour slot of a record's status.
     static int StatusColor(int nStatus);

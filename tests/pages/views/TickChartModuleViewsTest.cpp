@@ -264,6 +264,7 @@ TEST_F(TickChartModuleViewsTest, TheDealListFiltersItsRowsAndKeepsItsState)
     EXPECT_EQ(CTickTSModuleWnd::StatusColor(0), TS_COLOR_EVEN);
     EXPECT_EQ(CTickTSModuleWnd::FieldText(MU_FIELD_DEALID + 1, 6), CTickTSModuleWnd::FieldText(MU_FIELD_DEALID + 2, 0));
     EXPECT_NE(CTickTSModuleWnd::FieldText(MU_FIELD_DEALID + 4, 1), CTickTSModuleWnd::FieldText(MU_FIELD_DEALID + 4, 2));
+    EXPECT_EQ(CTickTSModuleWnd::FieldText(MU_FIELD_TICKVOL, 250000), "250000");
 }
 
 } // namespace
