@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 class MoneyMarketPagesTest : public CStartedProgram {
@@ -43,6 +45,13 @@ protected:
 TEST_F(MoneyMarketPagesTest, TheRateAndTermPagesShowTheMarketsDealsAndRates)
 {
     ASSERT_TRUE(Start([this] { return IsHomeShown(); })) << ActiveTitle();
+    // A typed money-market symbol opens its own page.
+    for (const auto& [pszSymbol, pszPage] : {std::pair {"SIRQ.TW", "module://18?SIRQ.TW"},
+             std::pair {"rit03.TW", "module://20?rit03.TW"}, std::pair {"ri09.TW", "module://21?ri09.TW"}}) {
+        CString strUrl;
+        EXPECT_TRUE(MainFrame()->GetSymbolMapPage(pszSymbol, strUrl)) << pszSymbol;
+        EXPECT_EQ(strUrl, pszPage);
+    }
     auto* pView = OpenModule<CTickChartChequeRateBaseModuleWnd>("module://18");
     ASSERT_NE(pView, nullptr);
     EXPECT_EQ(Shown(pView), "SIRQ.TW");
