@@ -19,15 +19,6 @@ const UINT kLastToolButton = 6229;
 const int kInspectorTool = 13;
 const UINT kShowInspectorMessage = 0x603;
 
-void SetToolCursor(CWnd* pWnd, UINT nID)
-{
-    CColorSet* pColors = pWnd != NULL ? GetColorSetOf(pWnd) : NULL;
-    HCURSOR hCursor = NULL;
-    if (nID != kFirstToolCommand && pColors != NULL && AfxGetApp() != NULL)
-        hCursor = AfxGetApp()->LoadCursor(static_cast<UINT>(pColors->GetToolCursorBase()) + nID - 6232);
-    ::SetCursor(hCursor != NULL ? hCursor : ::LoadCursor(NULL, IDC_ARROW));
-}
-
 CToolPaneBase* DrawToolWndOf(CPaneWnd* pWnd)
 {
     return pWnd != NULL ? dynamic_cast<CToolPaneBase*>(pWnd->GetDrawToolWnd()) : NULL;
@@ -61,6 +52,15 @@ void HideInspectorOf(CPaneFrame* pFrame)
 }
 
 } // namespace
+
+void SetToolCursor(CWnd* pWnd, UINT nID)
+{
+    CColorSet* pColors = pWnd != NULL ? GetColorSetOf(pWnd) : NULL;
+    HCURSOR hCursor = NULL;
+    if (nID != kFirstToolCommand && pColors != NULL && AfxGetApp() != NULL)
+        hCursor = AfxGetApp()->LoadCursor(static_cast<UINT>(pColors->GetToolCursorBase()) + nID - 6232);
+    ::SetCursor(hCursor != NULL ? hCursor : ::LoadCursor(NULL, IDC_ARROW));
+}
 
 BOOL RouteDrawToolCommand(CPaneFrame* pFrame, UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {

@@ -15,4 +15,6 @@ inline BOOL IsDrawToolCommand(UINT nID)
 // A command runs or its tool-bar state is given; TRUE as handled.
 BOOL RouteDrawToolCommand(CPaneFrame* pFrame, UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
 void OnDrawToolCommand(CPaneFrame* pFrame, UINT nID);
+// The cursor of tool command nID in pWnd's colour-set style; the arrow for 6231.
+void SetToolCursor(CWnd* pWnd, UINT nID);
 void OnUpdateDrawToolCommand(CPaneFrame* pFrame, CCmdUI* pCmdUI);

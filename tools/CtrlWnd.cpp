@@ -3,6 +3,7 @@
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "app/util/FontMgr2.h"
+#include "app/util/RadioMark.h"
 #include "charts/MemDCCache.h"
 #include "frame/MainFrame.h"
 #include "pages/views/muView.h"
@@ -25,7 +26,6 @@ const int kChoicesGap = 40;
 const int kExtraWidth = 25;
 const int kExtraHeight = 2;
 const int kBottomGap = 10;
-const int kRadioMark = 12;
 const char kWidestDate[] = "9999/99/99";
 
 CMemDCCache* GetPrintCache()
@@ -252,20 +252,8 @@ void CCtrlWnd::DrawControls(CDC* pDC)
             pDC->SelectObject(pControl == &m_wndTitle ? &m_fontTitle : &m_fontControl);
         CString strText;
         pControl->GetWindowText(strText);
-        auto* pButton = dynamic_cast<CButton*>(pControl);
-        if (pButton != NULL) {
-            const int y = rc.top + (rc.Height() - kRadioMark) / 2;
-            CRect rcMark(rc.left, y, rc.left + kRadioMark, y + kRadioMark);
-            HGDIOBJ hOldBrush = pDC->SelectObject(::GetStockObject(NULL_BRUSH));
-            ::Ellipse(pDC->GetSafeHdc(), rcMark.left, rcMark.top, rcMark.right, rcMark.bottom);
-            if (pButton->GetCheck() == BST_CHECKED) {
-                rcMark.DeflateRect(3, 3);
-                pDC->SelectObject(&brushMark);
-                ::Ellipse(pDC->GetSafeHdc(), rcMark.left, rcMark.top, rcMark.right, rcMark.bottom);
-            }
-            pDC->SelectObject(hOldBrush);
-            rc.left += kRadioMark + 4;
-        }
+        if (auto* pButton = dynamic_cast<CButton*>(pControl))
+            rc.left += DrawRadioMark(pDC, rc, pButton->GetCheck() == BST_CHECKED, &brushMark);
         pDC->DrawText(strText, &rc, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
     }
     pDC->SelectObject(pOldPen);

@@ -106,6 +106,7 @@ enum ZN_SYMTYPE {
     ZN_SYMTYPE_OPTION = 9,
     ZN_SYMTYPE_EMG = 12,
     ZN_SYMTYPE_HKSTOCK = 16,
+    ZN_SYMTYPE_MONEY = 32,
     // Type 16 also carries the futures of the mainland exchanges, sub type 0.
     ZN_SYMTYPE_FOREIGN = 16,
 };
@@ -509,6 +510,14 @@ struct ZNTick {
     int m_nTotalVolume;
     int m_nBid;
     int m_nAsk;
+    // A money-market deal: its id, category 1-5, kind 1-2, term in days and
+    // status (1 a revision of the id, 2 its cancellation); ZN_NOVALUE for
+    // other symbols.
+    int m_nDealID;
+    int m_nCategory;
+    int m_nDealKind;
+    int m_nTerm;
+    int m_nStatus;
 };
 
 // One request item of ZNGetQuote: the code, the 108-byte QuoteAttr the

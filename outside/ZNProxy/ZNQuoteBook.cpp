@@ -52,7 +52,8 @@ void CZNQuoteBook::HandleTick(int nSymbol, const CSimEvent& event)
     int nAsk = quote.m_values[ZNF_ASK1];
     if (nBid == ZN_NOVALUE && nAsk == ZN_NOVALUE)
         QuoteByTickRule(m_feed.Market().GetInstrument(nSymbol), quote, event.m_nPrice, &nBid, &nAsk);
-    ApplyTick(quote, event.m_nTime, event.m_nPrice, event.m_nVolume, event.m_nTotalVolume, nBid, nAsk);
+    ApplyTick(m_feed.Market().GetInstrument(nSymbol), quote, event.m_nTime, event.m_nPrice, event.m_nVolume,
+        event.m_nTotalVolume, nBid, nAsk);
     DWORD mask = ZNFieldBit(ZNF_PRICE) | ZNFieldBit(ZNF_VOLUME) | ZNFieldBit(ZNF_TOTALVOLUME)
         | ZNFieldBit(ZNF_TICKCOUNT) | ZNFieldBit(ZNF_TIME);
     if (open != quote.m_values[ZNF_OPEN])
@@ -129,7 +130,7 @@ void CZNQuoteBook::QuoteByTickRule(const CSimInstrument& instrument, const CQuot
     *pnAsk = ZNClamp(bAtAsk ? nPrice : instrument.StepTicks(nPrice, 1));
 }
 
-void CZNQuoteBook::ApplyTick(CQuote& quote, LONGLONG nTime, LONGLONG nPrice, LONGLONG nVolume, LONGLONG nTotal,
+void CZNQuoteBook::ApplyTick(const CSimInstrument& instrument, CQuote& quote, LONGLONG nTime, LONGLONG nPrice, LONGLONG nVolume, LONGLONG nTotal,
     int nBid, int nAsk)
 {
     const int price = ZNClamp(nPrice);
@@ -153,6 +154,7 @@ void CZNQuoteBook::ApplyTick(CQuote& quote, LONGLONG nTime, LONGLONG nPrice, LON
     tick.m_nTotalVolume = values[ZNF_TOTALVOLUME];
     tick.m_nBid = nBid;
     tick.m_nAsk = nAsk;
+    ZNMarkMoneyDeal(instrument, tick);
     quote.m_ticks.push_back(tick);
     values[ZNF_TICKCOUNT] = static_cast<int>(quote.m_ticks.size());
 }
@@ -248,7 +250,7 @@ void CZNQuoteBook::StartDay(int nSymbol, LONG nDate, LONGLONG nFrom, BOOL bNotif
             int nBid = ZN_NOVALUE;
             int nAsk = ZN_NOVALUE;
             QuoteByTickRule(instrument, quote, tick.m_nPrice, &nBid, &nAsk);
-            ApplyTick(quote, tick.m_nTime, tick.m_nPrice, tick.m_nVolume, total, nBid, nAsk);
+            ApplyTick(instrument, quote, tick.m_nTime, tick.m_nPrice, tick.m_nVolume, total, nBid, nAsk);
         }
         // The book as the last trade left it, which a market standing still
         // shows as well; the feed's later books go on from the same one.

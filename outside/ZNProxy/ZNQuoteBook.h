@@ -121,7 +121,8 @@ private:
         int* pnAsk);
     // The trade's bid and ask are the book's at the time; a day replayed
     // without its book takes them by the tick rule.
-    void ApplyTick(CQuote& quote, LONGLONG nTime, LONGLONG nPrice, LONGLONG nVolume, LONGLONG nTotal, int nBid, int nAsk);
+    void ApplyTick(const CSimInstrument& instrument, CQuote& quote, LONGLONG nTime, LONGLONG nPrice,
+        LONGLONG nVolume, LONGLONG nTotal, int nBid, int nAsk);
     // NLIST, when not 0, is a list the record names besides the kind's own.
     void NotifySymbol(int nKind, int nSymbol, DWORD dwMask, int nFirstTick, int nList = 0);
     // The record's head for a subscribed symbol; FALSE when nothing is to be told.

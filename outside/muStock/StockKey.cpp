@@ -559,6 +559,9 @@ void CStockKey::FetchTicks()
         entry.m_nTotal = tick.m_nTotalVolume;
         entry.m_nBid = tick.m_nBid == ZN_NOVALUE ? MU_NOVALUE : tick.m_nBid * m_nFactor;
         entry.m_nAsk = tick.m_nAsk == ZN_NOVALUE ? MU_NOVALUE : tick.m_nAsk * m_nFactor;
+        const int deal[] = {tick.m_nDealID, tick.m_nCategory, tick.m_nDealKind, tick.m_nTerm, tick.m_nStatus};
+        for (size_t k = 0; k < std::size(deal); ++k)
+            entry.m_deal[k] = deal[k] == ZN_NOVALUE ? MU_NOVALUE : deal[k];
         if (tick.m_nAsk != ZN_NOVALUE && tick.m_nPrice >= tick.m_nAsk)
             entry.m_nSide = '2';
         else if (tick.m_nBid != ZN_NOVALUE && tick.m_nPrice <= tick.m_nBid)
@@ -961,7 +964,10 @@ int CStockKey::GetTickField(int nList, int nIndex, int nFieldID) const
         case MU_FIELD_TICKVOL: return tick.m_nVolume;
         case MU_FIELD_SIDE: return tick.m_nSide;
         case MU_FIELD_TOTALVOL: return tick.m_nTotal;
-        default: return MU_NOVALUE;
+        default:
+            if (nFieldID >= MU_FIELD_DEALID && nFieldID < MU_FIELD_DEALID + static_cast<int>(std::size(tick.m_deal)))
+                return tick.m_deal[nFieldID - MU_FIELD_DEALID];
+            return MU_NOVALUE;
         }
     }
     const CMinute& bar = m_minutes[static_cast<size_t>(nIndex)];

@@ -220,6 +220,8 @@ private:
         int m_nTotal = MU_NOVALUE;
         int m_nBid = MU_NOVALUE;
         int m_nAsk = MU_NOVALUE;
+        // A money-market deal's fields 220 to 224.
+        int m_deal[5] = {MU_NOVALUE, MU_NOVALUE, MU_NOVALUE, MU_NOVALUE, MU_NOVALUE};
     };
     // One minute of trades, and the day's totals at its end.
     struct CMinute {

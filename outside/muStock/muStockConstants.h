@@ -65,6 +65,8 @@ const int MU_FIELD_LAST = 48;
 const int MU_FIELD_BID = 49;
 const int MU_FIELD_ASK = 50;
 const int MU_FIELD_TICKVOL = 51;
+// A money-market deal's id; 221 to 224 its category, kind, term and status.
+const int MU_FIELD_DEALID = 220;
 // A ranked order's time (seconds of the day) in a ranking's rows.
 const int MU_FIELD_ORDERTIME = 258;
 const int MU_FIELD_TOTALVOL = 52;

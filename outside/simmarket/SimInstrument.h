@@ -59,6 +59,8 @@ public:
     // a share's industry code.
     CString m_strRank;
     CString m_strIndustry;
+    // The sub type the quote server gives a money-market symbol.
+    int m_nSubType = 0;
 
     // Futures and options: the index they follow, contract month (yyyymm),
     // last trading day, multiplier and annual basis.

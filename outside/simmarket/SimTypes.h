@@ -16,6 +16,8 @@ enum SIM_KIND {
     SIM_KIND_FUTURE,
     SIM_KIND_OPTION,
     SIM_KIND_FX,
+    // Money-market deals and term rates: a rate in place of a price.
+    SIM_KIND_MONEY,
 };
 
 enum SIM_EVENT {

@@ -20,7 +20,7 @@ struct CKindName {
 
 const CKindName kKinds[] = {
     {"stock", SIM_KIND_STOCK}, {"etf", SIM_KIND_ETF},   {"index", SIM_KIND_INDEX},
-    {"breadth", SIM_KIND_BREADTH}, {"fx", SIM_KIND_FX},
+    {"breadth", SIM_KIND_BREADTH}, {"fx", SIM_KIND_FX}, {"money", SIM_KIND_MONEY},
 };
 
 CString Text(const Json::Value& value)
@@ -122,6 +122,7 @@ BOOL ReadInstrument(CReader& reader, const Json::Value& item, CSimInstrument& ou
         out.m_tags.push_back(Text(tag));
     out.m_strRank = Text(item["rank"]);
     out.m_strIndustry = Text(item["industry"]);
+    out.m_nSubType = item.get("sub", 0).asInt();
     if (!ReadScenario(reader, item["scenario"], out))
         return FALSE;
     if (out.m_nKind != SIM_KIND_BREADTH && out.m_nBase <= 0)

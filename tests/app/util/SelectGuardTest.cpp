@@ -3,6 +3,7 @@
 // separators, so that it never yields an empty token.
 #include "app/util/BrushSelectGuard.h"
 #include "app/util/FontSelectGuard.h"
+#include "app/util/GdiObjectSelectGuard.h"
 #include "app/util/PenSelectGuard.h"
 #include "app/util/TokenIterator.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
@@ -119,6 +120,40 @@ TEST_F(SelectGuardTest, APenGuardSwitchesPensAndNullPutsTheFirstBack)
     EXPECT_EQ(::GetCurrentObject(dc.GetSafeHdc(), OBJ_PEN), pen3.GetSafeHandle());
     CPenSelectGuard noDC(NULL, NULL);
     noDC.Select(&pen1);
+}
+
+// A bitmap goes into a memory DC for the block, whichever way it ends.
+TEST_F(SelectGuardTest, AnObjectIsSelectedForTheBlockOnEveryExit)
+{
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(NULL));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateBitmap(8, 8, 1, 32, NULL));
+    const HGDIOBJ hBefore = ::GetCurrentObject(dc.GetSafeHdc(), OBJ_BITMAP);
+    ASSERT_NE(hBefore, bitmap.GetSafeHandle());
+    auto selectAndLeave = [&](bool bEarly) {
+        CGdiObjectSelectGuard guard(&dc, &bitmap);
+        EXPECT_EQ(::GetCurrentObject(dc.GetSafeHdc(), OBJ_BITMAP), bitmap.GetSafeHandle());
+        if (bEarly)
+            return;
+        CGdiObjectSelectGuard noObject(&dc, NULL);
+        CGdiObjectSelectGuard noDC(NULL, &bitmap);
+    };
+    selectAndLeave(true);
+    EXPECT_EQ(::GetCurrentObject(dc.GetSafeHdc(), OBJ_BITMAP), hBefore);
+    selectAndLeave(false);
+    EXPECT_EQ(::GetCurrentObject(dc.GetSafeHdc(), OBJ_BITMAP), hBefore);
+    try {
+        CGdiObjectSelectGuard guard(&dc, &bitmap);
+        throw 1;
+    } catch (int) {
+    }
+    EXPECT_EQ(::GetCurrentObject(dc.GetSafeHdc(), OBJ_BITMAP), hBefore);
+    {
+        CGdiObjectSelectGuard guard(&dc, &bitmap);
+        dc.DeleteDC();
+    }
+    EXPECT_EQ(dc.GetSafeHdc(), nullptr);
 }
 
 TEST_F(SelectGuardTest, TokensAreTheRunsBetweenSeparators)

@@ -1,0 +1,50 @@
+#include "pages/views/TickTSModuleView.h"
+
+#include "pages/document/muDoc.h"
+#include "panes/tick/TickChartChequeRateModuleWnd.h"
+#include "panes/tick/TickTSModuleWnd.h"
+
+namespace {
+const int kDealList = 4;
+} // namespace
+
+IMPLEMENT_DYNCREATE(CTickTSBaseModuleWnd, CTickChartBaseModuleWnd)
+
+BEGIN_MESSAGE_MAP(CTickTSBaseModuleWnd, CTickChartBaseModuleWnd)
+    ON_MESSAGE(WM_MM_FILTER_TEXT, OnFilterText)
+END_MESSAGE_MAP()
+
+CTickTSBaseModuleWnd::CTickTSBaseModuleWnd()
+{
+    SetModuleKind(kDealList);
+}
+
+CTickTSModuleWnd* CTickTSBaseModuleWnd::GetList()
+{
+    return m_wndPane.GetSafeHwnd() != NULL ? dynamic_cast<CTickTSModuleWnd*>(m_wndPane.GetChild(0)) : NULL;
+}
+
+void CTickTSBaseModuleWnd::InitialUpdate()
+{
+    CTickChartBaseModuleWnd::InitialUpdate();
+    CmuDoc* pDoc = GetDocument();
+    CTickTSModuleWnd* pList = GetList();
+    if (pDoc != NULL && pList != NULL && !pDoc->GetPageUrl().GetExtra().IsEmpty())
+        pList->SetListStateText(pDoc->GetPageUrl().GetExtra());
+}
+
+BOOL CTickTSBaseModuleWnd::GetStateText(CString* pText)
+{
+    CTickTSModuleWnd* pList = GetList();
+    if (pText == NULL || pList == NULL)
+        return FALSE;
+    *pText = pList->GetListStateText();
+    return TRUE;
+}
+
+LRESULT CTickTSBaseModuleWnd::OnFilterText(WPARAM wParam, LPARAM lParam)
+{
+    if (CTickTSModuleWnd* pList = GetList())
+        pList->SendMessage(WM_MM_FILTER_TEXT, wParam, lParam);
+    return 0;
+}

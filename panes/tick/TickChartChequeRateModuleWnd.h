@@ -1,0 +1,44 @@
+// The money-market rate chart: the deals of the whole market, as one
+// symbol's deal series, kept by the page's filter and folded into one-minute
+// buckets. The tick chart draws the buckets as its minute series: the
+// volume-weighted mean rate as the line, the volume as the bars, around the
+// mid rate of the day. Message 0x700 (the filter changed) recomputes it.
+#pragma once
+
+#include "panes/tick/TickChartChequeRateBuckets.h"
+#include "panes/tick/TickChartModuleWnd.h"
+
+#define WM_MM_FILTER_TEXT 0x700
+
+class CMoneyMarketFilter;
+
+class CTickChartChequeRateModuleWnd : public CTickChartModuleWnd {
+    DECLARE_DYNCREATE(CTickChartChequeRateModuleWnd)
+public:
+    int GetTickCurrentIndex(CStockKey* pKey, int nTickKind) override;
+    int GetTickField(CStockKey* pKey, int nTickKind, int nIndex, int nFieldID) override;
+    int GetBasePrice(CStockAttr* pAttr, BOOL* pValid) override;
+    BOOL GetDataPriceRange(CStockAttr* pKey, int* pMax, int* pMin) override;
+    BOOL RecalcScales(CDC* pDC, CStockKey* pKey, BOOL bNewData) override;
+    void OnWindowStatus(BOOL bActive) override;
+
+    // The buckets anew from the key's deal series; FALSE without deals.
+    BOOL BuildMinuteSeries(CStockKey* pKey);
+    BOOL FindDealRecord(int nDealID, int* pIndex) const { return m_buckets.FindDealRecord(nDealID, pIndex); }
+    BOOL IsEventMarked(int nDealID) const { return m_buckets.IsEventMarked(nDealID); }
+    // The mid rate of the day; FALSE without a bucket.
+    BOOL GetReferencePrice(int* pMid) const { return m_buckets.GetReferencePrice(pMid); }
+    BOOL GetPriceRange(int* pHigh, int* pLow) const { return m_buckets.GetPriceRange(pHigh, pLow); }
+    const CTickChartChequeRateBuckets& GetBuckets() const { return m_buckets; }
+    // The filter of the page view over the owner pane; NULL outside one.
+    const CMoneyMarketFilter* GetDealFilter();
+
+    // A deal series read as records.
+    static std::vector<CChequeDeal> ReadDeals(CStockKey* pKey);
+
+protected:
+    afx_msg LRESULT OnFilterText(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+    CTickChartChequeRateBuckets m_buckets;
+};

@@ -1,0 +1,13 @@
+#include "panes/tick/TickChartChequeSymbolRateModuleWnd.h"
+
+IMPLEMENT_DYNCREATE(CTickChartChequeSymbolRateModuleWnd, CTickChartModuleWnd)
+
+void CTickChartChequeSymbolRateModuleWnd::UpdateDateLabel()
+{
+    CWnd* pPane = GetOwnerPane();
+    CWnd* pView = pPane != NULL ? pPane->GetParent() : NULL;
+    if (pView == NULL || !::IsWindow(pView->GetSafeHwnd()))
+        return;
+    const CString strDate = TradingDateText(GetStockKey());
+    pView->SendMessage(WM_MM_DATE_TEXT, 0, reinterpret_cast<LPARAM>(strDate.GetString()));
+}

@@ -1,0 +1,110 @@
+// The money-market pages in the started program, reached through the
+// 報價功能 menu's addresses: the rate chart of SIRQ.TW's deals and its filter,
+// and the two term-rate pages switching their terms.
+#include "tests/app/StartedProgram.h"
+
+#include "frame/MainFrame.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muStock/muStockConstants.h"
+#include "pages/document/muDoc.h"
+#include "pages/views/TickChartModuleViews.h"
+#include "pages/views/TickTSModuleView.h"
+#include "panes/tick/TickChartChequeRateModuleWnd.h"
+#include "panes/tick/TickTSModuleWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace {
+
+class MoneyMarketPagesTest : public CStartedProgram {
+protected:
+    template <class TView>
+    TView* OpenModule(const char* pszAddress)
+    {
+        auto* pDoc = dynamic_cast<CmuDoc*>(MainFrame()->OpenPage(pszAddress, 0));
+        if (pDoc == nullptr)
+            return nullptr;
+        auto* pView = dynamic_cast<TView*>(pDoc->GetContentWnd());
+        PumpUntilIdle();
+        AdvanceClock(1000);
+        PumpUntilIdle();
+        return pView;
+    }
+    CString Shown(CTickChartBaseModuleWnd* pView)
+    {
+        CString strSymbol;
+        pView->GetActiveSymbolID(&strSymbol);
+        return strSymbol;
+    }
+};
+
+} // namespace
+
+TEST_F(MoneyMarketPagesTest, TheRateAndTermPagesShowTheMarketsDealsAndRates)
+{
+    ASSERT_TRUE(Start([this] { return IsHomeShown(); })) << ActiveTitle();
+    // A typed money-market symbol opens its own page.
+    for (const auto& [pszSymbol, pszPage] : {std::pair {"SIRQ.TW", "module://18?SIRQ.TW"},
+             std::pair {"rit03.TW", "module://20?rit03.TW"}, std::pair {"ri09.TW", "module://21?ri09.TW"}}) {
+        CString strUrl;
+        EXPECT_TRUE(MainFrame()->GetSymbolMapPage(pszSymbol, strUrl)) << pszSymbol;
+        EXPECT_EQ(strUrl, pszPage);
+    }
+    auto* pView = OpenModule<CTickChartChequeRateBaseModuleWnd>("module://18");
+    ASSERT_NE(pView, nullptr);
+    EXPECT_EQ(Shown(pView), "SIRQ.TW");
+    auto* pChart = dynamic_cast<CTickChartChequeRateModuleWnd*>(pView->GetPane().GetChild(0));
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = pView->GetPane().GetStockKey();
+    ASSERT_NE(pKey, nullptr);
+    // The market's deals: a symbol of the money market.
+    EXPECT_EQ(pKey->GetSymbolType(), 32);
+    pChart->BuildMinuteSeries(pKey);
+    const size_t nAll = pChart->GetBuckets().GetBuckets().size();
+    SaveWindowPng(MainFrame()->GetSafeHwnd(), "pages/mm-rate-chart");
+    const CString strText = "10,1,14-1-1";
+    pView->SendMessage(WM_MM_FILTER_TEXT, 0, reinterpret_cast<LPARAM>(&strText));
+    PumpUntilIdle();
+    EXPECT_EQ(pView->IsCategoryShown(1), 0);
+    EXPECT_FALSE(pView->IsTermInRange(30));
+    EXPECT_LE(pChart->GetBuckets().GetBuckets().size(), nAll);
+    CString strState;
+    ASSERT_TRUE(pView->GetStateText(&strState));
+    EXPECT_EQ(strState, strText);
+    SaveWindowPng(MainFrame()->GetSafeHwnd(), "pages/mm-rate-chart-filtered");
+
+    auto* pTerms = OpenModule<CTickChartChequeSymbolRateBaseModuleWnd>("module://20");
+    ASSERT_NE(pTerms, nullptr);
+    EXPECT_EQ(Shown(pTerms), "rit01.TW");
+    pTerms->GetPanel().SendMessage(WM_COMMAND, CTRLWND_FIRST_CHOICE_ID + 2, 0);
+    PumpUntilIdle();
+    EXPECT_EQ(Shown(pTerms), "rit06.TW");
+    ASSERT_NE(pTerms->GetPane().GetStockKey(), nullptr);
+    EXPECT_EQ(pTerms->GetPane().GetStockKey()->GetSubType(), 1);
+    SaveWindowPng(MainFrame()->GetSafeHwnd(), "pages/mm-term-rate");
+    auto* pPeriods = OpenModule<CTickChartChequeAccRateBaseModuleWnd>("module://21?ri06.TW");
+    ASSERT_NE(pPeriods, nullptr);
+    EXPECT_EQ(Shown(pPeriods), "ri06.TW");
+    EXPECT_EQ(pPeriods->GetStrip().GetSelected(), 2);
+    pPeriods->GetStrip().SendMessage(WM_COMMAND, BTNWND_FIRST_PERIOD_ID + 4, 0);
+    PumpUntilIdle();
+    EXPECT_EQ(Shown(pPeriods), "ri12.TW");
+    // The chart wrote its symbol's trading date into the strip.
+    CString strDate;
+    pPeriods->GetStrip().GetDateLabel().GetWindowText(strDate);
+    const CString strExpected = CTickChartModuleWnd::TradingDateText(pPeriods->GetPane().GetStockKey());
+    EXPECT_EQ(strDate.Right(strExpected.GetLength()), strExpected);
+    SaveWindowPng(MainFrame()->GetSafeHwnd(), "pages/mm-term-rate-strip");
+
+    auto* pDeals = OpenModule<CTickTSBaseModuleWnd>("module://19");
+    ASSERT_NE(pDeals, nullptr);
+    EXPECT_EQ(Shown(pDeals), "SIRQ.TW");
+    ASSERT_NE(pDeals->GetList(), nullptr);
+    pDeals->GetList()->SendMessage(WM_MM_SELECT_KIND, 1, 0);
+    CString strListState;
+    ASSERT_TRUE(pDeals->GetStateText(&strListState));
+    EXPECT_EQ(strListState, "31&1");
+    SaveWindowPng(MainFrame()->GetSafeHwnd(), "pages/mm-ts-list");
+}

@@ -1,0 +1,270 @@
+// The tick chart module page: the view hands input, refreshes and font
+// commands to its module pane, which keeps one chart in place 0, its own
+// settings, and never marks the page modified.
+#include "pages/views/TickChartModuleViews.h"
+
+#include "outside/muStock/StockKey.h"
+#include "outside/muStock/muStockConstants.h"
+#include "pages/views/TickTSModuleView.h"
+
+#include "panes/PaneFrame.h"
+#include "panes/tick/TickChartChequeAccRateModuleWnd.h"
+#include "panes/tick/TickChartChequeRateModuleWnd.h"
+#include "panes/tick/TickChartChequeSymbolRateModuleWnd.h"
+#include "panes/tick/TickChartModuleWnd.h"
+#include "panes/tick/TickTSModuleWnd.h"
+#include "tests/frame/MainFrameParent.h"
+#include "tests/panes/tick/TickPaneDesktop.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TickChartModuleViewsTest : public CTickPaneHubDesktop {
+protected:
+    void SetUp() override
+    {
+        CTickPaneHubDesktop::SetUp();
+        // The panels above the term-rate charts take the main window's colours.
+        ASSERT_NE(MakeMainFrameTheParent(m_hParent, TRUE), nullptr);
+    }
+    void TearDown() override
+    {
+        if (m_pView != nullptr && ::IsWindow(m_pView->GetSafeHwnd()))
+            m_pView->DestroyWindow();
+        CTickPaneHubDesktop::TearDown();
+    }
+    template <class TView = CTickChartBaseModuleWnd>
+    TView* OpenView(const char* pszSymbol)
+    {
+        auto* pView = new TView;
+        m_pView = pView;
+        m_pView->GetPane().GetModeData(1)->SetFontSize(12);
+        if (!m_pView->Create(NULL, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), CWnd::FromHandle(m_hParent), 1))
+            return static_cast<TView*>(m_pView = nullptr);
+        m_pView->GetPane().GetModeData(1)->CheckSymbol(pszSymbol, TRUE, TRUE);
+        m_pView->InitialUpdate();
+        PumpUntilIdle();
+        return pView;
+    }
+    CTickChartBaseModuleWnd* m_pView = nullptr;
+};
+
+TEST_F(TickChartModuleViewsTest, ThePaneKeepsOneChartOfItsOwnSettings)
+{
+    CTickChartBaseModuleWnd* pView = OpenView("2330.TW");
+    ASSERT_NE(pView, nullptr);
+    CTickChartPaneModuleWnd& pane = pView->GetPane();
+    EXPECT_EQ(pane.GetDlgCtrlID(), TICKMODULE_PANE_ID);
+    for (int nIndex : {0, 2, 3, 46, 47, 48})
+        EXPECT_EQ(pane.GetChildClass(nIndex), nullptr) << nIndex;
+    EXPECT_EQ(pane.GetChildClass(1), RUNTIME_CLASS(CTickChartModuleWnd));
+    ASSERT_NE(pane.GetChild(0), nullptr);
+    for (int i = 1; i <= TICK_KIND_COUNT; ++i)
+        EXPECT_EQ(pane.GetChild(i), nullptr) << i;
+    auto* pChart = dynamic_cast<CTickChartModuleWnd*>(pane.GetChild(0));
+    ASSERT_NE(pChart, nullptr);
+    EXPECT_TRUE(pChart->IsWindowVisible());
+    EXPECT_TRUE(pChart->IsClickable());
+    // A tool the main window's manager does not know is never taken.
+    EXPECT_FALSE(pChart->SelectTool(999));
+    CModeData* pData = pView->GetModeData();
+    ASSERT_EQ(pData, pane.GetModeData(1));
+    auto* pTick = static_cast<CTickModeData*>(pData);
+    EXPECT_EQ(pTick->GetCurrentLayout(), 1);
+    EXPECT_FALSE(pTick->GetShowTab());
+    EXPECT_FALSE(pTick->GetShowTitle());
+    CString strSymbol;
+    EXPECT_TRUE(pView->GetActiveSymbolID(&strSymbol));
+    EXPECT_EQ(strSymbol, "2330.TW");
+    EXPECT_FALSE(pView->TakesTypedSymbol("2317.TW"));
+}
+
+TEST_F(TickChartModuleViewsTest, FontCommandsAndRefreshesReachThePane)
+{
+    CTickChartBaseModuleWnd* pView = OpenView("2330.TW");
+    ASSERT_NE(pView, nullptr);
+    CModeData* pData = pView->GetModeData();
+    const int nStart = pData->GetFontSize();
+    pView->SendMessage(WM_COMMAND, TICK_FONT_LARGER_ID, 0);
+    EXPECT_GT(pData->GetFontSize(), nStart);
+    pView->SendMessage(WM_COMMAND, TICK_FONT_LARGER_ID + 1, 0);
+    EXPECT_EQ(pData->GetFontSize(), nStart);
+    pView->SendMessage(WM_COMMAND, TICK_FONT_LARGER_ID, 0);
+    pView->SendMessage(WM_COMMAND, TICK_FONT_DEFAULT_ID, 0);
+    EXPECT_NE(pData->GetFontSize(), 0);
+    EXPECT_EQ(pView->SendMessage(WM_MU_REFRESH, 0, 0), 1);
+    EXPECT_EQ(pView->SendMessage(WM_COLORSET_CHANGED, 0, 0), 1);
+    EXPECT_EQ(pView->SendMessage(WM_DRAWTOOL_MODE, 13, 1), 1);
+    // The view answers a wheel turn even for the pane.
+    EXPECT_EQ(pView->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, 120), MAKELPARAM(10, 10)), TRUE);
+}
+
+TEST_F(TickChartModuleViewsTest, ASymbolShownAlreadyChangesNothing)
+{
+    CTickChartBaseModuleWnd* pView = OpenView("2330.TW");
+    ASSERT_NE(pView, nullptr);
+    CTickChartPaneModuleWnd& pane = pView->GetPane();
+    CStockKey* pKey = pane.GetStockKey();
+    ASSERT_NE(pKey, nullptr);
+    pane.SetSymbol("2330.TW");
+    EXPECT_EQ(pane.GetStockKey(), pKey);
+    pane.SetSymbol("2317.TW");
+    CString strSymbol;
+    pView->GetActiveSymbolID(&strSymbol);
+    EXPECT_EQ(strSymbol, "2317.TW");
+    CString strKey;
+    ASSERT_NE(pane.GetStockKey(), nullptr);
+    pane.GetStockKey()->GetID(strKey, 0);
+    EXPECT_EQ(strKey, "2317.TW");
+}
+
+TEST_F(TickChartModuleViewsTest, EachModuleKindHasItsChartAndFirstSymbol)
+{
+    const struct {
+        int nKind;
+        CRuntimeClass* pClass;
+        const char* pszSymbol;
+    } cases[] = {
+        {0, RUNTIME_CLASS(CTickChartModuleWnd), ""},
+        {1, RUNTIME_CLASS(CTickChartChequeRateModuleWnd), "SIRQ.TW"},
+        {2, RUNTIME_CLASS(CTickChartChequeSymbolRateModuleWnd), "rit01.TW"},
+        {3, RUNTIME_CLASS(CTickChartChequeAccRateModuleWnd), "ri01.TW"},
+        {4, RUNTIME_CLASS(CTickTSModuleWnd), "SIRQ.TW"},
+        {7, RUNTIME_CLASS(CTickChartModuleWnd), ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CTickChartPaneModuleWnd::ChildClassOf(c.nKind), c.pClass) << c.nKind;
+        EXPECT_EQ(CTickChartPaneModuleWnd::DefaultSymbolOf(c.nKind), c.pszSymbol) << c.nKind;
+    }
+}
+
+// The page's filter text reaches the chart, which asks the view per deal;
+// a text that cannot be read keeps the filter, and the history keeps the text.
+TEST_F(TickChartModuleViewsTest, TheRatePageKeepsTheFilterItsPageHandsOver)
+{
+    auto* pView = OpenView<CTickChartChequeRateBaseModuleWnd>("SIRQ.TW");
+    ASSERT_NE(pView, nullptr);
+    EXPECT_EQ(pView->GetModuleKind(), 1);
+    auto* pChart = dynamic_cast<CTickChartChequeRateModuleWnd*>(pView->GetPane().GetChild(0));
+    ASSERT_NE(pChart, nullptr);
+    EXPECT_EQ(pChart->GetDealFilter(), &pView->GetDealFilter());
+    CString strState;
+    EXPECT_FALSE(pView->GetStateText(&strState));
+    const CString strText = "10,7,14-2,5-2";
+    EXPECT_EQ(pView->SendMessage(WM_MM_FILTER_TEXT, 0, reinterpret_cast<LPARAM>(&strText)), 0);
+    EXPECT_EQ(pView->IsCategoryShown(1), 1);
+    EXPECT_EQ(pView->IsCategoryShown(0), 0);
+    EXPECT_EQ(pView->IsKindShown(0), 0);
+    EXPECT_TRUE(pView->IsTermInRange(14));
+    EXPECT_FALSE(pView->IsTermInRange(15));
+    const CString strJunk = "1-2";
+    pView->SendMessage(WM_MM_FILTER_TEXT, 0, reinterpret_cast<LPARAM>(&strJunk));
+    pView->SendMessage(WM_MM_FILTER_TEXT, 0, 0);
+    EXPECT_EQ(pView->IsCategoryShown(1), 1);
+    ASSERT_TRUE(pView->GetStateText(&strState));
+    EXPECT_EQ(strState, strText);
+}
+
+CString ShownSymbol(CTickChartBaseModuleWnd* pView)
+{
+    CString strSymbol;
+    pView->GetActiveSymbolID(&strSymbol);
+    return strSymbol;
+}
+
+// Each radio button of the panel switches the chart to its term; the
+// chart's trading date reaches the panel's date line.
+TEST_F(TickChartModuleViewsTest, TheTermRatePanelSwitchesTheTermAndShowsTheDate)
+{
+    auto* pView = OpenView<CTickChartChequeSymbolRateBaseModuleWnd>("rit01.TW");
+    ASSERT_NE(pView, nullptr);
+    EXPECT_EQ(pView->GetModuleKind(), 2);
+    ASSERT_NE(dynamic_cast<CTickChartChequeSymbolRateModuleWnd*>(pView->GetPane().GetChild(0)), nullptr);
+    for (int i = 0; i < CTRLWND_CHOICES; ++i) {
+        pView->GetPanel().SendMessage(WM_COMMAND, CTRLWND_FIRST_CHOICE_ID + static_cast<UINT>(i), 0);
+        EXPECT_EQ(ShownSymbol(pView), CTickChartChequeSymbolRateBaseModuleWnd::SymbolOfTerm(i)) << i;
+        EXPECT_EQ(pView->GetPanel().GetChoice(), i);
+    }
+    EXPECT_EQ(CTickChartChequeSymbolRateBaseModuleWnd::TermOf("RIT06.TW"), 2);
+    EXPECT_EQ(CTickChartChequeSymbolRateBaseModuleWnd::TermOf("2330.TW"), -1);
+    EXPECT_EQ(pView->SendMessage(WM_MM_DATE_TEXT, 0, reinterpret_cast<LPARAM>("2027/01/04")), 1);
+    CString strDate;
+    pView->GetPanel().GetControl(CTRLWND_DATE_ID)->GetWindowText(strDate);
+    EXPECT_EQ(strDate.Right(10), "2027/01/04");
+    // The panel stands above the pane.
+    CRect rcPanel;
+    CRect rcPane;
+    pView->GetPanel().GetWindowRect(&rcPanel);
+    pView->GetPane().GetWindowRect(&rcPane);
+    EXPECT_GT(rcPanel.Height(), 0);
+    EXPECT_EQ(rcPane.top, rcPanel.bottom);
+}
+
+TEST_F(TickChartModuleViewsTest, TheStripsButtonsSwitchTheTermAndWriteItsDate)
+{
+    auto* pView = OpenView<CTickChartChequeAccRateBaseModuleWnd>("ri01.TW");
+    ASSERT_NE(pView, nullptr);
+    EXPECT_EQ(pView->GetModuleKind(), 3);
+    ASSERT_NE(dynamic_cast<CTickChartChequeAccRateModuleWnd*>(pView->GetPane().GetChild(0)), nullptr);
+    for (int i = BTNWND_PERIODS - 1; i >= 0; --i) {
+        pView->GetStrip().SendMessage(WM_COMMAND, BTNWND_FIRST_PERIOD_ID + static_cast<UINT>(i), 0);
+        EXPECT_EQ(ShownSymbol(pView), CTickChartChequeAccRateBaseModuleWnd::SymbolOfTerm(i)) << i;
+    }
+    // The chart wrote the term's date (or the no-date mark) into the strip.
+    CString strDate;
+    pView->GetStrip().GetDateLabel().GetWindowText(strDate);
+    CString strExpected = CTickChartModuleWnd::TradingDateText(pView->GetPane().GetStockKey());
+    EXPECT_EQ(strDate.Right(strExpected.GetLength()), strExpected);
+    pView->OnPeriodSelected(9);
+    EXPECT_EQ(ShownSymbol(pView), "ri01.TW");
+    CRect rcStrip;
+    CRect rcPane;
+    pView->GetStrip().GetWindowRect(&rcStrip);
+    pView->GetPane().GetWindowRect(&rcPane);
+    EXPECT_GT(rcStrip.Height(), 0);
+    EXPECT_EQ(rcPane.top, rcStrip.bottom);
+}
+
+// The deal list keeps the deals the filter and the kind choice name, in the
+// colour of their status, and its state text comes back bounded.
+TEST_F(TickChartModuleViewsTest, TheDealListFiltersItsRowsAndKeepsItsState)
+{
+    auto* pView = OpenView<CTickTSBaseModuleWnd>("SIRQ.TW");
+    ASSERT_NE(pView, nullptr);
+    CTickTSModuleWnd* pList = pView->GetList();
+    ASSERT_NE(pList, nullptr);
+    ASSERT_NE(pView->GetPane().GetStockKey(), nullptr);
+    pList->SendMessage(WM_MM_RELOAD_ROWS, 0, 0);
+    const int nAll = pList->GetRowCount();
+    pList->SendMessage(WM_MM_SELECT_KIND, 2, 0);
+    EXPECT_LE(pList->GetRowCount(), nAll);
+    EXPECT_EQ(pList->GetKindFilter(), 2);
+    pList->SendMessage(WM_MM_SELECT_KIND, 7, 0);
+    EXPECT_EQ(pList->GetKindFilter(), 2);
+    for (int nTick : pList->GetDisplayRows())
+        EXPECT_EQ(pList->GetRowField(nTick, MU_FIELD_DEALID + 2), 2);
+    const CString strText = "10,1,30-3-1,2";
+    pView->SendMessage(WM_MM_FILTER_TEXT, 0, reinterpret_cast<LPARAM>(&strText));
+    for (int nTick : pList->GetDisplayRows()) {
+        EXPECT_EQ(pList->GetRowField(nTick, MU_FIELD_DEALID + 1), 3);
+        EXPECT_LE(pList->GetRowField(nTick, MU_FIELD_DEALID + 3), 30);
+    }
+    CString strState;
+    ASSERT_TRUE(pView->GetStateText(&strState));
+    EXPECT_EQ(strState, "4&2");
+    pList->SendMessage(WM_MM_SELECT_KIND, 0, 0);
+    for (const char* pszJunk : {"", "&", "4&", "64&1", "4&3", "x&1", "1,2&1"})
+        EXPECT_FALSE(pList->SetListStateText(pszJunk)) << pszJunk;
+    EXPECT_EQ(pList->GetListStateText(), "4&0");
+    EXPECT_TRUE(pList->SetListStateText("31&1"));
+    EXPECT_EQ(pList->GetListStateText(), "31&1");
+    EXPECT_EQ(CTickTSModuleWnd::StatusColor(1), TS_COLOR_UP);
+    EXPECT_EQ(CTickTSModuleWnd::StatusColor(2), TS_COLOR_DOWN);
+    EXPECT_EQ(CTickTSModuleWnd::StatusColor(0), TS_COLOR_EVEN);
+    EXPECT_EQ(CTickTSModuleWnd::FieldText(MU_FIELD_DEALID + 1, 6), CTickTSModuleWnd::FieldText(MU_FIELD_DEALID + 2, 0));
+    EXPECT_NE(CTickTSModuleWnd::FieldText(MU_FIELD_DEALID + 4, 1), CTickTSModuleWnd::FieldText(MU_FIELD_DEALID + 4, 2));
+    EXPECT_EQ(CTickTSModuleWnd::FieldText(MU_FIELD_TICKVOL, 250000), "250000");
+}
+
+} // namespace
