@@ -284,3 +284,38 @@ TEST_F(HistTickChartWndTest, APickerRangeGivenBackwardsStillLeavesItsDays)
     // A day after the range opens on its highest day.
     EXPECT_EQ(picker.GetChosenDate(), CTime(2024, 6, 13, 0, 0, 0));
 }
+
+TEST_F(HistTickChartWndTest, ARefreshKeepsTheChosenDayAndAsksForItAgain)
+{
+    CHistTickChartWnd* pChart = OpenChart();
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = pChart->GetStockKey();
+    const int nDay = pChart->GetTradeDates().at(1);
+    Choose(pChart, nDay);
+    pChart->OnRefresh();
+    EXPECT_EQ(pChart->GetDate(), nDay);
+    EXPECT_EQ(pKey->GetHistDailyDate(), 0);
+    Deliver();
+    EXPECT_EQ(pKey->GetHistDailyDate(), nDay);
+    // Hidden and shown again, the day stays.
+    pChart->OnWindowStatus(FALSE);
+    pChart->OnWindowStatus(TRUE);
+    Deliver();
+    EXPECT_EQ(pChart->GetDate(), nDay);
+    EXPECT_EQ(pKey->GetHistDailyDate(), nDay);
+    // The printer gets the chart and its bands.
+    CDC* pDC = m_pPane->GetBufferDC(640, 420, FALSE);
+    ASSERT_NE(pDC, nullptr);
+    pDC->FillSolidRect(0, 0, 640, 420, RGB(1, 2, 3));
+    pChart->Print(pDC, 1);
+    int nUntouched = 0;
+    int nPanel = 0;
+    for (int y : {3, 200, 410}) {
+        for (int x = 0; x < 640; ++x) {
+            nUntouched += pDC->GetPixel(x, y) == RGB(1, 2, 3);
+            nPanel += pDC->GetPixel(x, y) == Color(41);
+        }
+    }
+    EXPECT_EQ(nUntouched, 0);
+    EXPECT_GT(nPanel, 0);
+}
