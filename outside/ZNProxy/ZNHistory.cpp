@@ -155,6 +155,12 @@ BOOL CZNHistory::Get(int nKind, int nDate, int nTime, int nSerial, int nCount, B
     return TRUE;
 }
 
+BOOL CZNHistory::HoldsDay(LONG nDate) const
+{
+    const std::vector<LONG> days = Days(ZN_HIST_MINUTES);
+    return std::binary_search(days.begin(), days.end(), nDate);
+}
+
 BOOL CZNHistory::VisitDays(int nKind, const std::function<BOOL(const std::vector<ZNHistBar>&)>& visit) const
 {
     if (!IsKind(nKind) || !m_pMarket)

@@ -23,6 +23,8 @@ public:
     // As ZNGetHistory.
     BOOL Get(int nKind, int nDate, int nTime, int nSerial, int nCount, BOOL bBackward, BOOL bInclusive,
         std::vector<ZNHistBar>& bars) const;
+    // A day whose minutes and deals the history holds.
+    BOOL HoldsDay(LONG nDate) const;
     // Hands the kind's bars to the visitor one day at a time, oldest first,
     // while it answers TRUE; FALSE when it stopped the walk.
     BOOL VisitDays(int nKind, const std::function<BOOL(const std::vector<ZNHistBar>&)>& visit) const;

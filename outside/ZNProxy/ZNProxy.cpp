@@ -405,6 +405,39 @@ BOOL ZNGetHistory(LPCSTR pszCode, int nKind, int nDate, int nTime, int nSerial, 
     return TRUE;
 }
 
+BOOL ZNGetHistDaily(LPCSTR pszCode, int nDate, int* pValues, ZNTick** ppTicks, int* pnCount)
+{
+    if (pValues == nullptr || ppTicks == nullptr || pnCount == nullptr)
+        return FALSE;
+    *ppTicks = nullptr;
+    *pnCount = 0;
+    const std::unique_ptr<CZNHistory> history = CZNServer::Get().History(pszCode);
+    if (!history || !history->HoldsDay(nDate))
+        return FALSE;
+    CZNServer& server = CZNServer::Get();
+    std::vector<ZNTick> ticks;
+    {
+        auto lock = server.Lock();
+        if (!server.Book().GetPastDay(server.Symbols().FindSymbol(pszCode), nDate, pValues, ticks))
+            return FALSE;
+    }
+    char* block = nullptr;
+    if (!ZNHandOut(ticks, &block, pnCount))
+        return FALSE;
+    *ppTicks = reinterpret_cast<ZNTick*>(block);
+    return TRUE;
+}
+
+BOOL ZNUpdateHistDaily(LPCSTR pszCode, int nDate)
+{
+    const std::unique_ptr<CZNHistory> history = CZNServer::Get().History(pszCode);
+    if (!history || !history->HoldsDay(nDate))
+        return FALSE;
+    CZNServer& server = CZNServer::Get();
+    auto lock = server.Lock();
+    return server.Book().NotifyPastDay(server.Symbols().FindSymbol(pszCode), nDate);
+}
+
 BOOL ZNGetHistoryInfo(LPCSTR pszCode, int nKind, int* pnCount, int* pnFirstDate, int* pnLastDate)
 {
     const std::unique_ptr<CZNHistory> history = CZNServer::Get().History(pszCode);

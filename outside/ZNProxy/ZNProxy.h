@@ -158,6 +158,13 @@ BOOL ZNUpdateTickList(LPCSTR pszCode, int nList, BOOL bWhole);
 // newest bars either way. FALSE for an unknown code or kind, or without a market.
 BOOL ZNGetHistory(LPCSTR pszCode, int nKind, int nDate, int nTime, int nSerial, int nCount, BOOL bBackward,
     BOOL bInclusive, ZNHistBar** ppBars, int* pnCount);
+// A past day of the minute history (the last ZN_HIST_MINUTE_DAYS trading
+// days): its quote as ZNF_COUNT values into pValues and its deals (ZNFreeBuffer
+// frees them) as the day traded them. FALSE for any other day.
+BOOL ZNGetHistDaily(LPCSTR pszCode, int nDate, int* pValues, ZNTick** ppTicks, int* pnCount);
+// Asks for such a day: a kind-42 record (type 1, the date) answers when
+// ZNGetHistDaily gives it; FALSE, and no record, for any other day.
+BOOL ZNUpdateHistDaily(LPCSTR pszCode, int nDate);
 // How many bars of the kind there are, and the dates of the first and last (0 without any).
 BOOL ZNGetHistoryInfo(LPCSTR pszCode, int nKind, int* pnCount, int* pnFirstDate, int* pnLastDate);
 // A symbol's handle, or a catalogued option product's ("TXO00.TF"); 0 for

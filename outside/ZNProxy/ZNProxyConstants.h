@@ -57,6 +57,7 @@ enum ZNS_KIND {
     ZNS_ServerTime = 38,
     ZNS_HtmlDataChange = 39,
     ZNS_DiffSession = 40,
+    ZNS_HistDailyChange = 42,
     ZNS_WarningMsg = 47,
     ZNS_Invalid = 48,
     ZNS_ExchAlert = 49,
@@ -223,7 +224,15 @@ struct ZNRebuiltList {
     int m_nCount;
 };
 
-// Kinds 3 (day start), 4, 5, 6 (tick list rebuilt) and 10 (history data):
+// Kind 42, from byte 20: the past day whose data the server now holds, by
+// its kind of data (1 the deals) and its date.
+struct ZNHistDailyDay {
+    short m_nType;
+    char m_reserved[2];
+    int m_nDate;
+};
+
+// Kinds 3 (day start), 4, 5, 6 (tick list rebuilt), 10 (history data) and 42 (a past day):
 // the code, what the kind says from byte 20, and from byte 76 this
 // library's own fields, which hold the latest state of every field whose
 // bit is set. A record that gathered several updates before it was fetched
@@ -237,6 +246,7 @@ struct ZNSymbolNotify {
         ZNRebuiltList m_rebuilt;
         // Kind 10: the frequency whose history changed.
         short m_nFrequency;
+        ZNHistDailyDay m_histDay;
         char m_kindData[56];
     };
     short m_nExchID;
@@ -251,6 +261,7 @@ static_assert(offsetof(ZNSymbolNotify, m_lists) + offsetof(ZNChangedLists, m_nCo
 static_assert(offsetof(ZNSymbolNotify, m_lists) + offsetof(ZNChangedLists, m_nLists) == 24);
 static_assert(offsetof(ZNSymbolNotify, m_rebuilt) + offsetof(ZNRebuiltList, m_nFirst) == 24);
 static_assert(offsetof(ZNSymbolNotify, m_rebuilt) + offsetof(ZNRebuiltList, m_nCount) == 28);
+static_assert(offsetof(ZNSymbolNotify, m_histDay) + offsetof(ZNHistDailyDay, m_nDate) == 24);
 static_assert(offsetof(ZNSymbolNotify, m_nExchID) == 76);
 static_assert(sizeof(ZNSymbolNotify) == ZN_NOTIFY_SIZE);
 

@@ -237,21 +237,7 @@ void CZNQuoteBook::StartDay(int nSymbol, LONG nDate, LONGLONG nFrom, BOOL bNotif
         nFrom = LLONG_MAX;
     }
     if (day) {
-        quote.m_values[ZNF_REF] = ZNClamp(day->m_daily.m_nRef);
-        quote.m_values[ZNF_LIMITUP] = ZNClamp(day->m_nLimitUp);
-        quote.m_values[ZNF_LIMITDOWN] = day->m_nLimitDown == 0 ? ZN_NOVALUE : ZNClamp(day->m_nLimitDown);
-        LONGLONG total = 0;
-        LONGLONG nLastTrade = 0;
-        for (const CSimTick& tick : day->m_ticks) {
-            if (tick.m_nTime >= nFrom)
-                break;
-            total += tick.m_nVolume;
-            nLastTrade = tick.m_nTime;
-            int nBid = ZN_NOVALUE;
-            int nAsk = ZN_NOVALUE;
-            QuoteByTickRule(instrument, quote, tick.m_nPrice, &nBid, &nAsk);
-            ApplyTick(instrument, quote, tick.m_nTime, tick.m_nPrice, tick.m_nVolume, total, nBid, nAsk);
-        }
+        const LONGLONG nLastTrade = FillDay(nSymbol, *day, nFrom, quote);
         // The book as the last trade left it, which a market standing still
         // shows as well; the feed's later books go on from the same one.
         CSimEvent book;
@@ -266,6 +252,59 @@ void CZNQuoteBook::StartDay(int nSymbol, LONG nDate, LONGLONG nFrom, BOOL bNotif
         if (bHadTicks)
             NotifySymbol(ZNS_SymbolTickListChange, nSymbol, 0, 0);
     }
+}
+
+LONGLONG CZNQuoteBook::FillDay(int nSymbol, const CSimDay& day, LONGLONG nFrom, CQuote& quote)
+{
+    const CSimInstrument& instrument = m_feed.Market().GetInstrument(nSymbol);
+    quote.m_values[ZNF_REF] = ZNClamp(day.m_daily.m_nRef);
+    quote.m_values[ZNF_LIMITUP] = ZNClamp(day.m_nLimitUp);
+    quote.m_values[ZNF_LIMITDOWN] = day.m_nLimitDown == 0 ? ZN_NOVALUE : ZNClamp(day.m_nLimitDown);
+    LONGLONG total = 0;
+    LONGLONG nLastTrade = 0;
+    for (const CSimTick& tick : day.m_ticks) {
+        if (tick.m_nTime >= nFrom)
+            break;
+        total += tick.m_nVolume;
+        nLastTrade = tick.m_nTime;
+        int nBid = ZN_NOVALUE;
+        int nAsk = ZN_NOVALUE;
+        QuoteByTickRule(instrument, quote, tick.m_nPrice, &nBid, &nAsk);
+        ApplyTick(instrument, quote, tick.m_nTime, tick.m_nPrice, tick.m_nVolume, total, nBid, nAsk);
+    }
+    return nLastTrade;
+}
+
+BOOL CZNQuoteBook::GetPastDay(int nSymbol, LONG nDate, int* pValues, std::vector<ZNTick>& ticks)
+{
+    if (!IsListed(nSymbol) || pValues == nullptr)
+        return FALSE;
+    const std::shared_ptr<const CSimDay> day = m_feed.Market().GetDay(nSymbol, nDate);
+    if (!day)
+        return FALSE;
+    CQuote quote;
+    std::fill(std::begin(quote.m_values), std::end(quote.m_values), ZN_NOVALUE);
+    quote.m_values[ZNF_DECIMALS] = m_feed.Market().GetInstrument(nSymbol).m_nDecimals;
+    quote.m_nDate = nDate;
+    FillDay(nSymbol, *day, LLONG_MAX, quote);
+    std::copy(std::begin(quote.m_values), std::end(quote.m_values), pValues);
+    ticks.swap(quote.m_ticks);
+    return TRUE;
+}
+
+BOOL CZNQuoteBook::NotifyPastDay(int nSymbol, LONG nDate)
+{
+    if (!m_notifier.HasWindow() || !IsListed(nSymbol))
+        return FALSE;
+    ZNSymbolNotify record;
+    memset(&record, 0, sizeof(record));
+    const CSimInstrument& instrument = m_feed.Market().GetInstrument(nSymbol);
+    record.m_nExchID = static_cast<short>(ZNExchangeNumber(instrument.m_strExchange));
+    ZNCopyText(record.m_szCode, sizeof(record.m_szCode), instrument.m_strCode);
+    record.m_histDay.m_nType = 1;
+    record.m_histDay.m_nDate = nDate;
+    m_notifier.Post(ZNS_HistDailyChange, &record, sizeof(record));
+    return TRUE;
 }
 
 CZNQuoteBook::CQuote& CZNQuoteBook::Started(int nSymbol)

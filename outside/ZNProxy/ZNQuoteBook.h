@@ -63,6 +63,11 @@ public:
     // A quote nothing has started yet starts with today's ticks up to now.
     BOOL GetQuoteValues(int nSymbol, int* pValues, int* pnDate);
     BOOL GetTicks(int nSymbol, int nFirst, std::vector<ZNTick>& ticks);
+    // A past day as the day ended: its quote and deals. FALSE when the
+    // market has no such day; the caller knows the day is a past one.
+    BOOL GetPastDay(int nSymbol, LONG nDate, int* pValues, std::vector<ZNTick>& ticks);
+    // Kind 42 for a subscribed symbol's past day.
+    BOOL NotifyPastDay(int nSymbol, LONG nDate);
     // A numbered list: the depth from the book, one scripted as it was, else
     // the market's statistics list.
     BOOL GetList(int nSymbol, int nList, std::vector<ZNListRow>& rows);
@@ -116,6 +121,9 @@ private:
     static DWORD ApplyBook(CQuote& quote, const CSimEvent& event);
     CQuote& Started(int nSymbol);
     void StartDay(int nSymbol, LONG nDate, LONGLONG nFrom, BOOL bNotify);
+    // The day's reference, limits and its ticks before nFrom into the
+    // quote; the time of the last of them, 0 for none.
+    LONGLONG FillDay(int nSymbol, const CSimDay& day, LONGLONG nFrom, CQuote& quote);
     // What the book was at a trade when the day is replayed without it.
     static void QuoteByTickRule(const CSimInstrument& instrument, const CQuote& quote, LONGLONG nPrice, int* pnBid,
         int* pnAsk);

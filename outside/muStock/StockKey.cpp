@@ -218,6 +218,7 @@ BOOL CStockKey::Setup(LPCSTR pszSymbol, int, const BaseAttr* pAttr, LPCSTR, int,
     }
     SetAttr(attr);
     ClearHistory();
+    ClearHistDailyData();
     m_nDate = 0;
     Reset();
     int values[ZNF_COUNT];
@@ -547,9 +548,15 @@ void CStockKey::FetchTicks()
     // From the first trade this key lacks: merged records and missed ones both end up whole.
     if (!ZNGetTicks(id, static_cast<int>(m_ticks.size()), &ticks, &count))
         return;
+    AppendTicks(ticks, count);
+    ZNFreeBuffer(ticks);
+}
+
+void CStockKey::AppendTicks(const ZNTick* pTicks, int nCount)
+{
     const size_t before = m_ticks.size();
-    for (int i = 0; i < count; i++) {
-        const ZNTick& tick = ticks[i];
+    for (int i = 0; i < nCount; i++) {
+        const ZNTick& tick = pTicks[i];
         if (tick.m_nSerial != static_cast<int>(m_ticks.size()))
             continue;
         CTick entry;
@@ -578,7 +585,6 @@ void CStockKey::FetchTicks()
         }
         AddTick(entry);
     }
-    ZNFreeBuffer(ticks);
     if (m_ticks.size() == before)
         return;
     MarkTicksUpdated();
@@ -727,6 +733,14 @@ int CStockKey::OnZNSDataNotify(int nKind, const void* pRecord)
         if (!m_bFixPage || !IsMyRecord(pRecord))
             return 0;
         m_bFixPageUpdated = static_cast<const ZNFixPageNotify*>(pRecord)->m_nPageID == m_nFixPageID;
+        return 1;
+    }
+    if (nKind == ZNS_HistDailyChange) {
+        if (!IsMyRecord(pRecord))
+            return 0;
+        const ZNHistDailyDay& day = static_cast<const ZNSymbolNotify*>(pRecord)->m_histDay;
+        if (day.m_nType == 1 && day.m_nDate == m_nHistRequest && GetHistDailyDate() != day.m_nDate)
+            LoadHistDaily(day.m_nDate);
         return 1;
     }
     if (nKind == ZNS_HistDataChange && IsMyRecord(pRecord)) {

@@ -149,6 +149,30 @@ public:
     BOOL GetDBBlockData(int nType, CString& strBody, LPCSTR pszKey) const;
     void ReleaseDBData(int nType, LPCSTR pszKey = "");
 
+    // Drops every table of the type, whatever its key text.
+    void RemoveDBDataType(int nType);
+
+    // The past-day store: one earlier trading day's quote and deals, read as
+    // the live day's are (tick lists 1, 50 and 55). AddHistDailyDataRequest
+    // names the day (frequency 1, deal by deal); UpdateHistDailyData asks the
+    // quote server for it unless the store holds it, and the key takes the
+    // day when a kind-42 record of it arrives. FALSE for a day the server
+    // does not hold.
+    bool AddHistDailyDataRequest(int nFreq, long nDate);
+    bool UpdateHistDailyData();
+    // The day's analysis series are folded with its deals.
+    bool UpdateHistDailyTAData() const { return m_pHistDaily != nullptr; }
+    void ClearHistDailyData();
+    // The day the store holds, 0 for none.
+    int GetHistDailyDate() const;
+    // The store as a key of its own, for a reader that works on a copy.
+    const CStockKey* GetHistDailyKey() const { return m_pHistDaily.get(); }
+    int GetHistDailyTickCurrentIndex(int nList) const;
+    int GetHistDailyTickField(int nList, int nIndex, int nFieldID) const;
+    int GetHistDailyTickFieldString(int nList, int nIndex, int nFieldID, CString& strText, int nFlag = 0) const;
+    int GetHistDailyField(int nFieldID) const;
+    int GetHistDailyFieldString(int nFieldID, CString& strText, int nMode = 0) const;
+
     // Values kept per symbol and per symbol type under a store name; written
     // to the data folder by fnUpdateStockFile and fnUpdateSymbolFile.
     BOOL fnStockDataGetInt(LPCSTR pszName, int& nValue) const;
@@ -245,6 +269,9 @@ private:
     void SetDate(int nDate);
     void ApplyValues(const int* pValues, DWORD dwMask);
     void FetchTicks();
+    // Trades from the quote server after those the key holds, in order.
+    void AppendTicks(const ZNTick* pTicks, int nCount);
+    void LoadHistDaily(int nDate);
     void AddTick(const CTick& tick);
     void RebuildMinutes();
     void Derive();
@@ -299,6 +326,9 @@ private:
     COddLotFold m_oddFold;
     std::map<int, std::vector<ZNListRow>> m_lists;
     std::unique_ptr<CStockKey> m_pInnerKey;
+    std::unique_ptr<CStockKey> m_pHistDaily;
+    int m_nHistRequest = 0;
+    int m_nHistAsked = 0;
     struct CDBTable {
         std::vector<std::unique_ptr<CStringArray>> m_items;
         CString m_strBlock;
@@ -307,6 +337,7 @@ private:
     void FillDerivatives(CDBTable& table);
     void FillDailyCloses(CDBTable& table);
     void FillComparison(CDBTable& table);
+    void FillTradeDates(CDBTable& table);
     CString AttributeBody() const;
     std::map<std::pair<int, CString>, CDBTable> m_dbTables;
     int m_nDate = 0;

@@ -231,7 +231,7 @@ BOOL CStockKey::UpdateDBData(int nType, LPCSTR pszKey)
     if (!HasAttr()
         || (nType != kRelatedTable && nType != kAttributeBlock && nType != kMemberTable
             && nType != kSubIndexMemberTable && nType != kDailyCloses && nType != MU_DB_PRICEVOLUME
-            && nType != MU_DB_PRICEVOLUME_DAYS && nType != MU_DB_PRICELEVELS))
+            && nType != MU_DB_PRICEVOLUME_DAYS && nType != MU_DB_PRICELEVELS && nType != MU_DB_TRADEDATES))
         return FALSE;
     const std::pair<int, CString> id(nType, pszKey != nullptr ? pszKey : "");
     if (m_dbTables.count(id) != 0)
@@ -242,6 +242,8 @@ BOOL CStockKey::UpdateDBData(int nType, LPCSTR pszKey)
         FillComparison(table);
     } else if (nType == kDailyCloses) {
         FillDailyCloses(table);
+    } else if (nType == MU_DB_TRADEDATES) {
+        FillTradeDates(table);
     } else if (nType == MU_DB_PRICELEVELS) {
         for (const auto& [strCode, strPrice] : PriceLevelItems(*this)) {
             auto pItem = std::make_unique<CStringArray>();
@@ -301,4 +303,9 @@ BOOL CStockKey::GetDBBlockData(int nType, CString& strBody, LPCSTR pszKey) const
 void CStockKey::ReleaseDBData(int nType, LPCSTR pszKey)
 {
     m_dbTables.erase(std::make_pair(nType, CString(pszKey != nullptr ? pszKey : "")));
+}
+
+void CStockKey::RemoveDBDataType(int nType)
+{
+    std::erase_if(m_dbTables, [nType](const auto& table) { return table.first.first == nType; });
 }

@@ -141,7 +141,8 @@ int CStockkeyStore::Apply(int nKind, const void* pRecord)
 
 BOOL CStockkeyStore::RecordCode(int nKind, const void* pRecord, std::string_view& code)
 {
-    if (pRecord == nullptr || ((nKind < ZNS_SymbolDayStart || nKind > ZNS_SymbolTickListChange) && nKind != ZNS_HistDataChange))
+    if (pRecord == nullptr || ((nKind < ZNS_SymbolDayStart || nKind > ZNS_SymbolTickListChange) && nKind != ZNS_HistDataChange
+                                  && nKind != ZNS_HistDailyChange))
         return FALSE;
     const ZNSymbolNotify* record = static_cast<const ZNSymbolNotify*>(pRecord);
     if ((nKind == ZNS_SymbolChange || nKind == ZNS_SymbolTick) && !ZNIsListCountValid(*record))

@@ -23,6 +23,8 @@ const int MU_TICKLIST_PRICEVOLUME = 54;
 const int MU_DB_PRICEVOLUME = 1;
 const int MU_DB_PRICEVOLUME_DAYS = 9;
 const int MU_DB_PRICELEVELS = 2;
+// One item: the symbol's past trading days (yyyymmdd), newest first, comma-separated.
+const int MU_DB_TRADEDATES = 47;
 const int MU_INFO_LEVEL_NAMES = 2;
 const int MU_FIELD_DERIVEDBID = 193;
 const int MU_FIELD_DERIVEDBIDVOL = 194;

@@ -145,6 +145,8 @@ public:
     virtual int GetQuoteField(CStockKey* pKey, int nFieldID);
     virtual int GetQuoteFieldString(CStockKey* pKey, int nFieldID, CString* pText, int nFlag);
     virtual BOOL HasAvgTickData();
+    // The key whose trades the bucket worker copies: the one the accessors read.
+    virtual const CStockKey* GetSeriesKey(CStockKey* pKey) { return pKey; }
     virtual void LoadTrialTicks(int nUnused);
     virtual BOOL IsTrialTick(int nIndex);
 

@@ -264,7 +264,7 @@ void CTickChartWnd::StartDrawSecsThread()
     pData->m_nPoints = static_cast<int>(m_arrThreadSecs.size());
     pData->m_nSymbolType = pKey->GetSymbolType();
     pData->m_nSubType = pKey->GetSubType();
-    pData->m_pKey->fnDupCopy(pKey);
+    pData->m_pKey->fnDupCopy(GetSeriesKey(pKey));
     pData->m_setSkip = m_setTrialTicks;
     pData->m_arrStart.Copy(m_arrTradeStart);
     pData->m_arrEnd.Copy(m_arrTradeEnd);

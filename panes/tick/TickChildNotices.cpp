@@ -56,6 +56,22 @@ BOOL CTickChildWnd::DrawNotice(CDC* pDC)
 
 BOOL CTickChildWnd::DrawKindNotice(CDC* pDC)
 {
+    CTickModeData* pData = GetModeData();
+    if (pData == NULL)
+        return DrawPaneNotice(pDC, CString());
+    const int nKind = pData->GetSubchart();
+    CString strText;
+    CmuApp* pApp = GetMuApp();
+    const BOOL bEditing = pApp != NULL && pApp->IsEditSystemPage();
+    if (!bEditing && (nKind == 38 || nKind == 39))
+        strText = LoadResString(kHiddenKindNotice);
+    else
+        strText.Format(LoadResString(kNoticeFormat), static_cast<LPCTSTR>(LoadResString(TICK_KIND_NAME_BASE + nKind)));
+    return DrawPaneNotice(pDC, strText);
+}
+
+BOOL CTickChildWnd::DrawPaneNotice(CDC* pDC, const CString& strText)
+{
     CTickPaneWnd* pPane = GetOwnerTickPane();
     if (pPane == NULL || m_pColorSet == NULL || pDC == NULL)
         return FALSE;
@@ -66,14 +82,6 @@ BOOL CTickChildWnd::DrawKindNotice(CDC* pDC)
     if (pData == NULL)
         return FALSE;
     ClearPaneTab(pPane);
-    const int nKind = pData->GetSubchart();
-    CString strText;
-    CmuApp* pApp = GetMuApp();
-    const BOOL bEditing = pApp != NULL && pApp->IsEditSystemPage();
-    if (!bEditing && (nKind == 38 || nKind == 39))
-        strText = LoadResString(kHiddenKindNotice);
-    else
-        strText.Format(LoadResString(kNoticeFormat), static_cast<LPCTSTR>(LoadResString(TICK_KIND_NAME_BASE + nKind)));
     DrawCentredText(pDC, pData->GetFont(0), m_pColorSet->GetColor(kTextColor), strText, rc, kCentred);
     return TRUE;
 }

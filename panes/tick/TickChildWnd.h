@@ -171,6 +171,9 @@ protected:
     // The notice that the pane's chosen kind has nothing for this symbol,
     // over the whole window; FALSE without a tick pane.
     BOOL DrawKindNotice(CDC* pDC);
+    // A text centred over the whole window, the pane's tab mark cleared;
+    // FALSE without a tick pane.
+    BOOL DrawPaneNotice(CDC* pDC, const CString& strText);
     // The colour of a slot of the colour set; black without one.
     COLORREF GetSetColor(int nIndex) const;
     // Whether new data's layout work may wait for the pane's frame: the
