@@ -12,10 +12,21 @@ int CTATLBObj::FindLineIndex(int nFrequency, int nDate, int nTime, const MUHistD
     if (nDate < 1 || pBars == NULL)
         return -1;
     const int nEnd = std::min(nCount, GetLineCount());
+    const BOOL bTradeDate = nChartType == 4;
+    auto lineDate = [bTradeDate](const TLBLine& line) {
+        return bTradeDate && line.nEndTradeDate > 0 ? line.nEndTradeDate : line.nEndDate;
+    };
+    // A day is the first line of that date: no period to work out.
+    if (nFrequency == FREQ_DAY || nFrequency == FREQ_ADJ_DAY) {
+        for (int i = 0; i < nEnd; ++i)
+            if (lineDate(m_arLines[static_cast<size_t>(i)]) == nDate)
+                return i;
+        return -1;
+    }
     int nFound = -1;
     for (int i = 0; i < nEnd; ++i) {
         const TLBLine& line = m_arLines[static_cast<size_t>(i)];
-        const int nLineDate = nChartType == 4 && line.nEndTradeDate > 0 ? line.nEndTradeDate : line.nEndDate;
+        const int nLineDate = lineDate(line);
         if (nLineDate <= 0)
             continue;
         // No tick rule: a tick chart's lines match by the minute.
