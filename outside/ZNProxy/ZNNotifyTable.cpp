@@ -29,6 +29,12 @@ void CZNNotifyTable::MergeInto(int nKind, ZNSymbolNotify& into, const ZNSymbolNo
     if (nKind == ZNS_SymbolChange || nKind == ZNS_SymbolTick) {
         for (int i = 0; i < update.m_lists.m_nCount && i < ZN_TICKLIST_MAX; ++i)
             ZNAddList(into, update.m_lists.m_nLists[i]);
+    } else if (nKind == ZNS_SymbolTickListChange && into.m_rebuilt.m_nList == ZN_TICKLIST_SINGLEPRICE) {
+        // Pages gathered: one page over both, so that neither is lost.
+        const int nEnd = std::max(into.m_rebuilt.m_nFirst + into.m_rebuilt.m_nCount,
+            update.m_rebuilt.m_nFirst + update.m_rebuilt.m_nCount);
+        into.m_rebuilt.m_nFirst = std::min(into.m_rebuilt.m_nFirst, update.m_rebuilt.m_nFirst);
+        into.m_rebuilt.m_nCount = nEnd - into.m_rebuilt.m_nFirst;
     } else if (nKind == ZNS_SymbolTickListChange) {
         // The list is reloaded from the first index either rebuild changed.
         into.m_rebuilt.m_nFirst = std::min(into.m_rebuilt.m_nFirst, update.m_rebuilt.m_nFirst);

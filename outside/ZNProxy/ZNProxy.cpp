@@ -387,6 +387,35 @@ BOOL ZNUpdateTickList(LPCSTR pszCode, int nList, BOOL bWhole)
     return server.Book().NotifyList(server.Symbols().FindSymbol(pszCode), nList, bWhole);
 }
 
+BOOL ZNGetTickListPage(LPCSTR pszCode, int nList, int nFirst, int nCount, ZNListRow** ppRows, int* pnCount,
+    int* pnTotal)
+{
+    if (ppRows == nullptr || pnCount == nullptr || pnTotal == nullptr)
+        return FALSE;
+    *ppRows = nullptr;
+    *pnCount = 0;
+    *pnTotal = 0;
+    CZNServer& server = CZNServer::Get();
+    std::vector<ZNListRow> rows;
+    {
+        auto lock = server.Lock();
+        if (!server.Book().GetListPage(server.Symbols().FindSymbol(pszCode), nList, nFirst, nCount, rows, pnTotal))
+            return FALSE;
+    }
+    char* block = nullptr;
+    if (!ZNHandOut(rows, &block, pnCount))
+        return FALSE;
+    *ppRows = reinterpret_cast<ZNListRow*>(block);
+    return TRUE;
+}
+
+BOOL ZNUpdateTickListPage(LPCSTR pszCode, int nList, int nFirst, int nCount)
+{
+    CZNServer& server = CZNServer::Get();
+    auto lock = server.Lock();
+    return server.Book().NotifyPage(server.Symbols().FindSymbol(pszCode), nList, nFirst, nCount);
+}
+
 BOOL ZNGetHistory(LPCSTR pszCode, int nKind, int nDate, int nTime, int nSerial, int nCount, BOOL bBackward,
     BOOL bInclusive, ZNHistBar** ppBars, int* pnCount)
 {

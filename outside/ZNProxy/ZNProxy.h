@@ -151,6 +151,13 @@ BOOL ZNGetTickList(LPCSTR pszCode, int nList, ZNListRow** ppRows, int* pnCount);
 // Asks for a numbered list: a kind-5 record naming it answers, or, for a list
 // replaced whole (bWhole), a kind-6 record of it.
 BOOL ZNUpdateTickList(LPCSTR pszCode, int nList, BOOL bWhole);
+// A paged list's rows nFirst .. nFirst + nCount - 1 (cut to the list, freed
+// by ZNFreeBuffer) and its length; FALSE for a code not listed or a list not paged.
+BOOL ZNGetTickListPage(LPCSTR pszCode, int nList, int nFirst, int nCount, ZNListRow** ppRows, int* pnCount,
+    int* pnTotal);
+// Asks for a page of a paged list (a start before the list: the newest); a
+// kind-6 record of the page answers.
+BOOL ZNUpdateTickListPage(LPCSTR pszCode, int nList, int nFirst, int nCount);
 // History before the market's current day, oldest first: up to nCount bars
 // of a kind (ZN_HIST_*) before (bBackward) or after an anchor, the anchor bar
 // itself only when bInclusive. The anchor is a day (kind 8), a day and hhmmss

@@ -197,6 +197,11 @@ const int ZN_TICKLIST_MINUTES = 50;
 const int ZN_TICKLIST_MINTICKS = 51;
 // The order book in depth: ZN_DEPTH_LEVELS rows a side, the bids first.
 const int ZN_TICKLIST_DEPTH = 3;
+// The single-price orders of a Taiwan share (each trade's time 47, price 48,
+// volume 51 and sort key 198, 0 for the order given), handed out by pages:
+// a kind-6 record names the page by its first row counted from 1 and its
+// row count, and ZNGetTickListPage gives its rows.
+const int ZN_TICKLIST_SINGLEPRICE = 32;
 const int ZN_DEPTH_LEVELS = 10;
 
 // A row of a numbered tick list other than the trades: its fields and their

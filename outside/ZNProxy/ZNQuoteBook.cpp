@@ -63,6 +63,8 @@ void CZNQuoteBook::HandleTick(int nSymbol, const CSimEvent& event)
     if (low != quote.m_values[ZNF_LOW])
         mask |= ZNFieldBit(ZNF_LOW);
     NotifySymbol(ZNS_SymbolTick, nSymbol, mask, quote.m_values[ZNF_TICKCOUNT] - 1);
+    if (m_pagesAsked.count(nSymbol) != 0 && quote.m_lists.count(ZN_TICKLIST_SINGLEPRICE) == 0)
+        NotifyPage(nSymbol, ZN_TICKLIST_SINGLEPRICE, quote.m_values[ZNF_TICKCOUNT] - 1, 1);
 }
 
 void CZNQuoteBook::HandleStats(int nSymbol, const CSimEvent& event)

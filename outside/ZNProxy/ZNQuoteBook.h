@@ -17,6 +17,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 // The Hong Kong broker queue of a .HK symbol, following its book: list 9
@@ -29,6 +30,7 @@ const int ZN_TICKLIST_STOCKSIM = 49;
 
 // A list the trades make: the day's volume at each price.
 const int ZN_TICKLIST_PRICEVOLUME = 54;
+const int ZN_SINGLEPRICE_PAGE = 100;
 
 class CZNQuoteBook {
 public:
@@ -46,6 +48,7 @@ public:
     void RemoveAll()
     {
         m_quotes.clear();
+        m_pagesAsked.clear();
         m_pStats.reset();
         m_ranksOf.clear();
         m_rankTold.clear();
@@ -73,7 +76,16 @@ public:
     BOOL GetList(int nSymbol, int nList, std::vector<ZNListRow>& rows);
     BOOL SetList(int nSymbol, int nList, std::vector<ZNListRow> rows, BOOL bWhole);
     // Tells a subscribed symbol's list: kind 5 naming it, or kind 6 (bWhole).
+    // A paged list is told by its newest page.
     BOOL NotifyList(int nSymbol, int nList, BOOL bWhole);
+    // Rows nFirst .. nFirst + nCount - 1 of a paged list (cut to the list) and
+    // the list's length.
+    BOOL GetListPage(int nSymbol, int nList, int nFirst, int nCount, std::vector<ZNListRow>& rows, int* pnTotal);
+    // A kind-6 record of the page: the list, its first row counted from 1 and
+    // its row count. A start before the list asks for the newest page; from
+    // now on every new trade is told as a page of one.
+    BOOL NotifyPage(int nSymbol, int nList, int nFirst, int nCount);
+    static BOOL IsPagedList(int nList) { return nList == ZN_TICKLIST_SINGLEPRICE; }
 
 private:
     struct CQuote {
@@ -91,6 +103,8 @@ private:
     BOOL IsHKQueueList(int nSymbol, int nList) const;
     // Lists 30 and 31 of a Taiwan share: its order queues.
     BOOL IsOrderQueueList(int nSymbol, int nList) const;
+    BOOL IsSinglePriceList(int nSymbol, int nList) const;
+    static void GetSinglePrice(const CQuote& quote, std::vector<ZNListRow>& rows);
     // The queues follow the best levels; TRUE when either array changed.
     BOOL FollowQueues(int nSymbol, CQuote& quote) const;
     void GetHKQueue(int nSymbol, const CQuote& quote, int nList, std::vector<ZNListRow>& rows) const;
@@ -144,4 +158,6 @@ private:
     std::unique_ptr<CSimMarketStats> m_pStats;
     std::vector<std::vector<int>> m_ranksOf;
     std::map<int, LONGLONG> m_rankTold;
+    // The symbols whose single-price pages were asked for.
+    std::set<int> m_pagesAsked;
 };

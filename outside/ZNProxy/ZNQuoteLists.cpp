@@ -12,6 +12,8 @@ namespace {
 const short kFieldPrice = 48;
 const short kFieldVolume = 51;
 const short kFieldSide = 71;
+const short kFieldTime = 47;
+const short kFieldSortKey = 198;
 
 ZNListRow DepthRow(int nPrice, int nVolume, char cSide)
 {
@@ -73,6 +75,28 @@ BOOL CZNQuoteBook::IsOrderQueueList(int nSymbol, int nList) const
     const CSimInstrument& instrument = m_feed.Market().GetInstrument(nSymbol);
     return (nList == ZN_TICKLIST_BIDQUEUE || nList == ZN_TICKLIST_ASKQUEUE) && instrument.m_nKind == SIM_KIND_STOCK
         && (instrument.m_strExchange == "TWSE" || instrument.m_strExchange == "TPEx");
+}
+
+BOOL CZNQuoteBook::IsSinglePriceList(int nSymbol, int nList) const
+{
+    return nList == ZN_TICKLIST_SINGLEPRICE && IsOrderQueueList(nSymbol, ZN_TICKLIST_BIDQUEUE);
+}
+
+void CZNQuoteBook::GetSinglePrice(const CQuote& quote, std::vector<ZNListRow>& rows)
+{
+    const short fields[] = {kFieldTime, kFieldPrice, kFieldVolume, kFieldSortKey};
+    for (const ZNTick& tick : quote.m_ticks) {
+        ZNListRow row = {};
+        row.m_nCount = 4;
+        // A list row's time is in seconds; a trade's is hhmmss.
+        const int nSeconds = tick.m_nTime / 10000 * 3600 + tick.m_nTime / 100 % 100 * 60 + tick.m_nTime % 100;
+        const int values[] = {nSeconds, tick.m_nPrice, tick.m_nVolume, 0};
+        for (int f = 0; f < 4; ++f) {
+            row.m_nFields[f] = fields[f];
+            row.m_nValues[f] = values[f];
+        }
+        rows.push_back(row);
+    }
 }
 
 BOOL CZNQuoteBook::FollowQueues(int nSymbol, CQuote& quote) const
@@ -217,6 +241,10 @@ BOOL CZNQuoteBook::GetList(int nSymbol, int nList, std::vector<ZNListRow>& rows)
         rows = quote.m_queues[nList == ZN_TICKLIST_BIDQUEUE ? 0 : 1].Rows();
         return TRUE;
     }
+    if (IsSinglePriceList(nSymbol, nList)) {
+        GetSinglePrice(quote, rows);
+        return TRUE;
+    }
     if (IsHKQueueList(nSymbol, nList)) {
         GetHKQueue(nSymbol, quote, nList, rows);
         return TRUE;
@@ -318,6 +346,44 @@ BOOL CZNQuoteBook::NotifyList(int nSymbol, int nList, BOOL bWhole)
     if (!IsListed(nSymbol))
         return FALSE;
     Started(nSymbol);
+    if (IsPagedList(nList))
+        return NotifyPage(nSymbol, nList, -1, ZN_SINGLEPRICE_PAGE);
     NotifySymbol(bWhole ? ZNS_SymbolTickListChange : ZNS_SymbolTick, nSymbol, 0, ZN_NOVALUE, nList);
+    return TRUE;
+}
+
+BOOL CZNQuoteBook::GetListPage(int nSymbol, int nList, int nFirst, int nCount, std::vector<ZNListRow>& rows, int* pnTotal)
+{
+    std::vector<ZNListRow> all;
+    if (!IsPagedList(nList) || !GetList(nSymbol, nList, all))
+        return FALSE;
+    const int nTotal = static_cast<int>(all.size());
+    const int nFrom = std::clamp(nFirst, 0, nTotal);
+    const int nTo = std::clamp(nFrom + std::max(nCount, 0), nFrom, nTotal);
+    rows.assign(all.begin() + nFrom, all.begin() + nTo);
+    if (pnTotal != nullptr)
+        *pnTotal = nTotal;
+    return TRUE;
+}
+
+BOOL CZNQuoteBook::NotifyPage(int nSymbol, int nList, int nFirst, int nCount)
+{
+    std::vector<ZNListRow> all;
+    if (!IsPagedList(nList) || !GetList(nSymbol, nList, all))
+        return FALSE;
+    m_pagesAsked.insert(nSymbol);
+    const int nTotal = static_cast<int>(all.size());
+    nCount = std::max(nCount, 1);
+    if (nFirst < 0)
+        nFirst = std::max(0, nTotal - nCount);
+    nCount = std::max(0, std::min(nCount, nTotal - nFirst));
+    // An empty page tells nothing: the first trade is told as its page.
+    ZNSymbolNotify update;
+    if (nCount == 0 || !BeginNotify(nSymbol, 0, ZN_NOVALUE, update))
+        return TRUE;
+    update.m_rebuilt.m_nList = static_cast<short>(nList);
+    update.m_rebuilt.m_nFirst = nFirst + 1;
+    update.m_rebuilt.m_nCount = nCount;
+    m_notifier.PostSymbol(ZNS_SymbolTickListChange, update);
     return TRUE;
 }

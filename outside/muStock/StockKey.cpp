@@ -835,6 +835,10 @@ BOOL CStockKey::UpdateTick(int nList, int, int)
     // only bring one more record, whose handlers ask again.
     if (m_bQuoteValid && IsTickSubscribed(nList) && GetTickCurrentIndex(nList) > 0)
         return TRUE;
+    // A paged list, once asked for, is kept by its page notices; its
+    // readers ask again at every one.
+    if (nList == MU_TICKLIST_SINGLEPRICE && IsTickSubscribed(nList) && m_lists.count(nList) != 0)
+        return TRUE;
     m_nTickUpdated &= ~ListBit(nList);
     m_nTickSubscribed |= ListBit(nList);
     CString id;
@@ -856,6 +860,16 @@ BOOL CStockKey::UpdateNotsequenceTick(int nList)
         return FALSE;
     m_lists.emplace(nList, std::vector<ZNListRow>());
     return ZNUpdateTickList(id, nList, TRUE);
+}
+
+BOOL CStockKey::UpdatePageupTickData(int nList, int nStart, int nCount)
+{
+    CString id;
+    if (nList != MU_TICKLIST_SINGLEPRICE || GetID(id, 0) <= 0)
+        return FALSE;
+    m_nTickSubscribed |= ListBit(nList);
+    m_lists.emplace(nList, std::vector<ZNListRow>());
+    return ZNUpdateTickListPage(id, nList, nStart, nCount);
 }
 
 void CStockKey::AddTickID(int nList)
@@ -1412,6 +1426,11 @@ BOOL CStockKey::IsNumberedList(int nList)
 
 void CStockKey::FetchList(int nList)
 {
+    if (nList == MU_TICKLIST_SINGLEPRICE) {
+        // The rows come by their pages; the held ones stay.
+        FetchPage(nList, GetTickCurrentIndex(nList), 0);
+        return;
+    }
     CString id;
     ZNListRow* rows = nullptr;
     int count = 0;
@@ -1430,11 +1449,35 @@ void CStockKey::FetchList(int nList)
         SumDepth();
 }
 
+void CStockKey::FetchPage(int nList, int nFirst, int nCount)
+{
+    CString id;
+    ZNListRow* rows = nullptr;
+    int count = 0;
+    int total = 0;
+    if (GetID(id, 0) <= 0 || !ZNGetTickListPage(id, nList, nFirst, nCount, &rows, &count, &total))
+        return;
+    // A row not fetched yet keeps its place in the order given.
+    ZNListRow place = {};
+    place.m_nCount = 1;
+    place.m_nFields[0] = MU_FIELD_TICKPOS;
+    std::vector<ZNListRow>& held = m_lists[nList];
+    held.resize(static_cast<size_t>(total), place);
+    const int from = std::clamp(nFirst, 0, total);
+    for (int i = 0; i < count && from + i < total; ++i)
+        held[static_cast<size_t>(from + i)] = rows[i];
+    ZNFreeBuffer(rows);
+    m_nTickUpdated |= ListBit(nList);
+}
+
 void CStockKey::FetchNamedLists(int nKind, const ZNSymbolNotify& record)
 {
     if (nKind == ZNS_SymbolTickListChange) {
-        if (m_lists.count(record.m_rebuilt.m_nList) != 0)
-            FetchList(record.m_rebuilt.m_nList);
+        const int nList = record.m_rebuilt.m_nList;
+        if (m_lists.count(nList) != 0 && nList == MU_TICKLIST_SINGLEPRICE)
+            FetchPage(nList, record.m_rebuilt.m_nFirst - 1, record.m_rebuilt.m_nCount);
+        else if (m_lists.count(nList) != 0)
+            FetchList(nList);
         return;
     }
     if (nKind != ZNS_SymbolChange && nKind != ZNS_SymbolTick)

@@ -93,6 +93,11 @@ public:
     BOOL UpdateTick(int nList, int nFrom, int nCount) override;
     // A list the quote server replaces whole; a kind-6 record answers.
     BOOL UpdateNotsequenceTick(int nList);
+    // Rows nStart .. nStart + nCount - 1 of a list the quote server hands out
+    // by pages (a start below 0: the newest page); a kind-6 record of the
+    // page answers, and the key holds every row up to the list's length, the
+    // rows of pages not fetched yet with no fields.
+    virtual BOOL UpdatePageupTickData(int nList, int nStart, int nCount);
     // The key keeps the list from now on without asking for it: a list the
     // quote server keeps is fetched when a record names it.
     void AddTickID(int nList);
@@ -301,6 +306,8 @@ private:
     // Lists held as rows of field and value pairs for this key.
     BOOL IsRowList(int nList) const;
     void FetchList(int nList);
+    // A page of a paged list; the list takes the server's length.
+    void FetchPage(int nList, int nFirst, int nCount);
     // The numbered lists a record names (all of them for a full one).
     void FetchNamedLists(int nKind, const ZNSymbolNotify& record);
     // Fields 106 and 107, the two sides' volumes of the book in depth.

@@ -108,6 +108,8 @@ const int MU_TICKLIST_TRADES = ZN_TICKLIST_TRADES;
 const int MU_TICKLIST_TOTALS = ZN_TICKLIST_TOTALS;
 const int MU_TICKLIST_MINUTES = ZN_TICKLIST_MINUTES;
 const int MU_TICKLIST_DEPTH = ZN_TICKLIST_DEPTH;
+// Fetched by pages: UpdatePageupTickData.
+const int MU_TICKLIST_SINGLEPRICE = ZN_TICKLIST_SINGLEPRICE;
 
 // Symbol types (CStockAttr::GetSymbolType): the quote library's numbers.
 const int MU_TYPE_STOCK = ZN_SYMTYPE_STOCK;

@@ -171,16 +171,23 @@ void RUVBaseWnd::UpdateScrollBar(int nReason)
     m_wndScrollBar.ShowWindow(IsBorderless() ? SW_HIDE : SW_SHOWNA);
 }
 
-void RUVBaseWnd::OnVScroll(UINT nSBCode, UINT, CScrollBar*)
+BOOL RUVBaseWnd::MoveScrollPos(UINT nSBCode)
 {
     SCROLLINFO si = {sizeof(si), SIF_ALL, 0, 0, 0, 0, 0};
     m_wndScrollBar.GetScrollInfo(&si, SIF_ALL);
     if (si.fMask == 0)
-        return;
+        return FALSE;
     const int nPos = CTickTSColumns::ScrolledPos(si, nSBCode);
     if (nPos == si.nPos)
-        return;
+        return FALSE;
     m_wndScrollBar.SetScrollPos(nPos, TRUE);
+    return TRUE;
+}
+
+void RUVBaseWnd::OnVScroll(UINT nSBCode, UINT, CScrollBar*)
+{
+    if (!MoveScrollPos(nSBCode))
+        return;
     if (UpdateColumnWidths(0, TRUE)) {
         Invalidate(FALSE);
         return;
@@ -507,7 +514,11 @@ void RUVBaseWnd::Print(CDC* pDC, int nScale)
     if (!IsPaneReady())
         return;
     DrawRegion(pDC, rc.left, rc.top, rc.right, rc.bottom);
-    const int h = m_nRowHeight;
+    PrintScrollBar(pDC, nScale, m_nRowHeight);
+}
+
+void RUVBaseWnd::PrintScrollBar(CDC* pDC, int nScale, int h)
+{
     if (h <= 0 || GetBodyRect(pDC, FALSE).Height() / h < 1 || !NeedsScrollBar(pDC))
         return;
     CRect rcBar = GetScrollBarRect();

@@ -92,6 +92,10 @@ public:
     void LayoutRects(int cx, int cy);
     // The row of main-series tick nTick to the top.
     void ScrollToTick(int nTick);
+    // The scroll bar moved by a scroll code; FALSE when it stays.
+    BOOL MoveScrollPos(UINT nSBCode);
+    // A print's scroll bar, when a row of height h fits and the rows need one.
+    void PrintScrollBar(CDC* pDC, int nScale, int h);
 
     BOOL IsMarkedA(int nTick) const { return m_setMarkA.count(nTick) != 0; }
     BOOL IsMarkedB(int nTick) const { return m_setMarkB.count(nTick) != 0; }

@@ -194,15 +194,7 @@ void CTickTSHKModuleWnd::Print(CDC* pDC, int nScale)
         return;
     DrawRegion(pDC, rc.left, rc.top, rc.right, rc.bottom);
     CTickNoToolChildWnd::DrawTabFrame(pDC, &rc, GetColorSet());
-    const int h = GetTextHeight(pDC, 1, TRUE, TRUE);
-    if (h <= 0 || GetBodyRect(pDC, FALSE).Height() / h < 1 || !NeedsScrollBar(pDC))
-        return;
-    CRect rcBar = GetScrollBarRect();
-    rcBar.left = std::max(rcBar.left, rcBar.right - kBarWidth);
-    POINT ptOld = {0, 0};
-    ::OffsetViewportOrgEx(pDC->GetSafeHdc(), rcBar.left * nScale, rcBar.top * nScale, &ptOld);
-    GetScrollBar()->Printing(pDC);
-    pDC->SetViewportOrg(ptOld.x, ptOld.y);
+    PrintScrollBar(pDC, nScale, GetTextHeight(pDC, 1, TRUE, TRUE));
 }
 
 void CTickTSHKModuleWnd::OnMouseMove(UINT, CPoint)

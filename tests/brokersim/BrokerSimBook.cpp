@@ -4,6 +4,8 @@
 #include "tests/brokersim/BrokerSimMarket.h"
 #include "tests/brokersim/BrokerSimText.h"
 
+#include <pugixml.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -106,7 +108,8 @@ CBrokerSimBook::CBrokerSimBook(CBrokerSimMarket& market)
 bool CBrokerSimBook::Serves(const std::string& page)
 {
     return page == "eRtPosition.aspx" || page == "efPosition.aspx" || page == "eQuota.aspx"
-        || page == "efClosedPosition.aspx" || page == "eHKRtPosition.aspx" || page == "eCredit.aspx";
+        || page == "efClosedPosition.aspx" || page == "eHKRtPosition.aspx" || page == "eCredit.aspx"
+        || page == "eCreditCheck.aspx";
 }
 
 CBrokerSimBook::Holdings CBrokerSimBook::StartingBook()
@@ -274,6 +277,9 @@ std::string CBrokerSimBook::Answer(const CBrokerSimRequest& request)
         data = "<Data>" + CreditFiguresPage(request.Field("u0")) + "</Data>";
     else if (request.strPage == "eCredit.aspx")
         data = "<Data>" + CreditPage(request.Field("u0")) + "</Data>";
+    else if (request.strPage == "eCreditCheck.aspx")
+        data = "<Data>" + CreditCheckPage(request.Field("u0"), std::atoi(request.Field("p0").c_str()),
+            std::atof(request.Field("p1").c_str())) + "</Data>";
     else if (request.strPage == "efClosedPosition.aspx")
         data = "<Data>" + ClosedPage(request.Field("u0"), request.Field("p0"), request.Field("p1")) + "</Data>";
     else
@@ -364,7 +370,40 @@ std::string CBrokerSimBook::CreditPage(const std::string& account)
         + BrokerSimAttribute("ShortLimit", Price(kShortLimit, 0))
         + BrokerSimAttribute("ShortLeft", Price(std::max(0.0, kShortLimit - dCollateral), 0))
         + BrokerSimAttribute("Ratio", Price(dRatio, 2)) + BrokerSimAttribute("Loan", Price(dLoan, 0))
-        + BrokerSimAttribute("Collateral", Price(dCollateral, 0)) + " />" + rows;
+        + BrokerSimAttribute("Collateral", Price(dCollateral, 0)) + BrokerSimAttribute("Value", Price(dValue, 0))
+        + BrokerSimAttribute("Backing", Price(dBacking, 0)) + " />" + rows;
+}
+
+std::string CBrokerSimBook::CreditCheckPage(const std::string& account, int nKind, double dAmount)
+{
+    pugi::xml_document page;
+    const std::string summary = "<Data>" + CreditPage(account) + "</Data>";
+    if (nKind < 1 || nKind > 3 || dAmount < 0
+        || !page.load_buffer(summary.data(), summary.size(), pugi::parse_default, pugi::encoding_utf8))
+        return std::string();
+    pugi::xml_node figures = page.child("Data").child("Summary");
+    double dValue = figures.attribute("Value").as_double();
+    double dBacking = figures.attribute("Backing").as_double();
+    double dOther = dValue + dAmount;
+    if (nKind == 1) {
+        dValue -= dAmount;
+    } else if (nKind == 2) {
+        // A financed buy adds its value and the loan that pays for it.
+        dValue += dAmount;
+        dBacking += std::floor(dAmount * kFinancedShare);
+        dOther = dValue;
+    } else {
+        // A short sale adds its proceeds and collateral and the shares owed.
+        dValue += dAmount + std::floor(dAmount * kShortCollateralShare);
+        dBacking += dAmount;
+        dOther = dValue;
+    }
+    const auto ratio = [](double dWorth, double dOwed) { return dOwed > 0 ? dWorth / dOwed * 100 : 0; };
+    const double dKeep = dBacking * kCallRatio / 100;
+    return "<Row" + BrokerSimAttribute("Credit", Price(ratio(dValue, dBacking), 2))
+        + BrokerSimAttribute("Credit2", Price(ratio(dOther, dBacking), 2))
+        + BrokerSimAttribute("Money", Price(std::max(0.0, dValue - dKeep), 0))
+        + BrokerSimAttribute("Money2", Price(std::max(0.0, dKeep - dValue), 0)) + " />";
 }
 
 std::string CBrokerSimBook::ContractsPage(const std::string& account)

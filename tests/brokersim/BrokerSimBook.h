@@ -165,9 +165,16 @@ private:
     std::string HKPositionsPage(const std::string& account);
     // Under m_mutex.
     Holdings& HKAccountOf(const std::string& account);
-    // The connector's form of the credit page: one row of the account's
-    // figures, Info0 to Info4.
+    // The named form of the credit page: one row of the account's figures,
+    // Info0 to Info6 in the order of the whole-account row of eCreditAll
+    // (ratio, financing and short left, their limits), then loan and
+    // collateral.
     std::string CreditFiguresPage(const std::string& account);
+    // The maintenance trial of kind 1 (AMOUNT withdrawn; Credit2 if it were
+    // paid in), 2 (AMOUNT more bought on margin) or 3 (AMOUNT more sold
+    // short): the two ratios and the amounts that keep the account at the
+    // call ratio (Money: free to withdraw, Money2: wanted to get there).
+    std::string CreditCheckPage(const std::string& account, int nKind, double dAmount);
     std::string HisMatchPage(const std::string& account, const std::string& from, const std::string& to);
     // The sales closed between the two dates, of SYMBOL alone when given,
     // each at the average its buys were made at, or at the one the

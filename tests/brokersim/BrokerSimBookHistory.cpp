@@ -657,9 +657,10 @@ std::string CBrokerSimBook::CreditFiguresPage(const std::string& account)
     if (!page.load_buffer(summary.data(), summary.size(), pugi::parse_default, pugi::encoding_utf8))
         return std::string();
     pugi::xml_node figures = page.child("Data").child("Summary");
-    static const char* const kFigures[] = { "FinancingLimit", "FinancingLeft", "ShortLimit", "ShortLeft", "Ratio" };
+    static const char* const kFigures[] = { "Ratio", "FinancingLeft", "ShortLeft", "FinancingLimit", "ShortLimit", "Loan",
+        "Collateral" };
     std::string row = "<Row";
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 7; ++i)
         row += BrokerSimAttribute(("Info" + std::to_string(i)).c_str(), figures.attribute(kFigures[i]).value());
     return row + " />";
 }

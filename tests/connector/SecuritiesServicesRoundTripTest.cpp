@@ -138,7 +138,8 @@ TEST_F(SecuritiesServicesRoundTrip, CreditGivesItsFiguresAndThePositionsTheyStan
         CString result;
         ASSERT_EQ(Ask(2, nSub, {}, result), 1) << result.GetString();
         EXPECT_EQ(Pages(), (std::vector<std::string> { "eCredit.aspx", "ePositionlist.aspx" }));
-        EXPECT_NE(result.Find("<Summary F0='5000000'"), -1) << result.GetString();
+        // The figures lead with the ratio; the financing limit is the fourth.
+        EXPECT_NE(result.Find(" F3='5000000'"), -1) << result.GetString();
         pugi::xml_document document;
         std::vector<pugi::xml_node> records = RecordsIn(document, result);
         ASSERT_EQ(records.size(), 2u) << result.GetString();

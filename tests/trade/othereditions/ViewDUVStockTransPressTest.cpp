@@ -1,0 +1,125 @@
+// The trade workspace's 維持率試算 over the brokerage test service's book:
+// the row's texts from either answer, the amount sent with two decimals,
+// the dialogs' starting amounts, and the shipped tab asking the account's
+// ratio and then a withdrawal trial.
+#include "trade/othereditions/ViewDUVStockTransPress.h"
+
+#include "outside/ZKProxy2/ZKProxy2.h"
+#include "outside/muCommon/muCommon.h"
+#include "platform/test/desktop/DialogRun.h"
+#include "tests/trade/editions/OrderDeskFixture.h"
+#include "tests/trade/queryviews/QueryListDriving.h"
+#include "trade/othereditions/MarginCheckChoiceDlg.h"
+#include "trade/viewbase/MutReportCtrl.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+const int kPressPlace = 7;
+
+class ViewDUVStockTransPressTest : public COrderDeskTest { };
+
+}
+
+TEST(DUVStockTransPressRow, EachAnswerFillsItsTextsAndAmountsOfNoneStayEmpty)
+{
+    struct Case {
+        int nMode;
+        NamedQueryRow fields;
+        const char* texts[5];
+    } const cases[] = {
+        { 0, { "152.3", "1", "2" }, { "152.30%", "", "", "", "" } },
+        { 1, { "140", "150.5", "0", "2500.6" }, { "140.00%", "0", "2501", "", "150.50%" } },
+        { 1, { "", "x", "", "" }, { "0.00%", "0", "0", "", "0.00%" } },
+    };
+    for (const Case& c : cases) {
+        CString texts[DUVPRESS_TEXTS];
+        texts[2] = "stale";
+        CViewDUVStockTransPress::FillRowTexts(c.nMode, &c.fields, texts);
+        for (int i = 1; i < DUVPRESS_TEXTS; ++i)
+            EXPECT_EQ(texts[i], CString(c.texts[i - 1])) << c.nMode << " " << i;
+    }
+    CString none[DUVPRESS_TEXTS] = { "A", "9%", "1", "2", "", "3%" };
+    CViewDUVStockTransPress::FillRowTexts(1, nullptr, none);
+    EXPECT_EQ(none[1], "0.00%");
+    EXPECT_TRUE(none[2].IsEmpty() && none[3].IsEmpty() && none[5].IsEmpty());
+
+    // An amount of 0 is an empty cell, not a zero; each judged by its own value.
+    const CString texts[DUVPRESS_TEXTS] = { "A", "140.00%", "0", "2501", "", "150.50%" };
+    CDUVStockTransPressRec row(texts);
+    EXPECT_EQ(row.GetItem(2)->GetCaption(nullptr), "");
+    EXPECT_EQ(row.GetItem(3)->GetCaption(nullptr), "2,501");
+    EXPECT_EQ(row.GetItem(5)->GetCaption(nullptr), "150.50%");
+}
+
+TEST(DUVStockTransPressCheck, TheAmountGoesWithTwoDecimals)
+{
+    CTSPtr<ITSParam> param;
+    ASSERT_TRUE(ZKPCreateTSParam(&param) != 0 && param);
+    ASSERT_TRUE(CViewDUVStockTransPress::FillCheckParams(param.Get(), 2, 1234.5));
+    EXPECT_EQ(param->GetCount(), 2);
+    EXPECT_EQ(param->GetString(0), "2");
+    EXPECT_EQ(param->GetString(1), "1234.50");
+}
+
+TEST_F(ViewDUVStockTransPressTest, TheShippedTabShowsTheRatioAndAWithdrawalTrial)
+{
+    CMutView* pTradeView = OpenShippedTradeView("ZulDUVPressTabTest");
+    ASSERT_NE(pTradeView, nullptr);
+    auto* pView = ShowAccountsPage<CViewDUVStockTransPress>(pTradeView, kPressPlace);
+    ASSERT_NE(pView, nullptr) << "維持率試算 from the shipped layout";
+    CMutReportCtrl* pReport = pView->GetReport();
+    EXPECT_FALSE(pReport->GetColumns()->Find(4)->IsVisible()) << "column 4 is never shown";
+
+    pView->SendMessage(WM_COMMAND, MAKEWPARAM(VIEWTITLE_QUERY_ID, BN_CLICKED), 0);
+    ASSERT_TRUE(WaitForRows(pReport, 1));
+    const CString strRatio = RecordCaption(pReport, 0, 1);
+    EXPECT_GT(CaptionNumber(strRatio), 0) << strRatio.GetString() << ": the book's margin and short positions";
+    EXPECT_EQ(RecordCaption(pReport, 0, 5), "") << "no trial yet";
+
+    // The first dialog starts at 0 with six decimals, the second at 0.
+    for (const bool bChoice : { false, true }) {
+        zultest::CDialogRun run;
+        CString strStart;
+        run.Run([&] {
+            CMarginCheckChoiceDlg choice(pView);
+            CMarginCheckAmountDlg amount(pView);
+            return muDoModal(bChoice ? static_cast<CDialog*>(&choice) : &amount);
+        },
+            [&](HWND hDlg) {
+                char szText[32] = {};
+                ::GetWindowText(::GetDlgItem(hDlg, MARGINCHECK_AMOUNT_ID), szText, sizeof szText);
+                strStart = szText;
+                ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            });
+        EXPECT_EQ(strStart, bChoice ? "0" : "0.000000");
+    }
+
+    ASSERT_TRUE(pView->StartCheck(1, 1000));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (RecordCaption(pReport, 0, 5).IsEmpty() && std::chrono::steady_clock::now() < deadline) {
+        PumpUntilIdle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    // Withdrawn, the ratio falls below what a deposit of the same would give.
+    EXPECT_LT(CaptionNumber(RecordCaption(pReport, 0, 1)), CaptionNumber(RecordCaption(pReport, 0, 5)));
+    EXPECT_LT(CaptionNumber(RecordCaption(pReport, 0, 1)), CaptionNumber(strRatio));
+    pView->UpdateWindow();
+    SaveWindowPng(pTradeView->GetSafeHwnd(), "trade/duv-press");
+
+    // A plain query again: no trial figures.
+    pView->SendMessage(WM_COMMAND, MAKEWPARAM(VIEWTITLE_QUERY_ID, BN_CLICKED), 0);
+    const auto again = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!RecordCaption(pReport, 0, 5).IsEmpty() && std::chrono::steady_clock::now() < again) {
+        PumpUntilIdle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(RecordCaption(pReport, 0, 5), "");
+    EXPECT_EQ(RecordCaption(pReport, 0, 1), strRatio);
+    pTradeView->DestroyWindow();
+}
