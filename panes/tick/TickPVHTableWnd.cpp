@@ -179,13 +179,25 @@ void CTickPVHTableWnd::DrawTable(CDC* pDC, CRect rcPaint)
     DrawGroups(pDC, rcPaint, TRUE);
 }
 
+int CTickPVHTableWnd::GetFirstLine(int nRows)
+{
+    SCROLLINFO si = {sizeof(si), SIF_ALL, 0, 0, 0, 0, 0};
+    m_scrollBar.GetScrollInfo(&si, SIF_ALL);
+    // A kept position past the rows (they shrank since) shows from the top.
+    return nRows > 0 ? std::max(0, std::min(si.nPos, nRows - 1)) : 0;
+}
+
 void CTickPVHTableWnd::DrawGroups(CDC* pDC, CRect rcPaint, BOOL bReversed)
 {
     CRect rcMeet;
     const CRect rcArea = GetContentRect(TRUE);
     if (!rcMeet.IntersectRect(&rcArea, &rcPaint))
         return;
-    ClearRowTips(&m_toolTip, &m_nRowTips);
+    // A paint of part of the table keeps the other lines' tips.
+    CRect rcWhole;
+    const BOOL bWhole = rcWhole.UnionRect(&rcArea, &rcPaint) && rcWhole == rcPaint;
+    if (bWhole)
+        ClearRowTips(&m_toolTip, &m_nRowTips);
     CTickModeData* pData = GetTickPaneOf(NULL) != NULL ? GetModeData() : NULL;
     CFont* pHeaderFont = pData != NULL ? pData->GetFont(0) : NULL;
     CFont* pRowFont = pData != NULL ? pData->GetFont(1) : NULL;
@@ -193,10 +205,18 @@ void CTickPVHTableWnd::DrawGroups(CDC* pDC, CRect rcPaint, BOOL bReversed)
     if (pHeaderFont == NULL || pRowFont == NULL || !CalcTableLayout(pDC, layout))
         return;
     const int n = m_arrShow.fnGetSize();
-    SCROLLINFO si = {sizeof(si), SIF_ALL, 0, 0, 0, 0, 0};
-    m_scrollBar.GetScrollInfo(&si, SIF_ALL);
-    // A kept position past the rows (they shrank since) shows from the top.
-    const int nPos = n > 0 ? std::max(0, std::min(si.nPos, n - 1)) : 0;
+    const int nPos = GetFirstLine(n);
+    const size_t nSlots = static_cast<size_t>(std::max(0, layout.nGroups * layout.nRows));
+    if (bWhole || !(m_painted.layout == layout) || m_painted.nPos != nPos || m_painted.nRows != n
+        || m_painted.bReversed != bReversed) {
+        m_painted = PaintedLines();
+        m_painted.layout = layout;
+        m_painted.nPos = nPos;
+        m_painted.nRows = n;
+        m_painted.bReversed = bReversed;
+        m_painted.rects.assign(nSlots, CRect());
+        m_painted.looks.assign(nSlots, CString());
+    }
     const int nPair = layout.nPriceWidth + layout.nVolumeWidth;
     for (int g = 0; g < layout.nGroups; ++g) {
         const int nRight = rcArea.right - (layout.nGroups - g - 1) * (nPair + 2 * layout.nGap);
@@ -227,10 +247,60 @@ void CTickPVHTableWnd::DrawGroups(CDC* pDC, CRect rcPaint, BOOL bReversed)
             CRect rcLineVolume = rcVolume.IsRectEmpty()
                 ? CRect()
                 : CRect(rcVolume.left, nLineTop, rcVolume.right, nLineTop + layout.nRowHeight);
-            if (rcMeet.IntersectRect(&rcLinePrice, &rcPaint) || rcMeet.IntersectRect(&rcLineVolume, &rcPaint))
-                DrawRow(pDC, pRowFont, rcLinePrice, rcLineVolume, bReversed ? n - t - 1 : t);
+            const int nSlot = g * layout.nRows + j;
+            const int nRow = bReversed ? n - t - 1 : t;
+            if (rcMeet.IntersectRect(&rcLinePrice, &rcPaint) || rcMeet.IntersectRect(&rcLineVolume, &rcPaint)) {
+                DrawRow(pDC, pRowFont, rcLinePrice, rcLineVolume, nRow, nSlot);
+                CRect rcLine;
+                rcLine.UnionRect(&rcLinePrice, rcLineVolume.IsRectEmpty() ? &rcLinePrice : &rcLineVolume);
+                m_painted.rects[static_cast<size_t>(nSlot)] = rcLine;
+                m_painted.looks[static_cast<size_t>(nSlot)] = GetRowLook(nRow);
+            }
         }
     }
+}
+
+void CTickPVHTableWnd::InvalidateMergedRows()
+{
+    const int n = m_arrShow.fnGetSize();
+    CPVHTableLayout layout;
+    BOOL bSame = m_painted.nRows == n && m_painted.nPos == GetFirstLine(n) && !m_painted.rects.empty();
+    if (bSame) {
+        CClientDC dc(this);
+        bSame = CalcTableLayout(&dc, layout) && layout == m_painted.layout;
+    }
+    if (!bSame) {
+        InvalidateOrDefer();
+        return;
+    }
+    // Line slot s shows line s + the first line; one not painted yet repaints all.
+    std::vector<size_t> changed;
+    for (size_t nSlot = 0; nSlot < m_painted.rects.size(); ++nSlot) {
+        const int t = static_cast<int>(nSlot) + m_painted.nPos;
+        if (t >= n)
+            continue;
+        if (m_painted.rects[nSlot].IsRectEmpty()) {
+            InvalidateOrDefer();
+            return;
+        }
+        if (GetRowLook(m_painted.bReversed ? n - t - 1 : t) != m_painted.looks[nSlot])
+            changed.push_back(nSlot);
+    }
+    for (const size_t nSlot : changed)
+        InvalidateOrDefer(&m_painted.rects[nSlot]);
+}
+
+CString CTickPVHTableWnd::GetRowLook(int nRow)
+{
+    const CSession* pRow = m_arrShow.fnGetSession(nRow, m_bPriceOrder);
+    if (pRow == NULL)
+        return CString();
+    CString strPrice;
+    CString strVolume;
+    GetRowTexts(nRow, strPrice, strVolume);
+    const long nLast = GetLastPrice();
+    const BOOL bHoldsLast = nLast != -1 && nLast >= pRow->GetLowerPrice() && nLast <= pRow->GetUpperPrice();
+    return strPrice + "\t" + strVolume + (bHoldsLast ? "\tlast" : "");
 }
 
 void CTickPVHTableWnd::DrawHeader(CDC* pDC, CFont* pFont, CRect rcPrice, CRect rcVolume)
@@ -246,7 +316,7 @@ void CTickPVHTableWnd::DrawHeader(CDC* pDC, CFont* pFont, CRect rcPrice, CRect r
     pDC->SelectObject(pOld);
 }
 
-void CTickPVHTableWnd::DrawRow(CDC* pDC, CFont* pFont, CRect rcPrice, CRect rcVolume, int nRow)
+void CTickPVHTableWnd::DrawRow(CDC* pDC, CFont* pFont, CRect rcPrice, CRect rcVolume, int nRow, int nSlot)
 {
     CStockKey* pKey = GetTickPaneOf(NULL) != NULL ? GetStockKey() : NULL;
     const CSession* pRow = m_arrShow.fnGetSession(nRow, m_bPriceOrder);
@@ -279,6 +349,6 @@ void CTickPVHTableWnd::DrawRow(CDC* pDC, CFont* pFont, CRect rcPrice, CRect rcVo
     pDC->SetBkMode(nOldMode);
     const CRect rcTip(rcPrice.left, rcPrice.top, rcVolume.IsRectEmpty() ? rcPrice.right : rcVolume.right,
         rcPrice.bottom);
-    AddRowTip(&m_toolTip, &m_nRowTips, GetRowTip(*pRow, strVolume), rcTip);
+    SetSlotTip(&m_toolTip, &m_nRowTips, nSlot, GetRowTip(*pRow, strVolume), rcTip);
 }
 

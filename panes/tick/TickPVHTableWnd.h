@@ -7,6 +7,8 @@
 
 #include "panes/tick/TickPVHWnd.h"
 
+#include <vector>
+
 #define TICK_KIND_TICKPVHTABLEWND 4
 
 // What the table's layout measured.
@@ -19,6 +21,8 @@ struct CPVHTableLayout {
     int nGroups = 1;
     int nGap = 0;
     int nRows = 0;
+
+    bool operator==(const CPVHTableLayout& other) const = default;
 };
 
 class CTickPVHTableWnd : public CTickPVHWnd {
@@ -34,6 +38,9 @@ public:
     // The first line to show so that the row of the last price sits in the middle.
     int GetCentredTopRow(int nCap);
     CToolTipCtrl* GetRowTips() { return &m_toolTip; }
+    // Only the lines whose texts or last-price mark changed since they were
+    // painted; a new row count, scroll position or layout repaints all.
+    void InvalidateMergedRows() override;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -45,5 +52,22 @@ protected:
     // (highest price first) with bReversed, else row t.
     void DrawGroups(CDC* pDC, CRect rcPaint, BOOL bReversed);
     void DrawHeader(CDC* pDC, CFont* pFont, CRect rcPrice, CRect rcVolume);
-    void DrawRow(CDC* pDC, CFont* pFont, CRect rcPrice, CRect rcVolume, int nRow);
+    void DrawRow(CDC* pDC, CFont* pFont, CRect rcPrice, CRect rcVolume, int nRow, int nSlot);
+
+private:
+    // What a row shows: its two texts and whether it holds the last price.
+    CString GetRowLook(int nRow);
+    // The scroll position the lines start at, kept inside the rows.
+    int GetFirstLine(int nRows);
+
+    // The lines as last painted, one slot a line of the groups.
+    struct PaintedLines {
+        CPVHTableLayout layout;
+        int nPos = -1;
+        int nRows = -1;
+        BOOL bReversed = FALSE;
+        std::vector<CRect> rects;
+        std::vector<CString> looks;
+    };
+    PaintedLines m_painted;
 };

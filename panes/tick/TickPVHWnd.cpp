@@ -119,6 +119,14 @@ void CTickPVHWnd::AddRowTip(CToolTipCtrl* pTip, int* pnCount, const CString& str
     AddRectToolTip(pTip, this, strTip, &rc, PVH_ROW_TIP_FIRST + (*pnCount)++);
 }
 
+void CTickPVHWnd::SetSlotTip(CToolTipCtrl* pTip, int* pnCount, int nSlot, const CString& strTip, const CRect& rc)
+{
+    if (nSlot < *pnCount)
+        RemoveToolTip(pTip, this, PVH_ROW_TIP_FIRST + nSlot);
+    AddRectToolTip(pTip, this, strTip, &rc, PVH_ROW_TIP_FIRST + nSlot);
+    *pnCount = std::max(*pnCount, nSlot + 1);
+}
+
 void CTickPVHWnd::OnSize(UINT nType, int cx, int cy)
 {
     CTickChildWnd::OnSize(nType, cx, cy);
@@ -667,6 +675,7 @@ void CTickPVHWnd::OnZNDataNotify(int nKind, void* pData, BOOL bRedraw)
     if (pKey == NULL)
         return;
     BOOL bChanged = FALSE;
+    BOOL bMergedOnly = FALSE;
     switch (nKind) {
     case 1:
     case 2:
@@ -702,6 +711,7 @@ void CTickPVHWnd::OnZNDataNotify(int nKind, void* pData, BOOL bRedraw)
                 BuildShowArray(pKey);
                 ApplyZoom(FALSE);
                 AfterRowsChanged(FALSE);
+                bMergedOnly = !bChanged;
                 bChanged = TRUE;
             }
         }
@@ -729,7 +739,9 @@ void CTickPVHWnd::OnZNDataNotify(int nKind, void* pData, BOOL bRedraw)
     default:
         break;
     }
-    if (bChanged)
+    if (bMergedOnly)
+        InvalidateMergedRows();
+    else if (bChanged)
         InvalidateOrDefer();
 }
 

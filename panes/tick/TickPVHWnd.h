@@ -110,6 +110,10 @@ protected:
     // The rows' tool tips, one tool a row, ids counted up from PVH_ROW_TIP_FIRST.
     void ClearRowTips(CToolTipCtrl* pTip, int* pnCount);
     void AddRowTip(CToolTipCtrl* pTip, int* pnCount, const CString& strTip, const CRect& rc);
+    // The tip of line slot nSlot (its id PVH_ROW_TIP_FIRST + nSlot) set anew.
+    void SetSlotTip(CToolTipCtrl* pTip, int* pnCount, int nSlot, const CString& strTip, const CRect& rc);
+    // A trade merged into the rows: the base repaints them all.
+    virtual void InvalidateMergedRows() { InvalidateOrDefer(); }
 
     // The data asked for afresh and the rows rebuilt, with a reset zoom or the kept one.
     void RebuildAll(CStockKey* pKey, BOOL bResetZoom);

@@ -297,3 +297,31 @@ TEST_F(TickPVHWndTest, ChartScalesAndHighlightsTheLastPrice)
     image.save(QString::fromStdString(zultest::ArtifactFile("panes/tick-pvh-chart.png")), "PNG");
     EXPECT_TRUE(IsColor(image, pChart->GetHighlightEnd().x - 1, pChart->GetHighlightEnd().y, Color(99)));
 }
+
+// A trade at a price the table shows repaints that row's line only; a new
+// price, which moves the rows, repaints the table.
+TEST_F(TickPVHWndTest, ATradeAtAShownPriceRepaintsItsLineOnly)
+{
+    auto* pTable = OpenPVH<CTickPVHTableWnd>();
+    ASSERT_NE(pTable, nullptr);
+    std::vector<std::pair<int, int>> ladder = Ladder(pTable->GetStockKey(), 6);
+    Script(ladder);
+    Paint();
+    ::ValidateRect(pTable->GetSafeHwnd(), NULL);
+    ladder[2].second += 7;
+    Script(ladder);
+    CRect rcUpdate;
+    ASSERT_TRUE(::GetUpdateRect(pTable->GetSafeHwnd(), &rcUpdate, FALSE));
+    CClientDC dc(pTable);
+    CPVHTableLayout layout;
+    ASSERT_TRUE(pTable->CalcTableLayout(&dc, layout));
+    EXPECT_LE(rcUpdate.Height(), layout.nRowHeight + 2) << rcUpdate.top << "-" << rcUpdate.bottom;
+    Paint();
+    EXPECT_EQ(pTable->GetShownRows().fnGetSession(2, TRUE)->GetVolume(), ladder[2].second);
+
+    ::ValidateRect(pTable->GetSafeHwnd(), NULL);
+    ladder.emplace_back(pTable->GetStockKey()->FindUpperPrice(ladder.back().first + 1), 50);
+    Script(ladder);
+    ASSERT_TRUE(::GetUpdateRect(pTable->GetSafeHwnd(), &rcUpdate, FALSE));
+    EXPECT_GT(rcUpdate.Height(), 3 * layout.nRowHeight);
+}
