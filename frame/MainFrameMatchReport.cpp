@@ -3,6 +3,7 @@
 #include "app/LoginEntitlements.h"
 #include "panes/reports/MatchReportBarData.h"
 #include "panes/reports/MatchReportBarDlg.h"
+#include "html/MatchReportBarHost.h"
 
 CMatchReportBarData* CMainFrame::GetMatchReportBarData()
 {
