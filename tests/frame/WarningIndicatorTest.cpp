@@ -25,6 +25,14 @@ protected:
         GetSysParam()->SetMiniWarningMsg(FALSE);
         CStartedFrameMgr::TearDown();
     }
+    // The square where its command bar put it, as painted now.
+    void SavePicture(const std::string& name)
+    {
+        PumpUntilIdle();
+        m_pMark->Invalidate();
+        m_pMark->UpdateWindow();
+        SaveWindowPng(m_pMark->GetSafeHwnd(), name);
+    }
     void Tick() { m_pMark->SendMessage(WM_TIMER, 1000, 0); }
     BOOL Shown() const { return (::GetWindowLong(m_pMark->GetSafeHwnd(), GWL_STYLE) & WS_VISIBLE) != 0; }
     // A pixel of the square's background, painted now.
@@ -66,7 +74,7 @@ TEST_F(WarningIndicatorTest, HoverTurnsItAmberAndTheBlinkingGoesOnFromPhaseOne)
     m_pMark->OnWarning(2, TRUE);
     m_pMark->SendMessage(WM_MOUSEHOVER, 0, 0);
     EXPECT_EQ(m_pMark->GetState(), CWarningIndicator::Hovered);
-    SaveWindowPng(m_pMark->GetSafeHwnd(), "frame/warning-hover");
+    SavePicture("frame/warning-hover");
     Tick();
     EXPECT_EQ(m_pMark->GetState(), CWarningIndicator::BlinkA);
     m_pMark->SendMessage(WM_MOUSEHOVER, 0, 0);
@@ -75,7 +83,7 @@ TEST_F(WarningIndicatorTest, HoverTurnsItAmberAndTheBlinkingGoesOnFromPhaseOne)
     m_pMark->SendMessage(WM_MOUSEHOVER, 0, 0);
     m_pMark->SendMessage(WM_MOUSELEAVE, 0, 0);
     EXPECT_EQ(m_pMark->GetState(), CWarningIndicator::Lit);
-    SaveWindowPng(m_pMark->GetSafeHwnd(), "frame/warning-lit");
+    SavePicture("frame/warning-lit");
 }
 
 TEST_F(WarningIndicatorTest, TheLastWarningOffHidesItAndAnUnknownOneChangesNothing)
