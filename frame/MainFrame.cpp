@@ -480,7 +480,10 @@ void CMainFrame::HideInspectFrame(int)
 void CMainFrame::OnToggleBottomNewsBar()
 {
     m_bShowBottomNewsBar = !m_bShowBottomNewsBar;
-    ShowBar(GetNewsBar(), m_bShowBottomNewsBar);
+    CNewsBarHost* pHost = GetNewsBar();
+    if (pHost != NULL && m_bShowBottomNewsBar)
+        pHost->ShowNewsBar();
+    ShowBar(pHost, m_bShowBottomNewsBar);
 }
 
 void CMainFrame::OnUpdateBottomNewsBar(CCmdUI* pCmdUI)
@@ -497,7 +500,10 @@ void CMainFrame::OnToggleMatchReportBar()
     if (nTradeType == 0 || nTradeType == 4)
         return;
     m_bShowMatchReportBar = !m_bShowMatchReportBar;
-    ShowBar(GetMatchReportBar(), m_bShowMatchReportBar);
+    CMatchReportBarHost* pHost = GetMatchReportBar();
+    if (pHost != NULL && m_bShowMatchReportBar)
+        pHost->ShowReportBar();
+    ShowBar(pHost, m_bShowMatchReportBar);
 }
 
 void CMainFrame::OnUpdateMatchReportBar(CCmdUI* pCmdUI)

@@ -176,10 +176,8 @@ void CMainFrame::OnNewsBarSettings()
         return;
     CNewsBarModeData settings;
     dlg.GetSettings(settings);
-    pBar->SetSettings(&settings);
-    pBar->ApplyFont();
-    if (pHost->IsWindowVisible())
-        pHost->ShowNewsBar();
+    // Before the bar was first shown nothing merges, so they go in by force.
+    pHost->ApplyModeData(&settings, !pHost->IsShown());
 }
 
 void CMainFrame::OnSymbolColors()
