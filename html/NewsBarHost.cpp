@@ -84,13 +84,7 @@ void CNewsBarHost::FitToView()
     if (!m_bShown)
         return;
     CMainFrame* pMain = DYNAMIC_DOWNCAST(CMainFrame, m_pDockSite);
-    CmuView* pView = pMain != NULL ? pMain->GetActivePageView() : NULL;
-    if (pView == NULL || pView->GetSafeHwnd() == NULL)
-        return;
-    CRect rcView;
-    pView->GetWindowRect(&rcView);
-    m_sizeDocked.cx = rcView.Width();
-    LayoutControls(m_sizeDocked.cx, m_sizeDocked.cy);
+    FitDockedWidthTo(pMain != NULL ? pMain->GetActivePageView() : NULL);
 }
 
 void CNewsBarHost::OnShowWindow(BOOL bShow, UINT nStatus)
