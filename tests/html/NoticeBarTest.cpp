@@ -2,6 +2,7 @@
 
 #include "app/AppRegConfig.h"
 #include "app/GlobalServices.h"
+#include "app/MucMgr.h"
 #include "html/MuDockFrame.h"
 #include "outside/muUI/MUHtmlCtrl.h"
 #include "platform/mfc.h"
@@ -143,6 +144,10 @@ TEST_F(NoticeBarTest, ThePageFillsTheBarAboveTheCheckBox)
     EXPECT_EQ(rcCheck.TopLeft(), CPoint(7, 278));
     EXPECT_EQ(rcCheck.Height(), 20);
     EXPECT_GT(rcCheck.Width(), 20);
+    CString strText;
+    m_pBar->GetCheckBox().GetWindowText(strText);
+    EXPECT_EQ(strText, LoadResString(47356));
+    EXPECT_TRUE(m_pBar->GetCheckBox().IsWindowVisible());
 }
 
 } // namespace
