@@ -1,9 +1,11 @@
 #include "html/NewsMessageBar.h"
 
 #include "app/MucMgr.h"
+#include "app/muApp.h"
 #include "app/util/FontMgr2.h"
 #include "app/util/ModalGuard.h"
 #include "html/MapiMessage.h"
+#include "frame/MainFrame.h"
 #include "html/MuDockFrame.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muUI/MUHtmlCtrl.h"
@@ -42,6 +44,7 @@ const int kTextSlot = 21;
 const WPARAM kArticleRevised = 20;
 const char kOwnStyleMark[] = "<DIV id=z-vrn>";
 const char kServerMark[] = "[ZUL.HTMLSERVER]";
+const UINT kHideInspection = 0x606;
 
 // A title as a file name: the characters no file name may hold go.
 CString FileNameOf(CString strTitle)
@@ -100,6 +103,10 @@ BEGIN_MESSAGE_MAP(CNewsMessageBar, CSizingDialogBar)
     ON_COMMAND(CNewsMessageBar::MailID, OnSendMail)
     ON_COMMAND(CNewsMessageBar::CloseID, OnCloseBar)
     ON_MESSAGE(WM_ZUL_QUOTEDATA, OnQuoteData)
+    ON_MESSAGE(WM_MUHTML_USER_ACTION, OnUserAction)
+    ON_MESSAGE(WM_MUHTML_LINK_CLICK, OnLinkClick)
+    ON_MESSAGE(WM_MUHTML_OTHER_NOTICE, OnOtherNotice)
+    ON_MESSAGE(kHideInspection, OnIgnored)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -423,6 +430,37 @@ LRESULT CNewsMessageBar::OnQuoteData(WPARAM wParam, LPARAM lParam)
         && strncmp(pNotify->m_szDate, m_headline.m_szDate, sizeof(pNotify->m_szDate)) == 0
         && pNotify->m_nStart == m_headline.m_nSerial)
         LoadNewsArticle();
+    return 0;
+}
+
+LRESULT CNewsMessageBar::OnUserAction(WPARAM, LPARAM)
+{
+    if (m_pHtml != NULL)
+        m_pHtml->SetFocus();
+    return 1;
+}
+
+LRESULT CNewsMessageBar::OnLinkClick(WPARAM wParam, LPARAM)
+{
+    const CString strText = wParam != 0 ? CString(reinterpret_cast<LPCTSTR>(wParam)) : CString();
+    CMainFrame* pMain = GetMainFrameOf(this);
+    if (strText.IsEmpty() || pMain == NULL)
+        return 1;
+    const CString strSymbol = NewsLinkSymbol(strText);
+    if (!strSymbol.IsEmpty())
+        pMain->OpenSymbol(strSymbol, FALSE);
+    return 1;
+}
+
+LRESULT CNewsMessageBar::OnOtherNotice(WPARAM wParam, LPARAM)
+{
+    if (CMainFrame* pMain = GetMainFrameOf(this))
+        pMain->SendMessage(WM_MUHTML_OTHER_NOTICE, wParam, 0);
+    return 0;
+}
+
+LRESULT CNewsMessageBar::OnIgnored(WPARAM, LPARAM)
+{
     return 0;
 }
 

@@ -71,6 +71,12 @@ protected:
     // the bar; an open save dialog is cancelled first.
     afx_msg void OnCloseBar();
     afx_msg LRESULT OnQuoteData(WPARAM wParam, LPARAM lParam);
+    // The article's notices: a click in it, a link to a symbol, and other
+    // notices the main window takes.
+    afx_msg LRESULT OnUserAction(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnLinkClick(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnOtherNotice(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnIgnored(WPARAM wParam, LPARAM lParam);
     afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 

@@ -245,3 +245,22 @@ TEST_F(NewsMessageBarTest, TheArticleOpensNearTheUpperLeftWithItsTitleAsTheCapti
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NewsMessageBarTest, AClickInTheArticleTakesTheFocusAndAnEmptyLinkOpensNothing)
+{
+    CNewsMessageBar* pBar = m_pFrame->GetNewsPopup();
+    ASSERT_TRUE(pBar->ShowNewsText("x"));
+    PumpUntilIdle();
+    m_pFrame->SetFocus();
+    EXPECT_EQ(pBar->SendMessage(0x52E, 0, 0), 1);
+    EXPECT_EQ(::GetFocus(), pBar->GetHtmlCtrl()->GetSafeHwnd());
+    const CString strTitle = m_pFrame->GetLastAddress();
+    EXPECT_EQ(pBar->SendMessage(0x52F, reinterpret_cast<WPARAM>(""), 0), 1);
+    EXPECT_EQ(pBar->SendMessage(0x52F, reinterpret_cast<WPARAM>("no such symbol"), 0), 1);
+    EXPECT_EQ(m_pFrame->GetLastAddress(), strTitle);
+    EXPECT_EQ(pBar->SendMessage(0x606, 0, 0), 0);
+}
+
+} // namespace
