@@ -55,6 +55,14 @@ BOOL CNoticeBar::Create(CFrameWnd* pFrame, UINT nTitleID, UINT nBarID, const CFo
         m_strCookie = pStore->LoadString(kSection, kCookieKey, "");
     }
     ModifyStyleEx(0xFFFFFFFF, WS_EX_TRANSPARENT);
+    // The floating frame and its dock bar paint around the bar, whose own
+    // painting then reaches the check box too; else the box is painted over.
+    CMuDockFrame* pDock = GetDockFrame();
+    for (CWnd* pAbove = GetParent(); pDock != NULL && pAbove != NULL; pAbove = pAbove->GetParent()) {
+        pAbove->ModifyStyle(0, WS_CLIPCHILDREN);
+        if (pAbove == pDock)
+            break;
+    }
     ResetColors();
     return TRUE;
 }
