@@ -121,6 +121,15 @@ TEST_F(NoticeBarTest, ANoticeOpensAtTheRightThirdAndOneWiderThanTheWindowAtTheLe
     m_pBar->GetHtmlCtrl()->WaitForDocComplete(2000);
     PumpUntilIdle();
     SaveWindowPng(m_pBar->GetDockFrame()->GetSafeHwnd(), "html/notice-bar");
+    // The check box is painted, not covered by the frame's painting.
+    int nDark = 0;
+    {
+        CClientDC dc(&m_pBar->GetCheckBox());
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 40; ++x)
+                nDark += GetRValue(dc.GetPixel(x, y)) < 100 ? 1 : 0;
+    }
+    EXPECT_GT(nDark, 10);
 
     m_pFrame->ShowBar(m_pBar, FALSE);
     PumpUntilIdle();
