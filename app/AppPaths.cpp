@@ -3,6 +3,7 @@
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
+#include "app/util/RiseFallColors.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/muCommon/muCommon.h"
@@ -314,9 +315,10 @@ BOOL GetQuoteMarkTip(char cState, char cFlag, CString& strText)
 
 BOOL CAppPaths::LoadDefaultColorSet(CColorSet* pColorSet)
 {
-    if (pColorSet == NULL)
+    if (pColorSet == NULL || !CColorSet::LoadConfig(COLORSET_RESOURCE_ID))
         return FALSE;
-    return CColorSet::LoadConfig(COLORSET_RESOURCE_ID);
+    CRiseFallColors::ApplySaved();
+    return TRUE;
 }
 
 namespace {

@@ -22,9 +22,8 @@ const CMULog s_log;
 std::mutex s_launcherMutex;
 BrowserLauncher s_launcher;
 
-} // namespace
-
-BOOL StartProgramDirect(const std::vector<std::string>& argv)
+// Starts the program; with a wait, TRUE only when it ended within it.
+BOOL LaunchProgram(const std::vector<std::string>& argv, BOOL bWait, DWORD dwWaitMs)
 {
     CString strCommand;
     for (const std::string& arg : argv) {
@@ -37,9 +36,21 @@ BOOL StartProgramDirect(const std::vector<std::string>& argv)
     PROCESS_INFORMATION pi = {};
     if (!::CreateProcess(NULL, strCommand.GetBuffer(), NULL, NULL, FALSE, 0, NULL, NULL, &si, &pi))
         return FALSE;
+    const BOOL bEnded = !bWait || ::WaitForSingleObject(pi.hProcess, dwWaitMs) == WAIT_OBJECT_0;
     ::CloseHandle(pi.hThread);
     ::CloseHandle(pi.hProcess);
-    return TRUE;
+    return bEnded;
+}
+} // namespace
+
+BOOL StartProgramDirect(const std::vector<std::string>& argv)
+{
+    return LaunchProgram(argv, FALSE, 0);
+}
+
+BOOL RunProgramDirect(const std::vector<std::string>& argv, DWORD dwWaitMs)
+{
+    return LaunchProgram(argv, TRUE, dwWaitMs);
 }
 
 namespace {

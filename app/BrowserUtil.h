@@ -17,6 +17,9 @@ void SetBrowserLauncher(BrowserLauncher launcher);
 // Starts the program of ARGV[0] (found on PATH) with the rest as its
 // arguments, each passed as it is: no shell reads them. TRUE when it started.
 BOOL StartProgramDirect(const std::vector<std::string>& argv);
+// The same, and waits up to dwWaitMs for the program to end: TRUE when it
+// started and ended in time.
+BOOL RunProgramDirect(const std::vector<std::string>& argv, DWORD dwWaitMs);
 
 // Only http, https and file addresses are opened; the address reaches
 // xdg-open as its one argument. TRUE in every case, as callers expect.

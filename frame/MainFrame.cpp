@@ -36,10 +36,13 @@
 #include "trade/TradeMessages.h"
 #include "trade/workspace/MutView.h"
 #include "trade/workspace/TradePaneManager.h"
+#include "html/MatchReportBarHost.h"
+#include "html/NewsBarHost.h"
+#include "html/NewsMessageBar.h"
+#include "html/NoticeBar.h"
 
 namespace {
 const CMULog s_log;
-const UINT kWarningIndicatorID = 32500;
 const UINT kMainResource = 2;
 const UINT kTradePageResource = 1014;
 const UINT kAppTitle = 0xE000;
@@ -155,6 +158,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
     ON_UPDATE_COMMAND_UI(6122, OnUpdateResetSystemPages)
     ON_COMMAND(57664, OnAboutCommand)
     ON_COMMAND(6420, OnFieldColors)
+    ON_COMMAND(6421, OnRiseFallColor)
     ON_COMMAND(6254, OnNewsBarSettings)
     ON_COMMAND(6419, OnSymbolColors)
     ON_COMMAND(25178, OnAdapterAddresses)
@@ -392,9 +396,6 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         m_htmlCtrl.Navigate("about:blank");
         m_htmlCtrl.ShowWindow(SW_HIDE);
     }
-    const CRect rcWarning(0, 0, 16, 16);
-    if (!m_wndWarning.Create(this, rcWarning, kWarningIndicatorID))
-        s_log(MULOG_LEVEL_ERROR).Write("CMainFrame::OnCreate() - the warning mark cannot be created");
     m_nTimer250 = SetTimer(kTimer250, kTimer250Ms, NULL);
     CSysParam* pParam = GetSysParam();
     RequestLastPages();
@@ -479,7 +480,10 @@ void CMainFrame::HideInspectFrame(int)
 void CMainFrame::OnToggleBottomNewsBar()
 {
     m_bShowBottomNewsBar = !m_bShowBottomNewsBar;
-    ShowBar(GetNewsBar(), m_bShowBottomNewsBar);
+    CNewsBarHost* pHost = GetNewsBar();
+    if (pHost != NULL && m_bShowBottomNewsBar)
+        pHost->ShowNewsBar();
+    ShowBar(pHost, m_bShowBottomNewsBar);
 }
 
 void CMainFrame::OnUpdateBottomNewsBar(CCmdUI* pCmdUI)
@@ -496,7 +500,10 @@ void CMainFrame::OnToggleMatchReportBar()
     if (nTradeType == 0 || nTradeType == 4)
         return;
     m_bShowMatchReportBar = !m_bShowMatchReportBar;
-    ShowBar(GetMatchReportBar(), m_bShowMatchReportBar);
+    CMatchReportBarHost* pHost = GetMatchReportBar();
+    if (pHost != NULL && m_bShowMatchReportBar)
+        pHost->ShowReportBar();
+    ShowBar(pHost, m_bShowMatchReportBar);
 }
 
 void CMainFrame::OnUpdateMatchReportBar(CCmdUI* pCmdUI)

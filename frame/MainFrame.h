@@ -6,10 +6,6 @@
 #include "app/AppRegConfig.h"
 #include "frame/MainStatusBar.h"
 #include "frame/WarningIndicator.h"
-#include "html/MatchReportBarHost.h"
-#include "html/NewsBarHost.h"
-#include "html/NewsMessageBar.h"
-#include "html/NoticeBar.h"
 #include "outside/muUI/MUHtmlCtrl.h"
 #include "tools/TextPane.h"
 #include "pages/windows/MenuCmdPool.h"
@@ -22,6 +18,10 @@
 #include <vector>
 
 class CAlertTextPane;
+class CMatchReportBarHost;
+class CNewsBarHost;
+class CNewsMessageBar;
+class CNoticeBar;
 class CMatchReportBarData;
 class CAutoPlayItem;
 class CStockAttr;
@@ -90,6 +90,8 @@ public:
     void LoadPageBarLayout();
     // Step 2 of the deferred steps, after the version type changed.
     void RestorePageLayout();
+    // Step 0: the trade login's notice on the notice bar.
+    void ShowLoginNotice();
 
     // Nothing while disabled. TRUE: the bars' update pass over the window and
     // its descendants (the idle loop is held by a modal dialog); FALSE: the
@@ -876,7 +878,6 @@ private:
     CMUToolBar* m_pBars[14] = {};
     CUserBar m_userBar[2];
     // A static control: the class library has no CStatic for the system to use.
-    CWnd m_wndBarStatic;
     CMenu m_menuMain[9];
     CMenu m_menuMode[3][10];
     std::atomic<BOOL> m_bLayoutMenuBuilt = FALSE;
@@ -1006,6 +1007,8 @@ protected:
     afx_msg void OnUpdateResetSystemPages(CCmdUI* pCmdUI);
     afx_msg void OnAboutCommand();
     afx_msg void OnFieldColors();
+    // The rising and falling colours of every quote table, in the current style.
+    afx_msg void OnRiseFallColor();
     // 6254: the bottom news bar's settings; OK gives them to the bar.
     afx_msg void OnNewsBarSettings();
     afx_msg void OnSymbolColors();

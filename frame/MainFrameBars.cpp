@@ -183,11 +183,13 @@ BOOL CMainFrame::CreateToolBars()
         }
         pBar->OnControlsLoaded();
         if (plan.nBarID == kEazyBar
-            && m_wndBarStatic.Create("STATIC", "", WS_CHILD | WS_VISIBLE | SS_NOTIFY, CRect(0, 0, 24, 24), pBar, kBarStaticID)) {
+            && m_wndWarning.Create("", WS_CHILD | SS_NOTIFY, CRect(0, 0, 24, 24), pBar, kBarStaticID)) {
             auto* pHost = static_cast<CWndHostControl*>(pBar->GetControls()->Add(new CWndHostControl, kBarStaticID));
             pHost->SetFlags(pHost->GetFlags() | xtpFlagRightAlign);
             pHost->SetSize(CSize(24, 24));
-            pHost->SetControl(&m_wndBarStatic);
+            pHost->SetControl(&m_wndWarning);
+            pHost->SetVisible(FALSE);
+            m_wndWarning.SetCommandBarControl(pHost);
         }
         if (plan.bFloating)
             m_pCommandBars->DockCommandBar(pBar, xtpBarFloating);

@@ -6,6 +6,8 @@
 #include "app/util/SysParam.h"
 #include "frame/KWPaneManager.h"
 #include "pages/document/muDoc.h"
+#include "servers/MgrZK2.h"
+#include "html/NoticeBar.h"
 
 namespace {
 const int kPageTabKind = 1;
@@ -14,6 +16,9 @@ const int kPageTabKind = 1;
 LRESULT CMainFrame::OnDeferredStep(WPARAM wParam, LPARAM)
 {
     switch (wParam) {
+    case 0:
+        ShowLoginNotice();
+        break;
     case 1:
         ReopenHelpPane();
         break;
@@ -32,6 +37,18 @@ LRESULT CMainFrame::OnDeferredStep(WPARAM wParam, LPARAM)
         break;
     }
     return 0;
+}
+
+// The trade login's notice, unless the user asked not to see it again.
+void CMainFrame::ShowLoginNotice()
+{
+    CMgrZK2* pTrade = GetMgrZK();
+    CNoticeInfo info;
+    if (pTrade == NULL || !pTrade->GetLoginValue("Notice", info.m_strUrl)
+        || !pTrade->GetLoginValue("NoticeCookie", info.m_strCookie))
+        return;
+    if (CNoticeBar* pBar = GetNoticeBar())
+        pBar->ShowNotice(&info);
 }
 
 // The version type changed: the window's settings key follows it, and a page

@@ -79,13 +79,13 @@ CAlertTextPane* CMainFrame::GetAlertInspector()
 CNewsMessageBar* CMainFrame::GetNewsPopup()
 {
     return MakeOnce(m_pNewsPopup, MayMakeDockBars(),
-        [this](CNewsMessageBar& bar) { return bar.Create(this, kNewsPopupTitle, kNewsPopupBarID, DockBarFont()); });
+        [this](CNewsMessageBar& bar) { return bar.Create(this, kNewsPopupTitle, kNewsPopupBarID, DockPaneFont()); });
 }
 
 CNoticeBar* CMainFrame::GetNoticeBar()
 {
     return MakeOnce(m_pNoticeBar, MayMakeDockBars(),
-        [this](CNoticeBar& bar) { return bar.Create(this, kNoticeTitle, kNoticeBarID, DockBarFont()); });
+        [this](CNoticeBar& bar) { return bar.Create(this, kNoticeTitle, kNoticeBarID, DockPaneFont()); });
 }
 
 CNewsBarHost* CMainFrame::GetNewsBar()

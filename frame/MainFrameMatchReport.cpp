@@ -3,6 +3,7 @@
 #include "app/LoginEntitlements.h"
 #include "panes/reports/MatchReportBarData.h"
 #include "panes/reports/MatchReportBarDlg.h"
+#include "html/MatchReportBarHost.h"
 
 CMatchReportBarData* CMainFrame::GetMatchReportBarData()
 {
@@ -20,7 +21,7 @@ void CMainFrame::SetupMatchReportBar()
     // query server's ID, which a login brings.
     m_pMatchReportBarData.reset();
     if (m_pMatchReportBar != NULL)
-        m_pMatchReportBar->ApplyBarSettings(GetMatchReportBarData(), TRUE);
+        m_pMatchReportBar->ApplyModeData(GetMatchReportBarData(), TRUE);
 }
 
 void CMainFrame::OnMatchReportBarSettings()
@@ -33,7 +34,7 @@ void CMainFrame::OnMatchReportBarSettings()
     pData->CopyFrom(&dlg.GetSettings());
     pData->SaveToRegistry(&m_config);
     if (m_pMatchReportBar != NULL)
-        m_pMatchReportBar->ApplyBarSettings(pData, FALSE);
+        m_pMatchReportBar->ApplyModeData(pData, FALSE);
 }
 
 void CMainFrame::OnUpdateMatchReportBarSettings(CCmdUI* pCmdUI)

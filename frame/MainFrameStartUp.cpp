@@ -3,6 +3,8 @@
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "panes/reports/TradeReportPane.h"
+#include "html/MatchReportBarHost.h"
+#include "html/NewsBarHost.h"
 
 #include <vector>
 

@@ -18,6 +18,7 @@
 #include "trade/workspace/TradePaneManager.h"
 #include "servers/MgrBase.h"
 #include "servers/MgrZn.h"
+#include "html/MatchReportBarHost.h"
 
 #include <cstdio>
 #include <cstring>

@@ -7,23 +7,28 @@
 #include "app/util/ColorSet.h"
 #include "app/util/FieldColorDlg.h"
 #include "app/util/ModalGuard.h"
+#include "app/util/RiseFallColors.h"
 #include "app/util/NewsBarSetDlg.h"
 #include "app/util/SymbolColorDlg.h"
 #include "app/util/SysParam.h"
 #include "app/util/SysparamDlg.h"
 #include "app/MucMgr.h"
 #include "frame/FrameMgr.h"
+#include "html/ColorConventionDlg.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"
 #include "outside/muTitle/MUTitleMgr.h"
 #include "outside/muUtil/UIntArray2.h"
 #include "quotedata/StockMgr.h"
+#include "html/NewsBarHost.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
 const int kPaletteSize = 64;
+const UINT kMsgColorSetChanged = 0x604;
 
 // The picker colours of one group: eight hues in eight shades, each group
 // starting from another hue.
@@ -112,6 +117,52 @@ void CMainFrame::OnFieldColors()
         pFrames->ReloadTitleColorsAll();
 }
 
+void CMainFrame::OnRiseFallColor()
+{
+    CModalGuard guard;
+    if (!CModalGuard::CanShowModal(this) || m_pColorSet == NULL)
+        return;
+    CColorConventionDlg dlg(this);
+    if (CMUTitleMgr* pTitles = g_pStockMgr != NULL ? g_pStockMgr->GetTitleMgr() : NULL) {
+        std::vector<CFieldColorEntry> fields(static_cast<size_t>(std::max(0, pTitles->GetFieldCount())));
+        for (size_t i = 0; i < fields.size(); ++i) {
+            fields[i].m_nField = static_cast<int>(i + 1);
+            fields[i].m_strName = pTitles->GetFieldName(fields[i].m_nField);
+        }
+        dlg.SetFieldList(static_cast<int>(fields.size()), fields.data());
+    }
+    const int nStyle = m_pColorSet->GetStyle();
+    const COLORREF clrRise = m_pColorSet->GetColor(CRiseFallColors::RiseIndex);
+    const COLORREF clrFall = m_pColorSet->GetColor(CRiseFallColors::FallIndex);
+    for (int c = 0; c < 6; ++c) {
+        const std::vector<COLORREF> palette = PickerColors(c % 3);
+        dlg.SetPalette(c, static_cast<int>(palette.size()), palette.data(), CLC_NOCOLOR);
+    }
+    dlg.GetSwatch(0).SetColor(clrRise);
+    dlg.GetSwatch(1).SetColor(clrFall);
+    if (clrRise == RGB(0, 255, 0) && clrFall == RGB(255, 0, 0))
+        dlg.SetConvention(CColorConventionDlg::GreenRed);
+    else if (clrRise != RGB(255, 0, 0) || clrFall != RGB(0, 255, 0))
+        dlg.SetConvention(CColorConventionDlg::OwnPair);
+    if (dlg.DoModal() != IDOK)
+        return;
+    CString strRise;
+    CString strFall;
+    dlg.GetColorTexts(strRise, strFall);
+    if (!CRiseFallColors::Save(nStyle, strRise, strFall))
+        return;
+    CFrameMgr* pFrames = GetFrameMgr();
+    const int nFrames = pFrames != NULL ? pFrames->GetMainFrameCount() : 0;
+    for (int i = 0; i < std::max(nFrames, 1); ++i) {
+        CMainFrame* pFrame = pFrames != NULL && nFrames > 0 ? pFrames->GetMainFrameAt(i) : this;
+        if (pFrame == NULL || pFrame->GetColorSet() == NULL || pFrame->GetSafeHwnd() == NULL)
+            continue;
+        pFrame->GetColorSet()->SelectStyle(pFrame->GetColorSet()->GetStyle());
+        pFrame->SendMessageToDescendants(kMsgColorSetChanged, 0, 0, TRUE, TRUE);
+        pFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    }
+}
+
 void CMainFrame::OnNewsBarSettings()
 {
     CModalGuard guard;
@@ -125,10 +176,8 @@ void CMainFrame::OnNewsBarSettings()
         return;
     CNewsBarModeData settings;
     dlg.GetSettings(settings);
-    pBar->SetSettings(&settings);
-    pBar->ApplyFont();
-    if (pHost->IsWindowVisible())
-        pHost->ShowNewsBar();
+    // Before the bar was first shown nothing merges, so they go in by force.
+    pHost->ApplyModeData(&settings, !pHost->IsShown());
 }
 
 void CMainFrame::OnSymbolColors()

@@ -5,6 +5,8 @@
 #include "app/util/FontMgr2.h"
 #include "app/util/SysParam.h"
 #include "frame/FrameMgr.h"
+#include "html/NewsMessageBar.h"
+#include "html/NoticeBar.h"
 
 namespace {
 const UINT kMsgColorSetChanged = 0x604;
@@ -24,6 +26,10 @@ void CMainFrame::ApplySystemParams()
     if (CFrameMgr* pFrameMgr = GetFrameMgr())
         pFrameMgr->ReloadHotkeys();
     LoadSettings();
+    if (m_pNoticeBar != nullptr)
+        m_pNoticeBar->ResetColors();
+    if (m_pNewsPopup != nullptr)
+        m_pNewsPopup->ResetColors();
     SendMessageToDescendants(kMsgColorSetChanged, 0, 0, TRUE, TRUE);
     SendMessageToDescendants(kMsgRefreshOther, 0, 0, TRUE, TRUE);
 }

@@ -14,6 +14,7 @@ namespace {
 
 const CMULog s_log;
 const char kComposer[] = "xdg-email";
+const DWORD kComposerWaitMs = 30000;
 
 } // namespace
 
@@ -70,7 +71,9 @@ int CMapiMail::SendMail(LHANDLE, HWND, CMapiMessage* pMessage)
         argv.push_back("--attach");
         argv.push_back(pMessage->GetPathName().GetString());
     }
-    if (!StartProgramDirect(argv)) {
+    // As Simple MAPI's dialog is, the call lasts until the composer has the
+    // mail, so that the caller may then remove the attached file.
+    if (!RunProgramDirect(argv, kComposerWaitMs)) {
         s_log(MULOG_LEVEL_ERROR).Write("CMapiMail::SendMail() - %s could not be started", kComposer);
         return MAPI_E_FAILURE;
     }

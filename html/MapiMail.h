@@ -26,7 +26,8 @@ public:
     const CString& GetProgram() const { return m_strProgram; }
 
     int Logon(HWND hOwner, LHANDLE* pSession);
-    // Starts the composer: 0 when it started, 2 otherwise.
+    // Runs the composer until it has taken the mail (at most 30 s): 0 then,
+    // 2 otherwise.
     int SendMail(LHANDLE hSession, HWND hOwner, CMapiMessage* pMessage);
     int Logoff(LHANDLE hSession, HWND hOwner);
 

@@ -1,5 +1,7 @@
 #include "html/MatchReportBarHost.h"
 
+#include "frame/MainFrame.h"
+#include "pages/views/muView.h"
 #include "panes/reports/MatchReportBarData.h"
 #include "panes/reports/MatchReportBarWnd.h"
 
@@ -8,13 +10,14 @@
 namespace {
 
 const UINT kReportBarID = 9232;
+const int kExtraHeight = 6;
 
 } // namespace
 
 BEGIN_MESSAGE_MAP(CMatchReportBarHost, CSizingDialogBar)
     ON_WM_DESTROY()
-    ON_MESSAGE(0x604, OnColorSetChange)
-    ON_MESSAGE(0x60B, OnColorSetChange)
+    ON_MESSAGE(0x604, OnPassOn)
+    ON_MESSAGE(0x60B, OnPassOn)
 END_MESSAGE_MAP()
 
 CMatchReportBarHost::CMatchReportBarHost() {}
@@ -33,17 +36,42 @@ BOOL CMatchReportBarHost::Create(CFrameWnd* pFrame, UINT nTitleID, UINT nBarID, 
     return TRUE;
 }
 
-void CMatchReportBarHost::ApplyBarSettings(CMatchReportBarData* pData, BOOL bForce)
+BOOL CMatchReportBarHost::IsReportBarActive() const
 {
-    if (m_pReportBar == NULL || m_pReportBar->GetSafeHwnd() == NULL || pData == NULL)
+    return m_pReportBar != NULL && m_pReportBar->GetSafeHwnd() != NULL && m_pReportBar->IsInitialized();
+}
+
+void CMatchReportBarHost::ShowReportBar()
+{
+    CMainFrame* pMain = DYNAMIC_DOWNCAST(CMainFrame, m_pDockSite);
+    if (m_pReportBar == NULL || m_pReportBar->GetSafeHwnd() == NULL || pMain == NULL)
         return;
     if (!m_pReportBar->IsInitialized())
         m_pReportBar->InitLayout();
-    if (!m_pReportBar->ApplySettings(pData) && !bForce)
+    ApplyModeData(pMain->GetMatchReportBarData(), TRUE);
+}
+
+void CMatchReportBarHost::ApplyModeData(CModeData* pData, BOOL bForce)
+{
+    auto* pSettings = DYNAMIC_DOWNCAST(CMatchReportBarData, pData);
+    if (m_pReportBar == NULL || m_pReportBar->GetSafeHwnd() == NULL || pSettings == NULL)
         return;
-    m_sizeDocked.cy = m_pReportBar->GetHeaderHeight() + m_pReportBar->GetRowHeight() * pData->GetRows() + 6;
+    if (!m_pReportBar->IsInitialized())
+        m_pReportBar->InitLayout();
+    if (!m_pReportBar->ApplySettings(pSettings) && !bForce)
+        return;
+    m_sizeDocked.cy = m_pReportBar->GetHeaderHeight() + m_pReportBar->GetRowHeight() * pSettings->GetRows() + kExtraHeight;
     if (CFrameWnd* pFrame = GetDockingFrame())
         pFrame->RecalcLayout();
+    LayoutControls(m_sizeDocked.cx, m_sizeDocked.cy);
+}
+
+void CMatchReportBarHost::FitToView()
+{
+    if (!IsReportBarActive())
+        return;
+    CMainFrame* pMain = DYNAMIC_DOWNCAST(CMainFrame, m_pDockSite);
+    FitDockedWidthTo(pMain != NULL ? pMain->GetActivePageView() : NULL);
 }
 
 void CMatchReportBarHost::LayoutControls(int cx, int cy)
@@ -61,9 +89,9 @@ void CMatchReportBarHost::OnDestroy()
     CSizingDialogBar::OnDestroy();
 }
 
-LRESULT CMatchReportBarHost::OnColorSetChange(WPARAM, LPARAM)
+LRESULT CMatchReportBarHost::OnPassOn(WPARAM, LPARAM)
 {
     if (m_pReportBar != NULL && m_pReportBar->GetSafeHwnd() != NULL)
-        m_pReportBar->SendMessage(0x604, 0, 0);
+        m_pReportBar->SendMessage(static_cast<UINT>(GetCurrentMessage()->message), 0, 0);
     return 0;
 }

@@ -1,18 +1,25 @@
 #include "html/NewsBarHost.h"
 
+#include "frame/MainFrame.h"
+#include "pages/views/muView.h"
+#include "panes/news/NewsBarModeData.h"
+
 #include <algorithm>
 
 namespace {
 
 const UINT kNewsBarID = 9230;
 const int kExtraHeight = 6;
+const UINT kColorSetChanged = 0x604;
+const UINT kRelayout = 0x60B;
 
 } // namespace
 
 BEGIN_MESSAGE_MAP(CNewsBarHost, CSizingDialogBar)
     ON_WM_SHOWWINDOW()
-    ON_MESSAGE(0x604, OnColorSetChange)
-    ON_MESSAGE(0x60B, OnColorSetChange)
+    ON_MESSAGE(kColorSetChanged, OnPassOn)
+    ON_MESSAGE(kRelayout, OnPassOn)
+    ON_UPDATE_COMMAND_UI(kNewsBarID, OnUpdateNewsBar)
 END_MESSAGE_MAP()
 
 CNewsBarHost::CNewsBarHost() {}
@@ -32,8 +39,52 @@ void CNewsBarHost::ShowNewsBar()
         return;
     m_wndNews.Reload();
     m_bShown = TRUE;
-    m_sizeDocked.cy = m_wndNews.GetHeightForRows(0) + kExtraHeight;
+    CNewsBarModeData settings;
+    settings.CopyFrom(m_wndNews.GetSettings());
+    ApplyModeData(&settings, TRUE);
+    m_wndNews.SendMessage(kColorSetChanged, 0, 0);
+}
+
+BOOL CNewsBarHost::MergeModeData(const CNewsBarModeData* pOld, const CNewsBarModeData* pNew)
+{
+    if (pOld == NULL || pNew == NULL || !m_bShown)
+        return FALSE;
+    const BOOL bRows = pOld->GetRows() != pNew->GetRows();
+    const BOOL bFilter = pOld->IsFilterChanged(pNew);
+    const BOOL bFont = pOld->GetFontSize() != pNew->GetFontSize() || pOld->GetTextFontFace() != pNew->GetTextFontFace();
+    m_wndNews.SetSettings(pNew);
+    if (bFilter)
+        m_wndNews.ReloadList();
+    if (bFont)
+        m_wndNews.ApplyFont();
+    return bRows || bFont;
+}
+
+void CNewsBarHost::ApplyModeData(const CNewsBarModeData* pData, BOOL bForce)
+{
+    if (pData == NULL || m_wndNews.GetSafeHwnd() == NULL)
+        return;
+    if (!MergeModeData(m_wndNews.GetSettings(), pData)) {
+        if (!bForce)
+            return;
+        // Forced before the first showing: the bar still takes them.
+        if (!m_bShown) {
+            m_wndNews.SetSettings(pData);
+            m_wndNews.ApplyFont();
+        }
+    }
+    m_sizeDocked.cy = m_wndNews.GetHeightForRows(pData->GetRows()) + kExtraHeight;
+    if (CFrameWnd* pFrame = GetDockingFrame())
+        pFrame->RecalcLayout();
     LayoutControls(m_sizeDocked.cx, m_sizeDocked.cy);
+}
+
+void CNewsBarHost::FitToView()
+{
+    if (!m_bShown)
+        return;
+    CMainFrame* pMain = DYNAMIC_DOWNCAST(CMainFrame, m_pDockSite);
+    FitDockedWidthTo(pMain != NULL ? pMain->GetActivePageView() : NULL);
 }
 
 void CNewsBarHost::OnShowWindow(BOOL bShow, UINT nStatus)
@@ -51,9 +102,14 @@ void CNewsBarHost::LayoutControls(int cx, int cy)
         SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
-LRESULT CNewsBarHost::OnColorSetChange(WPARAM, LPARAM)
+LRESULT CNewsBarHost::OnPassOn(WPARAM, LPARAM)
 {
     if (m_wndNews.GetSafeHwnd() != NULL)
-        m_wndNews.SendMessage(0x604, 0, 0);
+        m_wndNews.SendMessage(static_cast<UINT>(GetCurrentMessage()->message), 0, 0);
     return 0;
+}
+
+void CNewsBarHost::OnUpdateNewsBar(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
 }

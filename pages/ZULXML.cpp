@@ -131,7 +131,7 @@ void CZULXML::BuildMenuMapTable()
         int nCmd;
     } kCommands[] = {
         {"sz_MAP_Favorite_Main", 6432}, {"sz_Map_SymbolMgr", 6410}, {"sz_Map_TitleMgr", 6411},
-        {"sz_Map_SymbolColor", 6419}, {"sz_Map_FieldColor", 6420}, {"sz_Map_AlertSet", 6412},
+        {"sz_Map_SymbolColor", 6419}, {"sz_Map_FieldColor", 6420}, {"sz_Map_RiseFallColor", 6421}, {"sz_Map_AlertSet", 6412},
         {"sz_Map_AlertHist", 6413}, {"sz_Map_Notice", 6414}, {"sz_Map_NetWork", 6415}, {"sz_Map_SysUser", 6416},
         {"sz_Map_SysColor1", 6401}, {"sz_Map_SysColor2", 6402}, {"sz_Map_SysColor3", 6403},
         {"sz_Map_SysColor4", 6404}, {"sz_Map_SysColor5", 6405}, {"sz_Map_SysColor6", 6406},

@@ -51,6 +51,9 @@ public:
     void ClearLastErrorText() { m_strLastError.Empty(); }
     CString GetLastError() const { return m_strLastError; }
     int GetLoginCode() const { return m_nLoginCode; }
+    // The text of <tag>...</tag> (empty for <tag/>) in the last login's trade
+    // information; FALSE when the tag is absent.
+    BOOL GetLoginValue(LPCTSTR pszTag, CString& strText) const;
     int GetLastErrorCode() const { return m_nErrCode; }
     CRequestTracker& GetTracker() { return m_tracker; }
 
@@ -188,6 +191,7 @@ private:
     CArray<CTradeSvcMuc2*, CTradeSvcMuc2*> m_arServices;
     CRequestTracker m_tracker;
     CString m_strLastError;
+    CString m_strLoginInfo;
     int m_nLoginCode;
     int m_nErrCode;
     CNotifyWndList m_arNotifyWnd;

@@ -33,6 +33,8 @@ const UINT IDS_WAIT_ANSWERED = 37062;
 const UINT IDS_WAIT_TIMEOUT = 37063;
 const UINT IDS_LOGOUT_QUESTION = 37024;
 const UINT IDS_RELOGIN_OTHER_UID = 38971;
+const UINT kDeferredStep = 0x5B1;
+const WPARAM kNoticeStep = 0;
 const UINT IDS_UPDATE_NOTICE = 37068;
 const UINT IDS_CODE_LABEL = 37438;
 const UINT IDS_MESSAGE_LABEL = 37439;
@@ -222,6 +224,29 @@ void CMgrZK2::SetLoginRefusal(ITSResultLogin& login, LPCTSTR pszPrefix)
     m_strLastError = DescAndCode(strDesc, strCode);
 }
 
+BOOL CMgrZK2::GetLoginValue(LPCTSTR pszTag, CString& strText) const
+{
+    CString strOpen;
+    strOpen.Format("<%s>", pszTag);
+    CString strClose;
+    strClose.Format("</%s>", pszTag);
+    CString strEmpty;
+    strEmpty.Format("<%s/>", pszTag);
+    const int nOpen = m_strLoginInfo.Find(strOpen);
+    if (nOpen >= 0) {
+        const int nStart = nOpen + strOpen.GetLength();
+        const int nEnd = m_strLoginInfo.Find(strClose, nStart);
+        if (nEnd >= 0) {
+            strText = m_strLoginInfo.Mid(nStart, nEnd - nStart);
+            return TRUE;
+        }
+    }
+    if (m_strLoginInfo.Find(strEmpty) < 0)
+        return FALSE;
+    strText.Empty();
+    return TRUE;
+}
+
 BOOL CMgrZK2::HandleConnResult(int nIndex, ITSResultLogin* pLogin, BOOL, CWnd* pWnd, BOOL bNewLogin)
 {
     s_log(MULOG_LEVEL_TRACE).Write("Login Result:");
@@ -307,6 +332,10 @@ BOOL CMgrZK2::HandleConnResult(int nIndex, ITSResultLogin* pLogin, BOOL, CWnd* p
         pIdentity->ClearAll(TRUE);
         return FALSE;
     }
+    // Posted: the windows show the login's notice once the login dialog is gone.
+    if (CFrameMgr* pFrames = GetFrameMgr())
+        for (int i = 0; i < pFrames->GetMainFrameCount(); ++i)
+            pFrames->GetMainFrameAt(i)->PostMessage(kDeferredStep, kNoticeStep, 0);
     return TRUE;
 }
 
@@ -323,6 +352,7 @@ void CMgrZK2::StoreIdentityLogin(RUVUidInfo& identity, ITSResultLogin& login, co
     if (strUID == identity.m_strMainUID) {
         pugi::xml_document extra;
         const CString strExtra = login.GetExtraText(ZKP_EXTRA_TRADE);
+        m_strLoginInfo = strExtra;
         extra.load_string(strExtra);
         identity.SetMultiUID(extra.child("TradeExtra").child("MultiUID").text().as_int(0));
         identity.LoadOrSave(TRUE);

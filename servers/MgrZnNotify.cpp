@@ -203,7 +203,7 @@ void CMgrZn::ShowWarning(CFrameMgr* pFrameMgr, int nType, int nParam, int nFlag)
         CMainFrame* pFrame = pFrameMgr->GetMainFrameAt(i);
         CWarningIndicator* pIndicator = pFrame != NULL ? pFrame->GetWarningIndicator() : NULL;
         if (pIndicator != NULL && ::IsWindow(pIndicator->GetSafeHwnd()))
-            pIndicator->SetWarning(nType, nFlag);
+            pIndicator->OnWarning(nType, nFlag != 0);
     }
     pFrameMgr->ShowWarningToast();
 }

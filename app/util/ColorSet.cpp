@@ -1,6 +1,7 @@
 #include "app/util/ColorSet.h"
 
 #include "app/util/FontMgr2.h"
+#include "app/util/RiseFallColors.h"
 
 #include "app/util/SysParam.h"
 #include "outside/muStock/StockKey.h"
@@ -121,6 +122,14 @@ BOOL CColorSet::SelectStyle(int nStyle)
 COLORREF CColorSet::GetColor(int nIndex)
 {
     return IsValidIndex(nIndex) ? m_colors[nIndex] : 0;
+}
+
+BOOL SetColorSetStyleColor(int nStyle, int nIndex, COLORREF clr)
+{
+    if (!IsValidStyle(nStyle) || !IsValidIndex(nIndex))
+        return FALSE;
+    s_styleColors[nStyle][nIndex] = clr;
+    return TRUE;
 }
 
 COLORREF CColorSet::GetStyleColor(int nIndex, int nStyle)

@@ -32,6 +32,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -109,6 +110,22 @@ void AddTradeDates(CZKTSResultLogin& login, const std::vector<CZKTradeAccount>& 
         login.AddTDate(record);
     for (const ZKP_ACCTDATE_RECORD& record : dates.GetAccTDates())
         login.AddAccTDate(record);
+}
+
+// The service's notice of the day: a new cookie each Taipei trading day, so
+// that a notice the user put away comes back the next day.
+CString NoticeExtra()
+{
+    LONGLONG nUtcMillis = 0;
+    if (!SimGetMarketNow(&nUtcMillis))
+        nUtcMillis = static_cast<LONGLONG>(CTime::GetCurrentTime().GetTime()) * 1000;
+    const time_t nTaipei = static_cast<time_t>(nUtcMillis / 1000 + 8 * 3600);
+    struct tm day {};
+    gmtime_r(&nTaipei, &day);
+    CString strExtra;
+    strExtra.Format("<Notice>http://127.0.0.1:47380/html/notice.htm</Notice><NoticeCookie>N%04d%02d%02d</NoticeCookie>",
+        day.tm_year + 1900, day.tm_mon + 1, day.tm_mday);
+    return strExtra;
 }
 
 // The quote account of a broker-edition login: the simulated market's
@@ -196,7 +213,7 @@ CZKTSResult* Login(CZKTSRequest& request, const ZKP_LOGIN_INFO& info)
         }
         login->SetExtraText(ZKP_EXTRA_GENERAL, "<Extra/>");
         login->SetExtraText(ZKP_EXTRA_USER, "<UserExtra/>");
-        login->SetExtraText(ZKP_EXTRA_TRADE, "<TradeExtra><MultiUID>1</MultiUID></TradeExtra>");
+        login->SetExtraText(ZKP_EXTRA_TRADE, "<TradeExtra><MultiUID>1</MultiUID>" + NoticeExtra() + "</TradeExtra>");
         AddTradeDates(*login.Get(), accounts);
         if (bCertificate && !AddCertificates(*login.Get(), tsid, account, accounts)) {
             pResult->SetOutcome(ZKP_ERROR_FAILED, s_szStoreCode, "The certificate challenge could not be made.");

@@ -77,6 +77,10 @@ void CZNServer::ChooseClock()
         s_log(MULOG_LEVEL_ERROR)
             .Write("CZNServer::Init() - [SimMarket] of %s holds a value that does not parse; its default holds",
                 strIni.GetString());
+    char szHold[64] = {};
+    ::GetPrivateProfileString("SimMarket", "HoldFeed", "", szHold, sizeof(szHold), strIni);
+    if (szHold[0] != '\0' && !m_sessionNotices.SetScheduledHold(szHold))
+        s_log(MULOG_LEVEL_ERROR).Write("CZNServer::Init() - [SimMarket] HoldFeed=%s is not hhmm,seconds", szHold);
     m_strDayFile = ZulWritableRootWindows() + "\\" + CString(CSimClockSetting::kStateFile);
     m_strDayFile.Replace('/', '\\');
     setting.ReadReached(m_strDayFile);
@@ -196,6 +200,7 @@ void CZNServer::Step(std::unique_lock<std::mutex>& lock)
     const LONGLONG now = m_clock.Now();
     m_notifier.SetDeferring(TRUE);
     m_pulled.clear();
+    m_sessionNotices.CheckScheduledHold(now, m_notifier);
     // A held feed gives nothing until it goes on, then all it held.
     if (!m_sessionNotices.IsFeedHeld() && m_feed.Pull(now, m_pulled)) {
         for (const CSimEvent& event : m_pulled)

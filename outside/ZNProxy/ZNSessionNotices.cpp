@@ -67,3 +67,38 @@ void CZNSessionNotices::SetFeedHeld(BOOL bHeld, CZNNotifier& notifier)
     warning.m_bRaised = bHeld ? 1 : 0;
     notifier.Post(ZNS_WarningMsg, &warning, sizeof(warning));
 }
+
+BOOL CZNSessionNotices::SetScheduledHold(const CString& strSetting)
+{
+    m_nHoldMinute = -1;
+    int nHhmm = 0;
+    int nSeconds = 0;
+    char cEnd = 0;
+    if (std::sscanf(strSetting, "%d,%d%c", &nHhmm, &nSeconds, &cEnd) != 2 || nHhmm < 0 || nHhmm / 100 > 23
+        || nHhmm % 100 > 59 || nSeconds <= 0)
+        return FALSE;
+    m_nHoldMinute = nHhmm / 100 * 60 + nHhmm % 100;
+    m_nHoldSeconds = nSeconds;
+    return TRUE;
+}
+
+void CZNSessionNotices::CheckScheduledHold(LONGLONG nNow, CZNNotifier& notifier)
+{
+    if (m_nHoldMinute < 0)
+        return;
+    const LONG nDate = SimLocalDate(nNow);
+    const LONGLONG nFrom = static_cast<LONGLONG>(m_nHoldMinute) * 60000;
+    const LONGLONG nMillis = SimLocalMillisOfDay(nNow);
+    if (!m_bScheduledHeld) {
+        if (nDate != m_nHoldDay && nMillis >= nFrom && nMillis < nFrom + m_nHoldSeconds * 1000LL) {
+            m_nHoldDay = nDate;
+            m_bScheduledHeld = TRUE;
+            SetFeedHeld(TRUE, notifier);
+        }
+        return;
+    }
+    if (nDate != m_nHoldDay || nMillis >= nFrom + m_nHoldSeconds * 1000LL) {
+        m_bScheduledHeld = FALSE;
+        SetFeedHeld(FALSE, notifier);
+    }
+}

@@ -96,6 +96,16 @@ CSize CSizingDialogBar::CalcSizingLayout(int nLength, DWORD dwMode)
     return m_sizeFloating;
 }
 
+void CSizingDialogBar::FitDockedWidthTo(CWnd* pView)
+{
+    if (pView == NULL || pView->GetSafeHwnd() == NULL)
+        return;
+    CRect rcView;
+    pView->GetWindowRect(&rcView);
+    m_sizeDocked.cx = rcView.Width();
+    LayoutControls(m_sizeDocked.cx, m_sizeDocked.cy);
+}
+
 void CSizingDialogBar::OnSize(UINT nType, int cx, int cy)
 {
     CDockDialogBar::OnSize(nType, cx, cy);

@@ -42,6 +42,9 @@ protected:
     CSize CalcSizingLayout(int nLength, DWORD dwMode);
     // Before the docked size is answered without stretching.
     virtual void FitToView() {}
+    // The docked width becomes the view's, and the controls follow; nothing
+    // without a view.
+    void FitDockedWidthTo(CWnd* pView);
     virtual void LayoutControls(int cx, int cy) {}
 
     afx_msg void OnSize(UINT nType, int cx, int cy);

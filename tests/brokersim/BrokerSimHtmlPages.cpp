@@ -98,6 +98,11 @@ bool CBrokerSimHtmlPages::Answer(const std::string& path, const CBrokerSimOrderD
         page = std::string(kHead) + "雲端策略中心</title></head><body><p>雲端策略中心</p></body></html>";
         return true;
     }
+    if (file == "/html/notice.htm") {
+        page = std::string(kHead) + "公告</title></head><body><p><b>模擬券商公告</b></p>"
+               "<p>今日為模擬交易日,委託與成交僅供練習。</p></body></html>";
+        return true;
+    }
     if (file == "/html/report/stock.htm") {
         page = AccountPage("證券帳務", desk.GetOrders(QueryValue(query, "acc")));
         return true;

@@ -266,7 +266,9 @@ TEST_F(ChartNewsListTest, AClickOnAHeadlineShowsItsArticleInTheMainWindowsNewsBa
     CNewsMessageBar* pBar = pFrame->GetNewsPopup();
     ASSERT_NE(pBar->GetDockFrame(), nullptr);
     EXPECT_TRUE(pBar->GetDockFrame()->IsWindowVisible());
-    EXPECT_NE(pBar->GetPage().Find(NewsHtmlEscape(list.GetItemTitle(0))), -1) << pBar->GetPage().GetString();
+    CString strCaption;
+    pBar->GetDockFrame()->GetWindowText(strCaption);
+    EXPECT_NE(strCaption.Find(CString(list.GetItemTitle(0)).TrimRight()), -1) << strCaption.GetString();
     EXPECT_NE(pBar->GetPage().Find("2330.TW"), -1);
     EXPECT_EQ(list.GetSelRow(), 0);
 }

@@ -25,6 +25,7 @@
 #include "quotedata/StockMgr.h"
 #include "tests/frame/StartedFrameMgr.h"
 #include "tests/panes/KeptModeClasses.h"
+#include "html/NewsBarHost.h"
 
 #include <gtest/gtest.h>
 

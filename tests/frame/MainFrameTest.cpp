@@ -35,6 +35,10 @@
 #include "tools/AlertTextPane.h"
 #include "tools/ExamineFrame.h"
 #include "trade/workspace/MutView.h"
+#include "html/MatchReportBarHost.h"
+#include "html/NewsBarHost.h"
+#include "html/NewsMessageBar.h"
+#include "html/NoticeBar.h"
 
 #include <gtest/gtest.h>
 

@@ -121,7 +121,7 @@ TEST_F(MuDockFrameTest, ABarOfAnotherKindOfFrameIsNotHidden)
     auto* pOther = new CFrameWnd;
     ASSERT_TRUE(pOther->Create(NULL, "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 600, 400)));
     CNoticeBar bar;
-    ASSERT_TRUE(bar.Create(pOther, 44302, 0xE826, NULL));
+    ASSERT_TRUE(bar.Create(pOther, 44302, 0xE826, CFontSetting()));
     pOther->ShowControlBar(&bar, TRUE, FALSE);
     CMuDockFrame* pDock = bar.GetDockFrame();
     ASSERT_NE(pDock, nullptr);

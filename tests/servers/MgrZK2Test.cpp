@@ -340,6 +340,42 @@ TEST_F(MgrZK2Test, ALoginFillsTheIdentityAndALogoutClearsIt)
     GetRUVUidList()->RemoveAll();
 }
 
+// The login's trade information gives the notice's address and cookie; an
+// empty tag is an empty value, a missing one none.
+TEST_F(MgrZK2Test, TheLoginsNoticeValuesComeFromItsTradeInformation)
+{
+    m_mgr.AddFakeService("S0");
+    CTSPtr<CLoginAnswer> pAnswer = CTSPtr<CLoginAnswer>::Adopt(new CLoginAnswer);
+    pAnswer->SetIdentity("U1", "AUTHKEY-1", 0);
+    pAnswer->SetExtraText(ZKP_EXTRA_TRADE, "<TradeExtra><Notice>http://h/n.htm</Notice><NoticeCookie>N20270104"
+                                           "</NoticeCookie><Empty/></TradeExtra>");
+    ZKP_ACCOUNT_INFO account {};
+    ZKPPutInt(account.data, ZKP_ACC_KIND_OFFSET, ZKP_ACCKIND_STOCK);
+    ZKPPutText(account.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE, "9A01");
+    ZKPPutText(account.data, ZKP_ACC_UID_OFFSET, ZKP_ACC_UID_SIZE, "U1");
+    pAnswer->AddAccount(account);
+    CString strValue = "unchanged";
+    EXPECT_FALSE(m_mgr.GetLoginValue("Notice", strValue));
+    ASSERT_TRUE(m_mgr.HandleConnResult(0, pAnswer.Get(), TRUE, &m_mgr, TRUE));
+    struct {
+        const char* pszTag;
+        BOOL bFound;
+        const char* pszValue;
+    } const cases[] = {
+        {"Notice", TRUE, "http://h/n.htm"},
+        {"NoticeCookie", TRUE, "N20270104"},
+        {"Empty", TRUE, ""},
+        {"Missing", FALSE, "unchanged"},
+    };
+    for (const auto& c : cases) {
+        strValue = "unchanged";
+        EXPECT_EQ(m_mgr.GetLoginValue(c.pszTag, strValue), c.bFound) << c.pszTag;
+        EXPECT_EQ(strValue, c.pszValue) << c.pszTag;
+    }
+    m_mgr.TradeLogout(0);
+    GetRUVUidList()->RemoveAll();
+}
+
 TEST_F(MgrZK2Test, StartingTheTradeDataAnnouncesTheAccountsToTheLoginServerAndStoppingWithdrawsThem)
 {
     MUS_TSINFO ts {};

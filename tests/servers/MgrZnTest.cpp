@@ -2,6 +2,7 @@
 #include "app/MucMgr.h"
 #include "app/SymbolExch.h"
 #include "app/util/FileUtil.h"
+#include "app/util/SysParam.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
 #include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
@@ -424,21 +425,28 @@ TEST_F(MgrZnTest, WarningsMarkEveryMainWindowAndShowTheStripButType4OnlyShowsIts
         {"type 2 cleared, 1 still raised", 2, 0, TRUE, false, true},
         {"type 1 cleared", 1, 0, FALSE, false, true},
     };
-    for (const Step& step : steps) {
-        CMgrZn::ShowWarning(pFrameMgr, step.type, 77, step.flag);
-        PumpUntilIdle();
-        for (CMainFrame* pFrame : pFrames) {
-            CWarningIndicator* pMark = pFrame->GetWarningIndicator();
-            EXPECT_EQ(pMark->IsBlinking(), step.marked) << step.name;
-            EXPECT_EQ((::GetWindowLong(pMark->GetSafeHwnd(), GWL_STYLE) & WS_VISIBLE) != 0, step.marked != FALSE)
-                << step.name;
-            EXPECT_FALSE(pMark->IsRaised(4)) << step.name;
+    // The system parameters choose the windows' marks or the strip.
+    for (const BOOL bMarks : {FALSE, TRUE}) {
+        GetSysParam()->SetMiniWarningMsg(bMarks);
+        for (const Step& step : steps) {
+            SCOPED_TRACE(bMarks ? "marks" : "strip");
+            CMgrZn::ShowWarning(pFrameMgr, step.type, 77, step.flag);
+            PumpUntilIdle();
+            const BOOL bMarked = bMarks && step.marked;
+            for (CMainFrame* pFrame : pFrames) {
+                CWarningIndicator* pMark = pFrame->GetWarningIndicator();
+                EXPECT_EQ(pMark->IsBlinking(), bMarked) << step.name;
+                EXPECT_EQ((::GetWindowLong(pMark->GetSafeHwnd(), GWL_STYLE) & WS_VISIBLE) != 0, bMarked != FALSE)
+                    << step.name;
+                EXPECT_FALSE(pMark->IsRaised(4)) << step.name;
+            }
+            EXPECT_EQ(pFrameMgr->GetWarnToast() != nullptr, step.toast && !bMarks) << step.name;
+            EXPECT_EQ(pFrameMgr->GetWarnPopup(4) != nullptr, step.popup4) << step.name;
+            EXPECT_EQ(pFrameMgr->GetWarnInfo()->m_strText, CString(std::to_string(step.type).c_str())) << step.name;
+            EXPECT_STREQ(pFrameMgr->GetWarnInfo()->m_strLinkText, "77");
         }
-        EXPECT_EQ(pFrameMgr->GetWarnToast() != nullptr, step.toast) << step.name;
-        EXPECT_EQ(pFrameMgr->GetWarnPopup(4) != nullptr, step.popup4) << step.name;
-        EXPECT_EQ(pFrameMgr->GetWarnInfo()->m_strText, CString(std::to_string(step.type).c_str())) << step.name;
-        EXPECT_STREQ(pFrameMgr->GetWarnInfo()->m_strLinkText, "77");
     }
+    GetSysParam()->SetMiniWarningMsg(FALSE);
     // A type the server does not name is dropped.
     CMgrZn::ShowWarning(pFrameMgr, 9, 0, 1);
     EXPECT_EQ(pFrameMgr->GetWarnToast(), nullptr);

@@ -850,7 +850,9 @@ TEST_F(NewsPaneWndTest, AClickInAListPaneFloatsTheMessageBarWithTheArticleAndIts
     ASSERT_NE(pBar->GetDockFrame(), nullptr);
     EXPECT_TRUE(pBar->GetDockFrame()->IsWindowVisible());
     const CString strPage = pBar->GetPage();
-    EXPECT_NE(strPage.Find(NewsHtmlEscape(pPane->GetNewsList()->GetItem(nRow)->GetTitle().Trim())), -1);
+    CString strCaption;
+    pBar->GetDockFrame()->GetWindowText(strCaption);
+    EXPECT_NE(strCaption.Find(pPane->GetNewsList()->GetItem(nRow)->GetTitle().Trim()), -1) << strCaption.GetString();
     EXPECT_NE(strPage.Find(LoadResString(62635) + "<a href=KWEvent>"), -1) << strPage.GetString();
     EXPECT_EQ(pBar->GetHtmlCtrl()->GetHTML(), strPage);
     pBar->GetHtmlCtrl()->WaitForDocComplete(2000);
@@ -858,10 +860,9 @@ TEST_F(NewsPaneWndTest, AClickInAListPaneFloatsTheMessageBarWithTheArticleAndIts
     SaveWindowPng(pBar->GetDockFrame()->GetSafeHwnd(), "html/news-message-bar");
 }
 
-TEST(NewsMessageBar, ServerTextsStayTextAndTheArticleIsNotExpanded)
+TEST(NewsMessageBar, TheArticleIsNotExpandedButForTheServerHost)
 {
-    const CString strPage = CNewsMessageBar::BuildPage("A&B <i>", "<a href=KWEvent>x</a> ", "<P>[ZUL.ZNKEY] and [ZUL.MUS]</P>");
-    EXPECT_NE(strPage.Find("A&amp;B &lt;i&gt;"), -1);
-    EXPECT_NE(strPage.Find("<DIV><a href=KWEvent>x</a> </DIV>"), -1);
-    EXPECT_NE(strPage.Find("<P>[ZUL.ZNKEY] and [ZUL.MUS]</P>"), -1);
+    const CString strPage = CNewsMessageBar::BuildArticlePage(
+        "<STYLE></STYLE>", "<a href=KWEvent>x</a> ", "<P>[ZUL.ZNKEY] and [ZUL.MUS]</P>", "127.0.0.1:47380/html");
+    EXPECT_EQ(strPage, "<html><head><STYLE></STYLE></head><a href=KWEvent>x</a><br><br><P>[ZUL.ZNKEY] and [ZUL.MUS]</P></html>");
 }

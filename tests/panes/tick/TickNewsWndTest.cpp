@@ -138,15 +138,18 @@ TEST_F(TickNewsWndTest, TheSymbolsHeadlinesListWithTheirTimesAndEnterOpensTheSel
     CNewsMessageBar* pBar = pFrame->GetNewsPopup();
     ASSERT_NE(pBar, nullptr);
     const auto opened = [&](int nIndex) {
-        const CString strTitle = CHeadlineList::TitleText(*pHeadlines->GetAt(nIndex));
-        return pBar->GetPage().Find(NewsHtmlEscape(strTitle)) >= 0;
+        CString strTitle = CHeadlineList::TitleText(*pHeadlines->GetAt(nIndex));
+        strTitle.TrimRight();
+        CString strCaption;
+        pBar->GetDockFrame()->GetWindowText(strCaption);
+        return !strTitle.IsEmpty() && strCaption.Find(strTitle) >= 0;
     };
     // Enter on the provider's headline, then Down onto the first stock news and Enter.
     pNews->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
     PumpUntilIdle();
     ASSERT_NE(pBar->GetDockFrame(), nullptr);
     EXPECT_TRUE(pBar->GetDockFrame()->IsWindowVisible());
-    EXPECT_TRUE(opened(nProvider)) << pBar->GetPage().GetString();
+    EXPECT_TRUE(opened(nProvider));
     pList->SetSelection(nStock - 1);
     pNews->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
     EXPECT_EQ(pList->GetSelection(), nStock);
