@@ -5,4 +5,7 @@
 
 class CUserHtmlSinkEx : public CUserHtmlSink {
     DECLARE_DYNCREATE(CUserHtmlSinkEx)
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    DECLARE_MESSAGE_MAP()
 };
