@@ -70,6 +70,24 @@ TEST_F(WarrantSearchPageTest, TheSideBarCollapsesToAStripAndSendsTheChosenListsS
     EXPECT_EQ(PaneWidth(), nWidth);
     EXPECT_TRUE(bar.IsWindowVisible());
 
+    // The print holds the bar's item buttons and the collapse button.
+    CRect rcSink;
+    pSink->GetClientRect(&rcSink);
+    CClientDC screen(pSink);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, rcSink.Width(), rcSink.Height()));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    const COLORREF kUnprinted = RGB(1, 2, 3);
+    dc.FillSolidRect(&rcSink, kUnprinted);
+    pSink->PrintContent(&dc, 1);
+    const CRect rcItem = bar.GetItem(0)->GetItemRect();
+    // The selected item's face, as the kit's bar paints it.
+    EXPECT_EQ(dc.GetPixel(rcItem.left + 2, CUserHtmlSinkEx::kTitleHeight + rcItem.top + 5), RGB(255, 213, 140));
+    EXPECT_NE(dc.GetPixel(rcSink.right - 8, 8), kUnprinted);
+    dc.SelectObject(pOld);
+
     // Choosing the lists item is kept with the pane.
     bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, bar.GetItem(1)->GetItemRect().top + 3));
     EXPECT_EQ(pData->GetActiveItem(), static_cast<int>(CUserHtmlSinkEx::kListItem));
