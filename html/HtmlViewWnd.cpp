@@ -87,6 +87,11 @@ CString AuthorityOf(const CString& strUrl)
 
 } // namespace
 
+CString CHtmlViewWnd::GetHtmlServerHost()
+{
+    return HtmlServerHost();
+}
+
 // Its authority is the host, or the host with the default port when the
 // host names none.
 BOOL CHtmlViewWnd::IsOnHtmlServer(const CString& strUrl)

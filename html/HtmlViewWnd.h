@@ -147,6 +147,8 @@ public:
     static CString DownloadFileName(const CString& strUrl);
     // The address is on the HTML server's host ("name:port" of mu.ini's HtmlHost).
     static BOOL IsOnHtmlServer(const CString& strUrl);
+    // "name:port" of the HTML server, whose pages may make page calls.
+    static CString GetHtmlServerHost();
 
     // The partner host, whose pages keep the browser's history: mu.ini's
     // [Html] PartnerHost; none unless set.

@@ -7,7 +7,6 @@
 #include "html/user/UserHtmlSinkEx.h"
 #include "html/user/UserPaneModeData.h"
 #include "modesettings/UserModeSheet.h"
-#include "outside/muUI/MUHtmlCtrl.h"
 #include "pages/layout/PageSet.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/windows/PageViewWnd.h"
@@ -104,8 +103,7 @@ void CUserPaneWnd::InitialUpdate()
     CUserPaneModeData* pData = GetUserModeData();
     if (pView == NULL || pView->GetActivePageLayout() == NULL || pData == NULL || m_pHtml == nullptr)
         return;
-    if (CMUHtmlCtrl* pCtrl = m_pHtml->GetHtmlCtrl())
-        pCtrl->SetScroll(pData->GetShowScroll());
+    m_pHtml->SetScroll(pData->GetShowScroll());
     PlaceHtml();
     m_pHtml->InitKeyPools();
     LoadLink();
@@ -132,7 +130,11 @@ BOOL CUserPaneWnd::PreTranslateMessage(MSG* pMsg)
 {
     if (CPaneWnd::PreTranslateMessage(pMsg))
         return TRUE;
-    return m_pHtml != nullptr && m_pHtml->GetSafeHwnd() != NULL && m_pHtml->PreTranslateMessage(pMsg);
+    // A message for the HTML window has been through it on its way here.
+    if (m_pHtml == nullptr || m_pHtml->GetSafeHwnd() == NULL || pMsg->hwnd == m_pHtml->m_hWnd
+        || ::IsChild(m_pHtml->m_hWnd, pMsg->hwnd))
+        return FALSE;
+    return m_pHtml->PreTranslateMessage(pMsg);
 }
 
 void CUserPaneWnd::OnLButtonDown(UINT nFlags, CPoint point)
@@ -181,8 +183,7 @@ void CUserPaneWnd::OnSettings()
         return;
     pData->CopyFrom(sheet.GetUserModeData());
     if (pData->GetShowScroll() != nOldScroll && m_pHtml != nullptr) {
-        if (CMUHtmlCtrl* pCtrl = m_pHtml->GetHtmlCtrl())
-            pCtrl->SetScroll(pData->GetShowScroll());
+        m_pHtml->SetScroll(pData->GetShowScroll());
         PlaceHtml();
     }
     LoadLink();
@@ -224,7 +225,7 @@ void CUserPaneWnd::PrintAt(CDC* pDC, int nScale, int, CRect, int, int)
 int CUserPaneWnd::Print(CDC* pDC, int nScale)
 {
     if (pDC != NULL && m_pHtml != nullptr && m_pHtml->GetSafeHwnd() != NULL)
-        m_pHtml->Print(pDC, nScale, 0, NULL);
+        m_pHtml->PrintContent(pDC, nScale);
     return 0;
 }
 

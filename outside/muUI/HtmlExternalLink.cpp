@@ -50,6 +50,8 @@ const std::map<CString, CCall>& Calls()
         {"RefreshScroll", [](CHtmlExternal& e, const CArgs&) { e.RefreshScroll(); }},
         {"OpenUrlItem", [](CHtmlExternal& e, const CArgs& a) { e.OpenUrlItem(a[0]); }},
         {"SetSymbolList", [](CHtmlExternal& e, const CArgs& a) { e.SetSymbolList(a[0]); }},
+        {"ExtraCallE", [](CHtmlExternal& e, const CArgs& a) { e.ExtraCallE(a[0]); }},
+        {"SetNamedValue", [](CHtmlExternal& e, const CArgs& a) { e.SetNamedValue(a[0], a[1]); }},
     };
     return calls;
 }

@@ -57,6 +57,17 @@ const char kTable[] = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
 
 } // namespace
 
+// The warrant search form: its links store the criteria with the pane and
+// send a list of underlying stocks, or none, to the page's quote pane.
+std::string CBrokerSimHtmlPages::WarrantSearchPage()
+{
+    return std::string(kHead) + "權證搜尋</title></head><body><h3>權證搜尋</h3>" + kTable
+        + "<tr><td><a href=\"zulext:SetNamedValue?WarrantSearch&amp;kind%3Dcall%3Bdays%3D90\">認購</a></td>"
+          "<td><a href=\"zulext:SetNamedValue?WarrantSearch&amp;kind%3Dput%3Bdays%3D90\">認售</a></td></tr>"
+          "<tr><td><a href=\"zulext:SetSymbolList?2330.TW%2C2317.TW%2C2454.TW\">電子權值標的</a></td>"
+          "<td><a href=\"zulext:ExtraCallE?%28%E7%84%A1%29\">清除</a></td></tr></table></body></html>";
+}
+
 CBrokerSimHtmlPages::CBrokerSimHtmlPages() = default;
 
 CBrokerSimHtmlPages::~CBrokerSimHtmlPages() = default;
@@ -83,6 +94,10 @@ bool CBrokerSimHtmlPages::Answer(const std::string& path, const CBrokerSimOrderD
     const char* caption = file == "/html/tick/page.htm" ? TickPageCaption(QueryValue(query, "p")) : nullptr;
     if (caption != nullptr && SymbolPage(symbol, page, caption))
         return true;
+    if (file == "/html/warrant/search.htm") {
+        page = WarrantSearchPage();
+        return true;
+    }
     if (file == "/html/trade/web.htm" || file == "/html/trade/home.htm") {
         page = TradePage(file == "/html/trade/web.htm" ? "網路下單" : "網路交易", query);
         return true;

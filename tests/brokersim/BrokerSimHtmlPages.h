@@ -38,6 +38,7 @@ private:
     static std::string AccountPage(const char* title, const std::vector<CBrokerSimOrderDesk::Order>& orders);
     // The web trade pages: the parameters the terminal sent, but for the signed ones.
     static std::string TradePage(const char* title, const std::string& query);
+    static std::string WarrantSearchPage();
 
     std::mutex m_mutex;
     std::unique_ptr<CSimUniverse> m_pUniverse;

@@ -61,3 +61,16 @@ TEST(BrokerSimHtmlPages, ASymbolPageShowsItsNameAndTwentyDays)
     EXPECT_TRUE(CBrokerSimHtmlPages::Serves("/html/x"));
     EXPECT_FALSE(CBrokerSimHtmlPages::Serves("/ts/x"));
 }
+
+TEST(BrokerSimHtmlPages, TheWarrantSearchFormStoresItsCriteriaAndSendsLists)
+{
+    CBrokerSimHtmlPages pages;
+    CBrokerSimMarket market;
+    CBrokerSimBook book(market);
+    CBrokerSimOrderDesk desk(market, book);
+    std::string page;
+    ASSERT_TRUE(pages.Answer("/html/warrant/search.htm", desk, page));
+    EXPECT_NE(page.find("zulext:SetNamedValue?WarrantSearch&amp;"), std::string::npos);
+    EXPECT_NE(page.find("zulext:SetSymbolList?"), std::string::npos);
+    EXPECT_NE(page.find("zulext:ExtraCallE?"), std::string::npos);
+}

@@ -65,11 +65,13 @@ TEST_F(PaneWndTest, APaneOutsideAFrameHasNoModeAndSwallowsRightClicks)
     pPane->DestroyWindow();
 }
 
-// Without a main window the user pane's HTML window cannot be made; it goes
-// with its window, so the pane that asked for it must not free it again.
+// Without a main window's colours a warrant page's HTML window cannot be
+// made; it goes with its window, so the pane that asked for it must not free
+// it again.
 TEST_F(PaneWndTest, AUserPaneWhoseHtmlWindowFailsLeavesNothingToFreeTwice)
 {
     CPageLayout* pPage = AddPage({CRect(1, 1, 399, 299)}, 13);
+    pPage->SetPageRule("Warrant");
     pPage->GetEntry(0)->m_pItems->GetAt(0)->CreateModeData(13);
     ASSERT_NE(Open(), nullptr);
     // The pane fails, and with it its frame.

@@ -1,0 +1,3 @@
+#include "html/user/ShortCutBarTaskPanel.h"
+
+IMPLEMENT_DYNCREATE(CShortCutBarTaskPanel, CXTPTaskPanel)
