@@ -1,0 +1,172 @@
+#include "panes/tick/OddTickChart.h"
+
+#include "tests/panes/tick/TickChartWindowDesktop.h"
+
+// The board-lot line in a colour no other part of the chart has.
+class COddChartColorSet : public CChartColorSet {
+public:
+    COLORREF GetColor(int nIndex) override
+    {
+        return nIndex == 612 ? RGB(200, 100, 250) : CChartColorSet::GetColor(nIndex);
+    }
+};
+
+// The odd-lot chart with colours of its own.
+class CTestOddChart : public COddTickChart {
+    DECLARE_DYNCREATE(CTestOddChart)
+public:
+    void UseOwnColors()
+    {
+        m_colors.SelectStyle(0);
+        m_pColorSet = &m_colors;
+    }
+    COddChartColorSet m_colors;
+};
+
+IMPLEMENT_DYNCREATE(CTestOddChart, COddTickChart)
+
+namespace {
+
+class COddChartPane : public CTestTickPane {
+public:
+    CRuntimeClass* GetChildClass(int nIndex) override
+    {
+        return nIndex == TICK_KIND_TICKCHARTWND ? RUNTIME_CLASS(CTestOddChart) : CTestTickPane::GetChildClass(nIndex);
+    }
+};
+
+class OddTickChartTest : public CTickChartWindowDesktop {
+protected:
+    COddTickChart* OpenOdd(const char* pszSymbol = "2330.TW")
+    {
+        COddChartPane* pPane = Open<COddChartPane>(pszSymbol, 4, CRect(0, 0, 600, 400));
+        m_pOddPane = pPane;
+        auto* pChart = pPane != nullptr ? dynamic_cast<CTestOddChart*>(pPane->GetChild(0)) : nullptr;
+        if (pChart != nullptr)
+            pChart->UseOwnColors();
+        return pChart;
+    }
+    CTickModeData& Data() { return m_pOddPane->m_data; }
+    // The chart printed into a canvas of its client size.
+    std::unique_ptr<CCanvas> Paint(COddTickChart* pChart)
+    {
+        CRect rc;
+        pChart->GetClientRect(&rc);
+        auto canvas = std::make_unique<CCanvas>(rc.Width(), rc.Height(), RGB(1, 2, 3));
+        pChart->Print(canvas->DC(), 1);
+        return canvas;
+    }
+    COddChartPane* m_pOddPane = nullptr;
+};
+
+TEST_F(OddTickChartTest, EachSettingCommandWritesItsSettingAndTheScaleKindsStayExclusive)
+{
+    COddTickChart* pChart = OpenOdd();
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = pChart->GetStockKey();
+    ASSERT_NE(pKey, nullptr);
+    EXPECT_TRUE(pKey->IsTickSubscribed(MU_TICKLIST_ODDMATCH));
+    EXPECT_TRUE(pKey->IsTickSubscribed(MU_TICKLIST_ODDPRICE));
+    const struct {
+        UINT nID;
+        BOOL bBoardLot, bDif, bHighLow;
+        int nCoord;
+    } steps[] = {
+        {ODDTICK_CMD_BOARDLOT, FALSE, TRUE, FALSE, 0},
+        {ODDTICK_CMD_PRICEDIF, FALSE, FALSE, FALSE, 0},
+        {ODDTICK_CMD_HIGHLOW, FALSE, FALSE, TRUE, 0},
+        {ODDTICK_CMD_FITTED, FALSE, FALSE, TRUE, 1}, // unchecking the fitted scale checks the limits
+        {ODDTICK_CMD_FITTED, FALSE, FALSE, TRUE, 0},
+        {ODDTICK_CMD_LIMITS, FALSE, FALSE, TRUE, 1},
+        {ODDTICK_CMD_LIMITS, FALSE, FALSE, TRUE, 0},
+        {ODDTICK_CMD_BOARDLOT, TRUE, FALSE, TRUE, 0},
+        {ODDTICK_CMD_PRICEDIF, TRUE, TRUE, TRUE, 0},
+        {ODDTICK_CMD_HIGHLOW, TRUE, TRUE, FALSE, 0},
+    };
+    for (const auto& s : steps) {
+        pChart->OnSettingCommand(s.nID);
+        EXPECT_EQ(Data().GetShowTickChartForOdd(), s.bBoardLot) << s.nID;
+        EXPECT_EQ(Data().GetShowOddPriceDifForOdd(), s.bDif) << s.nID;
+        EXPECT_EQ(Data().GetShowHighLowPriceForOdd(), s.bHighLow) << s.nID;
+        EXPECT_EQ(Data().GetChartCoordTypeForOdd(), s.nCoord) << s.nID;
+        EXPECT_EQ(pChart->IsMenuChecked(ODDTICK_CMD_FITTED), s.nCoord == 0) << s.nID;
+        EXPECT_EQ(pChart->IsMenuChecked(ODDTICK_CMD_LIMITS), s.nCoord == 1) << s.nID;
+        EXPECT_EQ(pKey->IsTickSubscribed(MU_TICKLIST_MINUTES) != FALSE, s.bBoardLot != FALSE) << s.nID;
+        EXPECT_EQ(pKey->IsTickSubscribed(MU_TICKLIST_ODDDIF) != FALSE, s.bDif != FALSE) << s.nID;
+    }
+}
+
+TEST_F(OddTickChartTest, TheScaleFitsTheMatchesAndTheBoardLotOrSpansTheLimits)
+{
+    COddTickChart* pChart = OpenOdd();
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = pChart->GetStockKey();
+    const int n = pKey->GetTickCurrentIndex(MU_TICKLIST_ODDPRICE);
+    ASSERT_GT(n, 0);
+    BOOL bValid = FALSE;
+    EXPECT_EQ(pChart->GetBasePrice(pKey, &bValid), pKey->GetField(MU_FIELD_ODDREF));
+    EXPECT_TRUE(bValid);
+    int nHigh = pKey->GetField(MU_FIELD_ODDREF);
+    int nLow = nHigh;
+    for (int i = 0; i < n; ++i) {
+        nHigh = std::max(nHigh, pKey->GetTickField(MU_TICKLIST_ODDPRICE, i, 512));
+        nLow = std::min(nLow, pKey->GetTickField(MU_TICKLIST_ODDPRICE, i, 513));
+    }
+    for (int i = 0; i < pKey->GetTickCurrentIndex(MU_TICKLIST_MINUTES); ++i) {
+        nHigh = std::max(nHigh, pKey->GetTickField(MU_TICKLIST_MINUTES, i, 512));
+        nLow = std::min(nLow, pKey->GetTickField(MU_TICKLIST_MINUTES, i, 513));
+    }
+    EXPECT_GE(pChart->GetMaxPrice(), nHigh);
+    EXPECT_LE(pChart->GetMinPrice(), nLow);
+    EXPECT_LE(pChart->GetMaxPrice(), pKey->GetField(MU_FIELD_LIMITUP));
+    EXPECT_GE(pChart->GetMinPrice(), pKey->GetField(MU_FIELD_LIMITDOWN));
+    pChart->OnSettingCommand(ODDTICK_CMD_LIMITS);
+    EXPECT_EQ(pChart->GetMaxPrice(),
+        std::max(pKey->GetField(MU_FIELD_ODDLIMITUP), pKey->GetField(MU_FIELD_LIMITUP)));
+    EXPECT_EQ(pChart->GetMinPrice(),
+        std::min(pKey->GetField(MU_FIELD_ODDLIMITDOWN), pKey->GetField(MU_FIELD_LIMITDOWN)));
+    // The volume scale covers the largest match.
+    int nMaxVolume = 0;
+    for (int i = 0; i < n; ++i)
+        nMaxVolume = std::max(nMaxVolume, pKey->GetTickField(MU_TICKLIST_ODDPRICE, i, MU_FIELD_ODDBARVOL));
+    EXPECT_EQ(pChart->GetMaxVolume(), nMaxVolume);
+}
+
+TEST_F(OddTickChartTest, TheOddLotLineDrawsOverTheBoardLotLineWhichTheSettingHides)
+{
+    COddTickChart* pChart = OpenOdd();
+    ASSERT_NE(pChart, nullptr);
+    Data().SetShowOddPriceDifForOdd(FALSE);
+    auto both = Paint(pChart);
+    const COLORREF crOdd = Color(pChart, 78);
+    const COLORREF crBoard = Color(pChart, 612);
+    EXPECT_GT(both->Count(crOdd), 50);
+    EXPECT_GT(both->Count(crBoard), 50);
+    EXPECT_GT(both->Count(Color(pChart, 75)), 0) << "volume bars";
+    pChart->OnSettingCommand(ODDTICK_CMD_BOARDLOT);
+    auto odd = Paint(pChart);
+    EXPECT_GT(odd->Count(crOdd), 50);
+    EXPECT_EQ(odd->Count(crBoard), 0);
+    EXPECT_TRUE(pChart->GetSettingButton()->IsWindowVisible());
+}
+
+TEST_F(OddTickChartTest, ASymbolWithoutOddLotsShowsTheNotice)
+{
+    COddTickChart* pChart = OpenOdd("TSE.TW");
+    ASSERT_NE(pChart, nullptr);
+    auto canvas = Paint(pChart);
+    EXPECT_EQ(canvas->Count(Color(pChart, 78)), 0);
+    EXPECT_GT(canvas->Count(Color(pChart, 21)), 10) << "the notice's text";
+    EXPECT_FALSE(pChart->GetSettingButton()->IsWindowVisible());
+}
+
+TEST(OddTickChartWatermarkTest, TheWatermarkIsThreeFontsHighButFitsTheBody)
+{
+    const struct {
+        int nFont, nWidth, nChars, nHeight;
+    } cases[] = {{-12, 600, 4, 36}, {12, 600, 4, 36}, {-12, 60, 4, 15}, {-12, 3, 4, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(COddTickChart::CalcWatermarkFontHeight(c.nFont, c.nWidth, c.nChars), c.nHeight) << c.nWidth;
+}
+
+} // namespace
