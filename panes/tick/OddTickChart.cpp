@@ -7,6 +7,8 @@
 #include "panes/tick/TickModeData.h"
 #include "platform/kit/XTPCommandBars.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNCREATE(COddTickChart, CTickChartWnd)
 
 BEGIN_MESSAGE_MAP(COddTickChart, CTickChartWnd)
@@ -208,6 +210,20 @@ BOOL COddTickChart::RecalcScalesAndLabels(CStockKey* pKey)
     CalcPriceRange(&nChanged);
     CalcOddPriceLabels();
     CalcMaxVolume(&nChanged);
+    // The label columns are as wide as their widest texts.
+    CFont* pFont = NULL;
+    if (!GetChartFont(&pFont, FALSE))
+        return TRUE;
+    int nPrice = 0;
+    for (int nValue : m_nPriceLabel) {
+        CString strText;
+        if (nValue != MU_NOVALUE && pKey->GetPriceString(nValue, strText) != MU_NOVALUE)
+            nPrice = std::max<int>(nPrice, WithMeasureDC(NULL, [&](CDC* pDC) { return MeasureChartText(pDC, pFont, strText); }).cx);
+    }
+    CString strVolume;
+    strVolume.Format("%d", m_nMaxVolume);
+    const int nVolume = WithMeasureDC(NULL, [&](CDC* pDC) { return MeasureChartText(pDC, pFont, strVolume); }).cx;
+    SetLabelWidths(nPrice, nVolume, 0);
     return TRUE;
 }
 

@@ -1,6 +1,13 @@
 #include "panes/tick/OddTickChart.h"
 
+#include "platform/test/desktop/Artifacts.h"
+#include "platform/user/WindowTable.h"
+
+#include <QImage>
+#include <QString>
 #include "tests/panes/tick/TickChartWindowDesktop.h"
+
+#include <map>
 
 // The board-lot line in a colour no other part of the chart has.
 class COddChartColorSet : public CChartColorSet {
@@ -20,7 +27,13 @@ public:
         m_colors.SelectStyle(0);
         m_pColorSet = &m_colors;
     }
+    int GetQuoteField(CStockKey* pKey, int nFieldID) override
+    {
+        const auto it = m_quote.find(nFieldID);
+        return it != m_quote.end() ? it->second : COddTickChart::GetQuoteField(pKey, nFieldID);
+    }
     COddChartColorSet m_colors;
+    std::map<int, int> m_quote;
 };
 
 IMPLEMENT_DYNCREATE(CTestOddChart, COddTickChart)
@@ -121,6 +134,10 @@ TEST_F(OddTickChartTest, TheScaleFitsTheMatchesAndTheBoardLotOrSpansTheLimits)
     EXPECT_LE(pChart->GetMaxPrice(), pKey->GetField(MU_FIELD_LIMITUP));
     EXPECT_GE(pChart->GetMinPrice(), pKey->GetField(MU_FIELD_LIMITDOWN));
     pChart->OnSettingCommand(ODDTICK_CMD_LIMITS);
+    pChart->Invalidate(FALSE);
+    pChart->UpdateWindow();
+    ZulWindowImage(pChart->GetSafeHwnd())
+        .save(QString::fromStdString(zultest::ArtifactFile("panes/tick-odd-chart-limits.png")), "PNG");
     EXPECT_EQ(pChart->GetMaxPrice(),
         std::max(pKey->GetField(MU_FIELD_ODDLIMITUP), pKey->GetField(MU_FIELD_LIMITUP)));
     EXPECT_EQ(pChart->GetMinPrice(),
@@ -138,6 +155,9 @@ TEST_F(OddTickChartTest, TheOddLotLineDrawsOverTheBoardLotLineWhichTheSettingHid
     ASSERT_NE(pChart, nullptr);
     Data().SetShowOddPriceDifForOdd(FALSE);
     auto both = Paint(pChart);
+    pChart->Invalidate(FALSE);
+    pChart->UpdateWindow();
+    ZulWindowImage(pChart->GetSafeHwnd()).save(QString::fromStdString(zultest::ArtifactFile("panes/tick-odd-chart.png")), "PNG");
     const COLORREF crOdd = Color(pChart, 78);
     const COLORREF crBoard = Color(pChart, 612);
     EXPECT_GT(both->Count(crOdd), 50);
@@ -148,6 +168,13 @@ TEST_F(OddTickChartTest, TheOddLotLineDrawsOverTheBoardLotLineWhichTheSettingHid
     EXPECT_GT(odd->Count(crOdd), 50);
     EXPECT_EQ(odd->Count(crBoard), 0);
     EXPECT_TRUE(pChart->GetSettingButton()->IsWindowVisible());
+    // The difference strip: bars up and down from the boundary of the two areas.
+    const COLORREF crUp = Color(pChart, 76);
+    const COLORREF crDown = Color(pChart, 77);
+    EXPECT_EQ(odd->Count(crUp) + odd->Count(crDown), 0);
+    Data().SetShowOddPriceDifForOdd(TRUE);
+    auto dif = Paint(pChart);
+    EXPECT_GT(dif->Count(crUp) + dif->Count(crDown), 0);
 }
 
 TEST_F(OddTickChartTest, ASymbolWithoutOddLotsShowsTheNotice)
@@ -158,6 +185,28 @@ TEST_F(OddTickChartTest, ASymbolWithoutOddLotsShowsTheNotice)
     EXPECT_EQ(canvas->Count(Color(pChart, 78)), 0);
     EXPECT_GT(canvas->Count(Color(pChart, 21)), 10) << "the notice's text";
     EXPECT_FALSE(pChart->GetSettingButton()->IsWindowVisible());
+}
+
+TEST_F(OddTickChartTest, TheOddLotStateGivesTheWatermarkText)
+{
+    auto* pChart = static_cast<CTestOddChart*>(OpenOdd());
+    ASSERT_NE(pChart, nullptr);
+    const struct {
+        int n872, n826;
+        UINT nString;
+    } cases[] = {{'2', '0', 40114}, {'3', '0', 40115}, {'7', '0', 40118}, {'0', '1', 64795}, {'0', '2', 64796}};
+    for (const auto& c : cases) {
+        pChart->m_quote[872] = c.n872;
+        pChart->m_quote[826] = c.n826;
+        BOOL bOddState = FALSE;
+        CString strExpected;
+        strExpected.LoadString(c.nString);
+        EXPECT_STREQ(pChart->GetStatusText(pChart->GetStockKey(), &bOddState), strExpected) << c.nString;
+        EXPECT_TRUE(bOddState) << c.nString;
+    }
+    // A state text paints the body in the state colour.
+    Data().SetShowOddPriceDifForOdd(FALSE);
+    EXPECT_GT(Paint(pChart)->Count(Color(pChart, 548)), 20);
 }
 
 TEST(OddTickChartWatermarkTest, TheWatermarkIsThreeFontsHighButFitsTheBody)

@@ -1,5 +1,10 @@
 #include "panes/tick/TickTSOddWnd.h"
 
+#include "platform/test/desktop/Artifacts.h"
+#include "platform/user/WindowTable.h"
+
+#include <QImage>
+#include <QString>
 #include "tests/panes/tick/TickChartWindowDesktop.h"
 
 class CTestOddList : public CTickTSOddWnd {
@@ -87,6 +92,9 @@ TEST_F(TickTSOddWndTest, TheListShowsTheNewestMatches)
     CCanvas canvas(rc.Width(), rc.Height(), RGB(1, 2, 3));
     pList->Print(canvas.DC(), 1);
     EXPECT_GT(canvas.Count(Color(pList, 92)), 10) << "the title and the column titles";
+    pList->Invalidate(FALSE);
+    pList->UpdateWindow();
+    ZulWindowImage(pList->GetSafeHwnd()).save(QString::fromStdString(zultest::ArtifactFile("panes/tick-odd-list.png")), "PNG");
 }
 
 TEST_F(TickTSOddWndTest, ASymbolWithoutOddLotsShowsTheNotice)
