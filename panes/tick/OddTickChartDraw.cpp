@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -470,10 +471,16 @@ void COddTickChart::DrawPriceLabelsAroundRef(CDC* pDC)
     const int nDown = nDown11 == 0 || nDown854 == 0 ? nDown854 : std::min(nDown11, nDown854);
     CFont* pOld = pDC->SelectObject(pFont);
     const int nRefY = PriceY(nRef);
+    const int nGap = pDC->GetTextExtent("0").cy;
+    std::vector<int> drawn;
     for (int nValue : m_nPriceLabel) {
         if (nValue == MU_NOVALUE || nValue > m_nMaxPrice || nValue < m_nMinPrice)
             continue;
         const int y = PriceY(nValue);
+        // A label that would overlap one drawn already is left out; the reference comes first.
+        if (std::any_of(drawn.begin(), drawn.end(), [y, nGap](int d) { return std::abs(d - y) < nGap; }))
+            continue;
+        drawn.push_back(y);
         CString strText;
         pKey->GetPriceString(nValue, strText);
         int nBack = kColorBackground;
