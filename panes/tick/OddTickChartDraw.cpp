@@ -91,26 +91,41 @@ void COddTickChart::DrawTitle(CDC* pDC, int x)
     CFont* pOld = pDC->SelectObject(pFont);
     const COLORREF crBack = pDC->SetBkColor(GetSetColor(kColorBackground));
     const COLORREF crText = pDC->SetTextColor(GetSetColor(kColorText));
-    CString strName = pKey->GetName();
     CString strTitle;
     strTitle.LoadString(kTitleString);
-    CString strLast;
-    const int nLast = GetQuoteField(pKey, MU_FIELD_ODDLAST);
-    if (IsValidPointPrice(pKey->GetSymbolType(), pKey->GetSubType(), nLast))
-        pKey->GetPriceString(nLast, strLast);
-    const CString texts[] = {strName, strTitle, strLast};
-    BOOL bValid = FALSE;
-    const int nRef = GetBasePrice(pKey, &bValid);
-    const int colors[] = {kColorText, kColorText,
-        !bValid || nLast == nRef ? kColorLevel : nLast > nRef ? kColorUp : kColorDown};
+    std::vector<std::pair<CString, int>> items = {{pKey->GetName(), kColorText}, {strTitle, kColorText}};
+    // The odd lots' time, last price, change, change ratio and volume.
+    const int nRef = GetQuoteField(pKey, MU_FIELD_REF);
+    const auto signColor = [](int v) { return v == MU_NOVALUE || v == 0 ? kColorLevel : v > 0 ? kColorUp : kColorDown; };
+    for (const int nField : {MU_FIELD_ODDTIME, MU_FIELD_ODDLAST, MU_FIELD_ODDDIFF, MU_FIELD_ODDCHANGEPCT, MU_FIELD_ODDTOTALVOL}) {
+        CString strText;
+        const int v = GetQuoteFieldString(pKey, nField, &strText, 0);
+        int nColor = kColorLevel;
+        if (nField == MU_FIELD_ODDLAST) {
+            if (!IsValidPointPrice(pKey->GetSymbolType(), pKey->GetSubType(), v))
+                strText = "--";
+            else if (v == GetQuoteField(pKey, MU_FIELD_ODDLIMITUP) || v == GetQuoteField(pKey, MU_FIELD_ODDLIMITDOWN))
+                nColor = v == GetQuoteField(pKey, MU_FIELD_ODDLIMITUP) ? kColorLimitUpText : kColorLimitDownText;
+            else if (IsValidPointPrice(pKey->GetSymbolType(), pKey->GetSubType(), nRef))
+                nColor = signColor(v - nRef);
+        } else if (nField == MU_FIELD_ODDDIFF || nField == MU_FIELD_ODDCHANGEPCT) {
+            nColor = signColor(v);
+        }
+        items.emplace_back(strText, nColor);
+    }
     x += 2;
-    for (size_t i = 0; i < 3 && x < rc.right; ++i) {
-        if (texts[i].IsEmpty())
+    for (size_t i = 0; i < items.size() && x < rc.right; ++i) {
+        const CString& strText = items[i].first;
+        if (strText.IsEmpty())
             continue;
-        pDC->SetTextColor(GetSetColor(colors[i]));
+        const int w = pDC->GetTextExtent(strText).cx;
+        // A quote field that does not fit before the right edge ends the title; the names are cut.
+        if (i >= 2 && x + w > rc.right)
+            break;
+        pDC->SetTextColor(GetSetColor(items[i].second));
         CRect rcText(x, rc.top, rc.right, rc.bottom + 1);
-        pDC->DrawText(texts[i], &rcText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
-        x += pDC->GetTextExtent(texts[i]).cx + 8;
+        pDC->DrawText(strText, &rcText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+        x += w + 8;
     }
     pDC->SetTextColor(crText);
     pDC->SetBkColor(crBack);

@@ -175,6 +175,12 @@ TEST_F(OddTickChartTest, TheOddLotLineDrawsOverTheBoardLotLineWhichTheSettingHid
     Data().SetShowOddPriceDifForOdd(TRUE);
     auto dif = Paint(pChart);
     EXPECT_GT(dif->Count(crUp) + dif->Count(crDown), 0);
+    // The pointer over the body and a double click there leave the chart whole.
+    const CRect rcBody = pChart->GetBodyRect();
+    for (const UINT nMessage : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_MOUSEMOVE})
+        pChart->SendMessage(nMessage, 0, MAKELPARAM(rcBody.CenterPoint().x, rcBody.CenterPoint().y));
+    PumpUntilIdle();
+    EXPECT_GT(Paint(pChart)->Count(crOdd), 50);
 }
 
 TEST_F(OddTickChartTest, ASymbolWithoutOddLotsShowsTheNotice)
