@@ -87,6 +87,14 @@ public:
     int PriceY(int nPrice) const;
     CButton* GetSettingButton() { return &m_btnSetting; }
 
+    // The data window: the odd-lot match at an index, then the board lot's deal at its time.
+    int GetPriceInfoRows(int nIndex, CStockKey* pKey, CInfoRow* pRows, BOOL bCursorValue, double dValue,
+        BOOL bPriceSubChart, int left, int top, int right, int bottom) override;
+    int GetBenchmarkInfoRows(int nCount, int nTime, CInfoRow* pRows) override;
+    // The last entry not after a time: of the price differences, and of the board lot's deals (-1 past them).
+    int FindPriceDifIndexByTime(CStockKey* pKey, int nTime);
+    int FindBoardDealIndexByTime(CStockKey* pKey, int nTime);
+
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);

@@ -1,5 +1,7 @@
 #include "panes/tick/OddTickChart.h"
 
+#include "charts/tools/InfoRow.h"
+
 #include "platform/test/desktop/Artifacts.h"
 #include "platform/user/WindowTable.h"
 
@@ -213,6 +215,48 @@ TEST_F(OddTickChartTest, TheOddLotStateGivesTheWatermarkText)
     // A state text paints the body in the state colour.
     Data().SetShowOddPriceDifForOdd(FALSE);
     EXPECT_GT(Paint(pChart)->Count(Color(pChart, 548)), 20);
+}
+
+TEST_F(OddTickChartTest, TheDataWindowListsTheMatchAndTheBoardLotDealAtItsTime)
+{
+    COddTickChart* pChart = OpenOdd();
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = pChart->GetStockKey();
+    const int nMatch = pKey->GetTickCurrentIndex(MU_TICKLIST_ODDMATCH) / 2;
+    ASSERT_GT(nMatch, 0);
+    CToolPoint tool;
+    tool.nTime = nMatch;
+    tool.dValue = pKey->GetField(MU_FIELD_REF);
+    CInfoRow rows[40];
+    const int n = pChart->GetDataWindowRows(0, &tool, rows);
+    ASSERT_GE(n, 11);
+    const int t = pKey->GetTickField(MU_TICKLIST_ODDMATCH, nMatch, MU_FIELD_TIME);
+    CString strTime;
+    strTime.Format("%02d:%02d:%02d", t / 3600, t / 60 % 60, t % 60);
+    EXPECT_STREQ(rows[1].m_strValue, strTime);
+    CString strPrice;
+    pKey->GetTickFieldString(MU_TICKLIST_ODDMATCH, nMatch, MU_FIELD_LAST, strPrice, 0);
+    EXPECT_STREQ(rows[2].m_strValue, strPrice);
+    // The board lot's last deal not after the match, its price coloured against the reference.
+    int nDeal = pKey->GetTickCurrentIndex(MU_TICKLIST_TRADES) - 1;
+    while (nDeal > 0 && pKey->GetTickField(MU_TICKLIST_TRADES, nDeal, MU_FIELD_TIME) > t)
+        --nDeal;
+    const int nDealTime = pKey->GetTickField(MU_TICKLIST_TRADES, nDeal, MU_FIELD_TIME);
+    CString strDealTime;
+    strDealTime.Format("%02d:%02d:%02d", nDealTime / 3600, nDealTime / 60 % 60, nDealTime % 60);
+    EXPECT_STREQ(rows[n - 3].m_strValue, strDealTime);
+    const int nDealPrice = pKey->GetTickField(MU_TICKLIST_TRADES, nDeal, MU_FIELD_LAST);
+    const int nRef = pKey->GetField(MU_FIELD_REF);
+    EXPECT_EQ(rows[n - 2].m_crValue & 0xFFFFFF, Color(pChart, nDealPrice > nRef ? 28 : nDealPrice < nRef ? 29 : 27));
+    // Without the board-lot line the three rows go; past the matches every value is the no-match text.
+    Data().SetShowTickChartForOdd(FALSE);
+    EXPECT_EQ(pChart->GetDataWindowRows(0, &tool, rows), n - 3);
+    tool.nTime = pKey->GetTickCurrentIndex(MU_TICKLIST_ODDMATCH) + 5;
+    pChart->GetDataWindowRows(0, &tool, rows);
+    CString strNone;
+    strNone.LoadString(39129);
+    EXPECT_STREQ(rows[2].m_strValue, strNone);
+    EXPECT_STREQ(rows[5].m_strValue, strNone);
 }
 
 TEST(OddTickChartWatermarkTest, TheWatermarkIsThreeFontsHighButFitsTheBody)
