@@ -65,6 +65,7 @@ public:
     BOOL RecalcScalesAndLabels(CStockKey* pKey);
 
     // Layout and drawing.
+    BOOL FindNearestTickAtX(CStockKey* pKey, int left, int top, int right, int bottom, int x, int* pIndex) override;
     BOOL CalcTitleRect(CDC* pDC, CRect* pTitle, CRect* pClient);
     int PlaceSettingButton(CDC* pDC, CRect rcTitle, int nStyle);
     BOOL CalcOddLayout(CDC* pDC, CRect rcClient);
@@ -124,4 +125,7 @@ private:
     int m_nOddHighTime = MU_NOVALUE;
     int m_nOddLow = MU_NOVALUE;
     int m_nOddLowTime = MU_NOVALUE;
+    // The price scale as the tools read it, for the paint under way.
+    TickPriceMapping m_priceMap;
+    BOOL m_bPriceMap = FALSE;
 };

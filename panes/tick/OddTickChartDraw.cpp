@@ -195,8 +195,10 @@ void COddTickChart::Paint(CDC* pDC, BOOL bPrint)
     if (!CalcTitleRect(pDC, &m_rcTitle, &rcRest))
         return;
     DrawTitle(pDC, PlaceSettingButton(pDC, m_rcTitle, GetColorSet()->GetStyle()));
+    m_bPriceMap = FALSE;
     if (!CalcOddLayout(pDC, rcRest))
         return;
+    m_bPriceMap = GetPriceMapping(pKey, m_rcPriceArea, &m_priceMap);
     pDC->FillSolidRect(&m_rcChartBody, GetSetColor(kColorBody));
     DrawMinTimeAxis(pDC, m_rcTimeAxis, m_rcChartBody);
     DrawStatusWatermark(pDC);
@@ -211,6 +213,8 @@ void COddTickChart::Paint(CDC* pDC, BOOL bPrint)
 
 int COddTickChart::PriceY(int nPrice) const
 {
+    if (m_bPriceMap)
+        return m_priceMap.ToY(nPrice);
     return PriceToY(nPrice, m_rcPriceArea, m_rcPriceArea, m_nMinPrice, m_nMaxPrice, m_nMinPrice, TRUE);
 }
 

@@ -7,6 +7,7 @@
 #include "quotedata/QuoteFieldFormat.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -43,6 +44,36 @@ CString LoadText(UINT nID)
 }
 
 } // namespace
+
+BOOL COddTickChart::FindNearestTickAtX(CStockKey* pKey, int left, int top, int right, int bottom, int x, int* pIndex)
+{
+    *pIndex = -1;
+    const int n = pKey != NULL
+        ? std::min(GetTickCurrentIndex(pKey, m_nOddDealSeries), GetTickCurrentIndex(pKey, m_nOddMinuteSeries))
+        : 0;
+    // The match nearest x: the lowest index of those at it, the right one of two as near.
+    int nBest = -1;
+    int nBestDistance = 0;
+    int nLastX = MU_NOVALUE;
+    for (int i = 0; i < n; ++i) {
+        const int t = GetTickField(pKey, m_nOddDealSeries, i, MU_FIELD_TIME);
+        if (!IsValidDaySeconds(t)
+            || !IsValidPointPrice(pKey->GetSymbolType(), pKey->GetSubType(),
+                GetTickField(pKey, m_nOddDealSeries, i, MU_FIELD_LAST)))
+            continue;
+        const int xi = TimeToX(left, top, right, bottom, t, FALSE);
+        const int d = std::abs(xi - x);
+        if (nBest < 0 || d < nBestDistance || (d == nBestDistance && d != 0 && xi != nLastX)) {
+            nBest = i;
+            nBestDistance = d;
+        }
+        nLastX = xi;
+    }
+    if (nBest < 0 || x > nLastX)
+        return FALSE;
+    *pIndex = nBest;
+    return TRUE;
+}
 
 int COddTickChart::FindPriceDifIndexByTime(CStockKey* pKey, int nTime)
 {

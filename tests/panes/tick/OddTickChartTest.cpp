@@ -259,6 +259,34 @@ TEST_F(OddTickChartTest, TheDataWindowListsTheMatchAndTheBoardLotDealAtItsTime)
     EXPECT_STREQ(rows[5].m_strValue, strNone);
 }
 
+TEST_F(OddTickChartTest, TheMatchNearestAnXIsFoundAtBetweenAndBeyondTheMatches)
+{
+    COddTickChart* pChart = OpenOdd();
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = pChart->GetStockKey();
+    const int n = pKey->GetTickCurrentIndex(MU_TICKLIST_ODDMATCH);
+    ASSERT_GT(n, 3);
+    const CRect rc(20, 20, 1820, 300);
+    const auto xOf = [&](int i) {
+        return pChart->TimeToX(rc.left, rc.top, rc.right, rc.bottom,
+            pKey->GetTickField(MU_TICKLIST_ODDMATCH, i, MU_FIELD_TIME), FALSE);
+    };
+    const int k = n / 2;
+    ASSERT_LT(xOf(k), xOf(k + 1));
+    const struct {
+        int x;
+        BOOL bFound;
+        int nIndex;
+    } cases[] = {{xOf(k), TRUE, k}, {xOf(k) + 1, TRUE, k}, {xOf(k + 1) - 1, TRUE, k + 1}, {rc.left, TRUE, 0},
+        {xOf(n - 1), TRUE, n - 1}, {xOf(n - 1) + 1, FALSE, -1}};
+    for (const auto& c : cases) {
+        int nIndex = -2;
+        EXPECT_EQ(pChart->FindNearestTickAtX(pKey, rc.left, rc.top, rc.right, rc.bottom, c.x, &nIndex), c.bFound)
+            << c.x;
+        EXPECT_EQ(nIndex, c.nIndex) << c.x;
+    }
+}
+
 TEST(OddTickChartWatermarkTest, TheWatermarkIsThreeFontsHighButFitsTheBody)
 {
     const struct {
