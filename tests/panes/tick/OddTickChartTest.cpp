@@ -29,6 +29,12 @@ public:
         m_colors.SelectStyle(0);
         m_pColorSet = &m_colors;
     }
+    // A bar list cut short, as a partial update leaves it; -1 for the whole list.
+    int GetTickCurrentIndex(CStockKey* pKey, int nTickKind) override
+    {
+        const int n = COddTickChart::GetTickCurrentIndex(pKey, nTickKind);
+        return nTickKind == MU_TICKLIST_ODDPRICE && m_nBars >= 0 ? std::min(n, m_nBars) : n;
+    }
     int GetQuoteField(CStockKey* pKey, int nFieldID) override
     {
         const auto it = m_quote.find(nFieldID);
@@ -36,6 +42,7 @@ public:
     }
     COddChartColorSet m_colors;
     std::map<int, int> m_quote;
+    int m_nBars = -1;
 };
 
 IMPLEMENT_DYNCREATE(CTestOddChart, COddTickChart)
@@ -257,6 +264,14 @@ TEST_F(OddTickChartTest, TheDataWindowListsTheMatchAndTheBoardLotDealAtItsTime)
     strNone.LoadString(39129);
     EXPECT_STREQ(rows[2].m_strValue, strNone);
     EXPECT_STREQ(rows[5].m_strValue, strNone);
+    // A match whose bar has not come yet shows its price but no volume.
+    auto* pTest = static_cast<CTestOddChart*>(pChart);
+    pTest->m_nBars = nMatch;
+    tool.nTime = nMatch;
+    pChart->GetDataWindowRows(0, &tool, rows);
+    EXPECT_STREQ(rows[2].m_strValue, strPrice);
+    EXPECT_STREQ(rows[5].m_strValue, strNone);
+    EXPECT_GT(Paint(pChart)->Count(Color(pChart, 78)), 20) << "the line over the bars there are";
 }
 
 TEST_F(OddTickChartTest, TheMatchNearestAnXIsFoundAtBetweenAndBeyondTheMatches)
