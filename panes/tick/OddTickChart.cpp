@@ -157,6 +157,7 @@ void COddTickChart::OnSettingCommand(UINT nID)
         InitChartMode();
         m_redrawAnchors.Reset();
         RecalcScalesAndLabels(pKey);
+        FollowLastTick();
     }
     Invalidate();
 }
@@ -318,6 +319,9 @@ void COddTickChart::OnZNDataNotify(int nKind, void* pData, BOOL bRedraw)
         return;
     m_redrawAnchors.Reset();
     RecalcScalesAndLabels(pKey);
+    // An anchored tool stays on the last match.
+    if (nKind >= 3)
+        FollowLastTick();
     if (IsRedrawDeferred()) {
         SetOwnerPaneDirty(TRUE);
         return;

@@ -2,7 +2,11 @@
 
 #include "charts/tools/InfoRow.h"
 
+#include "charts/tools/ExamineTool.h"
+#include "charts/tools/ToolMgr.h"
+#include "frame/MainFrame.h"
 #include "platform/test/desktop/Artifacts.h"
+#include "tests/frame/MainFrameParent.h"
 #include "platform/user/WindowTable.h"
 
 #include <QImage>
@@ -33,6 +37,8 @@ public:
     int GetTickCurrentIndex(CStockKey* pKey, int nTickKind) override
     {
         const int n = COddTickChart::GetTickCurrentIndex(pKey, nTickKind);
+        if (nTickKind == MU_TICKLIST_ODDMATCH && m_nMatches >= 0)
+            return std::min(n, m_nMatches);
         return nTickKind == MU_TICKLIST_ODDPRICE && m_nBars >= 0 ? std::min(n, m_nBars) : n;
     }
     int GetQuoteField(CStockKey* pKey, int nFieldID) override
@@ -43,6 +49,7 @@ public:
     COddChartColorSet m_colors;
     std::map<int, int> m_quote;
     int m_nBars = -1;
+    int m_nMatches = -1;
 };
 
 IMPLEMENT_DYNCREATE(CTestOddChart, COddTickChart)
@@ -300,6 +307,28 @@ TEST_F(OddTickChartTest, TheMatchNearestAnXIsFoundAtBetweenAndBeyondTheMatches)
             << c.x;
         EXPECT_EQ(nIndex, c.nIndex) << c.x;
     }
+}
+
+TEST_F(OddTickChartTest, AToolAnchoredAtTheLastMatchStaysThereAsMatchesArrive)
+{
+    CMainFrame* pFrame = MakeMainFrameTheParent(m_hParent, FALSE);
+    ASSERT_NE(pFrame, nullptr);
+    ASSERT_NE(pFrame->GetToolMgr(), nullptr);
+    pFrame->GetToolMgr()->SetCurrentTool(13);
+    auto* pChart = static_cast<CTestOddChart*>(OpenOdd());
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = pChart->GetStockKey();
+    const int n = pKey->GetTickCurrentIndex(MU_TICKLIST_ODDMATCH);
+    ASSERT_GT(n, 3);
+    auto* pInspector = static_cast<CInspectorTool*>(pFrame->GetToolMgr()->GetTool(13).get());
+    pChart->m_nMatches = n - 2;
+    pChart->EnableDrawTool(TRUE);
+    EXPECT_EQ(pInspector->GetInspectedIndex(), n - 3);
+    EXPECT_EQ(pInspector->GetInspectedValue(), pKey->GetTickField(MU_TICKLIST_ODDMATCH, n - 3, MU_FIELD_LAST));
+    pChart->m_nMatches = -1;
+    ZNSymbolNotify record = SymbolRecord("2330.TW", {MU_TICKLIST_ODDMATCH});
+    pChart->OnZNDataNotify(4, &record, TRUE);
+    EXPECT_EQ(pInspector->GetInspectedIndex(), n - 1);
 }
 
 TEST(OddTickChartWatermarkTest, TheWatermarkIsThreeFontsHighButFitsTheBody)
