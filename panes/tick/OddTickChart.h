@@ -49,7 +49,6 @@ public:
 
     // Scales.
     int GetBasePrice(CStockAttr* pAttr, BOOL* pValid) override;
-    int GetReferencePriceText(CStockKey* pKey, CString* pText);
     BOOL GetPriceScaleType(CStockAttr* pAttr, int* pType, int* pKind) override;
     BOOL CalcPriceRange(int* pChanged) override;
     BOOL CalcPriceRangeByData(CStockAttr* pAttr, int nKind) override;
@@ -69,10 +68,7 @@ public:
     BOOL CalcTitleRect(CDC* pDC, CRect* pTitle, CRect* pClient);
     int PlaceSettingButton(CDC* pDC, CRect rcTitle, int nStyle);
     BOOL CalcOddLayout(CDC* pDC, CRect rcClient);
-    const CRect& GetTitleRect() const { return m_rcTitle; }
     const CRect& GetBodyRect() const { return m_rcChartBody; }
-    const CRect& GetPriceAreaRect() const { return m_rcPriceArea; }
-    const CRect& GetVolumeAreaRect() const { return m_rcVolumeArea; }
     BOOL DrawChartData(CDC* pDC);
     void DoDrawMin(CDC* pDC, CRect rcPrice);
     void DoDrawMinBenchmark(CDC* pDC, CRect rcPrice);

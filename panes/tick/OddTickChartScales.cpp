@@ -50,18 +50,6 @@ int COddTickChart::GetBasePrice(CStockAttr* pAttr, BOOL* pValid)
     return v;
 }
 
-int COddTickChart::GetReferencePriceText(CStockKey* pKey, CString* pText)
-{
-    BOOL bValid = FALSE;
-    const int v = pKey != NULL ? GetBasePrice(pKey, &bValid) : MU_NOVALUE;
-    if (pText != NULL) {
-        pText->Empty();
-        if (bValid)
-            pKey->GetPriceString(v, *pText);
-    }
-    return bValid ? v : MU_NOVALUE;
-}
-
 BOOL COddTickChart::GetPriceScaleType(CStockAttr* pAttr, int* pType, int* pKind)
 {
     CTickModeData* pData = GetModeData();
