@@ -112,6 +112,17 @@ TEST_F(OddTickChartTest, EachSettingCommandWritesItsSettingAndTheScaleKindsStayE
         {ODDTICK_CMD_PRICEDIF, TRUE, TRUE, TRUE, 0},
         {ODDTICK_CMD_HIGHLOW, TRUE, TRUE, FALSE, 0},
     };
+    // The button's menu offers the five commands.
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(ODDTICK_SETTING_MENU));
+    CMenu* pPopup = menu.GetSubMenu(0);
+    ASSERT_NE(pPopup, nullptr);
+    std::vector<UINT> commands;
+    for (UINT i = 0; i < pPopup->GetMenuItemCount(); ++i)
+        if (pPopup->GetMenuItemID(static_cast<int>(i)) != 0)
+            commands.push_back(pPopup->GetMenuItemID(static_cast<int>(i)));
+    EXPECT_EQ(commands, (std::vector<UINT> {ODDTICK_CMD_BOARDLOT, ODDTICK_CMD_PRICEDIF, ODDTICK_CMD_HIGHLOW,
+                            ODDTICK_CMD_FITTED, ODDTICK_CMD_LIMITS}));
     for (const auto& s : steps) {
         pChart->OnSettingCommand(s.nID);
         EXPECT_EQ(Data().GetShowTickChartForOdd(), s.bBoardLot) << s.nID;
