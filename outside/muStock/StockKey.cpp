@@ -56,8 +56,10 @@ void FreeRows(CPtrArray& rows)
 BOOL IsMinuteListPrice(int nList, int nField)
 {
     return (nList == MU_TICKLIST_AVERAGE && nField == MU_FIELD_AVERAGE)
-        || (nList == MU_TICKLIST_ODDPRICE && nField == MU_FIELD_ODDPRICE)
-        || (nList == MU_TICKLIST_ODDDIF && nField == MU_FIELD_ODDDIF);
+        || (nList == MU_TICKLIST_ODDPRICE && nField >= MU_FIELD_ODDPRICE - 3 && nField <= MU_FIELD_ODDPRICE)
+        || (nList == MU_TICKLIST_ODDDIF && nField == MU_FIELD_ODDDIF)
+        || ((nList == MU_TICKLIST_ODDMATCH || nList == MU_TICKLIST_ODDSIMULATE)
+            && (nField == MU_FIELD_ODDDIFF || nField == MU_FIELD_ODDDIF));
 }
 
 // The key's field of each quote server value; 0 for values kept elsewhere.
@@ -171,7 +173,7 @@ void CStockKey::Reset()
     std::fill(m_fields.begin(), m_fields.end(), MU_NOVALUE);
     m_ticks.clear();
     m_minutes.clear();
-    m_oddFold = COddLotFold();
+    m_odd = SimOddTrading();
     m_lists.clear();
     m_dbTables.clear();
     m_nBidSide = 0;
@@ -455,7 +457,8 @@ void CStockKey::MarkTicksUpdated()
     if (HasAverageList())
         m_nTickUpdated |= ListBit(MU_TICKLIST_AVERAGE);
     if (HasOddLots())
-        m_nTickUpdated |= ListBit(MU_TICKLIST_ODDPRICE) | ListBit(MU_TICKLIST_ODDDIF);
+        m_nTickUpdated |= ListBit(MU_TICKLIST_ODDMATCH) | ListBit(MU_TICKLIST_ODDSIMULATE)
+            | ListBit(MU_TICKLIST_ODDPRICE) | ListBit(MU_TICKLIST_ODDDIF);
 }
 
 int CStockKey::OddLotPrice(const CMinute& bar) const
@@ -478,14 +481,6 @@ int CStockKey::GetMinuteListField(int nList, const CMinute& bar, int nFieldID) c
         if (nFieldID == MU_FIELD_AVERAGE && bar.m_dDayVolume > 0)
             return static_cast<int>(std::lround(bar.m_dDayAmount / bar.m_dDayVolume));
         return TraderField(bar.m_nAskSide, bar.m_nBidSide, bar.m_dDayAmount, nFieldID);
-    case MU_TICKLIST_ODDPRICE:
-        return nFieldID == MU_FIELD_ODDPRICE ? OddLotPrice(bar) : MU_NOVALUE;
-    case MU_TICKLIST_ODDDIF: {
-        const int nOdd = OddLotPrice(bar);
-        if (nFieldID != MU_FIELD_ODDDIF || nOdd == MU_NOVALUE || bar.m_nClose == MU_NOVALUE)
-            return MU_NOVALUE;
-        return nOdd - bar.m_nClose;
-    }
     default:
         return MU_NOVALUE;
     }
@@ -532,7 +527,7 @@ void CStockKey::RebuildMinutes()
     std::vector<CTick> ticks;
     ticks.swap(m_ticks);
     m_minutes.clear();
-    m_oddFold = COddLotFold();
+    m_odd = SimOddTrading();
     m_nBidSide = 0;
     m_nAskSide = 0;
     for (const CTick& tick : ticks)
@@ -607,38 +602,34 @@ void CStockKey::UpdateOddLotFields()
 {
     if (!HasOddLots())
         return;
-    if (m_oddFold.nBars > m_minutes.size())
-        m_oddFold = COddLotFold();
-    const auto fold = [](int nPrice, int& nHigh, int& nLow) {
-        if (nPrice == MU_NOVALUE)
-            return;
-        nHigh = nHigh == MU_NOVALUE ? nPrice : std::max(nHigh, nPrice);
-        nLow = nLow == MU_NOVALUE ? nPrice : std::min(nLow, nPrice);
-    };
-    // The last minute still trades: it is read again on every fetch.
-    for (; m_oddFold.nBars + 1 < m_minutes.size(); ++m_oddFold.nBars) {
-        const CMinute& bar = m_minutes[m_oddFold.nBars];
-        if (bar.m_nVolume > 0)
-            fold(OddLotPrice(bar), m_oddFold.nHigh, m_oddFold.nLow);
+    std::vector<std::pair<int, int>> sessions;
+    for (int i = 0; i < 4; ++i) {
+        const int t = GetOddTradeTime(i);
+        if (t <= 0)
+            break;
+        sessions.emplace_back((t / 1000000 * 60 + t / 10000 % 100) * 60, (t % 10000 / 100 * 60 + t % 100) * 60);
     }
-    int nHigh = m_oddFold.nHigh;
-    int nLow = m_oddFold.nLow;
-    int nLast = MU_NOVALUE;
-    if (!m_minutes.empty() && m_minutes.back().m_nVolume > 0) {
-        nLast = OddLotPrice(m_minutes.back());
-        fold(nLast, nHigh, nLow);
+    std::vector<SimOddMinute> minutes;
+    minutes.reserve(m_minutes.size());
+    for (const CMinute& bar : m_minutes)
+        minutes.push_back({bar.m_nTime, OddLotPrice(bar), bar.m_nClose, bar.m_nVolume});
+    const int nClock = ZNGetServerTime();
+    int nNow = nClock < 0 ? 0 : SecondsOf(nClock);
+    if (!m_minutes.empty())
+        nNow = std::max(nNow, m_minutes.back().m_nTime);
+    CString strCode;
+    GetID(strCode, 0);
+    m_odd = SimOddLotTrading(std::string_view(strCode.GetString(), static_cast<size_t>(strCode.GetLength())), m_nDate,
+        sessions, minutes, nNow);
+    int nHigh = MU_NOVALUE;
+    int nLow = MU_NOVALUE;
+    for (const SimOddMatch& match : m_odd.matches) {
+        nHigh = nHigh == MU_NOVALUE ? match.nPrice : std::max(nHigh, match.nPrice);
+        nLow = nLow == MU_NOVALUE ? match.nPrice : std::min(nLow, match.nPrice);
     }
-    for (size_t i = m_oddFold.nBars; nLast == MU_NOVALUE && i-- > 0;) {
-        if (m_minutes[i].m_nVolume > 0)
-            nLast = OddLotPrice(m_minutes[i]);
-    }
-    int nPrevious = MU_NOVALUE;
-    size_t nTraded = 0;
-    for (size_t i = m_minutes.size(); nPrevious == MU_NOVALUE && i-- > 0;) {
-        if (m_minutes[i].m_nVolume > 0 && nTraded++ == 1)
-            nPrevious = OddLotPrice(m_minutes[i]);
-    }
-    SetField(MU_FIELD_ODDPREVIOUS, nPrevious);
+    const size_t n = m_odd.matches.size();
+    const int nLast = n > 0 ? m_odd.matches[n - 1].nPrice : MU_NOVALUE;
+    SetField(MU_FIELD_ODDPREVIOUS, n > 1 ? m_odd.matches[n - 2].nPrice : MU_NOVALUE);
     SetField(MU_FIELD_ODDLAST, nLast);
     SetField(MU_FIELD_ODDHIGH, nHigh);
     SetField(MU_FIELD_ODDLOW, nLow);
@@ -647,6 +638,57 @@ void CStockKey::UpdateOddLotFields()
     SetField(MU_FIELD_ODDCHANGE, bChange ? nLast - nRef : MU_NOVALUE);
     SetField(MU_FIELD_ODDCHANGEPCT, bChange && nRef != 0
         ? static_cast<int>(static_cast<long long>(nLast - nRef) * 10000 / nRef) : MU_NOVALUE);
+}
+
+BOOL CStockKey::IsOddList(int nList)
+{
+    return nList == MU_TICKLIST_ODDMATCH || nList == MU_TICKLIST_ODDSIMULATE || nList == MU_TICKLIST_ODDPRICE
+        || nList == MU_TICKLIST_ODDDIF;
+}
+
+int CStockKey::GetOddListField(int nList, int nIndex, int nFieldID) const
+{
+    const std::vector<SimOddMatch>& list = nList == MU_TICKLIST_ODDSIMULATE ? m_odd.simulated : m_odd.matches;
+    const SimOddMatch& match = list[static_cast<size_t>(nIndex)];
+    if (nFieldID == MU_FIELD_TIME)
+        return match.nTime;
+    const int nRef = GetField(MU_FIELD_ODDREF);
+    switch (nList) {
+    case MU_TICKLIST_ODDPRICE:
+        switch (nFieldID) {
+        case MU_FIELD_ODDPRICE - 3: return match.nOpen;
+        case MU_FIELD_ODDPRICE - 2: return match.nHigh;
+        case MU_FIELD_ODDPRICE - 1: return match.nLow;
+        case MU_FIELD_ODDPRICE: return match.nPrice;
+        case MU_FIELD_ODDBARVOL: return static_cast<int>(match.nShares);
+        case MU_FIELD_ODDDAYVOL: return static_cast<int>(match.nDayShares);
+        default: return MU_NOVALUE;
+        }
+    case MU_TICKLIST_ODDDIF:
+        return nFieldID == MU_FIELD_ODDDIF && match.nBoardClose != MU_NOVALUE ? match.nPrice - match.nBoardClose
+                                                                               : MU_NOVALUE;
+    default:
+        break;
+    }
+    const int nPrevious = nIndex > 0 ? list[static_cast<size_t>(nIndex) - 1].nPrice : nRef;
+    const BOOL bUp = nPrevious != MU_NOVALUE && match.nPrice > nPrevious;
+    switch (nFieldID) {
+    case MU_FIELD_LAST: return match.nPrice;
+    case MU_FIELD_TICKVOL: return static_cast<int>(match.nShares);
+    case MU_FIELD_TOTALVOL: return static_cast<int>(match.nDayShares);
+    // A rise matched at the ask, anything else at the bid; the other side a tick away.
+    case MU_FIELD_BID: return bUp ? FindLowerPrice1(match.nPrice - 1) : match.nPrice;
+    case MU_FIELD_ASK: return bUp ? match.nPrice : FindUpperPrice1(match.nPrice + 1);
+    case MU_FIELD_ODDDIF:
+        return match.nBoardClose == MU_NOVALUE ? MU_NOVALUE : match.nPrice - match.nBoardClose;
+    case MU_FIELD_SIDE:
+        return nPrevious == MU_NOVALUE || match.nPrice == nPrevious ? MU_NOVALUE : bUp ? '2' : '1';
+    case MU_FIELD_ODDDIFF: return nRef == MU_NOVALUE ? MU_NOVALUE : match.nPrice - nRef;
+    case MU_FIELD_ODDCHANGEPCT:
+        return nRef == MU_NOVALUE || nRef == 0 ? MU_NOVALUE
+                                               : static_cast<int>(static_cast<long long>(match.nPrice - nRef) * 10000 / nRef);
+    default: return MU_NOVALUE;
+    }
 }
 
 void CStockKey::Derive()
@@ -907,7 +949,7 @@ BOOL CStockKey::ClearBuffer(int)
 {
     m_ticks.clear();
     m_minutes.clear();
-    m_oddFold = COddLotFold();
+    m_odd = SimOddTrading();
     m_nBidSide = 0;
     m_nAskSide = 0;
     m_nTickUpdated = 0;
@@ -946,7 +988,7 @@ BOOL CStockKey::fnDupCopy(const CStockKey* pSrc)
     m_fields = pSrc->m_fields;
     m_ticks = pSrc->m_ticks;
     m_minutes = pSrc->m_minutes;
-    m_oddFold = pSrc->m_oddFold;
+    m_odd = pSrc->m_odd;
     m_lists = pSrc->m_lists;
     m_nDate = pSrc->m_nDate;
     m_nBidSide = pSrc->m_nBidSide;
@@ -969,9 +1011,11 @@ int CStockKey::GetTickCurrentIndex(int nList) const
     if (nList == MU_TICKLIST_TRADES && !IsRowList(nList))
         return static_cast<int>(m_ticks.size());
     if (nList == MU_TICKLIST_MINUTES || nList == MU_TICKLIST_MINTICKS || (nList == MU_TICKLIST_TOTALS && HasTotalsList())
-        || (nList == MU_TICKLIST_AVERAGE && HasAverageList())
-        || ((nList == MU_TICKLIST_ODDPRICE || nList == MU_TICKLIST_ODDDIF) && HasOddLots()))
+        || (nList == MU_TICKLIST_AVERAGE && HasAverageList()))
         return static_cast<int>(m_minutes.size());
+    if (IsOddList(nList))
+        return !HasOddLots() ? 0
+            : static_cast<int>(nList == MU_TICKLIST_ODDSIMULATE ? m_odd.simulated.size() : m_odd.matches.size());
     const auto list = m_lists.find(nList);
     return list != m_lists.end() ? static_cast<int>(list->second.size()) : 0;
 }
@@ -998,8 +1042,10 @@ int CStockKey::GetTickField(int nList, int nIndex, int nFieldID) const
             return MU_NOVALUE;
         }
     }
+    if (IsOddList(nList))
+        return GetOddListField(nList, nIndex, nFieldID);
     const CMinute& bar = m_minutes[static_cast<size_t>(nIndex)];
-    if (nList == MU_TICKLIST_AVERAGE || nList == MU_TICKLIST_ODDPRICE || nList == MU_TICKLIST_ODDDIF)
+    if (nList == MU_TICKLIST_AVERAGE)
         return GetMinuteListField(nList, bar, nFieldID);
     if (nFieldID == MU_FIELD_TIME)
         return bar.m_nTime;
@@ -1416,6 +1462,8 @@ BOOL CStockKey::IsNumberedList(int nList)
     case MU_TICKLIST_MINUTES:
     case MU_TICKLIST_MINTICKS:
     case MU_TICKLIST_AVERAGE:
+    case MU_TICKLIST_ODDMATCH:
+    case MU_TICKLIST_ODDSIMULATE:
     case MU_TICKLIST_ODDPRICE:
     case MU_TICKLIST_ODDDIF:
         return FALSE;

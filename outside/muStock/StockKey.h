@@ -5,6 +5,7 @@
 #pragma once
 
 #include "outside/muStock/TAStockKey.h"
+#include "outside/simmarket/SimOddLots.h"
 #include "platform/core/PtrArray.h"
 #include "platform/core/StringArray.h"
 
@@ -282,15 +283,17 @@ private:
     void Derive();
     void MarkTicksUpdated();
     BOOL HasTotalsList() const;
-    // The lists folded from the minutes: the average price, the odd-lot
-    // price and its difference from the board lot's.
+    // The lists folded from the minutes: the average price, and the odd
+    // lots' matches, their bars and differences from the board lot's.
     BOOL HasAverageList() const;
     int GetMinuteListField(int nList, const CMinute& bar, int nFieldID) const;
+    int GetOddListField(int nList, int nIndex, int nFieldID) const;
+    static BOOL IsOddList(int nList);
     int OddLotPrice(const CMinute& bar) const;
-    // Fields 228, 851, 852, 861 and 864: the odd lots' last, high and low
-    // prices and their change from the reference, in points and hundredths
-    // of a percent, and 867, the odd-lot price before the last. The minutes
-    // before the last are folded once.
+    // The odd lots' trading again from the minutes, then fields 228, 851,
+    // 852, 861 and 864: the odd lots' last, high and low prices and their
+    // change from the reference, in points and hundredths of a percent, and
+    // 867, the odd-lot price before the last.
     void UpdateOddLotFields();
     // The odd-lot board's book and session fields (827 to 849, 853 to 860,
     // 862, 863, 865, 871 and 229) and the Hong Kong market-rule fields (520
@@ -325,12 +328,7 @@ private:
     std::vector<int> m_fields;
     std::vector<CTick> m_ticks;
     std::vector<CMinute> m_minutes;
-    struct COddLotFold {
-        size_t nBars = 0;
-        int nHigh = MU_NOVALUE;
-        int nLow = MU_NOVALUE;
-    };
-    COddLotFold m_oddFold;
+    SimOddTrading m_odd;
     std::map<int, std::vector<ZNListRow>> m_lists;
     std::unique_ptr<CStockKey> m_pInnerKey;
     std::unique_ptr<CStockKey> m_pHistDaily;

@@ -230,16 +230,23 @@ static_assert(offsetof(TAData_4, dValue) == 8 && sizeof(TAData_4) == 40);
 const int MU_TICKLIST_MINTICKS = ZN_TICKLIST_MINTICKS;
 
 // Lists the charts ask for: trial matches (never filled by the simulated
-// market), and, one entry a minute, the day's average price so far, the
-// odd-lot price and its difference from the board lot's close.
+// market), one entry a minute the day's average price so far, and the odd
+// lots' trading (outside/simmarket/SimOddLots.h): their matches (time 47,
+// price 48, volume 51, side 53, change 863 and 864), the simulated matches
+// between calls (the same fields), one entry a match its bar (511 to 515,
+// 517 the day's volume) and its difference from the board lot's close.
 const int MU_TICKLIST_TRIAL = 28;
 const int MU_TICKLIST_AVERAGE = 55;
+const int MU_TICKLIST_ODDMATCH = 58;
+const int MU_TICKLIST_ODDSIMULATE = 59;
 const int MU_TICKLIST_ODDPRICE = 60;
 const int MU_TICKLIST_ODDDIF = 62;
 // Their fields, and the odd-lot reference price among the quote fields.
 const int MU_FIELD_AVERAGE = 77;
 const int MU_FIELD_EARNINGS = 130;
 const int MU_FIELD_ODDPRICE = 514;
+const int MU_FIELD_ODDBARVOL = 515;
+const int MU_FIELD_ODDDAYVOL = 517;
 const int MU_FIELD_ODDDIF = 66;
 const int MU_FIELD_ODDREF = 850;
 // The odd lots' trades of the day, from the same minutes.

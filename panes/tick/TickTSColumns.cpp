@@ -141,7 +141,7 @@ void CTickTSColumns::DrawCellText(CDC* pDC, CFont* pFont, CRect rc, int nClipRig
 }
 
 void CTickTSColumns::GetPriceColors(CStockKey* pKey, int nValue, BOOL bMarketMark, CString* pText, int* pnText,
-    int* pnBack)
+    int* pnBack, int nRefField, int nUpField, int nDownField)
 {
     *pnBack = TS_COLOR_BACK;
     *pnText = TS_COLOR_EVEN;
@@ -155,17 +155,17 @@ void CTickTSColumns::GetPriceColors(CStockKey* pKey, int nValue, BOOL bMarketMar
     }
     if (pKey == NULL)
         return;
-    if (nValue == pKey->GetField(MU_FIELD_LIMITUP)) {
+    if (nValue == pKey->GetField(nUpField)) {
         *pnBack = TS_COLOR_LIMITUP_BACK;
         *pnText = TS_COLOR_LIMITUP_TEXT;
         return;
     }
-    if (nValue == pKey->GetField(MU_FIELD_LIMITDOWN)) {
+    if (nValue == pKey->GetField(nDownField)) {
         *pnBack = TS_COLOR_LIMITDOWN_BACK;
         *pnText = TS_COLOR_LIMITDOWN_TEXT;
         return;
     }
-    const int nRef = pKey->GetField(MU_FIELD_REF);
+    const int nRef = pKey->GetField(nRefField);
     if (nRef == 0 || nRef == MU_NOVALUE || nValue == nRef)
         return;
     *pnText = nValue > nRef ? TS_COLOR_UP : TS_COLOR_DOWN;

@@ -3,6 +3,7 @@
 // prices and volumes, and the unit and price-text option of a marked trade.
 #pragma once
 
+#include "outside/muStock/muStockConstants.h"
 #include "platform/mfc.h"
 
 #include <functional>
@@ -51,8 +52,10 @@ public:
     // The colour slots of a price cell: limit prices on their own
     // backgrounds, else up, down or even against the reference. No price
     // shows the no-price string; with bMarketMark a market-price bid or ask
-    // shows its marker.
-    static void GetPriceColors(CStockKey* pKey, int nValue, BOOL bMarketMark, CString* pText, int* pnText, int* pnBack);
+    // shows its marker. The reference and limits are the board lot's quote
+    // fields unless others are named (the odd lots' own).
+    static void GetPriceColors(CStockKey* pKey, int nValue, BOOL bMarketMark, CString* pText, int* pnText, int* pnBack,
+        int nRefField = MU_FIELD_REF, int nUpField = MU_FIELD_LIMITUP, int nDownField = MU_FIELD_LIMITDOWN);
     // The colour slot of a trade's volume: for index-like types by its price
     // against the trade before, for others by its side.
     static int GetVolumeColor(int nSymbolType, int nPrice, int nPrevPrice, int nSide);

@@ -168,8 +168,11 @@ TEST_F(StockKeyChartTest, TheAverageAndOddLotListsFollowTheMinutes)
     const int nMinutes = key.GetTickCurrentIndex(MU_TICKLIST_MINUTES);
     ASSERT_GT(nMinutes, 1);
     EXPECT_EQ(key.GetTickCurrentIndex(MU_TICKLIST_TRIAL), 0);
-    for (int nList : {MU_TICKLIST_AVERAGE, MU_TICKLIST_ODDPRICE, MU_TICKLIST_ODDDIF})
-        EXPECT_EQ(key.GetTickCurrentIndex(nList), nMinutes) << nList;
+    EXPECT_EQ(key.GetTickCurrentIndex(MU_TICKLIST_AVERAGE), nMinutes);
+    const int nMatches = key.GetTickCurrentIndex(MU_TICKLIST_ODDMATCH);
+    ASSERT_GT(nMatches, 1);
+    for (int nList : {MU_TICKLIST_ODDPRICE, MU_TICKLIST_ODDDIF})
+        EXPECT_EQ(key.GetTickCurrentIndex(nList), nMatches) << nList;
     // The day's average at each minute's end, from the trades themselves.
     double dAmount = 0;
     double dVolume = 0;
@@ -188,12 +191,21 @@ TEST_F(StockKeyChartTest, TheAverageAndOddLotListsFollowTheMinutes)
         if (dVolume > 0) {
             EXPECT_EQ(nAverage, static_cast<int>(std::lround(dAmount / dVolume))) << m;
         }
-        const int nOdd = key.GetTickField(MU_TICKLIST_ODDPRICE, m, MU_FIELD_ODDPRICE);
-        const int nClose = key.GetTickField(MU_TICKLIST_MINUTES, m, MU_FIELD_LAST);
-        EXPECT_EQ(key.FindLowerPrice1(nOdd), nOdd) << "a grid price, minute " << m;
-        EXPECT_GE(nOdd, key.GetTickField(MU_TICKLIST_MINUTES, m, 513)) << m;
-        EXPECT_LE(nOdd, key.GetTickField(MU_TICKLIST_MINUTES, m, 512)) << m;
-        EXPECT_EQ(key.GetTickField(MU_TICKLIST_ODDDIF, m, MU_FIELD_ODDDIF), nOdd - nClose) << m;
+    }
+    // Each match at its call, at the odd-lot price of the last traded minute before it.
+    int nMinute = 0;
+    for (int i = 0; i < nMatches; ++i) {
+        const int t = key.GetTickField(MU_TICKLIST_ODDMATCH, i, MU_FIELD_TIME);
+        ASSERT_EQ(key.GetTickField(MU_TICKLIST_ODDPRICE, i, MU_FIELD_TIME), t);
+        for (; nMinute + 1 < nMinutes && key.GetTickField(MU_TICKLIST_MINUTES, nMinute + 1, MU_FIELD_TIME) < t;)
+            ++nMinute;
+        const int nOdd = key.GetTickField(MU_TICKLIST_ODDPRICE, i, MU_FIELD_ODDPRICE);
+        EXPECT_EQ(key.GetTickField(MU_TICKLIST_ODDMATCH, i, MU_FIELD_LAST), nOdd) << i;
+        const int nClose = key.GetTickField(MU_TICKLIST_MINUTES, nMinute, MU_FIELD_LAST);
+        EXPECT_EQ(key.FindLowerPrice1(nOdd), nOdd) << "a grid price, match " << i;
+        EXPECT_GE(nOdd, key.GetTickField(MU_TICKLIST_ODDPRICE, i, 513)) << i;
+        EXPECT_LE(nOdd, key.GetTickField(MU_TICKLIST_ODDPRICE, i, 512)) << i;
+        EXPECT_EQ(key.GetTickField(MU_TICKLIST_ODDDIF, i, MU_FIELD_ODDDIF), nOdd - nClose) << i;
     }
     CString text;
     key.GetTickFieldString(MU_TICKLIST_ODDPRICE, 0, MU_FIELD_ODDPRICE, text);
@@ -205,7 +217,8 @@ TEST_F(StockKeyChartTest, TheAverageAndOddLotListsFollowTheMinutes)
     ASSERT_TRUE(index.Setup("TSE.TW", 0, nullptr, "ZUL", 1, FALSE));
     ASSERT_TRUE(index.LoadSnapshot());
     ASSERT_GT(index.GetTickCurrentIndex(MU_TICKLIST_MINUTES), 0);
-    for (int nList : {MU_TICKLIST_AVERAGE, MU_TICKLIST_ODDPRICE, MU_TICKLIST_ODDDIF})
+    for (int nList : {MU_TICKLIST_AVERAGE, MU_TICKLIST_ODDMATCH, MU_TICKLIST_ODDSIMULATE, MU_TICKLIST_ODDPRICE,
+             MU_TICKLIST_ODDDIF})
         EXPECT_EQ(index.GetTickCurrentIndex(nList), 0) << nList;
     EXPECT_EQ(index.GetField(MU_FIELD_ODDREF), MU_NOVALUE);
 }

@@ -114,22 +114,29 @@ TEST_F(TickChartWndReadoutTest, AverageAndOddLotRowsReadTheKeysMinuteLists)
     pChart->ApplyIndicator();
     Data().SetOddPrice(TRUE);
     Data().SetOddPriceDif(TRUE);
+    // A trade in the minute of an odd-lot call.
+    const int nMatch = pKey->GetTickCurrentIndex(MU_TICKLIST_ODDPRICE) / 2;
+    ASSERT_GT(nMatch, 0);
+    const int nCall = pKey->GetTickField(MU_TICKLIST_ODDPRICE, nMatch, MU_FIELD_TIME);
     CToolPoint tool;
-    tool.nTime = nTrades / 2;
+    tool.nTime = 0;
+    while (tool.nTime + 1 < nTrades && pKey->GetTickField(MU_TICKLIST_TRADES, tool.nTime, MU_FIELD_TIME) / 60 < nCall / 60)
+        ++tool.nTime;
+    ASSERT_EQ(pKey->GetTickField(MU_TICKLIST_TRADES, tool.nTime, MU_FIELD_TIME) / 60, nCall / 60);
     tool.dValue = pKey->GetField(MU_FIELD_REF);
     CInfoRow rows[172];
     int n = pChart->GetDataWindowRows(0, &tool, rows);
 
-    // The trade's minute in the three lists.
+    // The trade's minute in the average, its call in the odd-lot lists.
     const int t = pKey->GetTickField(MU_TICKLIST_TRADES, tool.nTime, MU_FIELD_TIME);
     int m = pKey->GetTickCurrentIndex(MU_TICKLIST_AVERAGE) - 1;
     while (m > 0 && pKey->GetTickField(MU_TICKLIST_AVERAGE, m, MU_FIELD_TIME) > t - t % 60)
         --m;
     ASSERT_EQ(pKey->GetTickField(MU_TICKLIST_AVERAGE, m, MU_FIELD_TIME), t - t % 60);
     CString strOdd;
-    const int nOdd = pKey->GetTickFieldString(MU_TICKLIST_ODDPRICE, m, MU_FIELD_ODDPRICE, strOdd);
+    const int nOdd = pKey->GetTickFieldString(MU_TICKLIST_ODDPRICE, nMatch, MU_FIELD_ODDPRICE, strOdd);
     CString strDif;
-    pKey->GetTickFieldString(MU_TICKLIST_ODDDIF, m, MU_FIELD_ODDDIF, strDif);
+    pKey->GetTickFieldString(MU_TICKLIST_ODDDIF, nMatch, MU_FIELD_ODDDIF, strDif);
     CString strAverage;
     strAverage.Format("%.2f",
         static_cast<double>(pKey->GetTickField(MU_TICKLIST_AVERAGE, m, MU_FIELD_AVERAGE)) / pKey->GetScale());

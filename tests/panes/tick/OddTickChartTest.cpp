@@ -1,0 +1,354 @@
+#include "panes/tick/OddTickChart.h"
+
+#include "charts/tools/InfoRow.h"
+
+#include "charts/tools/ExamineTool.h"
+#include "charts/tools/ToolMgr.h"
+#include "frame/MainFrame.h"
+#include "platform/test/desktop/Artifacts.h"
+#include "tests/frame/MainFrameParent.h"
+#include "platform/user/WindowTable.h"
+
+#include <QImage>
+#include <QString>
+#include "tests/panes/tick/TickChartWindowDesktop.h"
+
+#include <map>
+
+// The board-lot line in a colour no other part of the chart has.
+class COddChartColorSet : public CChartColorSet {
+public:
+    COLORREF GetColor(int nIndex) override
+    {
+        return nIndex == 612 ? RGB(200, 100, 250) : CChartColorSet::GetColor(nIndex);
+    }
+};
+
+// The odd-lot chart with colours of its own.
+class CTestOddChart : public COddTickChart {
+    DECLARE_DYNCREATE(CTestOddChart)
+public:
+    void UseOwnColors()
+    {
+        m_colors.SelectStyle(0);
+        m_pColorSet = &m_colors;
+    }
+    // A bar list cut short, as a partial update leaves it; -1 for the whole list.
+    int GetTickCurrentIndex(CStockKey* pKey, int nTickKind) override
+    {
+        const int n = COddTickChart::GetTickCurrentIndex(pKey, nTickKind);
+        if (nTickKind == MU_TICKLIST_ODDMATCH && m_nMatches >= 0)
+            return std::min(n, m_nMatches);
+        return nTickKind == MU_TICKLIST_ODDPRICE && m_nBars >= 0 ? std::min(n, m_nBars) : n;
+    }
+    int GetQuoteField(CStockKey* pKey, int nFieldID) override
+    {
+        const auto it = m_quote.find(nFieldID);
+        return it != m_quote.end() ? it->second : COddTickChart::GetQuoteField(pKey, nFieldID);
+    }
+    COddChartColorSet m_colors;
+    std::map<int, int> m_quote;
+    int m_nBars = -1;
+    int m_nMatches = -1;
+};
+
+IMPLEMENT_DYNCREATE(CTestOddChart, COddTickChart)
+
+namespace {
+
+class COddChartPane : public CTestTickPane {
+public:
+    CRuntimeClass* GetChildClass(int nIndex) override
+    {
+        return nIndex == TICK_KIND_TICKCHARTWND ? RUNTIME_CLASS(CTestOddChart) : CTestTickPane::GetChildClass(nIndex);
+    }
+};
+
+class OddTickChartTest : public CTickChartWindowDesktop {
+protected:
+    COddTickChart* OpenOdd(const char* pszSymbol = "2330.TW")
+    {
+        COddChartPane* pPane = Open<COddChartPane>(pszSymbol, 4, CRect(0, 0, 600, 400));
+        m_pOddPane = pPane;
+        auto* pChart = pPane != nullptr ? dynamic_cast<CTestOddChart*>(pPane->GetChild(0)) : nullptr;
+        if (pChart != nullptr)
+            pChart->UseOwnColors();
+        return pChart;
+    }
+    CTickModeData& Data() { return m_pOddPane->m_data; }
+    // The chart printed into a canvas of its client size.
+    std::unique_ptr<CCanvas> Paint(COddTickChart* pChart)
+    {
+        CRect rc;
+        pChart->GetClientRect(&rc);
+        auto canvas = std::make_unique<CCanvas>(rc.Width(), rc.Height(), RGB(1, 2, 3));
+        pChart->Print(canvas->DC(), 1);
+        return canvas;
+    }
+    COddChartPane* m_pOddPane = nullptr;
+};
+
+TEST_F(OddTickChartTest, EachSettingCommandWritesItsSettingAndTheScaleKindsStayExclusive)
+{
+    COddTickChart* pChart = OpenOdd();
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = pChart->GetStockKey();
+    ASSERT_NE(pKey, nullptr);
+    EXPECT_TRUE(pKey->IsTickSubscribed(MU_TICKLIST_ODDMATCH));
+    EXPECT_TRUE(pKey->IsTickSubscribed(MU_TICKLIST_ODDPRICE));
+    const struct {
+        UINT nID;
+        BOOL bBoardLot, bDif, bHighLow;
+        int nCoord;
+    } steps[] = {
+        {ODDTICK_CMD_BOARDLOT, FALSE, TRUE, FALSE, 0},
+        {ODDTICK_CMD_PRICEDIF, FALSE, FALSE, FALSE, 0},
+        {ODDTICK_CMD_HIGHLOW, FALSE, FALSE, TRUE, 0},
+        {ODDTICK_CMD_FITTED, FALSE, FALSE, TRUE, 1}, // unchecking the fitted scale checks the limits
+        {ODDTICK_CMD_FITTED, FALSE, FALSE, TRUE, 0},
+        {ODDTICK_CMD_LIMITS, FALSE, FALSE, TRUE, 1},
+        {ODDTICK_CMD_LIMITS, FALSE, FALSE, TRUE, 0},
+        {ODDTICK_CMD_BOARDLOT, TRUE, FALSE, TRUE, 0},
+        {ODDTICK_CMD_PRICEDIF, TRUE, TRUE, TRUE, 0},
+        {ODDTICK_CMD_HIGHLOW, TRUE, TRUE, FALSE, 0},
+    };
+    // The button's menu offers the five commands.
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(ODDTICK_SETTING_MENU));
+    CMenu* pPopup = menu.GetSubMenu(0);
+    ASSERT_NE(pPopup, nullptr);
+    std::vector<UINT> commands;
+    for (UINT i = 0; i < pPopup->GetMenuItemCount(); ++i)
+        if (pPopup->GetMenuItemID(static_cast<int>(i)) != 0)
+            commands.push_back(pPopup->GetMenuItemID(static_cast<int>(i)));
+    EXPECT_EQ(commands, (std::vector<UINT> {ODDTICK_CMD_BOARDLOT, ODDTICK_CMD_PRICEDIF, ODDTICK_CMD_HIGHLOW,
+                            ODDTICK_CMD_FITTED, ODDTICK_CMD_LIMITS}));
+    for (const auto& s : steps) {
+        pChart->OnSettingCommand(s.nID);
+        EXPECT_EQ(Data().GetShowTickChartForOdd(), s.bBoardLot) << s.nID;
+        EXPECT_EQ(Data().GetShowOddPriceDifForOdd(), s.bDif) << s.nID;
+        EXPECT_EQ(Data().GetShowHighLowPriceForOdd(), s.bHighLow) << s.nID;
+        EXPECT_EQ(Data().GetChartCoordTypeForOdd(), s.nCoord) << s.nID;
+        EXPECT_EQ(pChart->IsMenuChecked(ODDTICK_CMD_FITTED), s.nCoord == 0) << s.nID;
+        EXPECT_EQ(pChart->IsMenuChecked(ODDTICK_CMD_LIMITS), s.nCoord == 1) << s.nID;
+        EXPECT_EQ(pKey->IsTickSubscribed(MU_TICKLIST_MINUTES) != FALSE, s.bBoardLot != FALSE) << s.nID;
+        EXPECT_EQ(pKey->IsTickSubscribed(MU_TICKLIST_ODDDIF) != FALSE, s.bDif != FALSE) << s.nID;
+    }
+}
+
+TEST_F(OddTickChartTest, TheScaleFitsTheMatchesAndTheBoardLotOrSpansTheLimits)
+{
+    COddTickChart* pChart = OpenOdd();
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = pChart->GetStockKey();
+    const int n = pKey->GetTickCurrentIndex(MU_TICKLIST_ODDPRICE);
+    ASSERT_GT(n, 0);
+    BOOL bValid = FALSE;
+    EXPECT_EQ(pChart->GetBasePrice(pKey, &bValid), pKey->GetField(MU_FIELD_ODDREF));
+    EXPECT_TRUE(bValid);
+    int nHigh = pKey->GetField(MU_FIELD_ODDREF);
+    int nLow = nHigh;
+    for (int i = 0; i < n; ++i) {
+        nHigh = std::max(nHigh, pKey->GetTickField(MU_TICKLIST_ODDPRICE, i, 512));
+        nLow = std::min(nLow, pKey->GetTickField(MU_TICKLIST_ODDPRICE, i, 513));
+    }
+    for (int i = 0; i < pKey->GetTickCurrentIndex(MU_TICKLIST_MINUTES); ++i) {
+        nHigh = std::max(nHigh, pKey->GetTickField(MU_TICKLIST_MINUTES, i, 512));
+        nLow = std::min(nLow, pKey->GetTickField(MU_TICKLIST_MINUTES, i, 513));
+    }
+    EXPECT_GE(pChart->GetMaxPrice(), nHigh);
+    EXPECT_LE(pChart->GetMinPrice(), nLow);
+    EXPECT_LE(pChart->GetMaxPrice(), pKey->GetField(MU_FIELD_LIMITUP));
+    EXPECT_GE(pChart->GetMinPrice(), pKey->GetField(MU_FIELD_LIMITDOWN));
+    pChart->OnSettingCommand(ODDTICK_CMD_LIMITS);
+    pChart->Invalidate(FALSE);
+    pChart->UpdateWindow();
+    ZulWindowImage(pChart->GetSafeHwnd())
+        .save(QString::fromStdString(zultest::ArtifactFile("panes/tick-odd-chart-limits.png")), "PNG");
+    EXPECT_EQ(pChart->GetMaxPrice(),
+        std::max(pKey->GetField(MU_FIELD_ODDLIMITUP), pKey->GetField(MU_FIELD_LIMITUP)));
+    EXPECT_EQ(pChart->GetMinPrice(),
+        std::min(pKey->GetField(MU_FIELD_ODDLIMITDOWN), pKey->GetField(MU_FIELD_LIMITDOWN)));
+    // The volume scale covers the largest match.
+    int nMaxVolume = 0;
+    for (int i = 0; i < n; ++i)
+        nMaxVolume = std::max(nMaxVolume, pKey->GetTickField(MU_TICKLIST_ODDPRICE, i, MU_FIELD_ODDBARVOL));
+    EXPECT_EQ(pChart->GetMaxVolume(), nMaxVolume);
+}
+
+TEST_F(OddTickChartTest, TheOddLotLineDrawsOverTheBoardLotLineWhichTheSettingHides)
+{
+    COddTickChart* pChart = OpenOdd();
+    ASSERT_NE(pChart, nullptr);
+    Data().SetShowOddPriceDifForOdd(FALSE);
+    auto both = Paint(pChart);
+    pChart->Invalidate(FALSE);
+    pChart->UpdateWindow();
+    ZulWindowImage(pChart->GetSafeHwnd()).save(QString::fromStdString(zultest::ArtifactFile("panes/tick-odd-chart.png")), "PNG");
+    const COLORREF crOdd = Color(pChart, 78);
+    const COLORREF crBoard = Color(pChart, 612);
+    EXPECT_GT(both->Count(crOdd), 50);
+    EXPECT_GT(both->Count(crBoard), 50);
+    EXPECT_GT(both->Count(Color(pChart, 75)), 0) << "volume bars";
+    pChart->OnSettingCommand(ODDTICK_CMD_BOARDLOT);
+    auto odd = Paint(pChart);
+    EXPECT_GT(odd->Count(crOdd), 50);
+    EXPECT_EQ(odd->Count(crBoard), 0);
+    EXPECT_TRUE(pChart->GetSettingButton()->IsWindowVisible());
+    // The difference strip: bars up and down from the boundary of the two areas.
+    const COLORREF crUp = Color(pChart, 76);
+    const COLORREF crDown = Color(pChart, 77);
+    EXPECT_EQ(odd->Count(crUp) + odd->Count(crDown), 0);
+    Data().SetShowOddPriceDifForOdd(TRUE);
+    auto dif = Paint(pChart);
+    EXPECT_GT(dif->Count(crUp) + dif->Count(crDown), 0);
+    // The pointer over the body and a double click there leave the chart whole.
+    const CRect rcBody = pChart->GetBodyRect();
+    for (const UINT nMessage : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_MOUSEMOVE})
+        pChart->SendMessage(nMessage, 0, MAKELPARAM(rcBody.CenterPoint().x, rcBody.CenterPoint().y));
+    PumpUntilIdle();
+    EXPECT_GT(Paint(pChart)->Count(crOdd), 50);
+}
+
+TEST_F(OddTickChartTest, ASymbolWithoutOddLotsShowsTheNotice)
+{
+    COddTickChart* pChart = OpenOdd("TSE.TW");
+    ASSERT_NE(pChart, nullptr);
+    auto canvas = Paint(pChart);
+    EXPECT_EQ(canvas->Count(Color(pChart, 78)), 0);
+    EXPECT_GT(canvas->Count(Color(pChart, 21)), 10) << "the notice's text";
+    EXPECT_FALSE(pChart->GetSettingButton()->IsWindowVisible());
+}
+
+TEST_F(OddTickChartTest, TheOddLotStateGivesTheWatermarkText)
+{
+    auto* pChart = static_cast<CTestOddChart*>(OpenOdd());
+    ASSERT_NE(pChart, nullptr);
+    const struct {
+        int n872, n826;
+        UINT nString;
+    } cases[] = {{'2', '0', 40114}, {'3', '0', 40115}, {'7', '0', 40118}, {'0', '1', 64795}, {'0', '2', 64796}};
+    for (const auto& c : cases) {
+        pChart->m_quote[872] = c.n872;
+        pChart->m_quote[826] = c.n826;
+        BOOL bOddState = FALSE;
+        CString strExpected;
+        strExpected.LoadString(c.nString);
+        EXPECT_STREQ(pChart->GetStatusText(pChart->GetStockKey(), &bOddState), strExpected) << c.nString;
+        EXPECT_TRUE(bOddState) << c.nString;
+    }
+    // A state text paints the body in the state colour.
+    Data().SetShowOddPriceDifForOdd(FALSE);
+    EXPECT_GT(Paint(pChart)->Count(Color(pChart, 548)), 20);
+}
+
+TEST_F(OddTickChartTest, TheDataWindowListsTheMatchAndTheBoardLotDealAtItsTime)
+{
+    COddTickChart* pChart = OpenOdd();
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = pChart->GetStockKey();
+    const int nMatch = pKey->GetTickCurrentIndex(MU_TICKLIST_ODDMATCH) / 2;
+    ASSERT_GT(nMatch, 0);
+    CToolPoint tool;
+    tool.nTime = nMatch;
+    tool.dValue = pKey->GetField(MU_FIELD_REF);
+    CInfoRow rows[40];
+    const int n = pChart->GetDataWindowRows(0, &tool, rows);
+    ASSERT_GE(n, 11);
+    const int t = pKey->GetTickField(MU_TICKLIST_ODDMATCH, nMatch, MU_FIELD_TIME);
+    CString strTime;
+    strTime.Format("%02d:%02d:%02d", t / 3600, t / 60 % 60, t % 60);
+    EXPECT_STREQ(rows[1].m_strValue, strTime);
+    CString strPrice;
+    pKey->GetTickFieldString(MU_TICKLIST_ODDMATCH, nMatch, MU_FIELD_LAST, strPrice, 0);
+    EXPECT_STREQ(rows[2].m_strValue, strPrice);
+    // The board lot's last deal not after the match, its price coloured against the reference.
+    int nDeal = pKey->GetTickCurrentIndex(MU_TICKLIST_TRADES) - 1;
+    while (nDeal > 0 && pKey->GetTickField(MU_TICKLIST_TRADES, nDeal, MU_FIELD_TIME) > t)
+        --nDeal;
+    const int nDealTime = pKey->GetTickField(MU_TICKLIST_TRADES, nDeal, MU_FIELD_TIME);
+    CString strDealTime;
+    strDealTime.Format("%02d:%02d:%02d", nDealTime / 3600, nDealTime / 60 % 60, nDealTime % 60);
+    EXPECT_STREQ(rows[n - 3].m_strValue, strDealTime);
+    const int nDealPrice = pKey->GetTickField(MU_TICKLIST_TRADES, nDeal, MU_FIELD_LAST);
+    const int nRef = pKey->GetField(MU_FIELD_REF);
+    EXPECT_EQ(rows[n - 2].m_crValue & 0xFFFFFF, Color(pChart, nDealPrice > nRef ? 28 : nDealPrice < nRef ? 29 : 27));
+    // Without the board-lot line the three rows go; past the matches every value is the no-match text.
+    Data().SetShowTickChartForOdd(FALSE);
+    EXPECT_EQ(pChart->GetDataWindowRows(0, &tool, rows), n - 3);
+    tool.nTime = pKey->GetTickCurrentIndex(MU_TICKLIST_ODDMATCH) + 5;
+    pChart->GetDataWindowRows(0, &tool, rows);
+    CString strNone;
+    strNone.LoadString(39129);
+    EXPECT_STREQ(rows[2].m_strValue, strNone);
+    EXPECT_STREQ(rows[5].m_strValue, strNone);
+    // A match whose bar has not come yet shows its price but no volume.
+    auto* pTest = static_cast<CTestOddChart*>(pChart);
+    pTest->m_nBars = nMatch;
+    tool.nTime = nMatch;
+    pChart->GetDataWindowRows(0, &tool, rows);
+    EXPECT_STREQ(rows[2].m_strValue, strPrice);
+    EXPECT_STREQ(rows[5].m_strValue, strNone);
+    EXPECT_GT(Paint(pChart)->Count(Color(pChart, 78)), 20) << "the line over the bars there are";
+}
+
+TEST_F(OddTickChartTest, TheMatchNearestAnXIsFoundAtBetweenAndBeyondTheMatches)
+{
+    COddTickChart* pChart = OpenOdd();
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = pChart->GetStockKey();
+    const int n = pKey->GetTickCurrentIndex(MU_TICKLIST_ODDMATCH);
+    ASSERT_GT(n, 3);
+    const CRect rc(20, 20, 1820, 300);
+    const auto xOf = [&](int i) {
+        return pChart->TimeToX(rc.left, rc.top, rc.right, rc.bottom,
+            pKey->GetTickField(MU_TICKLIST_ODDMATCH, i, MU_FIELD_TIME), FALSE);
+    };
+    const int k = n / 2;
+    ASSERT_LT(xOf(k), xOf(k + 1));
+    const struct {
+        int x;
+        BOOL bFound;
+        int nIndex;
+    } cases[] = {{xOf(k), TRUE, k}, {xOf(k) + 1, TRUE, k}, {xOf(k + 1) - 1, TRUE, k + 1}, {rc.left, TRUE, 0},
+        {xOf(n - 1), TRUE, n - 1}, {xOf(n - 1) + 1, FALSE, -1}};
+    for (const auto& c : cases) {
+        int nIndex = -2;
+        EXPECT_EQ(pChart->FindNearestTickAtX(pKey, rc.left, rc.top, rc.right, rc.bottom, c.x, &nIndex), c.bFound)
+            << c.x;
+        EXPECT_EQ(nIndex, c.nIndex) << c.x;
+    }
+}
+
+TEST_F(OddTickChartTest, AToolAnchoredAtTheLastMatchStaysThereAsMatchesArrive)
+{
+    CMainFrame* pFrame = MakeMainFrameTheParent(m_hParent, FALSE);
+    ASSERT_NE(pFrame, nullptr);
+    ASSERT_NE(pFrame->GetToolMgr(), nullptr);
+    pFrame->GetToolMgr()->SetCurrentTool(13);
+    auto* pChart = static_cast<CTestOddChart*>(OpenOdd());
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = pChart->GetStockKey();
+    const int n = pKey->GetTickCurrentIndex(MU_TICKLIST_ODDMATCH);
+    ASSERT_GT(n, 3);
+    auto* pInspector = static_cast<CInspectorTool*>(pFrame->GetToolMgr()->GetTool(13).get());
+    pChart->m_nMatches = n - 2;
+    pChart->EnableDrawTool(TRUE);
+    EXPECT_EQ(pInspector->GetInspectedIndex(), n - 3);
+    EXPECT_EQ(pInspector->GetInspectedValue(), pKey->GetTickField(MU_TICKLIST_ODDMATCH, n - 3, MU_FIELD_LAST));
+    pChart->m_nMatches = -1;
+    ZNSymbolNotify record = SymbolRecord("2330.TW", {MU_TICKLIST_ODDMATCH});
+    pChart->OnZNDataNotify(4, &record, TRUE);
+    EXPECT_EQ(pInspector->GetInspectedIndex(), n - 1);
+}
+
+TEST(OddTickChartWatermarkTest, TheWatermarkIsThreeFontsHighButFitsTheBody)
+{
+    const struct {
+        int nFont, nWidth, nChars, nHeight;
+    } cases[] = {{-12, 600, 4, 36}, {12, 600, 4, 36}, {-12, 60, 4, 15}, {-12, 3, 4, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(COddTickChart::CalcWatermarkFontHeight(c.nFont, c.nWidth, c.nChars), c.nHeight) << c.nWidth;
+}
+
+} // namespace
