@@ -141,6 +141,9 @@ void CQuoteFieldGrid::DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC)
     const int nField = static_cast<int>(m_arrFields[nCol]);
     CFont* pFont = pData != NULL ? pData->GetFont(IsTextField(nField) ? 0 : 1) : NULL;
     CFont* pOldFont = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
+    // Texts lie over the row's background: a row drawn alone on a client
+    // DC would otherwise show them in boxes of the DC's own background.
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     if (m_pService != NULL) {
         const int nChanged = m_pService->GetFieldChanged(nDataIndex, nField);
         const int nHighlight = m_pService->GetFieldHighlight(nDataIndex, nField);
@@ -152,7 +155,6 @@ void CQuoteFieldGrid::DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC)
     if (nCol == 0) {
         const int nMarker = pDC->GetTextExtent(kSelectionMarker).cx;
         if (nRow == m_nCurSel) {
-            pDC->SetBkMode(TRANSPARENT);
             pDC->SetTextColor(pColors->GetColor(kMarkerColor));
             CRect rcMarker(rcInner.left, rcInner.top, rcInner.left + nMarker, rcInner.bottom);
             pDC->DrawText(kSelectionMarker, &rcMarker, DT_VCENTER | DT_SINGLELINE);
@@ -162,7 +164,6 @@ void CQuoteFieldGrid::DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC)
     CStockKey* pKey = KeyOfDataIndex(nDataIndex);
     if (pKey == NULL) {
         if (nCol == 0) {
-            pDC->SetBkMode(TRANSPARENT);
             pDC->SetTextColor(pColors->GetColor(kTextColor));
             pDC->DrawText(m_symbols[static_cast<size_t>(nDataIndex)], &rcInner,
                 DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
@@ -194,7 +195,7 @@ void CQuoteFieldGrid::DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC)
         if (nField == 2 && IsAlertMarkEnabled())
             DrawAlertMark(m_symbols[static_cast<size_t>(nDataIndex)], pRect, pDC, 0);
     }
-    pDC->SetBkMode(OPAQUE);
+    pDC->SetBkMode(nOldMode);
     if (pOldFont != NULL)
         pDC->SelectObject(pOldFont);
 }

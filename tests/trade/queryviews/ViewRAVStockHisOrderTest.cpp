@@ -5,6 +5,7 @@
 #include "trade/queryviews/edition/ViewRAVStockHisOrder.h"
 
 #include "outside/muTrade/Order.h"
+#include "outside/muUI/MUIconButton.h"
 #include "outside/muUtil/StrUtil.h"
 #include "tests/trade/editions/OrderDeskFixture.h"
 #include "tests/trade/queryviews/QueryListDriving.h"
