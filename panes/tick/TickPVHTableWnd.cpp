@@ -41,6 +41,7 @@ int CTickPVHTableWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CTickPVHTableWnd::OnChangeFontSize()
 {
+    m_measured.clear();
     UpdateScrollBar(FALSE);
     UpdatePriceRange();
     Invalidate();
@@ -68,14 +69,15 @@ BOOL CTickPVHTableWnd::CalcTableLayout(CDC* pDC, CPVHTableLayout& layout)
     layout.nVolumeWidth = rcVolume.Width();
     layout.nHeaderHeight = std::max(rcPrice.Height(), rcVolume.Height());
     pDC->SelectObject(pRowFont);
+    KeepMeasuresFor(pRowFont->GetSafeHandle(), pDC->GetDeviceCaps(LOGPIXELSY));
     layout.nRowHeight = 0;
     for (int i = 0; i < m_arrShow.fnGetSize(); ++i) {
         CString strRowPrice;
         CString strRowVolume;
         if (!GetRowTexts(i, strRowPrice, strRowVolume))
             break;
-        const CRect a = measure(strRowPrice);
-        const CRect b = measure(strRowVolume);
+        const CRect a = MeasureRowText(pDC, strRowPrice);
+        const CRect b = MeasureRowText(pDC, strRowVolume);
         layout.nPriceWidth = std::max(layout.nPriceWidth, a.Width());
         layout.nVolumeWidth = std::max(layout.nVolumeWidth, b.Width());
         layout.nRowHeight = std::max({layout.nRowHeight, a.Height(), b.Height()});
@@ -89,6 +91,27 @@ BOOL CTickPVHTableWnd::CalcTableLayout(CDC* pDC, CPVHTableLayout& layout)
     layout.nGap = (nWidth - nPair * layout.nGroups) / (layout.nGroups * 2);
     layout.nRows = std::max(0, (layout.rcArea.Height() - layout.nHeaderHeight - 2) / (layout.nRowHeight + kRowSpacing));
     return TRUE;
+}
+
+void CTickPVHTableWnd::KeepMeasuresFor(HGDIOBJ hFont, int nDpi)
+{
+    // A day's volumes give ever new texts: the cache starts over past a few tables' worth.
+    const std::pair<HGDIOBJ, int> key(hFont, nDpi);
+    if (key != m_measuredFor || m_measured.size() > 4096) {
+        m_measured.clear();
+        m_measuredFor = key;
+    }
+}
+
+CRect CTickPVHTableWnd::MeasureRowText(CDC* pDC, const CString& str)
+{
+    const std::string strKey(str.GetString());
+    if (const auto it = m_measured.find(strKey); it != m_measured.end())
+        return it->second;
+    CRect rc(0, 0, 0, 0);
+    pDC->DrawText(str, &rc, DT_CALCRECT | DT_SINGLELINE);
+    m_measured.emplace(strKey, rc);
+    return rc;
 }
 
 int CTickPVHTableWnd::GetCentredTopRow(int nCap)

@@ -7,6 +7,8 @@
 
 #include "panes/tick/TickPVHWnd.h"
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #define TICK_KIND_TICKPVHTABLEWND 4
@@ -59,6 +61,11 @@ private:
     CString GetRowLook(int nRow);
     // The scroll position the lines start at, kept inside the rows.
     int GetFirstLine(int nRows);
+    // A row text's extent in the row font selected into pDC: each trade
+    // asks the layout again for every row, and all but one of their texts
+    // are the same. The extents kept are those of one font and resolution.
+    void KeepMeasuresFor(HGDIOBJ hFont, int nDpi);
+    CRect MeasureRowText(CDC* pDC, const CString& str);
 
     // The lines as last painted, one slot a line of the groups.
     struct PaintedLines {
@@ -70,4 +77,7 @@ private:
         std::vector<CString> looks;
     };
     PaintedLines m_painted;
+    // The extents measured, for one font on one kind of device.
+    std::unordered_map<std::string, CRect> m_measured;
+    std::pair<HGDIOBJ, int> m_measuredFor{nullptr, 0};
 };

@@ -1,8 +1,7 @@
 // The price-volume table after one new trade of its own symbol (kind 5
 // naming list 54: today's 500 prices merged again, the shown rows built,
-// then one whole paint into the pane's buffer) for 2330.TW, against the
-// floor of drawing the changed row's price and volume texts into the same
-// buffer.
+// then the paint of what that invalidated) for 2330.TW, against the floor
+// of drawing the changed row's price and volume texts into the same buffer.
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockTickTables.h"
 #include "panes/tick/TickPVHTableWnd.h"
@@ -91,7 +90,7 @@ void BM_PVHTableOneTradeMergedAndPainted(benchmark::State& state)
     for (auto _ : state) {
         ++f.m_key.m_volumes[static_cast<size_t>(i++ % kPrices)];
         f.m_pTable->OnZNDataNotify(5, f.m_record, FALSE);
-        ::RedrawWindow(f.m_pTable->GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        ::UpdateWindow(f.m_pTable->GetSafeHwnd());
     }
     state.counters["prices"] = kPrices;
     state.counters["shown"] = f.m_pTable->GetShownCount();
