@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -396,6 +397,21 @@ BOOL CDuelChartWnd::ScrollBars(int n)
     return TRUE;
 }
 
+BOOL CDuelChartWnd::ScrollByPages(int& n)
+{
+    const int nStep = n > 0 ? m_nVisible - 1 : 1 - m_nVisible;
+    if (nStep == 0)
+        return TRUE;
+    while (std::abs(n) > std::abs(nStep)) {
+        if (!ScrollBars(nStep))
+            return FALSE;
+        n -= nStep;
+    }
+    Invalidate(FALSE);
+    UpdateWindow();
+    return TRUE;
+}
+
 BOOL CDuelChartWnd::ScrollBy(int n)
 {
     if (!ScrollBars(n))
@@ -425,6 +441,8 @@ void CDuelChartWnd::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar*)
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK:
         n = static_cast<int>(nPos) - m_nFirst;
+        if (!ScrollByPages(n))
+            return;
         break;
     default:
         return;

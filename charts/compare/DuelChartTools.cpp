@@ -7,6 +7,7 @@
 #include "charts/ToolLabelText.h"
 #include "charts/settings/KChartModeData.h"
 #include "charts/tools/ToolArea.h"
+#include "charts/tools/ToolMgr.h"
 #include "charts/tools/ToolRecord.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/PaneItem.h"
@@ -183,7 +184,8 @@ BOOL CDuelChartWnd::MoveToolPoint(int nSubChart, CToolPoint* pIn, CToolPoint* pO
     if (bMoved && flags.nState != 2) {
         const int nOldFirst = m_nFirst;
         const int nOldLast = m_nLast;
-        if (ScrollBars(dx)) {
+        int nLeft = dx;
+        if (ScrollByPages(nLeft) && (nLeft == 0 || ScrollBars(nLeft))) {
             CToolPoint moved = *pIn;
             moved.nPos -= m_nFirst - nOldFirst;
             bMoved = m_mainObj.MoveAnchor(pKey, 0, 1, area.m_rcArea, &moved, pOut, dx, dy, &flags, IsLog());
@@ -260,6 +262,19 @@ void CDuelChartWnd::OnModeChange(BOOL bEnable)
     AttachTool();
     RepositionTool(TRUE, TRUE, dValue, nDate, nTime);
     FinishToolOperation(TRUE, TRUE);
+    SetToolAnchor(TRUE);
+}
+
+void CDuelChartWnd::MoveToolToNewest(BOOL bSecond)
+{
+    CToolMgr* pMgr = GetToolMgr();
+    double dValue = 0.0;
+    int nDate = 0;
+    int nTime = 0;
+    if (pMgr == NULL || !pMgr->IsToolWnd(this) || !GetCursorValues(0, &dValue, &nDate, &nTime))
+        return;
+    RepositionTool(TRUE, FALSE, dValue, nDate, nTime);
+    FinishToolOperation(TRUE, bSecond);
     SetToolAnchor(TRUE);
 }
 

@@ -5,6 +5,7 @@
 #include "charts/ChartBadge.h"
 #include "charts/KChartPaneWnd.h"
 #include "charts/settings/KChartModeData.h"
+#include "charts/tools/ToolMgr.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "outside/muStock/StockKey.h"
@@ -144,12 +145,19 @@ void CDuelChartWnd::ReloadChart()
 void CDuelChartWnd::OnRefresh()
 {
     ReloadData();
+    MoveToolToNewest(TRUE);
     Invalidate(FALSE);
 }
 
 void CDuelChartWnd::OnFrequencyChange()
 {
     ReloadData();
+    CToolMgr* pMgr = GetToolMgr();
+    if (pMgr != NULL && pMgr->IsToolWnd(this)) {
+        ReleaseTool();
+        AttachTool();
+        MoveToolToNewest(FALSE);
+    }
     Invalidate(FALSE);
 }
 
@@ -190,6 +198,7 @@ void CDuelChartWnd::ApplyModeData(CKChartModeData* pOld, CKChartModeData* pNew, 
     if (bChanged)
         m_strCompareKeyID.Empty();
     ReloadData();
+    MoveToolToNewest(TRUE);
     Invalidate(FALSE);
 }
 
@@ -205,6 +214,8 @@ void CDuelChartWnd::OnZoomCommand(UINT nID)
         bDone = pData->DecreaseBarWidth() && Recalc();
     else if (nID == KCHART_ID_ZOOM_RESET)
         bDone = pData->ResetBarWidth() && ReloadData();
+    if (bDone && nID == KCHART_ID_ZOOM_RESET)
+        MoveToolToNewest(TRUE);
     if (bDone) {
         Invalidate(FALSE);
         UpdateWindow();

@@ -94,6 +94,9 @@ public:
     BOOL Recalc();
     BOOL ScrollBy(int n);
     BOOL ScrollBars(int n);
+    // Whole pages (visible - 1 slots) of n, the rest left in n; FALSE when a
+    // page step fails.
+    BOOL ScrollByPages(int& n);
     void OnRealtimeUpdate();
     void OnFontSizeChange();
     void CalcPageSize();
@@ -159,6 +162,8 @@ public:
     BOOL GetCursorValues(int nSubChart, double* pValue, int* pDate, int* pTime);
     // Drawing turned on: the current tool starts at the newest bar.
     void OnModeChange(BOOL bEnable);
+    // The tool this window serves moves to the newest bar's close, anchored.
+    void MoveToolToNewest(BOOL bSecond);
     void EnableDrawTool(BOOL bEnable) override { OnModeChange(bEnable); }
     // The stored tools' bar indexes for the window's bars: with bFull every
     // anchor of a tool changed since the page was loaded, else those without one.

@@ -1,6 +1,7 @@
 #include "charts/compare/DuelChartWnd.h"
 
 #include "charts/settings/KChartModeData.h"
+#include "charts/tools/ToolMgr.h"
 #include "charts/tools/ToolRecord.h"
 #include "outside/muStock/StockKey.h"
 #include "tools/ExamineRow.h"
@@ -140,7 +141,13 @@ TEST_F(DuelChartWndTest, TwoSymbolsShareTheDateAxisWithMatchedScales)
     EXPECT_EQ(pChart->GetFirstSlot(), nPaged);
     EXPECT_TRUE(pChart->OnHotKey(VK_RIGHT, 1, 0));
     EXPECT_EQ(pChart->GetFirstSlot(), nPaged + 1);
-
+    // A thumb dragged far back goes there by whole pages and then the rest.
+    const int nTarget = std::max(0, nPaged - 3 * pChart->GetVisibleSlots() - 5);
+    pChart->OnHScroll(SB_THUMBTRACK, static_cast<UINT>(nTarget), nullptr);
+    EXPECT_EQ(pChart->GetFirstSlot(), nTarget);
+    int nLeft = 0;
+    EXPECT_TRUE(pChart->ScrollByPages(nLeft));
+    EXPECT_EQ(pChart->GetFirstSlot(), nTarget);
 }
 
 TEST_F(DuelChartWndTest, TheSameSymbolTwiceIsOneRowAndOneSeries)
@@ -326,6 +333,33 @@ TEST_F(DuelChartWndTest, ToolAnchorsMoveOnTheMainBars)
     ASSERT_TRUE(pChart->SyncToolData(FALSE));
     for (const CToolAnchor& a : m_pPane->m_item.GetToolList().back().anchors)
         EXPECT_EQ(a.nBarIndex, pChart->GetFirstSlot() + point.nPos);
+}
+
+// A refresh, a zoom reset and a new frequency put the tool this window serves
+// on the newest bar, anchored there.
+TEST_F(DuelChartWndTest, AReloadPutsTheServedToolOnTheNewestBar)
+{
+    CDuelChartWnd* pChart = OpenDuel("2317.TW");
+    ASSERT_NE(pChart, nullptr);
+    CToolMgr* pMgr = pChart->GetToolMgr();
+    ASSERT_NE(pMgr, nullptr);
+    ASSERT_TRUE(pMgr->SetCurrentTool(1));
+    pMgr->AttachToolWnd(pChart);
+    ASSERT_TRUE(pMgr->IsToolWnd(pChart));
+    for (const UINT nStep : {0u, 1u, 2u}) {
+        pChart->SetToolAnchor(FALSE);
+        if (nStep == 0)
+            pChart->OnRefresh();
+        else if (nStep == 1)
+            pChart->OnZoomCommand(KCHART_ID_ZOOM_RESET);
+        else
+            pChart->OnFrequencyChange();
+        EXPECT_TRUE(pChart->HasToolAnchor()) << nStep;
+    }
+    pMgr->DetachWnd(pChart);
+    pChart->SetToolAnchor(FALSE);
+    pChart->OnRefresh();
+    EXPECT_FALSE(pChart->HasToolAnchor());
 }
 
 // The cursor's value label sits on the right axis, its date label on the

@@ -88,7 +88,8 @@ TEST_F(ServicePageKindsTest, CreditAndTradeQueriesReachTheirPages)
     ASSERT_TRUE(figures);
     EXPECT_EQ(figures->GetResultCode(), 0) << figures->GetErrorText().GetString();
     EXPECT_EQ(figures->GetRecordCount(), 2);
-    EXPECT_NE(figures->GetRawText().Find("<Summary F0='5000000'"), -1) << figures->GetRawText().GetString();
+    // The figures row in the whole-account order: ratio, both amounts left, both limits.
+    EXPECT_NE(figures->GetRawText().Find("F3='5000000'"), -1) << figures->GetRawText().GetString();
 
     // The typed answer: the figures as the summary, each position with its amounts.
     CTSPtr<ITSResultQueryCredit> credit2;

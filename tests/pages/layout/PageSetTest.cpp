@@ -335,7 +335,7 @@ TEST_F(PageSetTest, EverySystemPageTheConfigurationNamesIsShippedAndOpens)
         const size_t start = at + prefix.size();
         names.insert(config.substr(start, config.find_first_of("?\"", start) - start));
     }
-    EXPECT_EQ(names.size(), 14u);
+    EXPECT_EQ(names.size(), 15u);
     for (const std::string& name : names) {
         CMemFile file;
         ASSERT_TRUE(muRcLoadFile(name.c_str(), file)) << name;
