@@ -198,7 +198,7 @@ void CTabContainerWnd::Print(CDC* pDC, int nScale)
     DrawTabFrame(pDC, &rcFrame);
 }
 
-void CTabContainerWnd::OnRepaintTimer()
+void CTabContainerWnd::OnTickTimer()
 {
     ::EnumChildWindows(GetSafeHwnd(), SendRepaint, 0);
 }

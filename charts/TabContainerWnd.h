@@ -25,7 +25,7 @@ public:
     void SetTabCaptionIDs(const int* pIDs);
     // Only while the strip does not exist yet.
     void SetInitialTab(int nTab);
-    int GetCurTab() const { return m_nCurTab; }
+    int GetCurrentTab() const { return m_nCurTab; }
     CTickChildWnd* GetTabWnd(int nTab) const { return nTab >= 0 && nTab < TAB_COUNT ? m_pTabWnd[nTab] : NULL; }
     CPaneTabCtrl& GetTabCtrl() { return m_tabCtrl; }
     // The first shown tab window that is one of the Hong Kong page's chart
@@ -42,7 +42,7 @@ public:
     void OnRefresh() override;
     void Print(CDC* pDC, int nScale) override;
     // The Hong Kong page's repaint tick: every window below repaints itself.
-    void OnRepaintTimer();
+    void OnTickTimer() override;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

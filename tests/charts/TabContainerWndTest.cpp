@@ -48,7 +48,7 @@ TEST_F(TabContainerWndTest, TheStripListsTheCaptionedTabsAndShowsOne)
     ASSERT_NE(pTabs->GetTabCtrl().GetSafeHwnd(), nullptr);
     EXPECT_EQ(pTabs->GetTabCtrl().GetTabCount(), 2);
     EXPECT_EQ(pTabs->GetTabCtrl().GetCurSel(), 1);
-    EXPECT_EQ(pTabs->GetCurTab(), 1);
+    EXPECT_EQ(pTabs->GetCurrentTab(), 1);
     ASSERT_NE(pTabs->GetTabWnd(0), nullptr);
     EXPECT_EQ(pTabs->GetTabWnd(0)->GetSafeHwnd(), nullptr);
     EXPECT_TRUE(IsVisible(pTabs->GetTabWnd(1)));
@@ -59,7 +59,7 @@ TEST_F(TabContainerWndTest, TheStripListsTheCaptionedTabsAndShowsOne)
     pTabs->ScreenToClient(&rcShown);
     EXPECT_EQ(rcShown, CRect(1, 1, 299, 199 - CTabContainerWnd::STRIP_HEIGHT));
     pTabs->SetInitialTab(0);
-    EXPECT_EQ(pTabs->GetCurTab(), 1);
+    EXPECT_EQ(pTabs->GetCurrentTab(), 1);
     pTabs->Invalidate(FALSE);
     pTabs->UpdateWindow();
     SaveWindowPng(pTabs->GetSafeHwnd(), "charts/tab-container");
@@ -67,7 +67,7 @@ TEST_F(TabContainerWndTest, TheStripListsTheCaptionedTabsAndShowsOne)
     // Choosing the first tab creates and shows its window and hides the other.
     pTabs->GetTabCtrl().SetCurSel(0, TRUE);
     PumpUntilIdle();
-    EXPECT_EQ(pTabs->GetCurTab(), 0);
+    EXPECT_EQ(pTabs->GetCurrentTab(), 0);
     EXPECT_TRUE(IsVisible(pTabs->GetTabWnd(0)));
     EXPECT_FALSE(IsVisible(pTabs->GetTabWnd(1)));
     EXPECT_NE(pTabs->GetTabWnd(1)->GetSafeHwnd(), nullptr) << "a hidden tab keeps its window";
