@@ -717,6 +717,14 @@ protected:
         Save("1-login");
         Key("Return");
         ASSERT_FALSE(WaitForWindow("已連線", 60s).empty()) << "the trade login did not connect";
+        // The login's notice of the day opens over the workspace's right
+        // third; a person reads it and closes it by its caption's box.
+        const std::string notice = WaitForWindow("^公告$", 20s);
+        if (!notice.empty()) {
+            const CArea box = Geometry(notice);
+            Xdotool({"mousemove", std::to_string(box.x + box.width - 7), std::to_string(box.y + 6), "click", "1"});
+            EXPECT_TRUE(WaitUntil([&] { return WaitForWindow("^公告$", 0ms).empty(); }, 10s)) << "the notice stayed";
+        }
         std::this_thread::sleep_for(2s);
     }
 

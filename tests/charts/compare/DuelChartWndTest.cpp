@@ -8,6 +8,7 @@
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "tests/charts/KChartPaneFixture.h"
+#include "tests/frame/MainFrameParent.h"
 
 #include <gtest/gtest.h>
 
@@ -339,6 +340,7 @@ TEST_F(DuelChartWndTest, ToolAnchorsMoveOnTheMainBars)
 // on the newest bar, anchored there.
 TEST_F(DuelChartWndTest, AReloadPutsTheServedToolOnTheNewestBar)
 {
+    ASSERT_NE(MakeMainFrameTheParent(m_hParent, FALSE), nullptr);
     CDuelChartWnd* pChart = OpenDuel("2317.TW");
     ASSERT_NE(pChart, nullptr);
     CToolMgr* pMgr = pChart->GetToolMgr();

@@ -18,8 +18,9 @@ class TickPVHWndTest : public CHKModuleDesktop {
 protected:
     // The window asks for list 54 as it opens; the answer must reach it.
     TickPVHWndTest() { m_bDeliverOnOpen = TRUE; }
-    // List 54 as the quote server keeps it: one row a price.
-    static void SetList(const std::vector<std::pair<int, int>>& rows)
+    // List 54 as the quote server keeps it: one row a price; told as a
+    // rebuilt list, or with bWhole FALSE as the trades' change.
+    static void SetList(const std::vector<std::pair<int, int>>& rows, BOOL bWhole = TRUE)
     {
         std::vector<ZNListRow> list;
         for (const auto& [nPrice, nVolume] : rows) {
@@ -31,7 +32,8 @@ protected:
             row.m_nValues[1] = nVolume;
             list.push_back(row);
         }
-        ASSERT_TRUE(ZNSimSetTickList(kSymbol, MU_TICKLIST_PRICEVOLUME, list.data(), static_cast<int>(list.size()), TRUE));
+        ASSERT_TRUE(
+            ZNSimSetTickList(kSymbol, MU_TICKLIST_PRICEVOLUME, list.data(), static_cast<int>(list.size()), bWhole));
     }
     void Script(const std::vector<std::pair<int, int>>& rows)
     {
@@ -304,24 +306,33 @@ TEST_F(TickPVHWndTest, ATradeAtAShownPriceRepaintsItsLineOnly)
 {
     auto* pTable = OpenPVH<CTickPVHTableWnd>();
     ASSERT_NE(pTable, nullptr);
-    std::vector<std::pair<int, int>> ladder = Ladder(pTable->GetStockKey(), 6);
+    CStockKey* pKey = pTable->GetStockKey();
+    std::vector<std::pair<int, int>> ladder = Ladder(pKey, 6);
     Script(ladder);
-    Paint();
-    ::ValidateRect(pTable->GetSafeHwnd(), NULL);
-    ladder[2].second += 7;
-    Script(ladder);
-    CRect rcUpdate;
-    ASSERT_TRUE(::GetUpdateRect(pTable->GetSafeHwnd(), &rcUpdate, FALSE));
+    // The list's records straight to the key and the table, the area each
+    // one invalidated read before anything paints it.
+    auto invalidated = [&](const std::vector<std::pair<int, int>>& rows) {
+        ::ValidateRect(pTable->GetSafeHwnd(), NULL);
+        SetList(rows, FALSE);
+        CRect rcSeen;
+        DeliverRecords([&](int nKind, BYTE* pRecord) {
+            pKey->OnZNSDataNotify(nKind, pRecord);
+            pTable->OnZNDataNotify(nKind, pRecord, FALSE);
+            CRect rc;
+            if (::GetUpdateRect(pTable->GetSafeHwnd(), &rc, FALSE))
+                rcSeen = rcSeen.IsRectEmpty() ? rc : (rcSeen | rc);
+        });
+        return rcSeen;
+    };
     CClientDC dc(pTable);
     CPVHTableLayout layout;
     ASSERT_TRUE(pTable->CalcTableLayout(&dc, layout));
-    EXPECT_LE(rcUpdate.Height(), layout.nRowHeight + 2) << rcUpdate.top << "-" << rcUpdate.bottom;
-    Paint();
+    ladder[2].second += 7;
+    const CRect rcOne = invalidated(ladder);
+    EXPECT_FALSE(rcOne.IsRectEmpty());
+    EXPECT_LE(rcOne.Height(), layout.nRowHeight + 2) << rcOne.top << "-" << rcOne.bottom;
     EXPECT_EQ(pTable->GetShownRows().fnGetSession(2, TRUE)->GetVolume(), ladder[2].second);
 
-    ::ValidateRect(pTable->GetSafeHwnd(), NULL);
-    ladder.emplace_back(pTable->GetStockKey()->FindUpperPrice(ladder.back().first + 1), 50);
-    Script(ladder);
-    ASSERT_TRUE(::GetUpdateRect(pTable->GetSafeHwnd(), &rcUpdate, FALSE));
-    EXPECT_GT(rcUpdate.Height(), 3 * layout.nRowHeight);
+    ladder.emplace_back(pKey->FindUpperPrice(ladder.back().first + 1), 50);
+    EXPECT_GT(invalidated(ladder).Height(), 3 * layout.nRowHeight);
 }
