@@ -541,6 +541,8 @@ public:
     // or minute takes the first bar in it, a week or longer period the last.
     enum { PERIOD_NONE, PERIOD_FIRST, PERIOD_LAST };
     static int MatchPeriod(int nFrequency, int nDate, int nTime, int nTargetDate, int nTargetTime);
+    // A yyyymmdd date's month counted from year 0, so that months subtract.
+    static int MonthIndex(int nDate) { return nDate / 10000 * 12 + nDate / 100 % 100; }
     virtual BOOL CountTimeBoundaries(int* pCounts) const;
     // The boundary levels a run of (date, time) pairs crosses, added to
     // pCounts[0..6]: month, day, hour, half, quarter, five minutes, minute.

@@ -26,11 +26,6 @@ int SundayOf(int nDate)
     return day.time_since_epoch().count() - static_cast<int>(weekday{day}.c_encoding());
 }
 
-int MonthIndex(int nDate)
-{
-    return nDate / 10000 * 12 + nDate / 100 % 100;
-}
-
 } // namespace
 
 int CTAObj::MatchPeriod(int nFrequency, int nDate, int nTime, int nTargetDate, int nTargetTime)

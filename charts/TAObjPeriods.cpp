@@ -116,7 +116,6 @@ BOOL CTAObj::IsQuoteInLastMonth(CStockKey* pKey, int nFrequency) const
         return TRUE;
     if (nLatest <= 0)
         return FALSE;
-    const auto MonthIndex = [](int nDate) { return nDate / 10000 * 12 + nDate / 100 % 100; };
     return MonthIndex(nQuoteDate) <= MonthIndex(nLatest);
 }
 

@@ -17,11 +17,6 @@ struct BarKey {
     int nSeq = 0;
 };
 
-int MonthIndex(int nDate)
-{
-    return nDate / 10000 * 12 + nDate / 100 % 100;
-}
-
 // pFirst's records followed by pSecond's in a new array; both are freed.
 MUHistData* Join(MUHistData* pFirst, int nFirst, MUHistData* pSecond, int nSecond, int* pOut)
 {

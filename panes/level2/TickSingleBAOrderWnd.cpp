@@ -328,15 +328,11 @@ CRect CTickSingleBAOrderWnd::GetHeaderRect(CDC*, BOOL)
 
 CRect CTickSingleBAOrderWnd::GetScrollBarRect()
 {
-    CRect rc;
-    GetClientRect(&rc);
-    rc.DeflateRect(0, 1, 1, 1);
-    rc.left = rc.right - kBarWidth;
+    // The list's bar, below the header and above the time strip.
+    CRect rc = RUVBaseWnd::GetScrollBarRect();
     rc.top += m_nHeaderHeight;
     CClientDC dc(this);
     AdjustForTimeStrip(&dc, &rc);
-    if (IsBorderless())
-        rc.OffsetRect(kBarWidth + 1, 0);
     return rc;
 }
 
