@@ -20,13 +20,13 @@
 #include "outside/MuAlert/MuAlertMgr.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "panes/signal/StrategyStoreClient.h"
+#include "panes/signal/StrategyStoreAPI.h"
 #include "outside/QVHOOK/QVHOOK.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxy.h"
-#include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "pages/ZULXML.h"
 #include "quotedata/StockMgr.h"
@@ -549,10 +549,7 @@ BOOL CFrameMgr::InitSymbolAlerts()
         info[KWSAM_CONN_ZNKEY] = pApp->GetUserValue("ZNKEY");
         strExchAuth = pApp->GetUserValue("EXCHAUTH");
     }
-    BYTE zns[MUS_ZNS_RECORD_SIZE] = {};
-    if (MUSGetZNSInfo(zns))
-        info[KWSAM_CONN_QUOTESERVER] = CString(reinterpret_cast<const char*>(zns + MUS_ZNS_RT_OFFSET),
-            static_cast<int>(strnlen(reinterpret_cast<const char*>(zns + MUS_ZNS_RT_OFFSET), MUS_ZNS_TEXT_SIZE)));
+    info[KWSAM_CONN_QUOTESERVER] = CStrategyStoreAPI::Instance().GetServerText();
     pMgr->SetConnectInfo(info, strExchAuth);
     pMgr->Enable(1);
     return TRUE;

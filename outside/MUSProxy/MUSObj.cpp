@@ -553,6 +553,7 @@ BOOL MUSGetZNSInfo(BYTE* pRecord)
     char* pText = reinterpret_cast<char*>(pRecord);
     MUSCopyText(pText + MUS_ZNS_DB_OFFSET, MUS_ZNS_TEXT_SIZE, MUS_SIM_ZNS_ADDRESS);
     MUSCopyText(pText + MUS_ZNS_RT_OFFSET, MUS_ZNS_TEXT_SIZE, MUS_SIM_ZNS_ADDRESS);
+    MUSCopyText(pText + MUS_ZNS_PULL_OFFSET, MUS_ZNS_TEXT_SIZE, MUS_SIM_ZNS_ADDRESS);
     return TRUE;
 }
 

@@ -1,6 +1,7 @@
 #include "outside/ZNProxy/ZNSensorAlerts.h"
 
 #include "outside/ZNProxy/ZNProxyConstants.h"
+#include "outside/ZNProxy/ZNStrategyMessages.h"
 #include "outside/simmarket/SimCalendar.h"
 
 #include <json/writer.h>
@@ -30,6 +31,8 @@ void CZNSensorAlerts::Check(LONGLONG nNow, CSimMarket& market, const std::vector
     if (nDate != m_nDate) {
         m_nDate = nDate;
         m_sent.clear();
+        events.QueueMsgEvent(ZN_MSGEVENT_ALERTMSG, CZNStrategyMessages::Frame(CZNStrategyMessages::kMarketKind,
+            "M" + std::to_string(nDate), CZNStrategyMessages::MakeMarketXml(CZNStrategyMessages::kMarketListChanged)));
     } else if (nNow - m_nLastCheck < CHECK_EVERY && nNow >= m_nLastCheck) {
         return;
     }
@@ -38,8 +41,14 @@ void CZNSensorAlerts::Check(LONGLONG nNow, CSimMarket& market, const std::vector
     for (const CSimAlertRule& rule : rules) {
         SimBuildAlerts(market, rule, nDate, nNow, hits);
         size_t& nSent = m_sent[rule.m_strID];
-        for (size_t i = nSent; i < hits.size(); ++i)
-            events.QueueMsgEvent(ZN_MSGEVENT_ALERTREC, MakeRecord(rule, market, hits[i], nDate));
+        for (size_t i = nSent; i < hits.size(); ++i) {
+            if (rule.m_bStrategy)
+                events.QueueMsgEvent(ZN_MSGEVENT_ALERTMSG, CZNStrategyMessages::Frame(CZNStrategyMessages::kSensorAlertKind,
+                    Stamp(nDate, static_cast<LONGLONG>(i)) + static_cast<LPCTSTR>(rule.m_strID),
+                    CZNStrategyMessages::MakeSensorAlertXml(rule, market, hits[i], nDate)));
+            else
+                events.QueueMsgEvent(ZN_MSGEVENT_ALERTREC, MakeRecord(rule, market, hits[i], nDate));
+        }
         nSent = std::max(nSent, hits.size());
     }
 }

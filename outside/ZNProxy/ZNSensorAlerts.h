@@ -1,7 +1,9 @@
 // CZNSensorAlerts: the quote server's sensor-alert records for the simulated
 // market's alert rules: each rule's hits of the day, sent once each as a
 // message event of type ZN_MSGEVENT_ALERTREC ("02", the rule's id in 36
-// bytes, the alert as JSON). Deterministic by seed and date.
+// bytes, the alert as JSON); a strategy rule's hits go as strategy messages
+// instead, and each day's first look tells that the market's alert list
+// changed. Deterministic by seed and date.
 #pragma once
 
 #include "outside/ZNProxy/ZNEvents.h"

@@ -144,6 +144,7 @@ BOOL SimLoadAlertRules(const std::string& path, std::vector<CSimAlertRule>& rule
             rule.m_strID = text(alert, "id");
             rule.m_strName = text(alert, "name");
             rule.m_strRule = text(alert, "rule");
+            rule.m_bStrategy = alert["strategy"].isBool() && alert["strategy"].asBool() ? TRUE : FALSE;
         }
         if (!bRead) {
             ++nSkipped;

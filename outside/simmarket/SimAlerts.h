@@ -19,6 +19,9 @@ struct CSimAlertRule {
     CString m_strRule;
     // 1 up, -1 down.
     int m_nDirection = 1;
+    // A strategy sensor's hits go out as the server's strategy messages,
+    // the others as sensor-alert records.
+    BOOL m_bStrategy = FALSE;
 };
 
 struct CSimAlertHit {

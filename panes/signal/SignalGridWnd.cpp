@@ -12,6 +12,7 @@
 #include "panes/signal/SignalAlertTables.h"
 #include "panes/signal/SignalModeData.h"
 #include "panes/signal/SignalPaneWnd.h"
+#include "pages/windows/ToolTipText.h"
 #include "quotedata/QuoteFieldFormat.h"
 #include "quotedata/StockMgr.h"
 
@@ -26,6 +27,9 @@ BEGIN_MESSAGE_MAP(CSignalGridWnd, CTableWndBase)
     ON_WM_MOUSEMOVE()
     ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
     ON_WM_TIMER()
+    ON_COMMAND(SIGNAL_TOP_ID, OnTop)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnToolTipText)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnToolTipText)
 END_MESSAGE_MAP()
 
 namespace {
@@ -178,6 +182,42 @@ void CSignalGridWnd::SetFirstRow(int nRow)
         m_nFirstRow = nRow;
 }
 
+BOOL CSignalGridWnd::Create(CWnd* pParent, const RECT& rect, UINT nID)
+{
+    if (!CTableWndBase::Create(pParent, rect, nID))
+        return FALSE;
+    const CRect rcEmpty(0, 0, 0, 0);
+    CColorSet* pColors = GetColorSetOf(this);
+    if (!m_keptScroll.Create(NULL, NULL, WS_CHILD | SBS_VERT, rcEmpty, this, SIGNAL_SCROLL_ID, 0,
+            pColors != NULL ? pColors->GetStyle() : 0))
+        return FALSE;
+    if (!m_top.Create("", WS_CHILD | BS_CENTER, rcEmpty, this, SIGNAL_TOP_ID))
+        return FALSE;
+    EnableColumnResize(TRUE);
+    EnableToolTips(TRUE);
+    return TRUE;
+}
+
+SCROLLINFO CSignalGridWnd::GetScrollState() const
+{
+    SCROLLINFO info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
+    info.nMin = 0;
+    info.nMax = std::max(GetRowCount() - 1, 0);
+    info.nPage = static_cast<UINT>(std::max(GetVisibleRows(), 0));
+    info.nPos = m_nFirstRow;
+    if (info.nMax >= static_cast<int>(info.nPage) && info.nMax + 1 < info.nPos + static_cast<int>(info.nPage))
+        info.nPos = info.nMax - static_cast<int>(info.nPage) + 1;
+    return info;
+}
+
+void CSignalGridWnd::OnTop()
+{
+    ScrollRows(11);
+    UpdateScroll();
+}
+
 void CSignalGridWnd::UpdateScroll()
 {
     const int nRows = GetRowCount();
@@ -186,6 +226,10 @@ void CSignalGridWnd::UpdateScroll()
         m_nFirstRow = 0;
     else if (nRows - 1 >= nPage && nRows < m_nFirstRow + nPage)
         m_nFirstRow = nRows - nPage;
+    if (m_keptScroll.GetSafeHwnd() != NULL) {
+        SCROLLINFO info = GetScrollState();
+        m_keptScroll.SetScrollInfo(&info, FALSE);
+    }
     if (m_onScrolled)
         m_onScrolled();
 }
@@ -700,6 +744,31 @@ void CSignalGridWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
     if (SignalItemPtr pItem = ItemOnName(point); pItem && pPane != NULL)
         pPane->OpenSymbolLink(pItem->m_strSymbol);
     CTableWndBase::OnLButtonDblClk(nFlags, point);
+}
+
+INT_PTR CSignalGridWnd::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
+{
+    int nRow = -1;
+    int nCol = -1;
+    CRect cell;
+    if (m_pManager == nullptr || pTI == NULL || !HitTestCell(point.x, point.y, &nRow, &nCol, &cell)
+        || nRow + m_nFirstRow >= GetRowCount())
+        return -1;
+    pTI->hwnd = GetSafeHwnd();
+    pTI->uId = static_cast<UINT_PTR>(nRow * 1000 + nCol);
+    pTI->rect = cell;
+    pTI->lpszText = LPSTR_TEXTCALLBACK;
+    return static_cast<INT_PTR>(pTI->uId);
+}
+
+BOOL CSignalGridWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
+{
+    *pResult = 0;
+    if (m_pManager == nullptr || m_pSettings == nullptr)
+        return TRUE;
+    ::SendMessage(pNMHDR->hwndFrom, TTM_SETMAXTIPWIDTH, 0, 32767);
+    FillToolTipText(pNMHDR, GetTooltipText(static_cast<int>(pNMHDR->idFrom / 1000)));
+    return TRUE;
 }
 
 CString CSignalGridWnd::GetTooltipText(int nRow)

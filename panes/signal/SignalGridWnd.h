@@ -3,6 +3,8 @@
 // while new signals push in above a scrolled view.
 #pragma once
 
+#include "outside/muUI/FlatScrollbar.h"
+#include "outside/muUI/MUIconButton.h"
 #include "quotedata/TableWndBase.h"
 
 #include "panes/signal/SignalUIDataManager.h"
@@ -17,6 +19,9 @@ class CSignalModeData;
 
 class CSignalGridWnd : public CTableWndBase {
 public:
+    // The table with a hidden scroll bar that keeps its first row (the bar
+    // shown is the pane's) and a hidden top button; FALSE when a step fails.
+    BOOL Create(CWnd* pParent, const RECT& rect, UINT nID);
     void SetDataManager(CSignalUIDataManager* pManager) { m_pManager = pManager; }
     void SetSettings(CSignalModeData* pSettings)
     {
@@ -52,6 +57,10 @@ public:
     // they fit or the frame fills the screen without borders; the pane's bar
     // follows.
     void UpdateScroll();
+    // Range, page and first row as a scroll bar shows them.
+    SCROLLINFO GetScrollState() const;
+    // Each cell of a listed row is a tool of its own: visible row × 1000 + column.
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
     // A negative row is ignored.
     void SetFirstRow(int nRow);
     // Rows were inserted at the top: a scrolled view keeps showing the same signals.
@@ -109,6 +118,8 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnTop();
+    afx_msg BOOL OnToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -135,4 +146,6 @@ private:
     int m_nTextHeight = 0;
     int m_nNarrowWidth = 0;
     std::function<void()> m_onScrolled;
+    CFlatScrollbar m_keptScroll;
+    CMUIconButton m_top;
 };

@@ -268,17 +268,7 @@ void CSignalPaneWnd::UpdateScrollBar()
 {
     if (m_scroll.GetSafeHwnd() == NULL)
         return;
-    const int n = m_manager.GetItemCount();
-    const int v = m_grid.GetVisibleRows();
-    SCROLLINFO info = {};
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
-    info.nMin = 0;
-    info.nMax = std::max(n - 1, 0);
-    info.nPage = static_cast<UINT>(std::max(v, 0));
-    info.nPos = m_grid.GetFirstRow();
-    if (info.nMax >= static_cast<int>(info.nPage) && info.nMax + 1 < info.nPos + static_cast<int>(info.nPage))
-        info.nPos = info.nMax - static_cast<int>(info.nPage) + 1;
+    SCROLLINFO info = m_grid.GetScrollState();
     m_scroll.SetScrollInfo(&info, TRUE);
 }
 

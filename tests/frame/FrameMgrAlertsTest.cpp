@@ -1,4 +1,5 @@
 #include "frame/FrameMgr.h"
+#include "panes/signal/StrategyStoreAPI.h"
 
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
@@ -221,6 +222,7 @@ TEST_F(FrameMgrAlertsTest, TheSymbolAlertLibrariesStartOnTheHostServicesAndFinis
     EXPECT_EQ(info[KWSAM_CONN_LANG], GetMuApp()->GetLangCode());
     // The quote server's address comes with the login server's information.
     EXPECT_EQ(info[KWSAM_CONN_QUOTESERVER].IsEmpty(), !MUSIsLogin());
+    EXPECT_EQ(info[KWSAM_CONN_QUOTESERVER], CStrategyStoreAPI::Instance().GetServerText());
     for (int i : {0, 2, 3, 6, 7})
         EXPECT_TRUE(info[i].IsEmpty()) << i;
 

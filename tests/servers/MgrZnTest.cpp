@@ -10,6 +10,7 @@
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/ZNProxy/ZNServer.h"
+#include "outside/ZNProxy/ZNStrategyMessages.h"
 #include "platform/core/PathMap.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/TempFolder.h"
@@ -482,6 +483,7 @@ protected:
             data += static_cast<char>((n >> (8 * i)) & 0xFF);
         return data + id + text + std::string(1, '\0');
     }
+    static std::string Framed(const std::vector<BYTE>& data) { return std::string(data.begin(), data.end()); }
     static std::string Record(const char* kind, const std::string& id, const std::string& text)
     {
         std::string padded = id;
@@ -513,6 +515,7 @@ TEST_F(MgrZnAlertTest, AlertMessagesOfType3ReachTheAlertDataAndSensorAlertsTheQu
     } cases[] = {
         {"kind 2, type 3", Message("002", "ID-1", R"(<YZMsg Type="3"/>)"), 1, 0},
         {"kind 2, type 1", Message("002", "ID-2", sensor), 0, 1},
+        {"kind 2, as the quote server frames it", Framed(CZNStrategyMessages::Frame(2, "ID-7", sensor)), 0, 1},
         {"kind 2, type 1 without a symbol", Message("002", "ID-2", R"(<YZMsg Type="1"/>)"), 0, 0},
         {"kind 3", Message("003", "ID-3", R"(<YZMsg Type="3"/>)"), 0, 0},
         {"not XML", Message("002", "ID-4", "Type=3"), 0, 0},

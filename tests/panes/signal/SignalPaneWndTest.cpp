@@ -183,6 +183,19 @@ TEST_F(SignalPaneTest, PagingKeepsToTheListsEnds)
     grid.UpdateScroll();
     EXPECT_EQ(grid.GetFirstRow(), 15) << "the last page stays full";
     EXPECT_EQ(pPane->GetScrollBar().GetScrollPos(), 15);
+    auto* pKept = dynamic_cast<CFlatScrollbar*>(grid.GetDlgItem(SIGNAL_SCROLL_ID));
+    ASSERT_NE(pKept, nullptr);
+    EXPECT_FALSE(pKept->IsWindowVisible());
+    EXPECT_EQ(pKept->GetScrollPos(), 15) << "the grid's own hidden bar keeps its first row";
+    grid.SendMessage(WM_COMMAND, SIGNAL_TOP_ID);
+    EXPECT_EQ(grid.GetFirstRow(), 0) << "the top command scrolls to the first row";
+    EXPECT_EQ(pPane->GetScrollBar().GetScrollPos(), 0);
+
+    TOOLINFO info = {};
+    const int nSecondRowY = grid.GetHeaderHeight() + nRowHeight + nRowHeight / 2;
+    EXPECT_EQ(grid.OnToolHitTest(CPoint(5, nSecondRowY), &info), 1000) << "row 1, column 0";
+    EXPECT_EQ(info.lpszText, LPSTR_TEXTCALLBACK);
+    EXPECT_EQ(grid.OnToolHitTest(CPoint(5, grid.GetHeaderHeight() / 2), &info), -1) << "the header is no cell";
     grid.MoveWindow(0, 0, 900, grid.GetHeaderHeight() + 30 * nRowHeight);
     grid.UpdateScroll();
     EXPECT_EQ(grid.GetFirstRow(), 0) << "rows that fit start at the top";
