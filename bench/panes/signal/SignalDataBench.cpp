@@ -8,6 +8,8 @@
 
 #include "outside/ZNProxy/ZNSignalMessage.h"
 
+#include "bench/panes/signal/SignalBenchStandIns.h"
+
 #include <benchmark/benchmark.h>
 
 #include <set>
@@ -24,17 +26,6 @@ struct CQuietListener : ISignalDataListener {
     void Reset() override {}
 };
 
-CSignalProxyCalls NoProxy()
-{
-    CSignalProxyCalls proxy;
-    proxy.addEvent = [](int, CSignalProxyCalls::CCallBack) {};
-    proxy.removeEvent = [](int, CSignalProxyCalls::CCallBack) {};
-    proxy.addData = [](int, const CString&) {};
-    proxy.removeData = [](int, const CString&) {};
-    proxy.updateData = [](const CString&, int, const CString&) {};
-    return proxy;
-}
-
 std::vector<char> Block(uint32_t nFirst, int nCount)
 {
     std::vector<ZNSignalRecord> records(static_cast<size_t>(nCount));
@@ -50,7 +41,7 @@ std::vector<char> Block(uint32_t nFirst, int nCount)
 
 void BM_DoSignalCallBack500(benchmark::State& state)
 {
-    CSignalCallBackDataAdapter adapter(NoProxy());
+    CSignalCallBackDataAdapter adapter(SilentSignalProxy());
     CQuietListener first;
     CQuietListener second;
     adapter.AddListener(&first);
@@ -87,17 +78,6 @@ void BM_Floor_SharedAppendsAndSetInserts500(benchmark::State& state)
 }
 BENCHMARK(BM_Floor_SharedAppendsAndSetInserts500);
 
-CSignalSymbolLookup Lookup()
-{
-    CSignalSymbolLookup lookup;
-    lookup.exchange = [](const CString&, int& v) { v = 1; return TRUE; };
-    lookup.board = [](const CString&, CString& v) { v = "T"; return TRUE; };
-    lookup.securityType = [](const CString&, long& v) { v = 1; return TRUE; };
-    lookup.unit = [](const CString&, long& v) { v = 1000; return TRUE; };
-    lookup.averageVolume = [](const CString&, long& v) { v = 5000; return TRUE; };
-    return lookup;
-}
-
 SignalItemVector Items(int nFirst, int nCount)
 {
     SignalItemVector items;
@@ -118,7 +98,7 @@ SignalItemVector Items(int nFirst, int nCount)
 
 void BM_FilterAndAppend500(benchmark::State& state)
 {
-    CSignalFilter filter(Lookup());
+    CSignalFilter filter(ListedStockLookup());
     filter.SetSymbolFilter({"2330.TW"});
     CSignalModeData settings;
     settings.SetFilterByExch(1);
