@@ -7,6 +7,7 @@
 #include <json/writer.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -31,8 +32,11 @@ void CZNSensorAlerts::Check(LONGLONG nNow, CSimMarket& market, const std::vector
     if (nDate != m_nDate) {
         m_nDate = nDate;
         m_sent.clear();
-        events.QueueMsgEvent(ZN_MSGEVENT_ALERTMSG, CZNStrategyMessages::Frame(CZNStrategyMessages::kMarketKind,
-            "M" + std::to_string(nDate), CZNStrategyMessages::MakeMarketXml(CZNStrategyMessages::kMarketListChanged)));
+        // Formatted, not added up: GCC 12 at -O3 warns falsely on a string sum here.
+        char id[16];
+        std::snprintf(id, sizeof(id), "M%ld", static_cast<long>(nDate));
+        events.QueueMsgEvent(ZN_MSGEVENT_ALERTMSG, CZNStrategyMessages::Frame(CZNStrategyMessages::kMarketKind, id,
+            CZNStrategyMessages::MakeMarketXml(CZNStrategyMessages::kMarketListChanged)));
     } else if (nNow - m_nLastCheck < CHECK_EVERY && nNow >= m_nLastCheck) {
         return;
     }
