@@ -11,6 +11,10 @@
 #include "platform/test/desktop/PlainWindow.h"
 #include "tests/quotedata/StockMgrOverMarket.h"
 
+#include "platform/test/desktop/Artifacts.h"
+#include "platform/user/WindowTable.h"
+
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -171,6 +175,8 @@ TEST_F(SignalPaneTest, PagingKeepsToTheListsEnds)
         EXPECT_EQ(pPane->GetScrollBar().GetScrollPos(), grid.GetFirstRow()) << "the pane's bar follows";
     }
     EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{10, 10}, {15, 20}, {15, 24}}));
+    pPane->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    ZulWindowImage(grid.GetSafeHwnd()).save(QString::fromStdString(zultest::ArtifactFile("panes/signal/grid-scrolled.png")), "PNG");
     grid.ScrollRows(11);
     EXPECT_EQ(grid.GetFirstRow(), 0);
     grid.ScrollRows(12);
