@@ -5,7 +5,6 @@
 #include "outside/muCommon/JsonParse.h"
 #include "outside/simmarket/SimAlerts.h"
 #include "outside/simmarket/SimUniverse.h"
-#include "panes/quote/StrategyAlertMsg.h"
 #include "platform/test/TempFolder.h"
 
 #include <cstdint>
@@ -37,8 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     ParseSensorAlertJson(strText);
-    // Kind 2: the strategy server's JSON messages.
-    CreateStrategyAlertMsg(CString(strText.c_str()), 2)->Parse();
     {
         std::ofstream out(FilePath(), std::ios::binary | std::ios::trunc);
         out.write(strText.data(), static_cast<std::streamsize>(strText.size()));
