@@ -1,10 +1,13 @@
 // The trade workspace's 申購 over the brokerage test service's offerings:
 // a row's one action, the cells of what is missing, the keys cut where a
 // character starts, the date each action sends, and the shipped tab
-// listing the subscription and the open offering, applying for the open
-// one after its confirmation and withdrawing it again.
+// listing the subscription and the open offering, showing the service's
+// notice, telling at once that nothing can be signed without the trade
+// identity, applying for the open one after its confirmation and
+// withdrawing it again.
 #include "trade/othereditions/ViewKORStockAskBuy.h"
 
+#include "html/HtmlMessageDlg.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
@@ -39,6 +42,10 @@ COrder Subscription(int nApply, int nCancel)
 
 class ViewKORStockAskBuyTest : public COrderDeskTest {
 protected:
+    std::string ServiceValues() const override
+    {
+        return "Notices=10009:StockAskBuyMessage:400:300:<p>申購公告</p>\n";
+    }
     bool WaitForRows(CViewKORStockAskBuy* pView, int nRows, UINT nSecondAction)
     {
         for (int i = 0; i < 1000; ++i) {
@@ -107,17 +114,48 @@ TEST_F(ViewKORStockAskBuyTest, TheShippedTabAppliesForTheOpenOfferingAndWithdraw
 {
     CMutView* pTradeView = OpenShippedTradeView("ZulKORAskBuyTabTest");
     ASSERT_NE(pTradeView, nullptr);
-    // The trade login leaves the identity it signed in with.
-    ZKP_ACCOUNT_INFO account {};
-    DealMgr()->GetTSObject()->GetAccount(0, &account);
-    GetRUVUidList()->AddIfMissing(DealMgr()->GetActServiceTSID())->m_strCurUID
-        = ZKPGetText(account.data, ZKP_ACC_UID_OFFSET, ZKP_ACC_UID_SIZE);
     pTradeView->SelectTab(kAskBuyTab);
     auto* pView = dynamic_cast<CViewKORStockAskBuy*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
     ASSERT_NE(pView, nullptr) << "申購 from the shipped layout";
     pView->SendMessage(WM_COMMAND, MAKEWPARAM(VIEWTITLE_QUERY_ID, BN_CLICKED), 0);
     ASSERT_TRUE(WaitForRows(pView, 2, KORAB_APPLY_ID));
     CMutReportCtrl* pReport = pView->GetReport();
+
+    zultest::CDialogRun notice;
+    CString strNotice;
+    EXPECT_TRUE(notice.Run([&] { return static_cast<INT_PTR>(pView->ShowNotice()); },
+        [&](HWND hDlg) {
+            auto* pDialog = dynamic_cast<CHtmlMessageDlg*>(CWnd::FromHandlePermanent(hDlg));
+            strNotice = pDialog != nullptr ? pDialog->GetShownHtml() : CString();
+            ::SendMessage(hDlg, WM_COMMAND, IDOK, 0);
+        }));
+    EXPECT_NE(strNotice.Find("申購公告"), -1) << strNotice.GetString();
+
+    // Without the trade identity nothing can be signed: said at once.
+    GetRUVUidList()->AddIfMissing(DealMgr()->GetActServiceTSID())->m_strCurUID.Empty();
+    GetRUVUidList()->AddIfMissing(DealMgr()->GetActServiceTSID())->m_strMainUID.Empty();
+    {
+        zultest::CDialogRun run;
+        CString strMessage;
+        int nState = -1;
+        EXPECT_EQ(run.Run([&] { return pView->RunAction(pReport->GetRows()->GetAt(1), KORAB_APPLY_ID); },
+                      [&](HWND hDlg) {
+                          ::SendMessage(hDlg, WM_COMMAND, IDOK, 0);
+                          char szText[256] = {};
+                          ::GetWindowText(::GetDlgItem(hDlg, ASKBUYCONFIRM_MESSAGE_ID), szText, sizeof szText);
+                          strMessage = szText;
+                          nState = ::IsWindowEnabled(::GetDlgItem(hDlg, IDOK)) ? ASKBUY_READY : ASKBUY_FAILED;
+                          ::SendMessage(hDlg, WM_COMMAND, IDCANCEL, 0);
+                      }),
+            IDCANCEL);
+        EXPECT_EQ(strMessage, CStrUtil::LoadResourceString(62006));
+        EXPECT_EQ(nState, ASKBUY_FAILED) << "OK stays off";
+    }
+    // The trade login leaves the identity it signed in with.
+    ZKP_ACCOUNT_INFO account {};
+    DealMgr()->GetTSObject()->GetAccount(0, &account);
+    GetRUVUidList()->AddIfMissing(DealMgr()->GetActServiceTSID())->m_strCurUID
+        = ZKPGetText(account.data, ZKP_ACC_UID_OFFSET, ZKP_ACC_UID_SIZE);
     EXPECT_EQ(RecordCaption(pReport, 0, KORAB_SYMBOL), "2356.TW");
     EXPECT_EQ(RecordCaption(pReport, 1, KORAB_SYMBOL), "3231.TW");
     EXPECT_EQ(RecordCaption(pReport, 1, KORAB_PRICE), "110.00");
