@@ -3,8 +3,8 @@
 // character starts, the date each action sends, and the shipped tab
 // listing the subscription and the open offering, showing the service's
 // notice, telling at once that nothing can be signed without the trade
-// identity, applying for the open one after its confirmation and
-// withdrawing it again.
+// identity, a refusal kept in the dialog, applying for the open one after
+// its confirmation and withdrawing it again.
 #include "trade/othereditions/ViewKORStockAskBuy.h"
 
 #include "html/HtmlMessageDlg.h"
@@ -174,6 +174,26 @@ TEST_F(ViewKORStockAskBuyTest, TheShippedTabAppliesForTheOpenOfferingAndWithdraw
         IDCANCEL);
     EXPECT_EQ(m_session.Sim().GetRequestCount(), nAsked) << "nothing sent";
     EXPECT_EQ(pView->RunAction(pOpen, KORAB_CANCEL_ID), -1) << "an open offering has no 取消";
+    {
+        // A refusal stays in the dialog, OK off, and the list asks nothing.
+        COrder* pOffer = dynamic_cast<CStockTradeRec*>(pOpen->GetRecord())->GetOrder();
+        pOffer->SetSymbol("9999.TW");
+        CString strMessage;
+        EXPECT_EQ(run.Run([&] { return pView->RunAction(pOpen, KORAB_APPLY_ID); },
+                      [&](HWND hDlg) {
+                          ::SendMessage(hDlg, WM_COMMAND, IDOK, 0);
+                          char szText[256] = {};
+                          ::GetWindowText(::GetDlgItem(hDlg, ASKBUYCONFIRM_MESSAGE_ID), szText, sizeof szText);
+                          strMessage = szText;
+                          EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(hDlg, IDOK)));
+                          ::SendMessage(hDlg, WM_COMMAND, IDCANCEL, 0);
+                      }),
+            IDCANCEL);
+        EXPECT_NE(strMessage.Find("no such offering"), -1) << strMessage.GetString();
+        pOffer->SetSymbol("3231.TW");
+        PumpUntilIdle();
+        EXPECT_EQ(pView->GetPendingCount(), 0) << "not asked again";
+    }
     EXPECT_EQ(run.Run([&] { return pView->RunAction(pOpen, KORAB_APPLY_ID); },
                   [&](HWND hDlg) {
                       SaveWindowPng(hDlg, "trade/kor-askbuy-confirm");
