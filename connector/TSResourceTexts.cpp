@@ -158,6 +158,7 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 			<MenuItem Text="持股賣出" Url="500,4" Tips="持股賣出" />
 			<MenuItem Text="融券回補" Url="500,5" Tips="融券回補" />
 			<MenuItem Text="當日沖銷" Url="500,6" Tips="當日沖銷" />
+			<MenuItem Text="申購" Url="500,7" Tips="申購" />
 			<MenuItem Text="成交查詢" Url="500,9" Tips="成交查詢" />
 			<MenuItem Text="庫存查詢" Url="500,10" Tips="庫存查詢" />
 			<MenuItem Text="庫存賣出" Url="500,11" Tips="庫存賣出" />
@@ -216,6 +217,7 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 				<MenuItem Text="期權歷史成交記錄" Url="501,5" Tips="期權歷史成交記錄" Param="0" />
 				<MenuItem Text="線上出金" Url="501,5" Tips="線上出金" Param="1" />
 				<MenuItem Text="出入金查詢" Url="501,5" Tips="出入金查詢" Param="2" />
+				<MenuItem Text="期權買賣報告書" Url="501,5" Tips="期權買賣報告書" Param="3" />
 				<MenuItem Text="期權平倉記錄" Url="501,5" Tips="期權平倉記錄" Param="4" />
 				<MenuItem Text="歷史權益" Url="501,5" Tips="歷史權益" Param="5" />
 				<MenuItem Text="外幣轉帳" Url="501,5" Tips="外幣轉帳" Param="6" />

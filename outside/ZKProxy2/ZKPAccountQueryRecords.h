@@ -299,15 +299,15 @@ struct ZKP_CAVEATOR_REC {
     BYTE data[ZKP_CAV_SIZE];
 };
 
-// A futures account statement of a kind between two dates (yyyymmdd).
+// A futures account's report: kind 1 of a month (value yyyymm), kind 0 of
+// a day (value yyyymmdd).
 struct ZKP_TFX_QUERYREPORT3_INFO {
     int nKind = 0;
-    int nFrom = 0;
-    int nTo = 0;
+    int nValue = 0;
 };
 
-// One statement document's line of HTML.
-#define ZKP_TFR_TEXT_SIZE 1024
+// The report's HTML document.
+#define ZKP_TFR_TEXT_SIZE 32768
 
 struct ZKP_TFX_REPORT3_REC {
     BYTE data[ZKP_TFR_TEXT_SIZE];
@@ -335,7 +335,10 @@ struct ZKP_PURCHASECANCEL_PARAM {
 };
 
 // One subscription: the symbol and its name, its dates, price, lot, fee,
-// whether it was applied for and the application's key.
+// whether it was applied for and the application's key; the date of the
+// record, whether it may be applied for and withdrawn, the second lot,
+// the third to seventh of its seven dates (yyyymmdd; the first two are
+// FROM and TO) and the service's status text.
 #define ZKP_PQ_SYMBOL_OFFSET 0
 #define ZKP_PQ_SYMBOL_SIZE 32
 #define ZKP_PQ_NAME_OFFSET 32
@@ -348,7 +351,14 @@ struct ZKP_PURCHASECANCEL_PARAM {
 #define ZKP_PQ_FEE_OFFSET 96 // double
 #define ZKP_PQ_KEY_OFFSET 104
 #define ZKP_PQ_KEY_SIZE 32
-#define ZKP_PQ_SIZE 136
+#define ZKP_PQ_TDATE_OFFSET 136
+#define ZKP_PQ_CANORDER_OFFSET 140
+#define ZKP_PQ_CANCANCEL_OFFSET 144
+#define ZKP_PQ_QTY2_OFFSET 148
+#define ZKP_PQ_DATES_OFFSET 152 // five ints
+#define ZKP_PQ_STATUS_OFFSET 172
+#define ZKP_PQ_STATUS_SIZE 64
+#define ZKP_PQ_SIZE 236
 
 struct ZKP_PURCHASEQUERY_REC {
     BYTE data[ZKP_PQ_SIZE];

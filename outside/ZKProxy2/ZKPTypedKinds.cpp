@@ -317,7 +317,8 @@ BOOL ReadCaveator(pugi::xml_node row, ZKP_CAVEATOR_REC& record)
 
 // Fields of the connector's subscription records.
 enum {
-    kPQSymbol = 0, kPQName = 1, kPQKey = 4, kPQStatus = 5, kPQPrice = 10, kPQQty = 12, kPQFrom = 15, kPQTo = 16,
+    kPQSymbol = 0, kPQName = 1, kPQDate = 3, kPQKey = 4, kPQStatus = 5, kPQMsg = 6, kPQCanOrder = 8, kPQCanCancel = 9,
+    kPQPrice = 10, kPQQty = 12, kPQQty2 = 13, kPQFrom = 15, kPQTo = 16, kPQDate3 = 17, kPQDates = 5,
 };
 
 // A subscription; one applied for has the status 1.
@@ -335,6 +336,13 @@ BOOL ReadRecord(const CStringArray& fields, ZKP_PURCHASEQUERY_REC& record)
     ZKPPutInt(record.data, ZKP_PQ_QTY_OFFSET, atoi(Field(fields, kPQQty)));
     ZKPPutInt(record.data, ZKP_PQ_APPLIED_OFFSET, Field(fields, kPQStatus) == "1" ? 1 : 0);
     ZKPPutText(record.data, ZKP_PQ_KEY_OFFSET, ZKP_PQ_KEY_SIZE, Field(fields, kPQKey));
+    ZKPPutInt(record.data, ZKP_PQ_TDATE_OFFSET, atoi(Field(fields, kPQDate)));
+    ZKPPutInt(record.data, ZKP_PQ_CANORDER_OFFSET, Field(fields, kPQCanOrder) == "Y" ? 1 : 0);
+    ZKPPutInt(record.data, ZKP_PQ_CANCANCEL_OFFSET, Field(fields, kPQCanCancel) == "Y" ? 1 : 0);
+    ZKPPutInt(record.data, ZKP_PQ_QTY2_OFFSET, atoi(Field(fields, kPQQty2)));
+    for (int i = 0; i < kPQDates; ++i)
+        ZKPPutInt(record.data, ZKP_PQ_DATES_OFFSET + 4 * i, atoi(Field(fields, kPQDate3 + i)));
+    ZKPPutText(record.data, ZKP_PQ_STATUS_OFFSET, ZKP_PQ_STATUS_SIZE, Field(fields, kPQMsg));
     return TRUE;
 }
 
@@ -501,6 +509,12 @@ void FillRow(const ZKP_TFX_DATES_INFO& info, CStringArray& row)
     AddNumber(row, info.nTo);
 }
 // The equity page of a day in a currency.
+// The report's kind and its month or day.
+void FillRow(const ZKP_TFX_QUERYREPORT3_INFO& info, CStringArray& row)
+{
+    AddNumber(row, info.nKind);
+    AddNumber(row, info.nValue);
+}
 void FillRow(const ZKP_TFX_QUERYPRIVILEGE_INFO& info, CStringArray& row)
 {
     AddNumber(row, info.nDate);
@@ -672,6 +686,13 @@ CZKTSResult* RefusedResult(int nKind, int nSubCmd)
     return pResult;
 }
 
+// The connector's named page a kind asks for, where it has no endpoint of
+// its own; NULL for the others.
+const char* NamedPageOf(int nKind)
+{
+    return nKind == ZKP_REQ_TFXQUERYREPORT3 ? "efReport3" : NULL;
+}
+
 // The request of a kind; a kind without a page is refused by the proxy
 // itself, as the connector refuses an unknown one.
 template <class Info>
@@ -690,7 +711,7 @@ int TypedRequest(ITSObject* pObject, ITSRequest** ppRequest, const Info* pInfo, 
         certificate.m_strCa1 = request.GetSignature();
         TSParamRows rows;
         FillKindRow(nKind, info, rows.AddRow());
-        return ZKPGatewayRequest(request, nKind, nMarket, nSubCmd, NULL, certificate, rows);
+        return ZKPGatewayRequest(request, nKind, nMarket, nSubCmd, NamedPageOf(nKind), certificate, rows);
     });
     return 1;
 }
@@ -805,6 +826,17 @@ void AddRecords(ITSResult& result, CZKTypedResult<ZKP_TFX_PRIVILEGE_REC>& typed,
         return;
     ZKP_TFX_PRIVILEGE_REC record;
     ZKPPutText(record.data, ZKP_TFP_TEXT_OFFSET, ZKP_TFP_SIZE, document.child("Info").child("Data").text().get());
+    typed.AddRead(record);
+}
+
+// The report comes whole as the page's information text.
+void AddRecords(ITSResult& result, CZKTypedResult<ZKP_TFX_REPORT3_REC>& typed, const ZKP_FILTER_INFO*)
+{
+    pugi::xml_document document;
+    if (!LoadInfo(result, document))
+        return;
+    ZKP_TFX_REPORT3_REC record;
+    ZKPPutText(record.data, 0, ZKP_TFR_TEXT_SIZE, document.child("Info").child("Data").text().get());
     typed.AddRead(record);
 }
 

@@ -33,6 +33,11 @@ class RUVServiceInfo;
 
 // The figures of the extension block.
 #define MUT_ORDER_EXT_INTS 24
+// A subscription's figures (ImportStockPurchaseQueryData).
+#define MUT_PQ_DATES 2
+#define MUT_PQ_DATE_COUNT 7
+#define MUT_PQ_CAN_APPLY 9
+#define MUT_PQ_CAN_CANCEL 10
 
 // m_dwFlags bits.
 #define MUT_OF_PARTCANCEL 0x2
@@ -265,6 +270,12 @@ public:
     BOOL ImportFutOptQueryWithdrawData(const ZKP_TFX_QUERYHISWITHDRAW_REC* pRecord);
     BOOL ImportGEPHisOrderResData(const ZKP_QUERYHISORDER2_REC* pRecord);
     BOOL ImportRAVStockUnGAINData(const ZKP_UNGAINS_REC* pRecord);
+    // A subscription: its symbol, name (also the first text), price, lot
+    // (m_nQty, the second lot m_nQty2), fee (m_adExt[0]), the application's
+    // key as the client id, the record's date (m_tTradeDate), the status
+    // text (m_strMessage), its seven dates as yyyymmdd from
+    // m_anExt[MUT_PQ_DATES], and whether it may be applied for and
+    // withdrawn (m_anExt[MUT_PQ_CAN_APPLY], m_anExt[MUT_PQ_CAN_CANCEL]).
     BOOL ImportStockPurchaseQueryData(const ZKP_PURCHASEQUERY_REC* pRecord);
     // A settled deal as the depository moved its shares: the trade date,
     // symbol, order type, side, shares in m_nQty and the price; the deal's

@@ -409,6 +409,17 @@ BOOL COrder::ImportStockPurchaseQueryData(const ZKP_PURCHASEQUERY_REC* pRecord)
     ClearFigures(*this);
     m_adExt[0] = Double(p, ZKP_PQ_FEE_OFFSET);
     SetClientID(ZKPGetText(p, ZKP_PQ_KEY_OFFSET, ZKP_PQ_KEY_SIZE));
+    SetTradeType(0);
+    SetText1(m_strSymbolName);
+    m_tTradeDate = COrderUtil::ConvertTime(ZKPGetInt(p, ZKP_PQ_TDATE_OFFSET), 0);
+    m_nQty2 = ZKPGetInt(p, ZKP_PQ_QTY2_OFFSET);
+    m_strMessage = ZKPGetText(p, ZKP_PQ_STATUS_OFFSET, ZKP_PQ_STATUS_SIZE);
+    m_anExt[MUT_PQ_DATES] = ZKPGetInt(p, ZKP_PQ_FROM_OFFSET);
+    m_anExt[MUT_PQ_DATES + 1] = ZKPGetInt(p, ZKP_PQ_TO_OFFSET);
+    for (int i = 2; i < MUT_PQ_DATE_COUNT; ++i)
+        m_anExt[MUT_PQ_DATES + i] = ZKPGetInt(p, ZKP_PQ_DATES_OFFSET + 4 * (i - 2));
+    m_anExt[MUT_PQ_CAN_APPLY] = ZKPGetInt(p, ZKP_PQ_CANORDER_OFFSET);
+    m_anExt[MUT_PQ_CAN_CANCEL] = ZKPGetInt(p, ZKP_PQ_CANCANCEL_OFFSET);
     return TRUE;
 }
 

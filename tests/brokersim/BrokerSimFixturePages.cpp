@@ -13,6 +13,7 @@ namespace {
 const char kUnderwritingFile[] = "Underwriting.xml";
 const char kOrderedMsg[] = "\xA5\xD3\xC1\xCA\xA6\xA8\xA5\x5C"; // 申購成功
 const char kCancelledMsg[] = "\xA4\x77\xA8\xFA\xAE\xF8"; // 已取消
+const char kOpenMsg[] = "\xA5\x69\xA5\xD3\xC1\xCA"; // 可申購
 
 std::string Row(const std::map<std::string, std::string>& attributes)
 {
@@ -20,6 +21,21 @@ std::string Row(const std::map<std::string, std::string>& attributes)
     for (const auto& attribute : attributes)
         row += BrokerSimAttribute(attribute.first.c_str(), attribute.second);
     return row + " />";
+}
+
+// An application of the offering stands among the subscriptions.
+bool IsApplied(const std::vector<CBrokerSimFixturePages::Subscription>& subscriptions,
+    const CBrokerSimFixturePages::Subscription& offering)
+{
+    const auto symbol = offering.attributes.find("StockID");
+    for (const auto& subscription : subscriptions) {
+        const auto applied = subscription.attributes.find("StockID");
+        const auto status = subscription.attributes.find("Status");
+        if (symbol != offering.attributes.end() && applied != subscription.attributes.end()
+            && applied->second == symbol->second && status != subscription.attributes.end() && status->second == "1")
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -104,6 +120,16 @@ bool CBrokerSimFixturePages::Answer(const CBrokerSimRequest& request, const std:
     } else if (page == "eQueryUnderwriting.aspx") {
         for (const Subscription& subscription : subscriptions)
             rows += Row(subscription.attributes);
+        // Then the offerings the account may still apply for.
+        for (const Subscription& offering : offerings)
+            if (!IsApplied(subscriptions, offering)) {
+                Subscription open = offering;
+                open.attributes["Status"] = "0";
+                open.attributes["Msg"] = kOpenMsg;
+                open.attributes["CanOrder"] = "Y";
+                open.attributes["CanCancel"] = "N";
+                rows += Row(open.attributes);
+            }
     } else if (page == "eOrderUnderwriting.aspx") {
         for (const Subscription& offering : offerings)
             if (offering.attributes.count("StockID") != 0 && offering.attributes.at("StockID") == symbol) {

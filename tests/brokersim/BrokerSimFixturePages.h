@@ -6,7 +6,9 @@
 // elements) and the subscriptions an account starts with (Subscription
 // elements); an order of an offering (p0 the symbol, p1 the date) adds a
 // subscription of its lot to the account's, a cancellation (p0 the symbol,
-// p1 the date, p2 the subscription's key when given) withdraws it.
+// p1 the date, p2 the subscription's key when given) withdraws it. The
+// account's list (eQueryUnderwriting.aspx) shows its subscriptions, then
+// each offering it has no standing application of, open to apply for.
 #pragma once
 
 #include <map>
@@ -24,10 +26,11 @@ public:
     // file is missing or does not parse.
     bool Answer(const CBrokerSimRequest& request, const std::string& serverTime, std::string& answer);
 
-private:
     struct Subscription {
         std::map<std::string, std::string> attributes;
     };
+
+private:
     bool ReadFile(const std::string& name, std::string& text) const;
     // The offerings' and the starting subscriptions' attributes.
     bool ReadUnderwriting(std::vector<Subscription>& offerings, std::vector<Subscription>& subscriptions) const;

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -24,6 +25,8 @@ const char kRefusedCode[] = "W001";
 const char kRefusedMsg[] = "the amount or the bank account cannot be withdrawn to";
 const char kUnknownCode[] = "W002";
 const char kUnknownMsg[] = "no such withdrawal waits";
+const char kNoReportCode[] = "R001";
+const char kNoReportMsg[] = "no report of such a month or day";
 
 const Bank* FindBank(const std::string& no, const std::string& account)
 {
@@ -57,7 +60,7 @@ bool CBrokerSimLedger::Serves(const std::string& page)
     static const char* const kPages[] = { "efEquity.aspx", "efmergeTrans.aspx", "efTrans.aspx", "efHisEquity.aspx",
         "efMarginpress.aspx", "efQueryMargin.aspx", "efPayBankAccount.aspx", "efWithdrawAmount.aspx",
         "efWithdrawBankAccount.aspx", "efWithdrawApply.aspx", "efWithdrawCancel.aspx", "efQueryWithdraw.aspx",
-        "efQueryHisWithdraw.aspx" };
+        "efQueryHisWithdraw.aspx", "efReport3.aspx" };
     for (const char* pszPage : kPages)
         if (page == pszPage)
             return true;
@@ -92,6 +95,12 @@ std::string CBrokerSimLedger::Answer(const CBrokerSimRequest& request)
         rows = "<Row" + BrokerSimAttribute("Date", today) + BrokerSimAttribute("Currency", "NTD")
             + BrokerSimAttribute("F1", Number(Withdrawable(account))) + BrokerSimAttribute("F2", Number(Margin(account)))
             + " />";
+    } else if (page == "efReport3.aspx") {
+        const std::string report = Report(account, request.Field("p0"), request.Field("p1"));
+        if (report.empty())
+            return head + "<Error" + BrokerSimAttribute("Code", kNoReportCode) + BrokerSimAttribute("Msg", kNoReportMsg)
+                + " /></Result>";
+        return head + "<Data>" + BrokerSimEscaped(report) + "</Data></Result>";
     } else if (page == "efMarginpress.aspx") {
         // The starting book holds well above its margin: no call.
     } else if (page == "efQueryMargin.aspx") {
@@ -201,4 +210,23 @@ std::string CBrokerSimLedger::Statement(const std::string& account)
     return "Account " + account + " " + m_market.LocalTime("%Y%m%d") + " NTD\r\n" + "Balance " + Number(nLeft)
         + "\r\nWithdrawn " + Number(kBalance - nLeft) + "\r\nMargin " + Number(nMargin) + "\r\nAvailable "
         + Number(nLeft - nMargin) + "\r\n";
+}
+
+std::string CBrokerSimLedger::Report(const std::string& account, const std::string& kind, const std::string& value)
+{
+    const bool bMonth = kind == "1";
+    if ((!bMonth && kind != "0") || value.size() != (bMonth ? 6u : 8u)
+        || value.find_first_not_of("0123456789") != std::string::npos)
+        return std::string();
+    const std::string period = value.substr(0, 4) + "/" + value.substr(4, 2) + (bMonth ? "" : "/" + value.substr(6, 2));
+    const long long nLeft = Withdrawable(account);
+    const long long nMargin = Margin(account);
+    std::string title;
+    BrokerSimRecode("BIG5", "UTF-8", bMonth ? "期貨選擇權月對帳單" : "期貨選擇權日對帳單", &title);
+    std::string html = "<html><body><h3>" + title + "</h3><p>" + account + " " + period + " NTD</p><table border='1'>";
+    const std::pair<const char*, long long> lines[] = { { "Balance", nLeft }, { "Withdrawn", kBalance - nLeft },
+        { "Margin", nMargin }, { "Available", nLeft - nMargin } };
+    for (const auto& line : lines)
+        html += std::string("<tr><td>") + line.first + "</td><td align='right'>" + Number(line.second) + "</td></tr>";
+    return html + "</table></body></html>";
 }

@@ -7,7 +7,8 @@
 // and withdrawal bank accounts of a fixture, the withdrawable amount, and
 // applications kept per account (efWithdrawApply.aspx,
 // efWithdrawCancel.aspx, efQueryWithdraw.aspx for today's,
-// efQueryHisWithdraw.aspx for every one). efTrans.aspx carries its rows
+// efQueryHisWithdraw.aspx for every one), and the month's or day's report
+// of the account as an HTML page (efReport3.aspx). efTrans.aspx carries its rows
 // and its text in one answer, so either reading finds its part.
 // An application's cells: the currency, the amount, the bank's number and
 // the bank account; a cancellation's: the application's number. An amount
@@ -61,6 +62,9 @@ private:
     // The margin the book's open positions hold.
     long long Margin(const std::string& account);
     std::string Statement(const std::string& account);
+    // The report page of a month (kind "1", yyyymm) or a day (kind "0",
+    // yyyymmdd) as HTML; empty for another kind or value.
+    std::string Report(const std::string& account, const std::string& kind, const std::string& value);
 
     CBrokerSimMarket& m_market;
     CBrokerSimBook& m_book;

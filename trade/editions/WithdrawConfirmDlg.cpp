@@ -38,6 +38,17 @@ CWithdrawConfirmDlg::~CWithdrawConfirmDlg()
     SecretWipe(&m_signing.account, sizeof m_signing.account);
 }
 
+CString CWithdrawConfirmDlg::RefusalText(ITSResult* pResult)
+{
+    CString strText;
+    const CString strCode = pResult->GetErrorCode();
+    const CString strMessage = pResult->GetErrorText();
+    if (!DealMgr()->XferErrorCode(strCode, strText) && (!strCode.IsEmpty() || !strMessage.IsEmpty()))
+        strText.Format("%s:%s\n%s:%s", CStrUtil::LoadResourceString(kCodeLabel).GetString(), strCode.GetString(),
+            CStrUtil::LoadResourceString(kMessageLabel).GetString(), strMessage.GetString());
+    return strText;
+}
+
 int CWithdrawConfirmDlg::SigningKind(int nTypeWord)
 {
     return nTypeWord == 0 || nTypeWord == 5 ? 1 : nTypeWord == 4 ? 3 : 2;
@@ -90,12 +101,7 @@ CString CWithdrawConfirmDlg::Send(ITSRequest* pRequest, BOOL& bSent)
         return CString();
     bSent = TRUE;
     if (result->GetResultCode() != 0) {
-        CString strText;
-        const CString strCode = result->GetErrorCode();
-        const CString strMessage = result->GetErrorText();
-        if (!DealMgr()->XferErrorCode(strCode, strText) && (!strCode.IsEmpty() || !strMessage.IsEmpty()))
-            strText.Format("%s:%s\n%s:%s", CStrUtil::LoadResourceString(kCodeLabel).GetString(), strCode.GetString(),
-                CStrUtil::LoadResourceString(kMessageLabel).GetString(), strMessage.GetString());
+        const CString strText = RefusalText(result.Get());
         return strText.IsEmpty() ? CString(" ") : strText;
     }
     CTSPtr<ITSResultTyped<ZKP_TFX_WITHDRAW_REC>> outcome;

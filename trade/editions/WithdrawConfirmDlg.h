@@ -35,6 +35,9 @@ public:
 
     // The account kind a row's type word signs as.
     static int SigningKind(int nTypeWord);
+    // A refusal's text: the trade manager's for its code, else the code and
+    // the service's message; empty when it gives neither.
+    static CString RefusalText(ITSResult* pResult);
     BOOL IsCancellation() const { return m_bCancel; }
     const CString& GetFailure() const { return m_strFailure; }
 

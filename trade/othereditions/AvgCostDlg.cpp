@@ -56,7 +56,7 @@ CString CAvgCostDlg::SendChange(const CString& strPrice)
         || m_request->AddAccount(&m_account) < 0)
         return strNotSent;
     CTSPtr<ITSResult> result;
-    if (!DealMgr()->HandleRequest(m_request.Get(), &result, 0, 0) || !result)
+    if (!DealMgr()->HandleRequest(m_request.Get(), &result, 0, 1) || !result)
         return strNotSent;
     if (result->GetResultCode() != 0) {
         CString strCode = result->GetErrorCode();

@@ -3,7 +3,10 @@
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muUtil/StrUtil.h"
+#include "outside/muTrade/StockMgr2.h"
+#include "outside/muTrade/muTradeConstants.h"
 #include "trade/othereditions/MarginCheckChoiceDlg.h"
+#include "trade/queryviews/OrderStateFilter.h"
 #include "trade/viewbase/MutReportCol.h"
 #include "trade/viewbase/MutReportCtrl.h"
 
@@ -37,7 +40,9 @@ const COLUMNDESC kColumns[] = {
 const char* const kPlainFields[] = { "Info0", "Info1", "Info2", "Info3", "Info4", "Info5", "Info6" };
 const char* const kCheckFields[] = { "Credit", "Credit2", "Money", "Money2" };
 
-const std::pair<UINT, int> kProducts[] = { { 61116, 4 }, { 61117, 0 }, { 61118, 2 }, { 61119, 1 } };
+const int kAllProducts = 4;
+const int kTradeNoticeMask = 7;
+const std::pair<UINT, int> kProducts[] = { { 61116, kAllProducts }, { 61117, 0 }, { 61118, 2 }, { 61119, 1 } };
 const std::pair<UINT, int> kStates[] = { { 37285, 0 }, { 37286, 1 }, { 41412, 2 } };
 
 CString Percent(const CString& strText)
@@ -132,6 +137,7 @@ void CViewDUVStockTransPress::FillRowTexts(int nMode, const NamedQueryRow* pFirs
 
 void CViewDUVStockTransPress::FillRows()
 {
+    m_orders.clear();
     if (!IsAnswerAccountShown())
         return;
     if (const TSAccountRecord* pAccount = GetCurAccountData())
@@ -174,4 +180,72 @@ BOOL CViewDUVStockTransPress::OnCommand(WPARAM wParam, LPARAM lParam)
     if (HIWORD(wParam) == CBN_SELCHANGE && nID == VIEWTITLE_COMBO_ID)
         return CStockHistoryListView::OnCommand(wParam, lParam);
     return CNamedQueryListView::OnCommand(wParam, lParam);
+}
+
+int CViewDUVStockTransPress::ComboData(const CComboBox& combo, int nNone)
+{
+    const int nEntry = combo.m_hWnd != NULL ? combo.GetCurSel() : CB_ERR;
+    return nEntry == CB_ERR ? nNone : static_cast<int>(combo.GetItemData(nEntry));
+}
+
+BOOL CViewDUVStockTransPress::PassesOrderFilters(const COrder& order, int nProduct, int nState)
+{
+    return (nProduct == kAllProducts || order.GetTradeType() == nProduct) && PassesOrderStateFilter(nState, order);
+}
+
+BOOL CViewDUVStockTransPress::KeepReportedOrder(const ZKP_QUERYORDER_RECORD* pRecord)
+{
+    COrder order;
+    if (pRecord == nullptr || !order.ImportQueryResData(pRecord))
+        return TRUE;
+    FillOrderAccount(&order);
+    if (!PassesOrderFilters(order, ComboData(m_cbProduct, kAllProducts), ComboData(m_cbState, ORDERSTATE_ALL)))
+        return TRUE;
+    for (COrder& kept : m_orders)
+        if (kept.GetOrderNo() == order.GetOrderNo()) {
+            kept = order;
+            return TRUE;
+        }
+    m_orders.push_back(order);
+    return TRUE;
+}
+
+BOOL CViewDUVStockTransPress::OnOrderNotify(const void* pNotice)
+{
+    return MergeReportedOrders<ITSResultQueryOrderMatch, ZKP_QUERYORDER_RECORD>(pNotice, &ZKPGet_QueryOrderMatch,
+        [this](const ZKP_QUERYORDER_RECORD* pRecord) { return KeepReportedOrder(pRecord); });
+}
+
+BOOL CViewDUVStockTransPress::OnMatchNotify(const void* pNotice)
+{
+    return MergeReportedFill<ITSResultQueryOrderMatch, ZKP_QUERYORDER_RECORD>(pNotice, &ZKPGet_QueryOrderMatch,
+        [this](const ZKP_QUERYORDER_RECORD* pRecord) { return KeepReportedOrder(pRecord); });
+}
+
+void CViewDUVStockTransPress::OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected)
+{
+    CNamedQueryListView::OnTradeConnChanged(pszTSID, bConnected);
+    if (!bConnected)
+        m_orders.clear();
+}
+
+LRESULT CViewDUVStockTransPress::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE: {
+        const LRESULT lResult = CNamedQueryListView::WindowProc(message, wParam, lParam);
+        if (lResult != -1)
+            StockMgr()->AddNotifyWnd(m_hWnd);
+        return lResult;
+    }
+    case WM_DESTROY:
+        StockMgr()->RemoveNotifyWnd(m_hWnd);
+        m_orders.clear();
+        break;
+    case MUT_WM_TRADE_NOTIFY:
+        return OnTradeNotify(static_cast<int>(wParam), reinterpret_cast<const void*>(lParam), kTradeNoticeMask);
+    default:
+        break;
+    }
+    return CNamedQueryListView::WindowProc(message, wParam, lParam);
 }

@@ -3,11 +3,15 @@
 // maintenance ratio from the named query "eCredit", or, after one of the two
 // checks (750: an amount, 754: an amount and a kind), the two trial ratios
 // and the two amounts "eCreditCheck" answers for it. Another account shows
-// no row until asked; choosing one asks nothing.
+// no row until asked; choosing one asks nothing. The orders the trade
+// server reports for the view's accounts are fetched and kept, those of
+// the product (671) and state (672) chosen, for the row never shows them.
 #pragma once
 
 #include "trade/othereditions/DUVStockTransPressRec.h"
 #include "trade/othereditions/NamedQueryListView.h"
+
+#include <vector>
 
 #define DUVPRESS_TEMPLATE_ID 25266
 #define DUVPRESS_PRODUCT_ID 671
@@ -33,6 +37,13 @@ public:
     static BOOL FillCheckParams(ITSParam* pParam, int nKind, double dAmount);
     // A check with the amount and kind of a dialog that ended with OK.
     BOOL StartCheck(int nKind, double dAmount);
+    // A reported order passes product data nProduct (4: every product, else
+    // its trade type) and order-state data nState.
+    static BOOL PassesOrderFilters(const COrder& order, int nProduct, int nState);
+    BOOL OnOrderNotify(const void* pNotice) override;
+    BOOL OnMatchNotify(const void* pNotice) override;
+    void OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected) override;
+    const std::vector<COrder>& GetReportedOrders() const { return m_orders; }
     int GetQueryMode() const { return m_nQueryMode; }
     const CString (&GetRowTexts() const)[DUVPRESS_TEXTS] { return m_texts; }
 
@@ -40,8 +51,14 @@ protected:
     void FillRows() override;
     void GetFieldNames(const char* const*& ppNames, size_t& nNames) const override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // The fetched order kept when it passes the filters, in place of the
+    // one of its number; always TRUE, as no row waits for it.
+    BOOL KeepReportedOrder(const ZKP_QUERYORDER_RECORD* pRecord);
+    static int ComboData(const CComboBox& combo, int nNone);
+
     CComboBox m_cbProduct;
     CComboBox m_cbState;
     int m_nQueryMode = 0;
@@ -50,4 +67,5 @@ private:
     int m_nCheckKind = 1;
     double m_dCheckAmount = 0;
     CString m_texts[DUVPRESS_TEXTS];
+    std::vector<COrder> m_orders;
 };

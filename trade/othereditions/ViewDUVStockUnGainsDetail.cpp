@@ -4,6 +4,7 @@
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/StockMgr2.h"
 #include "outside/muUtil/StrUtil.h"
 #include "trade/othereditions/UnGainsAvgCostDlg.h"
 #include "trade/viewbase/MutReportCol.h"
@@ -17,6 +18,9 @@ IMPLEMENT_DYNAMIC(CViewDUVStockUnGainsDetail, CDialog)
 BEGIN_MESSAGE_MAP(CViewDUVStockUnGainsDetail, CDialog)
     ON_WM_CREATE()
     ON_WM_DESTROY()
+    ON_MESSAGE(DUVUNGAINSDETAIL_WM_NOTICE, OnNotice)
+    ON_MESSAGE(DUVUNGAINSDETAIL_WM_ANSWER, OnAnswer)
+    ON_MESSAGE(DUVUNGAINSDETAIL_WM_CHANGED, OnAccountChanged)
 END_MESSAGE_MAP()
 
 namespace {
@@ -75,13 +79,26 @@ int CViewDUVStockUnGainsDetail::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CDialog::OnCreate(lpCreateStruct) == -1)
         return -1;
-    return m_pReport->CreateReport(this, DUVUNGAINSDETAIL_GRID_ID, CRect(0, 0, 0, 0), kGridBitmap, kGridStyle) ? 0 : -1;
+    if (!m_pReport->CreateReport(this, DUVUNGAINSDETAIL_GRID_ID, CRect(0, 0, 0, 0), kGridBitmap, kGridStyle))
+        return -1;
+    StockMgr()->AddNotifyWnd(m_hWnd);
+    return 0;
 }
 
 void CViewDUVStockUnGainsDetail::OnDestroy()
 {
+    StockMgr()->RemoveNotifyWnd(m_hWnd);
     ClearRows();
+    DropRequest();
     CDialog::OnDestroy();
+}
+
+void CViewDUVStockUnGainsDetail::DropRequest()
+{
+    KillTimer(DUVUNGAINSDETAIL_WAIT_TIMER);
+    if (m_request && m_request->IsPending())
+        m_request->Cancel();
+    m_request = CTSPtr<ITSRequest>();
 }
 
 BOOL CViewDUVStockUnGainsDetail::OnInitDialog()
@@ -124,19 +141,50 @@ BOOL CViewDUVStockUnGainsDetail::Query()
     if (ZKPRequest_MIXQueryData(object.Get(), &request, kLayout, param.Get()) == 0 || !request
         || request->AddAccount(&m_account) < 0)
         return FALSE;
-    CTSPtr<ITSResult> result;
-    if (!DealMgr()->HandleRequest(request.Get(), &result, 0, 0) || !result) {
-        ShowMessageStr(this, CStrUtil::LoadResourceString(kNoAnswer), MB_OK | MB_ICONSTOP);
+    DropRequest();
+    const ZKP_NOTIFYPARAM notify = { m_hWnd, DUVUNGAINSDETAIL_WM_NOTICE, ++m_nNotice };
+    if (request->SetNotify(notify.hWnd, notify.uMsg, notify.lParam) < 0 || request->Call(&notify) < 0)
         return FALSE;
+    m_request = request;
+    SetTimer(DUVUNGAINSDETAIL_WAIT_TIMER, DUVUNGAINSDETAIL_WAIT_MS, nullptr);
+    return TRUE;
+}
+
+LRESULT CViewDUVStockUnGainsDetail::OnNotice(WPARAM, LPARAM lParam)
+{
+    if (m_request && lParam == m_nNotice) {
+        KillTimer(DUVUNGAINSDETAIL_WAIT_TIMER);
+        PostMessage(DUVUNGAINSDETAIL_WM_ANSWER, 0, lParam);
+    }
+    return 0;
+}
+
+LRESULT CViewDUVStockUnGainsDetail::OnAnswer(WPARAM, LPARAM lParam)
+{
+    if (!m_request || lParam != m_nNotice)
+        return 0;
+    CTSPtr<ITSRequest> request = m_request;
+    m_request = CTSPtr<ITSRequest>();
+    CTSPtr<ITSResult> result;
+    if (!request->GetResult(&result) || !result) {
+        ShowMessageStr(this, CStrUtil::LoadResourceString(kNoAnswer), MB_OK | MB_ICONSTOP);
+        return 0;
     }
     if (result->GetResultCode() != 0) {
         CString strText;
         if (!DealMgr()->XferErrorCode(result->GetErrorCode(), strText) || strText.IsEmpty())
             strText.Format("%s %s", result->GetErrorText().GetString(), result->GetErrorCode().GetString());
         ShowMessageStr(this, strText, MB_OK | MB_ICONSTOP);
-        return FALSE;
+        return 0;
     }
-    return FillRows(result->GetData());
+    FillRows(result->GetData());
+    return 0;
+}
+
+LRESULT CViewDUVStockUnGainsDetail::OnAccountChanged(WPARAM, LPARAM)
+{
+    Query();
+    return 0;
 }
 
 BOOL CViewDUVStockUnGainsDetail::FillRows(const CString& strAnswer)
@@ -187,6 +235,7 @@ INT_PTR CViewDUVStockUnGainsDetail::OpenCostDialog(CXTPReportRow* pRow)
 BOOL CViewDUVStockUnGainsDetail::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (LOWORD(wParam) == DUVUNGAINSDETAIL_CLOSE_ID) {
+        DropRequest();
         EndDialog(m_bChanged ? IDOK : IDCANCEL);
         return TRUE;
     }

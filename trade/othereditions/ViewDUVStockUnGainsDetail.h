@@ -1,12 +1,14 @@
 // CViewDUVStockUnGainsDetail: the buys behind one DUV position (form 25268),
 // a row each with a totals row, asked of the service by the named query
 // "eUnGains" for the position's symbol and trade type while the dialog
-// opens, waited for within the service's time-out. A row's 修改 corrects
+// opens; the answer comes back to the dialog, which stays free meanwhile,
+// and a new question drops the one pending. A row's 修改 corrects
 // the buy's cost (CUnGainsAvgCostDlg) and asks again; the close button
 // ends the dialog with IDOK only after a change the service took, so the
 // calling view asks again only then. It owns its rows' fields.
 #pragma once
 
+#include "outside/ZKProxy2/TSRequest.h"
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "platform/mfc.h"
 #include "trade/othereditions/DUVStockUnGainsDetailReportRec.h"
@@ -21,6 +23,13 @@ class CXTPReportRow;
 #define DUVUNGAINSDETAIL_GRID_ID 1142
 #define DUVUNGAINSDETAIL_PLACE_ID 654
 #define DUVUNGAINSDETAIL_CLOSE_ID 1102
+// The answer's notice, then its handling posted to the dialog itself.
+#define DUVUNGAINSDETAIL_WM_NOTICE 0x539
+#define DUVUNGAINSDETAIL_WM_ANSWER 0x590
+#define DUVUNGAINSDETAIL_WM_CHANGED 0x563
+// Runs while an answer is awaited.
+#define DUVUNGAINSDETAIL_WAIT_TIMER 1
+#define DUVUNGAINSDETAIL_WAIT_MS 60000
 
 class CViewDUVStockUnGainsDetail : public CDialog {
     DECLARE_DYNAMIC(CViewDUVStockUnGainsDetail)
@@ -37,6 +46,10 @@ public:
 
     CMutReportCtrl* GetReport() { return m_pReport.get(); }
     BOOL IsChanged() const { return m_bChanged; }
+    BOOL IsPending() const { return m_request.Get() != nullptr; }
+    // The question sent, its answer to come back to the dialog; FALSE when
+    // it cannot be sent.
+    BOOL Query();
 
 protected:
     BOOL OnInitDialog() override;
@@ -44,12 +57,15 @@ protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
+    afx_msg LRESULT OnNotice(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnAnswer(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnAccountChanged(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
     void PlaceReport();
-    BOOL Query();
     void ClearRows();
+    void DropRequest();
 
     std::unique_ptr<CMutReportCtrl> m_pReport;
     CString m_strStockID;
@@ -57,4 +73,7 @@ private:
     ZKP_ACCOUNT_INFO m_account {};
     std::vector<NamedQueryRow> m_rows;
     BOOL m_bChanged = FALSE;
+    CTSPtr<ITSRequest> m_request;
+    // The notice number of the pending question; a dropped one's is stale.
+    LPARAM m_nNotice = 0;
 };

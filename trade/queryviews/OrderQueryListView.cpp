@@ -138,11 +138,6 @@ void COrderQueryListView::OnSelectionMenu()
         RunSelection(nCmd);
 }
 
-void COrderQueryListView::PostSilentQuery()
-{
-    PostMessage(VIEWTITLE_WM_ACCOUNT_CHANGED, 0, 0);
-}
-
 CViewActionKey COrderQueryListView::GetCommandActionKey()
 {
     return { RAVQO_CMD_CANCEL, TRUE };

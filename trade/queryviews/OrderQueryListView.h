@@ -10,7 +10,6 @@
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "trade/queryviews/DropDownMenuButton.h"
 #include "trade/queryviews/QueryListView.h"
-#include "trade/queryviews/ReportFetches.h"
 
 #include <functional>
 
@@ -58,58 +57,6 @@ protected:
     // TRUE when pColumn is the check column: its header checks every
     // cancellable row, or unchecks them when it checked them last.
     BOOL OnCheckHeader(CXTPReportColumn* pColumn);
-    void PostSilentQuery();
-    // The orders a trade server's report names fetched (fetch) and merged
-    // (merge); one that cannot be fetched is passed over, one that merge
-    // turns away asks for a silent query; the title takes the last fetch's
-    // time. FALSE when the report is of no account the view lists.
-    template <class Fetched, class Record>
-    BOOL MergeReportedOrders(const void* pNotice,
-        int (*fetch)(ITSObject*, const ZKP_ACCOUNT_INFO*, const ZKP_QUERYOID_INFO*, Fetched**),
-        const std::function<BOOL(const Record*)>& merge)
-    {
-        CTSPtr<ITSObject> object;
-        ZKP_ACCOUNT_INFO account {};
-        if (pNotice == nullptr || !ReportAccount(pNotice, object, account))
-            return FALSE;
-        CString strTime;
-        BOOL bRequery = FALSE;
-        for (const ZKP_QUERYOID_INFO& info : ReportOrderFetches(static_cast<const BYTE*>(pNotice), ZKP_FETCH_ORDER)) {
-            CTSPtr<Fetched> fetched;
-            if (fetch(object.Get(), &account, &info, &fetched) == 0 || !fetched)
-                continue;
-            strTime = fetched->GetTime();
-            if (!merge(fetched->GetOrderRecord()))
-                bRequery = TRUE;
-        }
-        if (bRequery)
-            PostSilentQuery();
-        if (!strTime.IsEmpty())
-            SetTitleWithTime(strTime);
-        return TRUE;
-    }
-    // The order of a fill report fetched and merged the same way; FALSE
-    // when it is not fetched or merge turns it away.
-    template <class Fetched, class Record>
-    BOOL MergeReportedFill(const void* pNotice,
-        int (*fetch)(ITSObject*, const ZKP_ACCOUNT_INFO*, const ZKP_QUERYOID_INFO*, Fetched**),
-        const std::function<BOOL(const Record*)>& merge)
-    {
-        CTSPtr<ITSObject> object;
-        ZKP_ACCOUNT_INFO account {};
-        if (pNotice == nullptr || !ReportAccount(pNotice, object, account))
-            return FALSE;
-        const ZKP_QUERYOID_INFO info = ReportFillOrderFetch(static_cast<const BYTE*>(pNotice), ZKP_FETCH_ORDER);
-        CTSPtr<Fetched> fetched;
-        if (fetch(object.Get(), &account, &info, &fetched) == 0 || !fetched)
-            return FALSE;
-        SetTitleWithTime(fetched->GetTime());
-        if (merge(fetched->GetOrderRecord()))
-            return TRUE;
-        PostSilentQuery();
-        return FALSE;
-    }
-
     CViewActionKey GetCommandActionKey() override;
     // The orders go as they are; none says so.
     int ConfirmAction(int nActionID, CViewOrderSet& set) override;

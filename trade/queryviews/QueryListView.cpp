@@ -220,6 +220,11 @@ LRESULT CQueryListView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CViewQuery::WindowProc(message, wParam, lParam);
 }
 
+void CQueryListView::PostSilentQuery()
+{
+    PostMessage(VIEWTITLE_WM_ACCOUNT_CHANGED, 0, 0);
+}
+
 void FillComboEntries(CComboBox& combo, const std::pair<UINT, int>* pEntries, size_t nCount)
 {
     combo.ResetContent();

@@ -6,7 +6,9 @@
 // them.
 #pragma once
 
+#include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "panes/reports/QuickReportProviders.h"
+#include "trade/queryviews/ReportFetches.h"
 #include "trade/views/ViewQuery.h"
 
 #include <functional>
@@ -72,6 +74,59 @@ protected:
     BOOL RebuildResultState(const CViewState*& pState, CTSPtr<ITSResult>& result);
     // Securities accounts: cash, margin and the sub-brokerage kind.
     static BOOL IsSecuritiesAccount(const TSAccountRecord* pAccount);
+    // A query of the view's own that tells no one.
+    void PostSilentQuery();
+    // The orders a trade server's report names fetched (fetch) and merged
+    // (merge); one that cannot be fetched is passed over, one that merge
+    // turns away asks for a silent query; the title takes the last fetch's
+    // time. FALSE when the report is of no account the view lists.
+    template <class Fetched, class Record>
+    BOOL MergeReportedOrders(const void* pNotice,
+        int (*fetch)(ITSObject*, const ZKP_ACCOUNT_INFO*, const ZKP_QUERYOID_INFO*, Fetched**),
+        const std::function<BOOL(const Record*)>& merge)
+    {
+        CTSPtr<ITSObject> object;
+        ZKP_ACCOUNT_INFO account {};
+        if (pNotice == nullptr || !ReportAccount(pNotice, object, account))
+            return FALSE;
+        CString strTime;
+        BOOL bRequery = FALSE;
+        for (const ZKP_QUERYOID_INFO& info : ReportOrderFetches(static_cast<const BYTE*>(pNotice), ZKP_FETCH_ORDER)) {
+            CTSPtr<Fetched> fetched;
+            if (fetch(object.Get(), &account, &info, &fetched) == 0 || !fetched)
+                continue;
+            strTime = fetched->GetTime();
+            if (!merge(fetched->GetOrderRecord()))
+                bRequery = TRUE;
+        }
+        if (bRequery)
+            PostSilentQuery();
+        if (!strTime.IsEmpty())
+            SetTitleWithTime(strTime);
+        return TRUE;
+    }
+    // The order of a fill report fetched and merged the same way; FALSE
+    // when it is not fetched or merge turns it away.
+    template <class Fetched, class Record>
+    BOOL MergeReportedFill(const void* pNotice,
+        int (*fetch)(ITSObject*, const ZKP_ACCOUNT_INFO*, const ZKP_QUERYOID_INFO*, Fetched**),
+        const std::function<BOOL(const Record*)>& merge)
+    {
+        CTSPtr<ITSObject> object;
+        ZKP_ACCOUNT_INFO account {};
+        if (pNotice == nullptr || !ReportAccount(pNotice, object, account))
+            return FALSE;
+        const ZKP_QUERYOID_INFO info = ReportFillOrderFetch(static_cast<const BYTE*>(pNotice), ZKP_FETCH_ORDER);
+        CTSPtr<Fetched> fetched;
+        if (fetch(object.Get(), &account, &info, &fetched) == 0 || !fetched)
+            return FALSE;
+        SetTitleWithTime(fetched->GetTime());
+        if (merge(fetched->GetOrderRecord()))
+            return TRUE;
+        PostSilentQuery();
+        return FALSE;
+    }
+
 
     int m_nSortColumn = 0;
     int m_nSecondSortColumn = 0;

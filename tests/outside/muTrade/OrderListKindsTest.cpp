@@ -195,7 +195,6 @@ TEST_F(OrderListKindsTest, KindsWithoutAPageAreRefused)
         EXPECT_EQ(result->GetResultCode(), ZKP_ERROR_REFUSED);
         EXPECT_EQ(result->GetErrorCode(), "8003");
     }
-    EXPECT_EQ(Answer(&ZKPRequest_TFXQueryReport3, ZKP_TFX_QUERYREPORT3_INFO())->GetResultCode(), ZKP_ERROR_REFUSED);
     CTSPtr<ITSRequest> credit;
     EXPECT_EQ(ZKPRequest_QueryCredit(nullptr, &credit), 0);
     EXPECT_EQ(m_session.Sim().GetRequestCount(), 0u) << "nothing reaches the service";

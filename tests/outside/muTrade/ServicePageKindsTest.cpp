@@ -51,8 +51,15 @@ protected:
 TEST_F(ServicePageKindsTest, ASubscriptionIsAppliedForAndWithdrawn)
 {
     CTSPtr<ITSResultPurchaseQuery> before = Subscriptions();
-    ASSERT_EQ(before->GetCount(), 1);
+    ASSERT_EQ(before->GetCount(), 2) << "the subscription, then the offering still open";
+    const BYTE* pOpen = before->GetRecord(1)->data;
+    EXPECT_STREQ(ZKPGetText(pOpen, ZKP_PQ_SYMBOL_OFFSET, ZKP_PQ_SYMBOL_SIZE), "3231.TW");
+    EXPECT_EQ(ZKPGetInt(pOpen, ZKP_PQ_CANORDER_OFFSET), 1);
+    EXPECT_EQ(ZKPGetInt(pOpen, ZKP_PQ_CANCANCEL_OFFSET), 0);
+    EXPECT_EQ(ZKPGetInt(pOpen, ZKP_PQ_DATES_OFFSET + 4 * 4), 20270113) << "its seventh date";
     const BYTE* pStart = before->GetRecord(0)->data;
+    EXPECT_EQ(ZKPGetInt(pStart, ZKP_PQ_CANCANCEL_OFFSET), 1);
+    EXPECT_EQ(ZKPGetInt(pStart, ZKP_PQ_TDATE_OFFSET), 20261230);
     EXPECT_STREQ(ZKPGetText(pStart, ZKP_PQ_SYMBOL_OFFSET, ZKP_PQ_SYMBOL_SIZE), "2356.TW");
     EXPECT_EQ(ZKPGetInt(pStart, ZKP_PQ_APPLIED_OFFSET), 1);
     EXPECT_EQ(ZKPGetInt(pStart, ZKP_PQ_QTY_OFFSET), 1000);

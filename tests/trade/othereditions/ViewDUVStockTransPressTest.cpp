@@ -5,11 +5,13 @@
 #include "trade/othereditions/ViewDUVStockTransPress.h"
 
 #include "outside/ZKProxy2/ZKProxy2.h"
+#include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muCommon/muCommon.h"
 #include "platform/test/desktop/DialogRun.h"
 #include "tests/trade/editions/OrderDeskFixture.h"
 #include "tests/trade/queryviews/QueryListDriving.h"
 #include "trade/othereditions/MarginCheckChoiceDlg.h"
+#include "trade/queryviews/OrderStateFilter.h"
 #include "trade/viewbase/MutReportCtrl.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -65,6 +68,47 @@ TEST(DUVStockTransPressCheck, TheAmountGoesWithTwoDecimals)
     EXPECT_EQ(param->GetCount(), 2);
     EXPECT_EQ(param->GetString(0), "2");
     EXPECT_EQ(param->GetString(1), "1234.50");
+}
+
+TEST(DUVStockTransPressOrders, AReportedOrderIsKeptByItsProductAndState)
+{
+    COrder order;
+    order.SetTradeType(0);
+    order.SetQuantity(1000);
+    order.m_nResult = 1;
+    const struct {
+        int nProduct;
+        int nState;
+        BOOL bKept;
+    } cases[] = { { 4, ORDERSTATE_ALL, TRUE }, { 0, ORDERSTATE_ALL, TRUE }, { 2, ORDERSTATE_ALL, FALSE },
+        { 4, ORDERSTATE_OPEN, TRUE }, { 4, ORDERSTATE_REFUSED, FALSE } };
+    for (const auto& c : cases)
+        EXPECT_EQ(CViewDUVStockTransPress::PassesOrderFilters(order, c.nProduct, c.nState), c.bKept)
+            << c.nProduct << " " << c.nState;
+}
+
+TEST_F(ViewDUVStockTransPressTest, AnOrderTheServerReportsIsFetchedAndKeptUnshown)
+{
+    CMutView* pTradeView = OpenShippedTradeView("ZulDUVPressOrdersTest");
+    ASSERT_NE(pTradeView, nullptr);
+    auto* pView = ShowAccountsPage<CViewDUVStockTransPress>(pTradeView, kPressPlace);
+    ASSERT_NE(pView, nullptr);
+    PumpUntilIdle();
+    SendBuy(false);
+    const CBrokerSimOrderDesk::Order placed = m_session.Sim().GetDeskOrders(kAccount).back();
+    std::vector<BYTE> notice(ZK_NOTIFY_RECORD_SIZE, 0);
+    ZKPPutText(notice.data(), ZK_NOTIFY_TSID_OFFSET, ZK_NOTIFY_TSID_SIZE, DealMgr()->GetActServiceTSID());
+    ZKPPutText(notice.data(), ZK_NOTIFY_ACCOUNT_OFFSET, ZK_NOTIFY_ACCOUNT_SIZE, kAccount);
+    ZKPPutInt(notice.data(), ZK_NOTIFY_ORDER_COUNT_OFFSET, 1);
+    ZKPPutText(notice.data(), ZK_NOTIFY_ORDER_IDS_OFFSET, ZK_NOTIFY_ORDER_ID_SIZE, placed.strOID.c_str());
+    ASSERT_TRUE(pView->OnOrderNotify(notice.data()));
+    ASSERT_TRUE(pView->OnOrderNotify(notice.data()));
+    ASSERT_EQ(pView->GetReportedOrders().size(), 1u) << "a newer report of the order takes its place";
+    EXPECT_EQ(pView->GetReportedOrders()[0].GetOrderNo(), CString(placed.strOrderNo.c_str()));
+    EXPECT_EQ(pView->GetReportedOrders()[0].GetSymbol(), "2330.TW");
+    EXPECT_FALSE(pView->GetReportedOrders()[0].m_strAccountName.IsEmpty()) << "named as the account choice lists it";
+    EXPECT_EQ(pView->GetReport()->GetRecords()->GetCount(), 0) << "the row shows no order";
+    pTradeView->DestroyWindow();
 }
 
 TEST_F(ViewDUVStockTransPressTest, TheShippedTabShowsTheRatioAndAWithdrawalTrial)

@@ -152,7 +152,16 @@ TEST_F(ViewDUVStockUnGainsTest, PositionsListWithTotalsAndABuysCostChangeMovesTh
                 auto* pDetail = dynamic_cast<CViewDUVStockUnGainsDetail*>(CWnd::FromHandlePermanent(hDlg));
                 ASSERT_NE(pDetail, nullptr);
                 CMutReportCtrl* pBuys = pDetail->GetReport();
+                ASSERT_TRUE(pumpUntil([&] { return !pDetail->IsPending(); }));
                 ASSERT_GE(pBuys->GetRecords()->GetCount(), 3) << "the seeded buy, today's and the totals row";
+                // Asked twice, the first question is dropped and only one answer fills the rows.
+                const int nBuys = pBuys->GetRecords()->GetCount();
+                ASSERT_TRUE(pDetail->Query());
+                ASSERT_TRUE(pDetail->Query());
+                EXPECT_TRUE(pDetail->IsPending());
+                ASSERT_TRUE(pumpUntil([&] { return !pDetail->IsPending(); }));
+                PumpUntilIdle();
+                EXPECT_EQ(pBuys->GetRecords()->GetCount(), nBuys);
                 SaveWindowPng(hDlg, "trade/duv-ungains-detail");
                 dOldAmt = CaptionNumber(RecordCaption(pBuys, 0, DUVD_AMT));
                 dQty = CaptionNumber(RecordCaption(pBuys, 0, DUVD_QTY));
@@ -166,6 +175,7 @@ TEST_F(ViewDUVStockUnGainsTest, PositionsListWithTotalsAndABuysCostChangeMovesTh
                 auto* pDetail = dynamic_cast<CViewDUVStockUnGainsDetail*>(CWnd::FromHandlePermanent(hDlg));
                 ASSERT_NE(pDetail, nullptr);
                 EXPECT_TRUE(pDetail->IsChanged());
+                ASSERT_TRUE(pumpUntil([&] { return !pDetail->IsPending(); }));
                 EXPECT_EQ(CaptionNumber(RecordCaption(pDetail->GetReport(), 0, DUVD_MODIFYCOST)), 100.25) << "asked again";
                 ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(DUVUNGAINSDETAIL_CLOSE_ID, BN_CLICKED), 0);
             } });
