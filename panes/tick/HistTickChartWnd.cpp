@@ -23,6 +23,8 @@ END_MESSAGE_MAP()
 namespace {
 
 const int kDeals = 1;
+const int kDealPrice = 514;
+const int kDealVolume = 515;
 const int kIconSize = 16;
 const int kIconStyles = 4;
 const COLORREF kIconMask = RGB(127, 127, 127);
@@ -43,7 +45,13 @@ CTime TimeOf(int nDate)
 
 } // namespace
 
-CHistTickChartWnd::CHistTickChartWnd() : m_pModeData(std::make_unique<CTickModeData>()) {}
+CHistTickChartWnd::CHistTickChartWnd() : m_pModeData(std::make_unique<CTickModeData>())
+{
+    // The past day's deals name their price and volume fields of their own; a past day shows no odd lots.
+    m_nDealPriceField = kDealPrice;
+    m_nDealVolumeField = kDealVolume;
+    m_bOddLotRows = FALSE;
+}
 
 CHistTickChartWnd::~CHistTickChartWnd() = default;
 
