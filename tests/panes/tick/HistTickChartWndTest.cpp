@@ -1,6 +1,7 @@
 #include "app/MucMgr.h"
 #include "charts/ToolPoint.h"
 #include "charts/tools/InfoRow.h"
+#include "charts/tools/ToolMgr.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/simmarket/SimCalendar.h"
@@ -8,6 +9,7 @@
 #include "panes/tick/HistTickChartWnd.h"
 #include "panes/tick/TickModeData.h"
 #include "platform/test/desktop/DialogRun.h"
+#include "tools/TextPane.h"
 #include "tests/panes/tick/HKModuleDesktop.h"
 
 #include <map>
@@ -204,6 +206,37 @@ TEST_F(HistTickChartWndTest, TheDataWindowReadsTheDaysOwnDealFields)
         ASSERT_NE(row(rows, n, nCaption), nullptr) << nCaption;
         EXPECT_EQ(row(rows, n, nCaption)->m_strValue, LoadResString(39129)) << nCaption;
     }
+}
+
+TEST_F(HistTickChartWndTest, TheInspectorBarFollowsTheDayWhileTheInspectorWorksHere)
+{
+    CHistTickChartWnd* pChart = OpenChart();
+    ASSERT_NE(pChart, nullptr);
+    CToolMgr* pMgr = m_pFrame->GetToolMgr();
+    ASSERT_NE(pMgr, nullptr);
+    CTextPane* pBar = m_pFrame->GetInspectPane();
+    ASSERT_NE(pBar, nullptr);
+    auto shown = [pBar] { return pBar->IsWindowVisible(); };
+    // Another tool: the bar is left as it is.
+    pChart->AttachTool();
+    pChart->ShowInspector(TRUE);
+    EXPECT_FALSE(shown());
+    // The inspector taken up in the chart, as the pane's drawing mode does.
+    pMgr->SetCurrentTool(13);
+    pChart->EnableDrawTool(TRUE);
+    ASSERT_TRUE(pMgr->IsToolWnd(pChart));
+    m_pFrame->HideInspectBar();
+    pChart->ShowInspector(TRUE);
+    EXPECT_TRUE(shown());
+    // A day without data hides it; a listed day's deals bring it back.
+    Choose(pChart, 20240608);
+    EXPECT_FALSE(shown());
+    Choose(pChart, pChart->GetTradeDates().at(3));
+    ASSERT_EQ(pChart->GetStockKey()->GetHistDailyDate(), pChart->GetTradeDates().at(3));
+    EXPECT_TRUE(shown());
+    // The chart hidden takes it away.
+    pChart->OnWindowStatus(FALSE);
+    EXPECT_FALSE(shown());
 }
 
 TEST_F(HistTickChartWndTest, AnUnsupportedSymbolShowsTheKindsNotice)
