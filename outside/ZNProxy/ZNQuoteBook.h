@@ -44,6 +44,7 @@ public:
         m_pStats.reset();
         m_ranksOf.clear();
         m_rankTold.clear();
+        m_nPreMarketTold = 0;
     }
     void RemoveAll()
     {
@@ -85,6 +86,9 @@ public:
     // its row count. A start before the list asks for the newest page; from
     // now on every new trade is told as a page of one.
     BOOL NotifyPage(int nSymbol, int nList, int nFirst, int nCount);
+    // The subscribed symbols whose simulated matching gained a match since
+    // the last call are told their list grew.
+    void NotifyPreMarket(LONGLONG nNow);
     static BOOL IsPagedList(int nList) { return nList == ZN_TICKLIST_SINGLEPRICE; }
 
 private:
@@ -116,6 +120,9 @@ private:
     // to the clock, a tick a match from the reference towards the day's
     // opening price. FALSE for another list or symbol.
     BOOL GetPreMarketMatches(int nSymbol, int nList, const CQuote& quote, std::vector<ZNListRow>& rows) const;
+    // The minutes of the day the symbol's simulated matching of the list
+    // runs from and ends at (the open); FALSE when it has none.
+    BOOL GetSimWindow(int nSymbol, int nList, int* pnFirst, int* pnOpen) const;
 
     // The rankings of the shares: tick list 1 (and list 28 of an industry
     // ranking) made from the members' books and trades when asked for.
@@ -160,4 +167,6 @@ private:
     std::map<int, LONGLONG> m_rankTold;
     // The symbols whose single-price pages were asked for.
     std::set<int> m_pagesAsked;
+    // Where the last look for new simulated matches stood, 0 before the first.
+    LONGLONG m_nPreMarketTold = 0;
 };

@@ -296,16 +296,9 @@ BOOL CZNQuoteBook::GetPreMarketMatches(int nSymbol, int nList, const CQuote& quo
 {
     const CSimInstrument& instrument = m_feed.Market().GetInstrument(nSymbol);
     int nFirst = 0;
-    int nSplit = 0;
     int nOpen = 0;
-    if (nList == ZN_TICKLIST_STOCKSIM) {
-        if (instrument.m_nKind != SIM_KIND_STOCK || instrument.m_strExchange != "TWSE" || instrument.m_sessions.empty())
-            return FALSE;
-        nOpen = instrument.m_sessions.front().m_nStart;
-        nFirst = nOpen - 15;
-    } else if (nList != ZN_TICKLIST_PREMARKET || !CZNSymbols::GetSimPeriods(instrument, &nFirst, &nSplit, &nOpen)) {
+    if (!GetSimWindow(nSymbol, nList, &nFirst, &nOpen))
         return FALSE;
-    }
     const std::shared_ptr<const CSimDay> day = m_feed.Market().GetDay(nSymbol, quote.m_nDate);
     if (!day || day->m_daily.m_nRef <= 0)
         return TRUE;
@@ -331,6 +324,52 @@ BOOL CZNQuoteBook::GetPreMarketMatches(int nSymbol, int nList, const CQuote& quo
         rows.push_back(row);
     }
     return TRUE;
+}
+
+BOOL CZNQuoteBook::GetSimWindow(int nSymbol, int nList, int* pnFirst, int* pnOpen) const
+{
+    const CSimInstrument& instrument = m_feed.Market().GetInstrument(nSymbol);
+    if (nList == ZN_TICKLIST_STOCKSIM) {
+        if (instrument.m_nKind != SIM_KIND_STOCK || instrument.m_strExchange != "TWSE" || instrument.m_sessions.empty())
+            return FALSE;
+        *pnOpen = instrument.m_sessions.front().m_nStart;
+        *pnFirst = *pnOpen - 15;
+        return TRUE;
+    }
+    int nSplit = 0;
+    return nList == ZN_TICKLIST_PREMARKET && CZNSymbols::GetSimPeriods(instrument, pnFirst, &nSplit, pnOpen);
+}
+
+void CZNQuoteBook::NotifyPreMarket(LONGLONG nNow)
+{
+    const LONGLONG nTold = m_nPreMarketTold;
+    m_nPreMarketTold = nNow;
+    // The matches fall on whole tens of seconds.
+    const LONGLONG kStep = 10000;
+    if (nTold == 0 || nNow / kStep == nTold / kStep || !m_notifier.HasWindow())
+        return;
+    const LONG nDate = SimLocalDate(nNow);
+    const int nFrom = SimLocalDate(nTold) == nDate ? static_cast<int>(SimLocalMillisOfDay(nTold) / 1000) : -1;
+    const int nTo = static_cast<int>(SimLocalMillisOfDay(nNow) / 1000);
+    auto matchesBy = [](int nFirst, int nOpen, int nSecond) {
+        return nSecond < nFirst * 60 ? 0 : std::min((nSecond - nFirst * 60) / 10 + 1, (nOpen - nFirst) * 6);
+    };
+    const int nLists[] = {ZN_TICKLIST_PREMARKET, ZN_TICKLIST_STOCKSIM};
+    for (int nSymbol = 0; nSymbol < static_cast<int>(m_quotes.size()); ++nSymbol) {
+        if (!m_subscriptions.IsSubscribed(nSymbol))
+            continue;
+        for (int nList : nLists) {
+            int nFirst = 0;
+            int nOpen = 0;
+            if (!GetSimWindow(nSymbol, nList, &nFirst, &nOpen)
+                || matchesBy(nFirst, nOpen, nFrom) == matchesBy(nFirst, nOpen, nTo))
+                continue;
+            // The first match of a day starts it, as its first trade would.
+            if (m_quotes[nSymbol].m_nDate != nDate)
+                StartDay(nSymbol, nDate, m_feed.FirstUnhandled(nNow), m_quotes[nSymbol].m_nDate != 0);
+            NotifySymbol(ZNS_SymbolTick, nSymbol, 0, ZN_NOVALUE, nList);
+        }
+    }
 }
 
 BOOL CZNQuoteBook::SetList(int nSymbol, int nList, std::vector<ZNListRow> rows, BOOL bWhole)

@@ -207,6 +207,7 @@ void CZNServer::Step(std::unique_lock<std::mutex>& lock)
             Dispatch(event);
         m_feed.SetHandledUpTo(now);
         m_optionInfo.Note(m_pulled, m_feed.Market());
+        m_book.NotifyPreMarket(now);
     }
     if (m_feed.IsOpen()) {
         StartHistoryDay(SimLocalDate(now));

@@ -5,6 +5,18 @@
 
 // The past-day store and the list of days it can hold.
 
+namespace {
+
+// The past-day deals also give their price and volume under fields of their own.
+int HistDealField(int nList, int nFieldID)
+{
+    if (nList != MU_TICKLIST_TRADES)
+        return nFieldID;
+    return nFieldID == 514 ? MU_FIELD_LAST : nFieldID == 515 ? MU_FIELD_TICKVOL : nFieldID;
+}
+
+} // namespace
+
 bool CStockKey::AddHistDailyDataRequest(int nFreq, long nDate)
 {
     if (nFreq != 1 || nDate <= 0)
@@ -78,7 +90,8 @@ int CStockKey::GetHistDailyTickCurrentIndex(int nList) const
 
 int CStockKey::GetHistDailyTickField(int nList, int nIndex, int nFieldID) const
 {
-    return m_pHistDaily != nullptr ? m_pHistDaily->GetTickField(nList, nIndex, nFieldID) : MU_NOVALUE;
+    return m_pHistDaily != nullptr ? m_pHistDaily->GetTickField(nList, nIndex, HistDealField(nList, nFieldID))
+                                   : MU_NOVALUE;
 }
 
 int CStockKey::GetHistDailyTickFieldString(int nList, int nIndex, int nFieldID, CString& strText, int nFlag) const
@@ -87,7 +100,7 @@ int CStockKey::GetHistDailyTickFieldString(int nList, int nIndex, int nFieldID, 
         strText = "--";
         return MU_NOVALUE;
     }
-    return m_pHistDaily->GetTickFieldString(nList, nIndex, nFieldID, strText, nFlag);
+    return m_pHistDaily->GetTickFieldString(nList, nIndex, HistDealField(nList, nFieldID), strText, nFlag);
 }
 
 int CStockKey::GetHistDailyField(int nFieldID) const

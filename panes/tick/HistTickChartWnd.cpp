@@ -1,6 +1,9 @@
 #include "panes/tick/HistTickChartWnd.h"
 
 #include "app/MucMgr.h"
+#include "app/muApp.h"
+#include "charts/tools/ToolMgr.h"
+#include "frame/MainFrame.h"
 #include "app/util/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockTickTables.h"
@@ -23,11 +26,14 @@ END_MESSAGE_MAP()
 namespace {
 
 const int kDeals = 1;
+const int kDealPrice = 514;
+const int kDealVolume = 515;
 const int kIconSize = 16;
 const int kIconStyles = 4;
 const COLORREF kIconMask = RGB(127, 127, 127);
 const DWORD kButtonStyle = 0x54000402;
 const UINT kNoDataNotice = 63749;
+const int kInspectorTool = 13;
 // The first month a trading-day request may name.
 const int kFirstRangeMonth = 201100;
 
@@ -43,7 +49,13 @@ CTime TimeOf(int nDate)
 
 } // namespace
 
-CHistTickChartWnd::CHistTickChartWnd() : m_pModeData(std::make_unique<CTickModeData>()) {}
+CHistTickChartWnd::CHistTickChartWnd() : m_pModeData(std::make_unique<CTickModeData>())
+{
+    // The past day's deals name their price and volume fields of their own; a past day shows no odd lots.
+    m_nDealPriceField = kDealPrice;
+    m_nDealVolumeField = kDealVolume;
+    m_bOddLotRows = FALSE;
+}
 
 CHistTickChartWnd::~CHistTickChartWnd() = default;
 
@@ -265,6 +277,33 @@ BOOL CHistTickChartWnd::ReloadChart(CStockKey* pKey, CRect* prc)
     return RescaleForKey(pKey, prc);
 }
 
+void CHistTickChartWnd::FollowDay()
+{
+    CStockKey* pKey = GetStockKey();
+    ShowInspector(pKey != NULL && IsSupportedSymbol() && IsDateAvailable(&m_nDate)
+        && pKey->GetHistDailyTickCurrentIndex(kDeals) > 0);
+    PlaceToolAtLastDeal();
+}
+
+void CHistTickChartWnd::PlaceToolAtLastDeal()
+{
+    CToolMgr* pMgr = GetToolMgr();
+    if (pMgr != NULL && pMgr->IsToolWnd(this))
+        AnchorToolToLastTick(FALSE);
+}
+
+void CHistTickChartWnd::ShowInspector(BOOL bShow)
+{
+    CToolMgr* pMgr = GetToolMgr();
+    CMainFrame* pMain = GetMainFrameOf(this);
+    if (pMgr == NULL || pMain == NULL || pMgr->GetCurrentToolID() != kInspectorTool || !pMgr->IsToolWnd(this))
+        return;
+    if (bShow)
+        pMain->ShowBar(pMain->GetInspectPane(), TRUE);
+    else
+        pMain->HideInspectBar();
+}
+
 const CStockKey* CHistTickChartWnd::GetSeriesKey(CStockKey* pKey)
 {
     return pKey != NULL ? pKey->GetHistDailyKey() : NULL;
@@ -394,6 +433,7 @@ void CHistTickChartWnd::OnSymbolChange()
     ResetChartView();
     PlaceDateButton(TRUE);
     if (!IsSupportedSymbol()) {
+        ShowInspector(FALSE);
         Invalidate();
         return;
     }
@@ -414,6 +454,8 @@ void CHistTickChartWnd::OnSymbolChange()
     m_redrawAnchors.Reset();
     if (pKey != NULL)
         RecalcScales(NULL, pKey, TRUE);
+    ShowInspector(TRUE);
+    PlaceToolAtLastDeal();
     Invalidate();
 }
 
@@ -426,9 +468,11 @@ void CHistTickChartWnd::OnWindowStatus(BOOL bShown)
         RemoveBenchKeys();
         RemoveTradeCenterNotify();
         ClearDeals();
+        ShowInspector(FALSE);
         return;
     }
     if (!IsSupportedSymbol()) {
+        ShowInspector(FALSE);
         Invalidate();
         return;
     }
@@ -436,6 +480,7 @@ void CHistTickChartWnd::OnWindowStatus(BOOL bShown)
     if (m_nDate == 0)
         ResetDate();
     if (!IsDateAvailable(&m_nDate)) {
+        ShowInspector(FALSE);
         Invalidate();
         return;
     }
@@ -447,6 +492,7 @@ void CHistTickChartWnd::OnWindowStatus(BOOL bShown)
     LoadAlertPrices();
     m_redrawAnchors.Reset();
     RecalcScales(NULL, pKey, TRUE);
+    ShowInspector(TRUE);
     Invalidate();
 }
 
@@ -514,6 +560,7 @@ BOOL CHistTickChartWnd::HandleHistData(int nKind, void* pData, CRect* prc)
         LoadTradeDates();
         ResetDate();
         RequestDay();
+        FollowDay();
         Invalidate();
         return 0;
     }
@@ -532,6 +579,7 @@ BOOL CHistTickChartWnd::HandleHistData(int nKind, void* pData, CRect* prc)
         else
             UpdatePickerRange();
         RequestDay();
+        FollowDay();
         Invalidate();
         return 0;
     }
@@ -540,7 +588,9 @@ BOOL CHistTickChartWnd::HandleHistData(int nKind, void* pData, CRect* prc)
     if (nType != kDeals || nDate != m_nDate)
         return 0;
     pKey->UpdateHistDailyData();
-    return ReloadChart(pKey, prc);
+    const BOOL bRedraw = ReloadChart(pKey, prc);
+    FollowDay();
+    return bRedraw;
 }
 
 LRESULT CHistTickChartWnd::OnDateSelected(WPARAM, LPARAM lParam)
@@ -561,10 +611,12 @@ LRESULT CHistTickChartWnd::OnDateSelected(WPARAM, LPARAM lParam)
         return 0;
     if (!IsDateAvailable(&m_nDate)) {
         pKey->ClearHistDailyData();
+        ShowInspector(FALSE);
         Invalidate();
         return 1;
     }
     RequestDay();
+    PlaceToolAtLastDeal();
     Invalidate();
     if (CWnd* pPane = GetOwnerPane())
         pPane->SetFocus();

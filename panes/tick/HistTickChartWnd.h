@@ -88,6 +88,9 @@ public:
 
     // At the title band's left for a supported symbol, else hidden.
     void PlaceDateButton(BOOL bShow);
+    // The main window's inspector bar follows the day shown, while the
+    // inspector is the current tool and works in this window.
+    void ShowInspector(BOOL bShow);
     CHistDateButton* GetDateButton() const { return m_pDateButton.get(); }
 
     int GetDate() const { return m_nDate; }
@@ -122,6 +125,10 @@ protected:
     void RequestDay();
     // The chart redone on the store's day; the whole window to repaint.
     BOOL ReloadChart(CStockKey* pKey, CRect* prc);
+    // A day's data came: the inspector shows while the day has deals, and a
+    // tool working here goes to the day's last deal.
+    void FollowDay();
+    void PlaceToolAtLastDeal();
 
     int m_nDate = 0;
     std::unique_ptr<CTickModeData> m_pModeData;

@@ -822,6 +822,11 @@ protected:
     CDrawSecsThreadData* m_pThreadData = NULL;
     int m_nPointSeries = 1;
     int m_nTickSeries = 50;
+    // The deal's price and volume as the data window reads them, and whether
+    // the odd-lot rows follow.
+    int m_nDealPriceField = MU_FIELD_LAST;
+    int m_nDealVolumeField = MU_FIELD_TICKVOL;
+    BOOL m_bOddLotRows = TRUE;
 
     BOOL m_bTickStep = FALSE;
     int m_nVolumeMode = 0;

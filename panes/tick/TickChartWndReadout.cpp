@@ -149,7 +149,7 @@ int CTickChartWnd::GetPriceInfoRows(int nTickIndex, CStockKey* pKey, CInfoRow* p
     CString str = strNone;
     int nPrice = MU_NOVALUE;
     if (bTick)
-        nPrice = GetTickFieldString(pKey, m_nPointSeries, nTickIndex, MU_FIELD_LAST, &str, 1);
+        nPrice = GetTickFieldString(pKey, m_nPointSeries, nTickIndex, m_nDealPriceField, &str, 1);
     CInfoRow& rowPrice = add(IDS_PRICE, str);
     if (bTick)
         GetCompareColor(nRef, nPrice, &rowPrice);
@@ -167,7 +167,7 @@ int CTickChartWnd::GetPriceInfoRows(int nTickIndex, CStockKey* pKey, CInfoRow* p
     add(IDS_CHANGE_RATIO, str).m_crValue = crChange;
 
     if (m_nVolumeMode != 0) {
-        const int nVolume = bTick ? GetTickField(pKey, m_nPointSeries, nTickIndex, MU_FIELD_TICKVOL) : MU_NOVALUE;
+        const int nVolume = bTick ? GetTickField(pKey, m_nPointSeries, nTickIndex, m_nDealVolumeField) : MU_NOVALUE;
         str = !bTick ? strNone : HidesTickVolume(pKey) ? CString("--") : VolumeText(pKey, nVolume, MU_FIELD_TICKVOL);
         CInfoRow& rowVolume = add(IDS_TICK_VOLUME, str);
         if (bTick)
@@ -181,7 +181,7 @@ int CTickChartWnd::GetPriceInfoRows(int nTickIndex, CStockKey* pKey, CInfoRow* p
         }
     }
 
-    if (!m_bTickStep)
+    if (!m_bTickStep && m_bOddLotRows)
         n = AddOddLotRows(pKey, nTime, bTick, pRows, n);
     if (bCursorValue) {
         CInfoRow& rowCursor = add(IDS_CURSOR_VALUE, CString());

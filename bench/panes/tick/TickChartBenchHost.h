@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 class CChartBenchPane : public CTickPaneWnd {
@@ -45,24 +46,25 @@ private:
 };
 
 struct CChartBenchHost {
-    // FALSE when any step fails.
-    BOOL StartMarket(const char* pszHome)
+    // FALSE when any step fails. PREPARE, when given, writes what the
+    // market is to read from the home folder before it opens.
+    BOOL StartMarket(const char* pszHome, const std::function<BOOL()>& prepare = nullptr)
     {
         std::string folder = std::string("/tmp/") + pszHome + "-XXXXXX";
         if (mkdtemp(folder.data()) == nullptr)
             return FALSE;
         setenv("ZUL_HOME", folder.c_str(), 1);
         GetAppPaths()->Init(NULL);
-        if (!StartSimMarketHub(m_hubParent, m_hub))
+        if ((prepare && !prepare()) || !StartSimMarketHub(m_hubParent, m_hub))
             return FALSE;
         g_pStockMgr = &m_hub;
         return TRUE;
     }
     // The market, then the language pack and its colour sets, which the
     // charts draw with; FALSE when any step fails.
-    BOOL StartMarketWithPack(const char* pszHome)
+    BOOL StartMarketWithPack(const char* pszHome, const std::function<BOOL()>& prepare = nullptr)
     {
-        if (!StartMarket(pszHome))
+        if (!StartMarket(pszHome, prepare))
             return FALSE;
         m_hPack = ::LoadLibrary("muVersion");
         AfxSetResourceHandle(m_hPack);

@@ -1,4 +1,7 @@
 #include "app/MucMgr.h"
+#include "charts/ToolPoint.h"
+#include "charts/tools/InfoRow.h"
+#include "charts/tools/ToolMgr.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/simmarket/SimCalendar.h"
@@ -6,6 +9,7 @@
 #include "panes/tick/HistTickChartWnd.h"
 #include "panes/tick/TickModeData.h"
 #include "platform/test/desktop/DialogRun.h"
+#include "tools/TextPane.h"
 #include "tests/panes/tick/HKModuleDesktop.h"
 
 #include <map>
@@ -151,6 +155,88 @@ TEST_F(HistTickChartWndTest, TheDefaultDayIsTheLatestListedOneBeforeTheQuoteDate
         EXPECT_EQ(pChart->IsDateAvailable(&nProbe), c.bAvailable) << c.pszWhat;
     }
     EXPECT_EQ(pChart->GetTradeDateRange(), "202307,202406");
+}
+
+TEST_F(HistTickChartWndTest, TheDataWindowReadsTheDaysOwnDealFields)
+{
+    CHistTickChartWnd* pChart = OpenChart();
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = pChart->GetStockKey();
+    // The market's own deals of the day.
+    int values[ZNF_COUNT];
+    ZNTick* pTicks = nullptr;
+    int nCount = 0;
+    ASSERT_TRUE(ZNGetHistDaily("2330.TW", 20240613, values, &pTicks, &nCount));
+    std::vector<ZNTick> deals(pTicks, pTicks + nCount);
+    ZNFreeBuffer(pTicks);
+    ASSERT_EQ(pKey->GetHistDailyTickCurrentIndex(1), nCount);
+    for (int i : {0, nCount / 2, nCount - 1}) {
+        EXPECT_EQ(pKey->GetHistDailyTickField(1, i, 514), deals[i].m_nPrice) << i;
+        EXPECT_EQ(pKey->GetHistDailyTickField(1, i, 515), deals[i].m_nVolume) << i;
+    }
+    // Odd lots asked for: a past day has none to show.
+    pChart->GetModeData()->SetOddPrice(TRUE);
+    pChart->GetModeData()->SetOddPriceDif(TRUE);
+    auto row = [](const CInfoRow* pRows, int n, UINT nCaption) -> const CInfoRow* {
+        for (int i = 0; i < n; ++i)
+            if (pRows[i].m_strCaption == LoadResString(nCaption))
+                return &pRows[i];
+        return nullptr;
+    };
+    CToolPoint tool;
+    tool.nTime = nCount / 2;
+    tool.dValue = deals[nCount / 2].m_nPrice;
+    CInfoRow rows[172];
+    int n = pChart->GetDataWindowRows(0, &tool, rows);
+    ASSERT_NE(row(rows, n, 39001), nullptr);
+    CString strPrice;
+    pKey->GetHistDailyTickFieldString(1, nCount / 2, 48, strPrice, 1);
+    EXPECT_EQ(row(rows, n, 39001)->m_strValue, strPrice);
+    const CInfoRow* pVolume = row(rows, n, 39005);
+    ASSERT_NE(pVolume, nullptr);
+    CString strVolume;
+    strVolume.Format("%d", deals[nCount / 2].m_nVolume);
+    EXPECT_EQ(pVolume->m_strValue.Left(strVolume.GetLength()), strVolume);
+    EXPECT_EQ(row(rows, n, 63032), nullptr);
+    EXPECT_EQ(row(rows, n, 63031), nullptr);
+    // No deal under the point: the captions stay, the values say so.
+    tool.nTime = -1;
+    n = pChart->GetDataWindowRows(0, &tool, rows);
+    for (UINT nCaption : {39001u, 39005u}) {
+        ASSERT_NE(row(rows, n, nCaption), nullptr) << nCaption;
+        EXPECT_EQ(row(rows, n, nCaption)->m_strValue, LoadResString(39129)) << nCaption;
+    }
+}
+
+TEST_F(HistTickChartWndTest, TheInspectorBarFollowsTheDayWhileTheInspectorWorksHere)
+{
+    CHistTickChartWnd* pChart = OpenChart();
+    ASSERT_NE(pChart, nullptr);
+    CToolMgr* pMgr = m_pFrame->GetToolMgr();
+    ASSERT_NE(pMgr, nullptr);
+    CTextPane* pBar = m_pFrame->GetInspectPane();
+    ASSERT_NE(pBar, nullptr);
+    auto shown = [pBar] { return pBar->IsWindowVisible(); };
+    // Another tool: the bar is left as it is.
+    pChart->AttachTool();
+    pChart->ShowInspector(TRUE);
+    EXPECT_FALSE(shown());
+    // The inspector taken up in the chart, as the pane's drawing mode does.
+    pMgr->SetCurrentTool(13);
+    pChart->EnableDrawTool(TRUE);
+    ASSERT_TRUE(pMgr->IsToolWnd(pChart));
+    m_pFrame->HideInspectBar();
+    pChart->ShowInspector(TRUE);
+    EXPECT_TRUE(shown());
+    // A day without data hides it; a listed day's deals bring it back.
+    Choose(pChart, 20240608);
+    EXPECT_FALSE(shown());
+    Choose(pChart, pChart->GetTradeDates().at(3));
+    ASSERT_EQ(pChart->GetStockKey()->GetHistDailyDate(), pChart->GetTradeDates().at(3));
+    EXPECT_TRUE(shown());
+    // The chart hidden takes it away.
+    pChart->OnWindowStatus(FALSE);
+    EXPECT_FALSE(shown());
 }
 
 TEST_F(HistTickChartWndTest, AnUnsupportedSymbolShowsTheKindsNotice)

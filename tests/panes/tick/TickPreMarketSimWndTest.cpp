@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -114,6 +115,36 @@ TEST_F(TickPreMarketSimWndTest, TheBoardListsAndChartsTheMatchesOfTheTwoPeriods)
     EXPECT_TRUE(pBoard->GetTradesView()->IsWindowVisible());
 }
 
+TEST_F(TickPreMarketSimWndTest, EachNewMatchIsPushedToTheBoardAsTheClockRuns)
+{
+    const std::string code = NearFuture();
+    auto* pBoard = Open<CTickPreMarketSimWnd>(code.c_str(), 420, 300);
+    ASSERT_NE(pBoard, nullptr);
+    Deliver();
+    CStockKey* pKey = pBoard->GetStockKey();
+    ASSERT_EQ(pKey->GetTickCurrentIndex(PMS_TRADES_SERIES), 67);
+    std::vector<int> before;
+    for (int i = 0; i < 67; ++i)
+        before.push_back(pKey->GetTickField(PMS_TRADES_SERIES, i, MU_FIELD_LAST));
+    // Within the same ten seconds nothing is new; each later ten seconds one match.
+    ZNSimAdvance(5000);
+    Deliver();
+    EXPECT_EQ(pKey->GetTickCurrentIndex(PMS_TRADES_SERIES), 67);
+    ZNSimAdvance(30000);
+    Deliver();
+    ASSERT_EQ(pKey->GetTickCurrentIndex(PMS_TRADES_SERIES), 70);
+    EXPECT_EQ(pKey->GetTickField(PMS_TRADES_SERIES, 69, MU_FIELD_TIME), 8 * 3600 + 41 * 60 + 30);
+    EXPECT_EQ(pBoard->GetTradesView()->GetTickCount(), 70);
+    // The matches already told stay as they were.
+    for (int i = 0; i < 67; ++i)
+        EXPECT_EQ(pKey->GetTickField(PMS_TRADES_SERIES, i, MU_FIELD_LAST), before[i]) << i;
+    // Past the open the list stands at the last match, 08:44:50.
+    ZNSimAdvance(5 * 60000);
+    Deliver();
+    ASSERT_EQ(pKey->GetTickCurrentIndex(PMS_TRADES_SERIES), 90);
+    EXPECT_EQ(pKey->GetTickField(PMS_TRADES_SERIES, 89, MU_FIELD_TIME), 8 * 3600 + 44 * 60 + 50);
+}
+
 TEST_F(TickPreMarketSimWndTest, ASymbolOutsideTheSimulationGetsTheNotice)
 {
     auto* pBoard = Open<CTickPreMarketSimWnd>("2330.TW", 420, 300);
@@ -180,7 +211,6 @@ TEST_F(TickPreMarketSimWndTest, TheStockSimulationListsAShareBeforeTheOpen)
     // 08:45:00 to the clock's 08:41:00: none yet; at 08:47:00, 13.
     EXPECT_EQ(pList->GetTickCount(), 0);
     ZNSimAdvance(6 * 60000);
-    pList->OnSymbolChange();
     Deliver();
     ASSERT_EQ(pList->GetTickCount(), 13);
     EXPECT_EQ(pList->GetTickField(12, MU_FIELD_TIME), 8 * 3600 + 47 * 60);
