@@ -72,6 +72,8 @@ void COddTickChart::OnSize(UINT nType, int cx, int cy)
     if (nType == SIZE_MINIMIZED || cx == 0 || cy == 0)
         return;
     SetXStep(cx);
+    CClientDC dc(this);
+    CalcBodyLayout(&dc);
     if (CStockKey* pKey = GetStockKey()) {
         m_redrawAnchors.Reset();
         RecalcScalesAndLabels(pKey);
@@ -267,9 +269,7 @@ void COddTickChart::OnRefresh()
 void COddTickChart::OnChangeFontSize()
 {
     CClientDC dc(this);
-    CRect rc;
-    GetClientRect(&rc);
-    if (CalcOddLayout(&dc, rc))
+    if (CalcBodyLayout(&dc))
         Invalidate();
 }
 

@@ -84,6 +84,16 @@ public:
     int PriceY(int nPrice) const;
     CButton* GetSettingButton() { return &m_btnSetting; }
 
+    // The tools' geometry: the areas of the last layout, their data left of the lead-in.
+    BOOL CalcClientLayout(CDC* pDC, CRect* pRects) override;
+    BOOL CalcBodyLayout(CDC* pDC);
+    int GetToolPointCount(CStockKey* pKey) override;
+    BOOL GetSubChartDataRect(CRect rcSubChart, int nSubChart, CRect* pData, int* pFirst, int* pLast) override;
+    BOOL IsLastTickPoint(int nSubChart, int nDate, int nIndex) override;
+    void FormatTimeLabel(int nSubChart, CToolPoint* pPoint, CString* pText) override;
+    // Tips name the odd-lot line only.
+    int HitTestSeries(CRect rcPrice, CRect rcCell, CPoint point, int nArea) override;
+
     // The data window: the odd-lot match at an index, then the board lot's deal at its time.
     int GetPriceInfoRows(int nIndex, CStockKey* pKey, CInfoRow* pRows, BOOL bCursorValue, double dValue,
         BOOL bPriceSubChart, int left, int top, int right, int bottom) override;
@@ -97,6 +107,9 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSettingButton();
     DECLARE_MESSAGE_MAP()
+
+    // The line and bars start this far right of their areas' left edges.
+    static constexpr int kLeadIn = 10;
 
 private:
     void Subscribe(CStockKey* pKey, BOOL bOn);

@@ -35,7 +35,6 @@ const int kColorHigh = 443;
 const int kColorLow = 444;
 const int kColorStateNotice = 548;
 const int kColorBoardLine = 612;
-const int kLeadIn = 10;
 const UINT kTitleString = 39095;
 const UINT kHighCaption = 39153;
 const UINT kLowCaption = 39154;
@@ -150,6 +149,18 @@ BOOL COddTickChart::CalcOddLayout(CDC* pDC, CRect rcClient)
     return bLaidOut;
 }
 
+BOOL COddTickChart::CalcBodyLayout(CDC* pDC)
+{
+    CRect rcRest;
+    GetClientRect(&rcRest);
+    m_rcTitle.SetRectEmpty();
+    if (!CalcTitleRect(pDC, &m_rcTitle, &rcRest)) {
+        m_rcChartBody.SetRectEmpty();
+        return FALSE;
+    }
+    return CalcOddLayout(pDC, rcRest);
+}
+
 BOOL COddTickChart::DrawNotice(CDC* pDC)
 {
     CTickModeData* pData = GetModeData();
@@ -191,12 +202,12 @@ void COddTickChart::Paint(CDC* pDC, BOOL bPrint)
             m_btnSetting.ShowWindow(SW_HIDE);
         return;
     }
-    CRect rcRest = rcClient;
-    if (!CalcTitleRect(pDC, &m_rcTitle, &rcRest))
+    m_bPriceMap = FALSE;
+    const BOOL bLaidOut = CalcBodyLayout(pDC);
+    if (m_rcTitle.IsRectEmpty())
         return;
     DrawTitle(pDC, PlaceSettingButton(pDC, m_rcTitle, GetColorSet()->GetStyle()));
-    m_bPriceMap = FALSE;
-    if (!CalcOddLayout(pDC, rcRest))
+    if (!bLaidOut)
         return;
     m_bPriceMap = GetPriceMapping(pKey, m_rcPriceArea, &m_priceMap);
     pDC->FillSolidRect(&m_rcChartBody, GetSetColor(kColorBody));

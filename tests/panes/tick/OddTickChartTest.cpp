@@ -3,6 +3,7 @@
 #include "charts/tools/InfoRow.h"
 
 #include "charts/tools/ExamineTool.h"
+#include "charts/tools/ToolArea.h"
 #include "charts/tools/ToolMgr.h"
 #include "frame/MainFrame.h"
 #include "platform/test/desktop/Artifacts.h"
@@ -340,6 +341,115 @@ TEST_F(OddTickChartTest, AToolAnchoredAtTheLastMatchStaysThereAsMatchesArrive)
     ZNSymbolNotify record = SymbolRecord("2330.TW", {MU_TICKLIST_ODDMATCH});
     pChart->OnZNDataNotify(4, &record, TRUE);
     EXPECT_EQ(pInspector->GetInspectedIndex(), n - 1);
+}
+
+TEST_F(OddTickChartTest, ToolPointsSitOnTheDrawnMatchesAndTipsNameOnlyTheOddLotLine)
+{
+    auto* pChart = static_cast<CTestOddChart*>(OpenOdd());
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = pChart->GetStockKey();
+    Data().SetShowTickChartForOdd(FALSE);
+    Data().SetShowOddPriceDifForOdd(FALSE);
+    auto canvas = Paint(pChart);
+    const int n = pKey->GetTickCurrentIndex(MU_TICKLIST_ODDMATCH);
+    ASSERT_GT(n, 3);
+    const COLORREF crOdd = Color(pChart, 78);
+    const auto lineNear = [&](POINT pt) {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (canvas->At(pt.x + dx, pt.y + dy) == crOdd)
+                    return true;
+        return false;
+    };
+    const int nDate = pKey->GetField(MU_FIELD_DATE);
+    for (const int k : {1, n / 2, n - 1}) {
+        CToolPoint tool;
+        tool.nDate = nDate;
+        tool.nPos = tool.nTime = k;
+        tool.dValue = pKey->GetTickField(MU_TICKLIST_ODDMATCH, k, MU_FIELD_LAST);
+        POINT pt {};
+        ASSERT_TRUE(pChart->ToolPointToPixel(0, &tool, &pt)) << k;
+        EXPECT_TRUE(lineNear(pt)) << "the point of match " << k << " lies on the drawn line";
+        CToolPoint back;
+        EXPECT_TRUE(pChart->PixelToToolPoint(0, &pt, &back)) << k;
+        EXPECT_EQ(back.nTime, k);
+        EXPECT_EQ(pChart->HitTestSubChart(CPoint(pt)), 0);
+        // A tip names the odd-lot line there, never one in the volume area below it.
+        TOOLINFO ti {};
+        const INT_PTR nID = pChart->OnToolHitTest(CPoint(pt), &ti);
+        EXPECT_EQ(nID & 0xFFFF, 1) << k;
+        CString strLabel;
+        pChart->FormatTimeLabel(0, &tool, &strLabel);
+        CString strTime;
+        pKey->GetTickFieldString(MU_TICKLIST_ODDMATCH, k, MU_FIELD_TIME, strTime, 0);
+        EXPECT_NE(strLabel.Find(strTime), -1) << strLabel.GetString();
+        EXPECT_NE(strLabel.Find(pKey->GetName()), -1);
+        POINT ptVolume {};
+        tool.dValue = 0;
+        pChart->ToolPointToPixel(1, &tool, &ptVolume);
+        const int t = pKey->GetTickField(MU_TICKLIST_ODDMATCH, k, MU_FIELD_TIME);
+        CToolArea area;
+        ASSERT_TRUE(pChart->GetSubChartScale(1, &area));
+        EXPECT_EQ(ptVolume.x, pChart->TimeToX(area.m_rcArea.left, area.m_rcArea.top, area.m_rcArea.right,
+                                  area.m_rcArea.bottom, t - t % 60, FALSE))
+            << "the volume area places a match at its minute";
+        ti = TOOLINFO {};
+        EXPECT_EQ(pChart->OnToolHitTest(area.m_rcArea.CenterPoint(), &ti), 0);
+    }
+    EXPECT_TRUE(pChart->IsLastTickPoint(0, nDate, n - 1));
+    EXPECT_FALSE(pChart->IsLastTickPoint(0, nDate, n - 2));
+    EXPECT_TRUE(pChart->IsLastTickPoint(2, nDate, 0)) << "the empty indicator area's points are today's last";
+    EXPECT_FALSE(pChart->IsLastTickPoint(2, nDate - 1, 0));
+    // Before the first match the data rectangle is the whole area and no point is taken.
+    pChart->m_nMatches = 0;
+    CToolArea area;
+    ASSERT_TRUE(pChart->GetSubChartScale(0, &area));
+    CRect rcData;
+    int nFirst = -2;
+    int nLast = -2;
+    pChart->GetSubChartDataRect(area.m_rcArea, 0, &rcData, &nFirst, &nLast);
+    EXPECT_EQ(rcData, area.m_rcArea);
+    EXPECT_EQ(nFirst, 0);
+    EXPECT_EQ(nLast, -1);
+    const POINT ptInside = area.m_rcArea.CenterPoint();
+    CToolPoint none;
+    EXPECT_FALSE(pChart->PixelToToolPoint(0, &ptInside, &none));
+}
+
+TEST_F(OddTickChartTest, TheInspectorClickedOnAMatchShowsItAndFollowsNoNewMatch)
+{
+    CMainFrame* pFrame = MakeMainFrameTheParent(m_hParent, FALSE);
+    ASSERT_NE(pFrame, nullptr);
+    CToolMgr* pMgr = pFrame->GetToolMgr();
+    ASSERT_NE(pMgr, nullptr);
+    const int kInspector = 13;
+    pMgr->SetCurrentTool(kInspector);
+    auto* pChart = static_cast<CTestOddChart*>(OpenOdd());
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = pChart->GetStockKey();
+    const int n = pKey->GetTickCurrentIndex(MU_TICKLIST_ODDMATCH);
+    ASSERT_GT(n, 3);
+    Paint(pChart);
+    pChart->EnableDrawTool(TRUE);
+    const int k = n / 2;
+    CToolPoint tool;
+    tool.nDate = pKey->GetField(MU_FIELD_DATE);
+    tool.nPos = tool.nTime = k;
+    tool.dValue = pKey->GetTickField(MU_TICKLIST_ODDMATCH, k, MU_FIELD_LAST);
+    POINT pt {};
+    ASSERT_TRUE(pChart->ToolPointToPixel(0, &tool, &pt));
+    pChart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    pChart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    auto* pInspector = static_cast<CInspectorTool*>(pMgr->GetTool(kInspector).get());
+    EXPECT_EQ(pInspector->GetInspectedIndex(), k);
+    pChart->Invalidate(FALSE);
+    pChart->UpdateWindow();
+    ZulWindowImage(pChart->GetSafeHwnd())
+        .save(QString::fromStdString(zultest::ArtifactFile("panes/tick-odd-chart-tool.png")), "PNG");
+    // Off the last match the inspector stays where it was clicked as matches arrive.
+    ZNSymbolNotify record = SymbolRecord("2330.TW", {MU_TICKLIST_ODDMATCH});
+    pChart->OnZNDataNotify(4, &record, TRUE);
+    EXPECT_EQ(pInspector->GetInspectedIndex(), k);
 }
 
 TEST(OddTickChartWatermarkTest, TheWatermarkIsThreeFontsHighButFitsTheBody)
