@@ -1,6 +1,7 @@
 #include "panes/tick/OddTickChart.h"
 
 #include "app/util/ColorSet.h"
+#include "charts/tools/ToolMgr.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/QuoteMark.h"
 #include "panes/tick/TickNotifyRecord.h"
@@ -205,14 +206,20 @@ BOOL COddTickChart::InitChartMode()
     return LoadTradeSessions(pKey, pData);
 }
 
-BOOL COddTickChart::RecalcScalesAndLabels(CStockKey* pKey)
+BOOL COddTickChart::RecalcScalesAndLabels(CStockKey* pKey, BOOL* pChanged)
 {
     if (pKey == NULL)
         return FALSE;
-    int nChanged = 0;
-    CalcPriceRange(&nChanged);
+    int nPriceChanged = 0;
+    int nVolumeChanged = 0;
+    CalcPriceRange(&nPriceChanged);
+    CalcMaxVolume(&nVolumeChanged);
+    if (pChanged != NULL) {
+        *pChanged = nPriceChanged != 0 || nVolumeChanged != 0;
+        if (!*pChanged)
+            return TRUE;
+    }
     CalcOddPriceLabels();
-    CalcMaxVolume(&nChanged);
     // The label columns are as wide as their widest texts.
     CFont* pFont = NULL;
     if (!GetChartFont(&pFont, FALSE))
@@ -318,7 +325,10 @@ void COddTickChart::OnZNDataNotify(int nKind, void* pData, BOOL bRedraw)
     if (!bChanged)
         return;
     m_redrawAnchors.Reset();
-    RecalcScalesAndLabels(pKey);
+    // New matches on the scales as they were repaint only the title and the data's newest part.
+    const BOOL bNewMatches = nKind == 4 || nKind == 5;
+    BOOL bScalesChanged = TRUE;
+    RecalcScalesAndLabels(pKey, bNewMatches ? &bScalesChanged : NULL);
     // An anchored tool stays on the last match.
     if (nKind >= 3)
         FollowLastTick();
@@ -326,5 +336,11 @@ void COddTickChart::OnZNDataNotify(int nKind, void* pData, BOOL bRedraw)
         SetOwnerPaneDirty(TRUE);
         return;
     }
-    InvalidateOrDefer(NULL);
+    // A tool of this window draws across the whole chart.
+    CToolMgr* pMgr = GetToolMgr();
+    const BOOL bTool = pMgr != NULL && pMgr->IsToolWnd(this);
+    if (bNewMatches && !bScalesChanged && !bTool && !m_rcChartBody.IsRectEmpty())
+        InvalidateNewData(pKey);
+    else
+        InvalidateOrDefer(NULL);
 }

@@ -61,7 +61,8 @@ public:
     BOOL GetVolumeScale(int* pMax, int* pStep);
     // The price labels: the reference and evenly spaced ones between the scale's bounds.
     void CalcOddPriceLabels();
-    BOOL RecalcScalesAndLabels(CStockKey* pKey);
+    // *pChanged, when asked, tells whether a scale changed; the labels are then measured again only if so.
+    BOOL RecalcScalesAndLabels(CStockKey* pKey, BOOL* pChanged = NULL);
 
     // Layout and drawing.
     BOOL FindNearestTickAtX(CStockKey* pKey, int left, int top, int right, int bottom, int x, int* pIndex) override;
@@ -69,6 +70,7 @@ public:
     int PlaceSettingButton(CDC* pDC, CRect rcTitle, int nStyle);
     BOOL CalcOddLayout(CDC* pDC, CRect rcClient);
     const CRect& GetBodyRect() const { return m_rcChartBody; }
+    const CRect& GetTitleRect() const { return m_rcTitle; }
     BOOL DrawChartData(CDC* pDC);
     void DoDrawMin(CDC* pDC, CRect rcPrice);
     void DoDrawMinBenchmark(CDC* pDC, CRect rcPrice);
@@ -82,6 +84,11 @@ public:
     void DrawPriceLabelsAroundRef(CDC* pDC);
     void DrawVolumeAxisLabels(CDC* pDC);
     int PriceY(int nPrice) const;
+    // What new data repaint: the newest segments of a line, or bars, over the height of their area.
+    BOOL CalcPriceUpdateRect(CRect* pOut);
+    BOOL CalcVolumeUpdateRect(CRect* pOut);
+    BOOL CalcBoardLotUpdateRect(CRect* pOut);
+    BOOL CalcPriceDifUpdateRect(CRect* pOut);
     CButton* GetSettingButton() { return &m_btnSetting; }
 
     // The tools' geometry: the areas of the last layout, their data left of the lead-in.
@@ -114,7 +121,13 @@ protected:
 private:
     void Subscribe(CStockKey* pKey, BOOL bOn);
     void DrawTitle(CDC* pDC, int x);
-    void Paint(CDC* pDC, BOOL bPrint);
+    void Paint(CDC* pDC, BOOL bPrint, const CRect& rcClip);
+    BOOL CalcTailRect(CStockKey* pKey, int nSeries, int nCount, BOOL bMinutes, CRect rcArea, CRect* pOut);
+    // New matches with the scales as they were: the title and the data's newest part.
+    void InvalidateNewData(CStockKey* pKey);
+    int GetLargestPriceDif(CStockKey* pKey);
+    BOOL IsInPaintColumns(int x) const;
+    void DrawGridDots(CDC* pDC, const CRect& rcArea, int y);
 
     CMUIconButton m_btnSetting;
     std::array<CImageList, 2> m_ilSettingIcons;
@@ -137,4 +150,8 @@ private:
     // The price scale as the tools read it, for the paint under way.
     TickPriceMapping m_priceMap;
     BOOL m_bPriceMap = FALSE;
+    // The largest difference the strip's bars are scaled to.
+    int m_nDifMax = 0;
+    // What the paint under way has to draw; outside it the lines only move on.
+    CRect m_rcPaintClip;
 };

@@ -182,20 +182,21 @@ void COddTickChart::DrawContent(CDC* pDC)
     GetClientRect(&rcClient);
     if (::GetClipBox(pDC->GetSafeHdc(), &rcClip) == NULLREGION || !rcClip.IntersectRect(&rcClip, &rcClient))
         rcClip = rcClient;
-    CTickTSColumns::PaintBuffered(this, pDC, rcClip, [this](CDC* pDraw) { Paint(pDraw, FALSE); });
+    CTickTSColumns::PaintBuffered(this, pDC, rcClip, [this, rcClip](CDC* pDraw) { Paint(pDraw, FALSE, rcClip); });
 }
 
 void COddTickChart::Print(CDC* pDC, int)
 {
-    if (pDC != NULL && GetColorSet() != NULL)
-        Paint(pDC, TRUE);
-}
-
-void COddTickChart::Paint(CDC* pDC, BOOL bPrint)
-{
     CRect rcClient;
     GetClientRect(&rcClient);
-    pDC->FillSolidRect(&rcClient, GetSetColor(kColorBackground));
+    if (pDC != NULL && GetColorSet() != NULL)
+        Paint(pDC, TRUE, rcClient);
+}
+
+void COddTickChart::Paint(CDC* pDC, BOOL bPrint, const CRect& rcClip)
+{
+    m_rcPaintClip = rcClip;
+    pDC->FillSolidRect(&rcClip, GetSetColor(kColorBackground));
     CStockKey* pKey = GetStockKey();
     if (pKey == NULL || DrawNotice(pDC) || (bPrint && DrawDelayNotice(pDC, pKey))) {
         if (::IsWindow(m_btnSetting.GetSafeHwnd()))
@@ -206,7 +207,9 @@ void COddTickChart::Paint(CDC* pDC, BOOL bPrint)
     const BOOL bLaidOut = CalcBodyLayout(pDC);
     if (m_rcTitle.IsRectEmpty())
         return;
-    DrawTitle(pDC, PlaceSettingButton(pDC, m_rcTitle, GetColorSet()->GetStyle()));
+    CRect rcPart;
+    if (rcPart.IntersectRect(&m_rcTitle, &rcClip))
+        DrawTitle(pDC, PlaceSettingButton(pDC, m_rcTitle, GetColorSet()->GetStyle()));
     if (!bLaidOut)
         return;
     m_bPriceMap = GetPriceMapping(pKey, m_rcPriceArea, &m_priceMap);
@@ -220,6 +223,25 @@ void COddTickChart::Paint(CDC* pDC, BOOL bPrint)
     DrawHighLowMarks(pDC);
     if (!bPrint)
         DrawCurrentTool(pDC);
+}
+
+BOOL COddTickChart::IsInPaintColumns(int x) const
+{
+    // A wide pen's stroke either side of the box still reaches into it.
+    const int nReach = 8;
+    return x >= m_rcPaintClip.left - nReach && x <= m_rcPaintClip.right + nReach;
+}
+
+void COddTickChart::DrawGridDots(CDC* pDC, const CRect& rcArea, int y)
+{
+    if (y < m_rcPaintClip.top || y >= m_rcPaintClip.bottom)
+        return;
+    // Every third pixel of the area's row, counted from its left edge as a whole paint counts them.
+    const int nFrom = std::max(static_cast<int>(rcArea.left), static_cast<int>(m_rcPaintClip.left));
+    const int nEnd = std::min(static_cast<int>(rcArea.right), static_cast<int>(m_rcPaintClip.right));
+    const COLORREF cr = GetSetColor(kColorGrid);
+    for (int x = rcArea.left + (nFrom - rcArea.left + 2) / 3 * 3; x < nEnd; x += 3)
+        pDC->SetPixel(x, y, cr);
 }
 
 int COddTickChart::PriceY(int nPrice) const
@@ -294,7 +316,11 @@ void COddTickChart::DoDrawMin(CDC* pDC, CRect rcPrice)
             m_nOddLow = l;
             m_nOddLowTime = t;
         }
-        pDC->LineTo(x, y);
+        // Outside the paint box the pen only moves on: the segment into it is still drawn.
+        if (IsInPaintColumns(x))
+            pDC->LineTo(x, y);
+        else
+            pDC->MoveTo(x, y);
         nPrevX = x;
     }
     pDC->SelectObject(pOld);
@@ -325,6 +351,10 @@ void COddTickChart::DoDrawMinBenchmark(CDC* pDC, CRect rcPrice)
         const int h = GetTickField(pKey, MU_TICKLIST_MINUTES, i, 512);
         const int l = GetTickField(pKey, MU_TICKLIST_MINUTES, i, 513);
         // The minute's stroke over its range, the pen left at its close.
+        if (!IsInPaintColumns(x)) {
+            pDC->MoveTo(x, PriceY(nClose));
+            continue;
+        }
         pDC->LineTo(x, PriceY(nClose));
         if (h != MU_NOVALUE && l != MU_NOVALUE && h != l) {
             pDC->MoveTo(x, PriceY(h));
@@ -353,6 +383,8 @@ void COddTickChart::DoDrawOddVolume(CDC* pDC, CRect rcVolume)
         if (!IsValidDaySeconds(t) || v == MU_NOVALUE || v < 0)
             continue;
         const int x = TimeToX(rcVolume.left, rcVolume.top, rcVolume.right, rcVolume.bottom, t, FALSE);
+        if (!IsInPaintColumns(x))
+            continue;
         const int y = VolumeToY(v, rcVolume, TRUE, nMax);
         pDC->FillSolidRect(x, y, 1, nBottom - y, cr);
     }
@@ -530,8 +562,7 @@ void COddTickChart::DrawPriceLabelsAroundRef(CDC* pDC)
         pDC->SetTextColor(GetSetColor(nText));
         pDC->DrawText(strText, &rc, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         if (nValue != nRef && std::abs(y - nRefY) > 2 && y - m_rcPriceArea.top > 3)
-            for (int x = m_rcPriceArea.left; x < m_rcPriceArea.right; x += 3)
-                pDC->SetPixel(x, y, GetSetColor(kColorGrid));
+            DrawGridDots(pDC, m_rcPriceArea, y);
     }
     pDC->SelectObject(pOld);
 }
@@ -563,8 +594,138 @@ void COddTickChart::DrawVolumeAxisLabels(CDC* pDC)
         CRect rc(m_rcVolumeLabel.left, y - size.cy / 2, m_rcVolumeLabel.right, y - size.cy / 2 + size.cy);
         pDC->DrawText(strText, &rc, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
         if (v > 0)
-            for (int x = m_rcVolumeArea.left; x < m_rcVolumeArea.right; x += 3)
-                pDC->SetPixel(x, y, GetSetColor(kColorGrid));
+            DrawGridDots(pDC, m_rcVolumeArea, y);
     }
     pDC->SelectObject(pOld);
+}
+
+BOOL COddTickChart::CalcTailRect(CStockKey* pKey, int nSeries, int nCount, BOOL bMinutes, CRect rcArea, CRect* pOut)
+{
+    pOut->SetRectEmpty();
+    if (pKey == NULL || rcArea.IsRectEmpty())
+        return FALSE;
+    const auto timeOf = [&](int i) { return GetTickField(pKey, nSeries, i, MU_FIELD_TIME); };
+    const auto xOf = [&](int t) { return TimeToX(rcArea.left, rcArea.top, rcArea.right, rcArea.bottom, t, bMinutes); };
+    int nLast = nCount - 1;
+    while (nLast >= 0 && !IsValidDaySeconds(timeOf(nLast)))
+        --nLast;
+    if (nLast < 0)
+        return FALSE;
+    const int xLast = xOf(timeOf(nLast));
+    // Back to two points left of the newest one: the segments into it change, and a pen's width around them.
+    int xFirst = MU_NOVALUE;
+    for (int i = nLast - 2; i >= 0; --i) {
+        const int t = timeOf(i);
+        if (!IsValidDaySeconds(t))
+            continue;
+        const int x = xOf(t);
+        if (xFirst == MU_NOVALUE && x <= xLast - 1) {
+            xFirst = x;
+            break;
+        }
+    }
+    CTickModeData* pData = GetModeData();
+    const int nPen = pData != NULL ? std::max(1, pData->GetLineWidth()) : 1;
+    const int left = xFirst == MU_NOVALUE ? rcArea.left : std::max<int>(rcArea.left, xFirst - nPen - 1);
+    pOut->SetRect(left, rcArea.top, std::min<int>(rcArea.right, xLast + nPen + 2), rcArea.bottom);
+    return TRUE;
+}
+
+BOOL COddTickChart::CalcPriceUpdateRect(CRect* pOut)
+{
+    CStockKey* pKey = GetStockKey();
+    CTickModeData* pData = GetModeData();
+    pOut->SetRectEmpty();
+    if (pKey == NULL || pData == NULL)
+        return FALSE;
+    CRect rcArea = m_rcPriceArea;
+    rcArea.left += kLeadIn;
+    CalcTailRect(pKey, m_nOddDealSeries, GetToolPointCount(pKey), FALSE, rcArea, pOut);
+    CRect rc;
+    if (pData->GetShowTickChartForOdd() && CalcBoardLotUpdateRect(&rc) && !rc.IsRectEmpty())
+        pOut->UnionRect(pOut, &rc);
+    if (pData->GetShowOddPriceDifForOdd() && CalcPriceDifUpdateRect(&rc) && !rc.IsRectEmpty())
+        pOut->UnionRect(pOut, &rc);
+    return TRUE;
+}
+
+BOOL COddTickChart::CalcVolumeUpdateRect(CRect* pOut)
+{
+    CStockKey* pKey = GetStockKey();
+    pOut->SetRectEmpty();
+    if (pKey == NULL || GetModeData() == NULL)
+        return FALSE;
+    CRect rcArea = m_rcVolumeArea;
+    rcArea.left += kLeadIn;
+    CalcTailRect(pKey, m_nOddDealSeries, GetToolPointCount(pKey), FALSE, rcArea, pOut);
+    return TRUE;
+}
+
+BOOL COddTickChart::CalcBoardLotUpdateRect(CRect* pOut)
+{
+    CStockKey* pKey = GetStockKey();
+    pOut->SetRectEmpty();
+    if (pKey == NULL || GetModeData() == NULL)
+        return FALSE;
+    CRect rcArea = m_rcPriceArea;
+    rcArea.left += kLeadIn;
+    CalcTailRect(pKey, MU_TICKLIST_MINUTES, GetTickCurrentIndex(pKey, MU_TICKLIST_MINUTES), TRUE, rcArea, pOut);
+    return TRUE;
+}
+
+BOOL COddTickChart::CalcPriceDifUpdateRect(CRect* pOut)
+{
+    CStockKey* pKey = GetStockKey();
+    pOut->SetRectEmpty();
+    if (pKey == NULL || GetModeData() == NULL)
+        return FALSE;
+    // A larger difference rescales every bar of the strip.
+    const int nMax = GetLargestPriceDif(pKey);
+    if (nMax != m_nDifMax) {
+        m_nDifMax = nMax;
+        *pOut = m_rcRefLabel;
+        return TRUE;
+    }
+    CRect rcArea = m_rcRefLabel;
+    rcArea.left += kLeadIn;
+    CalcTailRect(pKey, MU_TICKLIST_ODDDIF, GetTickCurrentIndex(pKey, MU_TICKLIST_ODDDIF), FALSE, rcArea, pOut);
+    return TRUE;
+}
+
+int COddTickChart::GetLargestPriceDif(CStockKey* pKey)
+{
+    int nMax = 0;
+    const int n = pKey != NULL ? GetTickCurrentIndex(pKey, MU_TICKLIST_ODDDIF) : 0;
+    for (int i = 0; i < n; ++i) {
+        const int d = GetTickField(pKey, MU_TICKLIST_ODDDIF, i, MU_FIELD_ODDDIF);
+        if (d != MU_NOVALUE)
+            nMax = std::max(nMax, std::abs(d));
+    }
+    return nMax;
+}
+
+void COddTickChart::InvalidateNewData(CStockKey* pKey)
+{
+    CTickModeData* pData = GetModeData();
+    CRect rcPrice;
+    CRect rcVolume;
+    CalcPriceUpdateRect(&rcPrice);
+    CalcVolumeUpdateRect(&rcVolume);
+    CRect rcData;
+    rcData.UnionRect(&rcPrice, &rcVolume);
+    // A new high or low moves its mark: where it stood is repainted too.
+    const int n = GetToolPointCount(pKey);
+    if (pData != NULL && pData->GetShowHighLowPriceForOdd() && n > 0) {
+        const int h = GetTickField(pKey, m_nOddMinuteSeries, n - 1, 512);
+        const int l = GetTickField(pKey, m_nOddMinuteSeries, n - 1, 513);
+        if ((h != MU_NOVALUE && (m_nOddHigh == MU_NOVALUE || h > m_nOddHigh))
+            || (l != MU_NOVALUE && (m_nOddLow == MU_NOVALUE || l < m_nOddLow))) {
+            rcData.left = m_rcPriceArea.left;
+            rcData.right = m_rcPriceArea.right;
+        }
+    }
+    if (!m_rcTitle.IsRectEmpty())
+        InvalidateOrDefer(&m_rcTitle);
+    if (!rcData.IsRectEmpty())
+        InvalidateOrDefer(&rcData);
 }

@@ -452,6 +452,59 @@ TEST_F(OddTickChartTest, TheInspectorClickedOnAMatchShowsItAndFollowsNoNewMatch)
     EXPECT_EQ(pInspector->GetInspectedIndex(), k);
 }
 
+TEST_F(OddTickChartTest, ANewMatchRepaintsTheTitleAndANarrowTailThatEndsAsAWholePaintWould)
+{
+    auto* pChart = static_cast<CTestOddChart*>(OpenOdd());
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = pChart->GetStockKey();
+    const int n = pKey->GetTickCurrentIndex(MU_TICKLIST_ODDMATCH);
+    ASSERT_GT(n, 4);
+    Data().SetShowHighLowPriceForOdd(FALSE);
+    for (const BOOL bBoardLot : {FALSE, TRUE}) {
+        Data().SetShowTickChartForOdd(bBoardLot);
+        // Scales that already hold the last match, and the day without it as the screen showed it.
+        pChart->OnRefresh();
+        ZNSymbolNotify record = SymbolRecord("2330.TW", {MU_TICKLIST_ODDMATCH, MU_TICKLIST_ODDPRICE});
+        pChart->OnZNDataNotify(4, &record, TRUE);
+        pChart->m_nMatches = pChart->m_nBars = n - 1;
+        auto before = Paint(pChart);
+        pChart->ValidateRect(NULL);
+        pChart->m_nMatches = pChart->m_nBars = -1;
+        pChart->OnZNDataNotify(4, &record, TRUE);
+        CRgn update;
+        update.CreateRectRgn(0, 0, 0, 0);
+        ASSERT_NE(::GetUpdateRgn(pChart->GetSafeHwnd(), static_cast<HRGN>(update.GetSafeHandle()), FALSE), NULLREGION);
+        CRect rcPrice;
+        CRect rcVolume;
+        ASSERT_TRUE(pChart->CalcPriceUpdateRect(&rcPrice));
+        ASSERT_TRUE(pChart->CalcVolumeUpdateRect(&rcVolume));
+        const CRect rcBody = pChart->GetBodyRect();
+        ASSERT_FALSE(rcPrice.IsRectEmpty());
+        EXPECT_LT(rcPrice.Width(), rcBody.Width() / 4) << bBoardLot;
+        EXPECT_TRUE(update.PtInRegion(rcPrice.CenterPoint().x, rcPrice.CenterPoint().y));
+        EXPECT_TRUE(update.PtInRegion(rcVolume.CenterPoint().x, rcVolume.CenterPoint().y));
+        EXPECT_FALSE(update.PtInRegion(rcBody.left + 12, rcBody.CenterPoint().y)) << "the day's start stays";
+        pChart->ValidateRect(NULL);
+        // The old screen with those parts drawn again is the day drawn whole.
+        for (CRect rc : {rcPrice, rcVolume, pChart->GetTitleRect()}) {
+            CRgn clip;
+            clip.CreateRectRgnIndirect(&rc);
+            before->DC()->SelectClipRgn(&clip);
+            pChart->DrawContent(before->DC());
+            before->DC()->SelectClipRgn(NULL);
+        }
+        auto whole = Paint(pChart);
+        CRect rcDiffer;
+        for (int x = 0; x < rcBody.right; ++x)
+            for (int y = 0; y < rcBody.bottom; ++y)
+                if (before->At(x, y) != whole->At(x, y))
+                    rcDiffer.UnionRect(&rcDiffer, CRect(x, y, x + 1, y + 1));
+        EXPECT_TRUE(rcDiffer.IsRectEmpty())
+            << bBoardLot << ": differs in " << rcDiffer.left << "-" << rcDiffer.right << " x " << rcDiffer.top << "-"
+            << rcDiffer.bottom;
+    }
+}
+
 TEST(OddTickChartWatermarkTest, TheWatermarkIsThreeFontsHighButFitsTheBody)
 {
     const struct {
