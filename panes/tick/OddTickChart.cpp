@@ -243,6 +243,7 @@ void COddTickChart::OnSymbolChange()
     m_nMaxVolume = 0;
     m_redrawAnchors.Reset();
     m_nOddHigh = m_nOddLow = m_nOddHighTime = m_nOddLowTime = MU_NOVALUE;
+    m_nDifMax = 0;
     if (GetModeData() == NULL)
         return;
     CStockKey* pKey = GetStockKey();

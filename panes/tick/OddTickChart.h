@@ -122,7 +122,7 @@ private:
     void Subscribe(CStockKey* pKey, BOOL bOn);
     void DrawTitle(CDC* pDC, int x);
     void Paint(CDC* pDC, BOOL bPrint, const CRect& rcClip);
-    BOOL CalcTailRect(CStockKey* pKey, int nSeries, int nCount, BOOL bMinutes, CRect rcArea, CRect* pOut);
+    BOOL CalcTailRect(int nSeries, BOOL bMinutes, CRect rcArea, CRect* pOut);
     // New matches with the scales as they were: the title and the data's newest part.
     void InvalidateNewData(CStockKey* pKey);
     int GetLargestPriceDif(CStockKey* pKey);

@@ -599,33 +599,33 @@ void COddTickChart::DrawVolumeAxisLabels(CDC* pDC)
     pDC->SelectObject(pOld);
 }
 
-BOOL COddTickChart::CalcTailRect(CStockKey* pKey, int nSeries, int nCount, BOOL bMinutes, CRect rcArea, CRect* pOut)
+BOOL COddTickChart::CalcTailRect(int nSeries, BOOL bMinutes, CRect rcArea, CRect* pOut)
 {
     pOut->SetRectEmpty();
-    if (pKey == NULL || rcArea.IsRectEmpty())
+    CStockKey* pKey = GetStockKey();
+    CTickModeData* pData = GetModeData();
+    if (pKey == NULL || pData == NULL)
         return FALSE;
+    rcArea.left += kLeadIn;
+    if (rcArea.IsRectEmpty())
+        return TRUE;
+    const int nCount = nSeries == m_nOddDealSeries ? GetToolPointCount(pKey) : GetTickCurrentIndex(pKey, nSeries);
     const auto timeOf = [&](int i) { return GetTickField(pKey, nSeries, i, MU_FIELD_TIME); };
     const auto xOf = [&](int t) { return TimeToX(rcArea.left, rcArea.top, rcArea.right, rcArea.bottom, t, bMinutes); };
     int nLast = nCount - 1;
     while (nLast >= 0 && !IsValidDaySeconds(timeOf(nLast)))
         --nLast;
     if (nLast < 0)
-        return FALSE;
+        return TRUE;
     const int xLast = xOf(timeOf(nLast));
     // Back to two points left of the newest one: the segments into it change, and a pen's width around them.
     int xFirst = MU_NOVALUE;
-    for (int i = nLast - 2; i >= 0; --i) {
+    for (int i = nLast - 2; i >= 0 && xFirst == MU_NOVALUE; --i) {
         const int t = timeOf(i);
-        if (!IsValidDaySeconds(t))
-            continue;
-        const int x = xOf(t);
-        if (xFirst == MU_NOVALUE && x <= xLast - 1) {
-            xFirst = x;
-            break;
-        }
+        if (IsValidDaySeconds(t) && xOf(t) <= xLast - 1)
+            xFirst = xOf(t);
     }
-    CTickModeData* pData = GetModeData();
-    const int nPen = pData != NULL ? std::max(1, pData->GetLineWidth()) : 1;
+    const int nPen = std::max(1, pData->GetLineWidth());
     const int left = xFirst == MU_NOVALUE ? rcArea.left : std::max<int>(rcArea.left, xFirst - nPen - 1);
     pOut->SetRect(left, rcArea.top, std::min<int>(rcArea.right, xLast + nPen + 2), rcArea.bottom);
     return TRUE;
@@ -633,14 +633,9 @@ BOOL COddTickChart::CalcTailRect(CStockKey* pKey, int nSeries, int nCount, BOOL 
 
 BOOL COddTickChart::CalcPriceUpdateRect(CRect* pOut)
 {
-    CStockKey* pKey = GetStockKey();
-    CTickModeData* pData = GetModeData();
-    pOut->SetRectEmpty();
-    if (pKey == NULL || pData == NULL)
+    if (!CalcTailRect(m_nOddDealSeries, FALSE, m_rcPriceArea, pOut))
         return FALSE;
-    CRect rcArea = m_rcPriceArea;
-    rcArea.left += kLeadIn;
-    CalcTailRect(pKey, m_nOddDealSeries, GetToolPointCount(pKey), FALSE, rcArea, pOut);
+    CTickModeData* pData = GetModeData();
     CRect rc;
     if (pData->GetShowTickChartForOdd() && CalcBoardLotUpdateRect(&rc) && !rc.IsRectEmpty())
         pOut->UnionRect(pOut, &rc);
@@ -651,44 +646,24 @@ BOOL COddTickChart::CalcPriceUpdateRect(CRect* pOut)
 
 BOOL COddTickChart::CalcVolumeUpdateRect(CRect* pOut)
 {
-    CStockKey* pKey = GetStockKey();
-    pOut->SetRectEmpty();
-    if (pKey == NULL || GetModeData() == NULL)
-        return FALSE;
-    CRect rcArea = m_rcVolumeArea;
-    rcArea.left += kLeadIn;
-    CalcTailRect(pKey, m_nOddDealSeries, GetToolPointCount(pKey), FALSE, rcArea, pOut);
-    return TRUE;
+    return CalcTailRect(m_nOddDealSeries, FALSE, m_rcVolumeArea, pOut);
 }
 
 BOOL COddTickChart::CalcBoardLotUpdateRect(CRect* pOut)
 {
-    CStockKey* pKey = GetStockKey();
-    pOut->SetRectEmpty();
-    if (pKey == NULL || GetModeData() == NULL)
-        return FALSE;
-    CRect rcArea = m_rcPriceArea;
-    rcArea.left += kLeadIn;
-    CalcTailRect(pKey, MU_TICKLIST_MINUTES, GetTickCurrentIndex(pKey, MU_TICKLIST_MINUTES), TRUE, rcArea, pOut);
-    return TRUE;
+    return CalcTailRect(MU_TICKLIST_MINUTES, TRUE, m_rcPriceArea, pOut);
 }
 
 BOOL COddTickChart::CalcPriceDifUpdateRect(CRect* pOut)
 {
-    CStockKey* pKey = GetStockKey();
-    pOut->SetRectEmpty();
-    if (pKey == NULL || GetModeData() == NULL)
+    if (!CalcTailRect(MU_TICKLIST_ODDDIF, FALSE, m_rcRefLabel, pOut))
         return FALSE;
     // A larger difference rescales every bar of the strip.
-    const int nMax = GetLargestPriceDif(pKey);
+    const int nMax = GetLargestPriceDif(GetStockKey());
     if (nMax != m_nDifMax) {
         m_nDifMax = nMax;
         *pOut = m_rcRefLabel;
-        return TRUE;
     }
-    CRect rcArea = m_rcRefLabel;
-    rcArea.left += kLeadIn;
-    CalcTailRect(pKey, MU_TICKLIST_ODDDIF, GetTickCurrentIndex(pKey, MU_TICKLIST_ODDDIF), FALSE, rcArea, pOut);
     return TRUE;
 }
 
