@@ -210,7 +210,10 @@ void COddTickChart::Paint(CDC* pDC, BOOL bPrint, const CRect& rcClip)
     CRect rcPart;
     if (rcPart.IntersectRect(&m_rcTitle, &rcClip))
         DrawTitle(pDC, PlaceSettingButton(pDC, m_rcTitle, GetColorSet()->GetStyle()));
-    if (!bLaidOut)
+    CRect rcBelow;
+    GetClientRect(&rcBelow);
+    rcBelow.top = m_rcTitle.bottom;
+    if (!bLaidOut || !rcPart.IntersectRect(&rcBelow, &rcClip))
         return;
     m_bPriceMap = GetPriceMapping(pKey, m_rcPriceArea, &m_priceMap);
     pDC->FillSolidRect(&m_rcChartBody, GetSetColor(kColorBody));
@@ -699,8 +702,12 @@ void COddTickChart::InvalidateNewData(CStockKey* pKey)
             rcData.right = m_rcPriceArea.right;
         }
     }
-    if (!m_rcTitle.IsRectEmpty())
-        InvalidateOrDefer(&m_rcTitle);
+    // The title is drawn at once: one update box with it would reach across the whole chart.
+    if (!m_rcTitle.IsRectEmpty()) {
+        CClientDC dc(this);
+        const CRect rcTitle = m_rcTitle;
+        CTickTSColumns::PaintBuffered(this, &dc, rcTitle, [this, rcTitle](CDC* pDraw) { Paint(pDraw, FALSE, rcTitle); });
+    }
     if (!rcData.IsRectEmpty())
         InvalidateOrDefer(&rcData);
 }

@@ -452,7 +452,7 @@ TEST_F(OddTickChartTest, TheInspectorClickedOnAMatchShowsItAndFollowsNoNewMatch)
     EXPECT_EQ(pInspector->GetInspectedIndex(), k);
 }
 
-TEST_F(OddTickChartTest, ANewMatchRepaintsTheTitleAndANarrowTailThatEndsAsAWholePaintWould)
+TEST_F(OddTickChartTest, ANewMatchRedrawsTheTitleAndInvalidatesANarrowTailThatEndsAsAWholePaintWould)
 {
     auto* pChart = static_cast<CTestOddChart*>(OpenOdd());
     ASSERT_NE(pChart, nullptr);
@@ -484,6 +484,8 @@ TEST_F(OddTickChartTest, ANewMatchRepaintsTheTitleAndANarrowTailThatEndsAsAWhole
         EXPECT_TRUE(update.PtInRegion(rcPrice.CenterPoint().x, rcPrice.CenterPoint().y));
         EXPECT_TRUE(update.PtInRegion(rcVolume.CenterPoint().x, rcVolume.CenterPoint().y));
         EXPECT_FALSE(update.PtInRegion(rcBody.left + 12, rcBody.CenterPoint().y)) << "the day's start stays";
+        const CRect& rcTitle = pChart->GetTitleRect();
+        EXPECT_FALSE(update.PtInRegion(rcTitle.left + 2, rcTitle.CenterPoint().y)) << "the title is drawn at once";
         pChart->ValidateRect(NULL);
         // The old screen with those parts drawn again is the day drawn whole.
         for (CRect rc : {rcPrice, rcVolume, pChart->GetTitleRect()}) {
