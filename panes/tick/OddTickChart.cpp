@@ -155,6 +155,7 @@ void COddTickChart::OnSettingCommand(UINT nID)
         break;
     }
     }
+    m_bLayoutDirty = TRUE;
     if (bCoord && pKey != NULL) {
         ResetPriceRange();
         InitChartMode();
@@ -234,6 +235,7 @@ BOOL COddTickChart::RecalcScalesAndLabels(CStockKey* pKey, BOOL* pChanged)
     strVolume.Format("%d", m_nMaxVolume);
     const int nVolume = WithMeasureDC(NULL, [&](CDC* pDC) { return MeasureChartText(pDC, pFont, strVolume); }).cx;
     SetLabelWidths(nPrice, nVolume, 0);
+    m_bLayoutDirty = TRUE;
     return TRUE;
 }
 

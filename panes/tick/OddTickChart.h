@@ -97,6 +97,8 @@ public:
     int GetToolPointCount(CStockKey* pKey) override;
     BOOL GetSubChartDataRect(CRect rcSubChart, int nSubChart, CRect* pData, int* pFirst, int* pLast) override;
     BOOL IsLastTickPoint(int nSubChart, int nDate, int nIndex) override;
+    // No stored point is placed on a day's end of day, nor while the market is closed in its hours.
+    BOOL FindToolPoint(int nSubChart, int nDate, int nIndex, double dValue, CToolPoint* pTool, BOOL* pExact) override;
     void FormatTimeLabel(int nSubChart, CToolPoint* pPoint, CString* pText) override;
     // Tips name the odd-lot line only.
     int HitTestSeries(CRect rcPrice, CRect rcCell, CPoint point, int nArea) override;
@@ -152,6 +154,8 @@ private:
     BOOL m_bPriceMap = FALSE;
     // The largest difference the strip's bars are scaled to.
     int m_nDifMax = 0;
+    // The label widths or the settings changed since the last layout.
+    BOOL m_bLayoutDirty = TRUE;
     // What the paint under way has to draw; outside it the lines only move on.
     CRect m_rcPaintClip;
 };

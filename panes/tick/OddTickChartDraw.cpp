@@ -158,7 +158,8 @@ BOOL COddTickChart::CalcBodyLayout(CDC* pDC)
         m_rcChartBody.SetRectEmpty();
         return FALSE;
     }
-    return CalcOddLayout(pDC, rcRest);
+    m_bLayoutDirty = !CalcOddLayout(pDC, rcRest);
+    return !m_bLayoutDirty;
 }
 
 BOOL COddTickChart::DrawNotice(CDC* pDC)
@@ -204,7 +205,7 @@ void COddTickChart::Paint(CDC* pDC, BOOL bPrint, const CRect& rcClip)
         return;
     }
     m_bPriceMap = FALSE;
-    const BOOL bLaidOut = CalcBodyLayout(pDC);
+    const BOOL bLaidOut = m_bLayoutDirty || m_rcChartBody.IsRectEmpty() ? CalcBodyLayout(pDC) : TRUE;
     if (m_rcTitle.IsRectEmpty())
         return;
     CRect rcPart;
@@ -538,6 +539,9 @@ void COddTickChart::DrawPriceLabelsAroundRef(CDC* pDC)
     const int nRefY = PriceY(nRef);
     const int nGap = pDC->GetTextExtent("0").cy;
     std::vector<int> drawn;
+    // Outside the paint box only the grid rows count.
+    CRect rcPart;
+    const BOOL bLabelsShown = rcPart.IntersectRect(&m_rcPriceLabel, &m_rcPaintClip);
     for (int nValue : m_nPriceLabel) {
         if (nValue == MU_NOVALUE || nValue > m_nMaxPrice || nValue < m_nMinPrice)
             continue;
@@ -546,6 +550,10 @@ void COddTickChart::DrawPriceLabelsAroundRef(CDC* pDC)
         if (std::any_of(drawn.begin(), drawn.end(), [y, nGap](int d) { return std::abs(d - y) < nGap; }))
             continue;
         drawn.push_back(y);
+        if (nValue != nRef && std::abs(y - nRefY) > 2 && y - m_rcPriceArea.top > 3)
+            DrawGridDots(pDC, m_rcPriceArea, y);
+        if (!bLabelsShown)
+            continue;
         CString strText;
         pKey->GetPriceString(nValue, strText);
         int nBack = kColorBackground;
@@ -564,8 +572,6 @@ void COddTickChart::DrawPriceLabelsAroundRef(CDC* pDC)
         pDC->SetBkColor(GetSetColor(nBack));
         pDC->SetTextColor(GetSetColor(nText));
         pDC->DrawText(strText, &rc, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-        if (nValue != nRef && std::abs(y - nRefY) > 2 && y - m_rcPriceArea.top > 3)
-            DrawGridDots(pDC, m_rcPriceArea, y);
     }
     pDC->SelectObject(pOld);
 }
@@ -584,6 +590,8 @@ void COddTickChart::DrawVolumeAxisLabels(CDC* pDC)
     pDC->SetBkColor(GetSetColor(kColorBackground));
     pDC->SetTextColor(GetSetColor(kColorLabel));
     CString strPrevious;
+    CRect rcPart;
+    const BOOL bLabelsShown = rcPart.IntersectRect(&m_rcVolumeLabel, &m_rcPaintClip);
     for (int v = 0; v <= nMax; v += nStep) {
         const int y = VolumeToY(v, m_rcVolumeArea, TRUE, nMax);
         if (v > 0 && y - m_rcVolumeArea.top < nGap)
@@ -593,11 +601,13 @@ void COddTickChart::DrawVolumeAxisLabels(CDC* pDC)
         if (v > 0 && strText == strPrevious)
             continue;
         strPrevious = strText;
+        if (v > 0)
+            DrawGridDots(pDC, m_rcVolumeArea, y);
+        if (!bLabelsShown)
+            continue;
         const CSize size = pDC->GetTextExtent(strText);
         CRect rc(m_rcVolumeLabel.left, y - size.cy / 2, m_rcVolumeLabel.right, y - size.cy / 2 + size.cy);
         pDC->DrawText(strText, &rc, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
-        if (v > 0)
-            DrawGridDots(pDC, m_rcVolumeArea, y);
     }
     pDC->SelectObject(pOld);
 }

@@ -3,6 +3,7 @@
 #include "app/QuoteFieldUtil.h"
 #include "charts/tools/InfoRow.h"
 #include "outside/muStock/StockKey.h"
+#include "outside/muUtil/ExchAuthUtil.h"
 #include "panes/tick/TickModeData.h"
 #include "quotedata/QuoteFieldFormat.h"
 
@@ -29,6 +30,7 @@ const UINT kShareUnit = 41067;
 const UINT kTimeLabelFormat = 64934;
 const int kFieldSignedValue = 78;
 const int kFieldSignedText = 79;
+const int kFieldOddState = 872;
 
 CString TimeText(int t)
 {
@@ -277,6 +279,21 @@ BOOL COddTickChart::IsLastTickPoint(int nSubChart, int nDate, int nIndex)
     if (nSubChart == 2)
         return pKey != NULL && nDate != 0 && nDate != MU_NOVALUE && nDate == GetQuoteField(pKey, MU_FIELD_DATE);
     return CTickChartWnd::IsLastTickPoint(nSubChart, nDate, nIndex);
+}
+
+BOOL COddTickChart::FindToolPoint(int nSubChart, int nDate, int nIndex, double dValue, CToolPoint* pTool,
+    BOOL* pExact)
+{
+    *pExact = FALSE;
+    CStockKey* pKey = GetStockKey();
+    if (pKey == NULL)
+        return FALSE;
+    const int nAuth = GetQuoteField(pKey, MU_FIELD_QUOTERIGHT);
+    if (CExchAuthUtil::IsEOD(pKey->GetExchID(), nAuth)
+        || (CExchAuthUtil::IsTWClose(pKey->GetExchID(), nAuth)
+            && CExchAuthUtil::IsInTradingTime(GetQuoteField(pKey, kFieldOddState))))
+        return FALSE;
+    return CTickChartWnd::FindToolPoint(nSubChart, nDate, nIndex, dValue, pTool, pExact);
 }
 
 void COddTickChart::FormatTimeLabel(int nSubChart, CToolPoint* pPoint, CString* pText)

@@ -6,6 +6,7 @@
 #include "charts/tools/ToolArea.h"
 #include "charts/tools/ToolMgr.h"
 #include "frame/MainFrame.h"
+#include "outside/muUtil/ExchAuthUtil.h"
 #include "platform/test/desktop/Artifacts.h"
 #include "tests/frame/MainFrameParent.h"
 #include "platform/user/WindowTable.h"
@@ -400,6 +401,18 @@ TEST_F(OddTickChartTest, ToolPointsSitOnTheDrawnMatchesAndTipsNameOnlyTheOddLotL
     EXPECT_FALSE(pChart->IsLastTickPoint(0, nDate, n - 2));
     EXPECT_TRUE(pChart->IsLastTickPoint(2, nDate, 0)) << "the empty indicator area's points are today's last";
     EXPECT_FALSE(pChart->IsLastTickPoint(2, nDate - 1, 0));
+    // A stored point is placed today, but not at the day's end nor while the market is closed in its hours.
+    CToolPoint found;
+    BOOL bExact = FALSE;
+    const double dPrice = pKey->GetTickField(MU_TICKLIST_ODDMATCH, 1, MU_FIELD_LAST);
+    EXPECT_TRUE(pChart->FindToolPoint(0, nDate, 1, dPrice, &found, &bExact));
+    EXPECT_TRUE(bExact);
+    pChart->m_quote[MU_FIELD_QUOTERIGHT] = EXCHAUTH_EOD;
+    EXPECT_FALSE(pChart->FindToolPoint(0, nDate, 1, dPrice, &found, &bExact));
+    pChart->m_quote[MU_FIELD_QUOTERIGHT] = EXCHAUTH_TWCLOSE;
+    pChart->m_quote[872] = '1';
+    EXPECT_FALSE(pChart->FindToolPoint(0, nDate, 1, dPrice, &found, &bExact));
+    pChart->m_quote.clear();
     // Before the first match the data rectangle is the whole area and no point is taken.
     pChart->m_nMatches = 0;
     CToolArea area;
