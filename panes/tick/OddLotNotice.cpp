@@ -9,22 +9,22 @@ namespace {
 const int kColorBackground = 20;
 const int kColorNotice = 21;
 const UINT kNoticeString = 62907;
+const UINT kClosedString = 64701;
 const UINT kSubchartString = 39050;
 
-} // namespace
+CString SubchartName(CTickModeData* pData)
+{
+    CString strName;
+    strName.LoadString(kSubchartString + static_cast<UINT>(pData->GetSubchart()));
+    return strName;
+}
 
-void DrawOddLotNotice(CTickChildWnd* pWnd, CDC* pDC, CTickModeData* pData)
+void DrawNoticeText(CTickChildWnd* pWnd, CDC* pDC, CTickModeData* pData, const CString& strText)
 {
     CColorSet* pColors = pWnd->GetColorSet();
     CRect rc;
     pWnd->GetClientRect(&rc);
     pDC->FillSolidRect(&rc, pColors->GetColor(kColorBackground));
-    CString strFormat;
-    strFormat.LoadString(kNoticeString);
-    CString strName;
-    strName.LoadString(kSubchartString + static_cast<UINT>(pData->GetSubchart()));
-    CString strText;
-    strText.Format(strFormat, strName.GetString());
     CFont* pOld = pData->GetFont(0) != NULL ? pDC->SelectObject(pData->GetFont(0)) : NULL;
     const COLORREF crOld = pDC->SetTextColor(pColors->GetColor(kColorNotice));
     const int nMode = pDC->SetBkMode(TRANSPARENT);
@@ -33,4 +33,22 @@ void DrawOddLotNotice(CTickChildWnd* pWnd, CDC* pDC, CTickModeData* pData)
     pDC->SetTextColor(crOld);
     if (pOld != NULL)
         pDC->SelectObject(pOld);
+}
+
+} // namespace
+
+void DrawOddLotNotice(CTickChildWnd* pWnd, CDC* pDC, CTickModeData* pData)
+{
+    CString strFormat;
+    strFormat.LoadString(kNoticeString);
+    CString strText;
+    strText.Format(strFormat, SubchartName(pData).GetString());
+    DrawNoticeText(pWnd, pDC, pData, strText);
+}
+
+void DrawOddLotClosedNotice(CTickChildWnd* pWnd, CDC* pDC, CTickModeData* pData)
+{
+    CString strClosed;
+    strClosed.LoadString(kClosedString);
+    DrawNoticeText(pWnd, pDC, pData, SubchartName(pData) + strClosed);
 }

@@ -9,3 +9,5 @@ class CTickChildWnd;
 class CTickModeData;
 
 void DrawOddLotNotice(CTickChildWnd* pWnd, CDC* pDC, CTickModeData* pData);
+// The same place for a market closed in its trading hours: the sub-window name and string 64701.
+void DrawOddLotClosedNotice(CTickChildWnd* pWnd, CDC* pDC, CTickModeData* pData);

@@ -1,6 +1,7 @@
 #include "panes/tick/OddTickChart.h"
 
 #include "app/util/ColorSet.h"
+#include "charts/tools/ToolMgr.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/QuoteMark.h"
 #include "panes/tick/TickNotifyRecord.h"
@@ -72,6 +73,8 @@ void COddTickChart::OnSize(UINT nType, int cx, int cy)
     if (nType == SIZE_MINIMIZED || cx == 0 || cy == 0)
         return;
     SetXStep(cx);
+    CClientDC dc(this);
+    CalcBodyLayout(&dc);
     if (CStockKey* pKey = GetStockKey()) {
         m_redrawAnchors.Reset();
         RecalcScalesAndLabels(pKey);
@@ -152,6 +155,7 @@ void COddTickChart::OnSettingCommand(UINT nID)
         break;
     }
     }
+    m_bLayoutDirty = TRUE;
     if (bCoord && pKey != NULL) {
         ResetPriceRange();
         InitChartMode();
@@ -203,14 +207,20 @@ BOOL COddTickChart::InitChartMode()
     return LoadTradeSessions(pKey, pData);
 }
 
-BOOL COddTickChart::RecalcScalesAndLabels(CStockKey* pKey)
+BOOL COddTickChart::RecalcScalesAndLabels(CStockKey* pKey, BOOL* pChanged)
 {
     if (pKey == NULL)
         return FALSE;
-    int nChanged = 0;
-    CalcPriceRange(&nChanged);
+    int nPriceChanged = 0;
+    int nVolumeChanged = 0;
+    CalcPriceRange(&nPriceChanged);
+    CalcMaxVolume(&nVolumeChanged);
+    if (pChanged != NULL) {
+        *pChanged = nPriceChanged != 0 || nVolumeChanged != 0;
+        if (!*pChanged)
+            return TRUE;
+    }
     CalcOddPriceLabels();
-    CalcMaxVolume(&nChanged);
     // The label columns are as wide as their widest texts.
     CFont* pFont = NULL;
     if (!GetChartFont(&pFont, FALSE))
@@ -225,6 +235,7 @@ BOOL COddTickChart::RecalcScalesAndLabels(CStockKey* pKey)
     strVolume.Format("%d", m_nMaxVolume);
     const int nVolume = WithMeasureDC(NULL, [&](CDC* pDC) { return MeasureChartText(pDC, pFont, strVolume); }).cx;
     SetLabelWidths(nPrice, nVolume, 0);
+    m_bLayoutDirty = TRUE;
     return TRUE;
 }
 
@@ -234,6 +245,7 @@ void COddTickChart::OnSymbolChange()
     m_nMaxVolume = 0;
     m_redrawAnchors.Reset();
     m_nOddHigh = m_nOddLow = m_nOddHighTime = m_nOddLowTime = MU_NOVALUE;
+    m_nDifMax = 0;
     if (GetModeData() == NULL)
         return;
     CStockKey* pKey = GetStockKey();
@@ -267,9 +279,7 @@ void COddTickChart::OnRefresh()
 void COddTickChart::OnChangeFontSize()
 {
     CClientDC dc(this);
-    CRect rc;
-    GetClientRect(&rc);
-    if (CalcOddLayout(&dc, rc))
+    if (CalcBodyLayout(&dc))
         Invalidate();
 }
 
@@ -318,7 +328,10 @@ void COddTickChart::OnZNDataNotify(int nKind, void* pData, BOOL bRedraw)
     if (!bChanged)
         return;
     m_redrawAnchors.Reset();
-    RecalcScalesAndLabels(pKey);
+    // New matches on the scales as they were repaint only the title and the data's newest part.
+    const BOOL bNewMatches = nKind == 4 || nKind == 5;
+    BOOL bScalesChanged = TRUE;
+    RecalcScalesAndLabels(pKey, bNewMatches ? &bScalesChanged : NULL);
     // An anchored tool stays on the last match.
     if (nKind >= 3)
         FollowLastTick();
@@ -326,5 +339,11 @@ void COddTickChart::OnZNDataNotify(int nKind, void* pData, BOOL bRedraw)
         SetOwnerPaneDirty(TRUE);
         return;
     }
-    InvalidateOrDefer(NULL);
+    // A tool of this window draws across the whole chart.
+    CToolMgr* pMgr = GetToolMgr();
+    const BOOL bTool = pMgr != NULL && pMgr->IsToolWnd(this);
+    if (bNewMatches && !bScalesChanged && !bTool && !m_rcChartBody.IsRectEmpty())
+        InvalidateNewData(pKey);
+    else
+        InvalidateOrDefer(NULL);
 }

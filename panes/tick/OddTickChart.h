@@ -61,7 +61,8 @@ public:
     BOOL GetVolumeScale(int* pMax, int* pStep);
     // The price labels: the reference and evenly spaced ones between the scale's bounds.
     void CalcOddPriceLabels();
-    BOOL RecalcScalesAndLabels(CStockKey* pKey);
+    // *pChanged, when asked, tells whether a scale changed; the labels are then measured again only if so.
+    BOOL RecalcScalesAndLabels(CStockKey* pKey, BOOL* pChanged = NULL);
 
     // Layout and drawing.
     BOOL FindNearestTickAtX(CStockKey* pKey, int left, int top, int right, int bottom, int x, int* pIndex) override;
@@ -69,6 +70,7 @@ public:
     int PlaceSettingButton(CDC* pDC, CRect rcTitle, int nStyle);
     BOOL CalcOddLayout(CDC* pDC, CRect rcClient);
     const CRect& GetBodyRect() const { return m_rcChartBody; }
+    const CRect& GetTitleRect() const { return m_rcTitle; }
     BOOL DrawChartData(CDC* pDC);
     void DoDrawMin(CDC* pDC, CRect rcPrice);
     void DoDrawMinBenchmark(CDC* pDC, CRect rcPrice);
@@ -82,7 +84,24 @@ public:
     void DrawPriceLabelsAroundRef(CDC* pDC);
     void DrawVolumeAxisLabels(CDC* pDC);
     int PriceY(int nPrice) const;
+    // What new data repaint: the newest segments of a line, or bars, over the height of their area.
+    BOOL CalcPriceUpdateRect(CRect* pOut);
+    BOOL CalcVolumeUpdateRect(CRect* pOut);
+    BOOL CalcBoardLotUpdateRect(CRect* pOut);
+    BOOL CalcPriceDifUpdateRect(CRect* pOut);
     CButton* GetSettingButton() { return &m_btnSetting; }
+
+    // The tools' geometry: the areas of the last layout, their data left of the lead-in.
+    BOOL CalcClientLayout(CDC* pDC, CRect* pRects) override;
+    BOOL CalcBodyLayout(CDC* pDC);
+    int GetToolPointCount(CStockKey* pKey) override;
+    BOOL GetSubChartDataRect(CRect rcSubChart, int nSubChart, CRect* pData, int* pFirst, int* pLast) override;
+    BOOL IsLastTickPoint(int nSubChart, int nDate, int nIndex) override;
+    // No stored point is placed on a day's end of day, nor while the market is closed in its hours.
+    BOOL FindToolPoint(int nSubChart, int nDate, int nIndex, double dValue, CToolPoint* pTool, BOOL* pExact) override;
+    void FormatTimeLabel(int nSubChart, CToolPoint* pPoint, CString* pText) override;
+    // Tips name the odd-lot line only.
+    int HitTestSeries(CRect rcPrice, CRect rcCell, CPoint point, int nArea) override;
 
     // The data window: the odd-lot match at an index, then the board lot's deal at its time.
     int GetPriceInfoRows(int nIndex, CStockKey* pKey, CInfoRow* pRows, BOOL bCursorValue, double dValue,
@@ -98,10 +117,19 @@ protected:
     afx_msg void OnSettingButton();
     DECLARE_MESSAGE_MAP()
 
+    // The line and bars start this far right of their areas' left edges.
+    static constexpr int kLeadIn = 10;
+
 private:
     void Subscribe(CStockKey* pKey, BOOL bOn);
     void DrawTitle(CDC* pDC, int x);
-    void Paint(CDC* pDC, BOOL bPrint);
+    void Paint(CDC* pDC, BOOL bPrint, const CRect& rcClip);
+    BOOL CalcTailRect(int nSeries, BOOL bMinutes, CRect rcArea, CRect* pOut);
+    // New matches with the scales as they were: the title and the data's newest part.
+    void InvalidateNewData(CStockKey* pKey);
+    int GetLargestPriceDif(CStockKey* pKey);
+    BOOL IsInPaintColumns(int x) const;
+    void DrawGridDots(CDC* pDC, const CRect& rcArea, int y);
 
     CMUIconButton m_btnSetting;
     std::array<CImageList, 2> m_ilSettingIcons;
@@ -124,4 +152,10 @@ private:
     // The price scale as the tools read it, for the paint under way.
     TickPriceMapping m_priceMap;
     BOOL m_bPriceMap = FALSE;
+    // The largest difference the strip's bars are scaled to.
+    int m_nDifMax = 0;
+    // The label widths or the settings changed since the last layout.
+    BOOL m_bLayoutDirty = TRUE;
+    // What the paint under way has to draw; outside it the lines only move on.
+    CRect m_rcPaintClip;
 };

@@ -35,7 +35,6 @@ const int kColorHigh = 443;
 const int kColorLow = 444;
 const int kColorStateNotice = 548;
 const int kColorBoardLine = 612;
-const int kLeadIn = 10;
 const UINT kTitleString = 39095;
 const UINT kHighCaption = 39153;
 const UINT kLowCaption = 39154;
@@ -150,6 +149,19 @@ BOOL COddTickChart::CalcOddLayout(CDC* pDC, CRect rcClient)
     return bLaidOut;
 }
 
+BOOL COddTickChart::CalcBodyLayout(CDC* pDC)
+{
+    CRect rcRest;
+    GetClientRect(&rcRest);
+    m_rcTitle.SetRectEmpty();
+    if (!CalcTitleRect(pDC, &m_rcTitle, &rcRest)) {
+        m_rcChartBody.SetRectEmpty();
+        return FALSE;
+    }
+    m_bLayoutDirty = !CalcOddLayout(pDC, rcRest);
+    return !m_bLayoutDirty;
+}
+
 BOOL COddTickChart::DrawNotice(CDC* pDC)
 {
     CTickModeData* pData = GetModeData();
@@ -171,32 +183,38 @@ void COddTickChart::DrawContent(CDC* pDC)
     GetClientRect(&rcClient);
     if (::GetClipBox(pDC->GetSafeHdc(), &rcClip) == NULLREGION || !rcClip.IntersectRect(&rcClip, &rcClient))
         rcClip = rcClient;
-    CTickTSColumns::PaintBuffered(this, pDC, rcClip, [this](CDC* pDraw) { Paint(pDraw, FALSE); });
+    CTickTSColumns::PaintBuffered(this, pDC, rcClip, [this, rcClip](CDC* pDraw) { Paint(pDraw, FALSE, rcClip); });
 }
 
 void COddTickChart::Print(CDC* pDC, int)
 {
-    if (pDC != NULL && GetColorSet() != NULL)
-        Paint(pDC, TRUE);
-}
-
-void COddTickChart::Paint(CDC* pDC, BOOL bPrint)
-{
     CRect rcClient;
     GetClientRect(&rcClient);
-    pDC->FillSolidRect(&rcClient, GetSetColor(kColorBackground));
+    if (pDC != NULL && GetColorSet() != NULL)
+        Paint(pDC, TRUE, rcClient);
+}
+
+void COddTickChart::Paint(CDC* pDC, BOOL bPrint, const CRect& rcClip)
+{
+    m_rcPaintClip = rcClip;
+    pDC->FillSolidRect(&rcClip, GetSetColor(kColorBackground));
     CStockKey* pKey = GetStockKey();
     if (pKey == NULL || DrawNotice(pDC) || (bPrint && DrawDelayNotice(pDC, pKey))) {
         if (::IsWindow(m_btnSetting.GetSafeHwnd()))
             m_btnSetting.ShowWindow(SW_HIDE);
         return;
     }
-    CRect rcRest = rcClient;
-    if (!CalcTitleRect(pDC, &m_rcTitle, &rcRest))
-        return;
-    DrawTitle(pDC, PlaceSettingButton(pDC, m_rcTitle, GetColorSet()->GetStyle()));
     m_bPriceMap = FALSE;
-    if (!CalcOddLayout(pDC, rcRest))
+    const BOOL bLaidOut = m_bLayoutDirty || m_rcChartBody.IsRectEmpty() ? CalcBodyLayout(pDC) : TRUE;
+    if (m_rcTitle.IsRectEmpty())
+        return;
+    CRect rcPart;
+    if (rcPart.IntersectRect(&m_rcTitle, &rcClip))
+        DrawTitle(pDC, PlaceSettingButton(pDC, m_rcTitle, GetColorSet()->GetStyle()));
+    CRect rcBelow;
+    GetClientRect(&rcBelow);
+    rcBelow.top = m_rcTitle.bottom;
+    if (!bLaidOut || !rcPart.IntersectRect(&rcBelow, &rcClip))
         return;
     m_bPriceMap = GetPriceMapping(pKey, m_rcPriceArea, &m_priceMap);
     pDC->FillSolidRect(&m_rcChartBody, GetSetColor(kColorBody));
@@ -209,6 +227,25 @@ void COddTickChart::Paint(CDC* pDC, BOOL bPrint)
     DrawHighLowMarks(pDC);
     if (!bPrint)
         DrawCurrentTool(pDC);
+}
+
+BOOL COddTickChart::IsInPaintColumns(int x) const
+{
+    // A wide pen's stroke either side of the box still reaches into it.
+    const int nReach = 8;
+    return x >= m_rcPaintClip.left - nReach && x <= m_rcPaintClip.right + nReach;
+}
+
+void COddTickChart::DrawGridDots(CDC* pDC, const CRect& rcArea, int y)
+{
+    if (y < m_rcPaintClip.top || y >= m_rcPaintClip.bottom)
+        return;
+    // Every third pixel of the area's row, counted from its left edge as a whole paint counts them.
+    const int nFrom = std::max(static_cast<int>(rcArea.left), static_cast<int>(m_rcPaintClip.left));
+    const int nEnd = std::min(static_cast<int>(rcArea.right), static_cast<int>(m_rcPaintClip.right));
+    const COLORREF cr = GetSetColor(kColorGrid);
+    for (int x = rcArea.left + (nFrom - rcArea.left + 2) / 3 * 3; x < nEnd; x += 3)
+        pDC->SetPixel(x, y, cr);
 }
 
 int COddTickChart::PriceY(int nPrice) const
@@ -283,7 +320,11 @@ void COddTickChart::DoDrawMin(CDC* pDC, CRect rcPrice)
             m_nOddLow = l;
             m_nOddLowTime = t;
         }
-        pDC->LineTo(x, y);
+        // Outside the paint box the pen only moves on: the segment into it is still drawn.
+        if (IsInPaintColumns(x))
+            pDC->LineTo(x, y);
+        else
+            pDC->MoveTo(x, y);
         nPrevX = x;
     }
     pDC->SelectObject(pOld);
@@ -314,6 +355,10 @@ void COddTickChart::DoDrawMinBenchmark(CDC* pDC, CRect rcPrice)
         const int h = GetTickField(pKey, MU_TICKLIST_MINUTES, i, 512);
         const int l = GetTickField(pKey, MU_TICKLIST_MINUTES, i, 513);
         // The minute's stroke over its range, the pen left at its close.
+        if (!IsInPaintColumns(x)) {
+            pDC->MoveTo(x, PriceY(nClose));
+            continue;
+        }
         pDC->LineTo(x, PriceY(nClose));
         if (h != MU_NOVALUE && l != MU_NOVALUE && h != l) {
             pDC->MoveTo(x, PriceY(h));
@@ -342,6 +387,8 @@ void COddTickChart::DoDrawOddVolume(CDC* pDC, CRect rcVolume)
         if (!IsValidDaySeconds(t) || v == MU_NOVALUE || v < 0)
             continue;
         const int x = TimeToX(rcVolume.left, rcVolume.top, rcVolume.right, rcVolume.bottom, t, FALSE);
+        if (!IsInPaintColumns(x))
+            continue;
         const int y = VolumeToY(v, rcVolume, TRUE, nMax);
         pDC->FillSolidRect(x, y, 1, nBottom - y, cr);
     }
@@ -492,6 +539,9 @@ void COddTickChart::DrawPriceLabelsAroundRef(CDC* pDC)
     const int nRefY = PriceY(nRef);
     const int nGap = pDC->GetTextExtent("0").cy;
     std::vector<int> drawn;
+    // Outside the paint box only the grid rows count.
+    CRect rcPart;
+    const BOOL bLabelsShown = rcPart.IntersectRect(&m_rcPriceLabel, &m_rcPaintClip);
     for (int nValue : m_nPriceLabel) {
         if (nValue == MU_NOVALUE || nValue > m_nMaxPrice || nValue < m_nMinPrice)
             continue;
@@ -500,6 +550,10 @@ void COddTickChart::DrawPriceLabelsAroundRef(CDC* pDC)
         if (std::any_of(drawn.begin(), drawn.end(), [y, nGap](int d) { return std::abs(d - y) < nGap; }))
             continue;
         drawn.push_back(y);
+        if (nValue != nRef && std::abs(y - nRefY) > 2 && y - m_rcPriceArea.top > 3)
+            DrawGridDots(pDC, m_rcPriceArea, y);
+        if (!bLabelsShown)
+            continue;
         CString strText;
         pKey->GetPriceString(nValue, strText);
         int nBack = kColorBackground;
@@ -518,9 +572,6 @@ void COddTickChart::DrawPriceLabelsAroundRef(CDC* pDC)
         pDC->SetBkColor(GetSetColor(nBack));
         pDC->SetTextColor(GetSetColor(nText));
         pDC->DrawText(strText, &rc, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-        if (nValue != nRef && std::abs(y - nRefY) > 2 && y - m_rcPriceArea.top > 3)
-            for (int x = m_rcPriceArea.left; x < m_rcPriceArea.right; x += 3)
-                pDC->SetPixel(x, y, GetSetColor(kColorGrid));
     }
     pDC->SelectObject(pOld);
 }
@@ -539,6 +590,8 @@ void COddTickChart::DrawVolumeAxisLabels(CDC* pDC)
     pDC->SetBkColor(GetSetColor(kColorBackground));
     pDC->SetTextColor(GetSetColor(kColorLabel));
     CString strPrevious;
+    CRect rcPart;
+    const BOOL bLabelsShown = rcPart.IntersectRect(&m_rcVolumeLabel, &m_rcPaintClip);
     for (int v = 0; v <= nMax; v += nStep) {
         const int y = VolumeToY(v, m_rcVolumeArea, TRUE, nMax);
         if (v > 0 && y - m_rcVolumeArea.top < nGap)
@@ -548,12 +601,123 @@ void COddTickChart::DrawVolumeAxisLabels(CDC* pDC)
         if (v > 0 && strText == strPrevious)
             continue;
         strPrevious = strText;
+        if (v > 0)
+            DrawGridDots(pDC, m_rcVolumeArea, y);
+        if (!bLabelsShown)
+            continue;
         const CSize size = pDC->GetTextExtent(strText);
         CRect rc(m_rcVolumeLabel.left, y - size.cy / 2, m_rcVolumeLabel.right, y - size.cy / 2 + size.cy);
         pDC->DrawText(strText, &rc, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
-        if (v > 0)
-            for (int x = m_rcVolumeArea.left; x < m_rcVolumeArea.right; x += 3)
-                pDC->SetPixel(x, y, GetSetColor(kColorGrid));
     }
     pDC->SelectObject(pOld);
+}
+
+BOOL COddTickChart::CalcTailRect(int nSeries, BOOL bMinutes, CRect rcArea, CRect* pOut)
+{
+    pOut->SetRectEmpty();
+    CStockKey* pKey = GetStockKey();
+    CTickModeData* pData = GetModeData();
+    if (pKey == NULL || pData == NULL)
+        return FALSE;
+    rcArea.left += kLeadIn;
+    if (rcArea.IsRectEmpty())
+        return TRUE;
+    const int nCount = nSeries == m_nOddDealSeries ? GetToolPointCount(pKey) : GetTickCurrentIndex(pKey, nSeries);
+    const auto timeOf = [&](int i) { return GetTickField(pKey, nSeries, i, MU_FIELD_TIME); };
+    const auto xOf = [&](int t) { return TimeToX(rcArea.left, rcArea.top, rcArea.right, rcArea.bottom, t, bMinutes); };
+    int nLast = nCount - 1;
+    while (nLast >= 0 && !IsValidDaySeconds(timeOf(nLast)))
+        --nLast;
+    if (nLast < 0)
+        return TRUE;
+    const int xLast = xOf(timeOf(nLast));
+    // Back to two points left of the newest one: the segments into it change, and a pen's width around them.
+    int xFirst = MU_NOVALUE;
+    for (int i = nLast - 2; i >= 0 && xFirst == MU_NOVALUE; --i) {
+        const int t = timeOf(i);
+        if (IsValidDaySeconds(t) && xOf(t) <= xLast - 1)
+            xFirst = xOf(t);
+    }
+    const int nPen = std::max(1, pData->GetLineWidth());
+    const int left = xFirst == MU_NOVALUE ? rcArea.left : std::max<int>(rcArea.left, xFirst - nPen - 1);
+    pOut->SetRect(left, rcArea.top, std::min<int>(rcArea.right, xLast + nPen + 2), rcArea.bottom);
+    return TRUE;
+}
+
+BOOL COddTickChart::CalcPriceUpdateRect(CRect* pOut)
+{
+    if (!CalcTailRect(m_nOddDealSeries, FALSE, m_rcPriceArea, pOut))
+        return FALSE;
+    CTickModeData* pData = GetModeData();
+    CRect rc;
+    if (pData->GetShowTickChartForOdd() && CalcBoardLotUpdateRect(&rc) && !rc.IsRectEmpty())
+        pOut->UnionRect(pOut, &rc);
+    if (pData->GetShowOddPriceDifForOdd() && CalcPriceDifUpdateRect(&rc) && !rc.IsRectEmpty())
+        pOut->UnionRect(pOut, &rc);
+    return TRUE;
+}
+
+BOOL COddTickChart::CalcVolumeUpdateRect(CRect* pOut)
+{
+    return CalcTailRect(m_nOddDealSeries, FALSE, m_rcVolumeArea, pOut);
+}
+
+BOOL COddTickChart::CalcBoardLotUpdateRect(CRect* pOut)
+{
+    return CalcTailRect(MU_TICKLIST_MINUTES, TRUE, m_rcPriceArea, pOut);
+}
+
+BOOL COddTickChart::CalcPriceDifUpdateRect(CRect* pOut)
+{
+    if (!CalcTailRect(MU_TICKLIST_ODDDIF, FALSE, m_rcRefLabel, pOut))
+        return FALSE;
+    // A larger difference rescales every bar of the strip.
+    const int nMax = GetLargestPriceDif(GetStockKey());
+    if (nMax != m_nDifMax) {
+        m_nDifMax = nMax;
+        *pOut = m_rcRefLabel;
+    }
+    return TRUE;
+}
+
+int COddTickChart::GetLargestPriceDif(CStockKey* pKey)
+{
+    int nMax = 0;
+    const int n = pKey != NULL ? GetTickCurrentIndex(pKey, MU_TICKLIST_ODDDIF) : 0;
+    for (int i = 0; i < n; ++i) {
+        const int d = GetTickField(pKey, MU_TICKLIST_ODDDIF, i, MU_FIELD_ODDDIF);
+        if (d != MU_NOVALUE)
+            nMax = std::max(nMax, std::abs(d));
+    }
+    return nMax;
+}
+
+void COddTickChart::InvalidateNewData(CStockKey* pKey)
+{
+    CTickModeData* pData = GetModeData();
+    CRect rcPrice;
+    CRect rcVolume;
+    CalcPriceUpdateRect(&rcPrice);
+    CalcVolumeUpdateRect(&rcVolume);
+    CRect rcData;
+    rcData.UnionRect(&rcPrice, &rcVolume);
+    // A new high or low moves its mark: where it stood is repainted too.
+    const int n = GetToolPointCount(pKey);
+    if (pData != NULL && pData->GetShowHighLowPriceForOdd() && n > 0) {
+        const int h = GetTickField(pKey, m_nOddMinuteSeries, n - 1, 512);
+        const int l = GetTickField(pKey, m_nOddMinuteSeries, n - 1, 513);
+        if ((h != MU_NOVALUE && (m_nOddHigh == MU_NOVALUE || h > m_nOddHigh))
+            || (l != MU_NOVALUE && (m_nOddLow == MU_NOVALUE || l < m_nOddLow))) {
+            rcData.left = m_rcPriceArea.left;
+            rcData.right = m_rcPriceArea.right;
+        }
+    }
+    // The title is drawn at once: one update box with it would reach across the whole chart.
+    if (!m_rcTitle.IsRectEmpty()) {
+        CClientDC dc(this);
+        const CRect rcTitle = m_rcTitle;
+        CTickTSColumns::PaintBuffered(this, &dc, rcTitle, [this, rcTitle](CDC* pDraw) { Paint(pDraw, FALSE, rcTitle); });
+    }
+    if (!rcData.IsRectEmpty())
+        InvalidateOrDefer(&rcData);
 }

@@ -3,11 +3,13 @@
 #include "app/QuoteFieldUtil.h"
 #include "charts/tools/InfoRow.h"
 #include "outside/muStock/StockKey.h"
+#include "outside/muUtil/ExchAuthUtil.h"
 #include "panes/tick/TickModeData.h"
 #include "quotedata/QuoteFieldFormat.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -25,8 +27,10 @@ const UINT kCaptionDealPrice = 39001;
 const UINT kCaptionDealRatio = 40002;
 const UINT kNoMatch = 39129;
 const UINT kShareUnit = 41067;
+const UINT kTimeLabelFormat = 64934;
 const int kFieldSignedValue = 78;
 const int kFieldSignedText = 79;
+const int kFieldOddState = 872;
 
 CString TimeText(int t)
 {
@@ -207,4 +211,134 @@ int COddTickChart::GetBenchmarkInfoRows(int nCount, int nTime, CInfoRow* pRows)
     CInfoRow& rowRatio = AddNeutralRow(pRows, &n, kCaptionDealRatio, str);
     GetSignColor(nDeal >= 0 ? GetTickField(pKey, MU_TICKLIST_TRADES, nDeal, kFieldSignedValue) : MU_NOVALUE, &rowRatio);
     return n;
+}
+
+BOOL COddTickChart::CalcClientLayout(CDC* pDC, CRect* pRects)
+{
+    if (GetSafeHwnd() == NULL)
+        return FALSE;
+    if (m_rcChartBody.IsRectEmpty()) {
+        CClientDC dc(this);
+        CalcBodyLayout(pDC != NULL ? pDC : &dc);
+    }
+    const CRect rects[9] = {m_rcChartBody, m_rcPriceArea, m_rcPriceLabel, m_rcVolumeArea, m_rcVolumeLabel,
+        m_rcSpare[0], m_rcSpare[1], m_rcSpare[2], m_rcTimeAxis};
+    std::copy(std::begin(rects), std::end(rects), pRects);
+    // The data start right of the lead-in at the reference, as the drawing places them.
+    if (GetStockKey() != NULL)
+        for (int i : {0, 1, 3, 6})
+            if (!pRects[i].IsRectEmpty())
+                pRects[i].left += kLeadIn;
+    return !pRects[0].IsRectEmpty();
+}
+
+int COddTickChart::GetToolPointCount(CStockKey* pKey)
+{
+    // A match's bar may lag it: only the matches that have one take points.
+    return pKey != NULL
+        ? std::min(GetTickCurrentIndex(pKey, m_nOddDealSeries), GetTickCurrentIndex(pKey, m_nOddMinuteSeries))
+        : 0;
+}
+
+BOOL COddTickChart::GetSubChartDataRect(CRect rcSubChart, int nSubChart, CRect* pData, int* pFirst, int* pLast)
+{
+    *pData = rcSubChart;
+    CStockKey* pKey = GetStockKey();
+    if (pKey == NULL) {
+        pData->SetRectEmpty();
+        return FALSE;
+    }
+    if (nSubChart < 0 || nSubChart > 1)
+        return nSubChart == 2;
+    *pFirst = 0;
+    *pLast = GetToolPointCount(pKey) - 1;
+    const auto timeOf = [&](int i) {
+        const int t = GetTickField(pKey, m_nOddDealSeries, i, MU_FIELD_TIME);
+        return nSubChart == 1 && t != MU_NOVALUE ? t - t % 60 : t;
+    };
+    int nLast = *pLast;
+    while (nLast >= 0 && timeOf(nLast) == MU_NOVALUE)
+        --nLast;
+    if (nLast < 0)
+        return TRUE;
+    int nFirst = 0;
+    while (nFirst < nLast && timeOf(nFirst) == MU_NOVALUE)
+        ++nFirst;
+    const CRect& r = rcSubChart;
+    pData->left = TimeToX(r.left, r.top, r.right, r.bottom, timeOf(nFirst), FALSE);
+    pData->right = TimeToX(r.left, r.top, r.right, r.bottom, timeOf(nLast), FALSE);
+    *pFirst = nFirst;
+    *pLast = nLast;
+    return TRUE;
+}
+
+BOOL COddTickChart::IsLastTickPoint(int nSubChart, int nDate, int nIndex)
+{
+    CStockKey* pKey = GetStockKey();
+    // The empty indicator area has no entries: its points are always today's last.
+    if (nSubChart == 2)
+        return pKey != NULL && nDate != 0 && nDate != MU_NOVALUE && nDate == GetQuoteField(pKey, MU_FIELD_DATE);
+    return CTickChartWnd::IsLastTickPoint(nSubChart, nDate, nIndex);
+}
+
+BOOL COddTickChart::FindToolPoint(int nSubChart, int nDate, int nIndex, double dValue, CToolPoint* pTool,
+    BOOL* pExact)
+{
+    *pExact = FALSE;
+    CStockKey* pKey = GetStockKey();
+    if (pKey == NULL)
+        return FALSE;
+    const int nAuth = GetQuoteField(pKey, MU_FIELD_QUOTERIGHT);
+    if (CExchAuthUtil::IsEOD(pKey->GetExchID(), nAuth)
+        || (CExchAuthUtil::IsTWClose(pKey->GetExchID(), nAuth)
+            && CExchAuthUtil::IsInTradingTime(GetQuoteField(pKey, kFieldOddState))))
+        return FALSE;
+    return CTickChartWnd::FindToolPoint(nSubChart, nDate, nIndex, dValue, pTool, pExact);
+}
+
+void COddTickChart::FormatTimeLabel(int nSubChart, CToolPoint* pPoint, CString* pText)
+{
+    CStockKey* pKey = GetStockKey();
+    pText->Empty();
+    if (pKey == NULL || pPoint == NULL || nSubChart < 0 || nSubChart > 2)
+        return;
+    const int nIndex = pPoint->nTime;
+    // The indicator area names no match: its time and price stay unset.
+    const BOOL bMatch = nSubChart != 2 && nIndex >= 0 && nIndex < GetTickCurrentIndex(pKey, m_nOddDealSeries);
+    const BOOL bBar = nIndex >= 0 && nIndex < GetTickCurrentIndex(pKey, m_nOddMinuteSeries);
+    CString strTime = "--:--:--";
+    CString strPrice = "--";
+    if (bMatch) {
+        GetTickFieldString(pKey, m_nOddDealSeries, nIndex, MU_FIELD_TIME, &strTime, 0);
+        GetTickFieldString(pKey, m_nOddDealSeries, nIndex, MU_FIELD_LAST, &strPrice, 0);
+    }
+    CString strID;
+    pKey->GetID(strID, 0);
+    const auto volumeText = [&](int nField, int nAs) {
+        const int v = bBar ? GetTickField(pKey, m_nOddMinuteSeries, nIndex, nField) : MU_NOVALUE;
+        CString strText;
+        FormatQuoteFieldValue(strID, pKey->GetSymbolType(), pKey->GetSubType(), &strText,
+            v == MU_NOVALUE || v < 0 ? 0.0 : static_cast<double>(v), nAs, GetQuoteField(pKey, MU_FIELD_SCALE), 1,
+            NULL, FALSE);
+        return strText;
+    };
+    CString strQuote[4];
+    const int quoteFields[4] = {MU_FIELD_OPEN, MU_FIELD_HIGH, MU_FIELD_LOW, MU_FIELD_REF};
+    for (int i = 0; i < 4; ++i)
+        GetQuoteFieldString(pKey, quoteFields[i], &strQuote[i], 0);
+    pText->Format(LoadText(kTimeLabelFormat), pKey->GetName().GetString(), strTime.GetString(),
+        strPrice.GetString(), volumeText(MU_FIELD_ODDBARVOL, MU_FIELD_TICKVOL).GetString(), strQuote[0].GetString(),
+        strQuote[1].GetString(), strQuote[2].GetString(), strQuote[3].GetString(),
+        volumeText(MU_FIELD_ODDDAYVOL, MU_FIELD_TOTALVOL).GetString());
+}
+
+int COddTickChart::HitTestSeries(CRect rcPrice, CRect rcCell, CPoint point, int)
+{
+    CStockKey* pKey = GetStockKey();
+    TickPriceMapping map;
+    if (pKey == NULL || GetToolPointCount(pKey) <= 0 || !GetPriceMapping(pKey, rcPrice, &map))
+        return 0;
+    int nHit = 0;
+    HitTestMinLine(pKey, map, rcCell, point, &nHit);
+    return nHit;
 }

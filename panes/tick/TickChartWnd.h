@@ -419,8 +419,10 @@ public:
     BOOL FindToolPoint(int nSubChart, int nDate, int nIndex, double dValue, CToolPoint* pTool, BOOL* pExact);
     BOOL IsPointInValueRange(const CToolPoint* pPoint, int nFrequency, int nSubChart);
     // The point's summary: symbol, time, price, volumes and the day's quote.
-    BOOL FormatTimeLabel(int nSubChart, const CToolPoint* pPoint, CString* pText);
+    void FormatTimeLabel(int nSubChart, CToolPoint* pPoint, CString* pText) override;
     virtual BOOL IsLastTickPoint(int nSubChart, int nDate, int nIndex);
+    // The entries the tools take points on.
+    virtual int GetToolPointCount(CStockKey* pKey);
     // The current tool's reference point becomes today's last priced trade,
     // and the tool follows new trades; FALSE without a key or a date.
     virtual BOOL AnchorToolToLastTick(BOOL bAttach);
@@ -768,7 +770,7 @@ protected:
     void CapByLimits(CStockAttr* pKey, int* pMax, int* pMin);
     BOOL CalcFixedBand(CStockAttr* pKey, int* pMax, int* pMin);
     // The nine layout rectangles of the client area; one of them.
-    BOOL CalcClientLayout(CDC* pDC, CRect* pRects);
+    virtual BOOL CalcClientLayout(CDC* pDC, CRect* pRects);
     BOOL GetLayoutRect(CDC* pDC, int nRect, BOOL bIndent, CRect* pRect);
     virtual CTickStatSeries* NewIndicatorSeries(int nInd, int nKind, BOOL bPercent, BOOL bTickMode);
     // At most nMaxRows line rows of an indicator with values pValues[0..2].

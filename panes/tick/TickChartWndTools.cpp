@@ -113,7 +113,7 @@ BOOL CTickChartWnd::GetSubChartDataRect(CRect rcSubChart, int nSubChart, CRect* 
     CStockKey* pKey = GetStockKey();
     if (pKey == NULL || nSubChart < 0 || nSubChart > 2)
         return FALSE;
-    const int nCount = GetTickCurrentIndex(pKey, m_nPointSeries);
+    const int nCount = GetToolPointCount(pKey);
     // No indicator series is made while the pane shows no indicator.
     if (nSubChart == 2 || nCount <= 0)
         return FALSE;
@@ -201,7 +201,7 @@ BOOL CTickChartWnd::PixelToToolPoint(int nSubChart, const POINT* pPoint, CToolPo
     if (nDate == 0 || nDate == MU_NOVALUE)
         return FALSE;
     const CRect& rc = area.m_rcArea;
-    const int nCount = GetTickCurrentIndex(pKey, m_nPointSeries);
+    const int nCount = GetToolPointCount(pKey);
     int nIndex = -1;
     int nPos = 0;
     if (m_bTickStep) {
@@ -251,7 +251,7 @@ BOOL CTickChartWnd::ToolPointToPixel(int nSubChart, const CToolPoint* pTool, POI
     if (pKey == NULL || nSubChart < 0 || nSubChart > 1 || !GetSubChartScale(nSubChart, &area))
         return FALSE;
     const CRect& rc = area.m_rcArea;
-    const int nCount = GetTickCurrentIndex(pKey, m_nPointSeries);
+    const int nCount = GetToolPointCount(pKey);
     if (nCount <= 0)
         return FALSE;
     const int nFirst = m_bTickStep ? std::max(m_nFirstShown, 0) : 0;
@@ -299,7 +299,12 @@ BOOL CTickChartWnd::IsLastTickPoint(int nSubChart, int nDate, int nIndex)
         return FALSE;
     if (nSubChart == 2)
         return m_pIndicator != NULL && m_pIndicator->GetTickDataCount() > 0 && nIndex + 1 == m_pIndicator->GetTickDataCount();
-    return nIndex + 1 == GetTickCurrentIndex(pKey, m_nPointSeries);
+    return nIndex + 1 == GetToolPointCount(pKey);
+}
+
+int CTickChartWnd::GetToolPointCount(CStockKey* pKey)
+{
+    return GetTickCurrentIndex(pKey, m_nPointSeries);
 }
 
 BOOL CTickChartWnd::CanShowToolData()
@@ -316,7 +321,7 @@ BOOL CTickChartWnd::MoveToolPoint(int nSubChart, const CToolPoint* pFrom, CToolP
     CToolArea area;
     if (pKey == NULL || nSubChart < 0 || nSubChart > 1 || !GetSubChartScale(nSubChart, &area))
         return FALSE;
-    const int nCount = GetTickCurrentIndex(pKey, m_nPointSeries);
+    const int nCount = GetToolPointCount(pKey);
     auto priceOf = [&](int i) { return GetTickField(pKey, m_nPointSeries, i, MU_FIELD_LAST); };
     if (nSteps != 0 && nCount > 0) {
         const int nDir = nSteps > 0 ? 1 : -1;
@@ -391,7 +396,7 @@ BOOL CTickChartWnd::FindToolPoint(int nSubChart, int nDate, int nIndex, double d
         return FALSE;
     const int nToday = GetQuoteField(pKey, MU_FIELD_DATE);
     pTool->nDate = nToday;
-    const int nCount = GetTickCurrentIndex(pKey, m_nPointSeries);
+    const int nCount = GetToolPointCount(pKey);
     if (nDate != nToday || nCount <= 0)
         return FALSE;
     const int nFirst = m_bTickStep ? std::max(m_nFirstShown, 0) : 0;
@@ -431,7 +436,7 @@ BOOL CTickChartWnd::IsPointInValueRange(const CToolPoint* pPoint, int nFrequency
     if (pKey == NULL || !CFrequencyUtility::IsTick(nFrequency) || nSubChart < 0 || nSubChart > 1
         || !GetSubChartScale(nSubChart, &area))
         return FALSE;
-    const int nCount = GetTickCurrentIndex(pKey, m_nPointSeries);
+    const int nCount = GetToolPointCount(pKey);
     const BOOL bAcross = m_bTickStep ? pPoint->nTime >= std::max(m_nFirstShown, 0) && pPoint->nTime <= nCount - 1
                                      : pPoint->nTime >= 0 && pPoint->nTime <= nCount - 1;
     if (!bAcross)
@@ -447,16 +452,16 @@ BOOL CTickChartWnd::IsPointInValueRange(const CToolPoint* pPoint, int nFrequency
     return nPrice >= map.nLow && nPrice <= map.nHigh;
 }
 
-BOOL CTickChartWnd::FormatTimeLabel(int nSubChart, const CToolPoint* pPoint, CString* pText)
+void CTickChartWnd::FormatTimeLabel(int nSubChart, CToolPoint* pPoint, CString* pText)
 {
     CStockKey* pKey = GetStockKey();
     pText->Empty();
     // Sub-chart 2's entries have no trade while the pane shows no indicator.
     if (pKey == NULL || nSubChart < 0 || nSubChart > 1)
-        return FALSE;
+        return;
     const int nIndex = pPoint->nTime;
-    if (nIndex < 0 || nIndex >= GetTickCurrentIndex(pKey, m_nPointSeries))
-        return FALSE;
+    if (nIndex < 0 || nIndex >= GetToolPointCount(pKey))
+        return;
     const int t = GetTickField(pKey, m_nPointSeries, nIndex, MU_FIELD_TIME);
     CString strTime = "--:--:--";
     if (t != MU_NOVALUE && t >= 0)
@@ -479,7 +484,6 @@ BOOL CTickChartWnd::FormatTimeLabel(int nSubChart, const CToolPoint* pPoint, CSt
     pText->Format(strFormat, pKey->GetName().GetString(), strTime.GetString(), strPrice.GetString(),
         strVolume.GetString(), strQuote[0].GetString(), strQuote[1].GetString(), strQuote[2].GetString(),
         strQuote[3].GetString(), volume(MU_FIELD_TOTALVOL).GetString());
-    return TRUE;
 }
 
 BOOL CTickChartWnd::AnchorToolToLastTick(BOOL bAttach)
@@ -488,7 +492,7 @@ BOOL CTickChartWnd::AnchorToolToLastTick(BOOL bAttach)
     const int nDate = pKey != NULL ? GetQuoteField(pKey, MU_FIELD_DATE) : 0;
     if (pKey == NULL || nDate == 0 || nDate == MU_NOVALUE)
         return FALSE;
-    int nLast = GetTickCurrentIndex(pKey, m_nPointSeries) - 1;
+    int nLast = GetToolPointCount(pKey) - 1;
     while (nLast >= 0 && !IsValidPrice(GetTickField(pKey, m_nPointSeries, nLast, MU_FIELD_LAST)))
         --nLast;
     const double dPrice = nLast >= 0 ? GetTickField(pKey, m_nPointSeries, nLast, MU_FIELD_LAST) : 0;

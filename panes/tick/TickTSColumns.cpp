@@ -285,10 +285,19 @@ void CTickTSColumns::PaintBuffered(CTickChildWnd* pWnd, CDC* pDC, const CRect& r
     CDC* pDraw = pBuffer != NULL ? pBuffer : pDC;
     // The buffer holds rc from its own origin.
     const CPoint ptOrigin = pBuffer != NULL ? pBuffer->SetViewportOrg(-rc.left, -rc.top) : CPoint();
+    // Pattern brushes keep the window's phase, so a part repainted matches its neighbours.
+    POINT ptBrush {};
+    if (pBuffer != NULL) {
+        ::SetBrushOrgEx(pBuffer->GetSafeHdc(), (8 - rc.left % 8) % 8, (8 - rc.top % 8) % 8, &ptBrush);
+        // The buffer may be larger than rc: what falls outside is never copied, so it is not drawn.
+        pBuffer->IntersectClipRect(&rc);
+    }
     if (CColorSet* pColors = pWnd->GetColorSet())
         pDraw->FillSolidRect(&rc, pColors->GetColor(TS_COLOR_BACK));
     draw(pDraw);
     if (pBuffer != NULL) {
+        pBuffer->SelectClipRgn(NULL);
+        ::SetBrushOrgEx(pBuffer->GetSafeHdc(), ptBrush.x, ptBrush.y, NULL);
         pBuffer->SetViewportOrg(ptOrigin.x, ptOrigin.y);
         pDC->BitBlt(rc.left, rc.top, rc.Width(), rc.Height(), pBuffer, 0, 0, SRCCOPY);
     }

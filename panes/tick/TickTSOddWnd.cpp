@@ -1,6 +1,8 @@
 #include "panes/tick/TickTSOddWnd.h"
 
 #include "app/util/ColorSet.h"
+#include "outside/muUtil/ExchAuthUtil.h"
+#include "panes/ModeData.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/OddLotNotice.h"
 #include "panes/tick/QuoteMark.h"
@@ -18,12 +20,18 @@ ON_WM_CREATE()
 ON_WM_SIZE()
 ON_WM_CTLCOLOR()
 ON_WM_ERASEBKGND()
+ON_WM_VSCROLL()
+ON_WM_KEYDOWN()
 ON_COMMAND_RANGE(TSODD_BUTTON_DEALS, TSODD_BUTTON_SIMULATE, OnSeriesButton)
 END_MESSAGE_MAP()
 
 namespace {
 
 const int kColorText = 22;
+const int kScrollBarWidth = 16;
+// Bit 6 of tick field 734 marks a match for the footer.
+const int kFooterMarkField = 734;
+const int kFooterMarkBit = 1 << 6;
 const UINT kTitleSuffix = 64817;
 const UINT kButtonCaptions[2] = {64801, 64816};
 
@@ -50,10 +58,14 @@ int CTickTSOddWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CTickChildWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (CColorSet* pColors = GetColorSet()) {
+    CColorSet* pColors = GetColorSet();
+    if (pColors != NULL) {
         m_brButtonBack.CreateSolidBrush(pColors->GetColor(TS_COLOR_BACK));
         m_brButtonWhite.CreateSolidBrush(RGB(255, 255, 255));
     }
+    if (!m_wndScrollBar.Create(NULL, NULL, WS_CHILD | SBS_VERT, CRect(0, 0, 0, 0), this, TSODD_SCROLLBAR_ID, 0,
+            pColors != NULL ? pColors->GetStyle() : 0))
+        return -1;
     m_nLayout = GetLayout();
     MeasureHeights();
     const DWORD styles[2] = {WS_CHILD | WS_VISIBLE | WS_GROUP | BS_AUTORADIOBUTTON, WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON};
@@ -115,6 +127,7 @@ void CTickTSOddWnd::OnSize(UINT nType, int cx, int cy)
     if (nType == SIZE_MINIMIZED || cx == 0 || cy == 0)
         return;
     CalcLayout(cx, cy);
+    UpdateScrollBar(4);
     RecalcColumnWidths();
     CClientDC dc(this);
     LayoutButtons(&dc);
@@ -123,6 +136,12 @@ void CTickTSOddWnd::OnSize(UINT nType, int cx, int cy)
 
 void CTickTSOddWnd::CalcLayout(int cx, int cy)
 {
+    if (CStockKey* pKey = GetStockKey()) {
+        const int nLast = pKey->GetTickCurrentIndex(GetTickSeries()) - 1;
+        const int nFlags = nLast >= 0 ? GetTickField(GetTickSeries(), nLast, kFooterMarkField) : MU_NOVALUE;
+        if (nFlags != MU_NOVALUE && (nFlags & kFooterMarkBit) != 0)
+            m_bFooterDeal = TRUE;
+    }
     m_rcClient = CRect(0, 0, cx, cy);
     m_rcClient.DeflateRect(1, 1);
     const int H = m_nHeaderHeight;
@@ -149,8 +168,73 @@ void CTickTSOddWnd::CalcLayout(int cx, int cy)
     m_rcHeader = CRect(m_rcClient.left, m_rcTitle.bottom + U, m_rcClient.right, m_rcTitle.bottom + U + H);
     if (H >= m_rcClient.bottom - m_rcTitle.bottom)
         m_rcHeader.bottom = m_rcClient.bottom;
-    m_rcList = CRect(m_rcClient.left, m_rcHeader.bottom + U, m_rcClient.right, m_rcClient.bottom);
+    // A marked match gets a footer of two rows and two separators, where they leave a row for the list.
+    m_rcFooter = CRect(m_rcClient.left, m_rcClient.bottom, m_rcClient.right, m_rcClient.bottom);
+    if (HasFooterDeal() && m_rcClient.bottom - m_rcHeader.bottom > 2 * H + 2 * U)
+        m_rcFooter.top = m_rcClient.bottom - 2 * H - 2 * U;
+    m_rcList = CRect(m_rcClient.left, m_rcHeader.bottom + U, m_rcClient.right, m_rcFooter.top);
     m_rcList.NormalizeRect();
+    if (m_wndScrollBar.GetSafeHwnd() == NULL)
+        return;
+    m_wndScrollBar.MoveWindow(m_rcClient.right - kScrollBarWidth, m_rcList.top, kScrollBarWidth, m_rcList.Height(),
+        TRUE);
+    const BOOL bShow = NeedScrollBar() && !IsBorderlessFullScreenOf(this);
+    if (bShow) {
+        m_rcHeader.right = m_rcClient.right - kScrollBarWidth;
+        m_rcList.right = m_rcClient.right - kScrollBarWidth;
+    }
+    if ((m_wndScrollBar.IsWindowVisible() != FALSE) != bShow)
+        m_wndScrollBar.ShowWindow(bShow ? SW_SHOWNA : SW_HIDE);
+}
+
+int CTickTSOddWnd::GetRowsPerPage() const
+{
+    return m_nRowHeight > 0 ? std::max(0, m_rcList.Height() / m_nRowHeight) : 0;
+}
+
+BOOL CTickTSOddWnd::NeedScrollBar()
+{
+    const int nRows = GetRowsPerPage();
+    return nRows != 0 && nRows < GetTickCount();
+}
+
+void CTickTSOddWnd::UpdateScrollBar(int nReason)
+{
+    m_nLastTick = GetTickCount() - 1;
+    if (m_wndScrollBar.GetSafeHwnd() == NULL)
+        return;
+    if (!NeedScrollBar()) {
+        SCROLLINFO clear = {sizeof(clear), 0, 0, 0, 0, 0, 0};
+        m_wndScrollBar.SetScrollInfo(&clear, TRUE);
+        m_wndScrollBar.ShowWindow(SW_HIDE);
+        return;
+    }
+    CTickTSColumns::SetFollowingRange(&m_wndScrollBar, nReason, m_nLastTick, GetRowsPerPage(), FALSE);
+    m_wndScrollBar.ShowWindow(IsBorderlessFullScreenOf(this) ? SW_HIDE : SW_SHOWNA);
+}
+
+void CTickTSOddWnd::OnVScroll(UINT nSBCode, UINT, CScrollBar*)
+{
+    SCROLLINFO si = {sizeof(si), SIF_ALL, 0, 0, 0, 0, 0};
+    m_wndScrollBar.GetScrollInfo(&si, SIF_ALL);
+    if (si.fMask == 0)
+        return;
+    const int nPos = CTickTSColumns::ScrolledPos(si, nSBCode);
+    if (nPos == si.nPos)
+        return;
+    m_wndScrollBar.SetScrollPos(nPos, TRUE);
+    RecalcColumnWidths();
+    CRect rc;
+    GetClientRect(&rc);
+    CClientDC dc(this);
+    Paint(&dc, rc);
+}
+
+void CTickTSOddWnd::OnKeyDown(UINT nChar, UINT, UINT)
+{
+    UINT nCode = 0;
+    if (CTickTSColumns::ScrollCodeOfKey(nChar, &nCode))
+        SendMessage(WM_VSCROLL, MAKEWPARAM(nCode, 0), reinterpret_cast<LPARAM>(m_wndScrollBar.GetSafeHwnd()));
 }
 
 void CTickTSOddWnd::ShowButtons(BOOL bShow)
@@ -201,19 +285,38 @@ void CTickTSOddWnd::LayoutButtons(CDC* pDC)
 int CTickTSOddWnd::GetTickCount()
 {
     CStockKey* pKey = GetStockKey();
-    return pKey != NULL ? pKey->GetTickCurrentIndex(GetTickSeries()) : 0;
+    const int n = pKey != NULL ? pKey->GetTickCurrentIndex(GetTickSeries()) : 0;
+    return std::max(0, n - (HasFooterDeal() ? 1 : 0));
+}
+
+int CTickTSOddWnd::GetTickField(int nSeries, int nIndex, int nField)
+{
+    CStockKey* pKey = GetStockKey();
+    return pKey != NULL ? pKey->GetTickField(nSeries, nIndex, nField) : MU_NOVALUE;
+}
+
+int CTickTSOddWnd::GetQuoteField(int nField)
+{
+    CStockKey* pKey = GetStockKey();
+    return pKey != NULL ? pKey->GetField(nField) : MU_NOVALUE;
 }
 
 void CTickTSOddWnd::GetVisibleRange(int* pnFirst, int* pnLast)
 {
+    *pnFirst = *pnLast = -1;
     const int n = GetTickCount();
-    const int nRows = m_nRowHeight > 0 ? m_rcList.Height() / m_nRowHeight : 0;
-    if (n <= 0 || nRows <= 0) {
-        *pnFirst = *pnLast = -1;
+    if (n <= 0)
+        return;
+    SCROLLINFO si = {sizeof(si), SIF_ALL, 0, 0, 0, 0, 0};
+    if (m_wndScrollBar.GetSafeHwnd() != NULL && NeedScrollBar())
+        m_wndScrollBar.GetScrollInfo(&si, SIF_ALL);
+    if (si.fMask == 0 || si.nPage == 0) {
+        *pnFirst = 0;
+        *pnLast = n - 1;
         return;
     }
-    *pnLast = n - 1;
-    *pnFirst = std::max(0, n - nRows);
+    *pnFirst = std::clamp(si.nPos, 0, n - 1);
+    *pnLast = std::min(n - 1, si.nPos + static_cast<int>(si.nPage) - 1);
 }
 
 CString CTickTSOddWnd::GetColumnTitle(int nField)
@@ -316,20 +419,26 @@ void CTickTSOddWnd::RecalcColumnWidths()
 
 CRect CTickTSOddWnd::GetCellRect(int nColumn, int nRow)
 {
+    const CRect& rcBand = nRow < 0 ? m_rcHeader : m_rcList;
+    const int nTop = nRow < 0 ? rcBand.top : rcBand.top + nRow * m_nRowHeight;
+    const int nHeight = nRow < 0 ? rcBand.Height() : m_nRowHeight;
+    return GetFooterCellRect(CRect(m_rcList.left, nTop, m_rcList.right, nTop + nHeight), nColumn);
+}
+
+CRect CTickTSOddWnd::GetFooterCellRect(const CRect& rcRow, int nColumn)
+{
     const int n = GetColumnCount();
     if (nColumn < 0 || nColumn >= n)
         return CRect();
+    // The columns share what the widths leave of the list's width, centred.
     const int nGap = CTickTSColumns::GetColumnGap(m_rcList.Width(), m_anColumnWidth.data(), n);
     int nTotal = (n - 1) * nGap;
     for (int c = 0; c < n; ++c)
         nTotal += m_anColumnWidth[static_cast<size_t>(c)];
-    int x = m_rcList.left + std::max(0, (m_rcList.Width() - nTotal) / 2);
+    int x = rcRow.left + std::max(0, (m_rcList.Width() - nTotal) / 2);
     for (int c = 0; c < nColumn; ++c)
         x += m_anColumnWidth[static_cast<size_t>(c)] + nGap;
-    const CRect& rcBand = nRow < 0 ? m_rcHeader : m_rcList;
-    const int nTop = nRow < 0 ? rcBand.top : rcBand.top + nRow * m_nRowHeight;
-    const int nHeight = nRow < 0 ? rcBand.Height() : m_nRowHeight;
-    return CRect(x, nTop, x + m_anColumnWidth[static_cast<size_t>(nColumn)], nTop + nHeight);
+    return CRect(x, rcRow.top, x + m_anColumnWidth[static_cast<size_t>(nColumn)], rcRow.bottom);
 }
 
 BOOL CTickTSOddWnd::DrawMarketNotice(CDC* pDC, CStockKey* pKey, const CRect& rc)
@@ -338,12 +447,20 @@ BOOL CTickTSOddWnd::DrawMarketNotice(CDC* pDC, CStockKey* pKey, const CRect& rc)
     CTickModeData* pData = GetModeData();
     if (pDC == NULL || pKey == NULL || pPane == NULL)
         return FALSE;
-    if (HasOddTradeTime(pKey))
+    const BOOL bNoOddLots = !HasOddTradeTime(pKey);
+    // A market closed while its hours run lists nothing.
+    const BOOL bClosed = !bNoOddLots
+        && CExchAuthUtil::IsTWClose(pKey->GetExchID(), GetQuoteField(MU_FIELD_QUOTERIGHT))
+        && CExchAuthUtil::IsInTradingTime(GetQuoteField(MU_FIELD_STATE));
+    if (!bNoOddLots && !bClosed)
         return FALSE;
     if (GetColorSet() == NULL || pData == NULL || pData->GetFont(0) == NULL)
         return FALSE;
     ShowButtons(FALSE);
-    DrawOddLotNotice(this, pDC, pData);
+    if (bNoOddLots)
+        DrawOddLotNotice(this, pDC, pData);
+    else
+        DrawOddLotClosedNotice(this, pDC, pData);
     return TRUE;
 }
 
@@ -368,6 +485,12 @@ void CTickTSOddWnd::DrawTitle(CDC* pDC)
     CRect rc = m_rcTitle;
     CTickTSColumns::FitText(pDC, strText, rc, FALSE);
     pDC->DrawText(strText, &rc, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    // The odd lots' trading state after the text, in the text's font less two.
+    if (pKey != NULL && GetColorSet() != NULL) {
+        CRect rcMark = m_rcTitle;
+        rcMark.left += GetTextWidth(pDC, 0, strText, FALSE) + 3;
+        DrawQuoteMark(pDC, &rcMark, pKey, GetColorSet());
+    }
     pDC->SelectObject(pOld);
 }
 
@@ -395,14 +518,20 @@ void CTickTSOddWnd::DrawRows(CDC* pDC)
     GetVisibleRange(&nFirst, &nLast);
     if (pKey == NULL || pDigits == NULL || nFirst < 0)
         return;
-    for (int i = nFirst; i <= nLast; ++i) {
-        for (int c = 0; c < GetColumnCount(); ++c) {
-            int nText = 0;
-            int nBack = 0;
-            const CString strText = GetCellText(pKey, i, GetColumnFields()[c], &nText, &nBack);
-            CTickTSColumns::DrawCellText(pDC, pDigits, GetCellRect(c, i - nFirst), m_rcList.right, strText,
-                GetSetColor(nText), GetSetColor(nBack), nBack != TS_COLOR_BACK, TRUE);
-        }
+    for (int i = nFirst; i <= nLast; ++i)
+        DrawDealCells(pDC, pDigits, i, [&](int c) { return GetCellRect(c, i - nFirst); }, m_rcList.right);
+}
+
+void CTickTSOddWnd::DrawDealCells(
+    CDC* pDC, CFont* pDigits, int nIndex, const std::function<CRect(int)>& cellRect, int nClipRight)
+{
+    CStockKey* pKey = GetStockKey();
+    for (int c = 0; pKey != NULL && c < GetColumnCount(); ++c) {
+        int nText = 0;
+        int nBack = 0;
+        const CString strText = GetCellText(pKey, nIndex, GetColumnFields()[c], &nText, &nBack);
+        CTickTSColumns::DrawCellText(pDC, pDigits, cellRect(c), nClipRight, strText, GetSetColor(nText),
+            GetSetColor(nBack), nBack != TS_COLOR_BACK, TRUE);
     }
 }
 
@@ -411,11 +540,15 @@ void CTickTSOddWnd::Paint(CDC* pDC, const CRect& rc)
     if (pDC == NULL)
         return;
     CTickTSColumns::PaintBuffered(this, pDC, rc, [this](CDC* pDraw) {
-        if (DrawMarketNotice(pDraw, GetStockKey(), m_rcClient))
+        if (DrawMarketNotice(pDraw, GetStockKey(), m_rcClient)) {
+            if (m_wndScrollBar.GetSafeHwnd() != NULL)
+                m_wndScrollBar.ShowWindow(SW_HIDE);
             return;
+        }
         DrawTitle(pDraw);
         DrawHeader(pDraw);
         DrawRows(pDraw);
+        DrawFooter(pDraw);
     });
 }
 
@@ -434,11 +567,15 @@ void CTickTSOddWnd::Print(CDC* pDC, int)
     GetClientRect(&rc);
     if (GetColorSet() != NULL)
         pDC->FillSolidRect(&rc, GetSetColor(TS_COLOR_BACK));
-    if (DrawMarketNotice(pDC, GetStockKey(), m_rcClient))
+    if (DrawMarketNotice(pDC, GetStockKey(), m_rcClient)) {
+        if (m_wndScrollBar.GetSafeHwnd() != NULL)
+            m_wndScrollBar.ShowWindow(SW_HIDE);
         return;
+    }
     DrawTitle(pDC);
     DrawHeader(pDC);
     DrawRows(pDC);
+    DrawFooter(pDC);
 }
 
 void CTickTSOddWnd::UpdateTicks(CStockKey* pKey)
@@ -451,9 +588,22 @@ void CTickTSOddWnd::UpdateTicks(CStockKey* pKey)
 
 void CTickTSOddWnd::OnSymbolChange()
 {
+    m_bFooterDeal = FALSE;
     m_nLayout = GetLayout();
-    UpdateTicks(GetStockKey());
-    OnRefresh();
+    CStockKey* pKey = GetStockKey();
+    UpdateTicks(pKey);
+    m_nRefPrice = pKey != NULL ? pKey->GetField(MU_FIELD_ODDREF) : 0;
+    m_nLastTick = -1;
+    CRect rc;
+    GetClientRect(&rc);
+    CalcLayout(rc.Width(), rc.Height());
+    UpdateScrollBar(1);
+    RecalcColumnWidths();
+    if (CColorSet* pColors = GetColorSet())
+        m_wndScrollBar.ColorSetChange(pColors->GetStyle());
+    CClientDC dc(this);
+    LayoutButtons(&dc);
+    Invalidate(TRUE);
 }
 
 void CTickTSOddWnd::OnWindowStatus(BOOL bShown)
@@ -474,6 +624,7 @@ void CTickTSOddWnd::OnRefresh()
     CRect rc;
     GetClientRect(&rc);
     CalcLayout(rc.Width(), rc.Height());
+    UpdateScrollBar(5);
     RecalcColumnWidths();
     CClientDC dc(this);
     LayoutButtons(&dc);
@@ -494,29 +645,78 @@ void CTickTSOddWnd::OnColorSetChange()
     if (m_brButtonBack.GetSafeHandle() != NULL)
         m_brButtonBack.DeleteObject();
     m_brButtonBack.CreateSolidBrush(pColors->GetColor(TS_COLOR_BACK));
+    m_wndScrollBar.ColorSetChange(pColors->GetStyle());
     OnRefresh();
 }
 
 void CTickTSOddWnd::OnZNDataNotify(int nKind, void* pData, BOOL bRedraw)
 {
     CStockKey* pKey = GetStockKey();
-    BOOL bChanged = FALSE;
     if (pKey == NULL) {
-        bChanged = TRUE;
-    } else if (nKind == 1 || nKind == 2) {
-        bChanged = bRedraw;
-    } else if (nKind >= 3 && nKind <= 6) {
-        const CTickNotifyRecord record(nKind, pData);
-        bChanged = record.IsValid() && record.IsForKey(pKey)
-            && (nKind == 3 || nKind == 6 || bRedraw || record.NamesList(GetTickSeries()));
-        if (bChanged && nKind == 6)
-            UpdateTicks(pKey);
-    }
-    if (!bChanged)
-        return;
-    RecalcColumnWidths();
-    if (IsRedrawDeferred())
-        SetOwnerPaneDirty(TRUE);
-    else
         InvalidateOrDefer(NULL);
+        return;
+    }
+    const CTickNotifyRecord record(nKind, pData);
+    const BOOL bMine = nKind >= 3 && nKind <= 6 && record.IsValid() && record.IsForKey(pKey);
+    BOOL bChanged = FALSE;
+    if (nKind == 4 || nKind == 5) {
+        if (!bMine)
+            return;
+        bChanged = record.GetCount() == 0 || bRedraw || record.NamesList(GetTickSeries());
+        if (nKind == 4) {
+            m_bFooterDeal = FALSE;
+            // A new odd-lot reference or limit colours every price anew.
+            const int nRef = pKey->GetField(MU_FIELD_ODDREF);
+            const int nUp = pKey->GetField(MU_FIELD_ODDLIMITUP);
+            const int nDown = pKey->GetField(MU_FIELD_ODDLIMITDOWN);
+            if ((nRef != MU_NOVALUE && nRef > 0 && nRef != m_nRefPrice) || nUp != m_nLimitUp || nDown != m_nLimitDown) {
+                if (nRef != MU_NOVALUE && nRef > 0)
+                    m_nRefPrice = nRef;
+                m_nLimitUp = nUp;
+                m_nLimitDown = nDown;
+                InvalidateOrDefer(NULL);
+            }
+        }
+        if (bChanged)
+            OnTicksAdded();
+        return;
+    }
+    CRect rc;
+    GetClientRect(&rc);
+    if (nKind == 6) {
+        m_bFooterDeal = FALSE;
+        if (!bMine)
+            return;
+        UpdateTicks(pKey);
+        CalcLayout(rc.Width(), rc.Height());
+        UpdateScrollBar(3);
+    } else if ((nKind == 1 || nKind == 2) ? bRedraw : (nKind == 3 && bMine)) {
+        m_bFooterDeal = FALSE;
+        UpdateTicks(pKey);
+        m_nRefPrice = pKey->GetField(MU_FIELD_ODDREF);
+        m_nLastTick = -1;
+        CalcLayout(rc.Width(), rc.Height());
+        UpdateScrollBar(3);
+    } else {
+        return;
+    }
+    RecalcColumnWidths();
+    CClientDC dc(this);
+    LayoutButtons(&dc);
+    InvalidateOrDefer(NULL);
+}
+
+void CTickTSOddWnd::OnTicksAdded()
+{
+    CRect rc;
+    GetClientRect(&rc);
+    // The layout raises the footer mark again while the last match carries it.
+    CalcLayout(rc.Width(), rc.Height());
+    UpdateScrollBar(3);
+    RecalcColumnWidths();
+    if (NeedScrollBar()) {
+        CClientDC dc(this);
+        LayoutButtons(&dc);
+    }
+    InvalidateOrDefer(NULL);
 }

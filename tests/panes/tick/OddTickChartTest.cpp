@@ -3,8 +3,10 @@
 #include "charts/tools/InfoRow.h"
 
 #include "charts/tools/ExamineTool.h"
+#include "charts/tools/ToolArea.h"
 #include "charts/tools/ToolMgr.h"
 #include "frame/MainFrame.h"
+#include "outside/muUtil/ExchAuthUtil.h"
 #include "platform/test/desktop/Artifacts.h"
 #include "tests/frame/MainFrameParent.h"
 #include "platform/user/WindowTable.h"
@@ -340,6 +342,182 @@ TEST_F(OddTickChartTest, AToolAnchoredAtTheLastMatchStaysThereAsMatchesArrive)
     ZNSymbolNotify record = SymbolRecord("2330.TW", {MU_TICKLIST_ODDMATCH});
     pChart->OnZNDataNotify(4, &record, TRUE);
     EXPECT_EQ(pInspector->GetInspectedIndex(), n - 1);
+}
+
+TEST_F(OddTickChartTest, ToolPointsSitOnTheDrawnMatchesAndTipsNameOnlyTheOddLotLine)
+{
+    auto* pChart = static_cast<CTestOddChart*>(OpenOdd());
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = pChart->GetStockKey();
+    Data().SetShowTickChartForOdd(FALSE);
+    Data().SetShowOddPriceDifForOdd(FALSE);
+    auto canvas = Paint(pChart);
+    const int n = pKey->GetTickCurrentIndex(MU_TICKLIST_ODDMATCH);
+    ASSERT_GT(n, 3);
+    const COLORREF crOdd = Color(pChart, 78);
+    const auto lineNear = [&](POINT pt) {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (canvas->At(pt.x + dx, pt.y + dy) == crOdd)
+                    return true;
+        return false;
+    };
+    const int nDate = pKey->GetField(MU_FIELD_DATE);
+    for (const int k : {1, n / 2, n - 1}) {
+        CToolPoint tool;
+        tool.nDate = nDate;
+        tool.nPos = tool.nTime = k;
+        tool.dValue = pKey->GetTickField(MU_TICKLIST_ODDMATCH, k, MU_FIELD_LAST);
+        POINT pt {};
+        ASSERT_TRUE(pChart->ToolPointToPixel(0, &tool, &pt)) << k;
+        EXPECT_TRUE(lineNear(pt)) << "the point of match " << k << " lies on the drawn line";
+        CToolPoint back;
+        EXPECT_TRUE(pChart->PixelToToolPoint(0, &pt, &back)) << k;
+        EXPECT_EQ(back.nTime, k);
+        EXPECT_EQ(pChart->HitTestSubChart(CPoint(pt)), 0);
+        // A tip names the odd-lot line there, never one in the volume area below it.
+        TOOLINFO ti {};
+        const INT_PTR nID = pChart->OnToolHitTest(CPoint(pt), &ti);
+        EXPECT_EQ(nID & 0xFFFF, 1) << k;
+        CString strLabel;
+        pChart->FormatTimeLabel(0, &tool, &strLabel);
+        CString strTime;
+        pKey->GetTickFieldString(MU_TICKLIST_ODDMATCH, k, MU_FIELD_TIME, strTime, 0);
+        EXPECT_NE(strLabel.Find(strTime), -1) << strLabel.GetString();
+        EXPECT_NE(strLabel.Find(pKey->GetName()), -1);
+        POINT ptVolume {};
+        tool.dValue = 0;
+        pChart->ToolPointToPixel(1, &tool, &ptVolume);
+        const int t = pKey->GetTickField(MU_TICKLIST_ODDMATCH, k, MU_FIELD_TIME);
+        CToolArea area;
+        ASSERT_TRUE(pChart->GetSubChartScale(1, &area));
+        EXPECT_EQ(ptVolume.x, pChart->TimeToX(area.m_rcArea.left, area.m_rcArea.top, area.m_rcArea.right,
+                                  area.m_rcArea.bottom, t - t % 60, FALSE))
+            << "the volume area places a match at its minute";
+        ti = TOOLINFO {};
+        EXPECT_EQ(pChart->OnToolHitTest(area.m_rcArea.CenterPoint(), &ti), 0);
+    }
+    EXPECT_TRUE(pChart->IsLastTickPoint(0, nDate, n - 1));
+    EXPECT_FALSE(pChart->IsLastTickPoint(0, nDate, n - 2));
+    EXPECT_TRUE(pChart->IsLastTickPoint(2, nDate, 0)) << "the empty indicator area's points are today's last";
+    EXPECT_FALSE(pChart->IsLastTickPoint(2, nDate - 1, 0));
+    // A stored point is placed today, but not at the day's end nor while the market is closed in its hours.
+    CToolPoint found;
+    BOOL bExact = FALSE;
+    const double dPrice = pKey->GetTickField(MU_TICKLIST_ODDMATCH, 1, MU_FIELD_LAST);
+    EXPECT_TRUE(pChart->FindToolPoint(0, nDate, 1, dPrice, &found, &bExact));
+    EXPECT_TRUE(bExact);
+    pChart->m_quote[MU_FIELD_QUOTERIGHT] = EXCHAUTH_EOD;
+    EXPECT_FALSE(pChart->FindToolPoint(0, nDate, 1, dPrice, &found, &bExact));
+    pChart->m_quote[MU_FIELD_QUOTERIGHT] = EXCHAUTH_TWCLOSE;
+    pChart->m_quote[872] = '1';
+    EXPECT_FALSE(pChart->FindToolPoint(0, nDate, 1, dPrice, &found, &bExact));
+    pChart->m_quote.clear();
+    // Before the first match the data rectangle is the whole area and no point is taken.
+    pChart->m_nMatches = 0;
+    CToolArea area;
+    ASSERT_TRUE(pChart->GetSubChartScale(0, &area));
+    CRect rcData;
+    int nFirst = -2;
+    int nLast = -2;
+    pChart->GetSubChartDataRect(area.m_rcArea, 0, &rcData, &nFirst, &nLast);
+    EXPECT_EQ(rcData, area.m_rcArea);
+    EXPECT_EQ(nFirst, 0);
+    EXPECT_EQ(nLast, -1);
+    const POINT ptInside = area.m_rcArea.CenterPoint();
+    CToolPoint none;
+    EXPECT_FALSE(pChart->PixelToToolPoint(0, &ptInside, &none));
+}
+
+TEST_F(OddTickChartTest, TheInspectorClickedOnAMatchShowsItAndFollowsNoNewMatch)
+{
+    CMainFrame* pFrame = MakeMainFrameTheParent(m_hParent, FALSE);
+    ASSERT_NE(pFrame, nullptr);
+    CToolMgr* pMgr = pFrame->GetToolMgr();
+    ASSERT_NE(pMgr, nullptr);
+    const int kInspector = 13;
+    pMgr->SetCurrentTool(kInspector);
+    auto* pChart = static_cast<CTestOddChart*>(OpenOdd());
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = pChart->GetStockKey();
+    const int n = pKey->GetTickCurrentIndex(MU_TICKLIST_ODDMATCH);
+    ASSERT_GT(n, 3);
+    Paint(pChart);
+    pChart->EnableDrawTool(TRUE);
+    const int k = n / 2;
+    CToolPoint tool;
+    tool.nDate = pKey->GetField(MU_FIELD_DATE);
+    tool.nPos = tool.nTime = k;
+    tool.dValue = pKey->GetTickField(MU_TICKLIST_ODDMATCH, k, MU_FIELD_LAST);
+    POINT pt {};
+    ASSERT_TRUE(pChart->ToolPointToPixel(0, &tool, &pt));
+    pChart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    pChart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    auto* pInspector = static_cast<CInspectorTool*>(pMgr->GetTool(kInspector).get());
+    EXPECT_EQ(pInspector->GetInspectedIndex(), k);
+    pChart->Invalidate(FALSE);
+    pChart->UpdateWindow();
+    ZulWindowImage(pChart->GetSafeHwnd())
+        .save(QString::fromStdString(zultest::ArtifactFile("panes/tick-odd-chart-tool.png")), "PNG");
+    // Off the last match the inspector stays where it was clicked as matches arrive.
+    ZNSymbolNotify record = SymbolRecord("2330.TW", {MU_TICKLIST_ODDMATCH});
+    pChart->OnZNDataNotify(4, &record, TRUE);
+    EXPECT_EQ(pInspector->GetInspectedIndex(), k);
+}
+
+TEST_F(OddTickChartTest, ANewMatchRedrawsTheTitleAndInvalidatesANarrowTailThatEndsAsAWholePaintWould)
+{
+    auto* pChart = static_cast<CTestOddChart*>(OpenOdd());
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = pChart->GetStockKey();
+    const int n = pKey->GetTickCurrentIndex(MU_TICKLIST_ODDMATCH);
+    ASSERT_GT(n, 4);
+    Data().SetShowHighLowPriceForOdd(FALSE);
+    for (const BOOL bBoardLot : {FALSE, TRUE}) {
+        Data().SetShowTickChartForOdd(bBoardLot);
+        // Scales that already hold the last match, and the day without it as the screen showed it.
+        pChart->OnRefresh();
+        ZNSymbolNotify record = SymbolRecord("2330.TW", {MU_TICKLIST_ODDMATCH, MU_TICKLIST_ODDPRICE});
+        pChart->OnZNDataNotify(4, &record, TRUE);
+        pChart->m_nMatches = pChart->m_nBars = n - 1;
+        auto before = Paint(pChart);
+        pChart->ValidateRect(NULL);
+        pChart->m_nMatches = pChart->m_nBars = -1;
+        pChart->OnZNDataNotify(4, &record, TRUE);
+        CRgn update;
+        update.CreateRectRgn(0, 0, 0, 0);
+        ASSERT_NE(::GetUpdateRgn(pChart->GetSafeHwnd(), static_cast<HRGN>(update.GetSafeHandle()), FALSE), NULLREGION);
+        CRect rcPrice;
+        CRect rcVolume;
+        ASSERT_TRUE(pChart->CalcPriceUpdateRect(&rcPrice));
+        ASSERT_TRUE(pChart->CalcVolumeUpdateRect(&rcVolume));
+        const CRect rcBody = pChart->GetBodyRect();
+        ASSERT_FALSE(rcPrice.IsRectEmpty());
+        EXPECT_LT(rcPrice.Width(), rcBody.Width() / 4) << bBoardLot;
+        EXPECT_TRUE(update.PtInRegion(rcPrice.CenterPoint().x, rcPrice.CenterPoint().y));
+        EXPECT_TRUE(update.PtInRegion(rcVolume.CenterPoint().x, rcVolume.CenterPoint().y));
+        EXPECT_FALSE(update.PtInRegion(rcBody.left + 12, rcBody.CenterPoint().y)) << "the day's start stays";
+        const CRect& rcTitle = pChart->GetTitleRect();
+        EXPECT_FALSE(update.PtInRegion(rcTitle.left + 2, rcTitle.CenterPoint().y)) << "the title is drawn at once";
+        pChart->ValidateRect(NULL);
+        // The old screen with those parts drawn again is the day drawn whole.
+        for (CRect rc : {rcPrice, rcVolume, pChart->GetTitleRect()}) {
+            CRgn clip;
+            clip.CreateRectRgnIndirect(&rc);
+            before->DC()->SelectClipRgn(&clip);
+            pChart->DrawContent(before->DC());
+            before->DC()->SelectClipRgn(NULL);
+        }
+        auto whole = Paint(pChart);
+        CRect rcDiffer;
+        for (int x = 0; x < rcBody.right; ++x)
+            for (int y = 0; y < rcBody.bottom; ++y)
+                if (before->At(x, y) != whole->At(x, y))
+                    rcDiffer.UnionRect(&rcDiffer, CRect(x, y, x + 1, y + 1));
+        EXPECT_TRUE(rcDiffer.IsRectEmpty())
+            << bBoardLot << ": differs in " << rcDiffer.left << "-" << rcDiffer.right << " x " << rcDiffer.top << "-"
+            << rcDiffer.bottom;
+    }
 }
 
 TEST(OddTickChartWatermarkTest, TheWatermarkIsThreeFontsHighButFitsTheBody)

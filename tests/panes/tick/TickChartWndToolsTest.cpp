@@ -347,7 +347,7 @@ TEST_F(TickChartWndToolsTest, TheValueRangeHoldsTheLastTradeAndTheScale)
 
     CString strText;
     tool.nTime = 1;
-    ASSERT_TRUE(m_pChart->FormatTimeLabel(0, &tool, &strText));
+    m_pChart->FormatTimeLabel(0, &tool, &strText);
     EXPECT_NE(strText.Find("10:00:00"), -1) << strText.GetString();
     EXPECT_NE(strText.Find(m_pChart->GetStockKey()->GetName()), -1);
 }

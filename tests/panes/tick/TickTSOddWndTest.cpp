@@ -1,10 +1,12 @@
 #include "panes/tick/TickTSOddWnd.h"
 
+#include "outside/muUtil/ExchAuthUtil.h"
 #include "platform/test/desktop/Artifacts.h"
 #include "platform/user/WindowTable.h"
 
 #include <QImage>
 #include <QString>
+#include <map>
 #include "tests/panes/tick/TickChartWindowDesktop.h"
 
 class CTestOddList : public CTickTSOddWnd {
@@ -15,7 +17,22 @@ public:
         m_colors.SelectStyle(0);
         m_pColorSet = &m_colors;
     }
+    // The last match marked for the footer while m_bMarkLast holds.
+    int GetTickField(int nSeries, int nIndex, int nField) override
+    {
+        CStockKey* pKey = GetStockKey();
+        if (m_bMarkLast && nField == 734 && pKey != nullptr && nIndex == pKey->GetTickCurrentIndex(nSeries) - 1)
+            return 1 << 6;
+        return CTickTSOddWnd::GetTickField(nSeries, nIndex, nField);
+    }
+    int GetQuoteField(int nField) override
+    {
+        const auto it = m_quote.find(nField);
+        return it != m_quote.end() ? it->second : CTickTSOddWnd::GetQuoteField(nField);
+    }
     CChartColorSet m_colors;
+    std::map<int, int> m_quote;
+    BOOL m_bMarkLast = FALSE;
 };
 
 IMPLEMENT_DYNCREATE(CTestOddList, CTickTSOddWnd)
@@ -107,6 +124,98 @@ TEST_F(TickTSOddWndTest, ASymbolWithoutOddLotsShowsTheNotice)
     pIndex->Print(notice.DC(), 1);
     EXPECT_EQ(notice.Count(Color(pIndex, 92)), 0);
     EXPECT_GT(notice.Count(Color(pIndex, 21)), 10);
+}
+
+TEST_F(TickTSOddWndTest, AMarkedLastMatchLeavesTheListForTheFooterOfTheMatchesOnly)
+{
+    auto* pList = static_cast<CTestOddList*>(OpenList());
+    ASSERT_NE(pList, nullptr);
+    CStockKey* pKey = pList->GetStockKey();
+    const int n = pKey->GetTickCurrentIndex(MU_TICKLIST_ODDMATCH);
+    ASSERT_GT(n, 1);
+    EXPECT_TRUE(pList->GetFooterRect().IsRectEmpty());
+    pList->m_bMarkLast = TRUE;
+    ZNSymbolNotify record = SymbolRecord("2330.TW", {MU_TICKLIST_ODDMATCH});
+    pList->OnZNDataNotify(4, &record, TRUE);
+    EXPECT_TRUE(pList->HasFooterDeal());
+    EXPECT_EQ(pList->GetTickCount(), n - 1);
+    const CRect rcFooter = pList->GetFooterRect();
+    ASSERT_FALSE(rcFooter.IsRectEmpty());
+    EXPECT_EQ(pList->GetListRect().bottom, rcFooter.top);
+    int nFirst = -1;
+    int nLast = -1;
+    pList->GetVisibleRange(&nFirst, &nLast);
+    EXPECT_EQ(nLast, n - 2) << "the marked match is no row of the list";
+    CRect rc;
+    pList->GetClientRect(&rc);
+    CCanvas canvas(rc.Width(), rc.Height(), RGB(1, 2, 3));
+    pList->Print(canvas.DC(), 1);
+    EXPECT_GE(canvas.Count(Color(pList, 130)), 2 * (rcFooter.Width() - 2)) << "two separators";
+    EXPECT_GT(canvas.Count(Color(pList, 22), 0, rc.Width()), 10) << "the footer's texts";
+    // The simulated matches have no footer; a client too low for it neither.
+    pList->OnSeriesButton(TSODD_BUTTON_SIMULATE);
+    EXPECT_TRUE(pList->GetFooterRect().IsRectEmpty());
+    EXPECT_EQ(pList->GetTickCount(), pKey->GetTickCurrentIndex(MU_TICKLIST_ODDSIMULATE));
+    pList->OnSeriesButton(TSODD_BUTTON_DEALS);
+    EXPECT_FALSE(pList->GetFooterRect().IsRectEmpty());
+    pList->MoveWindow(0, 0, 400, 70);
+    EXPECT_TRUE(pList->GetFooterRect().IsRectEmpty());
+}
+
+TEST_F(TickTSOddWndTest, TheBarScrollsBackAndStaysThereAsMatchesArriveOrFollowsFromTheEnd)
+{
+    auto* pList = static_cast<CTestOddList*>(OpenList());
+    ASSERT_NE(pList, nullptr);
+    const int n = pList->GetTickCount();
+    pList->MoveWindow(0, 0, 400, 120);
+    ASSERT_GT(pList->GetRowsPerPage(), 0);
+    ASSERT_LT(pList->GetRowsPerPage(), n);
+    EXPECT_TRUE(pList->NeedScrollBar());
+    EXPECT_TRUE(pList->GetScrollBar()->IsWindowVisible());
+    EXPECT_LE(pList->GetCellRect(0, 0).right, pList->GetListRect().right);
+    int nFirst = -1;
+    int nLast = -1;
+    pList->GetVisibleRange(&nFirst, &nLast);
+    EXPECT_EQ(nLast, n - 1);
+    EXPECT_EQ(nLast - nFirst + 1, pList->GetRowsPerPage());
+    pList->SendMessage(WM_KEYDOWN, VK_UP, 0);
+    int nBackFirst = -1;
+    int nBackLast = -1;
+    pList->GetVisibleRange(&nBackFirst, &nBackLast);
+    EXPECT_EQ(nBackFirst, nFirst - 1);
+    ZNSymbolNotify record = SymbolRecord("2330.TW", {MU_TICKLIST_ODDMATCH});
+    pList->OnZNDataNotify(5, &record, TRUE);
+    int nStill = -1;
+    pList->GetVisibleRange(&nStill, &nLast);
+    EXPECT_EQ(nStill, nBackFirst) << "scrolled back, the rows stay";
+    pList->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+    pList->GetVisibleRange(&nFirst, &nLast);
+    EXPECT_EQ(nLast, n - 1);
+    // Tall enough for every match: no bar, every row.
+    pList->MoveWindow(0, 0, 400, 60 + 40 * n);
+    EXPECT_FALSE(pList->GetScrollBar()->IsWindowVisible());
+    pList->GetVisibleRange(&nFirst, &nLast);
+    EXPECT_EQ(nFirst, 0);
+    EXPECT_EQ(nLast, n - 1);
+}
+
+TEST_F(TickTSOddWndTest, AClosedMarketInItsTradingHoursShowsItsNoticeInsteadOfTheList)
+{
+    auto* pList = static_cast<CTestOddList*>(OpenList());
+    ASSERT_NE(pList, nullptr);
+    CRect rc;
+    pList->GetClientRect(&rc);
+    pList->m_quote[MU_FIELD_QUOTERIGHT] = EXCHAUTH_TWCLOSE;
+    pList->m_quote[MU_FIELD_STATE] = '1';
+    CCanvas closed(rc.Width(), rc.Height(), RGB(1, 2, 3));
+    pList->Print(closed.DC(), 1);
+    EXPECT_EQ(closed.Count(Color(pList, 92)), 0) << "no title, no column titles";
+    EXPECT_GT(closed.Count(Color(pList, 21)), 10);
+    EXPECT_FALSE(pList->GetSeriesButton(0)->IsWindowVisible());
+    pList->m_quote[MU_FIELD_STATE] = TRADESTATE_CLOSED;
+    CCanvas after(rc.Width(), rc.Height(), RGB(1, 2, 3));
+    pList->Print(after.DC(), 1);
+    EXPECT_GT(after.Count(Color(pList, 92)), 10) << "after the hours the list is back";
 }
 
 TEST(TickTSOddWndGroupsTest, VolumesGetASeparatorEveryThreeDigits)
