@@ -29,8 +29,9 @@ void CTickTSBaseModuleWnd::InitialUpdate()
     CTickChartBaseModuleWnd::InitialUpdate();
     CmuDoc* pDoc = GetDocument();
     CTickTSModuleWnd* pList = GetList();
-    if (pDoc != NULL && pList != NULL && !pDoc->GetPageUrl().GetExtra().IsEmpty())
-        pList->SetListStateText(pDoc->GetPageUrl().GetExtra());
+    const CString strKept = pDoc != NULL ? pDoc->GetKeptStateText() : CString();
+    if (pList != NULL && !strKept.IsEmpty())
+        pList->SetListStateText(strKept);
 }
 
 BOOL CTickTSBaseModuleWnd::GetStateText(CString* pText)

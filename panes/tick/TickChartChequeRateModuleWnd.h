@@ -5,10 +5,9 @@
 // mid rate of the day. Message 0x700 (the filter changed) recomputes it.
 #pragma once
 
+#include "html/ChequeRateMessages.h"
 #include "panes/tick/TickChartChequeRateBuckets.h"
 #include "panes/tick/TickChartModuleWnd.h"
-
-#define WM_MM_FILTER_TEXT 0x700
 
 class CMoneyMarketFilter;
 

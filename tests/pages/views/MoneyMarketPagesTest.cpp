@@ -5,6 +5,7 @@
 
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
+#include "outside/muUI/HtmlExternalLink.h"
 #include "outside/muStock/muStockConstants.h"
 #include "pages/document/muDoc.h"
 #include "pages/views/TickChartModuleViews.h"
@@ -17,6 +18,8 @@
 #include <utility>
 
 namespace {
+
+const UINT kCmdBack = 6201;
 
 class MoneyMarketPagesTest : public CStartedProgram {
 protected:
@@ -63,17 +66,37 @@ TEST_F(MoneyMarketPagesTest, TheRateAndTermPagesShowTheMarketsDealsAndRates)
     EXPECT_EQ(pKey->GetSymbolType(), 32);
     pChart->BuildMinuteSeries(pKey);
     const size_t nAll = pChart->GetBuckets().GetBuckets().size();
+    // The detail page above the chart is the HTML server's filter page.
+    CTickChartChequeRateHtmlWnd& page = pView->GetDetailPage();
+    EXPECT_NE(page.GetAddress().Find("/zulweb/muv1.aspx?a=S&c=10"), -1) << page.GetAddress().GetString();
+    CRect rcPage, rcPane, rcView;
+    page.GetWindowRect(&rcPage);
+    pView->GetPane().GetWindowRect(&rcPane);
+    pView->GetClientRect(&rcView);
+    EXPECT_EQ(rcPage.Height(), rcView.Height() / 3);
+    EXPECT_EQ(rcPane.top, rcPage.bottom);
     SaveWindowPng(MainFrame()->GetSafeHwnd(), "pages/mm-rate-chart");
-    const CString strText = "10,1,14-1-1";
-    pView->SendMessage(WM_MM_FILTER_TEXT, 0, reinterpret_cast<LPARAM>(&strText));
+    // A choice on the page, as its link calls the program.
+    ASSERT_TRUE(CallHtmlExternalLink(&page, "zulext:ExtraCallA?10,1,14&1&1"));
     PumpUntilIdle();
     EXPECT_EQ(pView->IsCategoryShown(1), 0);
     EXPECT_FALSE(pView->IsTermInRange(30));
     EXPECT_LE(pChart->GetBuckets().GetBuckets().size(), nAll);
     CString strState;
     ASSERT_TRUE(pView->GetStateText(&strState));
-    EXPECT_EQ(strState, strText);
+    EXPECT_EQ(strState, "10,1,14-1-1");
     SaveWindowPng(MainFrame()->GetSafeHwnd(), "pages/mm-rate-chart-filtered");
+    // Another page and back through the history: the filter comes back.
+    ASSERT_NE(OpenModule<CTickChartChequeSymbolRateBaseModuleWnd>("module://20"), nullptr);
+    MainFrame()->SendMessage(WM_COMMAND, kCmdBack, 0);
+    PumpUntilIdle();
+    auto* pBack = dynamic_cast<CTickChartChequeRateBaseModuleWnd*>(ActiveDoc()->GetContentWnd());
+    ASSERT_NE(pBack, nullptr) << ActiveAddress();
+    EXPECT_EQ(pBack->IsCategoryShown(1), 0);
+    EXPECT_FALSE(pBack->IsTermInRange(30));
+    CString strBack;
+    pBack->GetDetailPage().GetFilterText(CString(), CString(), CString(), strBack);
+    EXPECT_EQ(strBack, "10,1,14-1-1");
 
     auto* pTerms = OpenModule<CTickChartChequeSymbolRateBaseModuleWnd>("module://20");
     ASSERT_NE(pTerms, nullptr);
