@@ -48,6 +48,16 @@ BEGIN_MESSAGE_MAP(CTickChartBaseModuleWnd, CChildViewWnd)
     ON_UPDATE_COMMAND_UI_RANGE(kFirstToolCommand, kLastToolCommand, OnUpdateDrawToolCommand)
 END_MESSAGE_MAP()
 
+CTickChartBaseModuleWnd::CTickChartBaseModuleWnd() : CTickChartBaseModuleWnd(new CTickChartPaneModuleWnd)
+{
+}
+
+CTickChartBaseModuleWnd::CTickChartBaseModuleWnd(CTickChartPaneModuleWnd* pPane) : m_pPane(pPane), m_wndPane(*pPane)
+{
+}
+
+CTickChartBaseModuleWnd::~CTickChartBaseModuleWnd() = default;
+
 CTickChartBaseModuleWnd* CTickChartBaseModuleWnd::SetModuleKind(int nKind)
 {
     m_nModuleKind = nKind;

@@ -12,6 +12,7 @@
 #include "panes/tick/TickChartPaneModuleWnd.h"
 
 #include <functional>
+#include <memory>
 
 #define TICKMODULE_PANE_ID 9285
 
@@ -20,7 +21,8 @@ class CModeData;
 class CTickChartBaseModuleWnd : public CChildViewWnd {
     DECLARE_DYNCREATE(CTickChartBaseModuleWnd)
 public:
-    CTickChartBaseModuleWnd() = default;
+    CTickChartBaseModuleWnd();
+    ~CTickChartBaseModuleWnd() override;
 
     void InitialUpdate() override;
     // The view's windows at their places, scaled to the page; modes 1 and 2
@@ -35,6 +37,8 @@ public:
     CTickChartPaneModuleWnd& GetPane() { return m_wndPane; }
 
 protected:
+    // A view whose pane is of a class of its own hands it over to keep.
+    explicit CTickChartBaseModuleWnd(CTickChartPaneModuleWnd* pPane);
     // The pane fills the view; a view with controls above it places them first.
     virtual void LayoutContent(int cx, int cy);
     // After a font-size or colour-set change reached the pane.
@@ -59,7 +63,8 @@ protected:
     afx_msg void OnUpdateDrawToolCommand(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
-    CTickChartPaneModuleWnd m_wndPane;
+    std::unique_ptr<CTickChartPaneModuleWnd> m_pPane;
+    CTickChartPaneModuleWnd& m_wndPane;
     int m_nModuleKind = 0;
 };
 

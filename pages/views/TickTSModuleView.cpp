@@ -14,7 +14,12 @@ BEGIN_MESSAGE_MAP(CTickTSBaseModuleWnd, CTickChartBaseModuleWnd)
     ON_MESSAGE(WM_MM_FILTER_TEXT, OnFilterText)
 END_MESSAGE_MAP()
 
-CTickTSBaseModuleWnd::CTickTSBaseModuleWnd()
+CTickTSBaseModuleWnd::CTickTSBaseModuleWnd() : CTickTSBaseModuleWnd(new CTickPaneTSModuleWnd)
+{
+}
+
+CTickTSBaseModuleWnd::CTickTSBaseModuleWnd(CTickPaneTSModuleWnd* pPane)
+    : CTickChartBaseModuleWnd(pPane), m_pTSPane(pPane)
 {
     SetModuleKind(kDealList);
 }

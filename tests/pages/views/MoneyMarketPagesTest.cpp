@@ -121,13 +121,34 @@ TEST_F(MoneyMarketPagesTest, TheRateAndTermPagesShowTheMarketsDealsAndRates)
     EXPECT_EQ(strDate.Right(strExpected.GetLength()), strExpected);
     SaveWindowPng(MainFrame()->GetSafeHwnd(), "pages/mm-term-rate-strip");
 
+    // A quarter of an hour of the market's deals.
+    AdvanceClock(15 * 60 * 1000);
+    AdvanceTime(3000);
+    PumpUntilIdle();
     auto* pDeals = OpenModule<CTickTSBaseModuleWnd>("module://19");
     ASSERT_NE(pDeals, nullptr);
     EXPECT_EQ(Shown(pDeals), "SIRQ.TW");
     ASSERT_NE(pDeals->GetList(), nullptr);
+    // The detail strip above the list: its page's choice filters the list,
+    // and it is told the trading date.
+    RUVChequeRateDetailHtmlWnd& strip = pDeals->GetTSPane().GetDetailWnd();
+    EXPECT_NE(strip.GetAddress().Find("/zulweb/muv1.aspx?a=S&c=12"), -1) << strip.GetAddress().GetString();
+    EXPECT_EQ(strip.GetNotifyWnd(), pDeals->GetList()->GetSafeHwnd());
+    CRect rcStrip, rcList;
+    strip.GetWindowRect(&rcStrip);
+    pDeals->GetList()->GetWindowRect(&rcList);
+    EXPECT_GE(rcStrip.Height(), CTickPaneTSModuleWnd::DetailBandHeight(strip.GetRowCount(), 0));
+    EXPECT_GE(rcList.top, rcStrip.bottom);
+    EXPECT_EQ(strip.GetTradeDate(), CTickChartModuleWnd::TradingDateText(pDeals->GetPane().GetStockKey()));
+    EXPECT_FALSE(pDeals->GetList()->GetDisplayRows().empty());
+    ASSERT_TRUE(CallHtmlExternalLink(&strip, "zulext:ExtraCallC?10,1,90&3&1,2"));
+    PumpUntilIdle();
+    ASSERT_FALSE(pDeals->GetList()->GetDisplayRows().empty());
+    for (int nTick : pDeals->GetList()->GetDisplayRows())
+        ASSERT_EQ(pDeals->GetList()->GetRowField(nTick, MU_FIELD_DEALID + 1), 3);
     pDeals->GetList()->SendMessage(WM_MM_SELECT_KIND, 1, 0);
     CString strListState;
     ASSERT_TRUE(pDeals->GetStateText(&strListState));
-    EXPECT_EQ(strListState, "31&1");
+    EXPECT_EQ(strListState, "4&1");
     SaveWindowPng(MainFrame()->GetSafeHwnd(), "pages/mm-ts-list");
 }

@@ -268,3 +268,16 @@ TEST_F(TickChartModuleViewsTest, TheDealListFiltersItsRowsAndKeepsItsState)
 }
 
 } // namespace
+
+// The deal list's strip takes 12 pixels and its rows of at least 12 pixels
+// each above the list.
+TEST(TickPaneTSModuleWnd, TheDetailStripsBandGrowsWithTheLineHeight)
+{
+    struct {
+        int nRows;
+        int nLineHeight;
+        int nBand;
+    } const cases[] = {{8, 10, 108}, {8, 12, 108}, {8, 16, 140}, {-1, 10, 24}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CTickPaneTSModuleWnd::DetailBandHeight(c.nRows, c.nLineHeight), c.nBand) << c.nLineHeight;
+}
