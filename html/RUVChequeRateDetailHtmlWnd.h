@@ -13,6 +13,8 @@ public:
     void BuildUrl() override;
     void SetNotifyWnd(HWND hWnd) { m_hNotifyWnd = hWnd; }
     HWND GetNotifyWnd() const { return m_hNotifyWnd; }
+    // The window named gets the strip's filter, so that both show the same.
+    void SendFilterToNotifyWnd() { SendFilterText(m_hNotifyWnd); }
     // The text rows the strip takes in its pane.
     int GetRowCount() const { return 8; }
     // "%Y/%m/%d", or "--/--/--" without a date.

@@ -66,6 +66,7 @@ void CTickPaneTSModuleWnd::InitialUpdate()
         if (pChild != NULL && pChild->GetSafeHwnd() != NULL)
             m_DetailWnd.SetNotifyWnd(pChild->GetSafeHwnd());
     }
+    m_DetailWnd.SendFilterToNotifyWnd();
     PushTradeDate();
     CClientDC dc(this);
     DrawLayout(&dc, GetModeData(TRUE)->GetCurrentLayout());

@@ -141,6 +141,8 @@ TEST_F(MoneyMarketPagesTest, TheRateAndTermPagesShowTheMarketsDealsAndRates)
     EXPECT_GE(rcList.top, rcStrip.bottom);
     EXPECT_EQ(strip.GetTradeDate(), CTickChartModuleWnd::TradingDateText(pDeals->GetPane().GetStockKey()));
     EXPECT_FALSE(pDeals->GetList()->GetDisplayRows().empty());
+    // The list starts with the strip's filter.
+    EXPECT_TRUE(pDeals->GetList()->GetFilter().IsTermInRange(180));
     ASSERT_TRUE(CallHtmlExternalLink(&strip, "zulext:ExtraCallC?10,1,90&3&1,2"));
     PumpUntilIdle();
     ASSERT_FALSE(pDeals->GetList()->GetDisplayRows().empty());
