@@ -20,6 +20,17 @@ public:
     BOOL GetDataPriceRange(CStockAttr* pKey, int* pMax, int* pMin) override;
     BOOL RecalcScales(CDC* pDC, CStockKey* pKey, BOOL bNewData) override;
     void OnWindowStatus(BOOL bActive) override;
+    // The chart lies below the title band.
+    BOOL CalcLayout(CDC* pDC, int left, int top, int right, int bottom, CRect* pPlot, CRect* pPrice,
+        CRect* pPriceAxis, CRect* pVolume, CRect* pVolumeAxis, CRect* pVolumeRightAxis, CRect* pInd,
+        CRect* pIndAxis, CRect* pTimeAxis) override;
+    void DrawContent(CDC* pDC) override;
+    void Print(CDC* pDC, int nScale) override;
+
+    // The two-line band above the chart: the page's name in the larger font,
+    // the trading date in the smaller one; FALSE when both lines do not fit.
+    BOOL CalcTitleBand(CDC* pDC, CRect rcClient, CRect* pBand);
+    void DrawTitleBand(CDC* pDC, CRect rcBand);
 
     // The buckets anew from the key's deal series; FALSE without deals.
     BOOL BuildMinuteSeries(CStockKey* pKey);
@@ -36,6 +47,9 @@ public:
     static std::vector<CChequeDeal> ReadDeals(CStockKey* pKey);
 
 protected:
+    // The band drawn over the top of what the chart drew.
+    void DrawTitleOver(CDC* pDC);
+
     afx_msg LRESULT OnFilterText(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 

@@ -149,6 +149,15 @@ TEST_F(TickChartModuleViewsTest, TheRatePageKeepsTheFilterItsPageHandsOver)
     auto* pChart = dynamic_cast<CTickChartChequeRateModuleWnd*>(pView->GetPane().GetChild(0));
     ASSERT_NE(pChart, nullptr);
     EXPECT_EQ(pChart->GetDealFilter(), &pView->GetDealFilter());
+    // The chart lies below its two-line title band.
+    CRect rcClient, rcBand, rcPlot;
+    pChart->GetClientRect(&rcClient);
+    ASSERT_TRUE(pChart->CalcTitleBand(NULL, rcClient, &rcBand));
+    EXPECT_GT(rcBand.Height(), 0);
+    CClientDC dc(pChart);
+    ASSERT_TRUE(pChart->GetPlotRect(&dc, &rcPlot));
+    EXPECT_GE(rcPlot.top, rcBand.bottom);
+    EXPECT_FALSE(pChart->CalcTitleBand(NULL, CRect(0, 0, 100, 3), &rcBand));
     CString strState;
     EXPECT_FALSE(pView->GetStateText(&strState));
     const CString strText = "10,7,14-2,5-2";
