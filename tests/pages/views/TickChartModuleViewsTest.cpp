@@ -274,6 +274,11 @@ TEST_F(TickChartModuleViewsTest, TheDealListFiltersItsRowsAndKeepsItsState)
     EXPECT_EQ(CTickTSModuleWnd::FieldText(MU_FIELD_DEALID + 1, 6), CTickTSModuleWnd::FieldText(MU_FIELD_DEALID + 2, 0));
     EXPECT_NE(CTickTSModuleWnd::FieldText(MU_FIELD_DEALID + 4, 1), CTickTSModuleWnd::FieldText(MU_FIELD_DEALID + 4, 2));
     EXPECT_EQ(CTickTSModuleWnd::FieldText(MU_FIELD_TICKVOL, 250000), "250000");
+    // The deal id has a column of its own, after the volume.
+    EXPECT_EQ(CTickTSModuleWnd::FieldText(MU_FIELD_DEALID, 1234), "1234");
+    EXPECT_FALSE(pList->GetColumnTitle(MU_FIELD_DEALID).IsEmpty());
+    EXPECT_GT(pList->GetColumnWidths()[3], 0);
+    EXPECT_GT(pList->GetColumnWidths()[7], 0);
 }
 
 } // namespace
