@@ -6,6 +6,7 @@
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"
 #include "pages/views/TickTSModuleView.h"
+#include "pages/views/muView.h"
 
 #include "panes/PaneFrame.h"
 #include "panes/tick/TickChartChequeAccRateModuleWnd.h"
@@ -180,6 +181,46 @@ CString ShownSymbol(CTickChartBaseModuleWnd* pView)
     CString strSymbol;
     pView->GetActiveSymbolID(&strSymbol);
     return strSymbol;
+}
+
+// A printed term page holds the panel at the top and the pane below it,
+// each as it prints alone.
+TEST_F(TickChartModuleViewsTest, ATermPagePrintsItsPanelAboveItsPane)
+{
+    auto* pView = OpenView<CTickChartChequeSymbolRateBaseModuleWnd>("rit01.TW");
+    ASSERT_NE(pView, nullptr);
+    CRect rcView, rcPanel;
+    pView->GetClientRect(&rcView);
+    pView->GetPanel().GetWindowRect(&rcPanel);
+    pView->ScreenToClient(&rcPanel);
+    ASSERT_GT(rcPanel.Height(), 4);
+    CClientDC screen(pView);
+    struct CCanvas {
+        CDC dc;
+        CBitmap bitmap;
+    } page, panel, pane;
+    for (CCanvas* p : {&page, &panel, &pane}) {
+        ASSERT_TRUE(p->dc.CreateCompatibleDC(&screen));
+        ASSERT_TRUE(p->bitmap.CreateCompatibleBitmap(&screen, rcView.Width(), rcView.Height()));
+        p->dc.SelectObject(&p->bitmap);
+        p->dc.FillSolidRect(rcView, RGB(1, 2, 3));
+    }
+    // At this size the page prints at its own scale.
+    ASSERT_EQ(CmuView::PrintScale(page.dc.GetDeviceCaps(HORZRES), page.dc.GetDeviceCaps(VERTRES), rcView.Width(),
+                  rcView.Height()),
+        1);
+    pView->Print(&page.dc, 0, 0, NULL);
+    pView->GetPanel().Print(&panel.dc);
+    pView->GetPane().Print(&pane.dc, 1);
+    int nChecked = 0;
+    for (int y = 1; y < rcView.Height() - 1; y += 7) {
+        for (int x = 1; x < rcView.Width() - 1; x += 13) {
+            const COLORREF cr = y < rcPanel.bottom ? panel.dc.GetPixel(x, y) : pane.dc.GetPixel(x, y - rcPanel.bottom);
+            ASSERT_EQ(page.dc.GetPixel(x, y), cr) << x << "," << y;
+            ++nChecked;
+        }
+    }
+    EXPECT_GT(nChecked, 100);
 }
 
 // Each radio button of the panel switches the chart to its term; the
