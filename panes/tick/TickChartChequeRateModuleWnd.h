@@ -27,6 +27,14 @@ public:
     void DrawContent(CDC* pDC) override;
     void Print(CDC* pDC, int nScale) override;
 
+    // The data window of a bucket: its time, rate, difference from the mid
+    // rate and its ratio, volume and the day's volume to it; nothing outside
+    // the buckets.
+    int GetPriceInfoRows(int nIndex, CStockKey* pKey, CInfoRow* pRows, BOOL bCursorValue, double dValue,
+        BOOL bPriceSubChart, int left, int top, int right, int bottom) override;
+    // A rate in the key's decimals, "%.4f"; "--" for none.
+    static CString RateText(CStockAttr* pAttr, int nRate);
+
     // The two-line band above the chart: the page's name in the larger font,
     // the trading date in the smaller one; FALSE when both lines do not fit.
     BOOL CalcTitleBand(CDC* pDC, CRect rcClient, CRect* pBand);

@@ -3,6 +3,7 @@
 // and the two term-rate pages switching their terms.
 #include "tests/app/StartedProgram.h"
 
+#include "charts/tools/InfoRow.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUI/HtmlExternalLink.h"
@@ -153,4 +154,26 @@ TEST_F(MoneyMarketPagesTest, TheRateAndTermPagesShowTheMarketsDealsAndRates)
     ASSERT_TRUE(pDeals->GetStateText(&strListState));
     EXPECT_EQ(strListState, "4&1");
     SaveWindowPng(MainFrame()->GetSafeHwnd(), "pages/mm-ts-list");
+
+    // A quarter of an hour on, the rate chart's data window reads a minute's bucket.
+    auto* pRates = OpenModule<CTickChartChequeRateBaseModuleWnd>("module://18");
+    ASSERT_NE(pRates, nullptr);
+    auto* pRateChart = dynamic_cast<CTickChartChequeRateModuleWnd*>(pRates->GetPane().GetChild(0));
+    ASSERT_NE(pRateChart, nullptr);
+    pRateChart->BuildMinuteSeries(pRates->GetPane().GetStockKey());
+    const std::vector<CChequeBucket>& buckets = pRateChart->GetBuckets().GetBuckets();
+    ASSERT_FALSE(buckets.empty());
+    CInfoRow rows[16];
+    const int nRows = pRateChart->GetPriceInfoRows(
+        0, pRates->GetPane().GetStockKey(), rows, TRUE, buckets[0].nRate, TRUE, 0, 0, 0, 0);
+    ASSERT_EQ(nRows, 8);
+    CString strTime;
+    strTime.Format("%02d:%02d", buckets[0].nTime / 3600, buckets[0].nTime / 60 % 60);
+    EXPECT_EQ(rows[1].m_strValue, strTime);
+    EXPECT_EQ(rows[2].m_strValue, CTickChartChequeRateModuleWnd::RateText(pRates->GetPane().GetStockKey(), buckets[0].nRate));
+    EXPECT_EQ(rows[2].m_strValue.GetLength() - rows[2].m_strValue.Find('.'), 5);
+    EXPECT_EQ(rows[7].m_strValue, rows[2].m_strValue);
+    EXPECT_EQ(pRateChart->GetPriceInfoRows(static_cast<int>(buckets.size()), pRates->GetPane().GetStockKey(), rows,
+                  FALSE, 0, TRUE, 0, 0, 0, 0),
+        0);
 }
