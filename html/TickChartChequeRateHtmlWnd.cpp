@@ -60,6 +60,8 @@ int CTickChartChequeRateHtmlWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     CColorSet* pColors = GetColorSetOf(this);
     if (pColors == NULL)
         return -1;
+    // The page takes the colour set's style sheet at the window's font size.
+    SetStyleSheetOn(TRUE);
     auto* pHtml = new (std::nothrow) CMUHtmlCtrl;
     if (pHtml == NULL)
         return -1;
