@@ -52,6 +52,8 @@ const std::map<CString, CCall>& Calls()
         {"SetSymbolList", [](CHtmlExternal& e, const CArgs& a) { e.SetSymbolList(a[0]); }},
         {"ExtraCallE", [](CHtmlExternal& e, const CArgs& a) { e.ExtraCallE(a[0]); }},
         {"SetNamedValue", [](CHtmlExternal& e, const CArgs& a) { e.SetNamedValue(a[0], a[1]); }},
+        {"ExtraCallA", [](CHtmlExternal& e, const CArgs& a) { e.ExtraCallA(a[0], a[1], a[2]); }},
+        {"ExtraCallC", [](CHtmlExternal& e, const CArgs& a) { e.ExtraCallC(a[0], a[1], a[2]); }},
     };
     return calls;
 }

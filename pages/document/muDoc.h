@@ -42,6 +42,9 @@ public:
     CString GetWebUrl() const { return m_strWebUrl; }
     BOOL IsHelp() const { return m_bHelp; }
     CNavHistory& GetNavHistory() { return m_NavHistory; }
+    // The state text the history keeps for the page that opens or shows:
+    // a step back or forward sets the address only once the page is open.
+    CString GetKeptStateText();
     CMainFrame* GetMainFrame() const;
     CChildViewWnd* GetContentWnd() const;
 

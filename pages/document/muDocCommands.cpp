@@ -11,6 +11,7 @@
 #include "outside/muUtil/XmlAttrSet.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "pages/ZULXML.h"
+#include "pages/document/NavRecord.h"
 #include "pages/layout/AttrSetPtr.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
@@ -282,6 +283,15 @@ BOOL CmuDoc::WriteLinkFile(const CPageUrl& url, const CString& strPath)
         return FALSE;
     }
     return WriteTextFile(strPath, XmlFileText(pRoot.get()));
+}
+
+CString CmuDoc::GetKeptStateText()
+{
+    CNavRecord* pRecord = m_NavHistory.GetActiveRecord();
+    if (pRecord != NULL && pRecord->GetUrl().GetUrl().CompareNoCase(m_url.GetUrl()) == 0
+        && !pRecord->GetUrl().GetExtra().IsEmpty())
+        return pRecord->GetUrl().GetExtra();
+    return m_url.GetExtra();
 }
 
 BOOL CmuDoc::GetContentStateText(CString& strState)

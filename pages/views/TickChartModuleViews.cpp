@@ -6,6 +6,7 @@
 #include "charts/tools/ToolPaneBase.h"
 #include "frame/MainFrame.h"
 #include "pages/document/muDoc.h"
+#include "pages/views/muView.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneFrameToolCommands.h"
 #include "panes/PaneWnd.h"
@@ -20,6 +21,7 @@ namespace {
 const UINT kFirstToolCommand = 6231;
 const UINT kLastToolCommand = 6245;
 const int kInspectorTool = 13;
+const int kPrintTop = 200;
 const DWORD kPaneStyle = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN;
 
 CToolMgr* ToolMgrOf(CWnd* pWnd)
@@ -45,6 +47,16 @@ BEGIN_MESSAGE_MAP(CTickChartBaseModuleWnd, CChildViewWnd)
     ON_COMMAND_RANGE(kFirstToolCommand, kLastToolCommand, OnDrawToolCommand)
     ON_UPDATE_COMMAND_UI_RANGE(kFirstToolCommand, kLastToolCommand, OnUpdateDrawToolCommand)
 END_MESSAGE_MAP()
+
+CTickChartBaseModuleWnd::CTickChartBaseModuleWnd() : CTickChartBaseModuleWnd(new CTickChartPaneModuleWnd)
+{
+}
+
+CTickChartBaseModuleWnd::CTickChartBaseModuleWnd(CTickChartPaneModuleWnd* pPane) : m_pPane(pPane), m_wndPane(*pPane)
+{
+}
+
+CTickChartBaseModuleWnd::~CTickChartBaseModuleWnd() = default;
 
 CTickChartBaseModuleWnd* CTickChartBaseModuleWnd::SetModuleKind(int nKind)
 {
@@ -73,12 +85,40 @@ void CTickChartBaseModuleWnd::InitialUpdate()
     m_wndPane.InitialUpdate();
 }
 
-void CTickChartBaseModuleWnd::Print(CDC* pDC, int, int nMode, CPrintInfo* pInfo)
+void CTickChartBaseModuleWnd::Print(CDC* pDC, int, int nMode, CPrintInfo*)
 {
-    if (m_wndPane.GetSafeHwnd() == NULL)
+    if (pDC == NULL || m_wndPane.GetSafeHwnd() == NULL)
         return;
-    m_wndPane.PrintPage(pDC, static_cast<short>(nMode), pInfo != NULL ? static_cast<int>(pInfo->m_nCurPage) : 0,
-        pInfo != NULL ? static_cast<int>(pInfo->GetMaxPage()) : 0);
+    CRect rc;
+    GetClientRect(&rc);
+    const int w = std::max(1, rc.Width());
+    const int h = std::max(1, rc.Height());
+    const int nHorz = pDC->GetDeviceCaps(HORZRES);
+    const int s = CmuView::PrintScale(nHorz, pDC->GetDeviceCaps(VERTRES), w, h);
+    const BOOL bCentred = (nMode & 0xFFFF) == 1 || (nMode & 0xFFFF) == 2;
+    const int x = bCentred ? (nHorz - w * s) / 2 : 0;
+    const int y = bCentred ? kPrintTop : 0;
+    pDC->SetMapMode(MM_ANISOTROPIC);
+    pDC->SetWindowExt(w, h);
+    pDC->SetViewportExt(w * s, h * s);
+    const CPoint ptOrigin = pDC->SetViewportOrg(0, 0);
+    pDC->SetViewportOrg(ptOrigin.x + x, ptOrigin.y + y);
+    PrintAbovePane(pDC, s);
+    PrintAtPlace(pDC, m_wndPane, s, [&] { m_wndPane.Print(pDC, s); });
+    pDC->SetViewportOrg(ptOrigin.x, ptOrigin.y);
+}
+
+void CTickChartBaseModuleWnd::PrintAtPlace(CDC* pDC, CWnd& wnd, int s, const std::function<void()>& print)
+{
+    if (wnd.GetSafeHwnd() == NULL)
+        return;
+    CRect rc;
+    wnd.GetWindowRect(&rc);
+    ScreenToClient(&rc);
+    const CPoint ptOld = pDC->SetViewportOrg(0, 0);
+    pDC->SetViewportOrg(ptOld.x + rc.left * s, ptOld.y + rc.top * s);
+    print();
+    pDC->SetViewportOrg(ptOld.x, ptOld.y);
 }
 
 CModeData* CTickChartBaseModuleWnd::GetModeData()
@@ -202,6 +242,12 @@ void CTickChartBaseModuleWnd::OnUpdateDrawToolCommand(CCmdUI* pCmdUI)
 IMPLEMENT_DYNCREATE(CTickChartChequeRateBaseModuleWnd, CTickChartBaseModuleWnd)
 
 BEGIN_MESSAGE_MAP(CTickChartChequeRateBaseModuleWnd, CTickChartBaseModuleWnd)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_ERASEBKGND()
+    ON_MESSAGE(WM_COLORSET_CHANGED, OnPageColorSetChanged)
+    ON_MESSAGE(WM_MU_REFRESH, OnPageRefresh)
+    ON_COMMAND_RANGE(TICK_FONT_LARGER_ID, TICK_FONT_DEFAULT_ID, OnPageFontSize)
     ON_MESSAGE(WM_MM_FILTER_TEXT, OnFilterText)
 END_MESSAGE_MAP()
 
@@ -210,15 +256,81 @@ CTickChartChequeRateBaseModuleWnd::CTickChartChequeRateBaseModuleWnd()
     SetModuleKind(1);
 }
 
+int CTickChartChequeRateBaseModuleWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CTickChartBaseModuleWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    return m_wndHtml.Create(NULL, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, 0) ? 0 : -1;
+}
+
+void CTickChartChequeRateBaseModuleWnd::OnDestroy()
+{
+    if (m_wndHtml.GetSafeHwnd() != NULL)
+        m_wndHtml.DestroyWindow();
+    if (m_wndPane.GetSafeHwnd() != NULL)
+        m_wndPane.DestroyWindow();
+    CTickChartBaseModuleWnd::OnDestroy();
+}
+
+BOOL CTickChartChequeRateBaseModuleWnd::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
 void CTickChartChequeRateBaseModuleWnd::InitialUpdate()
 {
     CTickChartBaseModuleWnd::InitialUpdate();
-    CmuDoc* pDoc = GetDocument();
-    if (pDoc == NULL)
-        return;
-    const CString strKept = pDoc->GetPageUrl().GetExtra();
-    if (!strKept.IsEmpty())
-        SendMessage(WM_MM_FILTER_TEXT, 0, reinterpret_cast<LPARAM>(&strKept));
+    if (m_wndHtml.GetSafeHwnd() != NULL)
+        m_wndHtml.InitialUpdate();
+    if (CTickModeData* pData = m_wndPane.GetSafeHwnd() != NULL ? m_wndPane.GetModeData(TRUE) : NULL)
+        pData->SetShowTitle(0);
+    CRect rc;
+    GetClientRect(&rc);
+    if (rc.Width() > 0 && rc.Height() > 0)
+        LayoutContent(rc.Width(), rc.Height());
+}
+
+void CTickChartChequeRateBaseModuleWnd::LayoutContent(int cx, int cy)
+{
+    if (m_wndHtml.GetSafeHwnd() != NULL) {
+        m_wndHtml.MoveWindow(0, 0, cx, cy / 3);
+        m_wndHtml.Invalidate();
+    }
+    if (m_wndPane.GetSafeHwnd() != NULL) {
+        m_wndPane.MoveWindow(0, cy / 3, cx, cy - cy / 3);
+        m_wndPane.Invalidate();
+    }
+}
+
+void CTickChartChequeRateBaseModuleWnd::PrintAbovePane(CDC* pDC, int s)
+{
+    PrintAtPlace(pDC, m_wndHtml, s, [&] { m_wndHtml.PrintTo(pDC, s); });
+}
+
+LRESULT CTickChartChequeRateBaseModuleWnd::OnPageColorSetChanged(WPARAM wParam, LPARAM lParam)
+{
+    OnColorSetChanged(wParam, lParam);
+    if (m_wndHtml.GetSafeHwnd() != NULL)
+        m_wndHtml.SendMessage(WM_COLORSET_CHANGED, 0, 0);
+    return 1;
+}
+
+LRESULT CTickChartChequeRateBaseModuleWnd::OnPageRefresh(WPARAM wParam, LPARAM lParam)
+{
+    if (m_wndHtml.GetSafeHwnd() != NULL)
+        m_wndHtml.SendMessage(WM_MU_REFRESH, 0, 0);
+    return OnRefresh(wParam, lParam);
+}
+
+void CTickChartChequeRateBaseModuleWnd::OnPageFontSize(UINT nID)
+{
+    OnFontSize(nID);
+    if (m_wndHtml.GetSafeHwnd() != NULL)
+        m_wndHtml.SendMessage(WM_COMMAND, nID, 0);
+    CRect rc;
+    GetClientRect(&rc);
+    if (rc.Width() > 0 && rc.Height() > 0)
+        LayoutContent(rc.Width(), rc.Height());
 }
 
 BOOL CTickChartChequeRateBaseModuleWnd::GetStateText(CString* pText)
@@ -353,6 +465,11 @@ void CTickChartChequeSymbolRateBaseModuleWnd::OnPaneLookChanged()
         LayoutContent(rc.Width(), rc.Height());
 }
 
+void CTickChartChequeSymbolRateBaseModuleWnd::PrintAbovePane(CDC* pDC, int s)
+{
+    PrintAtPlace(pDC, m_wndCtrl, s, [&] { m_wndCtrl.Print(pDC); });
+}
+
 void CTickChartChequeSymbolRateBaseModuleWnd::LayoutContent(int cx, int cy)
 {
     int nTop = 0;
@@ -428,6 +545,11 @@ void CTickChartChequeAccRateBaseModuleWnd::OnPaneLookChanged()
     GetClientRect(&rc);
     if (rc.Width() > 0 && rc.Height() > 0)
         LayoutContent(rc.Width(), rc.Height());
+}
+
+void CTickChartChequeAccRateBaseModuleWnd::PrintAbovePane(CDC* pDC, int s)
+{
+    PrintAtPlace(pDC, m_wndStrip, s, [&] { m_wndStrip.Print(pDC, s); });
 }
 
 void CTickChartChequeAccRateBaseModuleWnd::LayoutContent(int cx, int cy)

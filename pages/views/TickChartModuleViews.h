@@ -4,11 +4,15 @@
 // The money-market views set the module kind in their constructors.
 #pragma once
 
+#include "html/TickChartChequeRateHtmlWnd.h"
 #include "pages/views/ChildViewWnd.h"
 #include "panes/tick/MoneyMarketFilter.h"
 #include "panes/tick/btnWnd.h"
 #include "tools/CtrlWnd.h"
 #include "panes/tick/TickChartPaneModuleWnd.h"
+
+#include <functional>
+#include <memory>
 
 #define TICKMODULE_PANE_ID 9285
 
@@ -17,9 +21,12 @@ class CModeData;
 class CTickChartBaseModuleWnd : public CChildViewWnd {
     DECLARE_DYNCREATE(CTickChartBaseModuleWnd)
 public:
-    CTickChartBaseModuleWnd() = default;
+    CTickChartBaseModuleWnd();
+    ~CTickChartBaseModuleWnd() override;
 
     void InitialUpdate() override;
+    // The view's windows at their places, scaled to the page; modes 1 and 2
+    // centre it and leave room above.
     void Print(CDC* pDC, int nUnused, int nMode, CPrintInfo* pInfo) override;
     BOOL GetActiveSymbolID(CString* pOut) override;
     // The pane's settings; NULL before its window exists.
@@ -30,10 +37,17 @@ public:
     CTickChartPaneModuleWnd& GetPane() { return m_wndPane; }
 
 protected:
+    // A view whose pane is of a class of its own hands it over to keep.
+    explicit CTickChartBaseModuleWnd(CTickChartPaneModuleWnd* pPane);
     // The pane fills the view; a view with controls above it places them first.
     virtual void LayoutContent(int cx, int cy);
     // After a font-size or colour-set change reached the pane.
     virtual void OnPaneLookChanged() {}
+    // What the view shows above the pane, printed at scale s with the DC's
+    // origin at the view's.
+    virtual void PrintAbovePane(CDC*, int) {}
+    // The DC's origin moves to the window's place in the view while it prints.
+    void PrintAtPlace(CDC* pDC, CWnd& wnd, int s, const std::function<void()>& print);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -49,7 +63,8 @@ protected:
     afx_msg void OnUpdateDrawToolCommand(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
-    CTickChartPaneModuleWnd m_wndPane;
+    std::unique_ptr<CTickChartPaneModuleWnd> m_pPane;
+    CTickChartPaneModuleWnd& m_wndPane;
     int m_nModuleKind = 0;
 };
 
@@ -60,9 +75,10 @@ class CTickChartChequeRateBaseModuleWnd : public CTickChartBaseModuleWnd, public
 public:
     CTickChartChequeRateBaseModuleWnd();
 
-    // A page come back to through the history brings its filter along.
+    // The detail page hands over the filter the history kept for the page.
     void InitialUpdate() override;
     const CMoneyMarketFilter& GetDealFilter() const override { return m_filter; }
+    CTickChartChequeRateHtmlWnd& GetDetailPage() { return m_wndHtml; }
     int IsCategoryShown(int nIndex) const { return m_filter.IsCategoryShown(nIndex); }
     int IsKindShown(int nIndex) const { return m_filter.IsKindShown(nIndex); }
     BOOL IsTermInRange(int nDays) const { return m_filter.IsTermInRange(nDays); }
@@ -71,10 +87,21 @@ public:
     BOOL GetStateText(CString* pText) override;
 
 protected:
+    // The detail page takes the top third.
+    void LayoutContent(int cx, int cy) override;
+    void PrintAbovePane(CDC* pDC, int s) override;
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg LRESULT OnPageColorSetChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPageRefresh(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnPageFontSize(UINT nID);
     // lParam a CString*: a text that cannot be read keeps the filter.
     afx_msg LRESULT OnFilterText(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
+    CTickChartChequeRateHtmlWnd m_wndHtml;
     CMoneyMarketFilter m_filter;
     CString m_strFilterText;
 };
@@ -95,6 +122,7 @@ public:
 protected:
     void LayoutContent(int cx, int cy) override;
     void OnPaneLookChanged() override;
+    void PrintAbovePane(CDC* pDC, int s) override;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnRateButton(UINT nID);
@@ -121,6 +149,7 @@ public:
 protected:
     void LayoutContent(int cx, int cy) override;
     void OnPaneLookChanged() override;
+    void PrintAbovePane(CDC* pDC, int s) override;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     DECLARE_MESSAGE_MAP()

@@ -14,7 +14,12 @@ BEGIN_MESSAGE_MAP(CTickTSBaseModuleWnd, CTickChartBaseModuleWnd)
     ON_MESSAGE(WM_MM_FILTER_TEXT, OnFilterText)
 END_MESSAGE_MAP()
 
-CTickTSBaseModuleWnd::CTickTSBaseModuleWnd()
+CTickTSBaseModuleWnd::CTickTSBaseModuleWnd() : CTickTSBaseModuleWnd(new CTickPaneTSModuleWnd)
+{
+}
+
+CTickTSBaseModuleWnd::CTickTSBaseModuleWnd(CTickPaneTSModuleWnd* pPane)
+    : CTickChartBaseModuleWnd(pPane), m_pTSPane(pPane)
 {
     SetModuleKind(kDealList);
 }
@@ -29,8 +34,9 @@ void CTickTSBaseModuleWnd::InitialUpdate()
     CTickChartBaseModuleWnd::InitialUpdate();
     CmuDoc* pDoc = GetDocument();
     CTickTSModuleWnd* pList = GetList();
-    if (pDoc != NULL && pList != NULL && !pDoc->GetPageUrl().GetExtra().IsEmpty())
-        pList->SetListStateText(pDoc->GetPageUrl().GetExtra());
+    const CString strKept = pDoc != NULL ? pDoc->GetKeptStateText() : CString();
+    if (pList != NULL && !strKept.IsEmpty())
+        pList->SetListStateText(strKept);
 }
 
 BOOL CTickTSBaseModuleWnd::GetStateText(CString* pText)

@@ -29,9 +29,19 @@ BOOL AtTail(int nLastRow, const SCROLLINFO& si)
 
 } // namespace
 
-RUVBaseWnd::RUVBaseWnd() : m_anColumnWidth(TS_MAX_COLUMNS, 0), m_lastLimits(MU_NOVALUE, MU_NOVALUE)
+RUVBaseWnd::RUVBaseWnd() : m_anColumnWidth(RUV_MAX_COLUMNS, 0), m_lastLimits(MU_NOVALUE, MU_NOVALUE)
 {
-    CTickTSColumns::CopyLayouts(m_aColumnIds, m_anColumnCount);
+    int anLayouts[TS_LAYOUT_COUNT][TS_MAX_COLUMNS];
+    CTickTSColumns::CopyLayouts(anLayouts, m_anColumnCount);
+    SetColumnLayouts(anLayouts);
+}
+
+void RUVBaseWnd::SetColumnLayouts(const int anLayouts[TS_LAYOUT_COUNT][TS_MAX_COLUMNS])
+{
+    for (int r = 0; r < TS_LAYOUT_COUNT; ++r) {
+        std::fill(std::begin(m_aColumnIds[r]), std::end(m_aColumnIds[r]), 0);
+        std::copy(anLayouts[r], anLayouts[r] + TS_MAX_COLUMNS, m_aColumnIds[r]);
+    }
 }
 
 RUVBaseWnd::~RUVBaseWnd() = default;

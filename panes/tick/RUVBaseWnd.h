@@ -20,6 +20,10 @@ class CStockAttr;
 #define RUV_SCROLLBAR_ID 7600
 #define RUV_EXTRA_SERIES 28
 
+// A list's columns: the time-and-sales layouts' and up to two more of a list
+// of its own (the money market's deals take eight).
+#define RUV_MAX_COLUMNS (TS_MAX_COLUMNS + 2)
+
 class RUVBaseWnd : public CTickChildWnd {
     DECLARE_DYNCREATE(RUVBaseWnd)
 public:
@@ -114,6 +118,8 @@ public:
     int GetVolumeUnit(int nColumnId, CStockKey* pKey, int nRow);
 
 protected:
+    // The time-and-sales layouts as the list's columns, the places beyond them empty.
+    void SetColumnLayouts(const int anLayouts[TS_LAYOUT_COUNT][TS_MAX_COLUMNS]);
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
@@ -132,7 +138,7 @@ protected:
     void GetRowMark(int nRow, CString& strMark, CString& strSeparator);
     CString GetVolumeText(CStockKey* pKey, int nRow, int nField);
 
-    int m_aColumnIds[TS_LAYOUT_COUNT][TS_MAX_COLUMNS];
+    int m_aColumnIds[TS_LAYOUT_COUNT][RUV_MAX_COLUMNS];
     int m_anColumnCount[TS_LAYOUT_COUNT];
     int m_nLastRow = -1;
     std::vector<int> m_anColumnWidth;

@@ -106,7 +106,7 @@ CString RUVBaseWnd::GetVolumeText(CStockKey* pKey, int nRow, int nField)
 
 std::pair<std::vector<int>, BOOL> RUVBaseWnd::CalcHeaderWidths()
 {
-    std::vector<int> widths(TS_MAX_COLUMNS, 0);
+    std::vector<int> widths(RUV_MAX_COLUMNS, 0);
     CStockKey* pKey = GetStockKey();
     if (pKey == NULL)
         return {widths, FALSE};
@@ -119,7 +119,7 @@ std::pair<std::vector<int>, BOOL> RUVBaseWnd::CalcHeaderWidths()
 
 std::pair<std::vector<int>, BOOL> RUVBaseWnd::CalcRowWidths()
 {
-    std::vector<int> widths(TS_MAX_COLUMNS, 0);
+    std::vector<int> widths(RUV_MAX_COLUMNS, 0);
     CStockKey* pKey = GetStockKey();
     CClientDC dc(this);
     int nFirst = -1;

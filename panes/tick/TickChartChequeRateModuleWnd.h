@@ -5,10 +5,9 @@
 // mid rate of the day. Message 0x700 (the filter changed) recomputes it.
 #pragma once
 
+#include "html/ChequeRateMessages.h"
 #include "panes/tick/TickChartChequeRateBuckets.h"
 #include "panes/tick/TickChartModuleWnd.h"
-
-#define WM_MM_FILTER_TEXT 0x700
 
 class CMoneyMarketFilter;
 
@@ -21,6 +20,25 @@ public:
     BOOL GetDataPriceRange(CStockAttr* pKey, int* pMax, int* pMin) override;
     BOOL RecalcScales(CDC* pDC, CStockKey* pKey, BOOL bNewData) override;
     void OnWindowStatus(BOOL bActive) override;
+    // The chart lies below the title band.
+    BOOL CalcLayout(CDC* pDC, int left, int top, int right, int bottom, CRect* pPlot, CRect* pPrice,
+        CRect* pPriceAxis, CRect* pVolume, CRect* pVolumeAxis, CRect* pVolumeRightAxis, CRect* pInd,
+        CRect* pIndAxis, CRect* pTimeAxis) override;
+    void DrawContent(CDC* pDC) override;
+    void Print(CDC* pDC, int nScale) override;
+
+    // The data window of a bucket: its time, rate, difference from the mid
+    // rate and its ratio, volume and the day's volume to it; nothing outside
+    // the buckets.
+    int GetPriceInfoRows(int nIndex, CStockKey* pKey, CInfoRow* pRows, BOOL bCursorValue, double dValue,
+        BOOL bPriceSubChart, int left, int top, int right, int bottom) override;
+    // A rate in the key's decimals, "%.4f"; "--" for none.
+    static CString RateText(CStockAttr* pAttr, int nRate);
+
+    // The two-line band above the chart: the page's name in the larger font,
+    // the trading date in the smaller one; FALSE when both lines do not fit.
+    BOOL CalcTitleBand(CDC* pDC, CRect rcClient, CRect* pBand);
+    void DrawTitleBand(CDC* pDC, CRect rcBand);
 
     // The buckets anew from the key's deal series; FALSE without deals.
     BOOL BuildMinuteSeries(CStockKey* pKey);
@@ -37,6 +55,9 @@ public:
     static std::vector<CChequeDeal> ReadDeals(CStockKey* pKey);
 
 protected:
+    // The band drawn over the top of what the chart drew.
+    void DrawTitleOver(CDC* pDC);
+
     afx_msg LRESULT OnFilterText(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 

@@ -4,18 +4,14 @@
 #include "frame/MainFrame.h"
 #include "pages/document/muDoc.h"
 #include "pages/views/ChildViewWnd.h"
-#include "pages/views/muView.h"
 #include "panes/tick/TickChartChequeAccRateModuleWnd.h"
 #include "panes/tick/TickChartChequeRateModuleWnd.h"
 #include "panes/tick/TickChartChequeSymbolRateModuleWnd.h"
 #include "panes/tick/TickChartModuleWnd.h"
 #include "panes/tick/TickTSModuleWnd.h"
 
-#include <algorithm>
-
 namespace {
 const int kChartKind = 1;
-const int kPrintTop = 200;
 } // namespace
 
 IMPLEMENT_DYNCREATE(CTickChartPaneModuleWnd, CTickPaneWnd)
@@ -163,27 +159,4 @@ void CTickChartPaneModuleWnd::OnFrameCommand(UINT nID)
 {
     if (CMainFrame* pMain = GetMainFrameOf(this))
         pMain->SendMessage(WM_COMMAND, nID, 0);
-}
-
-void CTickChartPaneModuleWnd::PrintPage(CDC* pDC, short nMode, int, int)
-{
-    if (pDC == NULL)
-        return;
-    CRect rc;
-    GetClientRect(&rc);
-    const int w = std::max(1, rc.Width());
-    const int h = std::max(1, rc.Height());
-    const int nVert = pDC->GetDeviceCaps(VERTRES);
-    const int nHorz = pDC->GetDeviceCaps(HORZRES);
-    const int s = CmuView::PrintScale(nHorz, nVert, w, h);
-    const BOOL bCentred = nMode == 1 || nMode == 2;
-    const int x = bCentred ? (nHorz - w * s) / 2 : 0;
-    const int y = bCentred ? kPrintTop : 0;
-    pDC->SetMapMode(MM_ISOTROPIC);
-    pDC->SetWindowExt(w, h);
-    pDC->SetViewportExt(w * s, h * s);
-    const CPoint ptOrigin = pDC->SetViewportOrg(0, 0);
-    pDC->SetViewportOrg(ptOrigin.x + x, ptOrigin.y + y);
-    Print(pDC, s);
-    pDC->SetViewportOrg(ptOrigin.x, ptOrigin.y);
 }

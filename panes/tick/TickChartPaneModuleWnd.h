@@ -37,8 +37,6 @@ public:
     void SetSymbol(const CString& strSymbol);
     void RedrawChart();
     void UpdateFontSizeCmd(CCmdUI* pCmdUI) { m_ModeData.OnUpdateFontSizeCmd(pCmdUI); }
-    // nMode 1 and 2 centre the pane and leave room above it.
-    void PrintPage(CDC* pDC, short nMode, int nPage, int nLastPage);
 
 protected:
     void InitModuleSettings();

@@ -794,6 +794,8 @@ protected:
     static BOOL PlaceValueLabel(CToolYValueWnd& wnd, BOOL bChanged, CPoint ptTopLeft, CSize size);
     // The data window's minute volume at a minute's start.
     CString MinuteVolumeText(CStockKey* pKey, int nMinute);
+    // A volume of the key's field with the symbol type's unit.
+    static CString VolumeText(CStockKey* pKey, double dValue, int nField);
     // A binary search by the minute of *pSeconds, then a scan of the whole list.
     BOOL FindMinuteEntry(CStockKey* pKey, int nList, BOOL bCutEntries, int* pSeconds, int* pIndex);
     // A data-window row in the neutral colour, appended at *pCount.

@@ -54,7 +54,9 @@ BOOL HidesTickVolume(CStockKey* pKey)
         && (nSub == 2 || nSub == 201 || nSub == 203 || nSub == 204 || nSub == 205);
 }
 
-CString VolumeText(CStockKey* pKey, double dValue, int nField)
+} // namespace
+
+CString CTickChartWnd::VolumeText(CStockKey* pKey, double dValue, int nField)
 {
     CString str;
     FormatKeyFieldValue(pKey, &str, dValue, nField, NULL, FALSE);
@@ -62,8 +64,6 @@ CString VolumeText(CStockKey* pKey, double dValue, int nField)
     GetSymbolTypeText(pKey, strUnit);
     return str + strUnit;
 }
-
-} // namespace
 
 CInfoRow& CTickChartWnd::AddNeutralRow(CInfoRow* pRows, int* pCount, UINT nCaption, const CString& strValue)
 {

@@ -47,7 +47,7 @@ void CutSeconds(CString& strText)
 
 CTickTSHKModuleWnd::CTickTSHKModuleWnd()
 {
-    std::copy(&kLayouts[0][0], &kLayouts[0][0] + TS_LAYOUT_COUNT * TS_MAX_COLUMNS, &m_aColumnIds[0][0]);
+    SetColumnLayouts(kLayouts);
     std::copy(kCounts, kCounts + TS_LAYOUT_COUNT, m_anColumnCount);
 }
 

@@ -21,17 +21,21 @@ const int kCategory = MU_FIELD_DEALID + 1;
 const int kKind = MU_FIELD_DEALID + 2;
 const int kTerm = MU_FIELD_DEALID + 3;
 const int kStatus = MU_FIELD_DEALID + 4;
-const int kColumns[] = {MU_FIELD_TIME, MU_FIELD_LAST, MU_FIELD_TICKVOL, kCategory, kKind, kTerm, kStatus};
+const int kColumns[] = {
+    MU_FIELD_TIME, MU_FIELD_LAST, MU_FIELD_TICKVOL, MU_FIELD_DEALID, kCategory, kKind, kTerm, kStatus};
 const UINT kFirstCategoryText = 60169;
 const UINT kFirstKindText = 60179;
 const UINT kFirstStatusText = 60190;
 const UINT kOutOfRangeText = 39128;
 const UINT kFirstTitleText = 60182;
+const UINT kDealIdTitleText = 60186;
+const UINT kWidestCategoryText = 60174;
+const UINT kWidestKindText = 60181;
 } // namespace
 
 CTickTSModuleWnd::CTickTSModuleWnd()
 {
-    static_assert(std::size(kColumns) <= TS_MAX_COLUMNS);
+    static_assert(std::size(kColumns) <= RUV_MAX_COLUMNS);
     std::copy(std::begin(kColumns), std::end(kColumns), m_aColumnIds[0]);
     m_anColumnCount[0] = static_cast<int>(std::size(kColumns));
 }
@@ -45,6 +49,8 @@ CString CTickTSModuleWnd::GetColumnTitle(int nColumnId)
 {
     if (nColumnId >= kCategory && nColumnId <= kStatus)
         return LoadResString(kFirstTitleText + static_cast<UINT>(nColumnId - kCategory));
+    if (nColumnId == MU_FIELD_DEALID)
+        return LoadResString(kDealIdTitleText);
     return RUVBaseWnd::GetColumnTitle(nColumnId);
 }
 
@@ -56,12 +62,32 @@ CString CTickTSModuleWnd::FieldText(int nField, int nValue)
         return LoadResString(kFirstKindText + static_cast<UINT>(nValue));
     if (nField == kStatus && nValue >= 0 && nValue <= 2)
         return LoadResString(kFirstStatusText + static_cast<UINT>(nValue));
-    if ((nField == kTerm || nField == MU_FIELD_TICKVOL) && nValue >= 0 && nValue != MU_NOVALUE) {
+    if ((nField == kTerm || nField == MU_FIELD_TICKVOL || nField == MU_FIELD_DEALID) && nValue >= 0
+        && nValue != MU_NOVALUE) {
         CString strText;
         strText.Format("%d", nValue);
         return strText;
     }
     return LoadResString(kOutOfRangeText);
+}
+
+std::pair<std::vector<int>, BOOL> CTickTSModuleWnd::CalcRowWidths()
+{
+    std::pair<std::vector<int>, BOOL> widths = RUVBaseWnd::CalcRowWidths();
+    if (GetStockKey() == NULL)
+        return widths;
+    CClientDC dc(this);
+    for (size_t c = 0; c < std::size(kColumns); ++c) {
+        const int nField = kColumns[c];
+        const CString strProbe = nField == kCategory ? LoadResString(kWidestCategoryText)
+            : nField == kKind                        ? LoadResString(kWidestKindText)
+            : nField == kStatus                      ? LoadResString(kFirstStatusText) + "(99:99:99)"
+                                                     : CString();
+        if (!strProbe.IsEmpty())
+            widths.first[c] = std::max(widths.first[c], GetTextWidthCached(&dc, 0, strProbe, TRUE));
+    }
+    widths.second = widths.first != m_anColumnWidth;
+    return widths;
 }
 
 int CTickTSModuleWnd::StatusColor(int nStatus)
@@ -91,7 +117,7 @@ void CTickTSModuleWnd::DrawCell(CDC* pDC, CFont* pDigitFont, CFont* pTextFont, C
     int nColumnId, int nRightLimit, int nSymbolType)
 {
     // A deal's volume is the amount itself, not lots of a board.
-    const BOOL bDealField = (nColumnId >= kCategory && nColumnId <= kStatus) || nColumnId == MU_FIELD_TICKVOL;
+    const BOOL bDealField = (nColumnId >= MU_FIELD_DEALID && nColumnId <= kStatus) || nColumnId == MU_FIELD_TICKVOL;
     if (!bDealField) {
         RUVBaseWnd::DrawCell(pDC, pDigitFont, pTextFont, rcCell, nRowIndex, nColumnId, nRightLimit, nSymbolType);
         return;
@@ -103,7 +129,7 @@ void CTickTSModuleWnd::DrawCell(CDC* pDC, CFont* pDigitFont, CFont* pTextFont, C
     const CString strText = FieldText(nColumnId, GetRowField(nTick, nColumnId));
     CTickTSColumns::DrawCellText(pDC, pTextFont, rcCell, nRightLimit, strText,
         GetSetColor(StatusColor(GetRowField(nTick, kStatus))), GetSetColor(TS_COLOR_BACK), FALSE,
-        nColumnId == MU_FIELD_TICKVOL || nColumnId == kTerm);
+        nColumnId == MU_FIELD_TICKVOL || nColumnId == kTerm || nColumnId == MU_FIELD_DEALID);
 }
 
 CString CTickTSModuleWnd::GetListStateText() const

@@ -20,6 +20,8 @@ public:
     int GetLayoutIndex(int nSymbolType) override;
     CString GetColumnTitle(int nColumnId) override;
     void RebuildRows(BOOL bReset) override;
+    // The category, kind and status columns are as wide as their widest text.
+    std::pair<std::vector<int>, BOOL> CalcRowWidths() override;
     void DrawCell(CDC* pDC, CFont* pDigitFont, CFont* pTextFont, CRect rcCell, int nRowIndex, int nColumnId,
         int nRightLimit, int nSymbolType) override;
 

@@ -1,5 +1,7 @@
 #include "tests/brokersim/BrokerSimHtmlPages.h"
 
+#include "tests/brokersim/BrokerSimMoneyMarketPage.h"
+
 #include "outside/simmarket/SimCalendar.h"
 #include "outside/simmarket/SimMarket.h"
 #include "outside/simmarket/SimUniverse.h"
@@ -93,6 +95,9 @@ bool CBrokerSimHtmlPages::Answer(const std::string& path, const CBrokerSimOrderD
         return true;
     const char* caption = file == "/html/tick/page.htm" ? TickPageCaption(QueryValue(query, "p")) : nullptr;
     if (caption != nullptr && SymbolPage(symbol, page, caption))
+        return true;
+    if (file == "/html/zulweb/muv1.aspx"
+        && MoneyMarketFilterPage(QueryValue(query, "a"), QueryValue(query, "c"), QueryValue(query, "f"), page))
         return true;
     if (file == "/html/warrant/search.htm") {
         page = WarrantSearchPage();

@@ -74,3 +74,22 @@ TEST(BrokerSimHtmlPages, TheWarrantSearchFormStoresItsCriteriaAndSendsLists)
     EXPECT_NE(page.find("zulext:SetSymbolList?"), std::string::npos);
     EXPECT_NE(page.find("zulext:ExtraCallE?"), std::string::npos);
 }
+
+TEST(BrokerSimHtmlPages, TheMoneyMarketFilterPagesShowTheirFilterAndOfferEachChoiceAsAWholeFilter)
+{
+    CBrokerSimHtmlPages pages;
+    CBrokerSimMarket market;
+    CBrokerSimBook book(market);
+    CBrokerSimOrderDesk desk(market, book);
+    std::string page;
+    ASSERT_TRUE(pages.Answer("/html/zulweb/muv1.aspx?a=S&c=10&f=10,1,90-1,3-2", desk, page));
+    // Category 2 added to the shown ones; kind 2 taken off; the term range whole.
+    EXPECT_NE(page.find("zulext:ExtraCallA?10,1,90&amp;1,2,3&amp;2\">□ 附買回"), std::string::npos);
+    EXPECT_NE(page.find("zulext:ExtraCallA?10,1,90&amp;1,3&amp;\">■ 賣出"), std::string::npos);
+    EXPECT_NE(page.find("zulext:ExtraCallA?10,1&amp;1,3&amp;2\">□ 全部天期"), std::string::npos);
+    EXPECT_NE(page.find("■ 1-90 天"), std::string::npos);
+    ASSERT_TRUE(pages.Answer("/html/zulweb/muv1.aspx?a=S&c=12", desk, page));
+    EXPECT_NE(page.find("zulext:ExtraCallC?10,1,180&amp;1,2,3,4&amp;1,2\">■ 銀行承兌匯票"), std::string::npos);
+    EXPECT_NE(page.find("chgTradeDateChange"), std::string::npos);
+    EXPECT_FALSE(pages.Answer("/html/zulweb/muv1.aspx?a=S&c=11", desk, page));
+}

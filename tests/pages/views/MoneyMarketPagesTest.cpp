@@ -3,8 +3,10 @@
 // and the two term-rate pages switching their terms.
 #include "tests/app/StartedProgram.h"
 
+#include "charts/tools/InfoRow.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
+#include "outside/muUI/HtmlExternalLink.h"
 #include "outside/muStock/muStockConstants.h"
 #include "pages/document/muDoc.h"
 #include "pages/views/TickChartModuleViews.h"
@@ -17,6 +19,8 @@
 #include <utility>
 
 namespace {
+
+const UINT kCmdBack = 6201;
 
 class MoneyMarketPagesTest : public CStartedProgram {
 protected:
@@ -63,17 +67,37 @@ TEST_F(MoneyMarketPagesTest, TheRateAndTermPagesShowTheMarketsDealsAndRates)
     EXPECT_EQ(pKey->GetSymbolType(), 32);
     pChart->BuildMinuteSeries(pKey);
     const size_t nAll = pChart->GetBuckets().GetBuckets().size();
+    // The detail page above the chart is the HTML server's filter page.
+    CTickChartChequeRateHtmlWnd& page = pView->GetDetailPage();
+    EXPECT_NE(page.GetAddress().Find("/zulweb/muv1.aspx?a=S&c=10"), -1) << page.GetAddress().GetString();
+    CRect rcPage, rcPane, rcView;
+    page.GetWindowRect(&rcPage);
+    pView->GetPane().GetWindowRect(&rcPane);
+    pView->GetClientRect(&rcView);
+    EXPECT_EQ(rcPage.Height(), rcView.Height() / 3);
+    EXPECT_EQ(rcPane.top, rcPage.bottom);
     SaveWindowPng(MainFrame()->GetSafeHwnd(), "pages/mm-rate-chart");
-    const CString strText = "10,1,14-1-1";
-    pView->SendMessage(WM_MM_FILTER_TEXT, 0, reinterpret_cast<LPARAM>(&strText));
+    // A choice on the page, as its link calls the program.
+    ASSERT_TRUE(CallHtmlExternalLink(&page, "zulext:ExtraCallA?10,1,14&1&1"));
     PumpUntilIdle();
     EXPECT_EQ(pView->IsCategoryShown(1), 0);
     EXPECT_FALSE(pView->IsTermInRange(30));
     EXPECT_LE(pChart->GetBuckets().GetBuckets().size(), nAll);
     CString strState;
     ASSERT_TRUE(pView->GetStateText(&strState));
-    EXPECT_EQ(strState, strText);
+    EXPECT_EQ(strState, "10,1,14-1-1");
     SaveWindowPng(MainFrame()->GetSafeHwnd(), "pages/mm-rate-chart-filtered");
+    // Another page and back through the history: the filter comes back.
+    ASSERT_NE(OpenModule<CTickChartChequeSymbolRateBaseModuleWnd>("module://20"), nullptr);
+    MainFrame()->SendMessage(WM_COMMAND, kCmdBack, 0);
+    PumpUntilIdle();
+    auto* pBack = dynamic_cast<CTickChartChequeRateBaseModuleWnd*>(ActiveDoc()->GetContentWnd());
+    ASSERT_NE(pBack, nullptr) << ActiveAddress();
+    EXPECT_EQ(pBack->IsCategoryShown(1), 0);
+    EXPECT_FALSE(pBack->IsTermInRange(30));
+    CString strBack;
+    pBack->GetDetailPage().GetFilterText(CString(), CString(), CString(), strBack);
+    EXPECT_EQ(strBack, "10,1,14-1-1");
 
     auto* pTerms = OpenModule<CTickChartChequeSymbolRateBaseModuleWnd>("module://20");
     ASSERT_NE(pTerms, nullptr);
@@ -98,13 +122,58 @@ TEST_F(MoneyMarketPagesTest, TheRateAndTermPagesShowTheMarketsDealsAndRates)
     EXPECT_EQ(strDate.Right(strExpected.GetLength()), strExpected);
     SaveWindowPng(MainFrame()->GetSafeHwnd(), "pages/mm-term-rate-strip");
 
+    // A quarter of an hour of the market's deals.
+    AdvanceClock(15 * 60 * 1000);
+    AdvanceTime(3000);
+    PumpUntilIdle();
     auto* pDeals = OpenModule<CTickTSBaseModuleWnd>("module://19");
     ASSERT_NE(pDeals, nullptr);
     EXPECT_EQ(Shown(pDeals), "SIRQ.TW");
     ASSERT_NE(pDeals->GetList(), nullptr);
+    // The detail strip above the list: its page's choice filters the list,
+    // and it is told the trading date.
+    RUVChequeRateDetailHtmlWnd& strip = pDeals->GetTSPane().GetDetailWnd();
+    EXPECT_NE(strip.GetAddress().Find("/zulweb/muv1.aspx?a=S&c=12"), -1) << strip.GetAddress().GetString();
+    EXPECT_EQ(strip.GetNotifyWnd(), pDeals->GetList()->GetSafeHwnd());
+    CRect rcStrip, rcList;
+    strip.GetWindowRect(&rcStrip);
+    pDeals->GetList()->GetWindowRect(&rcList);
+    EXPECT_GE(rcStrip.Height(), CTickPaneTSModuleWnd::DetailBandHeight(strip.GetRowCount(), 0));
+    EXPECT_GE(rcList.top, rcStrip.bottom);
+    EXPECT_EQ(strip.GetTradeDate(), CTickChartModuleWnd::TradingDateText(pDeals->GetPane().GetStockKey()));
+    EXPECT_FALSE(pDeals->GetList()->GetDisplayRows().empty());
+    // The list starts with the strip's filter.
+    EXPECT_TRUE(pDeals->GetList()->GetFilter().IsTermInRange(180));
+    ASSERT_TRUE(CallHtmlExternalLink(&strip, "zulext:ExtraCallC?10,1,90&3&1,2"));
+    PumpUntilIdle();
+    ASSERT_FALSE(pDeals->GetList()->GetDisplayRows().empty());
+    for (int nTick : pDeals->GetList()->GetDisplayRows())
+        ASSERT_EQ(pDeals->GetList()->GetRowField(nTick, MU_FIELD_DEALID + 1), 3);
     pDeals->GetList()->SendMessage(WM_MM_SELECT_KIND, 1, 0);
     CString strListState;
     ASSERT_TRUE(pDeals->GetStateText(&strListState));
-    EXPECT_EQ(strListState, "31&1");
+    EXPECT_EQ(strListState, "4&1");
     SaveWindowPng(MainFrame()->GetSafeHwnd(), "pages/mm-ts-list");
+
+    // A quarter of an hour on, the rate chart's data window reads a minute's bucket.
+    auto* pRates = OpenModule<CTickChartChequeRateBaseModuleWnd>("module://18");
+    ASSERT_NE(pRates, nullptr);
+    auto* pRateChart = dynamic_cast<CTickChartChequeRateModuleWnd*>(pRates->GetPane().GetChild(0));
+    ASSERT_NE(pRateChart, nullptr);
+    pRateChart->BuildMinuteSeries(pRates->GetPane().GetStockKey());
+    const std::vector<CChequeBucket>& buckets = pRateChart->GetBuckets().GetBuckets();
+    ASSERT_FALSE(buckets.empty());
+    CInfoRow rows[16];
+    const int nRows = pRateChart->GetPriceInfoRows(
+        0, pRates->GetPane().GetStockKey(), rows, TRUE, buckets[0].nRate, TRUE, 0, 0, 0, 0);
+    ASSERT_EQ(nRows, 8);
+    CString strTime;
+    strTime.Format("%02d:%02d", buckets[0].nTime / 3600, buckets[0].nTime / 60 % 60);
+    EXPECT_EQ(rows[1].m_strValue, strTime);
+    EXPECT_EQ(rows[2].m_strValue, CTickChartChequeRateModuleWnd::RateText(pRates->GetPane().GetStockKey(), buckets[0].nRate));
+    EXPECT_EQ(rows[2].m_strValue.GetLength() - rows[2].m_strValue.Find('.'), 5);
+    EXPECT_EQ(rows[7].m_strValue, rows[2].m_strValue);
+    EXPECT_EQ(pRateChart->GetPriceInfoRows(static_cast<int>(buckets.size()), pRates->GetPane().GetStockKey(), rows,
+                  FALSE, 0, TRUE, 0, 0, 0, 0),
+        0);
 }

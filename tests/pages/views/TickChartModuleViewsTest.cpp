@@ -6,6 +6,7 @@
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"
 #include "pages/views/TickTSModuleView.h"
+#include "pages/views/muView.h"
 
 #include "panes/PaneFrame.h"
 #include "panes/tick/TickChartChequeAccRateModuleWnd.h"
@@ -149,6 +150,15 @@ TEST_F(TickChartModuleViewsTest, TheRatePageKeepsTheFilterItsPageHandsOver)
     auto* pChart = dynamic_cast<CTickChartChequeRateModuleWnd*>(pView->GetPane().GetChild(0));
     ASSERT_NE(pChart, nullptr);
     EXPECT_EQ(pChart->GetDealFilter(), &pView->GetDealFilter());
+    // The chart lies below its two-line title band.
+    CRect rcClient, rcBand, rcPlot;
+    pChart->GetClientRect(&rcClient);
+    ASSERT_TRUE(pChart->CalcTitleBand(NULL, rcClient, &rcBand));
+    EXPECT_GT(rcBand.Height(), 0);
+    CClientDC dc(pChart);
+    ASSERT_TRUE(pChart->GetPlotRect(&dc, &rcPlot));
+    EXPECT_GE(rcPlot.top, rcBand.bottom);
+    EXPECT_FALSE(pChart->CalcTitleBand(NULL, CRect(0, 0, 100, 3), &rcBand));
     CString strState;
     EXPECT_FALSE(pView->GetStateText(&strState));
     const CString strText = "10,7,14-2,5-2";
@@ -171,6 +181,46 @@ CString ShownSymbol(CTickChartBaseModuleWnd* pView)
     CString strSymbol;
     pView->GetActiveSymbolID(&strSymbol);
     return strSymbol;
+}
+
+// A printed term page holds the panel at the top and the pane below it,
+// each as it prints alone.
+TEST_F(TickChartModuleViewsTest, ATermPagePrintsItsPanelAboveItsPane)
+{
+    auto* pView = OpenView<CTickChartChequeSymbolRateBaseModuleWnd>("rit01.TW");
+    ASSERT_NE(pView, nullptr);
+    CRect rcView, rcPanel;
+    pView->GetClientRect(&rcView);
+    pView->GetPanel().GetWindowRect(&rcPanel);
+    pView->ScreenToClient(&rcPanel);
+    ASSERT_GT(rcPanel.Height(), 4);
+    CClientDC screen(pView);
+    struct CCanvas {
+        CDC dc;
+        CBitmap bitmap;
+    } page, panel, pane;
+    for (CCanvas* p : {&page, &panel, &pane}) {
+        ASSERT_TRUE(p->dc.CreateCompatibleDC(&screen));
+        ASSERT_TRUE(p->bitmap.CreateCompatibleBitmap(&screen, rcView.Width(), rcView.Height()));
+        p->dc.SelectObject(&p->bitmap);
+        p->dc.FillSolidRect(rcView, RGB(1, 2, 3));
+    }
+    // At this size the page prints at its own scale.
+    ASSERT_EQ(CmuView::PrintScale(page.dc.GetDeviceCaps(HORZRES), page.dc.GetDeviceCaps(VERTRES), rcView.Width(),
+                  rcView.Height()),
+        1);
+    pView->Print(&page.dc, 0, 0, NULL);
+    pView->GetPanel().Print(&panel.dc);
+    pView->GetPane().Print(&pane.dc, 1);
+    int nChecked = 0;
+    for (int y = 1; y < rcView.Height() - 1; y += 7) {
+        for (int x = 1; x < rcView.Width() - 1; x += 13) {
+            const COLORREF cr = y < rcPanel.bottom ? panel.dc.GetPixel(x, y) : pane.dc.GetPixel(x, y - rcPanel.bottom);
+            ASSERT_EQ(page.dc.GetPixel(x, y), cr) << x << "," << y;
+            ++nChecked;
+        }
+    }
+    EXPECT_GT(nChecked, 100);
 }
 
 // Each radio button of the panel switches the chart to its term; the
@@ -265,6 +315,24 @@ TEST_F(TickChartModuleViewsTest, TheDealListFiltersItsRowsAndKeepsItsState)
     EXPECT_EQ(CTickTSModuleWnd::FieldText(MU_FIELD_DEALID + 1, 6), CTickTSModuleWnd::FieldText(MU_FIELD_DEALID + 2, 0));
     EXPECT_NE(CTickTSModuleWnd::FieldText(MU_FIELD_DEALID + 4, 1), CTickTSModuleWnd::FieldText(MU_FIELD_DEALID + 4, 2));
     EXPECT_EQ(CTickTSModuleWnd::FieldText(MU_FIELD_TICKVOL, 250000), "250000");
+    // The deal id has a column of its own, after the volume.
+    EXPECT_EQ(CTickTSModuleWnd::FieldText(MU_FIELD_DEALID, 1234), "1234");
+    EXPECT_FALSE(pList->GetColumnTitle(MU_FIELD_DEALID).IsEmpty());
+    EXPECT_GT(pList->GetColumnWidths()[3], 0);
+    EXPECT_GT(pList->GetColumnWidths()[7], 0);
 }
 
 } // namespace
+
+// The deal list's strip takes 12 pixels and its rows of at least 12 pixels
+// each above the list.
+TEST(TickPaneTSModuleWnd, TheDetailStripsBandGrowsWithTheLineHeight)
+{
+    struct {
+        int nRows;
+        int nLineHeight;
+        int nBand;
+    } const cases[] = {{8, 10, 108}, {8, 12, 108}, {8, 16, 140}, {-1, 10, 24}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CTickPaneTSModuleWnd::DetailBandHeight(c.nRows, c.nLineHeight), c.nBand) << c.nLineHeight;
+}

@@ -1,0 +1,62 @@
+#include "panes/tick/TickChartChequeRateModuleWnd.h"
+
+#include "charts/tools/InfoRow.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muStock/muStockConstants.h"
+
+#include <cmath>
+
+namespace {
+
+const UINT kIdsSymbol = 39016;
+const UINT kIdsTime = 39132;
+const UINT kIdsRate = 39001;
+const UINT kIdsDifference = 40001;
+const UINT kIdsRatio = 40002;
+const UINT kIdsVolume = 39136;
+const UINT kIdsTotalVolume = 39006;
+const UINT kIdsCursor = 39018;
+
+} // namespace
+
+CString CTickChartChequeRateModuleWnd::RateText(CStockAttr* pAttr, int nRate)
+{
+    if (pAttr == NULL || nRate == MU_NOVALUE)
+        return "--";
+    CString strText;
+    strText.Format("%.4f", nRate / std::pow(10.0, pAttr->GetDecimalPt()));
+    return strText;
+}
+
+int CTickChartChequeRateModuleWnd::GetPriceInfoRows(int nIndex, CStockKey* pKey, CInfoRow* pRows, BOOL bCursorValue,
+    double dValue, BOOL bPriceSubChart, int, int, int, int)
+{
+    const std::vector<CChequeBucket>& buckets = m_buckets.GetBuckets();
+    if (pKey == NULL || pRows == NULL || nIndex < 0 || nIndex >= static_cast<int>(buckets.size())
+        || GetColorSet() == NULL)
+        return 0;
+    const CChequeBucket& bucket = buckets[static_cast<size_t>(nIndex)];
+    int nMid = 0;
+    const BOOL bMid = m_buckets.GetReferencePrice(&nMid);
+    int n = 0;
+    AddNeutralRow(pRows, &n, kIdsSymbol, pKey->GetName());
+    CString strTime = "--:--";
+    if (bucket.nTime >= 1)
+        strTime.Format("%02d:%02d", bucket.nTime / 3600, bucket.nTime / 60 % 60);
+    AddNeutralRow(pRows, &n, kIdsTime, strTime);
+    GetCompareColor(bMid ? nMid : 0, bucket.nRate, &AddNeutralRow(pRows, &n, kIdsRate, RateText(pKey, bucket.nRate)));
+    const int nDifference = bMid ? bucket.nRate - nMid : MU_NOVALUE;
+    CInfoRow& rowDifference = AddNeutralRow(pRows, &n, kIdsDifference, RateText(pKey, nDifference));
+    GetSignColor(nDifference, &rowDifference);
+    CString strRatio = "--";
+    if (bMid && nMid != 0)
+        strRatio.Format("%.2f%%", 100.0 * nDifference / nMid);
+    AddNeutralRow(pRows, &n, kIdsRatio, strRatio).m_crValue = rowDifference.m_crValue;
+    AddNeutralRow(pRows, &n, kIdsVolume, VolumeText(pKey, static_cast<double>(bucket.nVolume), MU_FIELD_TICKVOL));
+    AddNeutralRow(pRows, &n, kIdsTotalVolume, VolumeText(pKey, bucket.dCumVolume, MU_FIELD_TOTALVOL));
+    if (bCursorValue && bPriceSubChart) {
+        const int nCursor = static_cast<int>(dValue);
+        GetCompareColor(bMid ? nMid : 0, nCursor, &AddNeutralRow(pRows, &n, kIdsCursor, RateText(pKey, nCursor)));
+    }
+    return n;
+}
