@@ -14,6 +14,7 @@
 #include "panes/tick/module/TickVolumeScale.h"
 
 class CFontRef;
+class CToolArea;
 
 class CTickChartHKModuleWnd : public CTickChildWnd {
     DECLARE_DYNCREATE(CTickChartHKModuleWnd)
@@ -67,6 +68,50 @@ public:
     void DrawMainPriceLine(CDC* pDC, CStockKey* pKey, CRect rcUpper, CRect rcLower, int nTop, int nBottom, int nMid,
         int nTickCount, BOOL bSingle);
 
+    // Drawing-tool host: sub-chart 0 the price panel, 1 the volume panel.
+    // A tool point's position and time hold a trade row, its value a price
+    // (sub-chart 0) or a pixel row (sub-chart 1), its date the trading date.
+    int GetWndType() override;
+    int GetSubChartCount() override { return 2; }
+    BOOL GetSubChartName(int nIndex, CString* pName) override;
+    int FindSubChart(LPCSTR pszName, BOOL bFlag) override;
+    int GetDefaultSubChart() override { return 0; }
+    BOOL GetChartRect(CRect* pOut, int nSubChart) override;
+    int HitTestSubChart(const POINT* pPoint, CToolArea* pOut, BOOL bNearest) override;
+    int HitTestSubChart(CPoint point) override;
+    BOOL GetSubChartScale(int nSubChart, CToolArea* pOut) override;
+    // TRUE only when the point lies inside the sub-chart both ways.
+    BOOL PointToToolPoint(int nSubChart, const POINT* pPoint, CToolPoint* pOut);
+    BOOL PixelToToolPoint(int nSubChart, const POINT* pPoint, CToolPoint* pTool) override;
+    // The span of the day's timed trades inside rcSubChart, on whole minutes
+    // for the volume panel, with the first and last timed row.
+    CRect GetSubChartDataRect(CRect rcSubChart, int nSubChart, int* pFirst, int* pLast);
+    // Whether the price lies within the scale; bCalc also sets pOut's y.
+    BOOL PriceToChartY(double dPrice, POINT* pOut, BOOL bCalc, CRect rcChart, CRect rcPrice);
+
+    BOOL ToolPointToPointClamped(int nSubChart, POINT* pOut, const CToolPoint* pPoint, BOOL bClamp, BOOL* pInside);
+    BOOL ToolPointToPoint(int nSubChart, const CToolPoint* pPoint, POINT* pOut);
+    // A stored point of today; another day's is never placed.
+    BOOL MakeToolPoint(int nSubChart, int nFrequency, int nDate, int nIndex, double dValue, CToolPoint* pPoint,
+        BOOL* pExact);
+    // One arrow-key press: nSteps rows or minutes across, or nValueSteps
+    // price ticks or pixel rows down; TRUE when the point changed.
+    bool MoveToolPoint(int nSubChart, const CToolPoint* pFrom, CToolPoint* pTo, int nSteps, int nValueSteps,
+        int* pNewSubChart, bool* pToNext, bool* pToPrev);
+    void UpdateToolAnchor(int nSubChart, int nFrequency, int nDate, int nIndex, double dValue);
+    double StepToolPrice(double dValue, int nSteps, CRect rcPrice, int* pNewSubChart, bool* pToNext, bool* pToPrev);
+    static int GetNextSubChart(int nSubChart, BOOL bUp);
+    BOOL IsLastTickPoint(int nSubChart, int nDate, int nIndex);
+    // The tool protocol's names for the conversions above.
+    BOOL ToolPointToPixelEx(int nSubChart, CPoint* pOut, CToolPoint* pPt, BOOL bTracking, int* pInRange) override;
+    BOOL ToolPointToPixel(int nSubChart, const CToolPoint* pTool, POINT* pPoint) override;
+    BOOL FindToolPoint(int nSubChart, int nDate, int nIndex, double dValue, CToolPoint* pTool, BOOL* pExact) override;
+    BOOL MoveToolPoint(int nSubChart, CToolPoint* pIn, CToolPoint* pOut, int dx, int dy, int* pNewSubChart,
+        BOOL* pAtTop, BOOL* pAtBottom) override;
+    void SetInspectorPoint(int nSubChart, int nFrequency, int nDate, int nIndex, double dValue) override;
+    // Quote field 3 as year * 10000 + month * 100 + day; 0 without one.
+    static int GetTradingDate(CStockKey* pKey);
+
     const CPtrArray& GetBenchmarkKeys() const { return m_arrBenchmarkKeys; }
     int GetSessionOpen(int i) const { return m_nSessionOpen[i]; }
     int GetSessionClose(int i) const { return m_nSessionClose[i]; }
@@ -99,6 +144,39 @@ private:
     void TakeSnapshot(CStockKey* pKey, CTickModeData* pSettings);
     BOOL HasRangeCopy() const { return !(m_nPriceMax == 0 && m_nPriceMin == 0); }
     CRect ClientRect();
+    // The areas of the client rectangle as a tool sees them: computed now,
+    // those the layout leaves out empty.
+    struct CToolAreas {
+        CRect rcPlot, rcPrice, rcPriceLabels, rcVolume, rcVolumeLabels, rcSpare, rcTimeAxis;
+        CRect Panel(int nSubChart) const;
+    };
+    BOOL CalcToolAreas(CToolAreas* pAreas);
+    // What every conversion needs first: a sub-chart of 0 to 2, the pane's
+    // key and the areas; the key, or NULL when any is missing.
+    CStockKey* BeginToolCall(int nSubChart, CToolAreas* pAreas);
+    // A row's column, at its minute's start on the volume panel.
+    int RowX(CStockKey* pKey, CRect rcPanel, int nSubChart, int nRow) const;
+    // The price scale over a price panel, as the tools map through it.
+    struct CScaleRects {
+        CRect rcUpper, rcLower;
+        int nHigh = 0;
+        int nLow = 0;
+        int nRef = 0;
+        BOOL bSingle = FALSE;
+        int PriceToY(int nPrice) const
+        {
+            return CTickTimeMap::PriceToY(nPrice, rcUpper, rcLower, nRef, nHigh, nLow, bSingle);
+        }
+        double PriceToYExact(double dPrice) const
+        {
+            return CTickTimeMap::PriceToYExact(dPrice, rcUpper, rcLower, nRef, nHigh, nLow, bSingle);
+        }
+        double YToPrice(double y) const { return CTickTimeMap::YToPrice(y, rcUpper, rcLower, nRef, nHigh, nLow, bSingle); }
+    };
+    BOOL GetToolScale(CRect rcPrice, CScaleRects* pScale) const;
+    // A tool value's row: a price on sub-chart 0 (FALSE outside the scale),
+    // else a pixel row kept within the panel.
+    BOOL ToolValueToY(int nSubChart, double dValue, const CToolAreas& a, POINT* pOut);
 
     CPtrArray m_arrBenchmarkKeys;
     CUIntArray m_arrMinuteTimes;
