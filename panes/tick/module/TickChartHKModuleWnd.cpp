@@ -111,9 +111,13 @@ void CTickChartHKModuleWnd::OnSymbolChange()
     CTickChildWnd::OnLButtonDown(0, CPoint(0, 0));
     Invalidate(TRUE);
     LoadForPane();
-    if (GetToolMgr() != NULL) {
+    CToolMgr* pToolMgr = GetToolMgr();
+    if (pToolMgr != NULL) {
         AttachTool();
         Invalidate(TRUE);
+        // The tool of this chart starts on the new symbol's newest trade.
+        if (pToolMgr->IsToolWnd(this))
+            AnchorToolToLastTick(FALSE);
     }
 }
 
@@ -163,6 +167,9 @@ void CTickChartHKModuleWnd::OnZNDataNotify(int nKind, void* pData, BOOL bPaneKey
         rcInvalid.UnionRect(&rcInvalid, &rc);
     }
     m_volumeScale.GetMinuteArrays(&m_arrMinuteTimes, &m_arrMinuteVolumes);
+    CToolMgr* pToolMgr = GetToolMgr();
+    if (bPaneKeyAffected && HasToolAnchor() && pToolMgr != NULL && pToolMgr->IsToolWnd(this))
+        AnchorToolToLastTick(FALSE);
     if (!rcInvalid.IsRectEmpty())
         InvalidateRect(&rcInvalid, TRUE);
     UpdateWindow();

@@ -109,6 +109,15 @@ public:
     BOOL MoveToolPoint(int nSubChart, CToolPoint* pIn, CToolPoint* pOut, int dx, int dy, int* pNewSubChart,
         BOOL* pAtTop, BOOL* pAtBottom) override;
     void SetInspectorPoint(int nSubChart, int nFrequency, int nDate, int nIndex, double dValue) override;
+    // A tool is taken only while the main window shows a page, and by its
+    // kind against this chart's.
+    BOOL SelectTool(int nToolID) override;
+    void EnableDrawTool(BOOL bEnable) override;
+    // The current tool's reference point becomes the newest row of today,
+    // and the tool follows new trades; FALSE without a key or a date.
+    BOOL AnchorToolToLastTick(BOOL bAttach);
+    // The main window has an active page document and a view showing it.
+    virtual BOOL HasActivePageView();
     // Quote field 3 as year * 10000 + month * 100 + day; 0 without one.
     static int GetTradingDate(CStockKey* pKey);
 

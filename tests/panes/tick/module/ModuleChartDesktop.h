@@ -30,6 +30,11 @@ public:
         }
         CTickChartHKModuleWnd::DrawContent(pDC);
     }
+    // -1 asks the main window as the program does; 0 or 1 answers for it.
+    BOOL HasActivePageView() override
+    {
+        return m_nActivePage < 0 ? CTickChartHKModuleWnd::HasActivePageView() : m_nActivePage;
+    }
     void UseSlotColors() { m_pColorSet = &m_colors; }
     // A main window's colours, for the pictures.
     void UseShippedColors()
@@ -39,6 +44,7 @@ public:
     }
 
     int m_nPaints = 0;
+    int m_nActivePage = -1;
     CRect m_rcLastPaint;
     CSlotColorSet m_colors;
     CColorSet m_shipped;

@@ -1,0 +1,89 @@
+// Which drawing tools the module tick chart takes, and how it hands the
+// current tool the newest trade of the day.
+#include "panes/tick/module/TickChartHKModuleWnd.h"
+
+#include "charts/tools/Tool.h"
+#include "charts/tools/ToolMgr.h"
+#include "tests/frame/MainFrameParent.h"
+#include "tests/panes/tick/module/ModuleChartDesktop.h"
+
+namespace {
+
+const int kModifyTool = 0;
+const int kTrendTool = 1;
+const int kInspectorTool = 13;
+
+class TickChartHKModuleWndAcceptTest : public CModuleChartDesktop {
+protected:
+    void SetUp() override
+    {
+        CModuleChartDesktop::SetUp();
+        // The tools come from a main window's manager.
+        ASSERT_NE(m_pFrame = MakeMainFrameTheParent(m_hParent, TRUE), nullptr);
+    }
+    CMainFrame* m_pFrame = nullptr;
+};
+
+TEST_F(TickChartHKModuleWndAcceptTest, ToolsOfTheChartKindAreTakenOnlyWhileAPageIsShown)
+{
+    // The kinds against this chart's 0x1001: one family bit other than
+    // 0x1000 refuses, and the low byte must hold bit 0x01.
+    struct {
+        UINT nKind;
+        BOOL bTaken;
+    } const kinds[] = {{0x1001, TRUE}, {0x3001, TRUE}, {0x2001, FALSE}, {0x0401, FALSE}, {0x1000, FALSE},
+        {0x3417, TRUE}, {0x3006, FALSE}};
+    for (const auto& c : kinds)
+        EXPECT_EQ(CToolPaneBase::AcceptsToolStyle(c.nKind, 0x1001), c.bTaken) << std::hex << c.nKind;
+
+    CTestModuleChart* pChart = OpenTableDay();
+    ASSERT_NE(pChart, nullptr);
+    ASSERT_NE(pChart->GetToolMgr(), nullptr);
+    struct {
+        int nActivePage;
+        int nToolID;
+        BOOL bTaken;
+    } const cases[] = {
+        {1, kModifyTool, TRUE}, {1, kInspectorTool, TRUE}, {1, 999, FALSE},
+        // The drawing tools' 0x3006 lacks the tick charts' bit 0x01.
+        {1, kTrendTool, FALSE},
+        {0, kModifyTool, FALSE}, {0, kInspectorTool, FALSE},
+        // The main window itself answers: it shows its first page.
+        {-1, kInspectorTool, TRUE},
+    };
+    for (const auto& c : cases) {
+        pChart->m_nActivePage = c.nActivePage;
+        EXPECT_EQ(pChart->SelectTool(c.nToolID), c.bTaken) << c.nActivePage << " " << c.nToolID;
+    }
+    pChart->m_nActivePage = 1;
+    CToolMgr* pMgr = pChart->GetToolMgr();
+    pMgr->SetCurrentTool(0);
+    ASSERT_NE(pMgr->GetCurrentTool(), nullptr);
+    EXPECT_TRUE(pChart->SelectTool(-1)) << "the modify tool, current";
+    pMgr->SetCurrentTool(21);
+    EXPECT_FALSE(pChart->SelectTool(-1)) << "no current tool";
+}
+
+TEST_F(TickChartHKModuleWndAcceptTest, EnteringToolModeAnchorsTheToolToTheNewestRow)
+{
+    CTestModuleChart* pChart = OpenTableDay();
+    ASSERT_NE(pChart, nullptr);
+    pChart->SetToolAnchor(FALSE);
+    pChart->EnableDrawTool(TRUE);
+    EXPECT_TRUE(pChart->HasToolAnchor());
+    pChart->EnableDrawTool(FALSE);
+    EXPECT_TRUE(pChart->HasToolAnchor()) << "leaving tool mode keeps the anchor";
+
+    // A day without trades anchors on row -1 all the same.
+    m_table->m_rows.clear();
+    pChart->SetToolAnchor(FALSE);
+    EXPECT_TRUE(pChart->AnchorToolToLastTick(FALSE));
+    EXPECT_TRUE(pChart->HasToolAnchor());
+    // Without a trading date nothing changes.
+    m_table->m_fields.erase(MU_FIELD_DATE);
+    pChart->SetToolAnchor(FALSE);
+    EXPECT_FALSE(pChart->AnchorToolToLastTick(TRUE));
+    EXPECT_FALSE(pChart->HasToolAnchor());
+}
+
+} // namespace
