@@ -6,6 +6,7 @@
 // and each frame draws from one snapshot of their results.
 #pragma once
 
+#include "charts/tools/ToolYValueWnd.h"
 #include "panes/tick/TickChildWnd.h"
 #include "panes/tick/module/TickBenchmarkKeys.h"
 #include "panes/tick/module/TickChartLayout.h"
@@ -118,6 +119,14 @@ public:
     BOOL AnchorToolToLastTick(BOOL bAttach);
     // The main window has an active page document and a view showing it.
     virtual BOOL HasActivePageView();
+    // The tick pane above a Hong Kong page and its module view, else the
+    // chart's parent's parent.
+    CWnd* GetOwnerPane() override;
+    BOOL IsClickable() override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    CToolYValueWnd& GetTimeLabel() { return m_wndTimeLabel; }
+    CToolYValueWnd& GetValueLabel() { return m_wndValueLabel; }
+
     // Quote field 3 as year * 10000 + month * 100 + day; 0 without one.
     static int GetTradingDate(CStockKey* pKey);
 
@@ -131,11 +140,20 @@ public:
     const CTickChartLayout& GetLayout() const { return m_layout; }
 
 protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
+    // pWnd's parent, walked up past a module view and a Hong Kong page host.
+    static CWnd* GetPaneAbove(CWnd* pWnd);
+    // The tick pane holding the chart makes it its drawing-tool window.
+    void ActivateForTools();
     // The tick pane's key and settings; both NULL without a pane.
     void FindContext(CStockKey** ppKey, CTickModeData** ppSettings);
     CStockKey* GetPaneKey();
@@ -187,6 +205,8 @@ private:
     // else a pixel row kept within the panel.
     BOOL ToolValueToY(int nSubChart, double dValue, const CToolAreas& a, POINT* pOut);
 
+    CToolYValueWnd m_wndTimeLabel;
+    CToolYValueWnd m_wndValueLabel;
     CPtrArray m_arrBenchmarkKeys;
     CUIntArray m_arrMinuteTimes;
     CUIntArray m_arrMinuteVolumes;

@@ -4,7 +4,6 @@
 
 #include "charts/tools/Tool.h"
 #include "charts/tools/ToolMgr.h"
-#include "tests/frame/MainFrameParent.h"
 #include "tests/panes/tick/module/ModuleChartDesktop.h"
 
 namespace {
@@ -18,10 +17,8 @@ protected:
     void SetUp() override
     {
         CModuleChartDesktop::SetUp();
-        // The tools come from a main window's manager.
-        ASSERT_NE(m_pFrame = MakeMainFrameTheParent(m_hParent, TRUE), nullptr);
+        ASSERT_NE(UnderMainFrame(), nullptr);
     }
-    CMainFrame* m_pFrame = nullptr;
 };
 
 TEST_F(TickChartHKModuleWndAcceptTest, ToolsOfTheChartKindAreTakenOnlyWhileAPageIsShown)
