@@ -1,6 +1,7 @@
 #include "panes/tick/TickChartWnd.h"
 
 #include "outside/muStock/StockKey.h"
+#include "panes/tick/TickLineTip.h"
 
 #include <algorithm>
 #include <cstring>
@@ -26,7 +27,7 @@ BOOL JoinHits(POINT p, POINT q, const CRect& rcCell)
 {
     if (InCell(p, rcCell) || InCell(q, rcCell))
         return TRUE;
-    return (p.x != q.x || p.y != q.y) && CTickChartWnd::SegmentCrossesRect(p, q, rcCell);
+    return (p.x != q.x || p.y != q.y) && CTickLineTip::SegmentCrossesRect(p, q, rcCell);
 }
 
 } // namespace
@@ -50,20 +51,6 @@ void CTickChartWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         return;
     if (!ForwardKeyToPane(nChar))
         CTickChildWnd::OnKeyDown(nChar, nRepCnt, nFlags);
-}
-
-BOOL CTickChartWnd::SegmentCrossesRect(POINT a, POINT b, RECT rc)
-{
-    const POINT corners[] = {{rc.left, rc.top}, {rc.right, rc.top}, {rc.left, rc.bottom}, {rc.right, rc.bottom}};
-    int nSide = 0;
-    for (const POINT& c : corners) {
-        const long long s = static_cast<long long>(c.x - a.x) * (b.y - a.y)
-            - static_cast<long long>(c.y - a.y) * (b.x - a.x);
-        nSide += s > 0 ? 1 : s < 0 ? -1 : 0;
-    }
-    if (nSide == 4 || nSide == -4)
-        return FALSE;
-    return std::max(a.y, b.y) >= rc.top && rc.bottom >= std::min(a.y, b.y);
 }
 
 int CTickChartWnd::HitTestArea(CPoint point)
@@ -265,7 +252,7 @@ INT_PTR CTickChartWnd::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
     if (pTI == NULL || pThis->GetStockKey() == NULL || !pThis->CalcClientLayout(NULL, r))
         return pTI != NULL ? static_cast<INT_PTR>(pTI->uId) : -1;
     pTI->uId = 0;
-    const CRect rcCell(point.x - 1, point.y - 1, point.x + 1, point.y + 1);
+    const CRect rcCell = CTickLineTip::TipRect(point);
     pTI->rect = rcCell;
     if (!r[0].PtInRect(point))
         return 0;
