@@ -6,6 +6,7 @@
 // and each frame draws from one snapshot of their results.
 #pragma once
 
+#include "charts/tools/InfoRow.h"
 #include "charts/tools/ToolYValueWnd.h"
 #include "panes/tick/TickChildWnd.h"
 #include "panes/tick/module/TickBenchmarkKeys.h"
@@ -16,6 +17,9 @@
 
 class CFontRef;
 class CToolArea;
+
+// The inspector's array of rows.
+#define TICK_INFO_ROWS 172
 
 class CTickChartHKModuleWnd : public CTickChildWnd {
     DECLARE_DYNCREATE(CTickChartHKModuleWnd)
@@ -127,6 +131,21 @@ public:
     CToolYValueWnd& GetTimeLabel() { return m_wndTimeLabel; }
     CToolYValueWnd& GetValueLabel() { return m_wndValueLabel; }
 
+    // The inspector's rows for a point: the trade's nine, the value under
+    // the cursor on sub-charts 0 and 1, three a benchmark; never more than
+    // TICK_INFO_ROWS.
+    int GetDataWindowRows(int nSubChart, const CToolPoint* pPoint, CInfoRow* pRows);
+    int GetPriceInfoRows(int nIndex, CStockKey* pKey, CInfoRow* pRows, BOOL bCursorRow, double dValue,
+        BOOL bPriceChart, CRect rcVolume);
+    int GetCompareInfoRows(int nCount, CStockKey* pKey, int nTime, CInfoRow* pRows);
+    // The point's row lies on the day's trades and its value on the scale.
+    BOOL IsPointInValueRange(const CToolPoint* pPoint, int nFrequency, int nSubChart);
+    void SetRowColorByReference(int nRef, int nValue, CInfoRow* pRow);
+    void SetRowColorBySign(int nValue, CInfoRow* pRow);
+    void SetRowColorByTickDirection(CStockKey* pKey, int nIndex, CInfoRow* pRow);
+    int GetInspectorRows(int nSubChart, CToolPoint* pPt, CInspectItem* pRows) override;
+    BOOL RefreshInspectorRows(CToolPoint* pPt, int nFreq, int nSubChart) override;
+
     // Quote field 3 as year * 10000 + month * 100 + day; 0 without one.
     static int GetTradingDate(CStockKey* pKey);
 
@@ -201,6 +220,18 @@ private:
         double YToPrice(double y) const { return CTickTimeMap::YToPrice(y, rcUpper, rcLower, nRef, nHigh, nLow, bSingle); }
     };
     BOOL GetToolScale(CRect rcPrice, CScaleRects* pScale) const;
+    // Rows written one after another, at most TICK_INFO_ROWS of them.
+    struct CRowWriter {
+        explicit CRowWriter(CInfoRow* p, int n = 0)
+            : pRows(p)
+            , nCount(n)
+        {
+        }
+        CInfoRow* pRows;
+        int nCount;
+        CInfoRow spare;
+        CInfoRow& Add(UINT nCaption, const CString& strValue, COLORREF crValue);
+    };
     // A tool value's row: a price on sub-chart 0 (FALSE outside the scale),
     // else a pixel row kept within the panel.
     BOOL ToolValueToY(int nSubChart, double dValue, const CToolAreas& a, POINT* pOut);
