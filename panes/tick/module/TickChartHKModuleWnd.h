@@ -146,6 +146,18 @@ public:
     int GetInspectorRows(int nSubChart, CToolPoint* pPt, CInspectItem* pRows) override;
     BOOL RefreshInspectorRows(CToolPoint* pPt, int nFreq, int nSubChart) override;
 
+    // The value label beside the price axis at the point's height and the
+    // time label on the time axis under it; hidden with bShow FALSE.
+    void ShowToolValueLabels(POINT pt, int nSubChart, CToolPoint point, int nExtra, BOOL bShow);
+    void ShowValueMark(double dValue, int nSubChart, CToolPoint pt, COLORREF clr, BOOL bShow) override;
+    BOOL CalcToolValueLabels(int nSubChart, CToolPoint point, POINT* pTimeAnchor, POINT* pValueAnchor,
+        CString* pValueText, CString* pTimeText);
+    BOOL FormatCursorValue(int nSubChart, CStockKey* pKey, double dValue, int nIndex, CString* pValueText,
+        CString* pTimeText, BOOL bPlain);
+    // The point's line for the status bar: the trade and the day's quote.
+    void FormatTimeLabel(int nSubChart, CToolPoint* pPoint, CString* pText) override;
+    const CToolPoint& GetLastToolPoint() const { return m_lastToolPoint; }
+
     // Quote field 3 as year * 10000 + month * 100 + day; 0 without one.
     static int GetTradingDate(CStockKey* pKey);
 
@@ -238,6 +250,7 @@ private:
 
     CToolYValueWnd m_wndTimeLabel;
     CToolYValueWnd m_wndValueLabel;
+    CToolPoint m_lastToolPoint;
     CPtrArray m_arrBenchmarkKeys;
     CUIntArray m_arrMinuteTimes;
     CUIntArray m_arrMinuteVolumes;

@@ -119,6 +119,11 @@ protected:
             m_tabs.DestroyWindow();
         CTickPaneDesktop::TearDown();
     }
+    static void Repaint(CWnd* pChart)
+    {
+        pChart->Invalidate(FALSE);
+        pChart->UpdateWindow();
+    }
     // The main window takes the test parent's place: its tool manager
     // serves the panes made after this.
     CMainFrame* UnderMainFrame() { return MakeMainFrameTheParent(m_hParent, TRUE); }
@@ -161,8 +166,7 @@ protected:
         FillHKDay(m_table.get(), kRef, 780);
         m_pModulePane->UseKey(m_table.get());
         pChart->OnSymbolChange();
-        pChart->Invalidate(FALSE);
-        pChart->UpdateWindow();
+        Repaint(pChart);
         return pChart;
     }
 
