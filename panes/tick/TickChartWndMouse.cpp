@@ -292,29 +292,10 @@ CString CTickChartWnd::GetToolTipNames(int nMask)
 
 BOOL CTickChartWnd::OnToolTipNeedText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
 {
-    HWND hTip = pNMHDR->hwndFrom;
-    if (hTip == NULL)
+    if (pNMHDR->hwndFrom == NULL)
         return FALSE;
-    ::SendMessage(hTip, TTM_SETMAXTIPWIDTH, 0, 500);
-    UINT_PTR nID = pNMHDR->idFrom;
-    const UINT uFlags = pNMHDR->code == TTN_NEEDTEXTW ? reinterpret_cast<TOOLTIPTEXTW*>(pNMHDR)->uFlags
-                                                      : reinterpret_cast<TOOLTIPTEXTA*>(pNMHDR)->uFlags;
-    if ((uFlags & TTF_IDISHWND) != 0)
-        nID = static_cast<UINT_PTR>(::GetDlgCtrlID(reinterpret_cast<HWND>(nID)));
-    const CString strTip = GetToolTipNames(static_cast<int>(nID & 0xFF));
-    m_pszTipTextA.reset();
-    if (pNMHDR->code == TTN_NEEDTEXTW) {
-        const int nChars = ::MultiByteToWideChar(CP_ACP, 0, strTip, -1, NULL, 0);
-        m_pszTipTextW.reset(new WCHAR[static_cast<size_t>(std::max(nChars, 1))]());
-        ::MultiByteToWideChar(CP_ACP, 0, strTip, -1, m_pszTipTextW.get(), nChars);
-        reinterpret_cast<TOOLTIPTEXTW*>(pNMHDR)->lpszText = m_pszTipTextW.get();
-    } else {
-        const size_t nLength = static_cast<size_t>(strTip.GetLength());
-        m_pszTipTextA.reset(new char[nLength + 1]);
-        memcpy(m_pszTipTextA.get(), strTip.GetString(), nLength + 1);
-        reinterpret_cast<TOOLTIPTEXTA*>(pNMHDR)->lpszText = m_pszTipTextA.get();
-    }
-    *pResult = 0;
-    ::SetWindowPos(hTip, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+    const UINT_PTR nID = CTickLineTip::NotifiedToolID(pNMHDR);
+    CTickLineTip::AnswerText(pNMHDR, GetToolTipNames(static_cast<int>(nID & 0xFF)), &m_pszTipTextA, &m_pszTipTextW,
+        pResult);
     return TRUE;
 }

@@ -4,6 +4,9 @@
 
 #include "platform/afx.h"
 #include "platform/core/Rect.h"
+#include "platform/mfc.h"
+
+#include <memory>
 
 class CTickLineTip {
 public:
@@ -13,4 +16,11 @@ public:
     // line through a and b, or rc lies wholly above or below both points;
     // the segment's horizontal extent is not tested.
     static BOOL SegmentCrossesRect(POINT a, POINT b, RECT rc);
+    // The id of the tool a TTN_NEEDTEXT notification asks about.
+    static UINT_PTR NotifiedToolID(const NMHDR* pNMHDR);
+    // The names, one a line, become the notification's text: the tip wraps
+    // at 500 pixels and shows an ampersand as itself. The buffers stay with
+    // the window, since the tip reads them after the handler returns.
+    static void AnswerText(NMHDR* pNMHDR, const CString& strText, std::unique_ptr<char[]>* pTextA,
+        std::unique_ptr<WCHAR[]>* pTextW, LRESULT* pResult);
 };

@@ -15,6 +15,9 @@
 #include "panes/tick/module/TickTimeMap.h"
 #include "panes/tick/module/TickVolumeScale.h"
 
+#include <functional>
+#include <memory>
+
 class CFontRef;
 class CToolArea;
 
@@ -158,6 +161,21 @@ public:
     void FormatTimeLabel(int nSubChart, CToolPoint* pPoint, CString* pText) override;
     const CToolPoint& GetLastToolPoint() const { return m_lastToolPoint; }
 
+    // Line tips: the tool id packs the 3 x 3 cell, the area and the mask of
+    // the lines under the mouse (bit 0 the main symbol, bit i benchmark i - 1).
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+    // 0 outside the plot, 2 the price panel, 3 the volume panel.
+    int HitTestArea(int x, int y);
+    int GetTipKeyMask(CRect rcPrice, CRect rcTip, int x, int y, int nArea);
+    BOOL HitTestMainLine(CStockKey* pKey, CRect rcUpper, CRect rcLower, CRect rcTip, int x, int y, int nArea,
+        int nHigh, int nLow, int nRef, BOOL bSingle, BOOL* pbHit);
+    // A benchmark's line rescaled by its reference onto the main symbol's.
+    BOOL HitTestBenchmarkLine(CStockKey* pKey, CRect rcUpper, CRect rcLower, CRect rcTip, int x, int y, int nArea,
+        int nHigh, int nLow, int nRef, BOOL bSingle, BOOL* pbHit);
+    static BOOL SegmentCrossesRect(int x1, int y1, int x2, int y2, CRect rc);
+    // The names of a tip's tool id, one a line, the main symbol first.
+    CString GetTipNames(UINT_PTR nToolID);
+
     // Quote field 3 as year * 10000 + month * 100 + day; 0 without one.
     static int GetTradingDate(CStockKey* pKey);
 
@@ -177,6 +195,7 @@ protected:
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg BOOL OnToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
@@ -185,6 +204,10 @@ private:
     static CWnd* GetPaneAbove(CWnd* pWnd);
     // The tick pane holding the chart makes it its drawing-tool window.
     void ActivateForTools();
+    // One line's walk: the segment into the trade under the mouse column,
+    // and the run of trades drawn in that column.
+    BOOL HitTestLine(CStockKey* pKey, CRect rcUpper, CRect rcTip, int x, const std::function<int(int)>& yOf,
+        int yStart);
     // The tick pane's key and settings; both NULL without a pane.
     void FindContext(CStockKey** ppKey, CTickModeData** ppSettings);
     CStockKey* GetPaneKey();
@@ -251,6 +274,8 @@ private:
     CToolYValueWnd m_wndTimeLabel;
     CToolYValueWnd m_wndValueLabel;
     CToolPoint m_lastToolPoint;
+    std::unique_ptr<char[]> m_pszTipTextA;
+    std::unique_ptr<WCHAR[]> m_pszTipTextW;
     CPtrArray m_arrBenchmarkKeys;
     CUIntArray m_arrMinuteTimes;
     CUIntArray m_arrMinuteVolumes;
