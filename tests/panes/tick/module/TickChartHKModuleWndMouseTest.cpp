@@ -2,6 +2,7 @@
 // protocol of its pane, and the windows it makes for itself.
 #include "panes/tick/module/TickChartHKModuleWnd.h"
 
+#include "app/muApp.h"
 #include "charts/tools/ToolMgr.h"
 #include "tests/panes/tick/module/ModuleChartDesktop.h"
 
@@ -72,6 +73,7 @@ TEST_F(TickChartHKModuleWndMouseTest, AClickTakesTheInspectorFromThePanesOtherWi
     CTickChildWnd* pOther = m_other.get();
     CToolMgr* pMgr = pChart->GetToolMgr();
     ASSERT_NE(pMgr, nullptr);
+    pChart->UseShippedColors();
     pMgr->SetCurrentTool(kInspectorTool);
     m_pModulePane->SetActiveToolChild(pOther);
     pMgr->SetToolWnd(pOther, TRUE);
@@ -95,6 +97,9 @@ TEST_F(TickChartHKModuleWndMouseTest, AClickTakesTheInspectorFromThePanesOtherWi
     pChart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptMove.x + 10, ptMove.y));
     PumpUntilIdle();
     EXPECT_GT(pChart->m_nPointQueries, nBefore) << "the inspector follows the mouse here now";
+    CMainFrame* pMain = GetMainFrameOf(pChart);
+    ASSERT_NE(pMain, nullptr);
+    SaveWindowPng(pMain->GetSafeHwnd(), "tick/hk-module-inspector");
 }
 
 TEST_F(TickChartHKModuleWndMouseTest, ShowingTheChartPutsThePaneIntoToolModeForTheInspector)
