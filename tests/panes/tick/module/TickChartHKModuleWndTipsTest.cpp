@@ -67,6 +67,10 @@ TEST_F(TickChartHKModuleWndTipsTest, TheMainLineIsNamedOnItsTradesSegmentsAndRun
     for (const auto& c : cases)
         EXPECT_EQ(MaskAt(pChart, c.pt), c.nMask) << c.pszWhere;
     EXPECT_EQ(pChart->GetTipNames(1), m_table->GetName());
+    // A trade with a time but no price is not on the line: the segment over it still is.
+    m_table->m_rows.insert(m_table->m_rows.begin() + 1, CTableRow {t10 + 900, 0, 100});
+    EXPECT_EQ(MaskAt(pChart, Mid(p0, p1)), 1);
+    m_table->m_rows.erase(m_table->m_rows.begin() + 1);
 
     // The volume panel and the label columns never tip.
     CRect rcVolume;
