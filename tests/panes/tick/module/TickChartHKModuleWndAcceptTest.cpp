@@ -2,6 +2,7 @@
 // current tool the newest trade of the day.
 #include "panes/tick/module/TickChartHKModuleWnd.h"
 
+#include "charts/tools/ExamineTool.h"
 #include "charts/tools/Tool.h"
 #include "charts/tools/ToolMgr.h"
 #include "tests/panes/tick/module/ModuleChartDesktop.h"
@@ -81,6 +82,32 @@ TEST_F(TickChartHKModuleWndAcceptTest, EnteringToolModeAnchorsTheToolToTheNewest
     pChart->SetToolAnchor(FALSE);
     EXPECT_FALSE(pChart->AnchorToolToLastTick(TRUE));
     EXPECT_FALSE(pChart->HasToolAnchor());
+}
+
+TEST_F(TickChartHKModuleWndAcceptTest, AnAnchoredInspectorFollowsNewTrades)
+{
+    CTestModuleChart* pChart = OpenTableDay();
+    ASSERT_NE(pChart, nullptr);
+    CToolMgr* pMgr = pChart->GetToolMgr();
+    ASSERT_NE(pMgr, nullptr);
+    pMgr->SetCurrentTool(kInspectorTool);
+    pMgr->SetToolWnd(pChart, TRUE);
+    auto pInspector = std::dynamic_pointer_cast<CInspectorTool>(pMgr->GetCurrentTool());
+    ASSERT_NE(pInspector, nullptr);
+    pChart->EnableDrawTool(TRUE);
+    const int n = static_cast<int>(m_table->m_rows.size());
+    EXPECT_EQ(pInspector->GetInspectedIndex(), n - 1);
+    EXPECT_EQ(pInspector->GetInspectedDate(), CTickChartHKModuleWnd::GetTradingDate(m_table.get()));
+
+    // A new trade of the pane's symbol moves the anchored tool onto it.
+    m_table->Add(57000, kRef + 600, 100);
+    pChart->OnZNDataNotify(7, nullptr, TRUE);
+    EXPECT_EQ(pInspector->GetInspectedIndex(), n);
+    // Once the point leaves the newest row the tool stays where it is.
+    pChart->SetToolAnchor(FALSE);
+    m_table->Add(57010, kRef + 800, 100);
+    pChart->OnZNDataNotify(7, nullptr, TRUE);
+    EXPECT_EQ(pInspector->GetInspectedIndex(), n);
 }
 
 } // namespace
