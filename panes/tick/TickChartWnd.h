@@ -466,7 +466,6 @@ public:
     BOOL HitTestBenchMinLine(CStockKey* pBench, const TickPriceMapping& map, CRect rcCell, CPoint point, int* pHit);
     BOOL HitTestBenchSecsLine(CStockKey* pBench, const TickPriceMapping& map, CRect rcCell, CPoint point,
         int* pHit);
-    static BOOL SegmentCrossesRect(POINT a, POINT b, RECT rc);
     // The names of the series of a mask, one a line.
     CString GetToolTipNames(int nMask);
     // The time label under the time axis and the value label beside the plot.

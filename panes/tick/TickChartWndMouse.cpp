@@ -1,6 +1,7 @@
 #include "panes/tick/TickChartWnd.h"
 
 #include "outside/muStock/StockKey.h"
+#include "panes/tick/TickLineTip.h"
 
 #include <algorithm>
 #include <cstring>
@@ -26,7 +27,7 @@ BOOL JoinHits(POINT p, POINT q, const CRect& rcCell)
 {
     if (InCell(p, rcCell) || InCell(q, rcCell))
         return TRUE;
-    return (p.x != q.x || p.y != q.y) && CTickChartWnd::SegmentCrossesRect(p, q, rcCell);
+    return (p.x != q.x || p.y != q.y) && CTickLineTip::SegmentCrossesRect(p, q, rcCell);
 }
 
 } // namespace
@@ -50,20 +51,6 @@ void CTickChartWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         return;
     if (!ForwardKeyToPane(nChar))
         CTickChildWnd::OnKeyDown(nChar, nRepCnt, nFlags);
-}
-
-BOOL CTickChartWnd::SegmentCrossesRect(POINT a, POINT b, RECT rc)
-{
-    const POINT corners[] = {{rc.left, rc.top}, {rc.right, rc.top}, {rc.left, rc.bottom}, {rc.right, rc.bottom}};
-    int nSide = 0;
-    for (const POINT& c : corners) {
-        const long long s = static_cast<long long>(c.x - a.x) * (b.y - a.y)
-            - static_cast<long long>(c.y - a.y) * (b.x - a.x);
-        nSide += s > 0 ? 1 : s < 0 ? -1 : 0;
-    }
-    if (nSide == 4 || nSide == -4)
-        return FALSE;
-    return std::max(a.y, b.y) >= rc.top && rc.bottom >= std::min(a.y, b.y);
 }
 
 int CTickChartWnd::HitTestArea(CPoint point)
@@ -265,7 +252,7 @@ INT_PTR CTickChartWnd::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
     if (pTI == NULL || pThis->GetStockKey() == NULL || !pThis->CalcClientLayout(NULL, r))
         return pTI != NULL ? static_cast<INT_PTR>(pTI->uId) : -1;
     pTI->uId = 0;
-    const CRect rcCell(point.x - 1, point.y - 1, point.x + 1, point.y + 1);
+    const CRect rcCell = CTickLineTip::TipRect(point);
     pTI->rect = rcCell;
     if (!r[0].PtInRect(point))
         return 0;
@@ -305,29 +292,10 @@ CString CTickChartWnd::GetToolTipNames(int nMask)
 
 BOOL CTickChartWnd::OnToolTipNeedText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
 {
-    HWND hTip = pNMHDR->hwndFrom;
-    if (hTip == NULL)
+    if (pNMHDR->hwndFrom == NULL)
         return FALSE;
-    ::SendMessage(hTip, TTM_SETMAXTIPWIDTH, 0, 500);
-    UINT_PTR nID = pNMHDR->idFrom;
-    const UINT uFlags = pNMHDR->code == TTN_NEEDTEXTW ? reinterpret_cast<TOOLTIPTEXTW*>(pNMHDR)->uFlags
-                                                      : reinterpret_cast<TOOLTIPTEXTA*>(pNMHDR)->uFlags;
-    if ((uFlags & TTF_IDISHWND) != 0)
-        nID = static_cast<UINT_PTR>(::GetDlgCtrlID(reinterpret_cast<HWND>(nID)));
-    const CString strTip = GetToolTipNames(static_cast<int>(nID & 0xFF));
-    m_pszTipTextA.reset();
-    if (pNMHDR->code == TTN_NEEDTEXTW) {
-        const int nChars = ::MultiByteToWideChar(CP_ACP, 0, strTip, -1, NULL, 0);
-        m_pszTipTextW.reset(new WCHAR[static_cast<size_t>(std::max(nChars, 1))]());
-        ::MultiByteToWideChar(CP_ACP, 0, strTip, -1, m_pszTipTextW.get(), nChars);
-        reinterpret_cast<TOOLTIPTEXTW*>(pNMHDR)->lpszText = m_pszTipTextW.get();
-    } else {
-        const size_t nLength = static_cast<size_t>(strTip.GetLength());
-        m_pszTipTextA.reset(new char[nLength + 1]);
-        memcpy(m_pszTipTextA.get(), strTip.GetString(), nLength + 1);
-        reinterpret_cast<TOOLTIPTEXTA*>(pNMHDR)->lpszText = m_pszTipTextA.get();
-    }
-    *pResult = 0;
-    ::SetWindowPos(hTip, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+    const UINT_PTR nID = CTickLineTip::NotifiedToolID(pNMHDR);
+    CTickLineTip::AnswerText(pNMHDR, GetToolTipNames(static_cast<int>(nID & 0xFF)), &m_pszTipTextA, &m_pszTipTextW,
+        pResult);
     return TRUE;
 }

@@ -8,6 +8,7 @@
 #include "panes/tick/HKRealtimeRights.h"
 #include "panes/tick/QuoteMark.h"
 #include "panes/tick/TickModeData.h"
+#include "panes/tick/TickRowColors.h"
 #include "panes/tick/TickStatSeries.h"
 #include "quotedata/QuoteFieldFormat.h"
 #include "quotedata/SymbolTypeText.h"
@@ -31,9 +32,7 @@ constexpr UINT IDS_ODD_DIF = 63031;
 constexpr UINT IDS_AVERAGE = 40006;
 constexpr UINT IDS_NO_TICK = 39129;
 
-constexpr int kColorNeutral = 27;
-constexpr int kColorUp = 28;
-constexpr int kColorDown = 29;
+constexpr int kColorNeutral = TICK_COLOR_NEUTRAL;
 constexpr int kColorFirstBench = 79;
 constexpr int kColorOtherBench = 88;
 
@@ -76,32 +75,17 @@ CInfoRow& CTickChartWnd::AddNeutralRow(CInfoRow* pRows, int* pCount, UINT nCapti
 
 void CTickChartWnd::GetCompareColor(int nReference, int nValue, CInfoRow* pRow)
 {
-    const int nColor = nReference == 0 || nReference == nValue ? kColorNeutral
-        : nValue > nReference                                  ? kColorUp
-                                                               : kColorDown;
-    pRow->m_crValue = GetSetColor(nColor);
+    pRow->m_crValue = GetSetColor(TickColorByReference(nReference, nValue));
 }
 
 void CTickChartWnd::GetSignColor(int nValue, CInfoRow* pRow)
 {
-    const int nColor = nValue == 0 || nValue == MU_NOVALUE ? kColorNeutral : nValue > 0 ? kColorUp : kColorDown;
-    pRow->m_crValue = GetSetColor(nColor);
+    pRow->m_crValue = GetSetColor(TickColorBySign(nValue));
 }
 
 void CTickChartWnd::GetTickSideColor(CStockKey* pKey, int nTickIndex, CInfoRow* pRow)
 {
-    int nColor = kColorNeutral;
-    const int t = pKey != NULL ? pKey->GetSymbolType() : 0;
-    if (t == 2 || t == 3 || t == 4 || t == 11) {
-        const int nPrev = nTickIndex > 1 ? nTickIndex - 1 : 0;
-        const int nPrice = GetTickField(pKey, m_nPointSeries, nTickIndex, MU_FIELD_LAST);
-        const int nPrevPrice = GetTickField(pKey, m_nPointSeries, nPrev, MU_FIELD_LAST);
-        nColor = nPrice > nPrevPrice ? kColorUp : nPrice < nPrevPrice ? kColorDown : kColorNeutral;
-    } else if (pKey != NULL) {
-        const int nSide = GetTickField(pKey, m_nPointSeries, nTickIndex, MU_FIELD_SIDE);
-        nColor = nSide == '1' ? kColorDown : nSide == '2' ? kColorUp : kColorNeutral;
-    }
-    pRow->m_crValue = GetSetColor(nColor);
+    pRow->m_crValue = GetSetColor(TickColorByTickDirection(pKey, m_nPointSeries, nTickIndex));
 }
 
 int CTickChartWnd::GetDataWindowRows(int nSubChart, const CToolPoint* pPoint, CInfoRow* pRows)

@@ -8,8 +8,15 @@
 IMPLEMENT_DYNCREATE(CTickChartHKModuleWnd, CTickChildWnd)
 
 BEGIN_MESSAGE_MAP(CTickChartHKModuleWnd, CTickChildWnd)
+    ON_WM_CREATE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
+    ON_WM_SHOWWINDOW()
+    ON_WM_SETCURSOR()
     ON_WM_SIZE()
     ON_WM_DESTROY()
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnToolTipText)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnToolTipText)
 END_MESSAGE_MAP()
 
 namespace {
@@ -111,9 +118,13 @@ void CTickChartHKModuleWnd::OnSymbolChange()
     CTickChildWnd::OnLButtonDown(0, CPoint(0, 0));
     Invalidate(TRUE);
     LoadForPane();
-    if (GetToolMgr() != NULL) {
+    CToolMgr* pToolMgr = GetToolMgr();
+    if (pToolMgr != NULL) {
         AttachTool();
         Invalidate(TRUE);
+        // The tool of this chart starts on the new symbol's newest trade.
+        if (pToolMgr->IsToolWnd(this))
+            AnchorToolToLastTick(FALSE);
     }
 }
 
@@ -163,6 +174,9 @@ void CTickChartHKModuleWnd::OnZNDataNotify(int nKind, void* pData, BOOL bPaneKey
         rcInvalid.UnionRect(&rcInvalid, &rc);
     }
     m_volumeScale.GetMinuteArrays(&m_arrMinuteTimes, &m_arrMinuteVolumes);
+    CToolMgr* pToolMgr = GetToolMgr();
+    if (bPaneKeyAffected && HasToolAnchor() && pToolMgr != NULL && pToolMgr->IsToolWnd(this))
+        AnchorToolToLastTick(FALSE);
     if (!rcInvalid.IsRectEmpty())
         InvalidateRect(&rcInvalid, TRUE);
     UpdateWindow();

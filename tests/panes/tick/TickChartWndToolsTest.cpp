@@ -4,6 +4,7 @@
 #include "charts/tools/InfoRow.h"
 #include "charts/tools/ToolArea.h"
 #include "outside/muStock/StockKey.h"
+#include "panes/tick/TickLineTip.h"
 #include "platform/test/desktop/PlainWindow.h"
 
 namespace {
@@ -247,7 +248,7 @@ TEST_F(TickChartWndToolsTest, ASegmentCrossesACellUnlessItPassesBesideIt)
         {{0, 20}, {30, 20}, FALSE},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CTickChartWnd::SegmentCrossesRect(c.a, c.b, cell), c.bCrosses) << c.a.x << "," << c.a.y;
+        EXPECT_EQ(CTickLineTip::SegmentCrossesRect(c.a, c.b, cell), c.bCrosses) << c.a.x << "," << c.a.y;
 }
 
 TEST_F(TickChartWndToolsTest, TheTipNamesTheSymbolWhoseLineIsUnderTheCursor)

@@ -6,6 +6,7 @@
 #include "charts/TabContainerWnd.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/module/TickChartHKModuleWnd.h"
+#include "tests/frame/MainFrameParent.h"
 #include "tests/panes/tick/TickPaneDesktop.h"
 #include "tests/panes/tick/module/TableKey.h"
 
@@ -30,6 +31,17 @@ public:
         }
         CTickChartHKModuleWnd::DrawContent(pDC);
     }
+    // -1 asks the main window as the program does; 0 or 1 answers for it.
+    BOOL HasActivePageView() override
+    {
+        return m_nActivePage < 0 ? CTickChartHKModuleWnd::HasActivePageView() : m_nActivePage;
+    }
+    // Counts the screen points the tools ask to convert.
+    BOOL PixelToToolPoint(int nSubChart, const POINT* pPoint, CToolPoint* pTool) override
+    {
+        ++m_nPointQueries;
+        return CTickChartHKModuleWnd::PixelToToolPoint(nSubChart, pPoint, pTool);
+    }
     void UseSlotColors() { m_pColorSet = &m_colors; }
     // A main window's colours, for the pictures.
     void UseShippedColors()
@@ -39,6 +51,8 @@ public:
     }
 
     int m_nPaints = 0;
+    int m_nActivePage = -1;
+    int m_nPointQueries = 0;
     CRect m_rcLastPaint;
     CSlotColorSet m_colors;
     CColorSet m_shipped;
@@ -52,6 +66,11 @@ public:
     // notices go on to the container too, marked when they name the pane's symbol.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
+        if (message == WM_DRAWTOOL_MODE) {
+            ++m_nToolModes;
+            m_nToolModeTool = static_cast<int>(wParam);
+            m_nToolModeOn = static_cast<int>(lParam);
+        }
         const LRESULT nResult = CTestTickPane::WindowProc(message, wParam, lParam);
         if (message != WM_ZUL_QUOTEDATA || m_pModuleView == NULL || !::IsWindow(m_pModuleView->GetSafeHwnd()))
             return nResult;
@@ -79,6 +98,9 @@ public:
     }
 
     CTickChildWnd* m_pModuleView = NULL;
+    int m_nToolModes = 0;
+    int m_nToolModeTool = -1;
+    int m_nToolModeOn = -1;
 
 private:
     CStockKey* m_pKept = NULL;
@@ -97,6 +119,14 @@ protected:
             m_tabs.DestroyWindow();
         CTickPaneDesktop::TearDown();
     }
+    static void Repaint(CWnd* pChart)
+    {
+        pChart->Invalidate(FALSE);
+        pChart->UpdateWindow();
+    }
+    // The main window takes the test parent's place: its tool manager
+    // serves the panes made after this.
+    CMainFrame* UnderMainFrame() { return MakeMainFrameTheParent(m_hParent, TRUE); }
     // The chart shown on the third of the module view's four tabs, under a
     // pane showing a symbol; NULL when any step fails.
     CTestModuleChart* OpenChart(const char* pszSymbol = "0700.HK")
@@ -136,8 +166,7 @@ protected:
         FillHKDay(m_table.get(), kRef, 780);
         m_pModulePane->UseKey(m_table.get());
         pChart->OnSymbolChange();
-        pChart->Invalidate(FALSE);
-        pChart->UpdateWindow();
+        Repaint(pChart);
         return pChart;
     }
 

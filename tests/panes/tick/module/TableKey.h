@@ -11,6 +11,7 @@ struct CTableRow {
     int nTime;
     int nPrice;
     int nVolume;
+    int nSide = 0;
 };
 
 class CTableKey : public CStockKey {
@@ -30,6 +31,7 @@ public:
         case MU_FIELD_TIME: return row.nTime;
         case MU_FIELD_LAST: return row.nPrice;
         case MU_FIELD_TICKVOL: return row.nVolume;
+        case MU_FIELD_SIDE: return row.nSide != 0 ? row.nSide : MU_NOVALUE;
         default: return MU_NOVALUE;
         }
     }

@@ -35,11 +35,6 @@ protected:
         return shot.Count(CSlotColorSet::Of(nSlot));
     }
     static int Count(CCanvas& canvas, int nSlot) { return canvas.Count(CSlotColorSet::Of(nSlot)); }
-    void Repaint(CWnd* pChart)
-    {
-        pChart->Invalidate(FALSE);
-        pChart->UpdateWindow();
-    }
     // A trade of a symbol of the simulated market and the feed's notice of
     // it, handled by the pane.
     void Trade(const char* pszCode, int nPrice, int nSecond)
