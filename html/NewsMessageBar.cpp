@@ -13,7 +13,6 @@
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/muUI/MUHtmlCtrl.h"
 #include "outside/ZNProxy/ZNProxy.h"
-#include "outside/muSymbol/SymbolTableMgr.h"
 #include "platform/kit/XTPCommandBars.h"
 #include "panes/news/NewsHtml.h"
 #include "panes/news/NewsList.h"
@@ -50,7 +49,6 @@ const int kBackSlot = 41;
 const int kTextSlot = 21;
 const WPARAM kArticleRevised = 20;
 const WPARAM kStockArticleRevised = 22;
-const int kSymbolIDKind = 1;
 const int kSymbolTypeKind = 110;
 const int kSymbolSubTypeKind = 111;
 const char kOwnStyleMark[] = "<DIV id=z-vrn>";
@@ -526,16 +524,14 @@ LRESULT CNewsMessageBar::OnLinkClick(WPARAM wParam, LPARAM)
 
 LRESULT CNewsMessageBar::OnSymbolMenu(WPARAM wParam, LPARAM)
 {
-    CString strSymbol = wParam != 0 ? CString(reinterpret_cast<LPCTSTR>(wParam)) : CString();
+    const CString strText = wParam != 0 ? CString(reinterpret_cast<LPCTSTR>(wParam)) : CString();
     CMainFrame* pMain = GetMainFrameOf(this);
-    if (strSymbol.IsEmpty() || pMain == NULL || g_pStockMgr == NULL)
+    if (strText.IsEmpty() || pMain == NULL || g_pStockMgr == NULL)
         return 1;
-    CSymbolTableMgr* pTable = g_pStockMgr->GetSymbolTableMgr();
-    CString strWhole;
-    // A bare code is the one of the user's default exchange.
-    if (strSymbol.Find('.') < 0 && pTable != NULL
-        && pTable->LookUpSymbolGetString(kSymbolIDKind, strSymbol, "", strWhole) && !strWhole.IsEmpty())
-        strSymbol = strWhole;
+    // A symbol's link names it with its code, a bare code being the one of
+    // the user's default exchange.
+    const CString strLinked = NewsLinkSymbol(strText);
+    const CString strSymbol = strLinked.IsEmpty() ? strText : strLinked;
     int nType = 0;
     long lSubType = 0;
     if (!g_pStockMgr->LookUpSymbolInt(kSymbolTypeKind, strSymbol, "", nType)

@@ -381,6 +381,11 @@ void CMUHtmlCtrl::OnLinkClicked(LPCTSTR lpszURL, LPCTSTR lpszText)
     CHtmlView::OnLinkClicked(lpszURL, lpszText);
 }
 
+BOOL CMUHtmlCtrl::OnLinkRightClicked(LPCTSTR, LPCTSTR lpszText)
+{
+    return m_bNoticeParent && SendNotice(WM_MUHTML_SYMBOL_MENU, lpszText != nullptr ? lpszText : "");
+}
+
 void CMUHtmlCtrl::OnForeignContent(LPCTSTR lpszURL, LPCTSTR)
 {
     CWnd* pParent = GetParent();

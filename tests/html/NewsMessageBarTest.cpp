@@ -366,8 +366,18 @@ TEST_F(NewsMessageBarMarketTest, TheBarsRequestsCarryTheUsersKeyToTheHtmlServer)
     EXPECT_NE(pHtml->GetHTML().Find("FONT-SIZE: 15px;"), -1) << pHtml->GetHTML().GetString();
 }
 
-TEST_F(NewsMessageBarMarketTest, ARightClickOnNoSymbolOpensNoMenu)
+// The symbol menus of a configuration in the test's program folder.
+TEST_F(NewsMessageBarMarketTest, ARightClickOnASymbolsLinkOpensItsMenu)
 {
+    int nType = 0;
+    ASSERT_TRUE(m_pStockMgr->LookUpSymbolInt(110, m_strCode.c_str(), "", nType));
+    const CString strSavedRoot = GetAppPaths()->GetRootFolder();
+    GetAppPaths()->SetRootFolder(ZulWritableRootWindows());
+    CString strName = GetProgramBaseName() + ".xml";
+    strName.MakeUpper();
+    std::ofstream(ZulWritableRoot() + "/" + strName.GetString(), std::ios::binary)
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Configuration><SymbolMenu><Menu SymbolType=\"" << nType
+        << "\"><MenuItem Text=\"Info\" Url=\"page://info\"/></Menu></SymbolMenu></Configuration>";
     int nMenus = 0;
     CScopedModalResponder answer([&](const CModalRequest&, INT_PTR* pResult) {
         ++nMenus;
@@ -380,6 +390,13 @@ TEST_F(NewsMessageBarMarketTest, ARightClickOnNoSymbolOpensNoMenu)
         EXPECT_EQ(m_pFrame->GetSymbolCommandText(), "before") << pszText;
     }
     EXPECT_EQ(nMenus, 0);
+    // The lead's link: the name and the bare code.
+    CString strLink = m_strCode.c_str();
+    strLink = "name(" + strLink.Left(strLink.Find('.')) + ")";
+    EXPECT_EQ(m_bar.SendMessage(WM_MUHTML_SYMBOL_MENU, reinterpret_cast<WPARAM>(strLink.GetString()), 0), 1);
+    EXPECT_EQ(m_pFrame->GetSymbolCommandText(), m_strCode.c_str());
+    EXPECT_EQ(nMenus, 1);
+    GetAppPaths()->SetRootFolder(strSavedRoot);
 }
 
 } // namespace
