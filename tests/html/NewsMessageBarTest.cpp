@@ -13,6 +13,7 @@
 #include "quotedata/StockMgr.h"
 #include "quotedata/StockNewsHeadlines.h"
 #include "tests/frame/MainFrameFixture.h"
+#include "tests/frame/StartedFrameMgr.h"
 #include "tests/quotedata/SimulatedMarket.h"
 
 #include <gtest/gtest.h>
@@ -397,6 +398,43 @@ TEST_F(NewsMessageBarMarketTest, ARightClickOnASymbolsLinkOpensItsMenu)
     EXPECT_EQ(m_pFrame->GetSymbolCommandText(), m_strCode.c_str());
     EXPECT_EQ(nMenus, 1);
     GetAppPaths()->SetRootFolder(strSavedRoot);
+}
+
+} // namespace
+
+namespace {
+
+using NewsMessageBarMiniModeTest = CStartedFrameMgr;
+
+// The main windows give way to the mini-mode window: the article opens on
+// the screen, and a frame disabled meanwhile is enabled again.
+TEST_F(NewsMessageBarMiniModeTest, TheArticleOpensOnTheScreenInMiniMode)
+{
+    ASSERT_TRUE(m_pMgr->CreateMainWindows(1, NULL));
+    CMainFrame* pFrame = m_pMgr->GetMainFrameAt(0);
+    ASSERT_NE(pFrame, nullptr);
+    pFrame->MoveWindow(300, 200, 1000, 800);
+    PumpUntilIdle();
+    CNewsMessageBar* pBar = pFrame->GetNewsPopup();
+    CMuDockFrame* pDock = pBar->GetDockFrame();
+    const CPoint ptScreen(::GetSystemMetrics(SM_CXVIRTUALSCREEN) / 10, ::GetSystemMetrics(SM_CYVIRTUALSCREEN) / 4);
+    ASSERT_NE(ptScreen, CPoint(300 + 100, 200 + 200));
+    struct {
+        int nMode;
+        CPoint ptAt;
+    } const cases[] = {{0, CPoint(300 + 100, 200 + 200)}, {1, ptScreen}};
+    for (const auto& c : cases) {
+        m_pMgr->SetDisplayMode(c.nMode);
+        pDock->ShowWindow(SW_HIDE);
+        pDock->EnableWindow(FALSE);
+        ASSERT_TRUE(pBar->ShowNewsText("x"));
+        PumpUntilIdle();
+        CRect rc;
+        pDock->GetWindowRect(&rc);
+        EXPECT_EQ(rc.TopLeft(), c.ptAt) << c.nMode;
+        EXPECT_EQ(pDock->IsWindowEnabled(), c.nMode == 1) << c.nMode;
+    }
+    m_pMgr->SetDisplayMode(0);
 }
 
 } // namespace
