@@ -21,6 +21,7 @@ namespace {
 class CNoticeParent : public CWnd {
 public:
     std::vector<std::pair<UINT, CString>> m_notices;
+    BOOL m_bTakeSymbolMenu = TRUE;
 
 protected:
     LRESULT OnLink(WPARAM wParam, LPARAM)
@@ -31,7 +32,7 @@ protected:
     LRESULT OnSymbolMenu(WPARAM wParam, LPARAM)
     {
         m_notices.emplace_back(WM_MUHTML_SYMBOL_MENU, reinterpret_cast<LPCTSTR>(wParam));
-        return 1;
+        return m_bTakeSymbolMenu;
     }
     void OnContextMenu(CWnd*, CPoint) { m_notices.emplace_back(WM_CONTEXTMENU, CString()); }
     LRESULT OnOther(WPARAM wParam, LPARAM)
@@ -180,8 +181,8 @@ TEST_F(MUHtmlCtrlTest, AClickedLinkGoesToTheNoticeParentOrIsFollowed)
     EXPECT_EQ(m_html.GetLocationURL(), Url("local.htm").c_str());
 }
 
-// A right click on a link is the notice parent's, elsewhere or without one
-// the context menu's.
+// A right click on a link is the notice parent's when it takes it; elsewhere,
+// without a notice parent or when the parent leaves it, the context menu's.
 TEST_F(MUHtmlCtrlTest, ARightClickOnALinkGoesToTheNoticeParent)
 {
     Show("<html><body style='margin:0'><a href='KWEvent'>台積電(2330)</a></body></html>");
@@ -193,10 +194,12 @@ TEST_F(MUHtmlCtrlTest, ARightClickOnALinkGoesToTheNoticeParent)
     m_html.SetNoticeParent(TRUE);
     rightClick(14, 14);
     rightClick(200, 200);
+    m_parent.m_bTakeSymbolMenu = FALSE;
+    rightClick(14, 14);
     m_html.SetNoticeParent(FALSE);
     rightClick(14, 14);
     const std::vector<std::pair<UINT, CString>> expected = {{WM_MUHTML_SYMBOL_MENU, "台積電(2330)"},
-        {WM_CONTEXTMENU, ""}, {WM_CONTEXTMENU, ""}};
+        {WM_CONTEXTMENU, ""}, {WM_MUHTML_SYMBOL_MENU, "台積電(2330)"}, {WM_CONTEXTMENU, ""}, {WM_CONTEXTMENU, ""}};
     EXPECT_EQ(m_parent.m_notices, expected);
 }
 
