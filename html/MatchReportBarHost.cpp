@@ -61,6 +61,8 @@ void CMatchReportBarHost::ApplyModeData(CModeData* pData, BOOL bForce)
     if (!m_pReportBar->ApplySettings(pSettings) && !bForce)
         return;
     m_sizeDocked.cy = m_pReportBar->GetHeaderHeight() + m_pReportBar->GetRowHeight() * pSettings->GetRows() + kExtraHeight;
+    if (CMainFrame* pMain = DYNAMIC_DOWNCAST(CMainFrame, m_pDockSite))
+        pMain->ShowBar(this, pMain->IsMatchReportBarOn());
     if (CFrameWnd* pFrame = GetDockingFrame())
         pFrame->RecalcLayout();
     LayoutControls(m_sizeDocked.cx, m_sizeDocked.cy);

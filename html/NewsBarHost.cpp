@@ -74,6 +74,8 @@ void CNewsBarHost::ApplyModeData(const CNewsBarModeData* pData, BOOL bForce)
         }
     }
     m_sizeDocked.cy = m_wndNews.GetHeightForRows(pData->GetRows()) + kExtraHeight;
+    if (CMainFrame* pMain = DYNAMIC_DOWNCAST(CMainFrame, m_pDockSite))
+        pMain->ShowBar(this, pMain->IsBottomNewsBarOn());
     if (CFrameWnd* pFrame = GetDockingFrame())
         pFrame->RecalcLayout();
     LayoutControls(m_sizeDocked.cx, m_sizeDocked.cy);

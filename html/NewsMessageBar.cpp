@@ -4,12 +4,16 @@
 #include "app/muApp.h"
 #include "app/util/FontMgr2.h"
 #include "app/util/ModalGuard.h"
+#include "html/LoginUserInfo.h"
 #include "html/MapiMessage.h"
+#include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
 #include "html/MuDockFrame.h"
 #include "outside/MULog/MULog.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/muUI/MUHtmlCtrl.h"
 #include "outside/ZNProxy/ZNProxy.h"
+#include "platform/kit/XTPCommandBars.h"
 #include "panes/news/NewsHtml.h"
 #include "panes/news/NewsList.h"
 #include "platform/kernel/AppPaths.h"
@@ -32,6 +36,8 @@ namespace {
 
 const CMULog s_log;
 const UINT kHtmlID = 9580;
+const UINT kButtonBitmap = 9600;
+const int kButtonImage = 16;
 const UINT kFirstButtonText = 47349;
 const UINT kFilterText = 47348;
 const UINT kMailText = 47351;
@@ -42,6 +48,9 @@ const int kColorStyle = 2;
 const int kBackSlot = 41;
 const int kTextSlot = 21;
 const WPARAM kArticleRevised = 20;
+const WPARAM kStockArticleRevised = 22;
+const int kSymbolTypeKind = 110;
+const int kSymbolSubTypeKind = 111;
 const char kOwnStyleMark[] = "<DIV id=z-vrn>";
 const char kServerMark[] = "[ZUL.HTMLSERVER]";
 const UINT kHideInspection = 0x606;
@@ -105,12 +114,16 @@ BEGIN_MESSAGE_MAP(CNewsMessageBar, CSizingDialogBar)
     ON_MESSAGE(WM_ZUL_QUOTEDATA, OnQuoteData)
     ON_MESSAGE(WM_MUHTML_USER_ACTION, OnUserAction)
     ON_MESSAGE(WM_MUHTML_LINK_CLICK, OnLinkClick)
+    ON_MESSAGE(WM_MUHTML_SYMBOL_MENU, OnSymbolMenu)
     ON_MESSAGE(WM_MUHTML_OTHER_NOTICE, OnOtherNotice)
     ON_MESSAGE(kHideInspection, OnIgnored)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CNewsMessageBar::CNewsMessageBar() : m_bMailDisabled(FALSE), m_bSaving(FALSE), m_pSaveDlg(NULL), m_headline {}, m_bHeadline(FALSE) {}
+CNewsMessageBar::CNewsMessageBar()
+    : m_bMailDisabled(FALSE), m_bSaving(FALSE), m_pSaveDlg(NULL), m_headline {}, m_bHeadline(FALSE), m_stockHeadline {}
+{
+}
 
 CNewsMessageBar::~CNewsMessageBar() {}
 
@@ -131,6 +144,8 @@ BOOL CNewsMessageBar::Create(CFrameWnd* pFrame, UINT nTitleID, UINT nBarID, cons
         if (!m_buttons[i].Create(LoadResString(kFirstButtonText + static_cast<UINT>(i)), WS_CHILD | WS_VISIBLE | BS_LEFT,
                 CRect(0, 0, 0, 0), this, nID))
             return FALSE;
+        m_buttons[i].SetBitmap(kButtonBitmap, kButtonImage, kButtonImage, static_cast<int>(i), RGB(192, 192, 192));
+        m_buttons[i].SetStyle(MUUI_ICONBUTTON_TEXT, FALSE);
         if (pFont != NULL)
             m_buttons[i].SetFont(pFont, FALSE);
     }
@@ -139,15 +154,35 @@ BOOL CNewsMessageBar::Create(CFrameWnd* pFrame, UINT nTitleID, UINT nBarID, cons
     m_pHtml->Set3DBorder(TRUE);
     m_pHtml->Navigate("about:blank");
     m_pHtml->SetMustHaveScroll(TRUE, TRUE);
+    m_pHtml->UseHostUIHander(TRUE);
+    m_pHtml->SetMenuFilter(16);
     m_pHtml->SetbHandleLink(TRUE);
     m_pHtml->SetNoticeParent(TRUE);
+    m_pHtml->SetbHandleLB(TRUE);
     // Without a composer on this desktop the mail button is left out.
     m_bMailDisabled = m_mail.Load() != MAPI_SUCCESS;
     ModifyStyleEx(0xFFFFFFFF, WS_EX_TRANSPARENT);
     if (g_pStockMgr != NULL)
         g_pStockMgr->AddNotifyWnd(m_hWnd);
     ResetColors();
+    ApplyStyle();
     return TRUE;
+}
+
+void CNewsMessageBar::ApplyStyle()
+{
+    if (m_pHtml == NULL || m_pHtml->GetSafeHwnd() == NULL)
+        return;
+    const CString strHost = g_pStockMgr != NULL ? g_pStockMgr->GetHtmlHost() : CString();
+    const CString strKey = GetLoginUserInfo(LIF_ZNKEY);
+    CString strBody;
+    m_pHtml->GetHtmlBody(strBody);
+    m_pHtml->SetHTML("<html><head>" + CurrentStyleSheet() + "</head>" + strBody + "</html>", TRUE, strHost);
+    m_pHtml->SetDomain(strHost);
+    // The same header the HTML server's own pages are asked with.
+    m_pHtml->SetHeader(strKey.IsEmpty() ? CString() : "ZN-COOKIE: " + strKey + "\r\n");
+    m_pHtml->SetScrollBarColor(m_colors.GetStyle());
+    m_pHtml->Invalidate();
 }
 
 void CNewsMessageBar::ResetColors()
@@ -159,7 +194,7 @@ void CNewsMessageBar::ResetColors()
     }
 }
 
-CButton* CNewsMessageBar::GetButton(UINT nID)
+CMUIconButton* CNewsMessageBar::GetButton(UINT nID)
 {
     return nID >= SaveID && nID <= CloseID ? &m_buttons[nID - SaveID] : NULL;
 }
@@ -209,6 +244,8 @@ void CNewsMessageBar::ReleaseArticle()
     m_headline = NewsHeadline {};
     m_bHeadline = FALSE;
     m_strStockTitle.Empty();
+    m_stockHeadline = ZNStockNewsHeadline {};
+    m_pStockNews.reset();
     m_strLead.Empty();
     m_strArticle.Empty();
 }
@@ -229,13 +266,8 @@ void CNewsMessageBar::ShowArticle(const CString& strTitle, const CString& strBod
         if (CWnd* pDockBar = pDock->GetDlgItem(AFX_IDW_DOCKBAR_FLOAT))
             pDockBar->SetWindowText(strCaption);
     }
+    PlaceDockFrame();
     CFrameWnd* pOwner = m_pDockSite;
-    if (pDock != NULL && pOwner != NULL && !pDock->IsWindowVisible()) {
-        CRect rcOwner;
-        pOwner->GetWindowRect(&rcOwner);
-        pDock->SetWindowPos(NULL, rcOwner.left + rcOwner.Width() / 10, rcOwner.top + rcOwner.Height() / 4, 0, 0,
-            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
-    }
     if (pOwner == NULL)
         return;
     pOwner->ShowControlBar(this, TRUE, FALSE);
@@ -244,6 +276,28 @@ void CNewsMessageBar::ShowArticle(const CString& strTitle, const CString& strBod
     GetClientRect(&rcClient);
     LayoutControls(rcClient.Width(), rcClient.Height());
     m_pHtml->SetFocus();
+}
+
+void CNewsMessageBar::PlaceDockFrame()
+{
+    CMuDockFrame* pDock = GetDockFrame();
+    CFrameWnd* pOwner = m_pDockSite;
+    if (pDock == NULL || pOwner == NULL)
+        return;
+    const UINT nFlags = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW;
+    if (!pDock->IsWindowVisible()) {
+        CRect rcOwner;
+        pOwner->GetWindowRect(&rcOwner);
+        pDock->SetWindowPos(NULL, rcOwner.left + rcOwner.Width() / 10, rcOwner.top + rcOwner.Height() / 4, 0, 0, nFlags);
+    }
+    CFrameMgr* pMgr = GetFrameMgr();
+    if (pMgr == NULL || pMgr->GetDisplayMode() != 1)
+        return;
+    // The main window is hidden behind the mini-mode window.
+    pDock->SetWindowPos(NULL, ::GetSystemMetrics(SM_CXVIRTUALSCREEN) / 10, ::GetSystemMetrics(SM_CYVIRTUALSCREEN) / 4,
+        0, 0, nFlags);
+    if (!pDock->IsWindowEnabled())
+        pDock->EnableWindow(TRUE);
 }
 
 BOOL CNewsMessageBar::LoadNewsArticle()
@@ -300,18 +354,31 @@ BOOL CNewsMessageBar::ShowStockNews(const void* pRecord)
     CStockNewsHeadlines* pMade = NULL;
     if (!g_pStockMgr->CreateStockNewsHeadlines(strSymbol, strDate, 1, &pMade))
         return FALSE;
-    const std::unique_ptr<CStockNewsHeadlines> pDay(pMade);
-    char* pText = NULL;
-    int nLength = 0;
-    if (!pDay->GetDetail(pDay->FindHeadline(&headline), &pText, &nLength))
+    std::unique_ptr<CStockNewsHeadlines> pDay(pMade);
+    if (pDay->FindHeadline(&headline) < 0)
         return FALSE;
     ReleaseArticle();
+    m_stockHeadline = headline;
+    m_pStockNews = std::move(pDay);
+    m_strStockTitle = TrimmedField(headline.m_szTitle, sizeof(headline.m_szTitle));
+    return LoadStockNewsArticle();
+}
+
+BOOL CNewsMessageBar::LoadStockNewsArticle()
+{
+    m_strArticle.Empty();
+    if (m_pStockNews == NULL)
+        return FALSE;
+    char* pText = NULL;
+    int nLength = 0;
+    if (!m_pStockNews->GetDetail(m_pStockNews->FindHeadline(&m_stockHeadline), &pText, &nLength))
+        return FALSE;
     m_strArticle = CString(pText != NULL ? pText : "", pText != NULL ? nLength : 0);
     ZNFreeBuffer(pText);
-    m_strStockTitle = TrimmedField(headline.m_szTitle, sizeof(headline.m_szTitle));
     CString strBody = m_strArticle;
     strBody.Trim();
-    ShowArticle(m_strStockTitle, strBody, BuildNewsSymbolLinks(strSymbol));
+    ShowArticle(m_strStockTitle,
+        strBody, BuildNewsSymbolLinks(NewsFieldText(m_stockHeadline.m_szKey, sizeof(m_stockHeadline.m_szKey))));
     return TRUE;
 }
 
@@ -423,6 +490,9 @@ void CNewsMessageBar::OnCloseBar()
 
 LRESULT CNewsMessageBar::OnQuoteData(WPARAM wParam, LPARAM lParam)
 {
+    if (wParam == kStockArticleRevised && lParam != 0 && m_pStockNews != NULL
+        && m_pStockNews->Matches(m_pStockNews->FindHeadline(&m_stockHeadline), reinterpret_cast<const void*>(lParam)))
+        LoadStockNewsArticle();
     if (wParam != kArticleRevised || lParam == 0 || !m_bHeadline)
         return 0;
     const auto* pNotify = reinterpret_cast<const NewsNotifyRecord*>(lParam);
@@ -449,6 +519,31 @@ LRESULT CNewsMessageBar::OnLinkClick(WPARAM wParam, LPARAM)
     const CString strSymbol = NewsLinkSymbol(strText);
     if (!strSymbol.IsEmpty())
         pMain->OpenSymbol(strSymbol, FALSE);
+    return 1;
+}
+
+LRESULT CNewsMessageBar::OnSymbolMenu(WPARAM wParam, LPARAM)
+{
+    const CString strText = wParam != 0 ? CString(reinterpret_cast<LPCTSTR>(wParam)) : CString();
+    CMainFrame* pMain = GetMainFrameOf(this);
+    if (strText.IsEmpty() || pMain == NULL || g_pStockMgr == NULL)
+        return 1;
+    // A symbol's link names it with its code, a bare code being the one of
+    // the user's default exchange.
+    const CString strLinked = NewsLinkSymbol(strText);
+    const CString strSymbol = strLinked.IsEmpty() ? strText : strLinked;
+    int nType = 0;
+    long lSubType = 0;
+    if (!g_pStockMgr->LookUpSymbolInt(kSymbolTypeKind, strSymbol, "", nType)
+        || !g_pStockMgr->LookUpSymbolValue(kSymbolSubTypeKind, strSymbol, "", lSubType))
+        return 1;
+    std::unique_ptr<CMenu> pMenu(pMain->BuildSymbolPopupMenu(nType, static_cast<int>(lSubType), strSymbol));
+    if (pMenu == NULL)
+        return 1;
+    pMain->SetMenuSymbol(strSymbol);
+    CPoint point;
+    ::GetCursorPos(&point);
+    CXTPCommandBars::TrackPopupMenu(pMenu.get(), TPM_RIGHTBUTTON, point.x, point.y, pMain);
     return 1;
 }
 

@@ -7,9 +7,10 @@
 #include "app/util/ColorSet.h"
 #include "app/util/FontSetting.h"
 #include "html/MapiMail.h"
+#include "outside/ZNProxy/ZNProxyConstants.h"
+#include "outside/muUI/MUIconButton.h"
 #include "pages/windows/SizingDialogBar.h"
 #include "panes/news/NewsRecords.h"
-#include "platform/mfc/Button.h"
 
 #include <array>
 #include <memory>
@@ -17,6 +18,7 @@
 class CFileDialog;
 class CMUHtmlCtrl;
 class CNewsList;
+class CStockNewsHeadlines;
 
 class CNewsMessageBar : public CSizingDialogBar {
 public:
@@ -38,12 +40,15 @@ public:
     // The article of a 126-byte stock-news headline under a link to its
     // symbol; FALSE for NULL or when the server gives no article.
     BOOL ShowStockNews(const void* pRecord);
+    // The shown body again under the bar's sheet, the user's key going with
+    // the HTML server's requests.
+    void ApplyStyle();
     // A plain text handed on from another window, shown escaped.
     BOOL ShowNewsText(const CString& strText);
     const CString& GetPage() const { return m_strPage; }
     const CString& GetArticleText() const { return m_strArticle; }
     CMUHtmlCtrl* GetHtmlCtrl() const { return m_pHtml.get(); }
-    CButton* GetButton(UINT nID);
+    CMUIconButton* GetButton(UINT nID);
     BOOL IsMailDisabled() const { return m_bMailDisabled; }
     void SetMailDisabled(BOOL bDisabled) { m_bMailDisabled = bDisabled; }
 
@@ -75,6 +80,8 @@ protected:
     // notices the main window takes.
     afx_msg LRESULT OnUserAction(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnLinkClick(WPARAM wParam, LPARAM lParam);
+    // A right click on a symbol: the main window's menu of the symbol.
+    afx_msg LRESULT OnSymbolMenu(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnOtherNotice(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIgnored(WPARAM wParam, LPARAM lParam);
     afx_msg void OnDestroy();
@@ -84,11 +91,15 @@ private:
     void ShowArticle(const CString& strTitle, const CString& strBody, const CString& strLead);
     void ReleaseArticle();
     BOOL LoadNewsArticle();
+    BOOL LoadStockNewsArticle();
+    // Where the floating frame opens: near the main window's upper left, or
+    // on the screen while the main windows give way to the mini mode.
+    void PlaceDockFrame();
     CString CurrentStyleSheet();
     CString CurrentTitle() const;
 
     std::unique_ptr<CMUHtmlCtrl> m_pHtml;
-    std::array<CButton, 4> m_buttons;
+    std::array<CMUIconButton, 4> m_buttons;
     CFontSetting m_font;
     CColorSet m_colors;
     CMapiMail m_mail;
@@ -100,6 +111,9 @@ private:
     BOOL m_bHeadline;
     CString m_strLead;
     CString m_strStockTitle;
+    // The stock-news headline shown and the server's handle of its day.
+    ZNStockNewsHeadline m_stockHeadline;
+    std::unique_ptr<CStockNewsHeadlines> m_pStockNews;
     // The article as the server gave it, and the page built from it.
     CString m_strArticle;
     CString m_strPage;

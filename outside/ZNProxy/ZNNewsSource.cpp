@@ -40,6 +40,11 @@ std::string CZNNewsSource::Article(const CSimNews& item, LONG nDate) const
         + instrument.m_strCode.GetString() + ")\r\n本則新聞由模擬市場產生，僅供測試。";
 }
 
+BOOL CZNNewsSource::IsRevised(LONG nDate, int nSerial)
+{
+    return (static_cast<ULONGLONG>(nDate) * 7 + static_cast<ULONGLONG>(nSerial) * 5) % 8 == 0;
+}
+
 std::vector<std::pair<LONG, std::string>> CZNNewsSource::LastCloses(int nSymbol, LONG nDate, int n) const
 {
     std::vector<std::pair<LONG, std::string>> closes;

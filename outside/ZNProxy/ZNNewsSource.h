@@ -28,6 +28,13 @@ public:
     const CString& CodeOf(int nSymbol) const { return m_feed.Market().GetInstrument(nSymbol).m_strCode; }
     const CString& NameOf(int nSymbol) const { return m_feed.Market().GetInstrument(nSymbol).m_strName; }
     std::string Article(const CSimNews& item, LONG nDate) const;
+    // One article in eight is revised ten minutes after its headline; NSERIAL
+    // is the headline's number in the list it is read from.
+    static BOOL IsRevised(LONG nDate, int nSerial);
+    static constexpr LONGLONG kRevisionDelay = 10 * 60000;
+    BOOL HasRevisionAppeared(const CSimNews& item) const { return GetHandledUpTo() >= item.m_nTime + kRevisionDelay; }
+    // What a revision adds to the article.
+    static const char* RevisionNote() { return "（更新）本則新聞已於發布十分鐘後補充內容。"; }
     // The symbol's closes (date, price text) of the n trading days before nDate, oldest first.
     std::vector<std::pair<LONG, std::string>> LastCloses(int nSymbol, LONG nDate, int n) const;
 

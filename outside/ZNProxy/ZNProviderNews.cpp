@@ -47,7 +47,6 @@ const CCategoryText kCategories[] = {
 };
 
 const int kTagWidth = 19;
-const LONGLONG kRevisionDelay = 10 * 60000;
 
 std::vector<const char*> SubCategoryCodes()
 {
@@ -116,11 +115,6 @@ int CZNProviderNews::ProviderIndex(LPCSTR pszProvider)
         if (strcasecmp(pszProvider, kProviders[i].pszCode) == 0)
             return i;
     return -1;
-}
-
-BOOL CZNProviderNews::IsRevised(LONG nDate, int nSerial)
-{
-    return (static_cast<ULONGLONG>(nDate) * 7 + static_cast<ULONGLONG>(nSerial) * 5) % 8 == 0;
 }
 
 BOOL CZNProviderNews::Add(LPCSTR pszProvider)
@@ -300,7 +294,7 @@ std::string CZNProviderNews::ArticleOf(int nProvider, LONG nDate, const CItem& i
         body += "<P>本則新聞由模擬市場產生，僅供測試。</P>";
     }
     if (bRevised)
-        body += "<P>（更新）本則新聞已於發布十分鐘後補充內容。</P>";
+        body += std::string("<P>") + CZNNewsSource::RevisionNote() + "</P>";
     return body;
 }
 
@@ -315,7 +309,7 @@ BOOL CZNProviderNews::GetDetail(LPCSTR pszProvider, LONG nDate, int nSerial, std
         return FALSE;
     const CItem& item = items[nSerial - 1];
     const BOOL bRevised
-        = IsRevised(nDate, nSerial) && m_source.GetHandledUpTo() >= item.m_news.m_nTime + kRevisionDelay;
+        = CZNNewsSource::IsRevised(nDate, nSerial) && m_source.HasRevisionAppeared(item.m_news);
     text = ArticleOf(nProvider, nDate, item, bRevised);
     return TRUE;
 }
@@ -389,8 +383,9 @@ void CZNProviderNews::Flush(LONGLONG nNow)
         m_revisions.clear();
         for (int nProvider = 0; nProvider < kProviderCount; ++nProvider)
             for (const CItem& item : ProviderDay(nProvider, today))
-                if (IsRevised(today, item.m_nSerial))
-                    m_revisions.push_back({item.m_news.m_nTime + kRevisionDelay, {nProvider, item.m_nSerial}});
+                if (CZNNewsSource::IsRevised(today, item.m_nSerial))
+                    m_revisions.push_back(
+                        {item.m_news.m_nTime + CZNNewsSource::kRevisionDelay, {nProvider, item.m_nSerial}});
         if (!m_revisions.empty())
             m_nRevisionDate = today;
     }

@@ -52,7 +52,6 @@ private:
         int m_nSerial = 0;
     };
     static int ProviderIndex(LPCSTR pszProvider);
-    static BOOL IsRevised(LONG nDate, int nSerial);
     std::vector<CItem> ProviderDay(int nProvider, LONG nDate) const;
     std::vector<std::string> CategoryCodesOf(LONG nDate, int nSerial, int nProvider) const;
     std::string ArticleOf(int nProvider, LONG nDate, const CItem& item, BOOL bRevised) const;

@@ -215,6 +215,7 @@ void CZNServer::Step(std::unique_lock<std::mutex>& lock)
         m_sensorAlerts.Check(now, m_feed.Market(), SimDefaultAlertRules(), m_events);
     }
     m_providerNews.Flush(now);
+    m_stockNews.Flush(now);
     while (!m_injected.empty()) {
         if (m_feed.IsOpen())
             Dispatch(m_injected.front());

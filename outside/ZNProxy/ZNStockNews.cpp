@@ -87,6 +87,8 @@ BOOL CZNStockNews::GetDetail(ZNHANDLE hNews, LPCSTR pszProvider, LPCSTR pszDate,
     if (nNumber < 1 || nNumber > static_cast<int>(day.size()) || !m_source.HasAppeared(day[nNumber - 1]))
         return FALSE;
     text = m_source.Article(day[nNumber - 1], news.m_nDate);
+    if (IsRevised(news, nNumber) && m_source.HasRevisionAppeared(day[nNumber - 1]))
+        text += std::string("\r\n") + CZNNewsSource::RevisionNote();
     return TRUE;
 }
 
@@ -108,12 +110,34 @@ void CZNStockNews::Handle(const CSimEvent& event)
             if (nNumber == 0)
                 return;
         }
-        ZNStockNewsNotify notify;
-        memset(&notify, 0, sizeof(notify));
-        ZNCopyText(notify.m_szKey1, sizeof(notify.m_szKey1), news.m_strKey1);
-        ZNCopyText(notify.m_szKey2, sizeof(notify.m_szKey2), news.m_strKey2);
-        notify.m_nKey = news.m_nKey;
-        notify.m_nHeadline = nNumber;
-        m_notifier.Post(ZNS_StockNewsHeadline, &notify, sizeof(notify));
+        Post(ZNS_StockNewsHeadline, news, nNumber);
     }
+}
+
+void CZNStockNews::Flush(LONGLONG nNow)
+{
+    const LONGLONG nLast = m_nLastFlush;
+    m_nLastFlush = nNow;
+    if (nLast == 0 || !m_notifier.HasWindow())
+        return;
+    for (const auto& [handle, news] : m_handles) {
+        const std::vector<CSimNews> day = m_source.SymbolDay(news.m_nSymbol, news.m_nDate);
+        for (size_t i = 0; i < day.size(); ++i) {
+            const LONGLONG nDue = day[i].m_nTime + CZNNewsSource::kRevisionDelay;
+            const int nNumber = static_cast<int>(i) + 1;
+            if (nDue > nLast && nDue <= nNow && IsRevised(news, nNumber))
+                Post(ZNS_StockNewsDetail, news, nNumber);
+        }
+    }
+}
+
+void CZNStockNews::Post(int nKind, const CHandle& news, int nNumber)
+{
+    ZNStockNewsNotify notify;
+    memset(&notify, 0, sizeof(notify));
+    ZNCopyText(notify.m_szKey1, sizeof(notify.m_szKey1), news.m_strKey1);
+    ZNCopyText(notify.m_szKey2, sizeof(notify.m_szKey2), news.m_strKey2);
+    notify.m_nKey = news.m_nKey;
+    notify.m_nHeadline = nNumber;
+    m_notifier.Post(nKind, &notify, sizeof(notify));
 }

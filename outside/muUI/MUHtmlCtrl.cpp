@@ -381,6 +381,11 @@ void CMUHtmlCtrl::OnLinkClicked(LPCTSTR lpszURL, LPCTSTR lpszText)
     CHtmlView::OnLinkClicked(lpszURL, lpszText);
 }
 
+BOOL CMUHtmlCtrl::OnLinkRightClicked(LPCTSTR, LPCTSTR lpszText)
+{
+    return m_bNoticeParent && SendNotice(WM_MUHTML_SYMBOL_MENU, lpszText != nullptr ? lpszText : "") != 0;
+}
+
 void CMUHtmlCtrl::OnForeignContent(LPCTSTR lpszURL, LPCTSTR)
 {
     CWnd* pParent = GetParent();
@@ -419,11 +424,8 @@ LRESULT CMUHtmlCtrl::OnRecalcScroll(WPARAM, LPARAM)
     return 0;
 }
 
-BOOL CMUHtmlCtrl::SendNotice(UINT nMessage, const CString& strText)
+LRESULT CMUHtmlCtrl::SendNotice(UINT nMessage, const CString& strText)
 {
     CWnd* pParent = GetParent();
-    if (pParent == nullptr)
-        return FALSE;
-    pParent->SendMessage(nMessage, reinterpret_cast<WPARAM>(strText.GetString()), 0);
-    return TRUE;
+    return pParent != nullptr ? pParent->SendMessage(nMessage, reinterpret_cast<WPARAM>(strText.GetString()), 0) : 0;
 }

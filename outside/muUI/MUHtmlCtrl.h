@@ -2,9 +2,10 @@
 // calls and the browser's events reach the program through its
 // CHtmlExternal; the page lays out with the style sheet that object gives as
 // "CSSTYPE". With a notice parent, a clicked link is told to the parent
-// (0x52F with its text) instead of followed, and a press of the left button
-// in the control as 0x52E before the page sees it. An answer that is not a page
-// is told to the parent as 0x531 with its address, whatever the notices.
+// (0x52F with its text) instead of followed, a right click on a link as 0x530
+// with its text (a parent that answers 0 leaves it to the context menu), and a
+// press of the left button in the control as 0x52E before the page sees it. An answer that is not a page is told to the parent
+// as 0x531 with its address, whatever the notices.
 // A "zulext:" link is never followed: on a page of the script host it is a
 // page call (HtmlExternalLink.h).
 #pragma once
@@ -117,6 +118,9 @@ public:
     void OnDocumentComplete(LPCTSTR lpszURL) override;
     void OnNavigateError(LPCTSTR lpszURL, long nStatus, LPCTSTR lpszReason) override;
     void OnLinkClicked(LPCTSTR lpszURL, LPCTSTR lpszText) override;
+    // With a notice parent, told to it as 0x530 with the link's text; taken
+    // when it answers other than 0.
+    BOOL OnLinkRightClicked(LPCTSTR lpszURL, LPCTSTR lpszText) override;
     void OnForeignContent(LPCTSTR lpszURL, LPCTSTR lpszContentType) override;
     CString GetDefaultStyleSheet() override;
     CString GetRequestHeaders(LPCTSTR lpszURL) override;
@@ -131,7 +135,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    BOOL SendNotice(UINT nMessage, const CString& strText);
+    // The parent's answer; 0 without a parent.
+    LRESULT SendNotice(UINT nMessage, const CString& strText);
 
     int m_nOption = 0;
     int m_nScrollStyle = 0;

@@ -133,6 +133,7 @@ BEGIN_MESSAGE_MAP(CHtmlView, CView)
     ON_WM_LBUTTONDOWN()
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONUP()
+    ON_WM_RBUTTONUP()
     ON_WM_KEYDOWN()
     ON_WM_SETCURSOR()
     ON_WM_MOUSEACTIVATE()
@@ -652,6 +653,11 @@ void CHtmlView::OnLinkClicked(LPCTSTR lpszURL, LPCTSTR)
     Navigate(lpszURL, 0, NULL, GetRequestHeaders(lpszURL));
 }
 
+BOOL CHtmlView::OnLinkRightClicked(LPCTSTR, LPCTSTR)
+{
+    return FALSE;
+}
+
 void CHtmlView::OnForeignContent(LPCTSTR, LPCTSTR)
 {
 }
@@ -883,6 +889,17 @@ void CHtmlView::OnLButtonUp(UINT, CPoint point)
     if (strUrl.Left(5).CompareNoCase("file:") == 0 && !engine.m_doc.m_bLocalPage)
         return;
     OnLinkClicked(strUrl, FromQ(strText));
+}
+
+void CHtmlView::OnRButtonUp(UINT nFlags, CPoint point)
+{
+    CPoint doc = ToDocument(point);
+    QString strHref;
+    QString strText;
+    if (m_pEngine->LinkAt(QPointF(doc.x, doc.y), &strHref, &strText)
+        && OnLinkRightClicked(FromQ(m_pEngine->m_doc.Resolve(QUrl(strHref))), FromQ(strText)))
+        return;
+    CView::OnRButtonUp(nFlags, point);
 }
 
 void CHtmlView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)

@@ -114,6 +114,9 @@ public:
     // A click on a link: LPSZURL resolved against the page, LPSZTEXT the
     // link's text. By default the view goes there.
     virtual void OnLinkClicked(LPCTSTR lpszURL, LPCTSTR lpszText);
+    // A right click on a link: TRUE when it was taken, else the window's
+    // context menu follows as for any right click. None is taken by default.
+    virtual BOOL OnLinkRightClicked(LPCTSTR lpszURL, LPCTSTR lpszText);
     // An answer that is not a page (a PDF, an archive): the view stays as
     // it was.
     virtual void OnForeignContent(LPCTSTR lpszURL, LPCTSTR lpszContentType);
@@ -138,6 +141,7 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);

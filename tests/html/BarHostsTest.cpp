@@ -129,4 +129,28 @@ TEST_F(BarHostsTest, TheReportBarIsItsHeaderAndRowsHigh)
     }
 }
 
+// Applied settings leave each bar as the main window's choice says, whatever
+// was shown before.
+TEST_F(BarHostsTest, AppliedSettingsShowOrHideTheBarAsTheMainWindowChose)
+{
+    CNewsBarHost* pNews = m_pFrame->GetNewsBar();
+    CMatchReportBarHost* pReport = m_pFrame->GetMatchReportBar();
+    ASSERT_NE(pNews, nullptr);
+    ASSERT_NE(pReport, nullptr);
+    CNewsBarModeData settings;
+    settings.CopyFrom(pNews->GetNewsBarWnd()->GetSettings());
+    for (const BOOL bChosen : {TRUE, FALSE}) {
+        if (m_pFrame->IsBottomNewsBarOn() != bChosen)
+            m_pFrame->OnCmdMsg(6253, CN_COMMAND, nullptr, nullptr);
+        ASSERT_EQ(m_pFrame->IsBottomNewsBarOn(), bChosen);
+        m_pFrame->ShowBar(pNews, !bChosen);
+        pNews->ApplyModeData(&settings, TRUE);
+        EXPECT_EQ(pNews->IsWindowVisible(), bChosen) << bChosen;
+    }
+    ASSERT_FALSE(m_pFrame->IsMatchReportBarOn());
+    m_pFrame->ShowBar(pReport, TRUE);
+    pReport->ShowReportBar();
+    EXPECT_FALSE(pReport->IsWindowVisible());
+}
+
 } // namespace

@@ -1,12 +1,20 @@
 #include "html/NewsMessageBar.h"
 
+#include "app/AppPaths.h"
+#include "app/GlobalServices.h"
 #include "html/MuDockFrame.h"
+#include "outside/MUSProxy/MUSProxy.h"
+#include "outside/muUI/MUHtmlCtrl.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/mfc/FileDialog.h"
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/DialogRun.h"
 #include "platform/user/ModalResponder.h"
+#include "quotedata/StockMgr.h"
+#include "quotedata/StockNewsHeadlines.h"
 #include "tests/frame/MainFrameFixture.h"
+#include "tests/frame/StartedFrameMgr.h"
+#include "tests/quotedata/SimulatedMarket.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -261,6 +269,172 @@ TEST_F(NewsMessageBarTest, AClickInTheArticleTakesTheFocusAndAnEmptyLinkOpensNot
     EXPECT_EQ(pBar->SendMessage(0x52F, reinterpret_cast<WPARAM>("no such symbol"), 0), 1);
     EXPECT_EQ(m_pFrame->GetLastAddress(), strTitle);
     EXPECT_EQ(pBar->SendMessage(0x606, 0, 0), 0);
+}
+
+} // namespace
+
+namespace {
+
+const LONG kNewsDay = 20240614;
+
+// A bar of its own over the simulated market, a minute after the day's first
+// stock news, which it can show.
+class NewsMessageBarMarketTest : public CMainFrameFixture {
+protected:
+    void SetUp() override
+    {
+        CMainFrameFixture::SetUp();
+        CSimNews first;
+        ASSERT_TRUE(zultest::FindFirstNews(7, kNewsDay, &first, &m_strCode));
+        ASSERT_TRUE(ZNSimConnect(7, first.m_nTime + 60000));
+        m_pStockMgr = std::make_unique<CStockMgr>();
+        ASSERT_TRUE(m_pStockMgr->Init());
+        g_pStockMgr = m_pStockMgr.get();
+        m_pStockMgr->SetHtmlHost("h:1");
+        ASSERT_TRUE(m_bar.Create(m_pFrame, 44301, 0xE830, CFontSetting().SetFontSize(15)));
+        CStockNewsHeadlines* pMade = NULL;
+        ASSERT_TRUE(m_pStockMgr->CreateStockNewsHeadlines(m_strCode.c_str(), "20240614", 1, &pMade));
+        std::unique_ptr<CStockNewsHeadlines> pDay(pMade);
+        ASSERT_TRUE(pDay->GetHeadline(0, &m_headline));
+    }
+    void TearDown() override
+    {
+        if (m_bar.GetSafeHwnd() != NULL)
+            m_bar.DestroyWindow();
+        g_pStockMgr = NULL;
+        m_pStockMgr.reset();
+        ZNFini();
+        CMainFrameFixture::TearDown();
+    }
+    ZNStockNewsNotify Notify() const
+    {
+        ZNStockNewsNotify notify {};
+        memcpy(notify.m_szKey1, m_headline.m_szKey, sizeof(m_headline.m_szKey));
+        memcpy(notify.m_szKey2, m_headline.m_szText2, sizeof(m_headline.m_szText2));
+        notify.m_nKey = 1;
+        notify.m_nHeadline = m_headline.m_nNumber;
+        return notify;
+    }
+    // What the control shows, emptied in between so that a reload shows.
+    CString TakeShown()
+    {
+        const CString strShown = m_bar.GetHtmlCtrl()->GetHTML();
+        m_bar.GetHtmlCtrl()->SetHTML("");
+        return strShown;
+    }
+
+    std::string m_strCode;
+    std::unique_ptr<CStockMgr> m_pStockMgr;
+    CNewsMessageBar m_bar;
+    ZNStockNewsHeadline m_headline {};
+};
+
+TEST_F(NewsMessageBarMarketTest, ARevisedStockArticleIsFetchedAgainOnlyForItsOwnRecord)
+{
+    ASSERT_TRUE(m_bar.ShowStockNews(&m_headline));
+    ASSERT_FALSE(m_bar.GetArticleText().IsEmpty());
+    EXPECT_NE(TakeShown().Find(m_bar.GetArticleText().Left(8)), -1);
+    const ZNStockNewsNotify same = Notify();
+    ZNStockNewsNotify otherSymbol = same;
+    otherSymbol.m_szKey1[0] ^= 1;
+    ZNStockNewsNotify otherDay = same;
+    otherDay.m_szKey2[7] ^= 1;
+    ZNStockNewsNotify otherNumber = same;
+    ++otherNumber.m_nHeadline;
+    for (const ZNStockNewsNotify* pOther : {&otherSymbol, &otherDay, &otherNumber}) {
+        m_bar.SendMessage(WM_ZUL_QUOTEDATA, 22, reinterpret_cast<LPARAM>(pOther));
+        EXPECT_EQ(TakeShown(), "");
+    }
+    // Kind 21 is a new headline, not a revised article.
+    m_bar.SendMessage(WM_ZUL_QUOTEDATA, 21, reinterpret_cast<LPARAM>(&same));
+    EXPECT_EQ(TakeShown(), "");
+    m_bar.SendMessage(WM_ZUL_QUOTEDATA, 22, reinterpret_cast<LPARAM>(&same));
+    EXPECT_NE(TakeShown().Find(m_bar.GetArticleText().Left(8)), -1);
+    // Another article shown: the old one's notices change nothing.
+    ASSERT_TRUE(m_bar.ShowNewsText("x"));
+    TakeShown();
+    m_bar.SendMessage(WM_ZUL_QUOTEDATA, 22, reinterpret_cast<LPARAM>(&same));
+    EXPECT_EQ(TakeShown(), "");
+}
+
+TEST_F(NewsMessageBarMarketTest, TheBarsRequestsCarryTheUsersKeyToTheHtmlServer)
+{
+    CMUHtmlCtrl* pHtml = m_bar.GetHtmlCtrl();
+    ASSERT_TRUE(MUSSetUserInfo(LIF_ZNKEY, "key-1", ""));
+    m_bar.ApplyStyle();
+    EXPECT_EQ(pHtml->GetHeader(), "ZN-COOKIE: key-1\r\n");
+    MUSSetUserInfo(LIF_ZNKEY, "", "");
+    EXPECT_NE(pHtml->GetHTML().Find("FONT-SIZE: 15px;"), -1) << pHtml->GetHTML().GetString();
+}
+
+// The symbol menus of a configuration in the test's program folder.
+TEST_F(NewsMessageBarMarketTest, ARightClickOnASymbolsLinkOpensItsMenu)
+{
+    int nType = 0;
+    ASSERT_TRUE(m_pStockMgr->LookUpSymbolInt(110, m_strCode.c_str(), "", nType));
+    const CString strSavedRoot = GetAppPaths()->GetRootFolder();
+    GetAppPaths()->SetRootFolder(ZulWritableRootWindows());
+    CString strName = GetProgramBaseName() + ".xml";
+    strName.MakeUpper();
+    std::ofstream(ZulWritableRoot() + "/" + strName.GetString(), std::ios::binary)
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Configuration><SymbolMenu><Menu SymbolType=\"" << nType
+        << "\"><MenuItem Text=\"Info\" Url=\"page://info\"/></Menu></SymbolMenu></Configuration>";
+    int nMenus = 0;
+    CScopedModalResponder answer([&](const CModalRequest&, INT_PTR* pResult) {
+        ++nMenus;
+        *pResult = 0;
+        return true;
+    });
+    m_pFrame->SetMenuSymbol("before");
+    for (const char* pszText : {"", "no such symbol", "NOSUCH.TW"}) {
+        EXPECT_EQ(m_bar.SendMessage(WM_MUHTML_SYMBOL_MENU, reinterpret_cast<WPARAM>(pszText), 0), 1);
+        EXPECT_EQ(m_pFrame->GetSymbolCommandText(), "before") << pszText;
+    }
+    EXPECT_EQ(nMenus, 0);
+    // The lead's link: the name and the bare code.
+    CString strLink = m_strCode.c_str();
+    strLink = "name(" + strLink.Left(strLink.Find('.')) + ")";
+    EXPECT_EQ(m_bar.SendMessage(WM_MUHTML_SYMBOL_MENU, reinterpret_cast<WPARAM>(strLink.GetString()), 0), 1);
+    EXPECT_EQ(m_pFrame->GetSymbolCommandText(), m_strCode.c_str());
+    EXPECT_EQ(nMenus, 1);
+    GetAppPaths()->SetRootFolder(strSavedRoot);
+}
+
+} // namespace
+
+namespace {
+
+using NewsMessageBarMiniModeTest = CStartedFrameMgr;
+
+// The main windows give way to the mini-mode window: the article opens on
+// the screen, and a frame disabled meanwhile is enabled again.
+TEST_F(NewsMessageBarMiniModeTest, TheArticleOpensOnTheScreenInMiniMode)
+{
+    ASSERT_TRUE(m_pMgr->CreateMainWindows(1, NULL));
+    CMainFrame* pFrame = m_pMgr->GetMainFrameAt(0);
+    ASSERT_NE(pFrame, nullptr);
+    pFrame->MoveWindow(300, 200, 1000, 800);
+    PumpUntilIdle();
+    CNewsMessageBar* pBar = pFrame->GetNewsPopup();
+    CMuDockFrame* pDock = pBar->GetDockFrame();
+    const CPoint ptScreen(::GetSystemMetrics(SM_CXVIRTUALSCREEN) / 10, ::GetSystemMetrics(SM_CYVIRTUALSCREEN) / 4);
+    ASSERT_NE(ptScreen, CPoint(300 + 100, 200 + 200));
+    struct {
+        int nMode;
+        CPoint ptAt;
+    } const cases[] = {{0, CPoint(300 + 100, 200 + 200)}, {1, ptScreen}};
+    for (const auto& c : cases) {
+        m_pMgr->SetDisplayMode(c.nMode);
+        pDock->ShowWindow(SW_HIDE);
+        pDock->EnableWindow(FALSE);
+        ASSERT_TRUE(pBar->ShowNewsText("x"));
+        PumpUntilIdle();
+        CRect rc;
+        pDock->GetWindowRect(&rc);
+        EXPECT_EQ(rc.TopLeft(), c.ptAt) << c.nMode;
+        EXPECT_EQ(pDock->IsWindowEnabled(), c.nMode == 1) << c.nMode;
+    }
+    m_pMgr->SetDisplayMode(0);
 }
 
 } // namespace

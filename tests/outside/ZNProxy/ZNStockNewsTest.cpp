@@ -1,6 +1,7 @@
 // Stock news of the simulated market through the quote library: a symbol's
-// headlines of a day, kind 21 for each new one under an open handle, and the
-// article text.
+// headlines of a day, kind 21 for each new one under an open handle, kind 22
+// for a revised article, and the article text.
+#include "outside/ZNProxy/ZNNewsSource.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/simmarket/SimCalendar.h"
@@ -10,7 +11,9 @@
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/Window.h"
 
+#include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -54,7 +57,7 @@ protected:
         CHeadlessDesktop::TearDown();
     }
 
-    std::vector<ZNStockNewsNotify> Drain()
+    std::vector<ZNStockNewsNotify> Drain(int nWanted = ZNS_StockNewsHeadline)
     {
         ZNSimSync();
         std::vector<ZNStockNewsNotify> news;
@@ -62,8 +65,8 @@ protected:
         while (PeekMessage(&msg, m_hWnd, ZN_WM_NOTIFY, ZN_WM_NOTIFY, PM_REMOVE)) {
             BYTE record[ZN_NOTIFY_SIZE];
             int kind = -1;
-            if (ZNGetNotify(msg.lParam, record, &kind) && kind == ZNS_StockNewsHeadline) {
-                EXPECT_EQ(static_cast<int>(msg.wParam), ZNS_StockNewsHeadline);
+            if (ZNGetNotify(msg.lParam, record, &kind) && kind == nWanted) {
+                EXPECT_EQ(static_cast<int>(msg.wParam), nWanted);
                 ZNStockNewsNotify notify;
                 memcpy(&notify, record, sizeof(notify));
                 news.push_back(notify);
@@ -82,6 +85,17 @@ protected:
             memcpy(headlines.data(), pBlock, nCount * sizeof(ZNStockNewsHeadline));
         ZNFreeBuffer(pBlock);
         return headlines;
+    }
+
+    std::string Detail(ZNHANDLE hNews, const char* pszDate, int nNumber)
+    {
+        char* pText = nullptr;
+        int nLength = 0;
+        if (!ZNGetStockNewsDetail(hNews, ZN_NEWS_PROVIDER, pszDate, nNumber, &pText, &nLength, "ZUL"))
+            return "<none>";
+        std::string text(pText, nLength);
+        ZNFreeBuffer(pText);
+        return text;
     }
 
     std::vector<CSimNews> m_news;
@@ -152,4 +166,46 @@ TEST_F(ZNStockNewsTest, NoNewsWithoutAnOpenKey)
 {
     ZNSimAdvance(12 * 3600 * 1000LL);
     EXPECT_TRUE(Drain().empty());
+}
+
+// A symbol's headline whose article is revised: its serial among the
+// revisions is the symbol's index plus its number in the symbol's day.
+TEST_F(ZNStockNewsTest, ARevisedArticleArrivesAsKind22TenMinutesAfterItsHeadline)
+{
+    std::map<int, std::vector<CSimNews>> bySymbol;
+    for (const CSimNews& item : m_news)
+        bySymbol[item.m_nSymbol].push_back(item);
+    int nNumber = 0;
+    const auto revised = [&](const std::pair<const int, std::vector<CSimNews>>& symbol) {
+        for (int n = 1; n <= static_cast<int>(symbol.second.size()); ++n)
+            if (CZNNewsSource::IsRevised(kDay, symbol.first + n))
+                nNumber = n;
+        return nNumber != 0;
+    };
+    const auto it = std::find_if(bySymbol.begin(), bySymbol.end(), revised);
+    ASSERT_NE(it, bySymbol.end()) << "no revised article";
+    CSimUniverse universe;
+    std::string error;
+    ASSERT_TRUE(universe.LoadDefault(&error)) << error;
+    const std::string code = CSimMarket(universe, kSeed, kDay).GetInstrument(it->first).m_strCode.GetString();
+    char szDate[16];
+    snprintf(szDate, sizeof szDate, "%ld", static_cast<long>(kDay));
+    const ZNHANDLE hNews = ZNGetStockNewsSymbol(code.c_str(), szDate, 3);
+    ASSERT_NE(hNews, 0u);
+
+    const LONGLONG nStart = m_first.m_nTime - 60000;
+    const LONGLONG nDue = it->second[static_cast<size_t>(nNumber - 1)].m_nTime + CZNNewsSource::kRevisionDelay;
+    ZNSimAdvance(nDue - 1000 - nStart);
+    EXPECT_TRUE(Drain(ZNS_StockNewsDetail).empty());
+    const std::string before = Detail(hNews, szDate, nNumber);
+    EXPECT_EQ(before.find(CZNNewsSource::RevisionNote()), std::string::npos) << before;
+    ZNSimAdvance(2000);
+    const std::vector<ZNStockNewsNotify> posts = Drain(ZNS_StockNewsDetail);
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].m_szKey1, code);
+    EXPECT_STREQ(posts[0].m_szKey2, szDate);
+    EXPECT_EQ(posts[0].m_nKey, 3);
+    EXPECT_EQ(posts[0].m_nHeadline, nNumber);
+    EXPECT_EQ(Detail(hNews, szDate, nNumber), before + "\r\n" + CZNNewsSource::RevisionNote());
+    ZNReleaseStockNewsSymbol(hNews);
 }

@@ -21,6 +21,7 @@ namespace {
 class CNoticeParent : public CWnd {
 public:
     std::vector<std::pair<UINT, CString>> m_notices;
+    BOOL m_bTakeSymbolMenu = TRUE;
 
 protected:
     LRESULT OnLink(WPARAM wParam, LPARAM)
@@ -28,6 +29,12 @@ protected:
         m_notices.emplace_back(WM_MUHTML_LINK_CLICK, reinterpret_cast<LPCTSTR>(wParam));
         return 0;
     }
+    LRESULT OnSymbolMenu(WPARAM wParam, LPARAM)
+    {
+        m_notices.emplace_back(WM_MUHTML_SYMBOL_MENU, reinterpret_cast<LPCTSTR>(wParam));
+        return m_bTakeSymbolMenu;
+    }
+    void OnContextMenu(CWnd*, CPoint) { m_notices.emplace_back(WM_CONTEXTMENU, CString()); }
     LRESULT OnOther(WPARAM wParam, LPARAM)
     {
         m_notices.emplace_back(WM_MUHTML_OTHER_NOTICE, reinterpret_cast<LPCTSTR>(wParam));
@@ -39,6 +46,8 @@ protected:
 BEGIN_MESSAGE_MAP(CNoticeParent, CWnd)
     ON_MESSAGE(WM_MUHTML_LINK_CLICK, OnLink)
     ON_MESSAGE(WM_MUHTML_OTHER_NOTICE, OnOther)
+    ON_MESSAGE(WM_MUHTML_SYMBOL_MENU, OnSymbolMenu)
+    ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 
 CBrokerSimReply Page(const std::string& body, const std::string& type = "text/html; charset=utf-8")
@@ -170,6 +179,28 @@ TEST_F(MUHtmlCtrlTest, AClickedLinkGoesToTheNoticeParentOrIsFollowed)
     Click(m_html.m_hWnd, 14, 14);
     EXPECT_FALSE(m_html.GetBusy());
     EXPECT_EQ(m_html.GetLocationURL(), Url("local.htm").c_str());
+}
+
+// A right click on a link is the notice parent's when it takes it; elsewhere,
+// without a notice parent or when the parent leaves it, the context menu's.
+TEST_F(MUHtmlCtrlTest, ARightClickOnALinkGoesToTheNoticeParent)
+{
+    Show("<html><body style='margin:0'><a href='KWEvent'>台積電(2330)</a></body></html>");
+    const auto rightClick = [&](int x, int y) {
+        SendMessage(m_html.m_hWnd, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(x, y));
+        SendMessage(m_html.m_hWnd, WM_RBUTTONUP, 0, MAKELPARAM(x, y));
+        PumpUntilIdle();
+    };
+    m_html.SetNoticeParent(TRUE);
+    rightClick(14, 14);
+    rightClick(200, 200);
+    m_parent.m_bTakeSymbolMenu = FALSE;
+    rightClick(14, 14);
+    m_html.SetNoticeParent(FALSE);
+    rightClick(14, 14);
+    const std::vector<std::pair<UINT, CString>> expected = {{WM_MUHTML_SYMBOL_MENU, "台積電(2330)"},
+        {WM_CONTEXTMENU, ""}, {WM_MUHTML_SYMBOL_MENU, "台積電(2330)"}, {WM_CONTEXTMENU, ""}, {WM_CONTEXTMENU, ""}};
+    EXPECT_EQ(m_parent.m_notices, expected);
 }
 
 TEST_F(MUHtmlCtrlTest, CopyPutsTheSelectionOnTheClipboard)
