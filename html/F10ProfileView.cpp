@@ -730,27 +730,34 @@ void CF10ProfileView::Print(CDC* pDC, int nMode, int, CPrintInfo*)
     CmuView* pView = pMain != NULL ? pMain->GetActivePageView() : NULL;
     const BOOL bPreview = pView != NULL && pView->IsPrintPreview();
     CDC* pMemDC = s_printCache.GetMemDC(w, h, !bPreview);
-    CDC* pTarget = pMemDC != NULL ? pMemDC : pDC;
-    const int nPartScale = pMemDC != NULL ? 1 : nScale;
-    const CPoint ptTarget = pTarget->SetViewportOrg(0, 0);
-    if (m_wndQuote.GetSafeHwnd() != NULL && m_wndQuote.IsWindowVisible()) {
-        pTarget->SetViewportOrg(ptTarget.x, ptTarget.y);
-        m_wndQuote.PrintTo(pTarget);
-    }
-    if (m_pOwnHtml != NULL && m_pOwnHtml->GetSafeHwnd() != NULL) {
-        CRect rcHtml;
-        m_pOwnHtml->GetWindowRect(&rcHtml);
-        ScreenToClient(&rcHtml);
-        pTarget->SetViewportOrg(ptTarget.x + rcHtml.left * nPartScale, ptTarget.y + rcHtml.top * nPartScale);
-        m_pOwnHtml->Printing(pTarget, nPartScale);
-    }
-    pTarget->SetViewportOrg(ptTarget.x, ptTarget.y);
-    if (pMemDC != NULL)
+    if (pMemDC != NULL) {
+        const CPoint ptMem = pMemDC->SetViewportOrg(0, 0);
+        PrintTo(pMemDC, 1);
+        pMemDC->SetViewportOrg(ptMem.x, ptMem.y);
         PaintFromMemDC(pDC, pMemDC, CRect(0, 0, w, h), bPreview);
+    } else {
+        PrintTo(pDC, nScale);
+    }
     pDC->SetViewportOrg(ptOld.x, ptOld.y);
     pDC->SetMapMode(nOldMode);
     pDC->SetWindowExt(oldWindow.cx, oldWindow.cy);
     pDC->SetViewportExt(oldViewport.cx, oldViewport.cy);
+}
+
+void CF10ProfileView::PrintTo(CDC* pDC, int nScale)
+{
+    const CPoint ptOrg = pDC->SetViewportOrg(0, 0);
+    pDC->SetViewportOrg(ptOrg.x, ptOrg.y);
+    if (m_wndQuote.GetSafeHwnd() != NULL && m_wndQuote.IsWindowVisible())
+        m_wndQuote.PrintTo(pDC);
+    if (m_pOwnHtml != NULL && m_pOwnHtml->GetSafeHwnd() != NULL) {
+        CRect rcHtml;
+        m_pOwnHtml->GetWindowRect(&rcHtml);
+        ScreenToClient(&rcHtml);
+        pDC->SetViewportOrg(ptOrg.x + rcHtml.left * nScale, ptOrg.y + rcHtml.top * nScale);
+        m_pOwnHtml->Printing(pDC, nScale);
+    }
+    pDC->SetViewportOrg(ptOrg.x, ptOrg.y);
 }
 
 // Page calls.

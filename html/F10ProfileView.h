@@ -26,6 +26,9 @@ public:
 
     void InitialUpdate() override;
     void Print(CDC* pDC, int nMode, int nOrientation, CPrintInfo* pInfo) override;
+    // The strip and the page at their places, nScale times their size, from
+    // the DC's viewport origin.
+    void PrintTo(CDC* pDC, int nScale);
     void BeginPrinting(CDC*, CPrintInfo*) override {}
     void EndPrinting() override {}
     void OnShowView(BOOL bShow) override;
