@@ -1,32 +1,22 @@
 #include "html/F10ProfileView.h"
 
-#include "app/AppPaths.h"
-#include "app/GlobalServices.h"
 #include "app/MucMgr.h"
-#include "app/muApp.h"
-#include "app/util/SysParam.h"
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
-#include "outside/MUSProxy/MUSObj.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muSymbol/ListID.h"
 #include "outside/muUI/MUHtmlCtrl.h"
 #include "pages/document/muDoc.h"
 #include "pages/views/muView.h"
 #include "panes/PaneWnd.h"
-#include "platform/core/PathMap.h"
-#include "platform/kernel/AppPaths.h"
-#include "platform/test/desktop/PlainWindow.h"
 #include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
 #include "tests/brokersim/BrokerSim.h"
-#include "tests/frame/LanguagePackDesktop.h"
-#include "tests/quotedata/SimulatedMarket.h"
+#include "tests/html/MarketFrameDesktop.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,53 +24,18 @@ namespace {
 
 // A logged-in main window over the simulated market whose HTML server is
 // the brokerage test service.
-class F10ProfileViewTest : public CLanguagePackDesktop {
+class F10ProfileViewTest : public CMarketFrameDesktop {
 protected:
     void SetUp() override
     {
-        CLanguagePackDesktop::SetUp();
-        ZulResetAppPaths();
-        GetAppPaths()->Init(NULL);
-        // The shipped configuration under the name this program reads.
-        CString strName = GetProgramBaseName() + ".XML";
-        strName.MakeUpper();
-        std::filesystem::copy_file(ZulFindInstallFile("ZULKOR.XML"),
-            ZulNativePath(GetAppPaths()->GetRootFolder()) + "/" + strName.GetString(),
-            std::filesystem::copy_options::overwrite_existing);
-        ASSERT_TRUE(zultest::StartSimulatedMarket());
+        CMarketFrameDesktop::SetUp();
         ASSERT_TRUE(m_host.Start());
-        ASSERT_TRUE(m_hubParent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 10, 10, NULL, NULL));
-        ASSERT_TRUE(m_hub.Create(&m_hubParent, ZUL_IDW_STOCKMGR));
-        ASSERT_TRUE(m_hub.Init());
-        g_pStockMgr = &m_hub;
         m_hub.SetHtmlHost(Host().c_str());
-        CmuApp::InstallWindowCalls();
-        m_app.SetRegistryKey("ZulF10ProfileViewTest");
-        GetSysParam()->SetUseLastPage(FALSE);
-        m_pFrame = new CMainFrame;
-        ASSERT_TRUE(m_pFrame->CreateMain(0, NULL));
-        m_hWndFrame = m_pFrame->GetSafeHwnd();
-        m_pFrame->ShowWindow(SW_SHOW);
-        m_pFrame->MoveWindow(0, 0, 1000, 700);
-        PumpUntilIdle();
-        ASSERT_TRUE(m_pFrame->ActivateChild(0, FALSE, FALSE));
-        m_hLoginSink = zultest::CreatePlainWindow();
-        ASSERT_TRUE(MUSLogin(m_hLoginSink, "f10user", "secret", "127.0.0.1", "mussvr", "", ""));
     }
     void TearDown() override
     {
-        if (MUSIsLogin())
-            MUSLogout(m_hLoginSink);
-        ::DestroyWindow(m_hLoginSink);
-        if (::IsWindow(m_hWndFrame))
-            ::DestroyWindow(m_hWndFrame);
-        PumpUntilIdle();
-        g_pStockMgr = NULL;
-        m_hub.Term();
-        m_hubParent.DestroyWindow();
-        ZNFini();
+        CMarketFrameDesktop::TearDown();
         m_host.Stop();
-        CLanguagePackDesktop::TearDown();
     }
     std::string Host() const { return "127.0.0.1:" + std::to_string(m_host.GetPort()) + "/html"; }
     std::string Profile(const std::string& link) const
@@ -123,12 +78,6 @@ protected:
     }
 
     CBrokerSim m_host;
-    CWnd m_hubParent;
-    CStockMgr m_hub;
-    CmuApp m_app;
-    CMainFrame* m_pFrame = nullptr;
-    HWND m_hWndFrame = nullptr;
-    HWND m_hLoginSink = nullptr;
 };
 
 } // namespace
