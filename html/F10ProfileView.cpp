@@ -266,6 +266,11 @@ void CF10ProfileView::LoadPage()
         strUrl = pDoc != NULL ? pDoc->GetWebUrl() : CString();
         if (strUrl.IsEmpty())
             return;
+        if (FillSymbolLink(strUrl)) {
+            CPageUrl url;
+            url.Parse(strUrl);
+            pDoc->SetPageUrl(url);
+        }
     } else if (nKind == PAGEURL_PAGE) {
         m_bEmbedded = TRUE;
         strSymbol = GetTickPaneSymbol();
@@ -361,7 +366,7 @@ void CF10ProfileView::ShowNotAvailable()
     if (m_pOwnHtml == NULL || m_pOwnHtml->GetSafeHwnd() == NULL)
         return;
     const CString strBody = "<body><P class=\"t10\">" + LoadResString(kIdsNotAvailable) + "</P></body>";
-    m_pOwnHtml->SetHTML(MakeHtmlPage(GetStyleText(), strBody), TRUE);
+    m_pOwnHtml->SetHTML(MakeHtmlPage("<style>" + GetStyleText() + "</style>", strBody), TRUE);
 }
 
 void CF10ProfileView::ChangeSymbol(CString strSymbol)

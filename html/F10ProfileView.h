@@ -99,6 +99,9 @@ public:
     void TakeListID(CString& strAddr);
     // Everything from '|' on dropped, its list (after a ',') shared.
     void CutListID(CString& strAddr);
+    // An empty symbol link filled from the page parameter the main window
+    // appends (";PG,<symbol>|<list>"), which goes; FALSE when nothing was filled.
+    static BOOL FillSymbolLink(CString& strAddr);
     // The F10 address as it is requested: "http", no list, no "amp;".
     void ToRequestAddress(CString& strAddr);
     // The shared identifier before this view last changed it.

@@ -4,6 +4,7 @@
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
 #include "app/util/FontMgr2.h"
+#include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZNProxy/ZNFixPages.h"
 #include "outside/ZNProxy/ZNProxy.h"
@@ -13,6 +14,7 @@
 #include "outside/muUI/MUHtmlCtrl.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "pages/document/muDoc.h"
+#include "pages/views/BaseAttrViewWnd.h"
 #include "platform/core/HtmlDom.h"
 #include "quotedata/MakeHtmlPage.h"
 #include "quotedata/StockMgr.h"
@@ -39,6 +41,7 @@ const int kLastPageKind = 300;
 const int kRangeOffset = 22;
 const int kLogLevelFields = 256;
 const int kMaxElementId = 15;
+const int kLookUpID = 1;
 const char kWaitingHtml[] = "<html><body class=\"t01\"><center><font style='font-size:32px'>讀取設定檔</center></body></html>";
 
 const CMULog s_log;
@@ -99,10 +102,18 @@ CString CFixViewWnd::GetStartHtml() const
 int CFixViewWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     CmuDoc* pDoc = GetDocument();
+    // The query names the symbol, or the page parameter the main window appends does.
     if (m_strSymbol.IsEmpty() && pDoc != NULL) {
-        m_strSymbol = pDoc->GetUrlQuery();
-        m_strSymbol.Trim();
+        CString strQuery = pDoc->GetUrlQuery();
+        strQuery.Trim();
+        m_strSymbol = CBaseAttrViewWnd::ParsePageSymbol(strQuery);
     }
+    // A menu that names no symbol shows the one in the symbol box.
+    CMainFrame* pMain = GetMainFrameOf(this);
+    CString strID;
+    if (m_strSymbol.IsEmpty() && pMain != NULL && g_pStockMgr != NULL
+        && g_pStockMgr->LookUpSymbolString(kLookUpID, pMain->GetSymbolInputText(), "", strID))
+        m_strSymbol = strID;
     if (CTextViewWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     if (m_pStockKey != NULL)

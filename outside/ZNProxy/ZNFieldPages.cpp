@@ -1,5 +1,7 @@
 #include "outside/ZNProxy/ZNFieldPages.h"
 
+#include "outside/ZNProxy/ZNFixPages.h"
+#include "outside/ZNProxy/ZNNotifier.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNServer.h"
 
@@ -138,4 +140,20 @@ std::string ZNFieldPageTemplate()
         table += row;
     }
     return "<t><![CDATA[" + table + "</table>]]></t>";
+}
+
+void ZNPostFieldPageChanges(const CSimMarket& market, CZNNotifier& notifier)
+{
+    if (!notifier.HasWindow())
+        return;
+    for (int nSymbol = 0; nSymbol < market.GetCount(); ++nSymbol) {
+        const CSimInstrument& stock = market.GetInstrument(nSymbol);
+        if (!ZNHasFieldPage(stock))
+            continue;
+        ZNFixPageNotify record = {};
+        snprintf(record.m_szCode, sizeof(record.m_szCode), "%s", stock.m_strCode.GetString());
+        record.m_nPageID = static_cast<short>(ZN_FIELDPAGE_FIRST + nSymbol);
+        snprintf(record.m_szRanges, sizeof(record.m_szRanges), "4,1;5,1;8,1;9,1");
+        notifier.Post(ZNS_SymbolFixPageChange, &record, sizeof(record));
+    }
 }

@@ -19,6 +19,8 @@ const int ZN_FIELDPAGE_RECORD = 32;
 const int ZN_INFO_FIELDPAGE_TEMPLATE = 7007;
 
 class CSimInstrument;
+class CSimMarket;
+class CZNNotifier;
 
 // Only the market's Taiwan stocks have a field page.
 BOOL ZNHasFieldPage(const CSimInstrument& instrument);
@@ -32,3 +34,6 @@ int ZNReadFieldPage(int nPageID, int nFirst, int nCount, char* pBuffer);
 CString ZNFieldPageDescriptor(int nSymbol);
 // The template text, or empty before the market opens.
 std::string ZNFieldPageTemplate();
+// Kind 24 for every field page: the fields of the day's quote, one a pair.
+// The caller holds the server's lock.
+void ZNPostFieldPageChanges(const CSimMarket& market, CZNNotifier& notifier);

@@ -211,3 +211,13 @@ TEST_F(F10ProfileViewTest, TheViewFollowsRefreshVisibilityAndTheLoginServer)
         EXPECT_EQ(state.nEnabled, nID == 6204u ? 1 : 0) << nID;
     }
 }
+
+TEST_F(F10ProfileViewTest, TheMenusAddressTakesTheSymbolOfThePageParameter)
+{
+    CF10ProfileView* pView = Open("http-F10://" + Host() + "/symbol/profile.htm?@symbolid=&@funcid=1;PG,2330.TW|0:");
+    ASSERT_NE(pView, nullptr);
+    ASSERT_TRUE(m_host.WaitForRequests(1, 5000));
+    EXPECT_EQ(m_host.GetLastRequest().strPath, "/html/symbol/profile.htm?@symbolid=2330.TW&@funcid=1");
+    EXPECT_EQ(pView->GetSymbol(), "2330.TW");
+    EXPECT_EQ(CF10ProfileView::GetSharedListID(), "0:");
+}
