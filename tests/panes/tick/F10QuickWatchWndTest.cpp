@@ -100,6 +100,12 @@ TEST_F(F10QuickWatchWndTest, TheProfileOfThePanesSymbolFillsTheWindow)
     pWatch->OnChangeFontSize();
     EXPECT_EQ(view.GetFontSetting().GetFontSize(), 20);
 
+    // The pane's stepping keys and a click in the page are the pane's.
+    for (UINT nKey : {static_cast<UINT>(VK_BACK), static_cast<UINT>(VK_SPACE), static_cast<UINT>(VK_UP)})
+        EXPECT_TRUE(view.HandleKey(nKey)) << nKey;
+    EXPECT_FALSE(view.HandleKey(VK_DOWN));
+    EXPECT_EQ(view.SendMessage(WM_MUHTML_USER_ACTION), 1);
+
     pWatch->OnWindowStatus(FALSE);
     EXPECT_TRUE(view.GetOwnHtmlCtrl()->GetNoFocus());
     m_pFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
