@@ -2,8 +2,8 @@
 // a symbol's page from the simulated market (its name, its latest day and
 // the 20 daily bars before), its industry page (the sector indices it is a
 // member of, each with its members' latest day), the same under the caption of a tick pane's
-// information page, and the account pages of the orders the order desk
-// holds.
+// information page, a stock's company profile, and the account pages of the
+// orders the order desk holds.
 #pragma once
 
 #include "outside/simmarket/SimTypes.h"
