@@ -153,6 +153,7 @@ void CF10ProfileView::OnDestroy()
         SetHtmlCtrl(NULL);
     }
     RemoveAllHtmlData();
+    RemoveQuoteList();
     if (m_wndQuote.GetSafeHwnd() != NULL)
         m_wndQuote.DestroyWindow();
     if (g_pStockMgr != NULL)
