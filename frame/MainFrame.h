@@ -944,6 +944,8 @@ public:
     BOOL OfferSymbolToView(const CString& strSymbolID);
     // The user's page of kind nKind (1 or 0) for the symbol.
     BOOL OpenNamedPage(LPCTSTR pszSymbol, int nKind, int nUnused = 0);
+    // The configuration's function list of a symbol kind; FALSE when empty.
+    BOOL GetSymbolKindFunctions(int nSymbolType, int nSubType, CString& strText);
     BOOL AppendListID(CString& strSymbolID);
     BOOL IsActivePaneNotQuoteTable();
     // The edit of this window's symbol box on its monitor; with bShowFloating

@@ -150,3 +150,20 @@ void CF10ProfileView::ToRequestAddress(CString& strAddr)
     TakeListID(strAddr);
     strAddr.Replace("amp;", "");
 }
+
+BOOL CF10ProfileView::FillSymbolLink(CString& strAddr)
+{
+    const int nLink = strAddr.Find(kSymbolParam);
+    const int nPage = strAddr.Find(";PG,");
+    if (nLink < 0 || nPage < 0)
+        return FALSE;
+    const int nValue = nLink + static_cast<int>(strlen(kSymbolParam));
+    if (nValue < strAddr.GetLength() && strAddr[nValue] != '&' && strAddr[nValue] != ';')
+        return FALSE;
+    const CString strLink = strAddr.Mid(nPage + 4);
+    if (strLink.IsEmpty() || strLink[0] == '|')
+        return FALSE;
+    strAddr = strAddr.Left(nPage);
+    strAddr.Insert(nValue, strLink);
+    return TRUE;
+}

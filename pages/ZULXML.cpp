@@ -271,6 +271,18 @@ BOOL CZULXML::GetUrlItem(int nType, CString& strUrl)
     return TRUE;
 }
 
+BOOL CZULXML::GetSymbolKindFunctions(int nSymbolType, int nSubType, CString& strText)
+{
+    strText.Empty();
+    CXmlDoc doc;
+    if (!GetAppPaths()->LoadMainConfigXml(doc))
+        return FALSE;
+    CString strXPath;
+    strXPath.Format("//SymbolKindFunctions/Kind[@ST='%d'][@SST='%d']", nSymbolType, nSubType);
+    pugi::xml_node kind = doc.SelectSingleNode(strXPath);
+    return kind && CXmlUtil::GetAttr(kind, "Functions", strText);
+}
+
 void CZULXML::AddDescription(const CString& strAddress, const CString& strDesc)
 {
     if (strAddress.IsEmpty() || strDesc.IsEmpty())

@@ -41,6 +41,9 @@ public:
     // loaded anew; FALSE when the document, the item or its Url is missing.
     // A Desc beside it describes the address's path.
     BOOL GetUrlItem(int nType, CString& strUrl);
+    // The Functions of "//SymbolKindFunctions/Kind[@ST][@SST]", the
+    // document loaded anew; FALSE without the kind.
+    BOOL GetSymbolKindFunctions(int nSymbolType, int nSubType, CString& strText);
     // Ignored when either text is empty; the last description wins.
     void AddDescription(const CString& strAddress, const CString& strDesc);
     // The description of an address; a page number after ";PG," and

@@ -1,6 +1,7 @@
 #include "outside/ZNProxy/ZNFixPages.h"
 
 #include "outside/ZNProxy/ZNBlock.h"
+#include "outside/ZNProxy/ZNFieldPages.h"
 #include "outside/ZNProxy/ZNNotifier.h"
 #include "outside/ZNProxy/ZNServer.h"
 
@@ -190,6 +191,8 @@ std::string MakePage(const PageGroup& group, int nPage)
 
 int ZNReadFixPage(int nPageID, int nStart, int nLength, char* pBuffer)
 {
+    if (ZNIsFieldPage(nPageID))
+        return ZNReadFieldPage(nPageID, nStart, nLength, pBuffer);
     const PageGroup* pGroup = GroupOfPage(nPageID);
     const int nSize = ZN_FIXPAGE_COLUMNS * ZN_FIXPAGE_ROWS;
     if (pGroup == nullptr || pBuffer == nullptr || nStart < 0 || nLength < 1 || nStart >= nSize)
@@ -202,8 +205,10 @@ int ZNReadFixPage(int nPageID, int nStart, int nLength, char* pBuffer)
 
 int ZNFixPageID(const char* pszSymbol)
 {
-    if (pszSymbol == nullptr || strlen(pszSymbol) != 7 || strcasecmp(pszSymbol + 4, ".HK") != 0)
+    if (pszSymbol == nullptr)
         return -1;
+    if (strlen(pszSymbol) != 7 || strcasecmp(pszSymbol + 4, ".HK") != 0)
+        return ZNFieldPageID(pszSymbol);
     int nPage = 0;
     for (int i = 0; i < 4; ++i) {
         if (pszSymbol[i] < '0' || pszSymbol[i] > '9')

@@ -34,11 +34,12 @@ BOOL ZNGetGroupSymbol(int nGroupID, const char* pszCode, void** ppSymbols, int* 
 const int ZN_FIXPAGE_COLUMNS = 80;
 const int ZN_FIXPAGE_ROWS = 23;
 
-// "0100.HK" (any case of the suffix) is page 100; -1 for a symbol that names
-// none of the directory's pages.
+// "0100.HK" (any case of the suffix) is page 100, a Taiwan stock its field
+// page (ZNFieldPages.h); -1 for a symbol that names neither.
 int ZNFixPageID(const char* pszSymbol);
 // Up to nLength bytes of the page from nStart into pBuffer, row by row with
-// ZN_FIXPAGE_COLUMNS bytes a row; 0 for an unknown page or a range outside it.
+// ZN_FIXPAGE_COLUMNS bytes a row (of a field page: nLength fields from
+// field nStart); 0 for an unknown page or a range outside it.
 int ZNReadFixPage(int nPageID, int nStart, int nLength, char* pBuffer);
 
 // Kind 24: a page's changed bytes as "start,length" parts split by ';'; an

@@ -1,5 +1,6 @@
 // The HTML data calls and the information pages of the market's symbols.
 #include "outside/ZNProxy/ZNBlock.h"
+#include "outside/ZNProxy/ZNFieldPages.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNServer.h"
 
@@ -101,6 +102,14 @@ BOOL ZNGetInfoData(int nPage, char** ppData, int* pnLength)
     *ppData = nullptr;
     *pnLength = 0;
     CZNServer& server = CZNServer::Get();
+    if (nPage == ZN_INFO_FIELDPAGE_TEMPLATE) {
+        {
+            auto lock = server.Lock();
+            if (!server.Feed().IsOpen())
+                return TRUE;
+        }
+        return HandOutText(ZNFieldPageTemplate(), ppData, pnLength);
+    }
     ZNSymbolInfo info;
     int values[ZNF_COUNT] = {};
     int nDate = 0;

@@ -207,7 +207,8 @@ BOOL ZNClearHtmlData(LPCSTR pszKind, LPCSTR pszItem, LPCSTR pszName);
 BOOL ZNGetHtmlData(LPCSTR pszKind, LPCSTR pszItem, LPCSTR pszName, char** ppData, int* pnLength, LPCSTR pszAppID);
 // The information page of a symbol of the market by its number in the
 // universe (from 1): an HTML text of its name, quote and last 20 daily bars.
-// TRUE with length 0 before the market opens.
+// TRUE with length 0 before the market opens. ZN_INFO_FIELDPAGE_TEMPLATE
+// is the field pages' template instead (ZNFieldPages.h).
 BOOL ZNGetInfoData(int nPage, char** ppData, int* pnLength);
 
 // News.

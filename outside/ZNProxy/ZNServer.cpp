@@ -3,6 +3,7 @@
 #include "outside/MULog/MULog.h"
 #include "outside/ZNProxy/ZNAlertTS.h"
 #include "outside/ZNProxy/ZNExchanges.h"
+#include "outside/ZNProxy/ZNFieldPages.h"
 #include "outside/ZNProxy/ZNFixPages.h"
 #include "outside/ZNProxy/ZNRecord.h"
 #include "outside/ZNProxy/ZNSectors.h"
@@ -226,8 +227,10 @@ void CZNServer::Step(std::unique_lock<std::mutex>& lock)
         const int nMinute = ZNHhmmss(m_clock.ServerTime(now)) / 100;
         m_optionInfo.Post(nMinute, m_notifier);
         if (nMinute != m_nFixPageMinute) {
-            if (m_nFixPageMinute >= 0)
+            if (m_nFixPageMinute >= 0) {
                 ZNPostFixPageHeadings(m_notifier);
+                ZNPostFieldPageChanges(m_feed.Market(), m_notifier);
+            }
             m_nFixPageMinute = nMinute;
         }
     }

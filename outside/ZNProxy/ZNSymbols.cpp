@@ -2,6 +2,7 @@
 
 #include "outside/ZNProxy/ZNExchanges.h"
 #include "outside/ZNProxy/ZNExtendedAttr.h"
+#include "outside/ZNProxy/ZNFieldPages.h"
 #include "outside/ZNProxy/ZNRecord.h"
 
 #include <algorithm>
@@ -283,6 +284,8 @@ CString CZNSymbols::GetExtendAttr(int nSymbol, int nKind) const
         return "V1=" + instrument.m_strExchange + "," + instrument.m_strMemberTag;
     if (nKind == ZN_EXTATTR_SIMPERIODS)
         return SimPeriodsAttr(instrument);
+    if (nKind == ZN_EXTATTR_FIELDPAGE && ZNHasFieldPage(instrument))
+        return ZNFieldPageDescriptor(nSymbol);
     if (instrument.m_nKind == SIM_KIND_OPTION)
         return SeriesAttr(instrument, nKind);
     return CString();

@@ -12,6 +12,7 @@
 #include "outside/muStock/StockKeyTickStats.h"
 #include "outside/muStock/muStock.h"
 #include "outside/muStock/muStockTickTables.h"
+#include "outside/ZNProxy/ZNFieldPages.h"
 #include "outside/ZNProxy/ZNFixPages.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/simmarket/SimCalendar.h"
@@ -254,8 +255,14 @@ BOOL CStockKey::GetFixPageAttr(FixPageAttr& attr) const
 {
     if (!m_bFixPage)
         return FALSE;
-    attr.m_bText = 1;
     attr.m_nPageID = m_nFixPageID;
+    if (ZNIsFieldPage(m_nFixPageID)) {
+        attr.m_nFieldCount = ZN_FIELDPAGE_FIELDS;
+        attr.m_nRecordLength = ZN_FIELDPAGE_RECORD;
+        attr.m_nLength = ZN_FIELDPAGE_FIELDS * ZN_FIELDPAGE_RECORD;
+        return TRUE;
+    }
+    attr.m_bText = 1;
     attr.m_nColumns = ZN_FIXPAGE_COLUMNS;
     attr.m_nRows = ZN_FIXPAGE_ROWS;
     attr.m_nLength = ZN_FIXPAGE_COLUMNS * ZN_FIXPAGE_ROWS;
@@ -269,7 +276,7 @@ int CStockKey::ReadFixPageField(int nPageID, int nStart, int nLength, const char
     *ppData = nullptr;
     if (!m_bFixPage || nPageID != m_nFixPageID || nLength < 1)
         return 0;
-    m_fixPageData.resize(static_cast<size_t>(nLength));
+    m_fixPageData.resize(static_cast<size_t>(nLength) * (ZNIsFieldPage(nPageID) ? ZN_FIELDPAGE_RECORD : 1));
     int nCount = ZNReadFixPage(nPageID, nStart, nLength, m_fixPageData.data());
     if (nCount > 0)
         *ppData = m_fixPageData.data();

@@ -15,13 +15,16 @@
 #include <vector>
 
 // A fixed page as the key describes it: non-zero m_bText lays the bytes out
-// as m_nRows rows of m_nColumns.
+// as m_nRows rows of m_nColumns; a page of fields has m_nFieldCount records
+// of m_nRecordLength bytes instead.
 struct FixPageAttr {
     int m_bText = 0;
     int m_nPageID = -1;
     int m_nColumns = 0;
     int m_nRows = 0;
     int m_nLength = 0;
+    int m_nFieldCount = 0;
+    int m_nRecordLength = 0;
 };
 
 class CStockKey : public CTAStockKey {
@@ -40,6 +43,7 @@ public:
     BOOL GetFixPageAttr(FixPageAttr& attr) const;
     // The number of bytes from nStart (at most nLength) now in *ppData, which
     // the key keeps until the next read; 0 when the page or range is unknown.
+    // Of a page of fields: nLength records from record nStart.
     int ReadFixPageField(int nPageID, int nStart, int nLength, const char** ppData);
     // The last kind-24 notification this key took named that page.
     BOOL IsFixPageUpdated(int nPageID) const { return m_bFixPage && m_bFixPageUpdated && nPageID == m_nFixPageID; }

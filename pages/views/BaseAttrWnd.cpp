@@ -142,8 +142,12 @@ void CBaseAttrWnd::CalcItemRects(CDC* pDC, CRect* pRects)
 {
     auto* pView = dynamic_cast<CBaseAttrViewWnd*>(GetParent());
     CFontRef* pFont = pView != NULL ? pView->GetFont(kTextFont) : NULL;
-    if (pFont == NULL)
-        return;
+    if (pFont != NULL)
+        LayoutItems(pDC, pFont, pRects);
+}
+
+void CBaseAttrWnd::LayoutItems(CDC* pDC, CFontRef* pFont, CRect* pRects)
+{
     pDC->SelectObject(pFont->GetFont());
     const int h = pFont->CalcTextSizeCached(pDC, "國").cy;
     for (int i = 0; i < BASEATTR_ITEM_COUNT; ++i) {

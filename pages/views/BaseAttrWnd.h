@@ -7,6 +7,7 @@
 #include "platform/mfc.h"
 
 class CColorSet;
+class CFontRef;
 class CStockKey;
 
 #define BASEATTR_ITEM_COUNT 12
@@ -35,6 +36,9 @@ public:
     BOOL IsHover() const { return m_bHover; }
 
 protected:
+    // The items side by side in one row of pFont, which stays selected.
+    void LayoutItems(CDC* pDC, CFontRef* pFont, CRect* pRects);
+
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);

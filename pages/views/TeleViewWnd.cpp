@@ -239,7 +239,7 @@ int CTeleViewWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     if (m_pStockKey != NULL)
         return 0;
-    if (!SetHtml(GetStartHtml()))
+    if (!SetTemplate(GetStartHtml()))
         return -1;
     return OnColorSetChange() ? 0 : -1;
 }
@@ -307,7 +307,7 @@ void CTeleViewWnd::ShowTeleMode(BOOL bShow)
     }
 }
 
-BOOL CTeleViewWnd::ShowPage()
+BOOL CTeleViewWnd::LoadTemplate()
 {
     CMUHtmlCtrl* pHtml = GetHtmlCtrl();
     if (m_pGrid == NULL || pHtml == NULL || pHtml->GetSafeHwnd() == NULL)
@@ -318,7 +318,7 @@ BOOL CTeleViewWnd::ShowPage()
     if (m_bVScroll)
         SetScrollPos(SB_VERT, 0);
     if (!m_bTeleMode)
-        return CFixViewWnd::ShowPage();
+        return CFixViewWnd::LoadTemplate();
     if (GetRowCount() > 0 && GetColumnCount() > 0) {
         m_pGrid->SetGridSize(GetRowCount(), GetColumnCount());
         RecalcLayout();
@@ -333,10 +333,10 @@ BOOL CTeleViewWnd::Redraw()
     return bResult;
 }
 
-BOOL CTeleViewWnd::ShowFixPageData(const char* pData, int nCount, const char* pszNames)
+BOOL CTeleViewWnd::ShowFields(const char* pData, int nCount, const char* pszNames)
 {
     if (!m_bTeleMode)
-        return CFixViewWnd::ShowFixPageData(pData, nCount, pszNames);
+        return CFixViewWnd::ShowFields(pData, nCount, pszNames);
     return WriteFixPageText(0, pData, nCount);
 }
 
@@ -367,7 +367,7 @@ BOOL CTeleViewWnd::OnFixPageNotify(int nKind, const char* pRecord)
     }
     const int nLength = GetPageAttr().m_nLength;
     if (m_pStockKey->ReadFixPageField(GetPageID(), 0, nLength, &pData) > 0)
-        ShowFixPageData(pData, nLength, NULL);
+        ShowFields(pData, nLength, NULL);
     return TRUE;
 }
 

@@ -25,11 +25,11 @@ public:
     void DestroyContent() override;
     BOOL OnColorSetChange() override;
     BOOL Redraw() override;
-    BOOL ShowPage() override;
+    BOOL LoadTemplate() override;
     // Kind 24: the ranges "start,length;..." at byte 22 of the record are
     // read again; an empty list reads the whole page.
     BOOL OnFixPageNotify(int nKind, const char* pRecord) override;
-    BOOL ShowFixPageData(const char* pData, int nCount, const char* pszNames) override;
+    BOOL ShowFields(const char* pData, int nCount, const char* pszNames) override;
 
     // Rows after the last are dropped; a run that passes a row's end goes on
     // at the next row's start.

@@ -17,7 +17,9 @@ extern const IID IID_IHTMLWindow2;
 
 class IHTMLElementCollection : public IDispatch {
 public:
-    // The item at the index (a VT_I4 in either argument); E_INVALIDARG past the end.
+    // The item at the index (a VT_I4 in either argument), or with a VT_BSTR
+    // name the index-th (0 without one) whose id or name it is;
+    // E_INVALIDARG past the end.
     virtual HRESULT item(VARIANT name, VARIANT index, IDispatch** pdisp) = 0;
     virtual HRESULT get_length(long* p) = 0;
 

@@ -59,6 +59,18 @@ bool IndexOf(const VARIANT& name, const VARIANT& index, long* pnIndex)
     return true;
 }
 
+bool HasIdOrName(xmlNodePtr pNode, const char* pszName)
+{
+    for (const char* pszAttr : {"id", "name"}) {
+        xmlChar* pValue = xmlGetProp(pNode, X(pszAttr));
+        const bool bSame = pValue != nullptr && xmlStrcmp(pValue, X(pszName)) == 0;
+        xmlFree(pValue);
+        if (bSame)
+            return true;
+    }
+    return false;
+}
+
 // Reference counting and the dispatch members no caller of these shapes uses.
 template <class... TInterfaces>
 class CDomObject : public TInterfaces... {
@@ -382,6 +394,17 @@ HRESULT CDomCollection::item(VARIANT name, VARIANT index, IDispatch** pdisp)
     if (pdisp == nullptr)
         return E_POINTER;
     *pdisp = nullptr;
+    // By name: the index-th element whose id or name is the text.
+    if (name.vt == VT_BSTR && name.bstrVal != nullptr) {
+        long nWanted = index.vt == VT_I4 ? index.lVal : 0;
+        for (xmlNodePtr pNode : m_nodes) {
+            if (!HasIdOrName(pNode, name.bstrVal) || nWanted-- > 0)
+                continue;
+            *pdisp = static_cast<IHTMLElement*>(new CDomElement(m_pDoc, pNode));
+            return S_OK;
+        }
+        return E_INVALIDARG;
+    }
     long nIndex = 0;
     if (!IndexOf(name, index, &nIndex))
         return E_INVALIDARG;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -98,6 +99,12 @@ bool CBrokerSimHtmlPages::Answer(const std::string& path, const CBrokerSimOrderD
         return true;
     if (file == "/html/zulweb/muv1.aspx"
         && MoneyMarketFilterPage(QueryValue(query, "a"), QueryValue(query, "c"), QueryValue(query, "f"), page))
+        return true;
+    // The profile takes the symbol of its F10 link, its list cut off.
+    std::string profile = file == "/html/symbol/profile.htm" ? QueryValue(query, "@symbolid") : symbol;
+    profile = profile.substr(0, std::min(profile.find('|'), profile.find("%7C")));
+    if ((file == "/html/symbol/profile.htm" || file == "/html/symbol/page.htm")
+        && ProfilePage(profile, QueryValue(query, "@funcid"), page))
         return true;
     if (file == "/html/warrant/search.htm") {
         page = WarrantSearchPage();
@@ -199,17 +206,7 @@ bool CBrokerSimHtmlPages::IndustryPage(const std::string& symbol, std::string& p
     if (index < 0)
         return false;
     const CSimInstrument& instrument = m_pMarket->GetInstrument(index);
-    // The industries are the sector indices: the one asked for, or those whose members the symbol is among.
-    std::vector<std::pair<int, const CSimSectorRow*>> industries;
-    for (const CSimSectorRow& row : m_pUniverse->m_sectors) {
-        int sector = m_pMarket->Find(row.m_strCode);
-        if (sector < 0)
-            continue;
-        const CString& tag = m_pMarket->GetInstrument(sector).m_strMemberTag;
-        if (sector == index
-            || (!tag.IsEmpty() && std::find(instrument.m_tags.begin(), instrument.m_tags.end(), tag) != instrument.m_tags.end()))
-            industries.emplace_back(sector, &row);
-    }
+    const std::vector<std::pair<int, const CSimSectorRow*>> industries = IndustriesOf(index);
     if (industries.empty())
         return false;
     const LONG last = SimPrevTradingDay(today);
@@ -247,13 +244,7 @@ bool CBrokerSimHtmlPages::SymbolPage(const std::string& symbol, std::string& pag
     if (index < 0)
         return false;
     const CSimInstrument& instrument = m_pMarket->GetInstrument(index);
-    std::vector<CSimBar> bars;
-    LONG from = today;
-    for (int i = 0; i < 30; ++i)
-        from = SimPrevTradingDay(from);
-    m_pMarket->GetDailyBars(index, from, SimPrevTradingDay(today), bars);
-    if (bars.size() > 20)
-        bars.erase(bars.begin(), bars.end() - 20);
+    std::vector<CSimBar> bars = RecentBars(index, today);
     std::string name = Escaped(instrument.m_strName.GetString());
     std::string id = Escaped(instrument.m_strCode.GetString());
     int decimals = instrument.m_nDecimals;
@@ -270,13 +261,80 @@ bool CBrokerSimHtmlPages::SymbolPage(const std::string& symbol, std::string& pag
         page += std::string("<p>收盤 <b>") + Price(last.m_nClose, decimals) + "</b> 漲跌 "
             + Price(last.m_nClose - last.m_nRef, decimals) + " 成交量 " + std::to_string(last.m_nVolume) + "</p>";
     }
-    page += std::string("<h3>近20日</h3>") + kTable
+    page += BarTable(bars, decimals) + "</body></html>";
+    return true;
+}
+
+// The industries are the sector indices: the one asked for, or those whose members the symbol is among.
+std::vector<std::pair<int, const CSimSectorRow*>> CBrokerSimHtmlPages::IndustriesOf(int index) const
+{
+    const CSimInstrument& instrument = m_pMarket->GetInstrument(index);
+    std::vector<std::pair<int, const CSimSectorRow*>> industries;
+    for (const CSimSectorRow& row : m_pUniverse->m_sectors) {
+        int sector = m_pMarket->Find(row.m_strCode);
+        if (sector < 0)
+            continue;
+        const CString& tag = m_pMarket->GetInstrument(sector).m_strMemberTag;
+        if (sector == index
+            || (!tag.IsEmpty() && std::find(instrument.m_tags.begin(), instrument.m_tags.end(), tag) != instrument.m_tags.end()))
+            industries.emplace_back(sector, &row);
+    }
+    return industries;
+}
+
+std::vector<CSimBar> CBrokerSimHtmlPages::RecentBars(int index, LONG today) const
+{
+    std::vector<CSimBar> bars;
+    LONG from = today;
+    for (int i = 0; i < 30; ++i)
+        from = SimPrevTradingDay(from);
+    m_pMarket->GetDailyBars(index, from, SimPrevTradingDay(today), bars);
+    if (bars.size() > 20)
+        bars.erase(bars.begin(), bars.end() - 20);
+    return bars;
+}
+
+std::string CBrokerSimHtmlPages::BarTable(const std::vector<CSimBar>& bars, int decimals)
+{
+    std::string table = std::string("<h3>近20日</h3>") + kTable
         + "<tr><th>日期</th><th>開盤</th><th>最高</th><th>最低</th><th>收盤</th><th>成交量</th></tr>";
     for (auto it = bars.rbegin(); it != bars.rend(); ++it)
-        page += "<tr><td>" + std::to_string(it->m_nDate) + "</td><td>" + Price(it->m_nOpen, decimals) + "</td><td>"
+        table += "<tr><td>" + std::to_string(it->m_nDate) + "</td><td>" + Price(it->m_nOpen, decimals) + "</td><td>"
             + Price(it->m_nHigh, decimals) + "</td><td>" + Price(it->m_nLow, decimals) + "</td><td>"
             + Price(it->m_nClose, decimals) + "</td><td>" + std::to_string(it->m_nVolume) + "</td></tr>";
-    page += "</table></body></html>";
+    return table + "</table>";
+}
+
+// A company profile: its name, industry and capital, one of three sections
+// by "@funcid" with a link to each, and the 20 days before today.
+bool CBrokerSimHtmlPages::ProfilePage(const std::string& symbol, const std::string& func, std::string& page)
+{
+    static const char* const kSections[] = {"基本資料", "財務概況", "股利政策"};
+    std::lock_guard<std::mutex> lock(m_mutex);
+    LONG today = SimLocalDate(CProcessClock::WallMicros() / 1000);
+    int index = FindSymbol(symbol, today);
+    if (index < 0 || m_pMarket->GetInstrument(index).m_nKind != SIM_KIND_STOCK)
+        return false;
+    const CSimInstrument& stock = m_pMarket->GetInstrument(index);
+    int section = std::atoi(func.c_str());
+    if (section < 1 || section > 3)
+        section = 1;
+    const std::string name = Escaped(stock.m_strName.GetString());
+    const std::string id = Escaped(stock.m_strCode.GetString());
+    page = std::string(kHead) + id + " 公司資料</title></head><body><h2>" + name + " " + id + "</h2><p>";
+    for (int i = 1; i <= 3; ++i)
+        page += "<a href=\"profile.htm?@symbolid=" + Escaped(symbol) + "&amp;@funcid=" + std::to_string(i) + "\">"
+            + kSections[i - 1] + "</a> ";
+    // Millions of shares at the par value of 10, in hundreds of millions.
+    char capital[32];
+    std::snprintf(capital, sizeof capital, "%.1f", stock.m_dShares / 10);
+    std::string industry = Escaped(stock.m_strIndustry.GetString());
+    const auto industries = IndustriesOf(index);
+    if (industry.empty() && !industries.empty())
+        industry = Escaped(industries.front().second->m_strName.GetString());
+    page += std::string("</p><h3>") + kSections[section - 1] + "</h3>" + kTable + "<tr><td>產業</td><td>"
+        + industry + "</td></tr><tr><td>股本(億)</td><td>" + capital
+        + "</td></tr></table>" + BarTable(RecentBars(index, today), stock.m_nDecimals) + "</body></html>";
     return true;
 }
 

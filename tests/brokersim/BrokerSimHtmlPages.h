@@ -2,17 +2,21 @@
 // a symbol's page from the simulated market (its name, its latest day and
 // the 20 daily bars before), its industry page (the sector indices it is a
 // member of, each with its members' latest day), the same under the caption of a tick pane's
-// information page, and the account pages of the orders the order desk
-// holds.
+// information page, a stock's company profile, and the account pages of the
+// orders the order desk holds.
 #pragma once
 
+#include "outside/simmarket/SimTypes.h"
 #include "tests/brokersim/BrokerSimOrderDesk.h"
 
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CSimMarket;
+struct CSimSectorRow;
 class CSimUniverse;
 
 class CBrokerSimHtmlPages {
@@ -39,6 +43,12 @@ private:
     // The web trade pages: the parameters the terminal sent, but for the signed ones.
     static std::string TradePage(const char* title, const std::string& query);
     static std::string WarrantSearchPage();
+    // A stock's company profile; false for another kind of symbol.
+    bool ProfilePage(const std::string& symbol, const std::string& func, std::string& page);
+    std::vector<std::pair<int, const CSimSectorRow*>> IndustriesOf(int index) const;
+    // The daily bars of the 20 trading days before today.
+    std::vector<CSimBar> RecentBars(int index, LONG today) const;
+    static std::string BarTable(const std::vector<CSimBar>& bars, int decimals);
 
     std::mutex m_mutex;
     std::unique_ptr<CSimUniverse> m_pUniverse;

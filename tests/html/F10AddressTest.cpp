@@ -116,3 +116,25 @@ TEST(F10Address, SymbolLinksOfBothForms)
         EXPECT_EQ(strList, c.pszList) << c.pszQuery;
     }
 }
+
+TEST(F10Address, AnEmptySymbolLinkTakesThePageParameter)
+{
+    struct Case {
+        const char* pszIn;
+        BOOL bFilled;
+        const char* pszOut;
+    } const cases[] = {
+        {"http-F10://h/p.htm?@symbolid=&@funcid=1;PG,2330.TW|1:L1", TRUE,
+            "http-F10://h/p.htm?@symbolid=2330.TW|1:L1&@funcid=1"},
+        {"http-F10://h/p.htm?@symbolid=;PG,2317.TW", TRUE, "http-F10://h/p.htm?@symbolid=2317.TW"},
+        {"http-F10://h/p.htm?@symbolid=2454.TW&@funcid=1;PG,2330.TW|1:L1", FALSE,
+            "http-F10://h/p.htm?@symbolid=2454.TW&@funcid=1;PG,2330.TW|1:L1"},
+        {"http-F10://h/p.htm?@symbolid=&@funcid=1;PG,|1:L1", FALSE, "http-F10://h/p.htm?@symbolid=&@funcid=1;PG,|1:L1"},
+        {"http-F10://h/p.htm?@symbolid=&@funcid=1", FALSE, "http-F10://h/p.htm?@symbolid=&@funcid=1"},
+    };
+    for (const Case& c : cases) {
+        CString strAddr = c.pszIn;
+        EXPECT_EQ(CF10ProfileView::FillSymbolLink(strAddr), c.bFilled) << c.pszIn;
+        EXPECT_EQ(strAddr, c.pszOut) << c.pszIn;
+    }
+}

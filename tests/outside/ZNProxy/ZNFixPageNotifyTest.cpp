@@ -1,6 +1,9 @@
 // Kind 24 over the simulated market: each new server minute of the session
-// tells every page that its heading row, which shows that minute, changed.
+// tells every page that its heading row, which shows that minute, changed,
+// and every field page that its quote fields did.
 #include "outside/ZNProxy/ZNFixPages.h"
+
+#include "outside/ZNProxy/ZNFieldPages.h"
 #include "tests/outside/ZNProxy/ZNSessionDesktop.h"
 
 #include <cstring>
@@ -40,7 +43,19 @@ TEST_F(ZNFixPageNotifyTest, ANewMinuteRewritesEachPagesHeading)
     EXPECT_TRUE(Changes().empty()) << "the same minute";
 
     ZNSimAdvance(15000);
-    const std::vector<ZNFixPageNotify> changes = Changes();
+    // The field pages tell their quote fields, one a pair.
+    std::vector<ZNFixPageNotify> changes;
+    size_t nFieldPages = 0;
+    for (const ZNFixPageNotify& change : Changes()) {
+        if (change.m_nPageID < ZN_FIELDPAGE_FIRST) {
+            changes.push_back(change);
+            continue;
+        }
+        ++nFieldPages;
+        EXPECT_STREQ(change.m_szRanges, "4,1;5,1;8,1;9,1") << change.m_szCode;
+        EXPECT_EQ(ZNFieldPageID(change.m_szCode), change.m_nPageID) << change.m_szCode;
+    }
+    EXPECT_GT(nFieldPages, 0u);
     ASSERT_EQ(changes.size(), 13u);
     EXPECT_STREQ(changes.front().m_szCode, "0100.HK");
     EXPECT_EQ(changes.front().m_nPageID, 100);
