@@ -874,8 +874,11 @@ BOOL CStockKey::UpdateQuote()
 BOOL CStockKey::UpdateTick(int nList, int, int)
 {
     // A list held and current is kept so by its records: asking again would
-    // only bring one more record, whose handlers ask again.
-    if (m_bQuoteValid && IsTickSubscribed(nList) && GetTickCurrentIndex(nList) > 0)
+    // only bring one more record, whose handlers ask again. Every quote
+    // record brings the trades it counts, so the trades of a day without one
+    // yet are current too.
+    const BOOL bTradesKept = nList == MU_TICKLIST_TRADES && !IsRowList(nList);
+    if (m_bQuoteValid && IsTickSubscribed(nList) && (bTradesKept || GetTickCurrentIndex(nList) > 0))
         return TRUE;
     // A paged list, once asked for, is kept by its page notices; its
     // readers ask again at every one.

@@ -1,0 +1,97 @@
+// 報價功能 ▸ 港股個股全覽 in the started program: the Hong Kong module view
+// over its module-16 document, as a person drives it.
+#include "tests/app/StartedProgram.h"
+
+#include "frame/MainFrame.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muStock/muStockConstants.h"
+#include "pages/document/muDoc.h"
+#include "pages/views/muView.h"
+#include "panes/tick/HKModuleViewWnd.h"
+#include "platform/test/desktop/PlainWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+constexpr UINT kPrevSymbol = 6204;
+constexpr UINT kNextSymbol = 6205;
+
+class HKModuleViewShownTest : public CStartedProgram {
+protected:
+    CHKModuleViewWnd* OpenView(const char* pszUrl)
+    {
+        if (MainFrame()->OpenPage(pszUrl, 0) == nullptr)
+            return nullptr;
+        PumpUntilIdle();
+        CmuView* pView = MainFrame()->GetActivePageView();
+        return pView != nullptr ? dynamic_cast<CHKModuleViewWnd*>(pView->GetContentWnd()) : nullptr;
+    }
+    static std::string Address(CHKModuleViewWnd* pView)
+    {
+        auto* pDoc = dynamic_cast<CmuDoc*>(pView->GetPage()->GetHostDocument());
+        return pDoc != nullptr ? pDoc->GetAddress().GetString() : std::string();
+    }
+    static std::string Symbol(CHKModuleViewWnd* pView)
+    {
+        CString strSymbol;
+        pView->GetActiveSymbolID(&strSymbol);
+        return strSymbol.GetString();
+    }
+    void Send(CHKModuleViewWnd* pView, const char* pszSymbol)
+    {
+        pView->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(pszSymbol), 0);
+        PumpUntilIdle();
+    }
+};
+
+} // namespace
+
+TEST_F(HKModuleViewShownTest, TheViewFollowsItsSymbolAndPrints)
+{
+    ASSERT_TRUE(Start([this] { return IsHomeShown(); })) << ActiveTitle();
+    CHKModuleViewWnd* pView = OpenView("module://16?0700.HK");
+    ASSERT_NE(pView, nullptr) << ActiveTitle();
+    EXPECT_EQ(Symbol(pView), "0700.HK");
+    CStockKey* pKey = pView->GetPage()->GetStockKey();
+    ASSERT_NE(pKey, nullptr);
+    // Before the Hong Kong open the stock has no trade: the records the page
+    // takes must not each ask for one more record of the same quote.
+    ASSERT_EQ(pKey->GetTickCurrentIndex(MU_TICKLIST_TRADES), 0);
+    MSG msg;
+    EXPECT_FALSE(PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE)) << msg.message;
+    EXPECT_TRUE(pView->GetPage()->IsWindowVisible());
+    SaveWindowPng(MainFrame()->GetSafeHwnd(), "tick/hk-module-view");
+
+    // A symbol typed for the view: the document's address follows it.
+    Send(pView, "0941.HK");
+    EXPECT_EQ(Symbol(pView), "0941.HK");
+    EXPECT_EQ(Address(pView), "module://16?0941.HK");
+    EXPECT_TRUE(pView->GetPage()->IsWindowVisible());
+
+    // Not a Hong Kong stock: the notice in place of the page.
+    Send(pView, "2330.TW");
+    EXPECT_EQ(Symbol(pView), "2330.TW");
+    EXPECT_FALSE(pView->IsHKSymbol());
+    EXPECT_FALSE(pView->GetPage()->IsWindowVisible());
+    SaveWindowPng(MainFrame()->GetSafeHwnd(), "tick/hk-not-hk-notice");
+
+    // Printing on a sheet of the screen's size: the title row and the page
+    // between the header and footer lines.
+    Send(pView, "0700.HK");
+    MainFrame()->MoveWindow(0, 0, 1200, 800, TRUE);
+    PumpUntilIdle();
+    const int cx = ::GetSystemMetrics(SM_CXSCREEN);
+    const int cy = ::GetSystemMetrics(SM_CYSCREEN);
+    const HWND hPaper = zultest::CreatePlainWindow(WS_POPUP | WS_VISIBLE, 0, 0, cx, cy);
+    ASSERT_NE(hPaper, nullptr);
+    {
+        CClientDC paper(CWnd::FromHandle(hPaper));
+        paper.FillSolidRect(0, 0, cx, cy, RGB(255, 255, 255));
+        pView->PrintPage(&paper, 1, 1, 1);
+    }
+    SaveWindowPng(hPaper, "tick/hk-print");
+    ::DestroyWindow(hPaper);
+}
