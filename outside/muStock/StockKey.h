@@ -152,6 +152,8 @@ public:
     int GetDBDataDate(int nType, LPCSTR pszKey) const;
     int GetDBItemCount(int nType, LPCSTR pszKey) const;
     const CStringArray* GetDBItemStringArrayAt(int nType, int nIndex, LPCSTR pszKey) const;
+    // The date (yyyymmdd) of an item of a dated table; 0 for none.
+    long GetDBItemDateAt(int nType, int nIndex, LPCSTR pszKey) const;
     BOOL GetDBBlockData(int nType, CString& strBody, LPCSTR pszKey) const;
     void ReleaseDBData(int nType, LPCSTR pszKey = "");
 
@@ -336,6 +338,8 @@ private:
     int m_nHistAsked = 0;
     struct CDBTable {
         std::vector<std::unique_ptr<CStringArray>> m_items;
+        // One date an item, for the tables dated item by item.
+        std::vector<long> m_dates;
         CString m_strBlock;
         int m_nDate = 0;
     };
@@ -343,6 +347,7 @@ private:
     void FillDailyCloses(CDBTable& table);
     void FillComparison(CDBTable& table);
     void FillTradeDates(CDBTable& table);
+    void FillCreditRates(CDBTable& table);
     CString AttributeBody() const;
     std::map<std::pair<int, CString>, CDBTable> m_dbTables;
     int m_nDate = 0;

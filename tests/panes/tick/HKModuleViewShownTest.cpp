@@ -8,6 +8,7 @@
 #include "pages/document/muDoc.h"
 #include "pages/views/muView.h"
 #include "panes/tick/HKModuleViewWnd.h"
+#include "panes/tick/TickCreditRateWnd.h"
 #include "platform/test/desktop/PlainWindow.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,21 @@ TEST_F(HKModuleViewShownTest, TheViewFollowsItsSymbolAndPrints)
     MSG msg;
     EXPECT_FALSE(PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE)) << msg.message;
     EXPECT_TRUE(pView->GetPage()->IsWindowVisible());
+
+    // The margin lenders: the day before's first, then the last day's two in
+    // turn at each 5-second cycle.
+    auto* pCredit = dynamic_cast<CTickCreditRateWnd*>(pView->GetPage()->GetChild(6));
+    ASSERT_NE(pCredit, nullptr);
+    ASSERT_EQ(pCredit->GetRecordCount(), 3);
+    EXPECT_EQ(pCredit->GetCycle().GetSize(), 2);
+    EXPECT_EQ(pCredit->GetCurrentRecord(), 0);
+    EXPECT_LT(pCredit->GetRecordDate(0), pCredit->GetRecordDate(1));
+    for (int nExpected : {1, 2, 1}) {
+        pCredit->OnCycleTimer();
+        EXPECT_EQ(pCredit->GetCurrentRecord(), nExpected);
+    }
+    PumpUntilIdle();
+    EXPECT_GT(pCredit->GetTitleWidth(), 0);
     SaveWindowPng(MainFrame()->GetSafeHwnd(), "tick/hk-module-view");
 
     // A symbol typed for the view: the document's address follows it.
@@ -76,6 +92,10 @@ TEST_F(HKModuleViewShownTest, TheViewFollowsItsSymbolAndPrints)
     EXPECT_EQ(Symbol(pView), "2330.TW");
     EXPECT_FALSE(pView->IsHKSymbol());
     EXPECT_FALSE(pView->GetPage()->IsWindowVisible());
+    // No lender for it: the cycle stays still.
+    EXPECT_EQ(pCredit->GetRecordCount(), 0);
+    pCredit->OnCycleTimer();
+    EXPECT_EQ(pCredit->GetCurrentRecord(), 0);
     SaveWindowPng(MainFrame()->GetSafeHwnd(), "tick/hk-not-hk-notice");
 
     // Printing on a sheet of the screen's size: the title row and the page

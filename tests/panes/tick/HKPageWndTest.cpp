@@ -1,8 +1,9 @@
 // The Hong Kong page's arithmetic: the tab-selection text, the ten
 // rectangles of its layout, and the module view's title underline and
-// printed footer time.
+// printed footer time, and the credit-rate strip's dates.
 #include "panes/tick/HKModuleViewWnd.h"
 #include "panes/tick/HKPageWnd.h"
+#include "panes/tick/TickCreditRateWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -86,4 +87,20 @@ TEST(HKPageWndTest, TheFooterShowsTheHourOfTheDay)
     time.wMinute = 5;
     time.wSecond = 9;
     EXPECT_EQ(std::string(CHKModuleViewWnd::FormatFooterTime(time).GetString()), "2026/3/9 15:05:09");
+}
+
+TEST(HKPageWndTest, OnlyEightDigitDatesReadAsDays)
+{
+    const struct {
+        int nDate;
+        const char* pszText;
+    } cases[] = {
+        {20261230, "2026/12/30"},
+        {2026123, ""},
+        {202612301, ""},
+        {0, ""},
+        {-5, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(std::string(CTickCreditRateWnd::FormatDate(c.nDate).GetString()), c.pszText) << c.nDate;
 }
