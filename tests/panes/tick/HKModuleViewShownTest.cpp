@@ -9,6 +9,7 @@
 #include "pages/views/muView.h"
 #include "panes/tick/HKModuleViewWnd.h"
 #include "panes/tick/TickCreditRateWnd.h"
+#include "panes/tick/TickIndexWnd.h"
 #include "platform/test/desktop/PlainWindow.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,28 @@ TEST_F(HKModuleViewShownTest, TheViewFollowsItsSymbolAndPrints)
     }
     PumpUntilIdle();
     EXPECT_GT(pCredit->GetTitleWidth(), 0);
+
+    // The index strips: the Hong Kong index group, the sub-indices by name,
+    // then the indices that hold 0700.HK.
+    auto* pStocks = dynamic_cast<CTickIndexWnd*>(pView->GetHeaderWnd(0));
+    auto* pIndustry = dynamic_cast<CTickIndexWnd*>(pView->GetHeaderWnd(1));
+    ASSERT_NE(pStocks, nullptr);
+    ASSERT_NE(pIndustry, nullptr);
+    EXPECT_EQ(pStocks->GetGroupCount(), 4);
+    EXPECT_EQ(pStocks->GetFilteredCount(), 3);
+    EXPECT_EQ(pStocks->GetRelatedCount(), 2);
+    ASSERT_EQ(pStocks->GetDrawnTexts().GetSize(), 4);
+    EXPECT_EQ(std::string(pStocks->GetDrawnTexts()[0].GetString()), "恒生指數");
+    // The industry strip starts past its nine items: its first paint shows
+    // nothing and goes back to the first.
+    EXPECT_EQ(pIndustry->GetCurrentItem(), 0);
+    pIndustry->SendMessage(WM_COMMAND, TICK_INDEX_FIRST_ITEM + 7);
+    pIndustry->UpdateWindow();
+    EXPECT_EQ(pIndustry->GetCurrentItem(), 7);
+    pIndustry->SendMessage(WM_COMMAND, TICK_INDEX_LAST_ITEM + 1);
+    EXPECT_EQ(pIndustry->GetCurrentItem(), 7);
+    PumpUntilIdle();
+    EXPECT_EQ(std::string(pIndustry->GetDrawnTexts()[0].GetString()), "恒生指數");
     SaveWindowPng(MainFrame()->GetSafeHwnd(), "tick/hk-module-view");
 
     // A symbol typed for the view: the document's address follows it.
