@@ -267,6 +267,8 @@ int CStockKey::ReadFixPageField(int nPageID, int nStart, int nLength, const char
     if (ppData == nullptr)
         return 0;
     *ppData = nullptr;
+    if (!m_bFixPage && nPageID == 0 && nStart == 0 && GetFixPageAttrCount() > 0)
+        return ReadOwnFixPage(nLength, ppData);
     if (!m_bFixPage || nPageID != m_nFixPageID || nLength < 1)
         return 0;
     m_fixPageData.resize(static_cast<size_t>(nLength));

@@ -41,6 +41,12 @@ public:
     // The number of bytes from nStart (at most nLength) now in *ppData, which
     // the key keeps until the next read; 0 when the page or range is unknown.
     int ReadFixPageField(int nPageID, int nStart, int nLength, const char** ppData);
+    // A Hong Kong stock's own fixed pages, by index: one text page
+    // describing the listing. A page key has none of these.
+    int GetFixPageAttrCount() const;
+    BOOL GetFixPageAttr(int nPage, FixPageAttr* pAttr) const;
+    BOOL AddFixPage(int nPage, int nMode);
+    BOOL RemoveFixPage(int nPage);
     // The last kind-24 notification this key took named that page.
     BOOL IsFixPageUpdated(int nPageID) const { return m_bFixPage && m_bFixPageUpdated && nPageID == m_nFixPageID; }
 
@@ -363,4 +369,5 @@ private:
     int m_nFixPageID = -1;
     BOOL m_bFixPageUpdated = FALSE;
     std::vector<char> m_fixPageData;
+    int ReadOwnFixPage(int nLength, const char** ppData);
 };

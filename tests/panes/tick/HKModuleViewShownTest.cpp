@@ -10,6 +10,7 @@
 #include "panes/tick/HKModuleViewWnd.h"
 #include "panes/tick/TickCreditRateWnd.h"
 #include "panes/tick/TickIndexWnd.h"
+#include "panes/tick/TickSymbolInfoWnd.h"
 #include "platform/test/desktop/PlainWindow.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,18 @@ TEST_F(HKModuleViewShownTest, TheViewFollowsItsSymbolAndPrints)
     }
     PumpUntilIdle();
     EXPECT_GT(pCredit->GetTitleWidth(), 0);
+
+    // The listing's facts from the stock's fixed page, two lines of 19 bytes.
+    auto* pInfo = dynamic_cast<CTickSymbolInfoWnd*>(pView->GetPage()->GetChild(1));
+    ASSERT_NE(pInfo, nullptr);
+    ASSERT_EQ(pInfo->GetRecordCount(), 1);
+    EXPECT_STREQ(pInfo->GetRecord(0)->lines[0], "騰訊控股 主板");
+    EXPECT_STREQ(pInfo->GetRecord(0)->lines[1], "上市 每手100股");
+    pInfo->OnRefresh();
+    pInfo->OnZNDataNotify(3, nullptr, FALSE);
+    EXPECT_EQ(pInfo->GetRecordCount(), 0);
+    pInfo->OnZNDataNotify(3, nullptr, TRUE);
+    EXPECT_EQ(pInfo->GetRecordCount(), 1);
 
     // The index strips: the Hong Kong index group, the sub-indices by name,
     // then the indices that hold 0700.HK.
