@@ -202,21 +202,8 @@ void CTickCreditRateWnd::OnRefresh()
 
 void CTickCreditRateWnd::DrawContent(CDC* pDC)
 {
-    if (GetColorSetOf(this) == NULL || dynamic_cast<CPaintDC*>(pDC) == NULL)
-        return;
-    CRect rcClip;
-    {
-        CClientDC dc(this);
-        ::GetClipBox(dc.GetSafeHdc(), &rcClip);
-    }
-    CDC* pBuffer = NULL;
-    CDC* pDraw = GetPaintTarget(pDC, &pBuffer);
-    pDraw->FillSolidRect(&rcClip, GetSetColor(kBackColor));
-    if (!IsPaneReady())
-        return;
-    DrawStrip(pDraw);
-    CopyFromBuffer(pDC, pBuffer, rcClip);
-    SetFullRedraw(0);
+    if (PaintStrip(pDC, [this](CDC* pDraw) { DrawStrip(pDraw); }))
+        SetFullRedraw(0);
 }
 
 void CTickCreditRateWnd::DrawStrip(CDC* pDC)

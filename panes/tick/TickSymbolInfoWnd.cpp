@@ -176,23 +176,12 @@ void CTickSymbolInfoWnd::Print(CDC* pDC, int)
 
 void CTickSymbolInfoWnd::DrawContent(CDC* pDC)
 {
-    if (GetColorSetOf(this) == NULL || dynamic_cast<CPaintDC*>(pDC) == NULL)
-        return;
-    CRect rcClip;
-    {
-        CClientDC dc(this);
-        ::GetClipBox(dc.GetSafeHdc(), &rcClip);
-    }
-    CDC* pBuffer = NULL;
-    CDC* pDraw = GetPaintTarget(pDC, &pBuffer);
-    pDraw->FillSolidRect(&rcClip, GetSetColor(kBackColor));
-    if (!IsPaneReady())
-        return;
-    CRect rcClient;
-    GetClientRect(&rcClient);
-    DrawRecords(pDraw);
-    DrawTabFrame(pDraw, &rcClient);
-    CopyFromBuffer(pDC, pBuffer, rcClip);
+    PaintStrip(pDC, [this](CDC* pDraw) {
+        CRect rcClient;
+        GetClientRect(&rcClient);
+        DrawRecords(pDraw);
+        DrawTabFrame(pDraw, &rcClient);
+    });
 }
 
 void CTickSymbolInfoWnd::DrawRecords(CDC* pDC)
