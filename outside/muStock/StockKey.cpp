@@ -180,6 +180,7 @@ void CStockKey::Reset()
     m_nAskSide = 0;
     m_bQuoteValid = FALSE;
     m_bQuoteUpdated = FALSE;
+    m_bTradesHeld = FALSE;
     m_nTickUpdated = 0;
     if (HasAttr()) {
         m_fields[MU_FIELD_SCALE] = GetScale();
@@ -816,6 +817,8 @@ int CStockKey::OnZNSDataNotify(int nKind, const void* pRecord)
     if (record->m_nDate != 0 && record->m_nDate != m_nDate)
         SetDate(record->m_nDate);
     ApplyValues(record->m_nValues, record->m_dwMask);
+    // Every quote record brings the trades it counts.
+    m_bTradesHeld = TRUE;
     if (bLists && ZNAreListsFull(*record)) {
         // Lists beyond the record's may have changed too.
         LoadSnapshot();
@@ -851,6 +854,7 @@ BOOL CStockKey::LoadSnapshot()
         SetDate(attr.m_nDate);
     ApplyValues(values, attr.m_dwMask);
     FetchTicks();
+    m_bTradesHeld = TRUE;
     for (auto& list : m_lists)
         FetchList(list.first);
     return TRUE;
@@ -876,10 +880,9 @@ BOOL CStockKey::UpdateQuote()
 BOOL CStockKey::UpdateTick(int nList, int, int)
 {
     // A list held and current is kept so by its records: asking again would
-    // only bring one more record, whose handlers ask again. Every quote
-    // record brings the trades it counts, so the trades of a day without one
-    // yet are current too.
-    const BOOL bTradesKept = nList == MU_TICKLIST_TRADES && !IsRowList(nList);
+    // only bring one more record, whose handlers ask again. Trades a quote
+    // record brought are current even on a day without one yet.
+    const BOOL bTradesKept = nList == MU_TICKLIST_TRADES && !IsRowList(nList) && m_bTradesHeld;
     if (m_bQuoteValid && IsTickSubscribed(nList) && (bTradesKept || GetTickCurrentIndex(nList) > 0))
         return TRUE;
     // A paged list, once asked for, is kept by its page notices; its
@@ -953,6 +956,7 @@ BOOL CStockKey::UpdateData(int nKind)
 BOOL CStockKey::ClearBuffer(int)
 {
     m_ticks.clear();
+    m_bTradesHeld = FALSE;
     m_minutes.clear();
     m_odd = SimOddTrading();
     m_nBidSide = 0;

@@ -361,6 +361,9 @@ private:
     int m_nAskSide = 0;
     BOOL m_bQuoteValid = FALSE;
     BOOL m_bQuoteUpdated = FALSE;
+    // The trades are as the last quote record counted them; a cleared
+    // buffer asks for them again.
+    BOOL m_bTradesHeld = FALSE;
     // Bit n: tick list n changed.
     uint64_t m_nTickUpdated = 0;
     // Bit n: tick list n was asked for and not dropped.
