@@ -150,4 +150,17 @@ TEST_F(HKModuleViewShownTest, TheViewFollowsItsSymbolAndPrints)
     }
     SaveWindowPng(hPaper, "tick/hk-print");
     ::DestroyWindow(hPaper);
+
+    // The previous and next keys step through the address's list and wrap;
+    // the flag after the list leaves it whole.
+    pView = OpenView("module://16?HSI.HK|2:G03010,G13010010;SetSymbolToDoc");
+    ASSERT_NE(pView, nullptr) << ActiveTitle();
+    EXPECT_TRUE(pView->GetSetSymbolToDoc());
+    pView->SendMessage(WM_COMMAND, kPrevSymbol);
+    PumpUntilIdle();
+    EXPECT_EQ(Symbol(pView), "HSC.HK");
+    EXPECT_EQ(Address(pView), "module://16?HSC.HK|2:G03010,G13010010;SetSymbolToDoc");
+    pView->SendMessage(WM_COMMAND, kNextSymbol);
+    PumpUntilIdle();
+    EXPECT_EQ(Symbol(pView), "HSI.HK");
 }
