@@ -16,6 +16,8 @@ constexpr int kFirstRelation = 1;
 constexpr int kLastRelation = 7;
 // The server's ID records: blank-padded, without a terminator.
 constexpr size_t kRelatedIDSize = 19;
+// The relation the quote server answers as a list of its own.
+constexpr int kServerListRelation = 6;
 
 // A list filled from codes rather than from the symbol-list store.
 class CRelatedList : public CStockList {
@@ -47,10 +49,18 @@ BOOL CStockMgr::CreateRelatedList(CStockAttr* pAttr, int nRelation, CStockList**
         || pAttr->GetID(strSymbol, 0) == 0)
         return FALSE;
     auto it = m_mapRelated.find({strSymbol, nRelation});
-    if (it == m_mapRelated.end())
-        return FALSE;
+    std::vector<CString> codes;
+    if (it != m_mapRelated.end()) {
+        codes = it->second;
+    } else {
+        CStringArray ids;
+        if (nRelation != kServerListRelation || !GetRelatedSymbolIDs(strSymbol, nRelation, &ids) || ids.GetSize() == 0)
+            return FALSE;
+        for (INT_PTR i = 0; i < ids.GetSize(); ++i)
+            codes.push_back(ids[i]);
+    }
     auto* pList = new CRelatedList;
-    for (const CString& strCode : it->second)
+    for (const CString& strCode : codes)
         pList->Append(strCode);
     *ppList = pList;
     return TRUE;

@@ -46,3 +46,24 @@ BOOL ZNFindSymbolGroup(LPCSTR pszID, LPCSTR, LPCSTR, char** ppRecords, int* pnCo
     }
     return ZNHandOut(records, ppRecords, pnCount);
 }
+
+BOOL ZNGetSymbolGroupTree(std::vector<ZNGroupTree>& groups)
+{
+    groups.clear();
+    CZNServer& server = CZNServer::Get();
+    auto lock = server.Lock();
+    if (!server.Feed().IsOpen())
+        return FALSE;
+    const CSimMarket& market = server.Feed().Market();
+    for (const CSimSymbolGroup& group : market.GetUniverse().m_groups) {
+        ZNGroupTree tree {group.m_strCode, group.m_strName, {}};
+        for (const CSimGroupItem& item : group.m_items) {
+            ZNGroupTreeItem entry {item.m_strCode, item.m_strName, {}};
+            for (int nSymbol : item.m_members)
+                entry.m_members.push_back(market.GetInstrument(nSymbol).m_strCode);
+            tree.m_items.push_back(entry);
+        }
+        groups.push_back(tree);
+    }
+    return TRUE;
+}

@@ -382,6 +382,14 @@ void CZNSymbols::GetRelated(int nSymbol, int nRelation, std::vector<int>& relate
         GetComparison(nSymbol, related);
     } else if (nRelation == 4) {
         GetDerivatives(nSymbol, related);
+    } else if (nRelation == 6) {
+        // Related symbols: every index that holds it.
+        for (int i = 0; i < market.GetCount(); ++i) {
+            const std::vector<int>& members = market.GetInstrument(i).m_members;
+            if (market.GetInstrument(i).m_nKind == SIM_KIND_INDEX
+                && std::find(members.begin(), members.end(), nSymbol) != members.end())
+                related.push_back(i);
+        }
     }
 }
 

@@ -181,6 +181,7 @@ void CStockKey::Reset()
     m_nAskSide = 0;
     m_bQuoteValid = FALSE;
     m_bQuoteUpdated = FALSE;
+    m_bTradesHeld = FALSE;
     m_nTickUpdated = 0;
     if (HasAttr()) {
         m_fields[MU_FIELD_SCALE] = GetScale();
@@ -274,6 +275,8 @@ int CStockKey::ReadFixPageField(int nPageID, int nStart, int nLength, const char
     if (ppData == nullptr)
         return 0;
     *ppData = nullptr;
+    if (!m_bFixPage && nPageID == 0 && nStart == 0 && GetFixPageAttrCount() > 0)
+        return ReadOwnFixPage(nLength, ppData);
     if (!m_bFixPage || nPageID != m_nFixPageID || nLength < 1)
         return 0;
     m_fixPageData.resize(static_cast<size_t>(nLength) * (ZNIsFieldPage(nPageID) ? ZN_FIELDPAGE_RECORD : 1));
@@ -821,6 +824,8 @@ int CStockKey::OnZNSDataNotify(int nKind, const void* pRecord)
     if (record->m_nDate != 0 && record->m_nDate != m_nDate)
         SetDate(record->m_nDate);
     ApplyValues(record->m_nValues, record->m_dwMask);
+    // Every quote record brings the trades it counts.
+    m_bTradesHeld = TRUE;
     if (bLists && ZNAreListsFull(*record)) {
         // Lists beyond the record's may have changed too.
         LoadSnapshot();
@@ -856,6 +861,7 @@ BOOL CStockKey::LoadSnapshot()
         SetDate(attr.m_nDate);
     ApplyValues(values, attr.m_dwMask);
     FetchTicks();
+    m_bTradesHeld = TRUE;
     for (auto& list : m_lists)
         FetchList(list.first);
     return TRUE;
@@ -881,8 +887,10 @@ BOOL CStockKey::UpdateQuote()
 BOOL CStockKey::UpdateTick(int nList, int, int)
 {
     // A list held and current is kept so by its records: asking again would
-    // only bring one more record, whose handlers ask again.
-    if (m_bQuoteValid && IsTickSubscribed(nList) && GetTickCurrentIndex(nList) > 0)
+    // only bring one more record, whose handlers ask again. Trades a quote
+    // record brought are current even on a day without one yet.
+    const BOOL bTradesKept = nList == MU_TICKLIST_TRADES && !IsRowList(nList) && m_bTradesHeld;
+    if (m_bQuoteValid && IsTickSubscribed(nList) && (bTradesKept || GetTickCurrentIndex(nList) > 0))
         return TRUE;
     // A paged list, once asked for, is kept by its page notices; its
     // readers ask again at every one.
@@ -955,6 +963,7 @@ BOOL CStockKey::UpdateData(int nKind)
 BOOL CStockKey::ClearBuffer(int)
 {
     m_ticks.clear();
+    m_bTradesHeld = FALSE;
     m_minutes.clear();
     m_odd = SimOddTrading();
     m_nBidSide = 0;

@@ -45,6 +45,12 @@ public:
     // the key keeps until the next read; 0 when the page or range is unknown.
     // Of a page of fields: nLength records from record nStart.
     int ReadFixPageField(int nPageID, int nStart, int nLength, const char** ppData);
+    // A Hong Kong stock's own fixed pages, by index: one text page
+    // describing the listing. A page key has none of these.
+    int GetFixPageAttrCount() const;
+    BOOL GetFixPageAttr(int nPage, FixPageAttr* pAttr) const;
+    BOOL AddFixPage(int nPage, int nMode);
+    BOOL RemoveFixPage(int nPage);
     // The last kind-24 notification this key took named that page.
     BOOL IsFixPageUpdated(int nPageID) const { return m_bFixPage && m_bFixPageUpdated && nPageID == m_nFixPageID; }
 
@@ -156,6 +162,8 @@ public:
     int GetDBDataDate(int nType, LPCSTR pszKey) const;
     int GetDBItemCount(int nType, LPCSTR pszKey) const;
     const CStringArray* GetDBItemStringArrayAt(int nType, int nIndex, LPCSTR pszKey) const;
+    // The date (yyyymmdd) of an item of a dated table; 0 for none.
+    long GetDBItemDateAt(int nType, int nIndex, LPCSTR pszKey) const;
     BOOL GetDBBlockData(int nType, CString& strBody, LPCSTR pszKey) const;
     void ReleaseDBData(int nType, LPCSTR pszKey = "");
 
@@ -340,6 +348,8 @@ private:
     int m_nHistAsked = 0;
     struct CDBTable {
         std::vector<std::unique_ptr<CStringArray>> m_items;
+        // One date an item, for the tables dated item by item.
+        std::vector<long> m_dates;
         CString m_strBlock;
         int m_nDate = 0;
     };
@@ -347,6 +357,7 @@ private:
     void FillDailyCloses(CDBTable& table);
     void FillComparison(CDBTable& table);
     void FillTradeDates(CDBTable& table);
+    void FillCreditRates(CDBTable& table);
     CString AttributeBody() const;
     std::map<std::pair<int, CString>, CDBTable> m_dbTables;
     int m_nDate = 0;
@@ -354,6 +365,9 @@ private:
     int m_nAskSide = 0;
     BOOL m_bQuoteValid = FALSE;
     BOOL m_bQuoteUpdated = FALSE;
+    // The trades are as the last quote record counted them; a cleared
+    // buffer asks for them again.
+    BOOL m_bTradesHeld = FALSE;
     // Bit n: tick list n changed.
     uint64_t m_nTickUpdated = 0;
     // Bit n: tick list n was asked for and not dropped.
@@ -362,4 +376,5 @@ private:
     int m_nFixPageID = -1;
     BOOL m_bFixPageUpdated = FALSE;
     std::vector<char> m_fixPageData;
+    int ReadOwnFixPage(int nLength, const char** ppData);
 };

@@ -205,6 +205,33 @@ void CStockKey::FillDailyCloses(CDBTable& table)
     ZNFreeBuffer(pBars);
 }
 
+void CStockKey::FillCreditRates(CDBTable& table)
+{
+    static const char* const kLenders[] = {"滙豐銀行", "中銀香港", "恒生銀行"};
+    CString strID;
+    GetID(strID, 0);
+    ZNHistBar* pBars = nullptr;
+    int nCount = 0;
+    if (GetSymbolType() != MU_TYPE_HKSTOCK
+        || !ZNGetHistory(strID, ZN_HIST_DAYS, -1, 0, 0, 2, TRUE, TRUE, &pBars, &nCount) || pBars == nullptr)
+        return;
+    // The day before's lender, then the last day's two: their ratios follow
+    // the closes, so the market's seed decides them.
+    for (int i = 0; i < 3 && nCount > 0; ++i) {
+        const ZNHistBar& bar = pBars[i == 0 && nCount > 1 ? nCount - 2 : nCount - 1];
+        CString strRatio;
+        strRatio.Format("%d", 40 + static_cast<int>((bar.m_nClose / 10) % 5) * 5 + i * 5);
+        auto pItem = std::make_unique<CStringArray>();
+        pItem->Add(kLenders[i]);
+        pItem->Add(strRatio);
+        pItem->Add(i == 0 ? "調整" : "維持");
+        table.m_items.push_back(std::move(pItem));
+        table.m_dates.push_back(bar.m_nDate);
+    }
+    table.m_nDate = nCount > 0 ? pBars[nCount - 1].m_nDate : 0;
+    ZNFreeBuffer(pBars);
+}
+
 CString CStockKey::AttributeBody() const
 {
     CString strLot;
@@ -231,7 +258,8 @@ BOOL CStockKey::UpdateDBData(int nType, LPCSTR pszKey)
     if (!HasAttr()
         || (nType != kRelatedTable && nType != kAttributeBlock && nType != kMemberTable
             && nType != kSubIndexMemberTable && nType != kDailyCloses && nType != MU_DB_PRICEVOLUME
-            && nType != MU_DB_PRICEVOLUME_DAYS && nType != MU_DB_PRICELEVELS && nType != MU_DB_TRADEDATES))
+            && nType != MU_DB_PRICEVOLUME_DAYS && nType != MU_DB_PRICELEVELS && nType != MU_DB_TRADEDATES
+            && nType != MU_DB_CREDITRATES))
         return FALSE;
     const std::pair<int, CString> id(nType, pszKey != nullptr ? pszKey : "");
     if (m_dbTables.count(id) != 0)
@@ -244,6 +272,8 @@ BOOL CStockKey::UpdateDBData(int nType, LPCSTR pszKey)
         FillDailyCloses(table);
     } else if (nType == MU_DB_TRADEDATES) {
         FillTradeDates(table);
+    } else if (nType == MU_DB_CREDITRATES) {
+        FillCreditRates(table);
     } else if (nType == MU_DB_PRICELEVELS) {
         for (const auto& [strCode, strPrice] : PriceLevelItems(*this)) {
             auto pItem = std::make_unique<CStringArray>();
@@ -289,6 +319,14 @@ const CStringArray* CStockKey::GetDBItemStringArrayAt(int nType, int nIndex, LPC
     if (it == m_dbTables.end() || nIndex < 0 || nIndex >= static_cast<int>(it->second.m_items.size()))
         return nullptr;
     return it->second.m_items[static_cast<size_t>(nIndex)].get();
+}
+
+long CStockKey::GetDBItemDateAt(int nType, int nIndex, LPCSTR pszKey) const
+{
+    auto it = m_dbTables.find(std::make_pair(nType, CString(pszKey != nullptr ? pszKey : "")));
+    if (it == m_dbTables.end() || nIndex < 0 || nIndex >= static_cast<int>(it->second.m_dates.size()))
+        return 0;
+    return it->second.m_dates[static_cast<size_t>(nIndex)];
 }
 
 BOOL CStockKey::GetDBBlockData(int nType, CString& strBody, LPCSTR pszKey) const

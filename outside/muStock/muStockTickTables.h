@@ -25,6 +25,9 @@ const int MU_DB_PRICEVOLUME_DAYS = 9;
 const int MU_DB_PRICELEVELS = 2;
 // One item: the symbol's past trading days (yyyymmdd), newest first, comma-separated.
 const int MU_DB_TRADEDATES = 47;
+// A Hong Kong stock's margin lenders, dated: each item a lender, its ratio
+// and a remark; the last trading day's items, then the day's before.
+const int MU_DB_CREDITRATES = 17;
 const int MU_INFO_LEVEL_NAMES = 2;
 const int MU_FIELD_DERIVEDBID = 193;
 const int MU_FIELD_DERIVEDBIDVOL = 194;

@@ -2,6 +2,7 @@
 
 #include "outside/MULog/MULog.h"
 #include "outside/ZNProxy/ZNSectors.h"
+#include "outside/ZNProxy/ZNSymbolGroups.h"
 #include "outside/muStock/StockCatalog.h"
 #include "outside/muSymbol/SymbolAddDlg.h"
 #include "outside/muSymbol/SymbolListGroups.h"
@@ -264,6 +265,38 @@ void CMUSymbolListMgr::BuildGroups()
     }
     m_bidAskGroups.push_back(std::move(bidAsk));
     BuildAlertGroups();
+    BuildMarketGroups();
+}
+
+void CMUSymbolListMgr::BuildMarketGroups() const
+{
+    m_marketGroups.clear();
+    std::vector<ZNGroupTree> trees;
+    if (!ZNGetSymbolGroupTree(trees))
+        return;
+    CStockCatalog& catalog = CStockCatalog::Instance();
+    for (const ZNGroupTree& tree : trees) {
+        auto group = std::make_unique<CGroup>();
+        group->m_nKind = MU_GROUP_NORMAL;
+        group->m_strID = tree.m_strCode;
+        group->m_strName = tree.m_strName;
+        for (const ZNGroupTreeItem& item : tree.m_items) {
+            auto sub = std::make_unique<CGroup>();
+            sub->m_nKind = MU_GROUP_NORMAL;
+            sub->m_strID = item.m_strCode;
+            sub->m_strName = item.m_strName;
+            for (const CString& strCode : item.m_members) {
+                const CStockCatalog::CEntry* found = catalog.Find(strCode);
+                if (found == nullptr)
+                    continue;
+                SymbolInfo info;
+                memcpy(&info, &found->m_attr.m_info, sizeof(info));
+                sub->m_symbols.push_back(info);
+            }
+            group->m_subs.push_back(std::move(sub));
+        }
+        m_marketGroups.push_back(std::move(group));
+    }
 }
 
 std::unique_ptr<CMUSymbolListMgr::CGroup> CMUSymbolListMgr::FutOptGroup()
@@ -679,10 +712,21 @@ const CMUSymbolListMgr::CGroup* CMUSymbolListMgr::FindGroup(int nKind, LPCTSTR p
     const auto* groups = GroupsOf(nKind, nullptr);
     if (groups == nullptr || pszText == nullptr)
         return nullptr;
+    const CGroup* found = FindIn(*groups, pszText);
+    if (found != nullptr || nKind != MU_GROUP_NORMAL)
+        return found;
+    if (m_marketGroups.empty())
+        BuildMarketGroups();
+    return FindIn(m_marketGroups, pszText);
+}
+
+const CMUSymbolListMgr::CGroup* CMUSymbolListMgr::FindIn(const std::vector<std::unique_ptr<CGroup>>& groups,
+    LPCTSTR pszText) const
+{
     CString text = pszText;
     int comma = text.Find(',');
     if (comma >= 0) {
-        const CGroup* parent = FindGroup(nKind, text.Left(comma));
+        const CGroup* parent = FindIn(groups, text.Left(comma));
         if (parent == nullptr)
             return nullptr;
         CString sub = text.Mid(comma + 1);
@@ -691,10 +735,10 @@ const CMUSymbolListMgr::CGroup* CMUSymbolListMgr::FindGroup(int nKind, LPCTSTR p
                 return group.get();
         return nullptr;
     }
-    for (const auto& group : *groups)
+    for (const auto& group : groups)
         if (group->m_strID == text || group->m_strName == text)
             return group.get();
-    for (const auto& group : *groups)
+    for (const auto& group : groups)
         for (const auto& sub : group->m_subs)
             if (sub->m_strID == text || sub->m_strName == text)
                 return sub.get();

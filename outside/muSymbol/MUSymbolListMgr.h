@@ -185,6 +185,8 @@ private:
     CList* FindList(LPCTSTR pszListID, int nType);
     const CList* FindList(LPCTSTR pszListID, int nType) const;
     const CGroup* FindGroup(int nKind, LPCTSTR pszText) const;
+    const CGroup* FindIn(const std::vector<std::unique_ptr<CGroup>>& groups, LPCTSTR pszText) const;
+    void BuildMarketGroups() const;
     const std::vector<std::unique_ptr<CGroup>>* GroupsOf(int nKind, HANDLE hParent) const;
     static BOOL IsValidCode(LPCTSTR pszCode);
 
@@ -196,6 +198,9 @@ private:
     std::vector<std::unique_ptr<CGroup>> m_specialGroups;
     std::vector<std::unique_ptr<CGroup>> m_bidAskGroups;
     std::vector<std::unique_ptr<CGroup>> m_alertGroups;
+    // The market's own groups: found by their codes, listed nowhere; read
+    // at the first search once the market is open.
+    mutable std::vector<std::unique_ptr<CGroup>> m_marketGroups;
     CStringArray m_defaultExch;
     int m_nUseUserDefExch = 0;
     mutable std::mutex m_orderLock;

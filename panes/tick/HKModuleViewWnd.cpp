@@ -268,6 +268,8 @@ BOOL CHKModuleViewWnd::GetModuleListText(CString& strList)
 {
     auto* pDoc = dynamic_cast<CmuDoc*>(m_page.GetHostDocument());
     strList = pDoc != NULL ? CBaseAttrViewWnd::ParsePageList(pDoc->GetAddress()) : CString();
+    // The flag after the list is no part of it.
+    strList.Replace(kSetSymbolToDoc, "");
     return !strList.IsEmpty();
 }
 

@@ -16,6 +16,7 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr int kFrameColor = 70;
+constexpr int kBackColor = 20;
 
 // A Hong Kong page nested in a tick pane answers for the outer pane.
 CWnd* ToolTargetOf(CTickPaneWnd* pPane)
@@ -89,4 +90,23 @@ void CTickNoToolChildWnd::DrawTabFrame(CDC* pDC, const CRect* pRect, CColorSet* 
     pDC->LineTo(pRect->right, pRect->top);
     pen.Select(&penWide);
     pDC->LineTo(pRect->right, pRect->bottom);
+}
+
+BOOL CTickNoToolChildWnd::PaintStrip(CDC* pDC, const std::function<void(CDC*)>& fDraw)
+{
+    if (GetColorSetOf(this) == NULL || dynamic_cast<CPaintDC*>(pDC) == NULL)
+        return FALSE;
+    CRect rcClip;
+    {
+        CClientDC dc(this);
+        ::GetClipBox(dc.GetSafeHdc(), &rcClip);
+    }
+    CDC* pBuffer = NULL;
+    CDC* pDraw = GetPaintTarget(pDC, &pBuffer);
+    pDraw->FillSolidRect(&rcClip, GetSetColor(kBackColor));
+    if (!IsPaneReady())
+        return FALSE;
+    fDraw(pDraw);
+    CopyFromBuffer(pDC, pBuffer, rcClip);
+    return TRUE;
 }

@@ -6,6 +6,8 @@
 
 #include "panes/tick/TickChildWnd.h"
 
+#include <functional>
+
 class CTickNoToolChildWnd : public CTickChildWnd {
     DECLARE_DYNCREATE(CTickNoToolChildWnd)
 public:
@@ -32,6 +34,12 @@ public:
     void SetFullRedraw(int bFull) { m_bFullRedraw = bFull; }
 
 protected:
+    // A strip's paint: for a paint DC only, the clip box filled with the
+    // background in the pane's buffer (else on pDC); once the pane is ready,
+    // fDraw draws and the clip box goes to the window. FALSE when nothing
+    // but the background was painted.
+    BOOL PaintStrip(CDC* pDC, const std::function<void(CDC*)>& fDraw);
+
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg LRESULT OnToolDataChanged(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()

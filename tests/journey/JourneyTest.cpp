@@ -1024,9 +1024,9 @@ TEST_F(Journey, TheQuotePagesOpenOnTheirOwnKindOfSymbol)
         OpenMenu(151, 46);
         if (page.bFutures) {
             // 期貨選擇權 ▸ 期貨報價.
-            Xdotool({"mousemove", std::to_string(m_main.x + 140), std::to_string(m_main.y + 209)});
+            Xdotool({"mousemove", std::to_string(m_main.x + 140), std::to_string(m_main.y + 231)});
             std::this_thread::sleep_for(1500ms);
-            Click(288, 213);
+            Click(288, 235);
         } else {
             Click(158, page.y);
         }
@@ -1113,7 +1113,7 @@ TEST_F(Journey, TheOptionChainsMenu)
     StartProgram();
     LogIn();
     OpenMenu(151, 46);
-    for (const char* key : {"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Right", "Down", "Return"})
+    for (const char* key : {"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Right", "Down", "Return"})
         Key(key);
     ASSERT_FALSE(WaitForWindow("選擇權報價", 60s).empty()) << "the option page did not open";
     std::this_thread::sleep_for(6s);

@@ -1,8 +1,10 @@
 // The Hong Kong page's arithmetic: the tab-selection text, the ten
 // rectangles of its layout, and the module view's title underline and
-// printed footer time.
+// printed footer time, and the credit-rate strip's dates and the symbol information's lines.
 #include "panes/tick/HKModuleViewWnd.h"
 #include "panes/tick/HKPageWnd.h"
+#include "panes/tick/TickCreditRateWnd.h"
+#include "panes/tick/TickSymbolInfoWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -86,4 +88,44 @@ TEST(HKPageWndTest, TheFooterShowsTheHourOfTheDay)
     time.wMinute = 5;
     time.wSecond = 9;
     EXPECT_EQ(std::string(CHKModuleViewWnd::FormatFooterTime(time).GetString()), "2026/3/9 15:05:09");
+}
+
+TEST(HKPageWndTest, OnlyEightDigitDatesReadAsDays)
+{
+    const struct {
+        int nDate;
+        const char* pszText;
+    } cases[] = {
+        {20261230, "2026/12/30"},
+        {2026123, ""},
+        {202612301, ""},
+        {0, ""},
+        {-5, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(std::string(CTickCreditRateWnd::FormatDate(c.nDate).GetString()), c.pszText) << c.nDate;
+}
+
+TEST(HKPageWndTest, InformationLinesEndOnCharacterBoundaries)
+{
+    const struct {
+        const char* pszText;
+        const char* pszFirst;
+        const char* pszSecond;
+    } cases[] = {
+        // 45 characters: 1 to 19 and 20 to 38; the last 7 are not shown.
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghi", "ABCDEFGHIJKLMNOPQRS", "TUVWXYZ0123456789ab"},
+        // Three-byte characters: six of them fit in 19 bytes, the seventh
+        // starts the next line whole.
+        {"一二三四五六七八九十甲乙丙丁戊", "一二三四五六", "七八九十甲乙"},
+        {"                   second piece here!!", "", "second piece here!!"},
+        {"short", "", ""},
+    };
+    for (const auto& c : cases) {
+        CFixPageRecord record;
+        CTickSymbolInfoWnd::SplitLines(c.pszText, &record);
+        EXPECT_STREQ(record.lines[0], c.pszFirst) << c.pszText;
+        EXPECT_STREQ(record.lines[1], c.pszSecond) << c.pszText;
+        EXPECT_EQ(record.nLines, 2);
+    }
 }
