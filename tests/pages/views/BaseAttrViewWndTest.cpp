@@ -1,21 +1,12 @@
 #include "pages/views/BaseAttrViewWnd.h"
 
-#include "app/AppPaths.h"
-#include "app/GlobalServices.h"
 #include "app/MucMgr.h"
-#include "app/muApp.h"
-#include "app/util/SysParam.h"
 #include "frame/MainFrame.h"
-#include "outside/MUSProxy/MUSObj.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
 #include "pages/document/muDoc.h"
 #include "pages/views/muView.h"
-#include "platform/kernel/AppPaths.h"
-#include "platform/test/desktop/PlainWindow.h"
-#include "quotedata/StockMgr.h"
-#include "tests/frame/LanguagePackDesktop.h"
-#include "tests/quotedata/SimulatedMarket.h"
+#include "tests/html/MarketFrameDesktop.h"
 
 #include <gtest/gtest.h>
 
@@ -92,45 +83,8 @@ TEST(BaseAttrViewWnd, TheAuthorityTableFallsBackToTheTypesFirstEntry)
 namespace {
 
 // A logged-in main window whose slot 0 opens the attribute pages.
-class BaseAttrViewWndTest : public CLanguagePackDesktop {
+class BaseAttrViewWndTest : public CMarketFrameDesktop {
 protected:
-    void SetUp() override
-    {
-        CLanguagePackDesktop::SetUp();
-        ZulResetAppPaths();
-        GetAppPaths()->Init(NULL);
-        ASSERT_TRUE(zultest::StartSimulatedMarket());
-        ASSERT_TRUE(m_hubParent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 10, 10, NULL, NULL));
-        ASSERT_TRUE(m_hub.Create(&m_hubParent, ZUL_IDW_STOCKMGR));
-        ASSERT_TRUE(m_hub.Init());
-        g_pStockMgr = &m_hub;
-        CmuApp::InstallWindowCalls();
-        m_app.SetRegistryKey("ZulBaseAttrViewTest");
-        GetSysParam()->SetUseLastPage(FALSE);
-        m_pFrame = new CMainFrame;
-        ASSERT_TRUE(m_pFrame->CreateMain(0, NULL));
-        m_hWndFrame = m_pFrame->GetSafeHwnd();
-        m_pFrame->ShowWindow(SW_SHOW);
-        m_pFrame->MoveWindow(0, 0, 1000, 700);
-        PumpUntilIdle();
-        ASSERT_TRUE(m_pFrame->ActivateChild(0, FALSE, FALSE));
-        m_hLoginSink = zultest::CreatePlainWindow();
-        ASSERT_TRUE(MUSLogin(m_hLoginSink, "attruser", "secret", "127.0.0.1", "mussvr", "", ""));
-    }
-    void TearDown() override
-    {
-        if (MUSIsLogin())
-            MUSLogout(m_hLoginSink);
-        ::DestroyWindow(m_hLoginSink);
-        if (::IsWindow(m_hWndFrame))
-            ::DestroyWindow(m_hWndFrame);
-        PumpUntilIdle();
-        g_pStockMgr = NULL;
-        m_hub.Term();
-        m_hubParent.DestroyWindow();
-        ZNFini();
-        CLanguagePackDesktop::TearDown();
-    }
     CBaseAttrViewWnd* Open(const char* pszUrl)
     {
         if (m_pFrame->OpenPage(pszUrl, 2) == nullptr || m_pFrame->GetActivePageView() == nullptr)
@@ -145,13 +99,6 @@ protected:
         strncpy(record.m_szCode, pszCode, sizeof(record.m_szCode) - 1);
         return record;
     }
-
-    CWnd m_hubParent;
-    CStockMgr m_hub;
-    CmuApp m_app;
-    CMainFrame* m_pFrame = nullptr;
-    HWND m_hWndFrame = nullptr;
-    HWND m_hLoginSink = nullptr;
 };
 
 } // namespace
