@@ -371,7 +371,7 @@ CString CHKModuleViewWnd::FormatFooterTime(const SYSTEMTIME& time)
     return strText;
 }
 
-void CHKModuleViewWnd::PrintHeaderLine(CDC* pDC, const CRect& rc, int nPage, int nPages)
+void CHKModuleViewWnd::DrawPrintLine(CDC* pDC, const std::function<void()>& draw)
 {
     CFontMgr2* pFonts = GetFontMgr2();
     CFontRef* pFont = NULL;
@@ -382,33 +382,31 @@ void CHKModuleViewWnd::PrintHeaderLine(CDC* pDC, const CRect& rc, int nPage, int
     CFontSelectGuard font(pDC, pFont->GetFont());
     const COLORREF crOldText = pDC->SetTextColor(pColors->GetColor(kPrintTextColor));
     const COLORREF crOldBack = pDC->SetBkColor(RGB(255, 255, 255));
-    CString strCaption;
-    if (CMainFrame* pMain = GetMainFrameOf(this))
-        pMain->GetWindowText(strCaption);
-    CRect rcText = rc;
-    pDC->DrawText(strCaption, &rcText, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
-    CString strPages;
-    strPages.Format(LoadResString(kPageOfPages), nPage, nPages);
-    pDC->DrawText(strPages, &rcText, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
+    draw();
     pDC->SetBkColor(crOldBack);
     pDC->SetTextColor(crOldText);
 }
 
+void CHKModuleViewWnd::PrintHeaderLine(CDC* pDC, const CRect& rc, int nPage, int nPages)
+{
+    DrawPrintLine(pDC, [&] {
+        CString strCaption;
+        if (CMainFrame* pMain = GetMainFrameOf(this))
+            pMain->GetWindowText(strCaption);
+        CRect rcText = rc;
+        pDC->DrawText(strCaption, &rcText, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+        CString strPages;
+        strPages.Format(LoadResString(kPageOfPages), nPage, nPages);
+        pDC->DrawText(strPages, &rcText, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
+    });
+}
+
 void CHKModuleViewWnd::PrintFooterLine(CDC* pDC, const CRect& rc)
 {
-    CFontMgr2* pFonts = GetFontMgr2();
-    CFontRef* pFont = NULL;
-    CColorSet* pColors = GetColorSetOf(this);
-    if (pFonts == NULL || !pFonts->GetDefaultFontRef(pFonts->GetMaxFontSize(), &pFont) || pFont == NULL
-        || pColors == NULL)
-        return;
-    CFontSelectGuard font(pDC, pFont->GetFont());
-    const COLORREF crOldText = pDC->SetTextColor(pColors->GetColor(kPrintTextColor));
-    const COLORREF crOldBack = pDC->SetBkColor(RGB(255, 255, 255));
-    SYSTEMTIME now = {};
-    ::GetLocalTime(&now);
-    CRect rcText = rc;
-    pDC->DrawText(FormatFooterTime(now), &rcText, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
-    pDC->SetBkColor(crOldBack);
-    pDC->SetTextColor(crOldText);
+    DrawPrintLine(pDC, [&] {
+        SYSTEMTIME now = {};
+        ::GetLocalTime(&now);
+        CRect rcText = rc;
+        pDC->DrawText(FormatFooterTime(now), &rcText, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
+    });
 }

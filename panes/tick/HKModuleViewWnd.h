@@ -10,6 +10,8 @@
 #include "panes/tick/HKModuleView.h"
 #include "panes/tick/HKPageWnd.h"
 
+#include <functional>
+
 class CListID;
 class CTickChildWnd;
 
@@ -79,6 +81,8 @@ public:
     static int UnderlineY(const CRect& rcTitle, int c);
     void PrintPage(CDC* pDC, int nOrientation, int nPage, int nPages);
     void PrintTo(CDC* pDC, int nScale);
+    // A printed page line in the print font and colours; nothing without them.
+    void DrawPrintLine(CDC* pDC, const std::function<void()>& draw);
     void PrintHeaderLine(CDC* pDC, const CRect& rc, int nPage, int nPages);
     void PrintFooterLine(CDC* pDC, const CRect& rc);
     void PrintHeaderWindows(CDC* pDC, int nScale);
