@@ -8,16 +8,14 @@
 #include "app/util/SysParam.h"
 #include "frame/MainFrame.h"
 #include "outside/MUSProxy/MUSObj.h"
-#include "platform/core/PathMap.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "quotedata/StockMgr.h"
 #include "tests/frame/LanguagePackDesktop.h"
+#include "tests/frame/ShippedConfig.h"
 #include "tests/quotedata/SimulatedMarket.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 class CMarketFrameDesktop : public CLanguagePackDesktop {
 protected:
@@ -26,11 +24,7 @@ protected:
         CLanguagePackDesktop::SetUp();
         ZulResetAppPaths();
         GetAppPaths()->Init(NULL);
-        CString strName = GetProgramBaseName() + ".XML";
-        strName.MakeUpper();
-        std::filesystem::copy_file(ZulFindInstallFile("ZULKOR.XML"),
-            ZulNativePath(GetAppPaths()->GetRootFolder()) + "/" + strName.GetString(),
-            std::filesystem::copy_options::overwrite_existing);
+        zultest::InstallShippedConfig();
         ASSERT_TRUE(zultest::StartSimulatedMarket());
         ASSERT_TRUE(m_hubParent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 10, 10, NULL, NULL));
         ASSERT_TRUE(m_hub.Create(&m_hubParent, ZUL_IDW_STOCKMGR));

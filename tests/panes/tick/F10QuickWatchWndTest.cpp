@@ -10,14 +10,13 @@
 #include "app/util/SysParam.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/muUI/MUHtmlCtrl.h"
-#include "platform/core/PathMap.h"
 #include "platform/kernel/AppPaths.h"
 #include "tests/brokersim/BrokerSim.h"
+#include "tests/frame/ShippedConfig.h"
 #include "tests/panes/tick/TickQuoteBoardDesktop.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -28,11 +27,7 @@ protected:
     {
         ZulResetAppPaths();
         GetAppPaths()->Init(NULL);
-        CString strName = GetProgramBaseName() + ".XML";
-        strName.MakeUpper();
-        std::filesystem::copy_file(ZulFindInstallFile("ZULKOR.XML"),
-            ZulNativePath(GetAppPaths()->GetRootFolder()) + "/" + strName.GetString(),
-            std::filesystem::copy_options::overwrite_existing);
+        zultest::InstallShippedConfig();
         CTickQuoteBoardDesktop::SetUp();
         ASSERT_TRUE(m_host.Start());
         m_hub.SetHtmlHost(("127.0.0.1:" + std::to_string(m_host.GetPort()) + "/html").c_str());
