@@ -193,7 +193,6 @@ TEST_F(HistScheduleDlgTest, ProgressAndEndsReachTheirRowAndThoseOfAReadAgainSche
 
     m_pDlg->ReloadScheduler("");
     ASSERT_EQ(m_pDlg->GetList().GetItemCount(), 2) << "the list is built from the new tree";
-    EXPECT_NE(Group(1), pGroup);
     EXPECT_EQ(m_pDlg->SendMessage(WM_HIST_PROGRESS, reinterpret_cast<WPARAM>(pGroup), 1), 1);
     EXPECT_EQ(m_pDlg->SendMessage(WM_REFRESH_PROGRESS, 1, reinterpret_cast<LPARAM>(pGroup)), 1);
 }

@@ -8,6 +8,7 @@
 #include "outside/muStock/StockKey.h"
 #include "outside/muUI/HtmlExternalLink.h"
 #include "outside/muStock/muStockConstants.h"
+#include "outside/ZNProxy/ZNSim.h"
 #include "pages/document/muDoc.h"
 #include "pages/views/TickChartModuleViews.h"
 #include "pages/views/TickTSModuleView.h"
@@ -33,6 +34,8 @@ protected:
         auto* pView = dynamic_cast<TView*>(pDoc->GetContentWnd());
         PumpUntilIdle();
         AdvanceClock(1000);
+        // The quote server's thread answers the page before the loop runs.
+        ZNSimSync();
         PumpUntilIdle();
         return pView;
     }
@@ -125,6 +128,7 @@ TEST_F(MoneyMarketPagesTest, TheRateAndTermPagesShowTheMarketsDealsAndRates)
     // A quarter of an hour of the market's deals.
     AdvanceClock(15 * 60 * 1000);
     AdvanceTime(3000);
+    ZNSimSync();
     PumpUntilIdle();
     auto* pDeals = OpenModule<CTickTSBaseModuleWnd>("module://19");
     ASSERT_NE(pDeals, nullptr);
