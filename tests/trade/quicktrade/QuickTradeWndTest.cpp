@@ -517,7 +517,10 @@ TEST_F(QuickTradeWndTest, ClicksActAsTheSettingsSayAndNeverOnTheTotalsRow)
     // Footer 25101: a buy at the market, immediate or cancelled.
     Grid()->SendMessage(WM_COMMAND, QT_IDC_BUYMARKET, 0);
     PumpUntilIdle();
-    EXPECT_EQ(m_session.Sim().GetLastRequest().Field("p8"), "I");
+    // The order's own condition: a query the window sends after it may be the service's last request.
+    SettleUntil([&] { return Desk().size() > nOrders; });
+    ASSERT_GT(Desk().size(), nOrders);
+    EXPECT_EQ(Desk().back().strCond, "I");
     EXPECT_EQ(Desk().back().strSide, "B");
 }
 
