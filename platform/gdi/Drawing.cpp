@@ -8,6 +8,7 @@
 
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -100,6 +101,21 @@ void FillPath(CGdiDC& dc, QPainter* painter, const QPainterPath& path, int rop2)
     painter->setCompositionMode(ZulCompositionOf(rop2));
     painter->fillPath(path, brush);
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+// Qt's raster engine hands a brush fill of 96 rows or more to its thread pool;
+// for a thin dotted grid line, waking the pool costs more than the pixels.
+// The bands keep the brush's origin, so the pattern lies as in one fill.
+void FillThinRect(QPainter* painter, const QRect& rect, const QBrush& brush)
+{
+    constexpr int kThin = 16;
+    constexpr int kBand = 64;
+    if (rect.width() > kThin) {
+        painter->fillRect(rect, brush);
+        return;
+    }
+    for (int y = rect.top(); y <= rect.bottom(); y += kBand)
+        painter->fillRect(QRect(rect.left(), y, rect.width(), std::min(kBand, rect.bottom() + 1 - y)), brush);
 }
 
 void FillImageRect(CGdiDC& dc, QPainter* painter, const QRect& rect, const QBrush& brush, int rop2)
@@ -449,7 +465,7 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH hbrush)
     if (fill.solid)
         t.painter->fillRect(t.dc->ToImageRect(*rect), fill.color);
     else if (!fill.Empty())
-        t.painter->fillRect(t.dc->ToImageRect(*rect), fill.brush);
+        FillThinRect(t.painter, t.dc->ToImageRect(*rect), fill.brush);
     return TRUE;
 }
 

@@ -391,4 +391,27 @@ TEST(Drawing, HatchAndPatternBrushesFollowTheBackground)
     DeleteObject(checker);
 }
 
+TEST(Drawing, AThinTallPatternFillLiesAsTheSameFillDrawnWide)
+{
+    // Thin fills go to Qt in bands; each band must keep the brush's origin.
+    const BYTE rows[16] = {0x80, 0, 0x41, 0, 0x22, 0, 0x14, 0, 0x08, 0, 0x14, 0, 0x22, 0, 0x41, 0};
+    HBITMAP bits = CreateBitmap(8, 8, 1, 1, rows);
+    HBRUSH pattern = CreatePatternBrush(bits);
+    CCanvas wide(40, 300);
+    CCanvas thin(40, 300);
+    for (CCanvas* canvas : {&wide, &thin}) {
+        SetTextColor(canvas->Dc(), RGB(200, 0, 0));
+        SetBkColor(canvas->Dc(), RGB(0, 0, 200));
+    }
+    const RECT all{0, 0, 40, 300};
+    const RECT line{13, 3, 14, 297};
+    FillRect(wide.Dc(), &all, pattern);
+    FillRect(thin.Dc(), &line, pattern);
+    for (int y = 0; y < 300; ++y)
+        ASSERT_EQ(thin.At(13, y), y >= 3 && y < 297 ? wide.At(13, y) : RGB(255, 255, 255)) << "row " << y;
+    EXPECT_EQ(thin.CountNot(RGB(255, 255, 255)), 294);
+    DeleteObject(pattern);
+    DeleteObject(bits);
+}
+
 } // namespace
