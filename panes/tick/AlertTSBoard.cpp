@@ -425,16 +425,21 @@ void CAlertTSBoard::ProcessPendingEvents()
         m_nWrite %= nSize;
         const BOOL bOnBlank = m_display[m_nWrite] == -1 && nRows > kBlankRowMinimum;
         m_display[m_nWrite] = nSlot;
+        NoteChangedEntry(m_nWrite, nRows);
         if (!bOnBlank)
             m_nWrite = (m_nWrite + 1) % nSize;
         if (nRows > kBlankRowMinimum) {
             m_nWrite = (m_nWrite + 1) % nSize;
             m_display[m_nWrite] = -1;
+            NoteChangedEntry(m_nWrite, nRows);
         }
         WidenColumns(nSlot);
-        if (m_nMarkRow >= 0 && m_nMarkWnd < nWindows)
+        if (m_nMarkRow >= 0 && m_nMarkWnd < nWindows) {
             m_windows[static_cast<size_t>(m_nMarkWnd)]->ClearHighlight(FALSE);
+            NoteChangedRow(m_nMarkWnd, m_nMarkRow);
+        }
         m_windows[static_cast<size_t>(m_nHeadWnd)]->SetHighlight(m_nHeadRow, FALSE);
+        NoteChangedRow(m_nHeadWnd, m_nHeadRow);
         m_nMarkWnd = m_nHeadWnd;
         m_nMarkRow = m_nHeadRow;
         if (++m_nHeadRow >= nRows) {
@@ -449,6 +454,37 @@ void CAlertTSBoard::ProcessPendingEvents()
     m_processing.SetLimit(kQueueLimit);
 }
 
+void CAlertTSBoard::NoteChangedRow(int nWnd, int nRow)
+{
+    if (nWnd >= 0 && nRow >= 0 && nWnd < GetWindowCount())
+        m_changedRows.emplace_back(nWnd, nRow);
+}
+
+// Window I shows page I of the display, a window's rows long.
+void CAlertTSBoard::NoteChangedEntry(int nEntry, int nRows)
+{
+    NoteChangedRow(nEntry / nRows, nEntry % nRows);
+}
+
+void CAlertTSBoard::InvalidateChangedRows()
+{
+    std::vector<std::pair<int, int>> changed;
+    changed.swap(m_changedRows);
+    const int nRows = RowsPerWindow();
+    // Past half the board, one paint of each window costs less than the rows.
+    if (static_cast<int>(changed.size()) * 2 > nRows * GetWindowCount()) {
+        for (CTickAlertListWnd* pWnd : m_windows)
+            pWnd->Invalidate();
+        return;
+    }
+    for (const auto& [nWnd, nRow] : changed) {
+        CTickAlertListWnd* pWnd = m_windows[static_cast<size_t>(nWnd)];
+        CRect rcRow;
+        if (pWnd->GetSafeHwnd() != NULL && pWnd->GetRowRect(nRow, &rcRow))
+            pWnd->InvalidateRect(&rcRow, FALSE);
+    }
+}
+
 LRESULT CAlertTSBoard::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
 {
     const int nKind = static_cast<int>(wParam);
@@ -458,8 +494,7 @@ LRESULT CAlertTSBoard::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
         memcpy(&nMsgKind, pRecord, sizeof(nMsgKind));
         if (nMsgKind == ZN_MSGDATA_ALERTTS) {
             ProcessPendingEvents();
-            for (CTickAlertListWnd* pWnd : m_windows)
-                pWnd->Invalidate();
+            InvalidateChangedRows();
             return 0;
         }
     }

@@ -79,6 +79,11 @@ private:
     void LayoutWindows(const CRect& rcClient, const CRect& rcTitle);
     void LocateHead();
     void MarkNewest();
+    // The rows the last catch-up wrote or marked, repainted alone: a whole
+    // board a catch-up was most of the window thread's time.
+    void NoteChangedRow(int nWnd, int nRow);
+    void NoteChangedEntry(int nEntry, int nRows);
+    void InvalidateChangedRows();
     int RowsPerWindow() const;
     int GetColumnCount() const;
 
@@ -87,6 +92,7 @@ private:
     int m_cxDigit = 0;
     std::map<int, int> m_titleWidths;
     std::map<CString, int> m_textWidths;
+    std::vector<std::pair<int, int>> m_changedRows;
     int m_nHeadWnd = 0;
     int m_nHeadRow = 0;
     int m_nMarkWnd = 0;
