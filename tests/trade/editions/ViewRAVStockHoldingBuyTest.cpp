@@ -624,6 +624,13 @@ TEST_F(ViewRAVStockHoldingBuyTest, TheShippedStockGroupShowsTheHoldingOrderViews
     EXPECT_TRUE(WaitForRows(pView, 4));
     pView->UpdateWindow();
     SaveWindowPng(pTradeView->GetSafeHwnd(), "trade/holding-sell");
+    // A sent row: the workspace shows the order in its query view.
+    dynamic_cast<CStockTradeRec*>(pView->GetReport()->GetRecords()->GetAt(2))->GetItem(RAVORDER_COL_CHECK)->SetChecked(TRUE);
+    EXPECT_EQ(pView->RunSellAction(), 1);
+    EXPECT_EQ(m_session.Sim().GetDeskOrders(kAccount).size(), 1u);
+    PumpUntilIdle();
+    EXPECT_EQ(pTradeView->GetActiveTab(), 0) << "the group's query view, 500,0";
+    pTradeView->SelectTab(4);
     pTradeView->SelectTab(5);
     EXPECT_NE(dynamic_cast<CViewRAVStockHoldingBuy*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd())), nullptr)
         << "融券回補";
