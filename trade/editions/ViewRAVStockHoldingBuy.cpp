@@ -783,16 +783,16 @@ void CViewRAVStockHoldingSell::SetModeTitle(UINT nTitle)
     m_strTitle = CStrUtil::LoadResourceString(nTitle);
 }
 
-void CViewRAVStockHoldingSell::ApplyModeColumns(UINT nTitle, BOOL bPriceShown, UINT nVolumeCaption)
+void CViewRAVStockHoldingSell::ApplyModeColumns(BOOL bPriceShown, UINT nVolumeCaption)
 {
-    SetModeTitle(nTitle);
     s_columns[RAVORDER_COL_PRICE].bVisible = bPriceShown != FALSE;
     s_columns[RAVORDER_COL_VOLUME].nCaptionID = nVolumeCaption;
 }
 
 void CViewRAVStockHoldingSell::ApplyDefaultModeLayout()
 {
-    ApplyModeColumns(kSellTitle, TRUE, kVolumeLotsCaption);
+    SetModeTitle(kSellTitle);
+    ApplyModeColumns(TRUE, kVolumeLotsCaption);
 }
 
 void CViewRAVStockHoldingSell::ApplyMode1Layout()
@@ -810,7 +810,7 @@ void CViewRAVStockHoldingSell::ApplyMode1Layout()
     MoveLeftBy(this, pA, nDistance);
     MoveLeftBy(this, GetDlgItem(kModeControlD), nDistance);
     MoveLeftBy(this, GetDlgItem(RAVORDER_SEND_ID), nDistance);
-    ApplyModeColumns(kSellOddTitle, TRUE, kVolumeSharesCaption);
+    ApplyModeColumns(TRUE, kVolumeSharesCaption);
 }
 
 void CViewRAVStockHoldingSell::ApplyMode2Layout()
@@ -823,7 +823,7 @@ void CViewRAVStockHoldingSell::ApplyMode2Layout()
     const int nDistance = ClientRectOf(this, pD).left - ClientRectOf(this, pA).left;
     DisableAndHide(pD);
     MoveLeftBy(this, GetDlgItem(RAVORDER_SEND_ID), nDistance);
-    ApplyModeColumns(kSellFixedTitle, FALSE, kVolumeLotsCaption);
+    ApplyModeColumns(FALSE, kVolumeLotsCaption);
 }
 
 void CViewRAVStockHoldingSell::OnMenuCheckAll()

@@ -220,9 +220,9 @@ protected:
     void PrepareOrder(COrder& order) const override;
 
 private:
-    // The title string nTitle, and the column table's price column shown
-    // or not and volume caption.
-    void ApplyModeColumns(UINT nTitle, BOOL bPriceShown, UINT nVolumeCaption);
+    // The class's column table: the price column shown or not, the volume
+    // column's caption.
+    static void ApplyModeColumns(BOOL bPriceShown, UINT nVolumeCaption);
     void SetModeTitle(UINT nTitle);
 
     static COLUMNDESC s_columns[RAVORDER_COL_COUNT];
