@@ -68,12 +68,6 @@ BOOL ReadHead(const ZKPFields& fields, Record& record)
     return ZKPReadOrderRecord(array, record);
 }
 
-// The service's action codes of an entry that takes quantity back.
-bool TakesBack(int nKind)
-{
-    return nKind == 3 || nKind == 4 || nKind == 31 || nKind == 41;
-}
-
 // Connector fields of a securities order's entries.
 enum { kSdKind = 0, kSdDate = 1, kSdTime = 2, kSdCancel = 3, kSdCurrent = 4, kSdPrice = 5, kSdMatched = 6, kSdMs = 11 };
 
@@ -142,7 +136,9 @@ void ZKPReadOrderDetails(const ZKPOrderWithEntries& order, std::vector<ZKP_QUERY
         ZKPPutInt(p, ZKP_QD_DATE_OFFSET, IntField(entry, kSdDate));
         ZKPPutInt(p, ZKP_QD_TIME_OFFSET, IntField(entry, kSdTime));
         ZKPPutInt(p, ZKP_QD_MS_OFFSET, Millis(Field(entry, kSdMs)));
-        ZKPPutInt(p, ZKP_QD_FLAG_OFFSET, TakesBack(nKind) ? 1 : 0);
+        // Every entry is a row of the order's history: word 0 is for a row
+        // that only carries a message.
+        ZKPPutInt(p, ZKP_QD_FLAG_OFFSET, 1);
         CopyInt(p, ZKP_QD_RESULT_OFFSET, h, ZKP_QO_STATE_OFFSET);
         records.push_back(record);
     }

@@ -52,18 +52,20 @@ CString CRAVStockDetailRec::PriceText(int nTradeType, int nPriceType, double dPr
 
 namespace {
 
-CString TimeText(int nTime, int nMillis)
+CString TimeText(int nDate, int nTime, int nMillis)
 {
     CString text;
-    text.Format("%02d:%02d:%02d.%03d", nTime / 10000, nTime / 100 % 100, nTime % 100, nMillis);
+    if (nDate > 0)
+        text.Format("%04d/%02d/%02d %02d:%02d:%02d.%03d", nDate / 10000, nDate / 100 % 100, nDate % 100, nTime / 10000,
+            nTime / 100 % 100, nTime % 100, nMillis);
     return text;
 }
 
-int SideOf(int nCode)
-{
-    return nCode == 1 ? 'B' : nCode == 2 ? 'S' : 'N';
 }
 
+int CRAVStockDetailRec::SideOf(int nCode)
+{
+    return nCode == 1 ? 'B' : nCode == 2 ? 'S' : 'N';
 }
 
 CRAVStockDetailRec::CRAVStockDetailRec(const ZKP_QUERYORDERDETAIL_RECORD* pRecord, int nFlag)
@@ -84,12 +86,16 @@ CRAVStockDetailRec::CRAVStockDetailRec(const ZKP_QUERYORDERDETAIL_RECORD* pRecor
             : PriceText(ZKPGetInt(p, ZKP_QD_TRADETYPE_OFFSET), ZKPGetInt(p, ZKP_QD_PRICETYPE_OFFSET), dPrice)));
     AddItem(new CXTPReportRecordItemNumber(ZKPGetInt(p, ZKP_QD_QTYCANCEL_OFFSET), "%.0f"));
     AddItem(new CXTPReportRecordItemNumber(ZKPGetInt(p, ZKP_QD_QTYMATCHED_OFFSET), "%.0f"));
-    AddItem(new CXTPReportRecordItemNumber(ZKPGetInt(p, ZKP_QD_QTYOPEN_OFFSET), "%.0f"));
-    AddItem(new CXTPReportRecordItemText(TimeText(ZKPGetInt(p, ZKP_QD_TIME_OFFSET), ZKPGetInt(p, ZKP_QD_MS_OFFSET))));
+    SetDetailKind(nFlag != 0 ? nFlag : ZKPGetInt(p, ZKP_QD_FLAG_OFFSET));
+    // A row of word 0 tells no quantity left.
+    CXTPReportRecordItem* pOpen = AddItem(new CXTPReportRecordItemNumber(GetDetailKind() != 0 ? ZKPGetInt(p, ZKP_QD_QTYOPEN_OFFSET) : 0, "%.0f"));
+    if (GetDetailKind() == 0)
+        pOpen->SetCaption("--");
+    AddItem(new CXTPReportRecordItemText(
+        TimeText(ZKPGetInt(p, ZKP_QD_DATE_OFFSET), ZKPGetInt(p, ZKP_QD_TIME_OFFSET), ZKPGetInt(p, ZKP_QD_MS_OFFSET))));
     AddItem(new CXTPReportRecordItemText(ZKPGetText(p, ZKP_QD_ORDERNO_OFFSET, ZKP_QD_ID_SIZE)));
     const BOOL bSucceeded = ZKPGetInt(p, ZKP_QD_RESULT_OFFSET) == 1;
     AddItem(new CXTPReportRecordItemText(CStrUtil::LoadResourceString(bSucceeded ? IDS_SUCCEEDED : IDS_FAILED)));
-    SetDetailKind(nFlag != 0 ? nFlag : ZKPGetInt(p, ZKP_QD_FLAG_OFFSET));
 }
 
 CString CRAVStockDetailRec::EntryText(int nKind)

@@ -3,8 +3,9 @@
 // order's quantity, the price, what it cancelled and filled, the quantity
 // left open, its time, the order number and the outcome. Items 3 and 5 to
 // 7 are number cells the dialog reads and rewrites; the row's detail kind is the
-// record's flag word (1 for an entry that takes quantity back) unless a
-// flag is given. The row has no order.
+// record's row word (non-zero for an entry of the order's history, 0 for a
+// row that only carries a message, whose open quantity shows "--") unless a
+// flag is given. The time shows its milliseconds. The row has no order.
 #pragma once
 
 #include "trade/records/StockTradeRec.h"
@@ -26,6 +27,8 @@ public:
     // no table names.
     static CString EntryText(int nKind);
     static CString ConditionText(int nCondition);
+    // The side ('B', 'S', 'N') of a record's side code.
+    static int SideOf(int nCode);
     // A price of 0 shows the kind of its price (market, limit up, ...).
     static CString PriceText(int nTradeType, int nPriceType, double dPrice);
 };

@@ -31,7 +31,15 @@ CString DateTimeText(int nDate, int nTime)
     return text;
 }
 
+// Trade types of a combination order: its second leg is a row of its own.
+bool IsCombination(int nTradeType)
+{
+    return nTradeType == 7 || nTradeType == 10;
 }
+
+}
+
+CRAVTFXQueryDetailRec::CRAVTFXQueryDetailRec() = default;
 
 CRAVTFXQueryDetailRec::CRAVTFXQueryDetailRec(const ZKP_TFX_QUERYORDERDETAIL_RECORD* pRecord, int nFlag)
 {
@@ -43,11 +51,12 @@ CRAVTFXQueryDetailRec::CRAVTFXQueryDetailRec(const ZKP_TFX_QUERYORDERDETAIL_RECO
     AddItem(new CXTPReportRecordItemText(
         DateTimeText(ZKPGetInt(p, ZKP_TFD_KINDDATE_OFFSET), ZKPGetInt(p, ZKP_TFD_KINDTIME_OFFSET))));
     AddItem(new CXTPReportRecordItemText(CRAVStockDetailRec::EntryText(nKind)));
+    const BOOL bCombination = IsCombination(ZKPGetInt(p, ZKP_TFD_TRADETYPE_OFFSET));
     CString symbol = ZKPGetText(p, ZKP_TFD_SYMBOL_OFFSET, ZKP_TFD_SYMBOL_SIZE);
     const CString symbol2 = ZKPGetText(p, ZKP_TFD_SYMBOL2_OFFSET, ZKP_TFD_SYMBOL_SIZE);
-    if (!symbol2.IsEmpty())
+    if (!symbol2.IsEmpty() && !bCombination)
         symbol += " - " + symbol2;
-    AddItem(new CXTPReportRecordItemText(symbol));
+    SetSideTextColorByTSID(AddItem(new CXTPReportRecordItemText(symbol)), CString(), CRAVStockDetailRec::SideOf(ZKPGetInt(p, ZKP_TFD_SIDE_OFFSET)));
     AddItem(new CXTPReportRecordItemText(ZKPGetText(p, ZKP_TFD_ORDERNO_OFFSET, ZKP_TFD_ID_SIZE)));
     AddItem(new CXTPReportRecordItemText(CRAVStockDetailRec::PriceText(ZKPGetInt(p, ZKP_TFD_TRADETYPE_OFFSET),
         ZKPGetInt(p, ZKP_TFD_PRICETYPE_OFFSET), DoubleAt(p, ZKP_TFD_PRICE_OFFSET))));
@@ -67,4 +76,22 @@ CRAVTFXQueryDetailRec::CRAVTFXQueryDetailRec(const ZKP_TFX_QUERYORDERDETAIL_RECO
         status = CStrUtil::LoadResourceString(ZKPGetInt(p, ZKP_TFD_STATUS_OFFSET) == 1 ? IDS_WORKING : IDS_DONE);
     AddItem(new CXTPReportRecordItemText(status));
     SetDetailKind(bError ? 1 : 0);
+    if (bCombination)
+        AddSecondLeg(p);
+}
+
+void CRAVTFXQueryDetailRec::AddSecondLeg(const BYTE* p)
+{
+    auto* pLeg = new CRAVTFXQueryDetailRec;
+    for (int nItem = 0; nItem < RAVTD_ITEMS; ++nItem) {
+        if (nItem == RAVTD_SYMBOL) {
+            SetSideTextColorByTSID(pLeg->AddItem(new CXTPReportRecordItemText(ZKPGetText(p, ZKP_TFD_SYMBOL2_OFFSET, ZKP_TFD_SYMBOL_SIZE))),
+                CString(), CRAVStockDetailRec::SideOf(ZKPGetInt(p, ZKP_TFD_SIDE2_OFFSET)));
+        } else if (nItem == RAVTD_QTY) {
+            pLeg->AddItem(new CXTPReportRecordItemNumber(ZKPGetInt(p, ZKP_TFD_QTYORDER_OFFSET), "%.0f"));
+        } else {
+            pLeg->AddItem(new CXTPReportRecordItemText(CString()));
+        }
+    }
+    GetChilds()->Add(pLeg);
 }

@@ -1,6 +1,7 @@
 #include "trade/editions/ViewRAVStockHoldingBuy.h"
 
 #include "app/muApp.h"
+#include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/OrderUtil.h"
@@ -51,6 +52,13 @@ const UINT kBuyFixedTitle = 37306;
 const UINT kSellTitle = 37302;
 const UINT kSellOddTitle = 37303;
 const UINT kSellFixedTitle = 37304;
+const UINT kVolumeLotsCaption = 37574;
+const UINT kVolumeSharesCaption = 37588;
+// The form's controls the mode layouts move or hide.
+const int kModeControlA = 751;
+const int kModeControlB = 752;
+const int kModeControlC = 753;
+const int kModeControlD = 755;
 const UINT kNoOrder = 37462;
 const UINT kNoTradeDay = 37021;
 const UINT kNoVolume = 37460;
@@ -73,6 +81,7 @@ const int kMarketPriceType = 4;
 const double kMarketPriceValue = 999999999;
 // The pipeline's refusals.
 const int kRefusedNotAnOrder = 0;
+const int kRefusedNoTradeManager = 4;
 const int kRefusedEmpty = 10;
 const int kRefusedVolume = 11;
 const int kRefusedPrice = 13;
@@ -80,6 +89,12 @@ const int kRefusedTradeDay = 15;
 const UINT kMenuFlags = TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON;
 // The trade bar's support of emerging stocks.
 const int kEmergingSupport = 0x20;
+// AfterSend's results.
+const int kAfterSendNothing = 2;
+const int kAfterSendDone = 1;
+const int kAfterSendNoFollowUp = 4;
+const int kGroupDocBase = 500;
+const DWORD kPreOrderBit = 0x2;
 
 #define COL(cls, n, caption, width, icon, sortable, align, editable, visible, resizable) \
     { RUNTIME_CLASS(cls), n, caption, width, icon, sortable, align, editable, visible, resizable }
@@ -205,11 +220,16 @@ int CViewRAVStockHoldingBuy::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CViewRAVHoldingBase::OnCreate(lpCreateStruct) == -1)
         return -1;
     ClearContent();
-    InitReportColumns(m_pReport, kColumns, RAVORDER_COL_COUNT);
+    InitReportColumns(m_pReport, GetColumnTable(), RAVORDER_COL_COUNT);
     AttachQuantityPicker();
     AttachPricePicker();
     m_pReport->Populate();
     return 0;
+}
+
+const COLUMNDESC* CViewRAVStockHoldingBuy::GetColumnTable() const
+{
+    return kColumns;
 }
 
 void CViewRAVStockHoldingBuy::AttachQuantityPicker()
@@ -315,12 +335,15 @@ void CViewRAVStockHoldingBuy::BuildCheckMenu()
         m_btnMenu.AppendItem(MF_STRING, nID, CStrUtil::LoadResourceString(nID));
 }
 
-void CViewRAVStockHoldingBuy::CheckByCondition(int nCondition, BOOL bShownOnly)
+void CViewRAVStockHoldingBuy::CheckRowsByOrderType(int nCode, int nColumn)
 {
+    if (m_pReport == nullptr || m_pReport->GetSafeHwnd() == NULL)
+        return;
     CXTPReportRecords* pRecords = m_pReport->GetRecords();
     for (int i = 0; pRecords != nullptr && i < pRecords->GetCount(); ++i)
-        if (CStockTradeRec* pRow = OrderRow(pRecords->GetAt(i)); pRow != nullptr && (!bShownOnly || pRow->IsVisible()))
-            pRow->GetItem(RAVORDER_COL_CHECK)->SetChecked(pRow->GetOrder()->GetOrderType() == nCondition);
+        if (CStockTradeRec* pRow = OrderRow(pRecords->GetAt(i)); pRow != nullptr && (!m_bCheckShownOnly || pRow->IsVisible()))
+            m_pReport->SetItemCheck(pRow, nColumn, pRow->GetOrder()->GetOrderType() == nCode);
+    m_pReport->Populate();
 }
 
 void CViewRAVStockHoldingBuy::OnMenuCommand(UINT nID)
@@ -331,13 +354,13 @@ void CViewRAVStockHoldingBuy::OnMenuCommand(UINT nID)
         m_pReport->CheckAllItems(nID == RAVORDER_CHECK_ALL, RAVORDER_COL_CHECK);
         break;
     case RAVORDER_CHECK_CASH:
-        CheckByCondition(0, m_bCheckShownOnly);
+        CheckRowsByOrderType(0, RAVORDER_COL_CHECK);
         break;
     case RAVORDER_CHECK_MARGIN:
-        CheckByCondition(5, m_bCheckShownOnly);
+        CheckRowsByOrderType(5, RAVORDER_COL_CHECK);
         break;
     case RAVORDER_CHECK_SHORT:
-        CheckByCondition(6, m_bCheckShownOnly);
+        CheckRowsByOrderType(6, RAVORDER_COL_CHECK);
         break;
     case RAVORDER_PRICE_BY_SIDE:
         if (!m_btnMenu.IsItemEnabled(nID))
@@ -368,10 +391,8 @@ void CViewRAVStockHoldingBuy::SetTradeType(int nTradeType)
 {
     CViewRAVHoldingBase::SetTradeType(nTradeType);
     UINT nTitle = m_nTitleID;
-    if (nTradeType == kFixedPriceType)
-        nTitle = m_nTitleID == kBuyTitle ? kBuyFixedTitle : m_nTitleID == kEqualTitle ? kEqualFixedTitle : kSellFixedTitle;
-    else if (m_nTitleID == kSellTitle && (nTradeType == 1 || nTradeType == kOddLotTradeType))
-        nTitle = kSellOddTitle;
+    if (nTradeType == kFixedPriceType && m_nTitleID != kSellTitle)
+        nTitle = m_nTitleID == kBuyTitle ? kBuyFixedTitle : kEqualFixedTitle;
     m_strTitle = CStrUtil::LoadResourceString(nTitle);
 }
 
@@ -478,17 +499,26 @@ BOOL CViewRAVStockHoldingBuy::UpdateLayout()
     return TRUE;
 }
 
-BOOL CViewRAVStockHoldingBuy::UpdateRowValues(COrder* pOrder, CXTPReportRecord* pRecord, CStockKey*)
+BOOL CViewRAVStockHoldingBuy::UpdateRowValues(COrder* pOrder, CXTPReportRecord* pRecord, CStockKey* pKey)
+{
+    return OnRowQuoteUpdated(pOrder, pRecord, pKey);
+}
+
+BOOL CViewRAVStockHoldingBuy::OnRowQuoteUpdated(COrder* pOrder, CXTPReportRecord* pRecord, CStockKey*)
 {
     auto* pPrice = pRecord != nullptr ? dynamic_cast<CMutRecItemComboSpin*>(pRecord->GetItem(RAVORDER_COL_PRICE)) : nullptr;
     if (pOrder == nullptr || pPrice == nullptr)
         return FALSE;
-    if (m_editedPrices.count(std::string(pOrder->GetSymbol())) == 0 && pOrder->GetPrice() == 0 && pOrder->m_dPrice2 != 0) {
-        pOrder->SetPrice(pOrder->m_dPrice2);
-        pPrice->SetNumber(pOrder->m_dPrice2);
+    if (IsPriceFixed(pOrder->GetSymbol()) || pOrder->GetPrice() != 0 || pOrder->m_dPrice2 == 0)
         return TRUE;
-    }
-    return FALSE;
+    pOrder->SetPrice(pOrder->m_dPrice2);
+    pPrice->SetNumber(pOrder->m_dPrice2);
+    return TRUE;
+}
+
+BOOL CViewRAVStockHoldingBuy::IsPriceFixed(LPCTSTR lpszSymbol) const
+{
+    return m_editedPrices.count(std::string(lpszSymbol)) != 0;
 }
 
 int CViewRAVStockHoldingBuy::VolumeFactor(const COrder&) const
@@ -524,6 +554,28 @@ void CViewRAVStockHoldingBuy::OnValueChanged(CXTPReportRecord* pRecord, int nCol
     }
 }
 
+LRESULT CViewRAVStockHoldingBuy::OnPriceChoice(CXTPReportRecord* pRecord, int nColumn)
+{
+    CStockTradeRec* pRow = OrderRow(pRecord);
+    auto* pPrice = pRow != nullptr && nColumn == RAVORDER_COL_PRICE
+        ? dynamic_cast<CMutRecItemComboSpinButton*>(pRow->GetItem(nColumn)) : nullptr;
+    if (pPrice == nullptr)
+        return 0;
+    if (pPrice->GetOption() != 0) {
+        CViewRAVStockHoldingSell::SetOrderPriceType(pRow, pPrice->GetOption(), nColumn);
+        // The cell shows the kind the order took: none is taken unquoted.
+        pPrice->SetOption(pRow->GetOrder()->GetPriceType());
+        return 1;
+    }
+    // Back to a price of the user's: the current one to start from.
+    COrder& order = *pRow->GetOrder();
+    order.SetPriceType(0);
+    order.SetPrice(PriceNow(order));
+    pPrice->SetNumber(order.GetPrice());
+    m_editedPrices.insert(std::string(order.GetSymbol()));
+    return 1;
+}
+
 CViewActionKey CViewRAVStockHoldingBuy::GetCommandActionKey()
 {
     return { RAVORDER_CMD_SEND, TRUE };
@@ -547,6 +599,8 @@ int CViewRAVStockHoldingBuy::ConfirmAction(int nActionID, CViewOrderSet& set)
         return kRefusedNotAnOrder;
     if (set.orders.empty())
         return RefuseOrder(kNoOrder, "CHECK_SEL", kRefusedEmpty, nullptr);
+    if (DealMgr() == nullptr)
+        return kRefusedNoTradeManager;
     for (COrder& order : set.orders) {
         DealMgr()->GetOrderTDate(&order);
         if ((order.m_dwFlags & MUT_ORDER_NOTDATE) != 0)
@@ -580,10 +634,30 @@ CViewBuildResult CViewRAVStockHoldingBuy::BuildOrders(int, CViewOrderSet& set)
 int CViewRAVStockHoldingBuy::AfterSend(int, const CViewBuildResult& built, std::pair<int, int> sent)
 {
     if (built.orders.empty())
-        return 2;
-    if (sent.second > 0)
+        return kAfterSendNothing;
+    const COrder& first = built.orders.front();
+    // The rows follow whatever was taken, also when the trade pane moves on
+    // to show the order: rows left as they were would offer it again.
+    if (sent.second > 0) {
+        SelectAccountByID(first.GetAccount(), FALSE);
         PostMessage(VIEWTITLE_WM_ACCOUNT_CHANGED, 0, 0);
-    return 1;
+    }
+    if (sent.first == 0 || sent.second == 0)
+        return kAfterSendDone;
+    auto* pTradeView = dynamic_cast<CMutView*>(GetOwner());
+    CMainFrame* pFrame = GetMainFrameOf(this);
+    if (pTradeView == nullptr || pFrame == nullptr)
+        return kAfterSendNoFollowUp;
+    const std::pair<int, int> target = pTradeView->GetViewTarget((first.m_dwFlags & kPreOrderBit) ? "PreOrderView" : "QueryView");
+    if (target.first < kGroupDocBase)
+        return kAfterSendNoFollowUp;
+    // The main window takes the copy over; one it is not given is ours.
+    auto* pCopy = new COrder(first);
+    if (!pFrame->PostMessage(WM_ZUL_TRADEORDER, MAKELONG(target.first - kGroupDocBase, target.second), reinterpret_cast<LPARAM>(pCopy))) {
+        delete pCopy;
+        return kAfterSendNoFollowUp;
+    }
+    return kAfterSendDone;
 }
 
 int CViewRAVStockHoldingBuy::SendCheckedOrders()
@@ -600,7 +674,9 @@ BOOL CViewRAVStockHoldingBuy::OnCommand(WPARAM wParam, LPARAM lParam)
     if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == RAVORDER_MENU_ID && m_btnMenu.m_hWnd != NULL) {
         CRect rc;
         m_btnMenu.GetWindowRect(&rc);
-        m_btnMenu.EnableItem(RAVORDER_PRICE_BY_SIDE, AllowsPriceBySide(GetFilterData()));
+        // Without a choice in the filter the item keeps its state.
+        if (m_cbFilter.m_hWnd != NULL && m_cbFilter.GetCurSel() != CB_ERR)
+            m_btnMenu.EnableItem(RAVORDER_PRICE_BY_SIDE, AllowsPriceBySide(GetFilterData()));
         OnMenuCommand(m_btnMenu.TrackMenu(this, kMenuFlags, rc.left, rc.bottom));
         return TRUE;
     }
@@ -624,6 +700,11 @@ BOOL CViewRAVStockHoldingBuy::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pR
         *pResult = 1;
         return TRUE;
     }
+    if (nCode == NM_ITEMCHOICECLICK) {
+        *pResult = OnPriceChoice(pItem->pRow != nullptr ? pItem->pRow->GetRecord() : nullptr,
+            pItem->pColumn != nullptr ? pItem->pColumn->GetItemIndex() : -1);
+        return TRUE;
+    }
     if (nCode == XTP_NM_REPORT_VALUECHANGED) {
         CXTPReportRecord* pRecord = pItem->pRow != nullptr ? pItem->pRow->GetRecord() : nullptr;
         OnValueChanged(pRecord, pItem->pColumn != nullptr ? pItem->pColumn->GetItemIndex() : -1);
@@ -639,10 +720,200 @@ void CViewRAVStockHoldingBuy::OnQuoteNotify(LPCTSTR lpszSymbol)
     OnQuoteSymbol(lpszSymbol, RAVORDER_COL_PRICE_NOW);
 }
 
+COLUMNDESC CViewRAVStockHoldingSell::s_columns[RAVORDER_COL_COUNT] = {
+    kColumns[0], kColumns[1], kColumns[2], kColumns[3], kColumns[4],
+    kColumns[5], kColumns[6], kColumns[7], kColumns[8], kColumns[9],
+};
+
+namespace {
+
+CRect ClientRectOf(CWnd* pParent, CWnd* pControl)
+{
+    CRect rc;
+    pControl->GetWindowRect(&rc);
+    pParent->ScreenToClient(&rc);
+    return rc;
+}
+
+void MoveLeftBy(CWnd* pParent, CWnd* pControl, int nDistance)
+{
+    if (pControl == nullptr)
+        return;
+    const CRect rc = ClientRectOf(pParent, pControl);
+    pControl->SetWindowPos(nullptr, rc.left - nDistance, rc.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void DisableAndHide(CWnd* pControl)
+{
+    if (pControl == nullptr)
+        return;
+    pControl->EnableWindow(FALSE);
+    pControl->ShowWindow(SW_HIDE);
+}
+
+}
+
 CViewRAVStockHoldingSell::CViewRAVStockHoldingSell() : CViewRAVStockHoldingBuy(kSellTemplate, kSellTitle)
 {
     m_bCheckShownOnly = TRUE;
     m_cPriceBySide = 'B';
+}
+
+void CViewRAVStockHoldingSell::SetTradeType(int nMode)
+{
+    CViewRAVStockHoldingBuy::SetTradeType(nMode);
+    switch (nMode) {
+    case 0:
+        ApplyDefaultModeLayout();
+        break;
+    case 1:
+    case kOddLotTradeType:
+        ApplyMode1Layout();
+        break;
+    case kFixedPriceType:
+        ApplyMode2Layout();
+        break;
+    default:
+        break;
+    }
+}
+
+void CViewRAVStockHoldingSell::SetModeTitle(UINT nTitle)
+{
+    m_strTitle = CStrUtil::LoadResourceString(nTitle);
+}
+
+void CViewRAVStockHoldingSell::ApplyModeColumns(BOOL bPriceShown, UINT nVolumeCaption)
+{
+    s_columns[RAVORDER_COL_PRICE].bVisible = bPriceShown != FALSE;
+    s_columns[RAVORDER_COL_VOLUME].nCaptionID = nVolumeCaption;
+}
+
+void CViewRAVStockHoldingSell::ApplyDefaultModeLayout()
+{
+    SetModeTitle(kSellTitle);
+    ApplyModeColumns(TRUE, kVolumeLotsCaption);
+}
+
+void CViewRAVStockHoldingSell::ApplyMode1Layout()
+{
+    SetModeTitle(kSellOddTitle);
+    CWnd* pB = GetDlgItem(kModeControlB);
+    if (pB == nullptr)
+        return;
+    DisableAndHide(pB);
+    DisableAndHide(GetDlgItem(kModeControlC));
+    CWnd* pA = GetDlgItem(kModeControlA);
+    if (pA == nullptr)
+        return;
+    const int nDistance = ClientRectOf(this, pA).left - ClientRectOf(this, pB).left;
+    MoveLeftBy(this, pA, nDistance);
+    MoveLeftBy(this, GetDlgItem(kModeControlD), nDistance);
+    MoveLeftBy(this, GetDlgItem(RAVORDER_SEND_ID), nDistance);
+    ApplyModeColumns(TRUE, kVolumeSharesCaption);
+}
+
+void CViewRAVStockHoldingSell::ApplyMode2Layout()
+{
+    SetModeTitle(kSellFixedTitle);
+    CWnd* pA = GetDlgItem(kModeControlA);
+    CWnd* pD = GetDlgItem(kModeControlD);
+    if (pA == nullptr || pD == nullptr)
+        return;
+    const int nDistance = ClientRectOf(this, pD).left - ClientRectOf(this, pA).left;
+    DisableAndHide(pD);
+    MoveLeftBy(this, GetDlgItem(RAVORDER_SEND_ID), nDistance);
+    ApplyModeColumns(FALSE, kVolumeLotsCaption);
+}
+
+void CViewRAVStockHoldingSell::OnMenuCheckAll()
+{
+    if (GetReport()->GetSafeHwnd() != NULL)
+        GetReport()->CheckAllItems(TRUE, RAVORDER_COL_CHECK);
+}
+
+void CViewRAVStockHoldingSell::OnMenuUncheckAll()
+{
+    if (GetReport()->GetSafeHwnd() != NULL)
+        GetReport()->CheckAllItems(FALSE, RAVORDER_COL_CHECK);
+}
+
+void CViewRAVStockHoldingSell::OnMenuCheckType5()
+{
+    CheckRowsByOrderType(5, RAVORDER_COL_CHECK);
+}
+
+void CViewRAVStockHoldingSell::OnMenuCheckType0()
+{
+    CheckRowsByOrderType(0, RAVORDER_COL_CHECK);
+}
+
+void CViewRAVStockHoldingSell::OnMenuPriceBySide()
+{
+    SetPricesBySide();
+    GetReport()->Populate();
+}
+
+void CViewRAVStockHoldingSell::OnMenuCommand(UINT nID)
+{
+    switch (nID) {
+    case RAVORDER_CHECK_ALL:
+        OnMenuCheckAll();
+        break;
+    case RAVORDER_CHECK_MARGIN:
+        OnMenuCheckType5();
+        break;
+    case RAVORDER_CHECK_CASH:
+        OnMenuCheckType0();
+        break;
+    case RAVORDER_UNCHECK_ALL:
+        OnMenuUncheckAll();
+        break;
+    case RAVORDER_PRICE_BY_SIDE:
+        if (!GetCheckMenu().IsItemEnabled(nID))
+            return;
+        OnMenuPriceBySide();
+        break;
+    default:
+        return;
+    }
+    GetReport()->RedrawControl();
+}
+
+int CViewRAVStockHoldingSell::RunSellAction()
+{
+    return RunCommandAction(GetCheckColumn());
+}
+
+BOOL CViewRAVStockHoldingSell::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == RAVORDER_SEND_ID) {
+        RunSellAction();
+        return TRUE;
+    }
+    return CViewRAVStockHoldingBuy::OnCommand(wParam, lParam);
+}
+
+int CViewRAVStockHoldingSell::SetOrderPriceType(CXTPReportRecord* pRecord, int nChoice, int nColumn)
+{
+    auto* pRow = dynamic_cast<CStockTradeRec*>(pRecord);
+    if (pRow == nullptr || pRow->GetItem(nColumn) == nullptr || pRow->GetOrder() == nullptr)
+        return 0;
+    COrder& order = *pRow->GetOrder();
+    if (StockMgr()->GetPoolStockKey(order.GetSymbol()) == nullptr)
+        return 0;
+    if (nChoice >= 1 && nChoice <= kMarketPriceType) {
+        order.SetPriceType(nChoice);
+        order.SetPrice(0);
+    } else {
+        order.SetPriceType(0);
+    }
+    return 0;
+}
+
+BOOL CViewRAVStockHoldingSell::IsSymbolAttributeSet(LPCTSTR lpszSymbol)
+{
+    return CViewRAVStockHolding::IsDayTradeSymbol(lpszSymbol);
 }
 
 BOOL CViewRAVStockHoldingSell::AllowsPriceBySide(int nData) const
@@ -720,7 +991,7 @@ int CViewRAVStockHoldingSell::AddSellRows(const COrder& holding)
     const int nMargin = Qty(holding, MUT_HOLD_MARGIN + MUT_HOLD_PREV) - Qty(holding, MUT_HOLD_MARGIN + MUT_HOLD_SO);
     if (holding.m_nDeal == 0) {
         const int nAvail = nCashPrev + Qty(holding, MUT_HOLD_CASH + MUT_HOLD_BF) - nCashSO;
-        const int nCash = CViewRAVStockHolding::IsDayTradeSymbol(holding.GetSymbol()) ? std::min(nCashPrev, nAvail) : nCashPrev - nCashSO;
+        const int nCash = IsSymbolAttributeSet(holding.GetSymbol()) ? std::min(nCashPrev, nAvail) : nCashPrev - nCashSO;
         if (nCash > 0)
             add(0, nCash, 0, 0);
         if (nOdd > 0)
@@ -743,29 +1014,49 @@ int CViewRAVStockHoldingSell::VolumeFactor(const COrder& order) const
 
 void CViewRAVStockHoldingSell::PrepareOrder(COrder&) const {}
 
-void CViewRAVStockHoldingSell::ApplyFilterType()
+void CViewRAVStockHoldingSell::ShowRowsOfKind()
 {
-    CViewRAVStockHoldingBuy::ApplyFilterType();
+    CXTPReportRecords* pRecords = GetReport()->GetRecords();
+    if (GetTypeFilter().m_hWnd == NULL || GetTypeFilter().GetCurSel() == CB_ERR || pRecords == nullptr)
+        return;
+    const int nShown = FilterShowsType(GetFilterData());
+    for (int i = 0; i < pRecords->GetCount(); ++i)
+        if (CStockTradeRec* pRow = OrderRow(pRecords->GetAt(i)))
+            pRow->SetVisible(pRow->GetOrder()->GetTradeType() == nShown);
+}
+
+void CViewRAVStockHoldingSell::ApplyKindToRows()
+{
+    CXTPReportRecords* pRecords = GetReport()->GetRecords();
+    if (GetTypeFilter().m_hWnd == NULL || GetTypeFilter().GetCurSel() == CB_ERR || pRecords == nullptr)
+        return;
     ApplyTimeInForceColumn();
     const int nData = GetFilterData();
     const BOOL bOddLot = nData == 1 || nData == kOddLotTradeType;
-    CXTPReportRecords* pRecords = GetReport()->GetRecords();
-    for (int i = 0; pRecords != nullptr && i < pRecords->GetCount(); ++i) {
+    for (int i = 0; i < pRecords->GetCount(); ++i) {
         CStockTradeRec* pRow = OrderRow(pRecords->GetAt(i));
         if (pRow == nullptr || !pRow->IsVisible())
             continue;
         COrder& order = *pRow->GetOrder();
+        order.SetTradeType(nData);
         auto* pPrice = dynamic_cast<CMutRecItemComboSpinButton2*>(pRow->GetItem(RAVORDER_COL_PRICE));
-        if (pPrice != nullptr && bOddLot) {
-            pPrice->SetOptionEnabled(FALSE, kMarketPriceType);
-            if (order.GetPriceType() == kMarketPriceType) {
+        if (pPrice != nullptr) {
+            // A fixed-price session takes no price of the user's.
+            pPrice->SetEditable(nData != kFixedPriceType);
+            if (nData == kFixedPriceType)
                 pPrice->SetOption(0);
-                order.SetPriceType(0);
-            }
-        }
-        if (pPrice != nullptr)
+            // Odd lots have no market price; a row that had one loses it.
+            if (bOddLot)
+                pPrice->SetOptionEnabled(FALSE, kMarketPriceType);
+            if (bOddLot && order.GetPriceType() == kMarketPriceType)
+                pPrice->SetOption(0);
+            // An emerging stock takes a limit price only.
             pPrice->SetOptionsActive(nData != kEmergingTradeType);
-        pRow->GetItem(RAVORDER_COL_TIF)->SetEditable(!bOddLot);
+        }
+        if (nData == kFixedPriceType || (bOddLot && order.GetPriceType() == kMarketPriceType))
+            order.SetPriceType(0);
+        if (auto* pTimeInForce = dynamic_cast<CMutRecItemCombo*>(pRow->GetItem(RAVORDER_COL_TIF)); pTimeInForce != nullptr && bOddLot)
+            pTimeInForce->SetListEnabled(FALSE);
     }
 }
 

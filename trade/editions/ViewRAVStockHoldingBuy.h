@@ -5,6 +5,7 @@
 // view and send through the account views' checked, logged pipeline.
 #pragma once
 
+#include "trade/editions/RAVStockHoldingBuyRec.h"
 #include "trade/editions/ViewRAVHoldingBase.h"
 #include "trade/viewbase/MenuDropButton.h"
 
@@ -43,6 +44,11 @@ public:
     // The checked rows through the checks, then to the trade manager; the
     // pipeline's result.
     int SendCheckedOrders();
+    // A quote moved the row's current price: an unpriced row not priced
+    // by the user takes it. TRUE when the row has a price cell.
+    BOOL OnRowQuoteUpdated(COrder* pOrder, CXTPReportRecord* pRecord, CStockKey* pKey);
+    // Whether the user set the price of the symbol's rows.
+    BOOL IsPriceFixed(LPCTSTR lpszSymbol) const;
 
     void SetTradeType(int nTradeType) override;
     void OnInitialUpdate() override;
@@ -72,16 +78,27 @@ public:
     virtual void FillTypeFilter();
     int GetFilterData() const;
     virtual int FilterShowsType(int nData) const;
-    void ApplyTypeFilter();
+    virtual void ApplyTypeFilter();
     virtual void ApplyFilterType();
     // The check menu (750): its items, and an item chosen.
     virtual void BuildCheckMenu();
-    void OnMenuCommand(UINT nID);
+    virtual void OnMenuCommand(UINT nID);
     CComboBox& GetTypeFilter() { return m_cbFilter; }
     CMenuDropButton& GetCheckMenu() { return m_btnMenu; }
 
 protected:
     explicit CViewRAVStockHoldingBuy(UINT nIDTemplate, UINT nTitleID);
+
+    // The columns the grid is built from when the view is created.
+    virtual const COLUMNDESC* GetColumnTable() const;
+    // Every row's check in nColumn becomes whether its order has the
+    // condition nCode, the hidden rows' too unless m_bCheckShownOnly.
+    void CheckRowsByOrderType(int nCode, int nColumn);
+    // Every row but the fixed-price ones takes price kind 1 when of the
+    // side m_cPriceBySide, else 2.
+    void SetPricesBySide();
+    // A price choice made in a row's price cell.
+    LRESULT OnPriceChoice(CXTPReportRecord* pRecord, int nColumn);
 
     // The row goes last and its symbol into the list FillRows subscribes.
     void AppendRow(CStockTradeRec* pRow);
@@ -121,13 +138,6 @@ private:
     std::map<std::string, CKeptRow> KeepRows();
     void RestoreRow(CStockTradeRec* pRow, const std::map<std::string, CKeptRow>& kept);
 
-    // Every row's check becomes whether its order has the condition; with
-    // bShownOnly the hidden rows keep theirs.
-    void CheckByCondition(int nCondition, BOOL bShownOnly);
-    // Every row but the fixed-price ones takes price kind 1 when of the
-    // side m_cPriceBySide, else 2.
-    void SetPricesBySide();
-
     UINT m_nTitleID;
     CString m_strRowSymbols;
     CComboBox m_cbFilter;
@@ -143,6 +153,41 @@ class CViewRAVStockHoldingSell : public CViewRAVStockHoldingBuy {
 public:
     CViewRAVStockHoldingSell();
 
+    // The mode word: 0 the default layout, 1 and 11 odd lots, 2 the
+    // fixed-price session; any other keeps the layout as it is.
+    void SetTradeType(int nMode) override;
+    // Each loads the mode's title and, when the form has the controls it
+    // moves, rewrites the class's column table: views of the class created
+    // afterwards show the change.
+    void ApplyDefaultModeLayout();
+    void ApplyMode1Layout();
+    void ApplyMode2Layout();
+    // The class's column table, shared by every view of the class.
+    static const COLUMNDESC& GetColumnDesc(int nColumn) { return s_columns[nColumn]; }
+
+    void OnMenuCheckAll();
+    void OnMenuUncheckAll();
+    // Rows of trade type other than 2 take price kind 1 on the buy side, 2
+    // on the sell side.
+    void OnMenuPriceBySide();
+    void OnMenuCheckType0();
+    void OnMenuCheckType5();
+    void OnMenuCommand(UINT nID) override;
+    int RunSellAction();
+    // The rows of the trade type the filter's choice shows; nothing
+    // without a choice or rows.
+    void ShowRowsOfKind();
+    // The filter's trade type into the shown rows and their cells.
+    void ApplyKindToRows();
+    void ApplyTypeFilter() override { ShowRowsOfKind(); }
+    void ApplyFilterType() override { ApplyKindToRows(); }
+    // The order's price kind becomes nChoice (1 to 4, its price then 0) or
+    // 0; nothing without the row's item, its order or the symbol's pooled
+    // quote. Always 0.
+    static int SetOrderPriceType(CXTPReportRecord* pRecord, int nChoice, int nColumn);
+    // The symbol is day-tradable (stock-key field 452).
+    static BOOL IsSymbolAttributeSet(LPCTSTR lpszSymbol);
+
     int AddHoldingRows(const COrder& holding) override;
     // Cash, odd-lot and margin sells of a listed stock (market kind 0) or an
     // emerging one (5, trade type 9), each at the fit price of its trade type.
@@ -153,9 +198,6 @@ public:
     void SelectGroupFilter();
     int FilterShowsType(int nData) const override;
     void BuildCheckMenu() override;
-    // Odd lots take no market price and keep their time in force; an
-    // emerging stock takes a limit price only.
-    void ApplyFilterType() override;
     // Hidden for emerging stocks too.
     void ApplyTimeInForceColumn() override;
     // The picker kinds of a row's volume and price cells by its market and
@@ -167,13 +209,23 @@ public:
     void OnRowCellClick(CXTPReportRecord* pRecord, int nColumn);
 
 protected:
+    const COLUMNDESC* GetColumnTable() const override { return s_columns; }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     int VolumeFactor(const COrder& order) const override;
     BOOL AllowsPriceBySide(int nData) const override;
     // An emerging stock's order of more than 999 shares goes in whole lots.
     BOOL AcceptsQuantity(const COrder& order) const override;
     void PrepareOrder(COrder& order) const override;
+
+private:
+    // The class's column table: the price column shown or not, the volume
+    // column's caption.
+    static void ApplyModeColumns(BOOL bPriceShown, UINT nVolumeCaption);
+    void SetModeTitle(UINT nTitle);
+
+    static COLUMNDESC s_columns[RAVORDER_COL_COUNT];
 };
 
 // Buys back today's cash sells, sells today's day-trade buys, and crosses

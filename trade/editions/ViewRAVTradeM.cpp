@@ -7,6 +7,7 @@
 #include "outside/muTrade/TradeBar.h"
 #include "outside/muTrade/TradeColor.h"
 #include "trade/editions/RAVStockTradeRec.h"
+#include "trade/editions/ViewRAVStockHoldingBuy.h"
 #include "trade/viewbase/MutRecItemComboSpin.h"
 
 #include <cmath>
@@ -158,8 +159,18 @@ LRESULT CViewRAVTradeM::OnCellChoice(CXTPReportRecord* pRecord, int nItem)
     COrder* pOrder = RowOrder(pRecord);
     auto* pPrice = dynamic_cast<CMutRecItemComboSpinButton*>(
         pRecord != nullptr && nItem == BASKET_COL_PRICE ? pRecord->GetItem(nItem) : nullptr);
-    if (pOrder == nullptr || pPrice == nullptr || pOrder->m_nDeal != kStockMarket || pPrice->GetOption() != 0)
+    if (pOrder == nullptr || pPrice == nullptr || pOrder->m_nDeal != kStockMarket)
         return CViewTradeM::OnCellChoice(pRecord, nItem);
+    if (pPrice->GetOption() != 0) {
+        CViewRAVStockHoldingSell::SetOrderPriceType(pRecord, pPrice->GetOption(), nItem);
+        // The cell shows the kind the order took: none is taken unquoted.
+        pPrice->SetOption(pOrder->m_nPriceType);
+        if (pOrder->m_dPrice == 0) {
+            pPrice->SetCaption("");
+            pPrice->SetNumber(0);
+        }
+        return 1;
+    }
     pOrder->m_nPriceType = 0;
     pOrder->m_dPrice = COrderUtil::GetFitPrice3(StockMgr()->GetPoolStockKey(pOrder->m_strSymbol), pOrder->m_nTradeType);
     pPrice->SetNumber(pOrder->m_dPrice);

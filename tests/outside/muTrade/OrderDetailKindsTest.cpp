@@ -67,7 +67,7 @@ TEST_F(OrderDetailKindsTest, AFilledOrdersHistoryIsItsEntryThenItsFill)
     EXPECT_EQ(ZKPGetInt(pEntry, ZKP_QD_QTYOPEN_OFFSET), 1);
     EXPECT_EQ(ZKPGetInt(pEntry, ZKP_QD_DATE_OFFSET), kToday);
     EXPECT_EQ(ZKPGetInt(pEntry, ZKP_QD_TIME_OFFSET), 100000);
-    EXPECT_EQ(ZKPGetInt(pEntry, ZKP_QD_FLAG_OFFSET), 0);
+    EXPECT_EQ(ZKPGetInt(pEntry, ZKP_QD_FLAG_OFFSET), 1) << "a row of the history, not a message";
     EXPECT_EQ(ZKPGetInt(pEntry, ZKP_QD_RESULT_OFFSET), 1);
     EXPECT_EQ(ZKPGetInt(pFill, ZKP_QD_KIND_OFFSET), 5);
     EXPECT_EQ(ZKPGetInt(pFill, ZKP_QD_QTYORDER_OFFSET), 0);

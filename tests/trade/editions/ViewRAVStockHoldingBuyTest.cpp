@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -114,7 +115,7 @@ TEST_F(ViewRAVStockHoldingBuyTest, TheSellViewOffersCashOddLotAndMarginSellsAndS
     pView->OnValueChanged(pTsmc, RAVORDER_COL_VOLUME);
     EXPECT_EQ(pTsmc->GetOrder()->GetQuantity(), 2000);
 
-    EXPECT_EQ(pView->SendCheckedOrders(), 1);
+    EXPECT_EQ(pView->RunSellAction(), 4) << "sent, with no trade workspace to show the order in";
     std::vector<CBrokerSimOrderDesk::Order> desk = m_session.Sim().GetDeskOrders(kAccount);
     ASSERT_EQ(desk.size(), 1u);
     EXPECT_EQ(desk[0].strSymbol, "2330.TW");
@@ -293,7 +294,7 @@ TEST_F(ViewRAVStockHoldingBuyTest, TheSellViewsPickersAndTimeInForceFollowTheRow
     ASSERT_NE(pPrice, nullptr);
     EXPECT_FALSE(pPrice->IsOptionEnabled(4)) << "no market price for odd lots";
     EXPECT_EQ(Row(pView, nOdd)->GetOrder()->GetPriceType(), 0);
-    EXPECT_FALSE(dynamic_cast<CMutRecItemCombo*>(Row(pView, nOdd)->GetItem(RAVORDER_COL_TIF))->IsComboEditable());
+    EXPECT_FALSE(dynamic_cast<CMutRecItemCombo*>(Row(pView, nOdd)->GetItem(RAVORDER_COL_TIF))->IsListEnabled());
     EXPECT_TRUE(pColumns->Find(RAVORDER_COL_TIF)->IsVisible());
     apply(9);
     EXPECT_FALSE(pColumns->Find(RAVORDER_COL_TIF)->IsVisible()) << "not for emerging stocks";
@@ -327,7 +328,7 @@ TEST_F(ViewRAVStockHoldingBuyTest, ARequeryKeepsTheRowsTheUserCheckedAndTheVolum
     ASSERT_TRUE(pView->FillRows(holdings.Get()));
     pTsmc = Row(pView, 1);
     EXPECT_EQ(pTsmc->GetOrder()->GetQuantity(), 1000) << "the volume kept, not the holding's";
-    EXPECT_EQ(pView->SendCheckedOrders(), 1);
+    EXPECT_EQ(pView->SendCheckedOrders(), 4);
     std::vector<CBrokerSimOrderDesk::Order> desk = m_session.Sim().GetDeskOrders(kAccount);
     ASSERT_EQ(desk.size(), 1u);
     EXPECT_EQ(desk[0].strSymbol, "2330.TW");
@@ -353,7 +354,7 @@ TEST_F(ViewRAVStockHoldingBuyTest, TheBuyViewCoversTheShortPositionWithABuyOfCon
     EXPECT_EQ(built.orders[0].GetOrderType(), 6);
 
     pRow->GetItem(RAVORDER_COL_CHECK)->SetChecked(TRUE);
-    EXPECT_EQ(pView->SendCheckedOrders(), 1);
+    EXPECT_EQ(pView->SendCheckedOrders(), 4);
     std::vector<CBrokerSimOrderDesk::Order> desk = m_session.Sim().GetDeskOrders(kAccount);
     ASSERT_EQ(desk.size(), 1u);
     EXPECT_EQ(desk[0].strSide, "B") << "the short position is covered";
@@ -451,6 +452,168 @@ TEST_F(ViewRAVStockHoldingBuyTest, TheEqualViewSellsBackOnlyTheDaysBuysItsSalesH
     pEqual->DestroyWindow();
 }
 
+// The sell view as the trade workspace makes it, with what the mode layouts
+// read: the title, and form controls at given places.
+class CSellViewProbe : public CViewRAVStockHoldingSell {
+public:
+    const CString& Title() const { return m_strTitle; }
+};
+
+struct CPlacedControl {
+    int nID;
+    int nLeft;
+};
+
+// The mode layouts move and hide the form's controls when the form has
+// them, rewrite the class's column table for the views made afterwards,
+// and stop after the title on the shipped form, which has none of them.
+TEST_F(ViewRAVStockHoldingBuyTest, TheSellViewsModesLoadTheirTitleAndMoveTheFormsControlsWhenPresent)
+{
+    struct {
+        int nMode;
+        std::vector<CPlacedControl> placed;
+        UINT nTitle;
+        std::vector<CPlacedControl> moved;
+        std::vector<int> hidden;
+        int nSendMove;
+        bool bPriceShown;
+        UINT nVolumeCaption;
+    } cases[] = {
+        { 1, { { 751, 300 }, { 752, 200 }, { 753, 250 }, { 755, 400 } }, 37303, { { 751, 200 }, { 755, 300 } },
+            { 752, 753 }, 100, true, 37588 },
+        { 11, { { 751, 260 }, { 752, 200 } }, 37303, { { 751, 200 } }, { 752 }, 60, true, 37588 },
+        { 1, { { 751, 300 } }, 37303, { { 751, 300 } }, {}, 0, true, 37574 },
+        { 1, { { 752, 200 } }, 37303, {}, { 752 }, 0, true, 37574 },
+        { 2, { { 751, 200 }, { 755, 350 } }, 37304, { { 751, 200 } }, { 755 }, 150, false, 37574 },
+        { 2, { { 755, 350 } }, 37304, {}, {}, 0, true, 37574 },
+        { 2, {}, 37304, {}, {}, 0, true, 37574 },
+        { 0, {}, 37302, {}, {}, 0, true, 37574 },
+    };
+    const auto leftOf = [](CWnd* pView, int nID) {
+        CRect rc;
+        pView->GetDlgItem(nID)->GetWindowRect(&rc);
+        pView->ScreenToClient(&rc);
+        return rc.left;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.nMode << " with " << c.placed.size() << " controls");
+        CSellViewProbe* pView = CreateView<CSellViewProbe>();
+        std::vector<std::unique_ptr<CStatic>> controls;
+        for (const CPlacedControl& placed : c.placed) {
+            controls.push_back(std::make_unique<CStatic>());
+            ASSERT_TRUE(controls.back()->Create("", WS_CHILD | WS_VISIBLE, CRect(placed.nLeft, 20, placed.nLeft + 40, 40), pView, placed.nID));
+        }
+        ASSERT_NE(pView->GetDlgItem(RAVORDER_SEND_ID), nullptr) << "the shipped form's send button";
+        const int nSendLeft = leftOf(pView, RAVORDER_SEND_ID);
+        pView->SetViewMode(c.nMode);
+        EXPECT_EQ(std::string(pView->Title()), Text(c.nTitle));
+        for (const CPlacedControl& moved : c.moved)
+            EXPECT_EQ(leftOf(pView, moved.nID), moved.nLeft) << moved.nID;
+        for (int nID : c.hidden) {
+            EXPECT_FALSE(pView->GetDlgItem(nID)->IsWindowVisible()) << nID;
+            EXPECT_FALSE(pView->GetDlgItem(nID)->IsWindowEnabled()) << nID;
+        }
+        EXPECT_EQ(leftOf(pView, RAVORDER_SEND_ID), nSendLeft - c.nSendMove);
+        EXPECT_EQ(CViewRAVStockHoldingSell::GetColumnDesc(RAVORDER_COL_PRICE).bVisible, c.bPriceShown);
+        EXPECT_EQ(CViewRAVStockHoldingSell::GetColumnDesc(RAVORDER_COL_VOLUME).nCaptionID, c.nVolumeCaption);
+        EXPECT_TRUE(pView->GetReport()->GetColumns()->Find(RAVORDER_COL_PRICE)->IsVisible()) << "built before the mode";
+        // The next view of the class is built from the table as the mode left it.
+        CViewRAVStockHoldingSell* pNext = CreateView<CViewRAVStockHoldingSell>();
+        EXPECT_EQ(pNext->GetReport()->GetColumns()->Find(RAVORDER_COL_PRICE)->IsVisible() != FALSE, c.bPriceShown);
+        pNext->DestroyWindow();
+        pView->ApplyDefaultModeLayout();
+        pView->DestroyWindow();
+    }
+    CViewRAVStockHoldingBuy* pBuy = CreateView<CViewRAVStockHoldingBuy>();
+    CSellViewProbe* pSell = CreateView<CSellViewProbe>();
+    std::vector<std::unique_ptr<CStatic>> controls;
+    for (int nID : { 751, 755 }) {
+        controls.push_back(std::make_unique<CStatic>());
+        ASSERT_TRUE(controls.back()->Create("", WS_CHILD | WS_VISIBLE, CRect(nID, 20, nID + 40, 40), pSell, nID));
+    }
+    pSell->SetViewMode(2);
+    CViewRAVStockHoldingBuy* pBuyAfter = CreateView<CViewRAVStockHoldingBuy>();
+    EXPECT_TRUE(pBuyAfter->GetReport()->GetColumns()->Find(RAVORDER_COL_PRICE)->IsVisible()) << "only the sell view's table";
+    pSell->ApplyDefaultModeLayout();
+    for (CWnd* pView : std::initializer_list<CWnd*> { pBuy, pSell, pBuyAfter })
+        pView->DestroyWindow();
+}
+
+// 58234 follows the filter's choice when the menu opens, and keeps its
+// state without one.
+TEST_F(ViewRAVStockHoldingBuyTest, TheSellViewsPriceBySideItemIsOffForFixedPriceAndEmergingStocks)
+{
+    CViewRAVStockHoldingSell* pView = ShowView<CViewRAVStockHoldingSell>(4);
+    CComboBox& filter = pView->GetTypeFilter();
+    filter.SetItemData(filter.AddString("9"), 9);
+    const auto open = [&](int nData) {
+        filter.SetCurSel(-1);
+        for (int i = 0; i < filter.GetCount(); ++i)
+            if (static_cast<int>(filter.GetItemData(i)) == nData)
+                filter.SetCurSel(i);
+        CScopedModalResponder none([](const CModalRequest& request, INT_PTR* pResult) {
+            *pResult = 0;
+            return request.kind == ZUL_MODAL_MENU;
+        });
+        pView->SendMessage(WM_COMMAND, MAKEWPARAM(RAVORDER_MENU_ID, BN_CLICKED), 0);
+        return pView->GetCheckMenu().IsItemEnabled(RAVORDER_PRICE_BY_SIDE) != FALSE;
+    };
+    struct {
+        int nData;
+        bool bEnabled;
+    } cases[] = { { 0, true }, { 2, false }, { -1, false }, { 11, true }, { 9, false }, { 1, true }, { -1, true } };
+    for (const auto& c : cases)
+        EXPECT_EQ(open(c.nData), c.bEnabled) << c.nData;
+    pView->DestroyWindow();
+}
+
+// A quote prices only an unpriced row the user has not priced; a price
+// choice goes into the order only for a quoted symbol.
+TEST_F(ViewRAVStockHoldingBuyTest, TheSellViewsRowsTakeTheQuoteOnlyWhenUnpricedAndTheChoiceOnlyWhenQuoted)
+{
+    CViewRAVStockHoldingSell* pView = ShowView<CViewRAVStockHoldingSell>(4);
+    CStockTradeRec* pRow = Row(pView, 2);
+    ASSERT_NE(pRow, nullptr);
+    COrder& order = *pRow->GetOrder();
+    struct {
+        double dPrice;
+        double dNow;
+        bool bFixed;
+        double dAfter;
+    } quotes[] = { { 0, 512, false, 512 }, { 500, 512, false, 500 }, { 0, 0, false, 0 }, { 0, 512, true, 0 } };
+    for (const auto& q : quotes) {
+        SCOPED_TRACE(testing::Message() << q.dPrice << " now " << q.dNow << (q.bFixed ? " fixed" : ""));
+        if (q.bFixed) {
+            dynamic_cast<CMutRecItemComboSpin*>(pRow->GetItem(RAVORDER_COL_PRICE))->SetNumber(0);
+            pView->OnValueChanged(pRow, RAVORDER_COL_PRICE);
+        }
+        order.SetPrice(q.dPrice);
+        order.m_dPrice2 = q.dNow;
+        EXPECT_TRUE(pView->OnRowQuoteUpdated(&order, pRow, nullptr));
+        EXPECT_EQ(order.GetPrice(), q.dAfter);
+    }
+    EXPECT_FALSE(pView->OnRowQuoteUpdated(&order, nullptr, nullptr));
+    EXPECT_FALSE(pView->OnRowQuoteUpdated(nullptr, pRow, nullptr));
+
+    struct {
+        int nChoice;
+        int nType;
+        double dPrice;
+    } choices[] = { { 1, 1, 0 }, { 4, 4, 0 }, { 0, 0, 10 }, { 7, 0, 10 } };
+    for (const auto& c : choices) {
+        order.SetPriceType(3);
+        order.SetPrice(10);
+        EXPECT_EQ(CViewRAVStockHoldingSell::SetOrderPriceType(pRow, c.nChoice, RAVORDER_COL_PRICE), 0);
+        EXPECT_EQ(order.GetPriceType(), c.nType) << c.nChoice;
+        EXPECT_EQ(order.GetPrice(), c.dPrice) << c.nChoice;
+    }
+    order.SetSymbol("9999.TW");
+    order.SetPriceType(3);
+    CViewRAVStockHoldingSell::SetOrderPriceType(pRow, 1, RAVORDER_COL_PRICE);
+    EXPECT_EQ(order.GetPriceType(), 3) << "no quote of the symbol";
+    pView->DestroyWindow();
+}
+
 TEST_F(ViewRAVStockHoldingBuyTest, TheShippedStockGroupShowsTheHoldingOrderViewsAsItsFifthToSeventhTabs)
 {
     CMutView* pTradeView = OpenShippedTradeView("ZulHoldingSellTabsTest");
@@ -461,6 +624,13 @@ TEST_F(ViewRAVStockHoldingBuyTest, TheShippedStockGroupShowsTheHoldingOrderViews
     EXPECT_TRUE(WaitForRows(pView, 4));
     pView->UpdateWindow();
     SaveWindowPng(pTradeView->GetSafeHwnd(), "trade/holding-sell");
+    // A sent row: the workspace shows the order in its query view.
+    dynamic_cast<CStockTradeRec*>(pView->GetReport()->GetRecords()->GetAt(2))->GetItem(RAVORDER_COL_CHECK)->SetChecked(TRUE);
+    EXPECT_EQ(pView->RunSellAction(), 1);
+    EXPECT_EQ(m_session.Sim().GetDeskOrders(kAccount).size(), 1u);
+    PumpUntilIdle();
+    EXPECT_EQ(pTradeView->GetActiveTab(), 0) << "the group's query view, 500,0";
+    pTradeView->SelectTab(4);
     pTradeView->SelectTab(5);
     EXPECT_NE(dynamic_cast<CViewRAVStockHoldingBuy*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd())), nullptr)
         << "融券回補";

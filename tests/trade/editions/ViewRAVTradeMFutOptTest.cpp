@@ -416,6 +416,26 @@ TEST_F(BasketAccountChoiceTest, AStockRowBackToLimitStartsAtItsTradeTypesPrice)
     pBasket->DestroyWindow();
 }
 
+// A price choice is the order's price kind as chosen, its price then left
+// to the kind.
+TEST_F(BasketAccountChoiceTest, AStockRowsPriceChoiceBecomesTheOrdersPriceKind)
+{
+    auto* pBasket = BasketWith<CViewRAVTradeM>(Order(0, 0, "2330.TW", 1000));
+    ASSERT_NE(pBasket, nullptr);
+    CXTPReportRecord* pRow = pBasket->GetRecordAt(0);
+    auto* pPrice = dynamic_cast<CMutRecItemComboSpinButton*>(pRow->GetItem(BASKET_COL_PRICE));
+    ASSERT_NE(pPrice, nullptr);
+    for (int nChoice : { 1, 2, 3, 4 }) {
+        pBasket->GetOrderAt(0)->m_dPrice = 10;
+        pPrice->SetOption(nChoice);
+        EXPECT_EQ(pBasket->OnCellChoice(pRow, BASKET_COL_PRICE), 1);
+        EXPECT_EQ(pBasket->GetOrderAt(0)->m_nPriceType, nChoice);
+        EXPECT_EQ(pBasket->GetOrderAt(0)->m_dPrice, 0) << nChoice;
+        EXPECT_EQ(pPrice->GetOption(), nChoice);
+    }
+    pBasket->DestroyWindow();
+}
+
 TEST_F(BasketAccountChoiceTest, AStockQuantityAboveTheMostBecomesTheMostInTheCellAndTheOrder)
 {
     auto* pBasket = BasketWith<CViewRAVTradeM>(Order(0, 0, "2330.TW", 1000));

@@ -211,6 +211,57 @@ TEST_F(OrderDetailDlgTest, AStockRowKeepsItsRecordsWordUnlessItsCallerGivesOne)
     }
 }
 
+TEST_F(OrderDetailDlgTest, AStockRowOfWordZeroShowsNoQuantityLeftAndItsTimeToTheMillisecond)
+{
+    struct {
+        int nWord;
+        int nDate;
+        int nMillis;
+        const char* open;
+        const char* time;
+    } cases[] = {
+        { 1, 20270105, 7, "4", "2027/01/05 09:30:05.007" },
+        { 0, 20270105, 123, "--", "2027/01/05 09:30:05.123" },
+        { 1, 0, 0, "4", "" },
+    };
+    for (const auto& c : cases) {
+        ZKP_QUERYORDERDETAIL_RECORD record {};
+        ZKPPutInt(record.data, ZKP_QD_FLAG_OFFSET, c.nWord);
+        ZKPPutInt(record.data, ZKP_QD_QTYOPEN_OFFSET, 4);
+        ZKPPutInt(record.data, ZKP_QD_DATE_OFFSET, c.nDate);
+        ZKPPutInt(record.data, ZKP_QD_TIME_OFFSET, 93005);
+        ZKPPutInt(record.data, ZKP_QD_MS_OFFSET, c.nMillis);
+        CRAVStockDetailRec row(&record, 0);
+        EXPECT_EQ(std::string(row.GetItem(RAVSD_OPEN)->GetCaption(nullptr)), c.open) << c.nWord;
+        EXPECT_EQ(std::string(row.GetItem(RAVSD_TIME)->GetCaption(nullptr)), c.time) << c.nMillis;
+    }
+}
+
+TEST_F(OrderDetailDlgTest, ACombinationOrdersSecondLegIsItsRowsChild)
+{
+    for (int nTradeType : { 7, 10, 0, 8 }) {
+        ZKP_TFX_QUERYORDERDETAIL_RECORD record {};
+        ZKPPutInt(record.data, ZKP_TFD_TRADETYPE_OFFSET, nTradeType);
+        ZKPPutText(record.data, ZKP_TFD_SYMBOL_OFFSET, ZKP_TFD_SYMBOL_SIZE, "FITX202701.TF");
+        ZKPPutText(record.data, ZKP_TFD_SYMBOL2_OFFSET, ZKP_TFD_SYMBOL_SIZE, "FITX202702.TF");
+        ZKPPutInt(record.data, ZKP_TFD_QTYORDER_OFFSET, 3);
+        CRAVTFXQueryDetailRec row(&record, 0);
+        const bool bCombination = nTradeType == 7 || nTradeType == 10;
+        ASSERT_EQ(row.HasChildren() != FALSE, bCombination) << nTradeType;
+        if (!bCombination) {
+            EXPECT_EQ(std::string(row.GetItem(RAVTD_SYMBOL)->GetCaption(nullptr)), "FITX202701.TF - FITX202702.TF");
+            continue;
+        }
+        EXPECT_EQ(std::string(row.GetItem(RAVTD_SYMBOL)->GetCaption(nullptr)), "FITX202701.TF");
+        ASSERT_EQ(row.GetChilds()->GetCount(), 1);
+        CXTPReportRecord* pLeg = row.GetChilds()->GetAt(0);
+        ASSERT_EQ(pLeg->GetItemCount(), RAVTD_ITEMS);
+        EXPECT_EQ(std::string(pLeg->GetItem(RAVTD_SYMBOL)->GetCaption(nullptr)), "FITX202702.TF");
+        EXPECT_EQ(std::string(pLeg->GetItem(RAVTD_QTY)->GetCaption(nullptr)), "3");
+        EXPECT_FALSE(pLeg->HasChildren());
+    }
+}
+
 TEST_F(OrderDetailDlgTest, TradeTypesAskAsTheServiceNamesThem)
 {
     const int cases[][2] = { { 0, 0 }, { 6, 6 }, { 7, 8 }, { 8, 7 }, { 9, 9 }, { 10, 10 }, { 100, 199 }, { 199, 199 },
