@@ -3,7 +3,10 @@
 #include "charts/tools/InfoRow.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"
+#include "quotedata/SymbolTypeText.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -24,8 +27,34 @@ CString CTickChartChequeRateModuleWnd::RateText(CStockAttr* pAttr, int nRate)
     if (pAttr == NULL || nRate == MU_NOVALUE)
         return "--";
     CString strText;
-    strText.Format("%.4f", nRate / std::pow(10.0, pAttr->GetDecimalPt()));
+    strText.Format("%.4f", nRate * 100.0 / std::pow(10.0, pAttr->GetDecimalPt()));
     return strText;
+}
+
+void CTickChartChequeRateModuleWnd::FormatPrice(CStockKey* pKey, double dPrice, CString* pText)
+{
+    *pText = RateText(pKey, static_cast<int>(std::lround(dPrice)));
+}
+
+void CTickChartChequeRateModuleWnd::FormatLabelPrice(CStockAttr* pAttr, double dValue, CString& str)
+{
+    str = RateText(pAttr, static_cast<int>(dValue));
+}
+
+BOOL CTickChartChequeRateModuleWnd::FormatCursorValue(int nSubChart, CStockKey* pKey, double dValue, int nIndex,
+    CString* pValueText, CString* pTimeText, BOOL bUnit)
+{
+    if (!CTickChartModuleWnd::FormatCursorValue(nSubChart, pKey, dValue, nIndex, pValueText, pTimeText, bUnit))
+        return FALSE;
+    // The value with its unit is the plain price text, in percent.
+    if (nSubChart == 0 && bUnit) {
+        const long long nPercent = static_cast<long long>(dValue) * 100;
+        pKey->GetPriceString(static_cast<int>(std::clamp<long long>(nPercent, INT_MIN + 1, INT_MAX)), *pValueText, 1);
+        CString strUnit;
+        GetSymbolTypeText(pKey, strUnit);
+        *pValueText += strUnit;
+    }
+    return TRUE;
 }
 
 int CTickChartChequeRateModuleWnd::GetPriceInfoRows(int nIndex, CStockKey* pKey, CInfoRow* pRows, BOOL bCursorValue,

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -158,6 +159,12 @@ TEST_F(MoneyMarketPagesTest, TheRateAndTermPagesShowTheMarketsDealsAndRates)
     ASSERT_TRUE(pDeals->GetStateText(&strListState));
     EXPECT_EQ(strListState, "4&1");
     SaveWindowPng(MainFrame()->GetSafeHwnd(), "pages/mm-ts-list");
+    // The list shows a deal's rate, a fraction, in percent.
+    const int nFirstDeal = pDeals->GetList()->GetDisplayRows().front();
+    const CString strListed = CTickTSModuleWnd::RateText(
+        pDeals->GetPane().GetStockKey(), pDeals->GetList()->GetRowField(nFirstDeal, MU_FIELD_LAST));
+    EXPECT_GT(atof(strListed), 0.3) << strListed.GetString();
+    EXPECT_LT(atof(strListed), 0.7) << strListed.GetString();
 
     // A quarter of an hour on, the rate chart's data window reads a minute's bucket.
     auto* pRates = OpenModule<CTickChartChequeRateBaseModuleWnd>("module://18");
@@ -177,6 +184,13 @@ TEST_F(MoneyMarketPagesTest, TheRateAndTermPagesShowTheMarketsDealsAndRates)
     EXPECT_EQ(rows[2].m_strValue, CTickChartChequeRateModuleWnd::RateText(pRates->GetPane().GetStockKey(), buckets[0].nRate));
     EXPECT_EQ(rows[2].m_strValue.GetLength() - rows[2].m_strValue.Find('.'), 5);
     EXPECT_EQ(rows[7].m_strValue, rows[2].m_strValue);
+    // A deal's rate is a fraction: the market trades near 0.48 %, and the
+    // axis shows it so.
+    EXPECT_GT(atof(rows[2].m_strValue), 0.3) << rows[2].m_strValue.GetString();
+    EXPECT_LT(atof(rows[2].m_strValue), 0.7) << rows[2].m_strValue.GetString();
+    CString strAxis;
+    pRateChart->FormatPrice(pRates->GetPane().GetStockKey(), buckets[0].nRate, &strAxis);
+    EXPECT_EQ(strAxis, rows[2].m_strValue);
     EXPECT_EQ(pRateChart->GetPriceInfoRows(static_cast<int>(buckets.size()), pRates->GetPane().GetStockKey(), rows,
                   FALSE, 0, TRUE, 0, 0, 0, 0),
         0);
