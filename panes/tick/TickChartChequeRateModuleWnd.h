@@ -35,6 +35,9 @@ public:
     // A deal's rate is a fraction in the key's decimals, shown in percent
     // with "%.4f"; "--" for none.
     static CString RateText(CStockAttr* pAttr, int nRate);
+    // A drawing tool's summary of the bucket at its point: time, rate and
+    // volume, the day's first, highest and lowest rates and its volume to there.
+    void FormatTimeLabel(int nSubChart, CToolPoint* pPoint, CString* pText) override;
     // The axis labels and the cursor value as rate texts.
     void FormatPrice(CStockKey* pKey, double dPrice, CString* pText) override;
     void FormatLabelPrice(CStockAttr* pAttr, double dValue, CString& str) override;

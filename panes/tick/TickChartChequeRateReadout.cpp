@@ -1,8 +1,10 @@
 #include "panes/tick/TickChartChequeRateModuleWnd.h"
 
+#include "app/MucMgr.h"
 #include "charts/tools/InfoRow.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"
+#include "quotedata/QuoteFieldFormat.h"
 #include "quotedata/SymbolTypeText.h"
 
 #include <algorithm>
@@ -19,6 +21,7 @@ const UINT kIdsRatio = 40002;
 const UINT kIdsVolume = 39136;
 const UINT kIdsTotalVolume = 39006;
 const UINT kIdsCursor = 39018;
+const UINT kIdsPointSummary = 43756;
 
 } // namespace
 
@@ -55,6 +58,33 @@ BOOL CTickChartChequeRateModuleWnd::FormatCursorValue(int nSubChart, CStockKey* 
         *pValueText += strUnit;
     }
     return TRUE;
+}
+
+void CTickChartChequeRateModuleWnd::FormatTimeLabel(int nSubChart, CToolPoint* pPoint, CString* pText)
+{
+    CStockKey* pKey = GetStockKey();
+    const std::vector<CChequeBucket>& buckets = m_buckets.GetBuckets();
+    if (pKey == NULL || pPoint == NULL || pText == NULL || nSubChart < 0 || nSubChart > 1 || pPoint->nTime < 0
+        || pPoint->nTime >= static_cast<int>(buckets.size()))
+        return;
+    const CChequeBucket& bucket = buckets[static_cast<size_t>(pPoint->nTime)];
+    const int t = bucket.nTime;
+    CString strTime = "--";
+    if (t >= 1 && IsTickByTick())
+        strTime.Format("%02d:%02d:%02d", t / 3600, t / 60 % 60, t % 60);
+    else if (t >= 1)
+        strTime.Format("%02d:%02d", t / 3600, t / 60 % 60);
+    const CString strRate = bucket.nRate > 0 ? RateText(pKey, bucket.nRate) : CString();
+    auto dayRate = [&](int nRate) { return nRate >= 1 ? RateText(pKey, nRate) : CString("--"); };
+    auto volume = [&](double dVolume, int nField) {
+        CString str;
+        FormatKeyFieldValue(pKey, &str, std::max(dVolume, 0.0), nField, NULL, FALSE);
+        return str;
+    };
+    pText->Format(LoadResString(kIdsPointSummary), pKey->GetName().GetString(), strTime.GetString(),
+        strRate.GetString(), volume(static_cast<double>(bucket.nVolume), MU_FIELD_TICKVOL).GetString(),
+        dayRate(m_buckets.GetFirstRate()).GetString(), dayRate(m_buckets.GetHighRate()).GetString(),
+        dayRate(m_buckets.GetLowRate()).GetString(), "", volume(bucket.dCumVolume, MU_FIELD_TOTALVOL).GetString());
 }
 
 int CTickChartChequeRateModuleWnd::GetPriceInfoRows(int nIndex, CStockKey* pKey, CInfoRow* pRows, BOOL bCursorValue,

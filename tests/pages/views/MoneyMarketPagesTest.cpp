@@ -3,6 +3,7 @@
 // and the two term-rate pages switching their terms.
 #include "tests/app/StartedProgram.h"
 
+#include "charts/ToolPoint.h"
 #include "charts/tools/InfoRow.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
@@ -185,12 +186,22 @@ TEST_F(MoneyMarketPagesTest, TheRateAndTermPagesShowTheMarketsDealsAndRates)
     EXPECT_EQ(rows[2].m_strValue.GetLength() - rows[2].m_strValue.Find('.'), 5);
     EXPECT_EQ(rows[7].m_strValue, rows[2].m_strValue);
     // A deal's rate is a fraction: the market trades near 0.48 %, and the
-    // axis shows it so.
+    // axis and the tool's summary show it so.
     EXPECT_GT(atof(rows[2].m_strValue), 0.3) << rows[2].m_strValue.GetString();
     EXPECT_LT(atof(rows[2].m_strValue), 0.7) << rows[2].m_strValue.GetString();
     CString strAxis;
     pRateChart->FormatPrice(pRates->GetPane().GetStockKey(), buckets[0].nRate, &strAxis);
     EXPECT_EQ(strAxis, rows[2].m_strValue);
+    CToolPoint point;
+    point.nTime = 0;
+    CString strSummary;
+    pRateChart->FormatTimeLabel(0, &point, &strSummary);
+    EXPECT_NE(strSummary.Find(strTime + " "), -1) << strSummary.GetString();
+    EXPECT_NE(strSummary.Find(" " + rows[2].m_strValue + " "), -1) << strSummary.GetString();
+    point.nTime = static_cast<int>(buckets.size());
+    CString strNone = "kept";
+    pRateChart->FormatTimeLabel(0, &point, &strNone);
+    EXPECT_EQ(strNone, "kept");
     EXPECT_EQ(pRateChart->GetPriceInfoRows(static_cast<int>(buckets.size()), pRates->GetPane().GetStockKey(), rows,
                   FALSE, 0, TRUE, 0, 0, 0, 0),
         0);
