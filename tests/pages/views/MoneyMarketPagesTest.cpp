@@ -11,6 +11,9 @@
 #include "outside/muStock/muStockConstants.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "pages/document/muDoc.h"
+#include "platform/gdi/Printers.h"
+#include "platform/gdi/PreviewPage.h"
+#include "platform/mfc/PrintInfo.h"
 #include "pages/views/TickChartModuleViews.h"
 #include "pages/views/TickTSModuleView.h"
 #include "panes/tick/TickChartChequeRateModuleWnd.h"
@@ -166,6 +169,35 @@ TEST_F(MoneyMarketPagesTest, TheRateAndTermPagesShowTheMarketsDealsAndRates)
         pDeals->GetPane().GetStockKey(), pDeals->GetList()->GetRowField(nFirstDeal, MU_FIELD_LAST));
     EXPECT_GT(atof(strListed), 0.3) << strListed.GetString();
     EXPECT_LT(atof(strListed), 0.7) << strListed.GetString();
+    // Printed as a page, the list has the frame's title and the page number
+    // above it and the time below; printed without print information, neither.
+    HDC hPrinter = ::CreateDC("winspool", ZUL_PDF_PRINTER, nullptr, nullptr);
+    ASSERT_NE(hPrinter, nullptr);
+    CDC dc;
+    dc.Attach(ZulCreatePreviewPageDC(hPrinter));
+    ASSERT_NE(dc.GetSafeHdc(), nullptr);
+    const int cx = dc.GetDeviceCaps(HORZRES);
+    const int cy = dc.GetDeviceCaps(VERTRES);
+    const auto inkIn = [&](CPrintInfo* pInfo, int nTop, int nBottom) {
+        dc.FillSolidRect(CRect(0, 0, cx, cy), RGB(255, 255, 255));
+        const int nSaved = dc.SaveDC();
+        pDeals->Print(&dc, 1, DMORIENT_PORTRAIT, pInfo);
+        dc.RestoreDC(nSaved);
+        int nInk = 0;
+        for (int y = nTop; y < nBottom; y += 2)
+            for (int x = 150; x < cx - 150; x += 2)
+                nInk += dc.GetPixel(x, y) != RGB(255, 255, 255) ? 1 : 0;
+        return nInk;
+    };
+    CPrintInfo info;
+    info.SetMaxPage(1);
+    info.m_nCurPage = 1;
+    EXPECT_GT(inkIn(&info, 0, 200), 0);
+    EXPECT_GT(inkIn(&info, cy - 100, cy), 0);
+    EXPECT_EQ(inkIn(nullptr, 0, 200), 0);
+    EXPECT_EQ(inkIn(nullptr, cy - 100, cy), 0);
+    ::DeleteDC(dc.Detach());
+    ::DeleteDC(hPrinter);
 
     // A quarter of an hour on, the rate chart's data window reads a minute's bucket.
     auto* pRates = OpenModule<CTickChartChequeRateBaseModuleWnd>("module://18");
