@@ -8,6 +8,7 @@
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUI/HtmlExternalLink.h"
+#include "outside/muUI/MUHtmlCtrl.h"
 #include "outside/muStock/muStockConstants.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "pages/document/muDoc.h"
@@ -106,6 +107,19 @@ TEST_F(MoneyMarketPagesTest, TheRateAndTermPagesShowTheMarketsDealsAndRates)
     CString strBack;
     pBack->GetDetailPage().GetFilterText(CString(), CString(), CString(), strBack);
     EXPECT_EQ(strBack, "10,1,14-1-1");
+    // No script runs in the page, so it reads the window's filter text from
+    // its address when it is served, and again when it is reloaded.
+    CMUHtmlCtrl* pBackHtml = pBack->GetDetailPage().GetHtmlCtrl();
+    ASSERT_NE(pBackHtml, nullptr);
+    EXPECT_NE(pBackHtml->GetLocationURL().Find("&f=10,1,14-1-1"), -1) << pBackHtml->GetLocationURL().GetString();
+    pBack->SendMessage(WM_MU_REFRESH, 0, 0);
+    pBackHtml->WaitForDocComplete(5000);
+    PumpUntilIdle();
+    EXPECT_NE(pBackHtml->GetLocationURL().Find("&f=10,1,14-1-1"), -1) << pBackHtml->GetLocationURL().GetString();
+    CString strPageText;
+    pBackHtml->GetHtmlBody(strPageText);
+    EXPECT_NE(strPageText.Find("■ 拆款"), -1) << strPageText.GetString();
+    EXPECT_NE(strPageText.Find("□ 附買回"), -1) << strPageText.GetString();
 
     auto* pTerms = OpenModule<CTickChartChequeSymbolRateBaseModuleWnd>("module://20");
     ASSERT_NE(pTerms, nullptr);
