@@ -56,8 +56,7 @@ CString CTickTSModuleWnd::GetColumnTitle(int nColumnId)
 
 CString CTickTSModuleWnd::RateText(CStockAttr* pAttr, int nRate)
 {
-    return nRate > 0 && nRate != MU_NOVALUE ? CTickChartChequeRateModuleWnd::RateText(pAttr, nRate)
-                                            : LoadResString(kOutOfRangeText);
+    return nRate > 0 ? CTickChartChequeRateModuleWnd::RateText(pAttr, nRate) : LoadResString(kOutOfRangeText);
 }
 
 CString CTickTSModuleWnd::FieldText(int nField, int nValue)
