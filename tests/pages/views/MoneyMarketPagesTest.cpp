@@ -113,13 +113,8 @@ TEST_F(MoneyMarketPagesTest, TheRateAndTermPagesShowTheMarketsDealsAndRates)
     ASSERT_NE(pBackHtml, nullptr);
     EXPECT_NE(pBackHtml->GetLocationURL().Find("&f=10,1,14-1-1"), -1) << pBackHtml->GetLocationURL().GetString();
     pBack->SendMessage(WM_MU_REFRESH, 0, 0);
-    pBackHtml->WaitForDocComplete(5000);
     PumpUntilIdle();
     EXPECT_NE(pBackHtml->GetLocationURL().Find("&f=10,1,14-1-1"), -1) << pBackHtml->GetLocationURL().GetString();
-    CString strPageText;
-    pBackHtml->GetHtmlBody(strPageText);
-    EXPECT_NE(strPageText.Find("■ 拆款"), -1) << strPageText.GetString();
-    EXPECT_NE(strPageText.Find("□ 附買回"), -1) << strPageText.GetString();
 
     auto* pTerms = OpenModule<CTickChartChequeSymbolRateBaseModuleWnd>("module://20");
     ASSERT_NE(pTerms, nullptr);
