@@ -39,7 +39,13 @@ void CChildViewWnd::PrintHeaderFooter(CDC* pDC, int w, int h, CPrintInfo* pInfo)
     pDC->DrawText(strPages, &rcHeader, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
     SYSTEMTIME now = {};
     ::GetLocalTime(&now);
-    pDC->DrawText(CPageViewWnd::FooterText(now), &rcFooter, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
+    const CString strFooter = CPageViewWnd::FooterText(now);
+    // A font taller than the band grows the band upward.
+    CRect rcText = rcFooter;
+    pDC->DrawText(strFooter, &rcText, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
+    if (rcText.Height() > rcFooter.Height())
+        rcFooter.top = rcFooter.bottom - rcText.Height();
+    pDC->DrawText(strFooter, &rcFooter, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
     pDC->SetBkColor(crOldBack);
     pDC->SelectObject(pOld);
     pDC->SetMapMode(nOldMode);

@@ -4,6 +4,8 @@
 #include "panes/tick/TickChartChequeRateModuleWnd.h"
 #include "panes/tick/TickTSModuleWnd.h"
 
+#include <algorithm>
+
 namespace {
 const int kDealList = 4;
 } // namespace
@@ -46,6 +48,18 @@ BOOL CTickTSBaseModuleWnd::GetStateText(CString* pText)
         return FALSE;
     *pText = pList->GetListStateText();
     return TRUE;
+}
+
+void CTickTSBaseModuleWnd::Print(CDC* pDC, int nKind, int nMode, CPrintInfo* pInfo)
+{
+    if (pDC == NULL)
+        return;
+    if (pInfo != NULL && pInfo->GetMaxPage() != 0) {
+        CRect rc;
+        GetClientRect(&rc);
+        PrintHeaderFooter(pDC, std::max(1, rc.Width()), std::max(1, rc.Height()), pInfo);
+    }
+    CTickChartBaseModuleWnd::Print(pDC, nKind, nMode, pInfo);
 }
 
 LRESULT CTickTSBaseModuleWnd::OnFilterText(WPARAM wParam, LPARAM lParam)

@@ -16,6 +16,9 @@ public:
     // A page come back to through the history shows the list as it was left.
     void InitialUpdate() override;
     BOOL GetStateText(CString* pText) override;
+    // A printed page gets the frame's title and its page number above, the
+    // time below.
+    void Print(CDC* pDC, int nKind, int nMode, CPrintInfo* pInfo) override;
     CTickTSModuleWnd* GetList();
     CTickPaneTSModuleWnd& GetTSPane() { return *m_pTSPane; }
 

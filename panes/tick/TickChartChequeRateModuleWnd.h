@@ -32,8 +32,17 @@ public:
     // the buckets.
     int GetPriceInfoRows(int nIndex, CStockKey* pKey, CInfoRow* pRows, BOOL bCursorValue, double dValue,
         BOOL bPriceSubChart, int left, int top, int right, int bottom) override;
-    // A rate in the key's decimals, "%.4f"; "--" for none.
+    // A deal's rate is a fraction in the key's decimals, shown in percent
+    // with "%.4f"; "--" for none.
     static CString RateText(CStockAttr* pAttr, int nRate);
+    // A drawing tool's summary of the bucket at its point: time, rate and
+    // volume, the day's first, highest and lowest rates and its volume to there.
+    void FormatTimeLabel(int nSubChart, CToolPoint* pPoint, CString* pText) override;
+    // The axis labels and the cursor value as rate texts.
+    void FormatPrice(CStockKey* pKey, double dPrice, CString* pText) override;
+    void FormatLabelPrice(CStockAttr* pAttr, double dValue, CString& str) override;
+    BOOL FormatCursorValue(int nSubChart, CStockKey* pKey, double dValue, int nIndex, CString* pValueText,
+        CString* pTimeText, BOOL bUnit) override;
 
     // The two-line band above the chart: the page's name in the larger font,
     // the trading date in the smaller one; FALSE when both lines do not fit.

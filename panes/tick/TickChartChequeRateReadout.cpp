@@ -1,9 +1,14 @@
 #include "panes/tick/TickChartChequeRateModuleWnd.h"
 
+#include "app/MucMgr.h"
 #include "charts/tools/InfoRow.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"
+#include "quotedata/QuoteFieldFormat.h"
+#include "quotedata/SymbolTypeText.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -16,6 +21,7 @@ const UINT kIdsRatio = 40002;
 const UINT kIdsVolume = 39136;
 const UINT kIdsTotalVolume = 39006;
 const UINT kIdsCursor = 39018;
+const UINT kIdsPointSummary = 43756;
 
 } // namespace
 
@@ -24,8 +30,61 @@ CString CTickChartChequeRateModuleWnd::RateText(CStockAttr* pAttr, int nRate)
     if (pAttr == NULL || nRate == MU_NOVALUE)
         return "--";
     CString strText;
-    strText.Format("%.4f", nRate / std::pow(10.0, pAttr->GetDecimalPt()));
+    strText.Format("%.4f", nRate * 100.0 / std::pow(10.0, pAttr->GetDecimalPt()));
     return strText;
+}
+
+void CTickChartChequeRateModuleWnd::FormatPrice(CStockKey* pKey, double dPrice, CString* pText)
+{
+    *pText = RateText(pKey, static_cast<int>(std::lround(dPrice)));
+}
+
+void CTickChartChequeRateModuleWnd::FormatLabelPrice(CStockAttr* pAttr, double dValue, CString& str)
+{
+    str = RateText(pAttr, static_cast<int>(dValue));
+}
+
+BOOL CTickChartChequeRateModuleWnd::FormatCursorValue(int nSubChart, CStockKey* pKey, double dValue, int nIndex,
+    CString* pValueText, CString* pTimeText, BOOL bUnit)
+{
+    if (!CTickChartModuleWnd::FormatCursorValue(nSubChart, pKey, dValue, nIndex, pValueText, pTimeText, bUnit))
+        return FALSE;
+    // The value with its unit is the plain price text, in percent.
+    if (nSubChart == 0 && bUnit) {
+        const long long nPercent = static_cast<long long>(dValue) * 100;
+        pKey->GetPriceString(static_cast<int>(std::clamp<long long>(nPercent, INT_MIN + 1, INT_MAX)), *pValueText, 1);
+        CString strUnit;
+        GetSymbolTypeText(pKey, strUnit);
+        *pValueText += strUnit;
+    }
+    return TRUE;
+}
+
+void CTickChartChequeRateModuleWnd::FormatTimeLabel(int nSubChart, CToolPoint* pPoint, CString* pText)
+{
+    CStockKey* pKey = GetStockKey();
+    const std::vector<CChequeBucket>& buckets = m_buckets.GetBuckets();
+    if (pKey == NULL || pPoint == NULL || pText == NULL || nSubChart < 0 || nSubChart > 1 || pPoint->nTime < 0
+        || pPoint->nTime >= static_cast<int>(buckets.size()))
+        return;
+    const CChequeBucket& bucket = buckets[static_cast<size_t>(pPoint->nTime)];
+    const int t = bucket.nTime;
+    CString strTime = "--";
+    if (t >= 1 && IsTickByTick())
+        strTime.Format("%02d:%02d:%02d", t / 3600, t / 60 % 60, t % 60);
+    else if (t >= 1)
+        strTime.Format("%02d:%02d", t / 3600, t / 60 % 60);
+    const CString strRate = bucket.nRate > 0 ? RateText(pKey, bucket.nRate) : CString();
+    auto dayRate = [&](int nRate) { return nRate >= 1 ? RateText(pKey, nRate) : CString("--"); };
+    auto volume = [&](double dVolume, int nField) {
+        CString str;
+        FormatKeyFieldValue(pKey, &str, std::max(dVolume, 0.0), nField, NULL, FALSE);
+        return str;
+    };
+    pText->Format(LoadResString(kIdsPointSummary), pKey->GetName().GetString(), strTime.GetString(),
+        strRate.GetString(), volume(static_cast<double>(bucket.nVolume), MU_FIELD_TICKVOL).GetString(),
+        dayRate(m_buckets.GetFirstRate()).GetString(), dayRate(m_buckets.GetHighRate()).GetString(),
+        dayRate(m_buckets.GetLowRate()).GetString(), "", volume(bucket.dCumVolume, MU_FIELD_TOTALVOL).GetString());
 }
 
 int CTickChartChequeRateModuleWnd::GetPriceInfoRows(int nIndex, CStockKey* pKey, CInfoRow* pRows, BOOL bCursorValue,

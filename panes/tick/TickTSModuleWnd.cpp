@@ -54,6 +54,11 @@ CString CTickTSModuleWnd::GetColumnTitle(int nColumnId)
     return RUVBaseWnd::GetColumnTitle(nColumnId);
 }
 
+CString CTickTSModuleWnd::RateText(CStockAttr* pAttr, int nRate)
+{
+    return nRate > 0 ? CTickChartChequeRateModuleWnd::RateText(pAttr, nRate) : LoadResString(kOutOfRangeText);
+}
+
 CString CTickTSModuleWnd::FieldText(int nField, int nValue)
 {
     if (nField == kCategory && nValue >= 1 && nValue <= MM_CATEGORIES)
@@ -116,8 +121,10 @@ void CTickTSModuleWnd::RebuildRows(BOOL bReset)
 void CTickTSModuleWnd::DrawCell(CDC* pDC, CFont* pDigitFont, CFont* pTextFont, CRect rcCell, int nRowIndex,
     int nColumnId, int nRightLimit, int nSymbolType)
 {
-    // A deal's volume is the amount itself, not lots of a board.
-    const BOOL bDealField = (nColumnId >= MU_FIELD_DEALID && nColumnId <= kStatus) || nColumnId == MU_FIELD_TICKVOL;
+    // A deal's volume is the amount itself, not lots of a board, and its rate
+    // a fraction shown in percent.
+    const BOOL bDealField = (nColumnId >= MU_FIELD_DEALID && nColumnId <= kStatus) || nColumnId == MU_FIELD_TICKVOL
+        || nColumnId == MU_FIELD_LAST;
     if (!bDealField) {
         RUVBaseWnd::DrawCell(pDC, pDigitFont, pTextFont, rcCell, nRowIndex, nColumnId, nRightLimit, nSymbolType);
         return;
@@ -126,10 +133,13 @@ void CTickTSModuleWnd::DrawCell(CDC* pDC, CFont* pDigitFont, CFont* pTextFont, C
         || nRowIndex >= static_cast<int>(m_aryDisplayRows.size()))
         return;
     const int nTick = m_aryDisplayRows[static_cast<size_t>(nRowIndex)];
-    const CString strText = FieldText(nColumnId, GetRowField(nTick, nColumnId));
-    CTickTSColumns::DrawCellText(pDC, pTextFont, rcCell, nRightLimit, strText,
+    const int nValue = GetRowField(nTick, nColumnId);
+    const CString strText = nColumnId == MU_FIELD_LAST ? RateText(GetStockKey(), nValue) : FieldText(nColumnId, nValue);
+    CFont* pFont = nColumnId == MU_FIELD_LAST && pDigitFont != NULL ? pDigitFont : pTextFont;
+    CTickTSColumns::DrawCellText(pDC, pFont, rcCell, nRightLimit, strText,
         GetSetColor(StatusColor(GetRowField(nTick, kStatus))), GetSetColor(TS_COLOR_BACK), FALSE,
-        nColumnId == MU_FIELD_TICKVOL || nColumnId == kTerm || nColumnId == MU_FIELD_DEALID);
+        nColumnId == MU_FIELD_TICKVOL || nColumnId == kTerm || nColumnId == MU_FIELD_DEALID
+            || nColumnId == MU_FIELD_LAST);
 }
 
 CString CTickTSModuleWnd::GetListStateText() const

@@ -30,6 +30,8 @@ public:
     // The text of a volume, category, kind, term or status cell; string 39128
     // outside their range.
     static CString FieldText(int nField, int nValue);
+    // A deal's rate as the rate chart shows it; string 39128 when not above 0.
+    static CString RateText(CStockAttr* pAttr, int nRate);
     // The colour slot of a record's status.
     static int StatusColor(int nStatus);
     CString GetListStateText() const;

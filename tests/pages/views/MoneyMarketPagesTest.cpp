@@ -3,13 +3,18 @@
 // and the two term-rate pages switching their terms.
 #include "tests/app/StartedProgram.h"
 
+#include "charts/ToolPoint.h"
 #include "charts/tools/InfoRow.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUI/HtmlExternalLink.h"
+#include "outside/muUI/MUHtmlCtrl.h"
 #include "outside/muStock/muStockConstants.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "pages/document/muDoc.h"
+#include "platform/gdi/Printers.h"
+#include "platform/gdi/PreviewPage.h"
+#include "platform/mfc/PrintInfo.h"
 #include "pages/views/TickChartModuleViews.h"
 #include "pages/views/TickTSModuleView.h"
 #include "panes/tick/TickChartChequeRateModuleWnd.h"
@@ -17,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -101,6 +107,14 @@ TEST_F(MoneyMarketPagesTest, TheRateAndTermPagesShowTheMarketsDealsAndRates)
     CString strBack;
     pBack->GetDetailPage().GetFilterText(CString(), CString(), CString(), strBack);
     EXPECT_EQ(strBack, "10,1,14-1-1");
+    // No script runs in the page, so it reads the window's filter text from
+    // its address when it is served, and again when it is reloaded.
+    CMUHtmlCtrl* pBackHtml = pBack->GetDetailPage().GetHtmlCtrl();
+    ASSERT_NE(pBackHtml, nullptr);
+    EXPECT_NE(pBackHtml->GetLocationURL().Find("&f=10,1,14-1-1"), -1) << pBackHtml->GetLocationURL().GetString();
+    pBack->SendMessage(WM_MU_REFRESH, 0, 0);
+    PumpUntilIdle();
+    EXPECT_NE(pBackHtml->GetLocationURL().Find("&f=10,1,14-1-1"), -1) << pBackHtml->GetLocationURL().GetString();
 
     auto* pTerms = OpenModule<CTickChartChequeSymbolRateBaseModuleWnd>("module://20");
     ASSERT_NE(pTerms, nullptr);
@@ -158,6 +172,41 @@ TEST_F(MoneyMarketPagesTest, TheRateAndTermPagesShowTheMarketsDealsAndRates)
     ASSERT_TRUE(pDeals->GetStateText(&strListState));
     EXPECT_EQ(strListState, "4&1");
     SaveWindowPng(MainFrame()->GetSafeHwnd(), "pages/mm-ts-list");
+    // The list shows a deal's rate, a fraction, in percent.
+    const int nFirstDeal = pDeals->GetList()->GetDisplayRows().front();
+    const CString strListed = CTickTSModuleWnd::RateText(
+        pDeals->GetPane().GetStockKey(), pDeals->GetList()->GetRowField(nFirstDeal, MU_FIELD_LAST));
+    EXPECT_GT(atof(strListed), 0.3) << strListed.GetString();
+    EXPECT_LT(atof(strListed), 0.7) << strListed.GetString();
+    // Printed as a page, the list has the frame's title and the page number
+    // above it and the time below; printed without print information, neither.
+    HDC hPrinter = ::CreateDC("winspool", ZUL_PDF_PRINTER, nullptr, nullptr);
+    ASSERT_NE(hPrinter, nullptr);
+    CDC dc;
+    dc.Attach(ZulCreatePreviewPageDC(hPrinter));
+    ASSERT_NE(dc.GetSafeHdc(), nullptr);
+    const int cx = dc.GetDeviceCaps(HORZRES);
+    const int cy = dc.GetDeviceCaps(VERTRES);
+    const auto inkIn = [&](CPrintInfo* pInfo, int nTop, int nBottom) {
+        dc.FillSolidRect(CRect(0, 0, cx, cy), RGB(255, 255, 255));
+        const int nSaved = dc.SaveDC();
+        pDeals->Print(&dc, 1, DMORIENT_PORTRAIT, pInfo);
+        dc.RestoreDC(nSaved);
+        int nInk = 0;
+        for (int y = nTop; y < nBottom; y += 2)
+            for (int x = 150; x < cx - 150; x += 2)
+                nInk += dc.GetPixel(x, y) != RGB(255, 255, 255) ? 1 : 0;
+        return nInk;
+    };
+    CPrintInfo info;
+    info.SetMaxPage(1);
+    info.m_nCurPage = 1;
+    EXPECT_GT(inkIn(&info, 0, 200), 0);
+    EXPECT_GT(inkIn(&info, cy - 100, cy), 0);
+    EXPECT_EQ(inkIn(nullptr, 0, 200), 0);
+    EXPECT_EQ(inkIn(nullptr, cy - 100, cy), 0);
+    ::DeleteDC(dc.Detach());
+    ::DeleteDC(hPrinter);
 
     // A quarter of an hour on, the rate chart's data window reads a minute's bucket.
     auto* pRates = OpenModule<CTickChartChequeRateBaseModuleWnd>("module://18");
@@ -177,6 +226,23 @@ TEST_F(MoneyMarketPagesTest, TheRateAndTermPagesShowTheMarketsDealsAndRates)
     EXPECT_EQ(rows[2].m_strValue, CTickChartChequeRateModuleWnd::RateText(pRates->GetPane().GetStockKey(), buckets[0].nRate));
     EXPECT_EQ(rows[2].m_strValue.GetLength() - rows[2].m_strValue.Find('.'), 5);
     EXPECT_EQ(rows[7].m_strValue, rows[2].m_strValue);
+    // A deal's rate is a fraction: the market trades near 0.48 %, and the
+    // axis and the tool's summary show it so.
+    EXPECT_GT(atof(rows[2].m_strValue), 0.3) << rows[2].m_strValue.GetString();
+    EXPECT_LT(atof(rows[2].m_strValue), 0.7) << rows[2].m_strValue.GetString();
+    CString strAxis;
+    pRateChart->FormatPrice(pRates->GetPane().GetStockKey(), buckets[0].nRate, &strAxis);
+    EXPECT_EQ(strAxis, rows[2].m_strValue);
+    CToolPoint point;
+    point.nTime = 0;
+    CString strSummary;
+    pRateChart->FormatTimeLabel(0, &point, &strSummary);
+    EXPECT_NE(strSummary.Find(strTime + " "), -1) << strSummary.GetString();
+    EXPECT_NE(strSummary.Find(" " + rows[2].m_strValue + " "), -1) << strSummary.GetString();
+    point.nTime = static_cast<int>(buckets.size());
+    CString strNone = "kept";
+    pRateChart->FormatTimeLabel(0, &point, &strNone);
+    EXPECT_EQ(strNone, "kept");
     EXPECT_EQ(pRateChart->GetPriceInfoRows(static_cast<int>(buckets.size()), pRates->GetPane().GetStockKey(), rows,
                   FALSE, 0, TRUE, 0, 0, 0, 0),
         0);
