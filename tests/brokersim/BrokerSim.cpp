@@ -1,6 +1,7 @@
 #include "tests/brokersim/BrokerSim.h"
 
 #include "tests/brokersim/BrokerSimHomePage.h"
+#include "tests/brokersim/BrokerSimServicePages.h"
 #include "tests/brokersim/BrokerSimState.h"
 
 #include <httplib.h>
@@ -451,6 +452,13 @@ CBrokerSimReply CBrokerSim::PickReply(const CBrokerSimRequest& request)
     if (CBrokerSimHomePage::Serves(page)) {
         CBrokerSimReply reply;
         reply.strBody = CBrokerSimHomePage::Answer(request);
+        reply.strContentType = "text/html; charset=utf-8";
+        reply.gzip = CBrokerSimReply::GzipNone;
+        return reply;
+    }
+    if (std::string body; CBrokerSimServicePages::Answer(request, body)) {
+        CBrokerSimReply reply;
+        reply.strBody = body;
         reply.strContentType = "text/html; charset=utf-8";
         reply.gzip = CBrokerSimReply::GzipNone;
         return reply;

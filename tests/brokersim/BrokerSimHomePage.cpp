@@ -2,6 +2,7 @@
 
 #include "tests/brokersim/BrokerSimCrypto.h"
 #include "tests/brokersim/BrokerSimRequest.h"
+#include "tests/brokersim/BrokerSimText.h"
 
 #include <nettle/gcm.h>
 #include <nettle/memops.h>
@@ -37,20 +38,6 @@ std::string Hex(const std::string& bytes)
     return out;
 }
 
-std::string UrlDecoded(const std::string& text)
-{
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            out += static_cast<char>(std::strtol(text.substr(i + 1, 2).c_str(), nullptr, 16));
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 std::string Escaped(const std::string& text)
 {
     std::string out;
@@ -64,7 +51,7 @@ std::string Escaped(const std::string& text)
 std::string CBrokerSimHomePage::CheckedUser(const std::string& user, const std::string& time, const std::string& code)
 {
     std::string sealed;
-    if (user.empty() || time.empty() || !CBrokerSimCrypto::Unbase64(UrlDecoded(code), &sealed)
+    if (user.empty() || time.empty() || !CBrokerSimCrypto::Unbase64(BrokerSimUrlDecoded(code), &sealed)
         || sealed.size() < kNonceSize + GCM_DIGEST_SIZE)
         return std::string();
     const std::string key = Sha256(Hex(Sha256(time + kSeed)));

@@ -2,7 +2,7 @@
 #include "frame/TradePaneToggleWnd.h"
 #include "platform/kit.h"
 #include "tests/frame/LanguagePackDesktop.h"
-#include "tests/trade/workspace/MarketService.h"
+#include "tests/trade/TradeServiceList.h"
 #include "trade/workspace/TradeLayout.h"
 #include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradePaneManager.h"

@@ -9,7 +9,7 @@
 #include "platform/kit/XTPCommandBarsTracker.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/frame/LanguagePackDesktop.h"
-#include "tests/trade/workspace/MarketService.h"
+#include "tests/trade/TradeServiceList.h"
 #include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradePaneContext.h"
 #include "trade/workspace/TradePaneManager.h"
