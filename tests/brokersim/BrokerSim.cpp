@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -456,7 +457,10 @@ CBrokerSimReply CBrokerSim::PickReply(const CBrokerSimRequest& request)
         reply.gzip = CBrokerSimReply::GzipNone;
         return reply;
     }
-    if (std::string body; CBrokerSimServicePages::Answer(request, body)) {
+    // The service pages read the body the record keeps.
+    auto recorded = std::find_if(m_requests.begin(), m_requests.end(),
+        [&request](const CBrokerSimRequest& kept) { return kept.nSeq == request.nSeq; });
+    if (std::string body; CBrokerSimServicePages::Answer(recorded != m_requests.end() ? *recorded : request, body)) {
         CBrokerSimReply reply;
         reply.strBody = body;
         reply.strContentType = "text/html; charset=utf-8";

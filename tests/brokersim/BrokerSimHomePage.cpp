@@ -48,23 +48,32 @@ std::string Escaped(const std::string& text)
 
 } // namespace
 
-std::string CBrokerSimHomePage::CheckedUser(const std::string& user, const std::string& time, const std::string& code)
+bool CBrokerSimHomePage::Unseal(const std::string& seedText, const std::string& base64, std::string& plain)
 {
     std::string sealed;
-    if (user.empty() || time.empty() || !CBrokerSimCrypto::Unbase64(BrokerSimUrlDecoded(code), &sealed)
-        || sealed.size() < kNonceSize + GCM_DIGEST_SIZE)
-        return std::string();
-    const std::string key = Sha256(Hex(Sha256(time + kSeed)));
+    plain.clear();
+    if (!CBrokerSimCrypto::Unbase64(base64, &sealed) || sealed.size() < kNonceSize + GCM_DIGEST_SIZE)
+        return false;
+    const std::string key = Sha256(Hex(Sha256(seedText)));
     gcm_aes256_ctx ctx;
     gcm_aes256_set_key(&ctx, reinterpret_cast<const uint8_t*>(key.data()));
     gcm_aes256_set_iv(&ctx, kNonceSize, reinterpret_cast<const uint8_t*>(sealed.data()));
     const size_t nLength = sealed.size() - kNonceSize - GCM_DIGEST_SIZE;
-    std::string plain(nLength, '\0');
-    gcm_aes256_decrypt(&ctx, nLength, reinterpret_cast<uint8_t*>(plain.data()),
+    std::string text(nLength, '\0');
+    gcm_aes256_decrypt(&ctx, nLength, reinterpret_cast<uint8_t*>(text.data()),
         reinterpret_cast<const uint8_t*>(sealed.data() + kNonceSize));
     uint8_t tag[GCM_DIGEST_SIZE];
     gcm_aes256_digest(&ctx, GCM_DIGEST_SIZE, tag);
-    if (!memeql_sec(tag, sealed.data() + kNonceSize + nLength, GCM_DIGEST_SIZE) || plain != user)
+    if (!memeql_sec(tag, sealed.data() + kNonceSize + nLength, GCM_DIGEST_SIZE))
+        return false;
+    plain = text;
+    return true;
+}
+
+std::string CBrokerSimHomePage::CheckedUser(const std::string& user, const std::string& time, const std::string& code)
+{
+    std::string plain;
+    if (user.empty() || time.empty() || !Unseal(time + kSeed, BrokerSimUrlDecoded(code), plain) || plain != user)
         return std::string();
     return plain;
 }

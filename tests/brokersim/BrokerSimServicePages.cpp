@@ -1,5 +1,6 @@
 #include "tests/brokersim/BrokerSimServicePages.h"
 
+#include "tests/brokersim/BrokerSimHomePage.h"
 #include "tests/brokersim/BrokerSimText.h"
 
 #include <openssl/evp.h>
@@ -37,7 +38,7 @@ std::vector<std::string> Values(const std::string& query, const std::string& nam
             end = query.size();
         const std::string pair = query.substr(start, end - start);
         if (pair.compare(0, name.size() + 1, name + "=") == 0)
-            values.push_back(BrokerSimUrlDecoded(pair.substr(name.size() + 1)));
+            values.push_back(BrokerSimUrlDecode(pair.substr(name.size() + 1)));
         start = end + 1;
     }
     return values;
@@ -100,6 +101,45 @@ std::string CertPage(const std::string& query)
     return Page("憑證申請", Row("id", id) + Row("date", date) + Row("time", Value(query, "time")), bValid, "檢查碼");
 }
 
+// The purchase page takes only a post sealed with M1 (under the seed of its
+// "date-second" key header) that carries the time and the encrypted
+// password, from a caller that names its identity.
+std::string PurchasePage(const CBrokerSimRequest& request)
+{
+    std::string plain;
+    const bool bOpened = request.strMethod == "POST" && request.Header("X-YQ-EncMethod") == "M1"
+        && CBrokerSimHomePage::Unseal(request.Header("X-YQ-EncKey"), request.strRawBody, plain);
+    const BrokerSimPairs form = BrokerSimParseForm(plain);
+    std::string time;
+    std::string pwd;
+    for (const auto& field : form) {
+        if (field.first == "time")
+            time = field.second;
+        else if (field.first == "pwd")
+            pwd = field.second;
+    }
+    const bool bValid = bOpened && !time.empty() && !pwd.empty() && !request.Header("X-YQ-UID").empty();
+    return Page("線上申購", Row("X-YQ-UID", request.Header("X-YQ-UID")) + Row("time", time), bValid, "申購");
+}
+
+// The web order login: its form "insert" posts the id and password to the
+// entry page, which a script of the page would submit.
+std::string LoginFormPage()
+{
+    return std::string(kHead) + "網路下單登入</title></head><body><form name=\"note\" action=\"enter.htm\">"
+        + "<input name=\"_idno\"></form><form name=\"insert\" method=\"post\" action=\"enter.htm\">"
+        + "<input type=\"hidden\" name=\"from\" value=\"woj\"><input name=\"_idno\">"
+        + "<input type=\"password\" name=\"_passwd\"><input type=\"submit\" name=\"go\" value=\"登入\">"
+        + "</form><script>document.insert.submit()</script></body></html>";
+}
+
+std::string EnterPage(const CBrokerSimRequest& request)
+{
+    const bool bValid = request.strMethod == "POST" && request.Field("from") == "woj"
+        && !request.Field("_idno").empty() && !request.Field("_passwd").empty() && !request.HasField("go");
+    return Page("網路下單", Row("_idno", request.Field("_idno")), bValid, "登入");
+}
+
 } // namespace
 
 std::string CBrokerSimServicePages::SessionCode(const std::string& input)
@@ -124,6 +164,18 @@ bool CBrokerSimServicePages::Answer(const CBrokerSimRequest& request, std::strin
     }
     if (file == "/html/cert/apply.htm") {
         page = CertPage(query);
+        return true;
+    }
+    if (file == "/html/purchase/apply.htm") {
+        page = PurchasePage(request);
+        return true;
+    }
+    if (file == "/html/woj/login.htm") {
+        page = LoginFormPage();
+        return true;
+    }
+    if (file == "/html/woj/enter.htm") {
+        page = EnterPage(request);
         return true;
     }
     return false;

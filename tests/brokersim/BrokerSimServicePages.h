@@ -1,6 +1,8 @@
 // The brokerage's own web pages that the trade menu's items open with the
 // user's identity: the customer service page, which checks the session code
-// of its parameters, and the certificate page, which checks its check code.
+// of its parameters, the certificate page, which checks its check code, the
+// purchase page, which checks the sealed post of the password, and the web
+// order login, whose form the terminal fills and submits.
 // Each page tells what it was given and whether the check held.
 #pragma once
 

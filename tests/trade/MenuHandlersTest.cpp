@@ -1,5 +1,7 @@
 #include "trade/MenuCAHandler.h"
+#include "trade/MenuPurchaseHandler.h"
 #include "trade/MenuServiceHandler.h"
+#include "trade/MenuWOJFormFiller.h"
 
 #include "app/BrowserUtil.h"
 #include "app/GlobalServices.h"
@@ -10,17 +12,23 @@
 #include "outside/muUtil/UrlEncoder.h"
 #include "platform/core/Time.h"
 #include "servers/MgrZK2.h"
+#include "tests/brokersim/BrokerSim.h"
 #include "tests/brokersim/BrokerSimServicePages.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "tests/trade/TradeServiceList.h"
+#include "trade/BrokerPageWnd.h"
 #include "trade/CertCodeGen.h"
 #include "trade/RUVUidList.h"
 #include "trade/TradeSvcMuc2.h"
+#include "trade/WebFormFiller.h"
 #include "trade/workspace/TradePane.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -113,7 +121,7 @@ protected:
         ASSERT_TRUE(ListTradeServices(1,
             std::string("[TS0]\nID=SIM1\nName=Broker one\nExtraConfig=ServiceWord:") + CBrokerSimServicePages::kServiceWord
                 + ";CertDivisor:" + std::to_string(CBrokerSimServicePages::kCertDivisor)
-                + ";CertModulus:" + std::to_string(CBrokerSimServicePages::kCertModulus) + "\n"));
+                + ";CertModulus:" + std::to_string(CBrokerSimServicePages::kCertModulus) + "\nCAFile=" + CaFile() + "\n"));
         GetMgrZK()->AddService(new CTradeSvcMuc2("SIM1", "Broker one"));
         GetMgrZK()->GetSetTradeUID(0, "F123456789");
         RUVUidInfo* pIdentity = GetRUVUidList()->AddIfMissing("SIM1");
@@ -138,6 +146,20 @@ protected:
         GetMgrZK()->TermPre();
         ZKPFini();
         CLanguagePackDesktop::TearDown();
+    }
+    static std::string CaFile() { return std::string(getenv("ZUL_HOME")) + "/broker-ca.pem"; }
+    // The page window the handler opened, once its page says pszText.
+    CBrokerPageView* WaitForPage(const char* pszText)
+    {
+        auto* pWnd = dynamic_cast<CBrokerPageWnd*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+        if (pWnd == nullptr)
+            return nullptr;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (pWnd->GetView()->GetBodyText().Find(pszText) < 0 && std::chrono::steady_clock::now() < deadline) {
+            PumpUntilIdle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return pWnd->GetView();
     }
     std::vector<std::string> m_launched;
 };
@@ -193,6 +215,77 @@ TEST_F(MenuHandlersTest, ACertificateItemSignsOnlyTheFootersThatTakeACode)
     entry.nFooter = 7002;
     ASSERT_TRUE(handler.Execute("https://c/?i=%s", "SIM1", &entry));
     EXPECT_EQ(m_launched, std::vector<std::string> {"https://c/?i=%s"});
+}
+
+TEST(WebFormFiller, OnlyAnHttpsPageOfTheAddresssOwnHostIsFilled)
+{
+    const CWebFormFiller filler("https://b.example/login.htm", "u", "p");
+    const struct {
+        const char* pszUrl;
+        BOOL bOwn;
+    } cases[] = {{"https://B.example/enter.htm?x=1", TRUE}, {"https://b.example", TRUE}, {"http://b.example/", FALSE},
+        {"https://b.example:8443/", FALSE}, {"https://b.example.evil/", FALSE}, {"https://u@b.example/", FALSE},
+        {"https://c.example/#b.example", FALSE}, {"file:///b.example/", FALSE}};
+    for (const auto& c : cases)
+        EXPECT_EQ(filler.IsOwnSite(c.pszUrl), c.bOwn) << c.pszUrl;
+    EXPECT_FALSE(CWebFormFiller("http://b.example/login.htm", "u", "p").IsOwnSite("http://b.example/"));
+}
+
+// The purchase page takes the sealed post with the identity's lines; the
+// web order login is filled and its form posted without the page's script;
+// neither goes to an address that is not https.
+TEST_F(MenuHandlersTest, ThePurchasePostAndTheFilledLoginReachTheBrokeragesCheckedPages)
+{
+    CBrokerSim sim;
+    ASSERT_TRUE(sim.Start(CBrokerSim::TlsTrusted));
+    ASSERT_TRUE(sim.WriteCaPem(CaFile()));
+    const std::string strBase = "https://127.0.0.1:" + std::to_string(sim.GetPort());
+    GetAppSettings()->GetSetName("F123456789");
+    GetAppSettings()->GetSetPassword("pw1234");
+
+    CMenuPurchaseHandler purchase;
+    EXPECT_FALSE(purchase.Execute(("http://127.0.0.1:" + std::to_string(sim.GetPort()) + "/html/purchase/apply.htm").c_str(), "SIM1", nullptr));
+    EXPECT_FALSE(purchase.Execute((strBase + "/html/purchase/apply.htm").c_str(), "SIM2", nullptr)) << "no identity";
+    ASSERT_TRUE(purchase.Execute((strBase + "/html/purchase/apply.htm").c_str(), "SIM1", nullptr));
+    CBrokerPageView* pPage = WaitForPage("驗證");
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_GE(pPage->GetBodyText().Find("申購驗證成功"), 0) << pPage->GetSource().GetString();
+    EXPECT_EQ(sim.GetLastRequest().Header("X-YQ-EncMethod"), "M1");
+    pPage->GetParentFrame()->DestroyWindow();
+
+    CMenuWOJFormFiller login;
+    EXPECT_FALSE(login.Execute(("http://127.0.0.1:" + std::to_string(sim.GetPort()) + "/html/woj/login.htm").c_str(), "SIM1", nullptr));
+    ASSERT_TRUE(login.Execute((strBase + "/html/woj/login.htm").c_str(), "SIM1", nullptr));
+    pPage = WaitForPage("驗證");
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_GE(pPage->GetBodyText().Find("登入驗證成功"), 0) << pPage->GetSource().GetString();
+    EXPECT_EQ(sim.GetLastRequest().Field("_idno"), "F123456789");
+    EXPECT_TRUE(sim.GetLastRequest().PasswordIs("pw1234") || sim.GetLastRequest().Field("_passwd") == "pw1234");
+    pPage->GetParentFrame()->DestroyWindow();
+    sim.Stop();
+}
+
+// A form with only the user's input is filled but not sent; the first form
+// with both is sent to its action.
+TEST_F(MenuHandlersTest, AFormWithOnlyTheUserIsFilledButNotSubmitted)
+{
+    auto* pWnd = CBrokerPageWnd::Open("SIM1");
+    ASSERT_NE(pWnd, nullptr);
+    CBrokerPageView* pView = pWnd->GetView();
+    CWebFormFiller filler("https://b.example/login.htm", "F1", "pw");
+    pView->LoadHtml("<form><input name=\"_idno\"></form>", "https://b.example/login.htm");
+    ASSERT_TRUE(filler.OnDocumentComplete(pView, "https://b.example/login.htm"));
+    EXPECT_GE(pView->GetSource().Find("value=\"F1\""), 0) << pView->GetSource().GetString();
+    EXPECT_EQ(pView->GetLocationURL(), "https://b.example/login.htm");
+
+    pView->LoadHtml("<form action=\"a.htm\"><input name=\"_passwd\"></form>"
+                    "<form action=\"/enter.htm\"><input name=\"_idno\"><input name=\"_passwd\"></form>",
+        "https://b.example/w/login.htm");
+    EXPECT_FALSE(filler.OnDocumentComplete(pView, "https://evil.example/w/login.htm"));
+    EXPECT_LT(pView->GetSource().Find("pw"), 0) << "another host's page is not filled";
+    ASSERT_TRUE(filler.OnDocumentComplete(pView, "https://b.example/w/login.htm"));
+    EXPECT_EQ(pView->GetLocationURL(), "https://b.example/enter.htm?_idno=F1&_passwd=pw");
+    pWnd->DestroyWindow();
 }
 
 } // namespace
