@@ -205,21 +205,13 @@ BOOL CMainFrame::CreateTradePaneManager()
 // The report dialog outlives a pane manager that is made anew.
 void CMainFrame::AttachTradeReport(CTradePane* pPane)
 {
-    if (!pPane->IsValid()) {
-        if (m_pTradeReport == NULL) {
-            auto pReport = std::make_unique<CTradeReportPane>(m_pTradePaneManager.get());
-            if (!pReport->Create(this)) {
-                s_log(MULOG_LEVEL_ERROR).Write("CMainFrame::AttachTradeReport() - no dialog %d", IDD_TRADEREPORTPANE);
-                return;
-            }
-            m_pTradeReport = std::move(pReport);
-        }
-        m_pTradeReport->SetManager(m_pTradePaneManager.get());
-        pPane->Attach(m_pTradeReport.get());
-    }
-    pPane->SetDialog(m_pTradeReport.get());
-    if (m_pTradeReport == NULL || m_pTradeReport->GetSafeHwnd() == NULL)
+    if (m_pTradeReport == NULL)
+        m_pTradeReport = std::make_unique<CTradeReportPane>(m_pTradePaneManager.get());
+    m_pTradeReport->SetManager(m_pTradePaneManager.get());
+    if (!pPane->CreateReportDialog(*m_pTradeReport, this)) {
+        m_pTradeReport.reset();
         return;
+    }
     const CString strTSID = m_pTradePaneManager->GetActiveTSID();
     m_pTradeReport->SetServiceState(strTSID, DealMgr()->TradeConnState(ZKPFindTS(strTSID)) != 0);
     m_pTradeReport->ApplyDockLayout();
@@ -848,10 +840,14 @@ BOOL CMainFrame::SendFieldToTradePane(CStockKey* pKey, int nField, BOOL bSetSymb
     if (pKey->GetReadID(strSymbol) == 0)
         pKey->GetID(strSymbol, 0);
     const double dValue = CTradePaneManager::FieldValueOf(*pKey, nField);
-    if (m_pTradePaneManager == NULL || !m_pTradePaneManager->IsTradableSymbol(strSymbol))
+    if (m_pTradePaneManager == NULL || !m_pTradePaneManager->IsMarketSupported(strSymbol))
         return FALSE;
-    if (bSetSymbol)
-        return m_pTradePaneManager->PrepareSymbolOrder(pKey->GetSymbolType(), pKey->GetSubType(), strSymbol, nField);
+    if (bSetSymbol) {
+        if (!m_pTradePaneManager->PrepareSymbolOrder(pKey->GetSymbolType(), pKey->GetSubType(), strSymbol, nField))
+            return FALSE;
+        m_pTradePaneManager->CanTradeSymbolField(pKey->GetSymbolType(), pKey->GetSubType(), strSymbol, nField);
+        return TRUE;
+    }
     if (CTradePaneManager::IsTradeField(nField)
         && m_pTradePaneManager->PrepareSymbolOrder(pKey->GetSymbolType(), pKey->GetSubType(), strSymbol, dValue))
         m_pTradePaneManager->SendPendingOrder(CTradePaneManager::GetFieldCommand(nField), nArg);
@@ -870,7 +866,7 @@ BOOL CMainFrame::SendQuoteToTradeView(QuoteToTrade q)
     CString strText = q.strValue;
     if (q.nField != 1001 && q.nField != 1003)
         q.pKey->GetFieldString(q.nField, strText);
-    if (strText == "--" || m_pTradePaneManager == NULL || !m_pTradePaneManager->IsTradableSymbol(strSymbol))
+    if (strText == "--" || m_pTradePaneManager == NULL || !m_pTradePaneManager->IsMarketSupported(strSymbol))
         return FALSE;
     if (q.bSetSymbol)
         return m_pTradePaneManager->PrepareSymbolOrder(q.pKey->GetSymbolType(), q.pKey->GetSubType(), strSymbol, q.nField);
@@ -962,7 +958,7 @@ BOOL CMainFrame::LoadOrderIntoTradeBar(COrder* pOrder)
     delete pOrder;
     const int nConn = GetMgrZn() != NULL ? GetMgrZn()->GetConnState() : 0;
     if ((nConn != 2 && nConn != 3) || m_pTradePaneManager == NULL
-        || !m_pTradePaneManager->IsTradableSymbol(order.GetSymbol()))
+        || !m_pTradePaneManager->IsMarketSupported(order.GetSymbol()))
         return FALSE;
     if (GetActiveChildID() == 2) {
         const int nType = CTradeUtility::TransTTToTradeType(order.GetOrderType());

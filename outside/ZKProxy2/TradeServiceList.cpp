@@ -12,7 +12,7 @@ const CMULog s_log;
 const char* const s_valueKeys[] = { "InitData", "WebLoginPath", "Server", "Path", "LoginKinds", "Branches", "WebLink",
     "WebTrade", "ActReports", "Sources", "PriceFormats", "Footers", "ViewSettings",
     "CreditSetting", "PriceSetting", "OffSets", "PwdChangePolicy", "TradeExe", "Markets", "Currencies", "Exchanges",
-    "ExtraConfig", "BrokerInfo", "Actions", "PwdRule", "Notices", "TradeDefault", "ReportPoll", "ReportStatus" };
+    "ExtraConfig", "BrokerInfo", "Actions", "PwdRule", "Notices", "TradeDefault", "ReportPoll", "ReportStatus", "CAFile" };
 
 CString ReadText(LPCTSTR lpszSection, LPCTSTR lpszKey, LPCTSTR lpszDefault, LPCTSTR lpszFile)
 {

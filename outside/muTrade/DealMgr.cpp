@@ -936,6 +936,29 @@ int CDealMgr::GetSupportTrade(LPCTSTR lpszTSID) const
     return nFlags & ~ZK_TSTYPE_LOGINBAR;
 }
 
+BOOL CDealMgr::IsSupportedTradeSymbolType(LPCTSTR lpszTSID, int nSymbolType) const
+{
+    int nBit = 0;
+    switch (nSymbolType) {
+    case 1:
+    case 12:
+        nBit = MUT_SUPPORT_STOCK;
+        break;
+    case 6:
+        nBit = MUT_SUPPORT_FUTURES;
+        break;
+    case 9:
+        nBit = MUT_SUPPORT_OPTIONS;
+        break;
+    case 16:
+        nBit = MUT_SUPPORT_HKSTOCK;
+        break;
+    default:
+        return FALSE;
+    }
+    return (GetSupportTrade(lpszTSID) & nBit) != 0;
+}
+
 BOOL CDealMgr::GetSourceList(LPCTSTR lpszTSID, std::map<WORD, std::map<CString, CString>>& sources) const
 {
     sources.clear();

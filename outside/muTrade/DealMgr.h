@@ -273,6 +273,9 @@ public:
     // The trade kinds (MUT_SUPPORT_*) a service offers, from its service
     // type; 0 for a service the proxy does not offer.
     int GetSupportTrade(LPCTSTR lpszTSID) const;
+    // A quote symbol type (1 stock, 6 futures, 9 options, 12 emerging, 16
+    // foreign) is one of the kinds the service trades.
+    BOOL IsSupportedTradeSymbolType(LPCTSTR lpszTSID, int nSymbolType) const;
     // The decimals of a service's price formats, from "PriceFormats"
     // ("format:decimals;...").
     BOOL GetPriceFormatList(LPCTSTR lpszTSID, std::map<int, int>& decimals) const;

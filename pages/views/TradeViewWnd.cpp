@@ -63,7 +63,7 @@ void CTradeViewWnd::InitialUpdate()
     CmuDoc* pDoc = GetDocument();
     if (pDoc == NULL || m_pWorkspace == nullptr)
         return;
-    m_pWorkspace->SelectViewSet(atoi(pDoc->GetUrlQuery()));
+    m_pWorkspace->ShowViewSet(atoi(pDoc->GetUrlQuery()));
 }
 
 BOOL CTradeViewWnd::PreTranslateMessage(MSG* pMsg)

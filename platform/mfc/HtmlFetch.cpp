@@ -102,7 +102,8 @@ void CHtmlFetcher::SetCAFile(const CString& strPath)
     m_strCAFile = strPath;
 }
 
-UINT CHtmlFetcher::Queue(HWND hWnd, UINT nMsg, const CString& strUrl, const CString& strHeaders, int nKind)
+UINT CHtmlFetcher::Queue(
+    HWND hWnd, UINT nMsg, const CString& strUrl, const CString& strHeaders, int nKind, const std::string& body)
 {
     std::lock_guard<std::mutex> guard(m_lock);
     if (!m_thread.joinable()) {
@@ -110,7 +111,7 @@ UINT CHtmlFetcher::Queue(HWND hWnd, UINT nMsg, const CString& strUrl, const CStr
         m_thread = std::thread([this] { Run(); });
     }
     UINT nSerial = ++m_nSerial;
-    m_jobs.push_back(Job{nSerial, nKind, hWnd, nMsg, strUrl, strHeaders, m_nGeneration});
+    m_jobs.push_back(Job{nSerial, nKind, hWnd, nMsg, strUrl, strHeaders, m_nGeneration, body});
     m_wake.notify_all();
     return nSerial;
 }
@@ -276,6 +277,10 @@ void CHtmlFetcher::FetchHttp(const Job& job, CHtmlFetchResult& result)
     if (InternetGetCookie(job.strUrl, NULL, szCookie, &dwSize))
         CCurl::EasySetopt(pCurl, CURLOPT_COOKIE, szCookie);
     CCurl::EasySetopt(pCurl, CURLOPT_HTTPHEADER, pHeaders);
+    if (!job.body.empty()) {
+        CCurl::EasySetopt(pCurl, CURLOPT_POSTFIELDSIZE, static_cast<long>(job.body.size()));
+        CCurl::EasySetopt(pCurl, CURLOPT_COPYPOSTFIELDS, job.body.data());
+    }
 
     CURLcode code = CCurl::EasyPerform(pCurl);
     CCurl::SlistFreeAll(pHeaders);

@@ -43,8 +43,10 @@ public:
 
     // Each finished fetch posts NMSG to HWND; TakeResult then gives it.
     // HEADERS are "Name: value" lines ended by CR LF. Starts the worker
-    // on the first call. The answer's serial.
-    UINT Queue(HWND hWnd, UINT nMsg, const CString& strUrl, const CString& strHeaders, int nKind);
+    // on the first call. A BODY is posted to an http address. The answer's
+    // serial.
+    UINT Queue(HWND hWnd, UINT nMsg, const CString& strUrl, const CString& strHeaders, int nKind,
+        const std::string& body = std::string());
     // Drops what waits and stops the fetch under way (whose answer is not
     // posted).
     void CancelAll();
@@ -64,6 +66,7 @@ private:
         CString strUrl;
         CString strHeaders;
         UINT nGeneration;
+        std::string body;
     };
 
     void Run();

@@ -1,5 +1,7 @@
 #include "platform/mfc/HtmlView.h"
 
+#include "platform/mfc/HtmlForm.h"
+
 #include "platform/controls/DialogCodes.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/GdiDC.h"
@@ -191,7 +193,8 @@ void CHtmlView::Navigate(LPCTSTR lpszURL, DWORD dwFlags, LPCTSTR lpszTargetFrame
         &bCancel);
     if (bCancel)
         return;
-    StartFetch(strUrl, strHeaders, (dwFlags & navNoHistory) == 0);
+    StartFetch(strUrl, strHeaders, (dwFlags & navNoHistory) == 0,
+        std::string(reinterpret_cast<const char*>(baPosted.GetData()), static_cast<size_t>(baPosted.GetSize())));
 }
 
 void CHtmlView::Navigate2(LPCTSTR lpszURL, DWORD dwFlags, LPCTSTR lpszTargetFrameName, LPCTSTR lpszHeaders,
@@ -200,7 +203,7 @@ void CHtmlView::Navigate2(LPCTSTR lpszURL, DWORD dwFlags, LPCTSTR lpszTargetFram
     Navigate(lpszURL, dwFlags, lpszTargetFrameName, lpszHeaders, lpvPostData, dwPostDataLen);
 }
 
-void CHtmlView::StartFetch(const CString& strUrl, const CString& strHeaders, BOOL bHistory)
+void CHtmlView::StartFetch(const CString& strUrl, const CString& strHeaders, BOOL bHistory, const std::string& body)
 {
     CHtmlViewEngine& engine = *m_pEngine;
     engine.m_fetcher.CancelAll();
@@ -219,7 +222,7 @@ void CHtmlView::StartFetch(const CString& strUrl, const CString& strHeaders, BOO
     engine.m_strLocation = strUrl;
     if (m_hWnd == NULL)
         return;
-    engine.m_nPageSerial = engine.m_fetcher.Queue(m_hWnd, WM_ZUL_HTML_FETCHED, strUrl, strHeaders, kPageKind);
+    engine.m_nPageSerial = engine.m_fetcher.Queue(m_hWnd, WM_ZUL_HTML_FETCHED, strUrl, strHeaders, kPageKind, body);
 }
 
 BOOL CHtmlView::LoadHtml(const CString& strHtml, const CString& strBaseUrl)
@@ -470,6 +473,32 @@ void CHtmlView::ReplaceSource(const CString& strHtml)
     m_pEngine->m_strSource = ToQ(strHtml);
     m_pEngine->m_bPlain = false;
     Relayout();
+}
+
+std::vector<std::vector<CString>> CHtmlView::GetFormInputNames() const
+{
+    return ZulHtmlFormInputNames(GetSource());
+}
+
+BOOL CHtmlView::FillForm(int nForm, const std::vector<std::pair<CString, CString>>& values, BOOL bSubmit)
+{
+    CString strFilled;
+    CHtmlFormSubmit submit;
+    if (!ZulHtmlFillForm(GetSource(), nForm, values, strFilled, submit))
+        return FALSE;
+    ReplaceSource(strFilled);
+    if (!bSubmit)
+        return TRUE;
+    const CString strAction = submit.strAction.IsEmpty() ? m_pEngine->m_strLocation
+                                                         : FromQ(m_pEngine->m_doc.Resolve(QUrl(ToQ(submit.strAction))));
+    if (submit.bPost) {
+        Navigate(strAction, 0, NULL, "Content-Type: application/x-www-form-urlencoded\r\n",
+            const_cast<char*>(submit.body.data()), static_cast<DWORD>(submit.body.size()));
+        return TRUE;
+    }
+    const int nQuery = strAction.Find('?');
+    Navigate((nQuery >= 0 ? strAction.Left(nQuery) : strAction) + "?" + submit.body.c_str());
+    return TRUE;
 }
 
 CString CHtmlView::GetBodyText() const

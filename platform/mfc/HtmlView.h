@@ -10,6 +10,9 @@
 #include "platform/mfc/View.h"
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 class CHtmlViewEngine;
 
@@ -62,6 +65,12 @@ public:
     IDispatch* GetHtmlDocument() const;
     // The page's source replaced in place: address, base and scroll kept.
     void ReplaceSource(const CString& strHtml);
+    // The names of each form's INPUT elements, form by form in page order.
+    std::vector<std::vector<CString>> GetFormInputNames() const;
+    // Form nForm's named inputs take the values in the page; with bSubmit
+    // the form then goes to its action as its submit button sends it (the
+    // view runs no scripts). FALSE for a form the page does not have.
+    BOOL FillForm(int nForm, const std::vector<std::pair<CString, CString>>& values, BOOL bSubmit);
     long GetDocWidth() const;
     long GetDocHeight() const;
 
@@ -151,7 +160,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void StartFetch(const CString& strUrl, const CString& strHeaders, BOOL bHistory);
+    void StartFetch(const CString& strUrl, const CString& strHeaders, BOOL bHistory, const std::string& body = std::string());
     void TakeAnswers();
     void ShowAnswer(const CString& strUrl, const CString& strContentType, const std::string& body);
     void FetchResources();

@@ -1,6 +1,7 @@
 #include "tests/brokersim/BrokerSim.h"
 
 #include "tests/brokersim/BrokerSimHomePage.h"
+#include "tests/brokersim/BrokerSimServicePages.h"
 #include "tests/brokersim/BrokerSimState.h"
 
 #include <httplib.h>
@@ -11,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -451,6 +453,16 @@ CBrokerSimReply CBrokerSim::PickReply(const CBrokerSimRequest& request)
     if (CBrokerSimHomePage::Serves(page)) {
         CBrokerSimReply reply;
         reply.strBody = CBrokerSimHomePage::Answer(request);
+        reply.strContentType = "text/html; charset=utf-8";
+        reply.gzip = CBrokerSimReply::GzipNone;
+        return reply;
+    }
+    // The service pages read the body the record keeps.
+    auto recorded = std::find_if(m_requests.begin(), m_requests.end(),
+        [&request](const CBrokerSimRequest& kept) { return kept.nSeq == request.nSeq; });
+    if (std::string body; CBrokerSimServicePages::Answer(recorded != m_requests.end() ? *recorded : request, body)) {
+        CBrokerSimReply reply;
+        reply.strBody = body;
         reply.strContentType = "text/html; charset=utf-8";
         reply.gzip = CBrokerSimReply::GzipNone;
         return reply;

@@ -2,6 +2,7 @@
 
 #include "tests/brokersim/BrokerSimCrypto.h"
 #include "tests/brokersim/BrokerSimRequest.h"
+#include "tests/brokersim/BrokerSimText.h"
 
 #include <nettle/gcm.h>
 #include <nettle/memops.h>
@@ -37,20 +38,6 @@ std::string Hex(const std::string& bytes)
     return out;
 }
 
-std::string UrlDecoded(const std::string& text)
-{
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            out += static_cast<char>(std::strtol(text.substr(i + 1, 2).c_str(), nullptr, 16));
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 std::string Escaped(const std::string& text)
 {
     std::string out;
@@ -61,23 +48,32 @@ std::string Escaped(const std::string& text)
 
 } // namespace
 
-std::string CBrokerSimHomePage::CheckedUser(const std::string& user, const std::string& time, const std::string& code)
+bool CBrokerSimHomePage::Unseal(const std::string& seedText, const std::string& base64, std::string& plain)
 {
     std::string sealed;
-    if (user.empty() || time.empty() || !CBrokerSimCrypto::Unbase64(UrlDecoded(code), &sealed)
-        || sealed.size() < kNonceSize + GCM_DIGEST_SIZE)
-        return std::string();
-    const std::string key = Sha256(Hex(Sha256(time + kSeed)));
+    plain.clear();
+    if (!CBrokerSimCrypto::Unbase64(base64, &sealed) || sealed.size() < kNonceSize + GCM_DIGEST_SIZE)
+        return false;
+    const std::string key = Sha256(Hex(Sha256(seedText)));
     gcm_aes256_ctx ctx;
     gcm_aes256_set_key(&ctx, reinterpret_cast<const uint8_t*>(key.data()));
     gcm_aes256_set_iv(&ctx, kNonceSize, reinterpret_cast<const uint8_t*>(sealed.data()));
     const size_t nLength = sealed.size() - kNonceSize - GCM_DIGEST_SIZE;
-    std::string plain(nLength, '\0');
-    gcm_aes256_decrypt(&ctx, nLength, reinterpret_cast<uint8_t*>(plain.data()),
+    std::string text(nLength, '\0');
+    gcm_aes256_decrypt(&ctx, nLength, reinterpret_cast<uint8_t*>(text.data()),
         reinterpret_cast<const uint8_t*>(sealed.data() + kNonceSize));
     uint8_t tag[GCM_DIGEST_SIZE];
     gcm_aes256_digest(&ctx, GCM_DIGEST_SIZE, tag);
-    if (!memeql_sec(tag, sealed.data() + kNonceSize + nLength, GCM_DIGEST_SIZE) || plain != user)
+    if (!memeql_sec(tag, sealed.data() + kNonceSize + nLength, GCM_DIGEST_SIZE))
+        return false;
+    plain = text;
+    return true;
+}
+
+std::string CBrokerSimHomePage::CheckedUser(const std::string& user, const std::string& time, const std::string& code)
+{
+    std::string plain;
+    if (user.empty() || time.empty() || !Unseal(time + kSeed, BrokerSimUrlDecoded(code), plain) || plain != user)
         return std::string();
     return plain;
 }

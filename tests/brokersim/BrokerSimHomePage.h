@@ -17,6 +17,9 @@ public:
     static const char kSeed[];
 
     static bool Serves(const std::string& page) { return page == "home.htm"; }
+    // A text the terminal's engine sealed under the seed of seedText; false
+    // when it does not open.
+    static bool Unseal(const std::string& seedText, const std::string& base64, std::string& plain);
     // The user the headers name, when the code opens to it; empty otherwise.
     static std::string CheckedUser(const std::string& user, const std::string& time, const std::string& code);
     // The page: a welcome of the user the headers prove, else a notice.

@@ -28,6 +28,20 @@ bool BrokerSimRecode(const char* to, const char* from, const std::string& text, 
     return bValid;
 }
 
+std::string BrokerSimUrlDecoded(const std::string& text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            out += static_cast<char>(std::strtol(text.substr(i + 1, 2).c_str(), nullptr, 16));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 std::string BrokerSimEscaped(const std::string& text)
 {
     std::string out;

@@ -9,6 +9,8 @@
 // valid in FROM or cannot be written in TO.
 bool BrokerSimRecode(const char* to, const char* from, const std::string& text, std::string* pOut);
 std::string BrokerSimEscaped(const std::string& text);
+// Each "%XX" as its byte; "+" stays.
+std::string BrokerSimUrlDecoded(const std::string& text);
 // " name='value'" with the value escaped.
 std::string BrokerSimAttribute(const char* name, const std::string& value);
 // The head of a page's answer: the XML declaration and the Result element's

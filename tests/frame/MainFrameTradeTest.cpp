@@ -90,7 +90,7 @@ protected:
         std::ofstream(strConfig + "/TradeService.ini")
             << "[TradeService]\nCount=2\n"
                "[TS0]\nID=SIM1\nName=Broker one\nServer=127.0.0.1\nPath=/brokersim\n"
-               "WebTrade=https://trade.example/sim1\n"
+               "WebTrade=https://trade.example/sim1\nMarkets=TW:上市;TF:期貨選擇權\n"
                "[TS1]\nID=SIM2\nName=Broker two\nServer=127.0.0.1\nPath=/brokersim\n"
                "WebTrade=file:///etc/passwd\n";
         ASSERT_TRUE(ZKPInit(NULL, "ZKProxy2", 1));

@@ -234,10 +234,15 @@ void CMutView::RecreateTradeBar()
         ApplyGroupTradeKind(m_nGroup, TRUE);
 }
 
+BOOL CMutView::WantsTradeBar() const
+{
+    CTradeLayout* pLayout = GetTradeLayout(const_cast<CMutView*>(this), "");
+    return pLayout != NULL && pLayout->GetGroupDocs().child(KEY_TradeBar);
+}
+
 void CMutView::UpdateTradeBar()
 {
-    CTradeLayout* pLayout = GetTradeLayout(this, "");
-    const BOOL bBarSection = pLayout != NULL && pLayout->GetGroupDocs().child(KEY_TradeBar);
+    const BOOL bBarSection = WantsTradeBar();
     if (bBarSection && m_tradeBar.GetSafeHwnd() == NULL) {
         if (CreateTradeBar(ActiveTSID(), &m_tradeBar, this, kViewBarMode, TRUE)) {
             CMainFrame* pFrame = IsWorkspaceView() ? GetMainFrameOf(this) : nullptr;

@@ -144,6 +144,14 @@ protected:
     virtual BOOL IsWorkspaceView() const { return TRUE; }
     // The active service's group document nGroup; empty without one.
     pugi::xml_node GroupDoc(int nGroup) const;
+    // The bar stands over the tabs: the active service's layout has a
+    // "TradeBar" section.
+    virtual BOOL WantsTradeBar() const;
+    // The bar made when it is wanted and has no window, destroyed when it
+    // is not wanted.
+    void UpdateTradeBar();
+    // The bar on top at its own height, the tabs or the single view below.
+    void Relayout();
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     // The background in the colour set's colour 5, drawn off screen.
     void OnDraw(CDC* pDC) override;
@@ -182,11 +190,6 @@ private:
     void SyncTabs();
     // The bar takes the group's trade kind and mode, or hides.
     void ApplyGroupTradeKind(int nGroup, BOOL bChanged);
-    // The bar made when the layout has a "TradeBar" section and it has
-    // none, destroyed when the layout has none.
-    void UpdateTradeBar();
-    // The bar on top at its own height, the tabs or the single view below.
-    void Relayout();
 
     int m_nGroup = MUTVIEW_NO_GROUP;
     int m_nGroupID = 0;

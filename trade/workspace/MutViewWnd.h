@@ -11,15 +11,23 @@ class CMutViewWnd : public CMutView {
 public:
     CMutViewWnd() = default;
 
-    // View set nSet with its bar and views; the bar is made on first use.
-    // Nothing when the active service has no trade layout or the layout
-    // has no set nSet.
-    void SelectViewSet(int nSet);
+    // View set nID with its bar and views, its first tab shown. Nothing
+    // when the active service has no trade layout or the layout has no set
+    // nID.
+    void ShowViewSet(int nID);
+    int GetViewSetID() const { return m_nViewSetID; }
+    // Tab 0 shows, its view made or set up again (message 0x5C3).
+    void SelectFirstTab();
 
 protected:
     BOOL IsWorkspaceView() const override { return FALSE; }
+    // A set's "TradeBar" says whether it has a bar (0 none); a set that
+    // says nothing has one when the layout has a bar section.
+    BOOL WantsTradeBar() const override;
     void PostNcDestroy() override { }
+    afx_msg LRESULT OnSelectFirstTab(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
 
 private:
-    BOOL m_bBarReady = FALSE;
+    int m_nViewSetID = -1;
 };

@@ -11,6 +11,12 @@
 #include "platform/core/PathMap.h"
 #include "servers/MgrZK2.h"
 #include "trade/workspace/MutView.h"
+#include "outside/muTrade/TradeBarCtxBase.h"
+#include "outside/muTrade/TradeUtility.h"
+#include "outside/muUtil/StrUtil.h"
+#include "outside/muUtil/UrlEncoder.h"
+#include "panes/reports/TradeReportPane.h"
+#include "trade/TradeSvcMuc2.h"
 #include "trade/WebLink.h"
 
 IMPLEMENT_DYNCREATE(CTradePane, CXTPDockingPane)
@@ -123,15 +129,81 @@ BOOL CTradePane::ShowFloating(BOOL bHide, BOOL bShow)
     return TRUE;
 }
 
-CString CTradePane::GetTitle() const
+CString CTradePane::GetDisplayName() const
 {
     if (m_strTSID.IsEmpty() || GetMucMgr() == nullptr || GetMgrZK() == nullptr)
         return CString();
     CMgrZK2* pZK = GetMgrZK();
-    for (int i = 0; i < pZK->GetServiceCount(); ++i)
-        if (pZK->GetServiceID(i).CompareNoCase(m_strTSID) == 0)
-            return pZK->GetServiceID(i);
-    return CString();
+    const int nIndex = pZK->FindServiceIndex(m_strTSID);
+    CTradeSvcMuc2* pService = nIndex >= 0 ? pZK->GetService(nIndex) : nullptr;
+    return pService != nullptr ? pService->GetName() : CString();
+}
+
+BOOL CTradePane::CreateReportDialog(CTradeReportPane& dialog, CWnd* pParent)
+{
+    if (m_nKind != TRADEPANE_KIND_REPORT || pParent == nullptr)
+        return FALSE;
+    if (dialog.GetSafeHwnd() == nullptr && !dialog.Create(pParent)) {
+        s_log(MULOG_LEVEL_ERROR).Write("CTradePane::CreateReportDialog() - no dialog %d", IDD_TRADEREPORTPANE);
+        return FALSE;
+    }
+    if (!IsValid())
+        Attach(&dialog);
+    m_pDialog = &dialog;
+    return TRUE;
+}
+
+CTradeBarCtxBase* CTradePane::SelectTradeForOrder(const COrder& order)
+{
+    if (m_nKind != TRADEPANE_KIND_BAR
+        || !m_tradeBar.ChangeTrade(CTradeUtility::TransTTToTradeType(order.GetOrderType()), m_strTSID))
+        return nullptr;
+    return m_tradeBar.GetActiveTradeDlg();
+}
+
+BOOL CTradePane::FillTradeBar(const COrder& order)
+{
+    CTradeBarCtxBase* pPage = SelectTradeForOrder(order);
+    if (pPage == nullptr)
+        return FALSE;
+    COrder filled = order;
+    if (filled.GetPrice() == MUT_NO_PRICE)
+        filled.SetPrice(0.0);
+    return pPage->LoadOrder(filled);
+}
+
+CString CTradePane::WebTradeAddress(const CString& strBase, const COrder& order)
+{
+    CString strPrice;
+    if (order.GetPrice() != MUT_NO_PRICE)
+        strPrice.Format("%.4f", order.GetPrice());
+    CStrUtil::TrimNumberString(strPrice);
+    CString strAddress;
+    strAddress.Format("%s%csymbol=%s&side=%c&price=%s&qty=%d&type=%d", strBase.GetString(),
+        strBase.Find('?') >= 0 ? '&' : '?', CUrlEncoder::Encode(order.GetSymbol()).GetString(),
+        order.GetSide() != 0 ? order.GetSide() : 'N',
+        strPrice.GetString(), order.GetQuantity(), order.GetOrderType());
+    return strAddress;
+}
+
+BOOL CTradePane::FillWebTrade(const COrder& order)
+{
+    CString strUrl;
+    if (m_webTrade.GetSafeHwnd() == nullptr || !DealMgr()->GetServiceValue(m_strTSID, "WebTrade", strUrl))
+        return FALSE;
+    strUrl.Trim();
+    return IsWebLink(strUrl) && m_webTrade.Navigate(WebTradeAddress(strUrl, order));
+}
+
+BOOL CTradePane::NotifyTradeFocus()
+{
+    CString strText;
+    const COrder* pOrder = m_tradeBar.GetSafeHwnd() != nullptr ? m_tradeBar.GetActiveTradeDlg()->GetLoadedOrder() : nullptr;
+    if (pOrder != nullptr)
+        strText.Format("%d:%d", pOrder->m_nDeal, pOrder->GetOrderType());
+    else
+        strText.Format("%d", m_tradeBar.GetTradeType());
+    return NotifyTradeEvent("F", strText);
 }
 
 BOOL CTradePane::IsPlainFileName(const CString& strName)

@@ -20,6 +20,8 @@
 // The web trade window's control id.
 #define TRADEPANE_WEB_ID 11051
 
+class CTradeBarCtxBase;
+class CTradeReportPane;
 class CXTPControls;
 
 // A trade menu command that runs a menu-item handler: the footer id of its
@@ -43,15 +45,19 @@ public:
     // The report dialog of pane 6703; NULL until it is made.
     CWnd* GetDialog() const { return m_pDialog; }
     void SetDialog(CWnd* pDialog) { m_pDialog = pDialog; }
-    // The name of the pane's trade service: its id while the trade module
-    // lists it, empty otherwise.
-    CString GetTitle() const;
+    // The name the trade module lists the pane's service by; empty for a
+    // service it does not list.
+    CString GetDisplayName() const;
 
     // The order pane's window (kinds 1 and 3), made once as a child of
     // pParent: the pane keeps to the order bar's sizes; unless bKeep the web
     // trade window goes to its address and the pane's old window is let go
     // first. FALSE for the report pane, whose dialog is attached instead.
     BOOL CreateContent(CWnd* pParent, BOOL bKeep);
+    // The report pane's dialog (template 337) made once as a child of
+    // pParent and attached; the caller keeps the dialog, which outlives the
+    // pane's manager. FALSE for an order pane or when it cannot be made.
+    BOOL CreateReportDialog(CTradeReportPane& dialog, CWnd* pParent);
     // Kind 1 shows the bar's window and hides the web trade window, kind 3
     // the reverse, TRADEPANE_KIND_NONE hides both.
     void ShowContent(int nKind);
@@ -70,6 +76,21 @@ public:
     // FALSE for a pane that does not float.
     BOOL ShowFloating(BOOL bHide, BOOL bShow);
     CMUHtmlCtrl* GetWebTrade() { return &m_webTrade; }
+    // The bar switched to the order's trade type, and its order page; NULL
+    // for a type the service does not trade.
+    CTradeBarCtxBase* SelectTradeForOrder(const COrder& order);
+    // The order into the bar's page: a price of MUT_NO_PRICE is left empty.
+    BOOL FillTradeBar(const COrder& order);
+    // The order as parameters of the web trade window's address; FALSE
+    // without a window or a web address.
+    BOOL FillWebTrade(const COrder& order);
+    // The address FillWebTrade goes to: the symbol, side, price, quantity
+    // and order type after the service's address.
+    static CString WebTradeAddress(const CString& strBase, const COrder& order);
+    // The trade program hears where the order page stands: "F" with
+    // "market kind:trade type" of the page's order, or the bar's trade type
+    // when no page has one.
+    BOOL NotifyTradeFocus();
     // "kind:TSID:text" as the one argument of the service's own trade program
     // ("TradeExe", a plain file name in the program folder, started without
     // a shell); FALSE, starting nothing, without one or for a name with a

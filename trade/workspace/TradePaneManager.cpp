@@ -15,6 +15,7 @@
 #include "outside/muUtil/StrUtil.h"
 #include "outside/ZKProxy2/ZKObj.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
+#include "outside/ZNProxy/ZNProxy.h"
 #include "panes/reports/TradeReportPane.h"
 #include "servers/MgrZK2.h"
 #include "trade/viewbase/ViewOrderUtil.h"
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CTradePaneManager, CXTPDockingPaneManager)
 
@@ -38,6 +40,9 @@ constexpr int kTradeCodeSendList = -13;
 constexpr int kTradeCodeSendOne = -1;
 constexpr int kTradeCodeHidePane = -8;
 constexpr int kTradeCodeRebind = -5;
+constexpr int kTradeCodeFocus = -4;
+// The cursor over a field that trades.
+constexpr UINT kOrderCursor = 999;
 constexpr int kConnecting = 1;
 constexpr int kLoggedIn = 2;
 // The command that hands one order over, and the setting that sends it to
@@ -167,6 +172,18 @@ CTradePane* CTradePaneManager::FindPaneByID(int nID) const
     if (m_hWnd == nullptr)
         return nullptr;
     return DYNAMIC_DOWNCAST(CTradePane, CXTPDockingPaneManager::FindPane(nID < 0 ? m_nActivePaneID : nID));
+}
+
+CTradePane* CTradePaneManager::FindPaneByTradeBar(const CTradeBar* pBar) const
+{
+    if (pBar == nullptr || pBar->GetSafeHwnd() == nullptr)
+        return nullptr;
+    for (CXTPDockingPane* pPane : GetPaneList()) {
+        auto* pTrade = DYNAMIC_DOWNCAST(CTradePane, pPane);
+        if (pTrade != nullptr && pTrade->GetTradeBar()->GetSafeHwnd() == pBar->GetSafeHwnd())
+            return pTrade;
+    }
+    return nullptr;
 }
 
 CTradePane* CTradePaneManager::FindPaneByTSID(LPCSTR lpszTSID) const
@@ -419,6 +436,9 @@ int CTradePaneManager::HandleTradeMessage(int nCode, void* pData)
         const int nID = pData != nullptr ? static_cast<int>(reinterpret_cast<INT_PTR>(pData)) : TRADEPANE_FIRST_ID;
         if (CXTPDockingPane* pPane = FindPaneByID(nID))
             ClosePane(pPane);
+    } else if (nCode == kTradeCodeFocus) {
+        if (CTradePane* pPane = FindPaneByTradeBar(static_cast<const CTradeBar*>(pData)))
+            pPane->NotifyTradeFocus();
     } else if (nCode == kTradeCodeRebind) {
         const CString strTSID = GetActiveTSID();
         const int nState = DealMgr()->TradeConnState(ZKPFindTS(strTSID));
@@ -445,7 +465,7 @@ int CTradePaneManager::TrackPaneMenu(int x, int y, LPCTSTR pszStatusText)
         // Pane ids name no resource strings: the caption is the service's.
         CXTPControl* pControl = pPopup->GetControls()->Add(xtpControlButton, 0);
         pControl->SetID(pTrade->GetID());
-        pControl->SetCaption(pTrade->GetTitle());
+        pControl->SetCaption(pTrade->GetDisplayName());
         pControl->SetTag(reinterpret_cast<DWORD_PTR>(pTrade));
     }
     const UINT nChosen = CXTPCommandBars::TrackPopupMenu(pPopup, TPM_RETURNCMD | TPM_BOTTOMALIGN, x, y, pSite);
@@ -453,10 +473,31 @@ int CTradePaneManager::TrackPaneMenu(int x, int y, LPCTSTR pszStatusText)
     return static_cast<int>(nChosen);
 }
 
-// The services name no markets of their own yet: any symbol with one trades.
-BOOL CTradePaneManager::IsTradableSymbol(const CString& strSymbol) const
+BOOL CTradePaneManager::IsMarketSupported(const CString& strSymbol) const
 {
-    return FindPaneByID(-1) != nullptr && strSymbol.Find('.') > 0;
+    const int nDot = strSymbol.Find('.');
+    const CString strTSID = GetActiveTSID();
+    std::vector<CMarketInfo> markets;
+    if (nDot < 0 || strTSID.IsEmpty() || !DealMgr()->GetSupportMarket(strTSID, markets))
+        return FALSE;
+    // The symbols carry the market's code.
+    const CString strMarket = strSymbol.Mid(nDot + 1);
+    return std::any_of(
+        markets.begin(), markets.end(), [&strMarket](const CMarketInfo& market) { return market.m_strCode == strMarket; });
+}
+
+BOOL CTradePaneManager::CanTradeSymbolField(int nSymbolType, int, const CString& strSymbol, int nField) const
+{
+    char szTradeID[64];
+    CString strLeg1, strLeg2;
+    const BOOL bHasID = ZNGetTradeID(strSymbol, szTradeID, sizeof szTradeID)
+        || (COrderUtil::FutureMID2TwoID(strSymbol, strLeg1, strLeg2)
+            && ZNGetTradeID(strLeg1, szTradeID, sizeof szTradeID) && ZNGetTradeID(strLeg2, szTradeID, sizeof szTradeID));
+    if (!bHasID || !IsTradeField(nField) || !DealMgr()->IsSupportedTradeSymbolType(GetActiveTSID(), nSymbolType))
+        return FALSE;
+    if (HCURSOR hCursor = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(kOrderCursor)))
+        ::SetCursor(hCursor);
+    return TRUE;
 }
 
 int CTradePaneManager::PlaceOrder(UINT nCmd, COrder* pOrder, int)
@@ -471,19 +512,18 @@ int CTradePaneManager::PlaceOrder(UINT nCmd, COrder* pOrder, int)
     if (!IsPaneVisible(pPane))
         DockTradePane(pPane, m_nOrderBarDirection);
     auto* pTrade = DYNAMIC_DOWNCAST(CTradePane, pPane);
-    if (pTrade == nullptr || pTrade->GetKind() != TRADEPANE_KIND_BAR)
-        return 1;
+    if (pTrade == nullptr || (pTrade->GetKind() != TRADEPANE_KIND_BAR && pTrade->GetKind() != TRADEPANE_KIND_WEB))
+        return 0;
     if (!pTrade->IsValid() && m_pFrame != nullptr)
         pTrade->CreateContent(m_pFrame, FALSE);
-    CTradeBar* pBar = pTrade->GetTradeBar();
-    pBar->ChangeTrade(CTradeUtility::TransTTToTradeType(pOwned->GetOrderType()), pTrade->GetTSID());
-    pBar->GetActiveTradeDlg()->LoadOrder(*pOwned);
-    return 1;
+    if (pTrade->GetKind() == TRADEPANE_KIND_WEB)
+        return pTrade->FillWebTrade(*pOwned);
+    return pTrade->FillTradeBar(*pOwned);
 }
 
 BOOL CTradePaneManager::PrepareSymbolOrder(int nSymbolType, int nSubType, const CString& strSymbol, int nField)
 {
-    if (!IsTradableSymbol(strSymbol))
+    if (!IsMarketSupported(strSymbol))
         return FALSE;
     m_pending = MakePending(nSymbolType, nSubType, strSymbol);
     m_pending.nField = nField;
@@ -492,7 +532,7 @@ BOOL CTradePaneManager::PrepareSymbolOrder(int nSymbolType, int nSubType, const 
 
 BOOL CTradePaneManager::PrepareSymbolOrder(int nSymbolType, int nSubType, const CString& strSymbol, double dPrice)
 {
-    if (!IsTradableSymbol(strSymbol))
+    if (!IsMarketSupported(strSymbol))
         return FALSE;
     m_pending = MakePending(nSymbolType, nSubType, strSymbol);
     m_pending.dPrice = dPrice;

@@ -10,6 +10,7 @@ class CMainFrame;
 class CPtrArray;
 class COrder;
 class CStockKey;
+class CTradeBar;
 class CTradePane;
 
 #define TRADEPANE_FIRST_ID 6600
@@ -33,6 +34,8 @@ public:
     CTradePane* FindPaneByID(int nID) const;
     // Matched without case; an empty id is the active service pane.
     CTradePane* FindPaneByTSID(LPCSTR lpszTSID) const;
+    // The order pane whose bar's window is pBar's; NULL for none.
+    CTradePane* FindPaneByTradeBar(const CTradeBar* pBar) const;
     // The frame's group bar is rebuilt for the new service.
     void SetActivePane(int nPaneID);
     // The pane's service gets its layout for the service's trade kinds, kept
@@ -61,8 +64,9 @@ public:
     BOOL IsPaneVisible(CXTPDockingPane* pPane) const;
 
     // The main window's trade message codes it does not handle itself: -13
-    // sends the order list, -1 the one order (SendOrders); 1 for the codes
-    // nothing here answers.
+    // sends the order list, -1 the one order (SendOrders), -4 tells the
+    // trade program of the pane whose bar pData is where its page stands;
+    // 1 for the codes nothing here answers.
     int HandleTradeMessage(int nCode, void* pData);
     // The orders (COrder*) go to the trade manager and come back with its
     // answers; an order of a day without trading stops them all first, with
@@ -75,8 +79,13 @@ public:
     // for none, -1 when the popup cannot be made.
     int TrackPaneMenu(int x, int y, LPCTSTR pszStatusText);
 
-    // The active service has a pane to take the symbol's orders.
-    BOOL IsTradableSymbol(const CString& strSymbol) const;
+    // The symbol's market (the text after its first '.') is one the active
+    // service lists among its markets.
+    BOOL IsMarketSupported(const CString& strSymbol) const;
+    // A trade field of a symbol with a trade id (or a spread whose two legs
+    // have one) of a kind the active service trades; the cursor then
+    // becomes the order cursor.
+    BOOL CanTradeSymbolField(int nSymbolType, int nSubType, const CString& strSymbol, int nField) const;
     // Takes the order; the active service's pane shows for it. 0 without one.
     // With the trade setting's "BTWhere" 1 an order of command 7125 goes to
     // the frame manager's order window instead.
@@ -96,6 +105,7 @@ public:
     BOOL PrepareSymbolOrder(int nSymbolType, int nSubType, const CString& strSymbol, int nField);
     BOOL PrepareSymbolOrder(int nSymbolType, int nSubType, const CString& strSymbol, double dPrice);
     const CPendingQuote& GetPendingQuote() const { return m_pending; }
+    CString GetPreparedSymbol() const { return m_pending.strSymbol; }
     // For a symbol the active service trades, the symbol becomes the pending
     // quote and its order items go in between separators: 6725 to 6728 when
     // it has an odd-lot session, else 6729 and 6730. FALSE, adding nothing,

@@ -44,8 +44,10 @@ void CTradePaneMiniWnd::TrackPaneList(CPoint ptScreen)
     if (m_hWnd == NULL || m_pTopContainer == NULL || m_pManager == NULL || !menu.CreatePopupMenu())
         return;
     const std::vector<CXTPDockingPane*> panes = m_pTopContainer->GetPanes();
-    for (size_t i = 0; i < panes.size(); ++i)
-        menu.AppendMenu(MF_STRING, i + 1, panes[i]->GetTitle());
+    for (size_t i = 0; i < panes.size(); ++i) {
+        auto* pTrade = DYNAMIC_DOWNCAST(CTradePane, panes[i]);
+        menu.AppendMenu(MF_STRING, i + 1, pTrade != nullptr ? pTrade->GetDisplayName() : panes[i]->GetTitle());
+    }
     const HWND hSelf = m_hWnd;
     const UINT nChosen = CXTPCommandBars::TrackPopupMenu(&menu, TPM_RETURNCMD | TPM_NONOTIFY, ptScreen.x,
         ptScreen.y, this);

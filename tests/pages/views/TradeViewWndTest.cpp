@@ -6,8 +6,11 @@
 #include "platform/kit.h"
 #include "platform/kit/XTPControlCmdUI.h"
 #include "platform/kit/XTPControlComboBox.h"
+#include "tests/trade/viewbase/FakeRequest.h"
 #include "tests/trade/workspace/PaneLayout.h"
 #include "tests/trade/workspace/TradeFrameTest.h"
+#include "trade/viewbase/ViewTitleBase.h"
+#include "trade/TradeMessages.h"
 #include "trade/workspace/MutViewWnd.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +26,16 @@ const char kLayout[] = "<GroupDocs>"
                        "<GroupDoc ID=\"501\" Description=\"Futures\" InitView=\"0\">"
                        "<View-0 Class=\"CViewTitleBase\" Description=\"Positions\" ViewData=\"4\"/></GroupDoc>"
                        "</GroupDocs>";
+
+// A bar for the sets that do not refuse one; the stock set makes its views
+// at once.
+const char kBarLayout[] = "<GroupDocs><TradeBar><TradeStock><Order BS=\"N\"/></TradeStock></TradeBar>"
+                          "<GroupDoc ID=\"500\" Description=\"Stocks\" PreCreate=\"1\" InitView=\"1\">"
+                          "<View-0 Class=\"CViewTitleBase\" Description=\"Orders\"/>"
+                          "<View-1 Class=\"CViewTitleBase\" Description=\"Fills\"/></GroupDoc>"
+                          "<GroupDoc ID=\"501\" Description=\"Futures\" TradeBar=\"0\">"
+                          "<View-0 Class=\"CViewTitleBase\" Description=\"Positions\"/>"
+                          "<View-1 Class=\"CViewTitleBase\" Description=\"Fills\"/></GroupDoc></GroupDocs>";
 
 // A main window whose trade pane has a two-set layout, and trade pages
 // opened in it by address as a page slot opens them.
@@ -124,6 +137,64 @@ TEST_F(TradeViewWndTest, TheBarsFontListAndRefreshCommandsAreOffAndTheListComboS
         EXPECT_FALSE(combo.GetEnabled()) << nID;
         EXPECT_EQ(combo.GetCurSel(), -1) << nID;
     }
+}
+
+// A set that makes its views at once has one per tab as it shows, its
+// first tab in front; a set that refuses the bar takes it away, and the
+// next set with one gets it back.
+TEST_F(TradeViewWndTest, ASetShowsWithItsBarAndPreCreatedViewsAndASetWithoutOneDropsTheBar)
+{
+    ASSERT_TRUE(UsePaneLayout(m_pFrame, kBarLayout));
+    CTradeViewWnd* pPage = OpenPage("module://23?0");
+    ASSERT_NE(pPage, nullptr);
+    CMutViewWnd* pWorkspace = pPage->GetWorkspace();
+    EXPECT_EQ(pWorkspace->GetViewSetID(), 0);
+    EXPECT_NE(pWorkspace->GetTradeBar()->GetSafeHwnd(), nullptr);
+    EXPECT_EQ(pWorkspace->GetActiveTab(), 0);
+    ASSERT_NE(pWorkspace->GetTabView(0), nullptr);
+    ASSERT_NE(pWorkspace->GetTabView(1), nullptr);
+    EXPECT_NE(pWorkspace->GetTabView(0), pWorkspace->GetTabView(1));
+    EXPECT_FALSE(pWorkspace->GetTabView(1)->IsWindowVisible()) << "made at once, shown only when chosen";
+
+    pWorkspace->ShowViewSet(1);
+    EXPECT_EQ(pWorkspace->GetTradeBar()->GetSafeHwnd(), nullptr);
+    EXPECT_NE(pWorkspace->GetTabView(0), nullptr);
+    EXPECT_EQ(pWorkspace->GetTabView(1), nullptr) << "made when first shown";
+    CRect rcTabs;
+    pWorkspace->GetTabControl()->GetWindowRect(&rcTabs);
+    pWorkspace->ScreenToClient(&rcTabs);
+    EXPECT_EQ(rcTabs.top, 0) << "the tabs take the bar's place";
+
+    pWorkspace->ShowViewSet(0);
+    ASSERT_NE(pWorkspace->GetTradeBar()->GetSafeHwnd(), nullptr);
+    pWorkspace->GetTabControl()->GetWindowRect(&rcTabs);
+    pWorkspace->ScreenToClient(&rcTabs);
+    EXPECT_EQ(rcTabs.top, pWorkspace->GetTradeBar()->GetBarHeight());
+    pWorkspace->ShowViewSet(7);
+    EXPECT_EQ(pWorkspace->GetViewSetID(), 0) << "a set the layout lacks changes nothing";
+}
+
+// The select message brings the first tab back; closing the page cancels
+// the query its view waits for.
+TEST_F(TradeViewWndTest, TheFirstTabComesBackAndClosingCancelsTheWaitingQuery)
+{
+    ASSERT_TRUE(UsePaneLayout(m_pFrame, kBarLayout));
+    CTradeViewWnd* pPage = OpenPage("module://23?0");
+    ASSERT_NE(pPage, nullptr);
+    CMutViewWnd* pWorkspace = pPage->GetWorkspace();
+    pWorkspace->SelectTab(1);
+    ASSERT_EQ(pWorkspace->GetActiveTab(), 1);
+    pWorkspace->SendMessage(WM_ZUL_GROUPSELECTED, 0, MAKELPARAM(1, 0));
+    EXPECT_EQ(pWorkspace->GetActiveTab(), 0);
+    EXPECT_TRUE(pWorkspace->GetTabView(0)->IsWindowVisible());
+
+    auto* pView = dynamic_cast<CViewTitleBase*>(pWorkspace->GetTabView(0));
+    ASSERT_NE(pView, nullptr);
+    CTSPtr<CFakeRequest> request = CTSPtr<CFakeRequest>::Adopt(new CFakeRequest(0, FALSE));
+    pView->AddPendingRequest(CTSPtr<ITSRequest>(request.Get()));
+    ASSERT_EQ(pView->GetPendingCount(), 1);
+    ::DestroyWindow(m_hView);
+    EXPECT_EQ(request->m_nCancels, 1);
 }
 
 } // namespace

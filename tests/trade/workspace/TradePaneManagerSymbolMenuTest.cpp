@@ -2,6 +2,7 @@
 #include "frame/TradePaneToggleWnd.h"
 #include "platform/kit.h"
 #include "tests/frame/LanguagePackDesktop.h"
+#include "tests/trade/TradeServiceList.h"
 #include "trade/workspace/TradeLayout.h"
 #include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradePaneManager.h"
@@ -106,12 +107,14 @@ protected:
 
 TEST_F(TradePaneManagerSymbolMenuTest, ASymbolTheServiceTradesGetsItsOrderItems)
 {
+    ASSERT_TRUE(ListMarketService("T1"));
     EXPECT_TRUE(Appended("2330.TW").empty());
     AddServicePane();
     EXPECT_EQ(Appended("2330.TW"), (std::vector<UINT>{0, 6729, 6730, 0}));
     EXPECT_EQ(m_manager.GetPendingQuote().strSymbol, "2330.TW");
     EXPECT_TRUE(Appended("2330").empty());
     EXPECT_EQ(m_manager.GetPendingQuote().strSymbol, "2330.TW");
+    ZKPFini();
 }
 
 TEST_F(TradePaneManagerSymbolMenuTest, TheClassicMenuTakesItsPopupsFromTheMenuPart)

@@ -9,6 +9,7 @@
 #include "platform/kit/XTPCommandBarsTracker.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/frame/LanguagePackDesktop.h"
+#include "tests/trade/TradeServiceList.h"
 #include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradePaneContext.h"
 #include "trade/workspace/TradePaneManager.h"
@@ -307,8 +308,63 @@ TEST_F(TradePaneManagerTest, TheOrderPaneHoldsItsServicesOrderBarAtTheBarsSize)
     EXPECT_EQ(pWeb->GetTradeBar()->GetSafeHwnd(), nullptr);
 }
 
+// A symbol trades where the active service lists its market: the text after
+// its first '.', matched whole.
+TEST_F(TradePaneManagerTest, ASymbolTradesOnlyInAMarketTheServiceLists)
+{
+    EXPECT_FALSE(m_manager.IsMarketSupported("2330.TW")) << "a service the proxy does not list";
+    ASSERT_TRUE(ListMarketService("T1"));
+    const struct {
+        const char* pszSymbol;
+        BOOL bSupported;
+    } cases[] = {{"2330.TW", TRUE}, {"TX202701.TF", TRUE}, {"2330", FALSE}, {"2330.TWO", FALSE}, {"2330.tw", FALSE},
+        {"0050.US", FALSE}, {"A.B.TW", FALSE}, {".TW", TRUE}, {"", FALSE}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(m_manager.IsMarketSupported(c.pszSymbol), c.bSupported) << c.pszSymbol;
+        EXPECT_EQ(m_manager.PrepareSymbolOrder(1, 0, c.pszSymbol, 10.0), c.bSupported) << c.pszSymbol;
+    }
+    EXPECT_EQ(m_manager.GetPreparedSymbol(), ".TW");
+    m_pOrders->SetTSID("T2");
+    EXPECT_FALSE(m_manager.IsMarketSupported("2330.TW")) << "another service's markets";
+    ZKPFini();
+}
+
+// A stored side other than the top docks the order panes at the bottom.
+TEST_F(TradePaneManagerTest, OrderPanesDockOnlyAtTheTopOrTheBottom)
+{
+    for (const auto& [nStored, nUsed] : {std::pair {0, 3}, {1, 3}, {2, 2}, {3, 3}, {-1, 3}, {7, 3}}) {
+        m_manager.SetOrderBarDirection(nStored);
+        EXPECT_EQ(m_manager.GetOrderBarDirection(), nUsed) << nStored;
+    }
+}
+
+// The pane of a bar is found by the bar's window; a web pane takes an
+// order as parameters of its address.
+TEST_F(TradePaneManagerTest, ABarsPaneAndAWebPanesOrderAddress)
+{
+    ASSERT_TRUE(m_pOrders->CreateContent(m_pFrame, TRUE));
+    EXPECT_EQ(m_manager.FindPaneByTradeBar(m_pOrders->GetTradeBar()), m_pOrders);
+    CTradeBar other;
+    EXPECT_EQ(m_manager.FindPaneByTradeBar(&other), nullptr) << "a bar without a window";
+    EXPECT_EQ(m_manager.FindPaneByTradeBar(nullptr), nullptr);
+    EXPECT_EQ(m_manager.HandleTradeMessage(-4, m_pOrders->GetTradeBar()), 1);
+
+    COrder order;
+    order.SetSymbol("2330.TW");
+    order.SetSide('S');
+    order.SetPrice(550.5);
+    order.SetQuantity(2);
+    EXPECT_EQ(CTradePane::WebTradeAddress("https://w.example/t", order),
+        "https://w.example/t?symbol=2330.TW&side=S&price=550.5&qty=2&type=0");
+    order.SetSymbol("A&B");
+    order.SetPrice(MUT_NO_PRICE);
+    EXPECT_EQ(CTradePane::WebTradeAddress("https://w.example/t?u=1", order),
+        "https://w.example/t?u=1&symbol=A%26B&side=S&price=&qty=2&type=0");
+}
+
 TEST_F(TradePaneManagerTest, APendingSpreadKeepsItsTwoLegs)
 {
+    ASSERT_TRUE(ListMarketService("T1"));
     struct Case {
         const char* pszSymbol;
         const char* pszLeg1;
@@ -329,6 +385,7 @@ TEST_F(TradePaneManagerTest, APendingSpreadKeepsItsTwoLegs)
         EXPECT_EQ(strLeg2, c.pszLeg2);
         EXPECT_EQ(m_manager.GetPendingProduct(), c.pszSymbol);
     }
+    ZKPFini();
 }
 
 } // namespace
@@ -338,6 +395,7 @@ TEST_F(TradePaneManagerTest, APendingSpreadKeepsItsTwoLegs)
 // symbol no market trades gives none.
 TEST_F(TradePaneManagerTest, TheSymbolsOrderFollowsTheCommandAndItsMarket)
 {
+    ASSERT_TRUE(ListMarketService("T1"));
     struct Case {
         int nSymbolType;
         const char* pszSymbol;
@@ -370,6 +428,7 @@ TEST_F(TradePaneManagerTest, TheSymbolsOrderFollowsTheCommandAndItsMarket)
         EXPECT_EQ(order.GetQuantity(), 0);
     }
     EXPECT_FALSE(m_manager.BuildSymbolOrder(6729, nullptr, 0));
+    ZKPFini();
 }
 
 // Docked, the close button hides the selected pane and there is no

@@ -4,6 +4,8 @@
 #include "outside/MULog/MULog.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
+#include "outside/muTrade/TradeBar.h"
+#include "outside/muTrade/TradeBarCtxBase.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muUtil/MuLogMgr.h"
 #include "outside/muUtil/StrUtil.h"
@@ -126,7 +128,7 @@ protected:
     std::string m_strEvent;
 };
 
-TEST_F(TradePaneOrdersTest, ASentOrderComesBackAnsweredAndIsToldToTheTradeProgram)
+TEST_F(TradePaneOrdersTest, ASentOrderAndTheBarsFocusAreToldToTheTradeProgram)
 {
     Start("notify.sh");
     CProcessClock::SetWall(SimUtcMillis(20261228, 10 * 3600000LL) * 1000);
@@ -135,6 +137,22 @@ TEST_F(TradePaneOrdersTest, ASentOrderComesBackAnsweredAndIsToldToTheTradeProgra
     EXPECT_EQ(order.GetOrderNo(), "A0001");
     EXPECT_NE(order.m_dwFlags & MUT_ORDER_ACCEPTED, 0u);
     EXPECT_EQ(Event().rfind("Q:" + std::string(DealMgr()->GetActServiceTSID()) + ":0:", 0), 0u) << Event();
+
+    // The focused bar's page is told too: the market kind and trade type of
+    // the order it holds, which lost its empty price on the way in.
+    std::filesystem::remove(m_strEvent);
+    auto* pPane = DYNAMIC_DOWNCAST(CTradePane, m_manager.FindPaneByID(-1));
+    ASSERT_TRUE(pPane->CreateContent(m_pFrame, TRUE));
+    COrder odd = StockOrder();
+    odd.SetOrderType(11);
+    odd.SetPrice(MUT_NO_PRICE);
+    ASSERT_TRUE(pPane->FillTradeBar(odd));
+    const COrder* pLoaded = pPane->GetTradeBar()->GetActiveTradeDlg()->GetLoadedOrder();
+    ASSERT_NE(pLoaded, nullptr);
+    EXPECT_EQ(pLoaded->GetPrice(), 0.0);
+    EXPECT_EQ(m_manager.FindPaneByTradeBar(pPane->GetTradeBar()), pPane);
+    EXPECT_EQ(m_manager.HandleTradeMessage(-4, pPane->GetTradeBar()), 1);
+    EXPECT_EQ(Event(), "F:" + std::string(DealMgr()->GetActServiceTSID()) + ":0:11");
 }
 
 TEST_F(TradePaneOrdersTest, AnOrderOfADayWithoutTradingStopsTheBatchBeforeAnyGoes)
