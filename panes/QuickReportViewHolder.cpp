@@ -3,9 +3,9 @@
 #include "panes/reports/QuickReportPane.h"
 #include "trade/workspace/MiniFutOptPositionDlg.h"
 #include "trade/workspace/MiniTradeDlgReport.h"
-#include "trade/workspace/ModeViewHKStockHolding.h"
+#include "trade/workspace/MiniHKHoldingDlg.h"
+#include "trade/workspace/MiniHoldingDlg.h"
 #include "trade/workspace/ModeViewHtmlDlg.h"
-#include "trade/workspace/ModeViewStockHolding.h"
 
 #include <type_traits>
 
@@ -16,13 +16,13 @@ CQuickReportViewHolder::CQuickReportViewHolder(Kind nKind, int nHtmlKind)
         m_view = std::make_unique<CQuickReportPane>();
         break;
     case STOCK_HOLDING:
-        m_view = std::make_unique<CModeViewStockHolding>();
+        m_view = std::make_unique<CMiniHoldingDlg>();
         break;
     case FUTOPT_POSITIONS:
         m_view = std::make_unique<CMiniFutOptPositionDlg>();
         break;
     case HK_STOCK_HOLDING:
-        m_view = std::make_unique<CModeViewHKStockHolding>();
+        m_view = std::make_unique<CMiniHKHoldingDlg>();
         break;
     case HTML:
         m_view = std::make_unique<CModeViewHtmlDlg>(nHtmlKind);
@@ -69,7 +69,8 @@ BOOL CQuickReportViewHolder::Create(CWnd* pParent)
 {
     return std::visit(
         [pParent](const auto& p) -> BOOL {
-            if constexpr (std::is_same_v<std::decay_t<decltype(*p)>, CMiniFutOptPositionDlg>)
+            using T = std::decay_t<decltype(*p)>;
+            if constexpr (std::is_same_v<T, CMiniFutOptPositionDlg> || std::is_same_v<T, CMiniHoldingDlg>)
                 return p->Create(pParent, TRUE);
             else
                 return p->Create(pParent);

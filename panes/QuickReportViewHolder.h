@@ -9,9 +9,9 @@
 
 class CMiniFutOptPositionDlg;
 class CMiniTradeDlgReport;
-class CModeViewHKStockHolding;
+class CMiniHKHoldingDlg;
 class CModeViewHtmlDlg;
-class CModeViewStockHolding;
+class CMiniHoldingDlg;
 class CQuickReportPane;
 
 class CQuickReportViewHolder {
@@ -41,8 +41,8 @@ public:
     }
 
 private:
-    std::variant<std::unique_ptr<CQuickReportPane>, std::unique_ptr<CModeViewStockHolding>,
-        std::unique_ptr<CMiniFutOptPositionDlg>, std::unique_ptr<CModeViewHKStockHolding>,
+    std::variant<std::unique_ptr<CQuickReportPane>, std::unique_ptr<CMiniHoldingDlg>,
+        std::unique_ptr<CMiniFutOptPositionDlg>, std::unique_ptr<CMiniHKHoldingDlg>,
         std::unique_ptr<CModeViewHtmlDlg>, std::unique_ptr<CMiniTradeDlgReport>>
         m_view;
 };
