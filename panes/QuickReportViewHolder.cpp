@@ -2,7 +2,7 @@
 
 #include "panes/reports/QuickReportPane.h"
 #include "trade/workspace/MiniFutOptPositionDlg.h"
-#include "trade/workspace/MiniTradeDlgReport.h"
+#include "trade/workspace/MiniTradePaneDlg.h"
 #include "trade/workspace/MiniHKHoldingDlg.h"
 #include "trade/workspace/MiniHoldingDlg.h"
 #include "trade/workspace/ModeViewHtmlDlg.h"
@@ -28,7 +28,7 @@ CQuickReportViewHolder::CQuickReportViewHolder(Kind nKind, int nHtmlKind)
         m_view = std::make_unique<CModeViewHtmlDlg>(nHtmlKind);
         break;
     case MINI_TRADE:
-        m_view = std::make_unique<CMiniTradeDlgReport>();
+        m_view = std::make_unique<CMiniTradePaneDlg>();
         break;
     }
 }

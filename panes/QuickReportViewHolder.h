@@ -8,7 +8,7 @@
 #include <variant>
 
 class CMiniFutOptPositionDlg;
-class CMiniTradeDlgReport;
+class CMiniTradePaneDlg;
 class CMiniHKHoldingDlg;
 class CModeViewHtmlDlg;
 class CMiniHoldingDlg;
@@ -43,6 +43,6 @@ public:
 private:
     std::variant<std::unique_ptr<CQuickReportPane>, std::unique_ptr<CMiniHoldingDlg>,
         std::unique_ptr<CMiniFutOptPositionDlg>, std::unique_ptr<CMiniHKHoldingDlg>,
-        std::unique_ptr<CModeViewHtmlDlg>, std::unique_ptr<CMiniTradeDlgReport>>
+        std::unique_ptr<CModeViewHtmlDlg>, std::unique_ptr<CMiniTradePaneDlg>>
         m_view;
 };

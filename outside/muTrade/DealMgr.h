@@ -273,6 +273,9 @@ public:
     // The trade kinds (MUT_SUPPORT_*) a service offers, from its service
     // type; 0 for a service the proxy does not offer.
     int GetSupportTrade(LPCTSTR lpszTSID) const;
+    // The order of a service's mini trade tabs, from its list entry's
+    // "TradeBarSeq" (trade types, comma-separated); FALSE without one.
+    BOOL GetTradeBarSeq(LPCTSTR lpszTSID, std::vector<int>& seq) const;
     // The decimals of a service's price formats, from "PriceFormats"
     // ("format:decimals;...").
     BOOL GetPriceFormatList(LPCTSTR lpszTSID, std::map<int, int>& decimals) const;

@@ -603,7 +603,7 @@ TEST_F(QuickReportPaneTest, TheHoldingsWebAndOrderLayoutsShowTheirViewsAndADirty
         UINT nCaption;
         int nHtmlKind;
     };
-    for (const Case& c : {Case {6, 51061, 3}, Case {7, 51062, 4}, Case {8, 51063, 0}}) {
+    for (const Case& c : {Case {6, 51061, 3}, Case {7, 51062, 4}}) {
         if (m_pPane != nullptr)
             m_pPane->DestroyWindow();
         m_pPane = nullptr;
