@@ -11,7 +11,6 @@
 
 #include <vector>
 
-class CMiniCaptionView;
 class CMiniFutOptPositionDlg;
 class CQuickReportPane;
 class CQuickReportModeData;
@@ -66,8 +65,6 @@ public:
     CWnd* GetActivePage() const;
     CMiniFutOptPositionDlg* GetPositionsPage() const;
     CQuickReportPane* GetReportPage() const;
-    // The shown view when it is one of the views that show their caption.
-    CMiniCaptionView* GetCaptionView() const;
     const std::vector<CQuickReportViewHolder>& GetViews() const { return m_views; }
     // The page object of that class, made or not; nullptr when none.
     template <class T> T* FindView() const

@@ -5,7 +5,7 @@
 #include "trade/workspace/MiniTradePaneDlg.h"
 #include "trade/workspace/MiniHKHoldingDlg.h"
 #include "trade/workspace/MiniHoldingDlg.h"
-#include "trade/workspace/ModeViewHtmlDlg.h"
+#include "trade/workspace/MiniWebDlg.h"
 
 #include <type_traits>
 
@@ -25,7 +25,7 @@ CQuickReportViewHolder::CQuickReportViewHolder(Kind nKind, int nHtmlKind)
         m_view = std::make_unique<CMiniHKHoldingDlg>();
         break;
     case HTML:
-        m_view = std::make_unique<CModeViewHtmlDlg>(nHtmlKind);
+        m_view = std::make_unique<CMiniWebDlg>(nHtmlKind);
         break;
     case MINI_TRADE:
         m_view = std::make_unique<CMiniTradePaneDlg>();
@@ -86,7 +86,7 @@ void CQuickReportViewHolder::RefreshByConnection()
             // The web view shows its page whatever the connection.
             if constexpr (std::is_same_v<T, CQuickReportPane>)
                 p->RefreshService();
-            else if constexpr (!std::is_same_v<T, CModeViewHtmlDlg>)
+            else if constexpr (!std::is_same_v<T, CMiniWebDlg>)
                 p->RefreshByConnection();
         },
         m_view);

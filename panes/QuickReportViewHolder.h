@@ -10,7 +10,7 @@
 class CMiniFutOptPositionDlg;
 class CMiniTradePaneDlg;
 class CMiniHKHoldingDlg;
-class CModeViewHtmlDlg;
+class CMiniWebDlg;
 class CMiniHoldingDlg;
 class CQuickReportPane;
 
@@ -43,6 +43,6 @@ public:
 private:
     std::variant<std::unique_ptr<CQuickReportPane>, std::unique_ptr<CMiniHoldingDlg>,
         std::unique_ptr<CMiniFutOptPositionDlg>, std::unique_ptr<CMiniHKHoldingDlg>,
-        std::unique_ptr<CModeViewHtmlDlg>, std::unique_ptr<CMiniTradePaneDlg>>
+        std::unique_ptr<CMiniWebDlg>, std::unique_ptr<CMiniTradePaneDlg>>
         m_view;
 };

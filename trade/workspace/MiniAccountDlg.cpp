@@ -44,7 +44,7 @@ BOOL IsLoggedIn()
 
 CMiniAccountDlg::CMiniAccountDlg(UINT nTemplate, LPARAM nNoticeKind)
     : CXTResizeDialog(nTemplate), m_pReport(std::make_unique<CMutReportCtrl>()), m_keys(0),
-      m_nNoticeKind(nNoticeKind), m_nTemplate(nTemplate)
+      m_nNoticeKind(nNoticeKind), m_nTemplate(nTemplate), m_forwarder(this)
 {
     m_keys.Init("");
 }
@@ -80,6 +80,12 @@ BOOL CMiniAccountDlg::OnInitDialog()
     PlaceReport();
     m_pReport->Populate();
     return TRUE;
+}
+
+BOOL CMiniAccountDlg::PreTranslateMessage(MSG* pMsg)
+{
+    const int nForwarded = m_forwarder.Forward(pMsg);
+    return nForwarded != -1 ? nForwarded : CXTResizeDialog::PreTranslateMessage(pMsg);
 }
 
 void CMiniAccountDlg::DoDataExchange(CDataExchange* pDX)

@@ -12,6 +12,7 @@
 #include "outside/muTrade/TradeServiceMut.h"
 #include "platform/kit.h"
 #include "platform/kit/XTResizeDialog.h"
+#include "trade/workspace/ParentKeyForwarder.h"
 
 #include <memory>
 #include <vector>
@@ -86,6 +87,7 @@ protected:
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -132,4 +134,5 @@ private:
 
     LPARAM m_nNoticeKind;
     UINT m_nTemplate;
+    CParentKeyForwarder m_forwarder;
 };

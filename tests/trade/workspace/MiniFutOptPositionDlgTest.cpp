@@ -2,7 +2,6 @@
 // simulated market and the brokerage test service's book: the starting
 // positions as its rows, the closing order a quantity click makes, the kind
 // filter, and a logout emptying it.
-#include "trade/workspace/MiniCaptionView.h"
 #include "trade/workspace/MiniFutOptPositionDlg.h"
 #include "trade/workspace/MiniHKHoldingDlg.h"
 #include "trade/workspace/MiniHoldingDlg.h"
