@@ -107,6 +107,9 @@ TEST_F(MiniTradeContainerTest, ThePaneHasATabPerTypeTheServiceOffersAndTheSymbol
 TEST_F(MiniTradeContainerTest, ThePopupShowsOnlyTypesAnAccountTradesAndARequestWithoutTargetClosesIt)
 {
     LogIn();
+    // Odd lots offered, but no account of the user trades them.
+    SetServiceType(1 | 2 | 4 | 128);
+    ASSERT_EQ(DealMgr()->GetAccountSupportTrade(DealMgr()->GetActServiceTSID()) & 128, 0);
     ASSERT_TRUE(m_popup.Create(&m_host));
     EXPECT_EQ(m_popup.GetTradeDlgs().size(), 8u) << "a form per type";
     const CString strTSID = DealMgr()->GetActServiceTSID();
@@ -120,6 +123,8 @@ TEST_F(MiniTradeContainerTest, ThePopupShowsOnlyTypesAnAccountTradesAndARequestW
         EXPECT_EQ(bTab, (nBit & nService) != 0 && (nBit & nAccounts) != 0) << nType;
     }
     EXPECT_EQ(TabTypes(m_popup).front(), 0);
+    const std::vector<int> shown = TabTypes(m_popup);
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), 7), shown.end()) << "the odd-lot tab";
 
     COrder order;
     order.SetTSID(strTSID);
