@@ -127,9 +127,11 @@ void CFrameMgr::SetTradeWindowsLoginState(int nState, LPCTSTR pszTSID)
     }
     CQuickTradeWnd::SetAnyLoggedIn(bLoggedIn);
     if (m_pOrderDlg != NULL) {
-        if (m_pOrderDlg->GetSafeHwnd() != NULL)
-            m_pOrderDlg->ShowWindow(SW_HIDE);
         m_pOrderDlg->SetLoginState(pszTSID, bLoggedIn);
+        if (m_pOrderDlg->GetSafeHwnd() != NULL) {
+            m_pOrderDlg->ShowWindow(SW_HIDE);
+            m_pOrderDlg->RefreshService(pszTSID, bLoggedIn);
+        }
     }
     m_bTradeBookLoggedIn = bLoggedIn;
     m_strTradeBookService = pszTSID != NULL ? pszTSID : "";
