@@ -5,7 +5,7 @@
 #include "frame/ActReportContent.h"
 #include "frame/CommLog.h"
 #include "frame/FrameNotifyIcons.h"
-#include "frame/MiniOrderDlg.h"
+#include "trade/workspace/MiniTradePopupDlg.h"
 #include "frame/MiniHotKeyHost.h"
 #include "frame/NotifyPopup.h"
 #include "frame/PopupInfo.h"
@@ -374,7 +374,7 @@ public:
     // The order window standing by pFrame follows its service again.
     void RefreshOrderDlg(CWnd* pFrame);
     // NULL until the order window is first shown.
-    CMiniOrderDlg* GetOrderDlg() const { return m_pOrderDlg.get(); }
+    CMiniTradePopupDlg* GetOrderDlg() const { return m_pOrderDlg.get(); }
     // A trade service's login (state 2) or logout (0) reaches the dialog
     // bar, the quick-trade windows and the order window, which hide; other
     // states change nothing.
@@ -403,7 +403,7 @@ public:
 protected:
     // The order window by pNear (the first main window when NULL), made
     // when it has none; NULL without a window to show it by.
-    CMiniOrderDlg* PrepareOrderDlg(CWnd* pNear, int nPage);
+    CMiniTradePopupDlg* PrepareOrderDlg(CWnd* pNear, int nPage);
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     LRESULT OnPopupNotify(WPARAM wParam, LPARAM lParam);
     BOOL OnReportPopupNotify(WPARAM wParam, LPARAM lParam);
@@ -565,7 +565,7 @@ private:
     // Posted by the start-up, so that the bar is made after the first paint.
     static const UINT s_nMakeTradeBook;
     CTradeBookDlg* m_pTradeBookDlg = NULL;
-    std::unique_ptr<CMiniOrderDlg> m_pOrderDlg;
+    std::unique_ptr<CMiniTradePopupDlg> m_pOrderDlg;
     std::vector<std::unique_ptr<CQuickTradeWnd>> m_arrQuickTradeWnds;
     std::vector<std::unique_ptr<CQuickTradeHostDlg>> m_arrQuickTradeDlgs;
     CHostApp* m_pHostApp;

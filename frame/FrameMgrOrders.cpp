@@ -35,7 +35,7 @@ BOOL CFrameMgr::OpenOrderReport(COrder* pOrder)
     return TRUE;
 }
 
-CMiniOrderDlg* CFrameMgr::PrepareOrderDlg(CWnd* pNear, int nPage)
+CMiniTradePopupDlg* CFrameMgr::PrepareOrderDlg(CWnd* pNear, int nPage)
 {
     if (m_pOrderDlg != NULL && m_pOrderDlg->GetSafeHwnd() == NULL)
         m_pOrderDlg.reset();
@@ -43,7 +43,7 @@ CMiniOrderDlg* CFrameMgr::PrepareOrderDlg(CWnd* pNear, int nPage)
     if (pTarget == NULL || pTarget->GetSafeHwnd() == NULL)
         return NULL;
     if (m_pOrderDlg == NULL) {
-        auto pDlg = std::make_unique<CMiniOrderDlg>();
+        auto pDlg = std::make_unique<CMiniTradePopupDlg>();
         if (!pDlg->Create(this)) {
             s_log(kLogInfo).Write("CFrameMgr::PrepareOrderDlg() - no order window");
             return NULL;
@@ -74,7 +74,7 @@ BOOL CFrameMgr::ShowOrderDlgFor(COrder* pOrder, CWnd* pNear)
         return FALSE;
     CMgrZK2* pTrade = GetMucMgr() != NULL ? GetMgrZK() : NULL;
     const CTradeSvcMuc2* pTradeInfo = pTrade != NULL ? pTrade->FindService(pOrder->GetTSID()) : NULL;
-    CMiniOrderDlg* pDlg = PrepareOrderDlg(pNear, pOrder->GetTradeType());
+    CMiniTradePopupDlg* pDlg = PrepareOrderDlg(pNear, pOrder->GetTradeType());
     return pDlg != NULL && pDlg->FillOrder(pOrder, pTradeInfo);
 }
 
@@ -127,9 +127,11 @@ void CFrameMgr::SetTradeWindowsLoginState(int nState, LPCTSTR pszTSID)
     }
     CQuickTradeWnd::SetAnyLoggedIn(bLoggedIn);
     if (m_pOrderDlg != NULL) {
-        if (m_pOrderDlg->GetSafeHwnd() != NULL)
-            m_pOrderDlg->ShowWindow(SW_HIDE);
         m_pOrderDlg->SetLoginState(pszTSID, bLoggedIn);
+        if (m_pOrderDlg->GetSafeHwnd() != NULL) {
+            m_pOrderDlg->ShowWindow(SW_HIDE);
+            m_pOrderDlg->RefreshService(pszTSID, bLoggedIn);
+        }
     }
     m_bTradeBookLoggedIn = bLoggedIn;
     m_strTradeBookService = pszTSID != NULL ? pszTSID : "";

@@ -28,6 +28,9 @@ const UINT kTradeLoginKeep = 10054;
 const UINT kTradeLoginPopupImage = 10054;
 const UINT kTradeLoginID = 7499;
 const UINT kIdentityPopupCaption = 10055;
+// The popup's entry to the floating mini trade window of every trade type.
+const UINT kMiniTradeCaption = 10056;
+const UINT kMiniTradeCommand = 6265;
 const int kTradeMarkerID = 6910;
 const int kFirstTradePopupID = 6911;
 const int kLastTradePopupID = 6913;
@@ -54,6 +57,7 @@ void FillTradeLoginMenu(CMainFrame* pFrame, CMenu* pMenu)
     CMgrZK2* pTrade = GetMgrZK();
     if (pTrade != NULL && !IsBrokerEdition())
         pTrade->BuildServiceMenu(pMenu);
+    pMenu->AppendMenu(MF_STRING, kMiniTradeCommand, LoadResString(kMiniTradeCaption));
     CMenu identities;
     if (identities.CreatePopupMenu()) {
         pFrame->BuildIdentityMenu(&identities);

@@ -14,7 +14,6 @@
 #include "panes/PaneItem.h"
 #include "panes/reports/QuickReportModeData.h"
 #include "panes/reports/QuickReportPane.h"
-#include "trade/workspace/MiniCaptionView.h"
 #include "trade/workspace/MiniFutOptPositionDlg.h"
 
 IMPLEMENT_DYNCREATE(CQuickReportPaneWnd, CPaneWnd)
@@ -90,11 +89,6 @@ CMiniFutOptPositionDlg* CQuickReportPaneWnd::GetPositionsPage() const
 CQuickReportPane* CQuickReportPaneWnd::GetReportPage() const
 {
     return FindView<CQuickReportPane>();
-}
-
-CMiniCaptionView* CQuickReportPaneWnd::GetCaptionView() const
-{
-    return dynamic_cast<CMiniCaptionView*>(GetActivePage());
 }
 
 void CQuickReportPaneWnd::DestroyPages()

@@ -11,7 +11,6 @@
 
 #include <vector>
 
-class CMiniCaptionView;
 class CMiniFutOptPositionDlg;
 class CQuickReportPane;
 class CQuickReportModeData;
@@ -66,9 +65,15 @@ public:
     CWnd* GetActivePage() const;
     CMiniFutOptPositionDlg* GetPositionsPage() const;
     CQuickReportPane* GetReportPage() const;
-    // The shown view when it is one of the views that show their caption.
-    CMiniCaptionView* GetCaptionView() const;
     const std::vector<CQuickReportViewHolder>& GetViews() const { return m_views; }
+    // The page object of that class, made or not; nullptr when none.
+    template <class T> T* FindView() const
+    {
+        for (const CQuickReportViewHolder& view : m_views)
+            if (T* p = view.Get<T>())
+                return p;
+        return nullptr;
+    }
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -96,13 +101,6 @@ private:
     void MakeViews(int nHtmlKind);
     // The holder of the settings' layout; nullptr when it shows none.
     CQuickReportViewHolder* FindActiveView();
-    template <class T> T* FindView() const
-    {
-        for (const CQuickReportViewHolder& view : m_views)
-            if (T* p = view.Get<T>())
-                return p;
-        return nullptr;
-    }
 
     std::vector<CQuickReportViewHolder> m_views;
 };

@@ -2,10 +2,10 @@
 
 #include "panes/reports/QuickReportPane.h"
 #include "trade/workspace/MiniFutOptPositionDlg.h"
-#include "trade/workspace/MiniTradeDlgReport.h"
-#include "trade/workspace/ModeViewHKStockHolding.h"
-#include "trade/workspace/ModeViewHtmlDlg.h"
-#include "trade/workspace/ModeViewStockHolding.h"
+#include "trade/workspace/MiniTradePaneDlg.h"
+#include "trade/workspace/MiniHKHoldingDlg.h"
+#include "trade/workspace/MiniHoldingDlg.h"
+#include "trade/workspace/MiniWebDlg.h"
 
 #include <type_traits>
 
@@ -16,19 +16,19 @@ CQuickReportViewHolder::CQuickReportViewHolder(Kind nKind, int nHtmlKind)
         m_view = std::make_unique<CQuickReportPane>();
         break;
     case STOCK_HOLDING:
-        m_view = std::make_unique<CModeViewStockHolding>();
+        m_view = std::make_unique<CMiniHoldingDlg>();
         break;
     case FUTOPT_POSITIONS:
         m_view = std::make_unique<CMiniFutOptPositionDlg>();
         break;
     case HK_STOCK_HOLDING:
-        m_view = std::make_unique<CModeViewHKStockHolding>();
+        m_view = std::make_unique<CMiniHKHoldingDlg>();
         break;
     case HTML:
-        m_view = std::make_unique<CModeViewHtmlDlg>(nHtmlKind);
+        m_view = std::make_unique<CMiniWebDlg>(nHtmlKind);
         break;
     case MINI_TRADE:
-        m_view = std::make_unique<CMiniTradeDlgReport>();
+        m_view = std::make_unique<CMiniTradePaneDlg>();
         break;
     }
 }
@@ -69,7 +69,8 @@ BOOL CQuickReportViewHolder::Create(CWnd* pParent)
 {
     return std::visit(
         [pParent](const auto& p) -> BOOL {
-            if constexpr (std::is_same_v<std::decay_t<decltype(*p)>, CMiniFutOptPositionDlg>)
+            using T = std::decay_t<decltype(*p)>;
+            if constexpr (std::is_same_v<T, CMiniFutOptPositionDlg> || std::is_same_v<T, CMiniHoldingDlg>)
                 return p->Create(pParent, TRUE);
             else
                 return p->Create(pParent);
@@ -85,7 +86,7 @@ void CQuickReportViewHolder::RefreshByConnection()
             // The web view shows its page whatever the connection.
             if constexpr (std::is_same_v<T, CQuickReportPane>)
                 p->RefreshService();
-            else if constexpr (!std::is_same_v<T, CModeViewHtmlDlg>)
+            else if constexpr (!std::is_same_v<T, CMiniWebDlg>)
                 p->RefreshByConnection();
         },
         m_view);

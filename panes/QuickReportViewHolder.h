@@ -8,10 +8,10 @@
 #include <variant>
 
 class CMiniFutOptPositionDlg;
-class CMiniTradeDlgReport;
-class CModeViewHKStockHolding;
-class CModeViewHtmlDlg;
-class CModeViewStockHolding;
+class CMiniTradePaneDlg;
+class CMiniHKHoldingDlg;
+class CMiniWebDlg;
+class CMiniHoldingDlg;
 class CQuickReportPane;
 
 class CQuickReportViewHolder {
@@ -41,8 +41,8 @@ public:
     }
 
 private:
-    std::variant<std::unique_ptr<CQuickReportPane>, std::unique_ptr<CModeViewStockHolding>,
-        std::unique_ptr<CMiniFutOptPositionDlg>, std::unique_ptr<CModeViewHKStockHolding>,
-        std::unique_ptr<CModeViewHtmlDlg>, std::unique_ptr<CMiniTradeDlgReport>>
+    std::variant<std::unique_ptr<CQuickReportPane>, std::unique_ptr<CMiniHoldingDlg>,
+        std::unique_ptr<CMiniFutOptPositionDlg>, std::unique_ptr<CMiniHKHoldingDlg>,
+        std::unique_ptr<CMiniWebDlg>, std::unique_ptr<CMiniTradePaneDlg>>
         m_view;
 };

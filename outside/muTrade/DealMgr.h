@@ -276,6 +276,9 @@ public:
     // A quote symbol type (1 stock, 6 futures, 9 options, 12 emerging, 16
     // foreign) is one of the kinds the service trades.
     BOOL IsSupportedTradeSymbolType(LPCTSTR lpszTSID, int nSymbolType) const;
+    // The order of a service's mini trade tabs, from its list entry's
+    // "TradeBarSeq" (trade types, comma-separated); FALSE without one.
+    BOOL GetTradeBarSeq(LPCTSTR lpszTSID, std::vector<int>& seq) const;
     // The decimals of a service's price formats, from "PriceFormats"
     // ("format:decimals;...").
     BOOL GetPriceFormatList(LPCTSTR lpszTSID, std::map<int, int>& decimals) const;

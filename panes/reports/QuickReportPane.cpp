@@ -6,6 +6,7 @@
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muTrade/DealMgr.h"
 #include "panes/reports/QuickReportPaneImpl.h"
+#include "trade/workspace/ParentKeyForwarder.h"
 
 namespace {
 const UINT kColorSetMessage = 0x604;
@@ -42,37 +43,8 @@ BOOL CQuickReportPane::OnInitDialog()
 
 BOOL CQuickReportPane::PreTranslateMessage(MSG* pMsg)
 {
-    CWnd* pParent = GetParent();
-    if (pParent == nullptr || pParent->GetSafeHwnd() == NULL)
-        return CReportPaneDlg::PreTranslateMessage(pMsg);
-    switch (pMsg->message) {
-    case WM_KEYDOWN:
-        if (pMsg->wParam == VK_F5) {
-            pParent->SendMessage(QUICKREPORT_WM_REFRESH, 0, 0);
-            return CReportPaneDlg::PreTranslateMessage(pMsg);
-        }
-        pParent->SendMessage(pMsg->message, pMsg->wParam, pMsg->lParam);
-        return FALSE;
-    case WM_KEYUP:
-    case WM_CHAR:
-        pParent->SendMessage(pMsg->message, pMsg->wParam, pMsg->lParam);
-        return FALSE;
-    case WM_SYSKEYDOWN:
-        if (pMsg->wParam == VK_F10) {
-            pParent->SendMessage(WM_COMMAND, QUICKREPORT_CMD_PANEMENU, 0);
-            return TRUE;
-        }
-        return CReportPaneDlg::PreTranslateMessage(pMsg);
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-        pParent->SendMessage(pMsg->message, pMsg->wParam, pMsg->lParam);
-        return CReportPaneDlg::PreTranslateMessage(pMsg);
-    case WM_RBUTTONUP:
-        pParent->SendMessage(pMsg->message, pMsg->wParam, pMsg->lParam);
-        return TRUE;
-    default:
-        return CReportPaneDlg::PreTranslateMessage(pMsg);
-    }
+    const int nForwarded = CParentKeyForwarder(this).Forward(pMsg);
+    return nForwarded != -1 ? nForwarded : CReportPaneDlg::PreTranslateMessage(pMsg);
 }
 
 BOOL CQuickReportPane::AcceptsBroadcast(HWND hSender, int nKindCode) const

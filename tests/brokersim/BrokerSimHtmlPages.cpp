@@ -114,6 +114,10 @@ bool CBrokerSimHtmlPages::Answer(const std::string& path, const CBrokerSimOrderD
         page = TradePage(file == "/html/trade/web.htm" ? "網路下單" : "網路交易", query);
         return true;
     }
+    if (file == "/html/trade/query.htm" || file == "/html/trade/match.htm") {
+        page = SignedAccountPage(file == "/html/trade/match.htm", query, desk);
+        return true;
+    }
     // The strategy store: a token for any user token, and its pages.
     if (file == "/html/store/token.htm") {
         const bool bUser = QueryValue(query, "u").rfind("__QVC__", 0) == 0 && QueryValue(query, "u").size() > 7;
@@ -350,6 +354,19 @@ std::string CBrokerSimHtmlPages::AccountPage(const char* title, const std::vecto
         page += "<tr><td colspan=\"7\">無委託</td></tr>";
     page += "</table></body></html>";
     return page;
+}
+
+std::string CBrokerSimHtmlPages::SignedAccountPage(bool bFills, const std::string& query, const CBrokerSimOrderDesk& desk)
+{
+    bool bSigned = QueryValue(query, "d").size() == 12;
+    for (const char* name : {"a", "b", "c", "e"})
+        bSigned = bSigned && !QueryValue(query, name).empty();
+    if (!bSigned || QueryValue(query, "item") != (bFills ? "2" : "1"))
+        return std::string(kHead) + "登入失敗</title></head><body><p>登入資料不完整,請重新登入。</p></body></html>";
+    std::vector<CBrokerSimOrderDesk::Order> orders = desk.GetOrders(QueryValue(query, "acc"));
+    if (bFills)
+        std::erase_if(orders, [](const CBrokerSimOrderDesk::Order& order) { return order.strMatched == "0"; });
+    return AccountPage(bFills ? "成交回報" : "委託查詢", orders);
 }
 
 std::string CBrokerSimHtmlPages::TradePage(const char* title, const std::string& query)

@@ -42,6 +42,10 @@ private:
     static std::string AccountPage(const char* title, const std::vector<CBrokerSimOrderDesk::Order>& orders);
     // The web trade pages: the parameters the terminal sent, but for the signed ones.
     static std::string TradePage(const char* title, const std::string& query);
+    // The mini web pages: the account's orders, or only those with fills,
+    // for a request that carries the five signed login values; an error
+    // page for one that does not.
+    static std::string SignedAccountPage(bool bFills, const std::string& query, const CBrokerSimOrderDesk& desk);
     static std::string WarrantSearchPage();
     // A stock's company profile; false for another kind of symbol.
     bool ProfilePage(const std::string& symbol, const std::string& func, std::string& page);

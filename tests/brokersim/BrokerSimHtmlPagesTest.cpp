@@ -93,3 +93,27 @@ TEST(BrokerSimHtmlPages, TheMoneyMarketFilterPagesShowTheirFilterAndOfferEachCho
     EXPECT_NE(page.find("chgTradeDateChange"), std::string::npos);
     EXPECT_FALSE(pages.Answer("/html/zulweb/muv1.aspx?a=S&c=11", desk, page));
 }
+
+TEST(BrokerSimHtmlPages, TheMiniWebPagesAnswerOnlyARequestSignedForTheirItem)
+{
+    CBrokerSimHtmlPages pages;
+    CBrokerSimMarket market;
+    CBrokerSimBook book(market);
+    CBrokerSimOrderDesk desk(market, book);
+    const std::string signedQuery = "?a=guest&b=B1&c=XYZ&d=202406141000&e=KEY";
+    struct {
+        std::string path;
+        const char* title;
+    } cases[] = {
+        {"/html/trade/query.htm" + signedQuery + "&item=1", "委託查詢"},
+        {"/html/trade/match.htm" + signedQuery + "&item=2", "成交回報"},
+        {"/html/trade/match.htm" + signedQuery + "&item=1", "登入失敗"},
+        {"/html/trade/query.htm?a=guest&b=B1&d=202406141000&e=KEY&item=1", "登入失敗"},
+        {"/html/trade/query.htm?a=guest&b=B1&c=XYZ&d=2024&e=KEY&item=1", "登入失敗"},
+    };
+    for (const auto& c : cases) {
+        std::string page;
+        ASSERT_TRUE(pages.Answer(c.path, desk, page)) << c.path;
+        EXPECT_NE(page.find(std::string("<title>") + c.title), std::string::npos) << c.path;
+    }
+}

@@ -7,7 +7,7 @@
 #include "app/util/ColorSet.h"
 #include "app/util/SysParam.h"
 #include "frame/FrameMgr.h"
-#include "frame/MiniOrderDlg.h"
+#include "trade/workspace/MiniTradePopupDlg.h"
 #include "frame/MainStatusBar.h"
 #include "html/AppSettings.h"
 #include "html/MuDockFrame.h"

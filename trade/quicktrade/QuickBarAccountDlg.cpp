@@ -2,7 +2,7 @@
 
 #include "outside/muTrade/DealMgr.h"
 #include "trade/workspace/MiniFutOptPositionDlg.h"
-#include "trade/workspace/MiniHoldingsDlg.h"
+#include "trade/workspace/MiniHoldingDlg.h"
 
 BEGIN_MESSAGE_MAP(CQuickBarAccountDlg, CXTResizeDialog)
     ON_WM_SIZE()
@@ -26,13 +26,14 @@ BOOL CQuickBarAccountDlg::OnInitDialog()
 {
     CXTResizeDialog::OnInitDialog();
     if (m_nKind == 0) {
-        m_pHoldings = std::make_unique<CMiniHoldingsDlg>();
+        m_pHoldings = std::make_unique<CMiniHoldingDlg>();
         if (!m_pHoldings->Create(this, FALSE)) {
             m_pHoldings.reset();
             return TRUE;
         }
         FitChild();
-        m_pHoldings->SetAccount(m_account);
+        m_pHoldings->SetSingleAccount(FindAccount());
+        AskOnceShown(m_pHoldings.get());
         return TRUE;
     }
     if (m_nKind != 1 && m_nKind != 2)
@@ -43,16 +44,27 @@ BOOL CQuickBarAccountDlg::OnInitDialog()
         return TRUE;
     }
     FitChild();
+    if (const TSAccountRecord* pRecord = FindAccount())
+        m_pPositions->ShowAccount(pRecord);
+    AskOnceShown(m_pPositions.get());
+    return TRUE;
+}
+
+void CQuickBarAccountDlg::AskOnceShown(CWnd* pChild)
+{
+    // The dialog shows after its set-up, and a hidden one does not query.
+    pChild->PostMessage(MINIACC_WM_ACCOUNT_CHANGED, 0, 0);
+}
+
+const TSAccountRecord* CQuickBarAccountDlg::FindAccount() const
+{
     CTradeServiceMut* pService = DealMgr()->GetTradeService(DealMgr()->GetActServiceTSID());
     if (pService == NULL)
-        return TRUE;
-    for (const TSAccountRecord& record : pService->GetAccounts()) {
-        if (record.m_strID == m_account.szAccount) {
-            m_pPositions->ShowAccount(&record);
-            break;
-        }
-    }
-    return TRUE;
+        return NULL;
+    for (const TSAccountRecord& record : pService->GetAccounts())
+        if (record.m_strID == m_account.szAccount)
+            return &record;
+    return NULL;
 }
 
 void CQuickBarAccountDlg::FitChild()

@@ -5,12 +5,13 @@
 #pragma once
 
 #include "outside/muTrade/AccInfo.h"
+#include "outside/muTrade/TradeServiceMut.h"
 #include "platform/kit/XTResizeDialog.h"
 
 #include <memory>
 
 class CMiniFutOptPositionDlg;
-class CMiniHoldingsDlg;
+class CMiniHoldingDlg;
 
 #define QT_IDD_QUICKBAR_ACCOUNT 25189
 
@@ -21,7 +22,7 @@ public:
 
     // nKind 0 securities, 1 futures, 2 options.
     void SetAccount(const AccInfo& account, int nKind);
-    CMiniHoldingsDlg* GetHoldingsDlg() const { return m_pHoldings.get(); }
+    CMiniHoldingDlg* GetHoldingsDlg() const { return m_pHoldings.get(); }
     CMiniFutOptPositionDlg* GetPositionsDlg() const { return m_pPositions.get(); }
 
 protected:
@@ -33,8 +34,11 @@ protected:
 
 private:
     void FitChild();
+    void AskOnceShown(CWnd* pChild);
+    // The service's record of the dialog's account; NULL when it has none.
+    const TSAccountRecord* FindAccount() const;
 
-    std::unique_ptr<CMiniHoldingsDlg> m_pHoldings;
+    std::unique_ptr<CMiniHoldingDlg> m_pHoldings;
     std::unique_ptr<CMiniFutOptPositionDlg> m_pPositions;
     AccInfo m_account;
     int m_nKind = 0;

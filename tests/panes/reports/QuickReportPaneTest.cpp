@@ -30,8 +30,7 @@
 #include "trade/records/QuickFutOptAuthQuery.h"
 #include "trade/records/QuickStockAuthQuery.h"
 #include "trade/viewbase/MutRecItemButtons.h"
-#include "trade/workspace/MiniCaptionView.h"
-#include "trade/workspace/ModeViewHtmlDlg.h"
+#include "trade/workspace/MiniWebDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -596,32 +595,24 @@ TEST_F(QuickReportPaneTest, TheFuturesOrderListHasAnOrderRowPerOrderAndAReported
     SaveWindowPng(m_pPane->GetSafeHwnd(), "panes/reports/quick-report-futures-orders");
 }
 
-TEST_F(QuickReportPaneTest, TheHoldingsWebAndOrderLayoutsShowTheirViewsAndADirtyPaneRedrawsOnlyWhenNotDeferred)
+TEST_F(QuickReportPaneTest, TheWebLayoutsShowTheirPageAndADirtyPaneRedrawsOnlyWhenNotDeferred)
 {
-    struct Case {
-        int nLayout;
-        UINT nCaption;
-        int nHtmlKind;
-    };
-    for (const Case& c : {Case {3, 51058, 0}, Case {5, 51060, 0}, Case {6, 51061, 3}, Case {7, 51062, 4},
-             Case {8, 51063, 0}}) {
+    for (const auto& [nLayout, nPageKind] : {std::pair {6, 3}, std::pair {7, 4}}) {
         if (m_pPane != nullptr)
             m_pPane->DestroyWindow();
         m_pPane = nullptr;
-        OpenPane(c.nLayout);
+        OpenPane(nLayout);
         ASSERT_NE(m_pPane, nullptr);
-        CMiniCaptionView* pView = m_pPane->GetCaptionView();
-        ASSERT_NE(pView, nullptr) << c.nLayout;
-        EXPECT_EQ(m_pPane->GetActivePage(), pView) << c.nLayout;
-        EXPECT_TRUE(pView->IsWindowVisible()) << c.nLayout;
-        EXPECT_EQ(pView->GetCaption(), LoadResString(c.nCaption)) << c.nLayout;
-        auto* pHtml = dynamic_cast<CModeViewHtmlDlg*>(pView);
-        EXPECT_EQ(pHtml != nullptr ? pHtml->GetKind() : 0, c.nHtmlKind) << c.nLayout;
+        auto* pView = m_pPane->FindView<CMiniWebDlg>();
+        ASSERT_NE(pView, nullptr) << nLayout;
+        EXPECT_EQ(m_pPane->GetActivePage(), pView) << nLayout;
+        EXPECT_TRUE(pView->IsWindowVisible()) << nLayout;
+        EXPECT_EQ(pView->GetPageKind(), nPageKind) << nLayout;
         CRect rcPane;
         CRect rcView;
         m_pPane->GetClientRect(&rcPane);
-        pView->GetClientRect(&rcView);
-        EXPECT_EQ(rcView.Size(), rcPane.Size()) << c.nLayout;
+        pView->GetWindowRect(&rcView);
+        EXPECT_EQ(rcView.Size(), rcPane.Size()) << nLayout << ": the page fills the pane";
     }
     m_pPane->SetDirty(TRUE);
     m_pPane->RedrawIfDirty(TRUE);
@@ -661,15 +652,15 @@ TEST_F(QuickReportPaneTest, EachLayoutShowsItsOwnViewAndOnlyThatOneHasAWindow)
             }
         }
         EXPECT_EQ(nWindows, 1) << c.nLayout;
-        const auto* pHtml = views.back().Get<CModeViewHtmlDlg>();
-        EXPECT_EQ(pHtml != nullptr ? pHtml->GetKind() : 0, c.nLayout == 6 ? 3 : c.nLayout == 7 ? 4 : 0) << c.nLayout;
+        const auto* pHtml = views.back().Get<CMiniWebDlg>();
+        EXPECT_EQ(pHtml != nullptr ? pHtml->GetPageKind() : 0, c.nLayout == 6 ? 3 : c.nLayout == 7 ? 4 : 0) << c.nLayout;
     }
     EXPECT_EQ(Holder::KindOfLayout(9), -1);
     m_pPane->DestroyWindow();
     m_pPane = nullptr;
     CTestQuickReportPane fresh;
     ASSERT_EQ(fresh.GetViews().size(), 6u);
-    EXPECT_EQ(fresh.GetViews().back().Get<CModeViewHtmlDlg>()->GetKind(), 3);
+    EXPECT_EQ(fresh.GetViews().back().Get<CMiniWebDlg>()->GetPageKind(), 3);
 }
 
 // Each step of a row or batch command ends the run with its own status.

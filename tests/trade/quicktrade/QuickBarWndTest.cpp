@@ -14,7 +14,8 @@
 #include "trade/quicktrade/QuickTradeWnd.h"
 #include "platform/user/ModalResponder.h"
 #include "trade/quicktrade/QuickBarAccountDlg.h"
-#include "trade/workspace/MiniHoldingsDlg.h"
+#include "trade/viewbase/MutReportCtrl.h"
+#include "trade/workspace/MiniHoldingDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -293,15 +294,16 @@ TEST_F(QuickBarWndTest, TheStockHostsTabsKeepTheirBarsStateAndItsAccountDialogCl
         if (request.kind != ZUL_MODAL_DIALOG || bShown)
             return false;
         bShown = host.GetAccountDlg() != NULL;
-        CMiniHoldingsDlg* pHoldings = bShown ? host.GetAccountDlg()->GetHoldingsDlg() : NULL;
+        CMiniHoldingDlg* pHoldings = bShown ? host.GetAccountDlg()->GetHoldingsDlg() : NULL;
         // The query answers from the service's thread.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (pHoldings != NULL && pHoldings->IsQuerying() && std::chrono::steady_clock::now() < deadline) {
+        while (pHoldings != NULL && (pHoldings->IsQueryPending() || pHoldings->GetReport()->GetRecords()->GetCount() == 0)
+            && std::chrono::steady_clock::now() < deadline) {
             PumpUntilIdle();
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         if (pHoldings != NULL)
-            nRows = pHoldings->GetList().GetItemCount();
+            nRows = pHoldings->GetReport()->GetRecords()->GetCount();
         host.SetAccountState(NULL, 0);
         return false;
     });

@@ -2,8 +2,9 @@
 // simulated market and the brokerage test service's book: the starting
 // positions as its rows, the closing order a quantity click makes, the kind
 // filter, and a logout emptying it.
-#include "trade/workspace/MiniCaptionView.h"
 #include "trade/workspace/MiniFutOptPositionDlg.h"
+#include "trade/workspace/MiniHKHoldingDlg.h"
+#include "trade/workspace/MiniHoldingDlg.h"
 
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/DealMgr.h"
@@ -21,6 +22,8 @@
 
 #include "platform/user/ModalResponder.h"
 
+#include "tests/trade/workspace/QuickReportPaneFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -28,27 +31,6 @@
 #include <vector>
 
 namespace {
-
-// A quick report pane with settings of its own, as a pane item gives them.
-class CTestQuickReportPane : public CQuickReportPaneWnd {
-public:
-    CQuickReportModeData* GetQuickReportModeData() override { return &m_data; }
-    CQuickReportModeData m_data;
-};
-
-// A window the trade side's stock manager tells of changed account data.
-class CAccountNoticeProbe : public CWnd {
-public:
-    std::vector<std::pair<WPARAM, LPARAM>> m_notices;
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == MINIOI_WM_ACCOUNT_CHANGED)
-            m_notices.emplace_back(wParam, lParam);
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-};
 
 class MiniFutOptPositionDlgTest : public CHoldingViewTest {
 protected:
@@ -176,8 +158,9 @@ TEST_F(MiniFutOptPositionDlgTest, TheSettingsLayoutChoosesThePaneShown)
 {
     LogIn();
     OpenPane(3);
-    ASSERT_NE(m_pPane->GetCaptionView(), nullptr);
-    EXPECT_EQ(m_pPane->GetActivePage(), m_pPane->GetCaptionView()) << "layout 3 shows the holdings view";
+    CMiniHoldingDlg* pHoldings = m_pPane->FindView<CMiniHoldingDlg>();
+    ASSERT_NE(pHoldings, nullptr);
+    EXPECT_EQ(m_pPane->GetActivePage(), pHoldings) << "layout 3 shows the holdings dialog";
     auto choose = [&](int nLayout, INT_PTR nButton) {
         zultest::CDialogRun run;
         int nShown = -1;
@@ -200,7 +183,7 @@ TEST_F(MiniFutOptPositionDlgTest, TheSettingsLayoutChoosesThePaneShown)
     };
     EXPECT_EQ(choose(QUICKREPORT_LAYOUT_POSITIONS, IDCANCEL), 3) << "the list starts at the pane's layout";
     EXPECT_EQ(m_pPane->m_data.GetLayout(), 3);
-    EXPECT_EQ(m_pPane->GetActivePage(), m_pPane->GetCaptionView());
+    EXPECT_EQ(m_pPane->GetActivePage(), pHoldings);
 
     choose(QUICKREPORT_LAYOUT_POSITIONS, IDOK);
     EXPECT_EQ(m_pPane->m_data.GetLayout(), QUICKREPORT_LAYOUT_POSITIONS);
@@ -217,8 +200,8 @@ TEST_F(MiniFutOptPositionDlgTest, TheSettingsLayoutChoosesThePaneShown)
     EXPECT_EQ(m_pPane->GetPositionsPage(), pDlg) << "the same layout keeps the page";
     choose(5, IDOK);
     EXPECT_EQ(m_pPane->m_data.GetLayout(), 5);
-    ASSERT_NE(m_pPane->GetCaptionView(), nullptr);
-    EXPECT_EQ(m_pPane->GetActivePage(), m_pPane->GetCaptionView());
+    ASSERT_NE(m_pPane->FindView<CMiniHKHoldingDlg>(), nullptr);
+    EXPECT_EQ(m_pPane->GetActivePage(), m_pPane->FindView<CMiniHKHoldingDlg>());
     EXPECT_EQ(m_pPane->GetPositionsPage()->GetSafeHwnd(), nullptr);
 }
 

@@ -1,3 +1,0 @@
-#include "trade/workspace/MiniTradeDlgReport.h"
-
-CMiniTradeDlgReport::CMiniTradeDlgReport() : CMiniCaptionView(51063) {}

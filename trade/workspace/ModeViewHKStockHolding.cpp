@@ -1,3 +1,0 @@
-#include "trade/workspace/ModeViewHKStockHolding.h"
-
-CModeViewHKStockHolding::CModeViewHKStockHolding() : CMiniCaptionView(51060) {}

@@ -1,3 +1,0 @@
-#include "trade/workspace/ModeViewStockHolding.h"
-
-CModeViewStockHolding::CModeViewStockHolding() : CMiniCaptionView(51058) {}
