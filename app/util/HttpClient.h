@@ -26,7 +26,7 @@ public:
     void ClearRequestHeaders();
 
     // GET into memory; the status, 0 when none came (not http or https, no
-    // open handle, no answer).
+    // open handle, no answer) or the answer broke off, its body then dropped.
     int Request(LPCTSTR lpszUrl, LPCTSTR lpszUser, LPCTSTR lpszPassword);
     void ResetResponse();
     int GetStatusCode() const { return m_nStatus; }
@@ -50,6 +50,8 @@ protected:
     // pExtra's pairs after them) and the response header collector; the
     // caller adds its body handling. NULL without an open handle.
     void* PrepareGet(const CString& strUrl, LPCTSTR lpszUser, LPCTSTR lpszPassword, const CStringArray* pExtra = NULL);
+    // The body is as long as the answer's Content-Length, or it gave none.
+    BOOL BodyHasItsLength() const;
     // Performs the prepared transfer; the curl result code.
     int Perform(void* pCurl);
     // The header block of the final response is complete.
