@@ -13,6 +13,9 @@ const CMULog s_log;
 const int kMaxUrlChars = 2047;
 const DWORD kDefaultConnectMs = 15000;
 const DWORD kDefaultStallMs = 30000;
+// What an answer kept in memory may hold: the program asks for tokens and
+// pages, and a server that never stops sending must not take all memory.
+const size_t kMaxBodyBytes = 32u << 20;
 }
 
 CHttpClient::CHttpClient()
@@ -104,6 +107,11 @@ BOOL CHttpClient::SaveData(const BYTE* pData, int nLength)
 {
     s_log(MULOG_LEVEL_TRACE).Write("CHttpFetcher::SaveData() - [Begin]");
     if (nLength > 0 && pData != NULL) {
+        if (m_body.size() + static_cast<size_t>(nLength) > kMaxBodyBytes) {
+            s_log(MULOG_LEVEL_ERROR).Write(
+                "CHttpClient::SaveData() - the answer passes %u bytes", static_cast<unsigned>(kMaxBodyBytes));
+            return FALSE;
+        }
         try {
             m_body.insert(m_body.end(), pData, pData + nLength);
         } catch (const std::bad_alloc&) {

@@ -26,7 +26,8 @@ public:
     void ClearRequestHeaders();
 
     // GET into memory; the status, 0 when none came (not http or https, no
-    // open handle, no answer) or the answer broke off, its body then dropped.
+    // open handle, no answer) or the answer broke off or passed 32 MB, its
+    // body then dropped.
     int Request(LPCTSTR lpszUrl, LPCTSTR lpszUser, LPCTSTR lpszPassword);
     void ResetResponse();
     int GetStatusCode() const { return m_nStatus; }
@@ -34,6 +35,7 @@ public:
     const BYTE* GetData() const { return m_body.empty() ? NULL : m_body.data(); }
     // The first response header of that name, without case; empty when none.
     CString GetResponseHeader(LPCTSTR lpszName) const;
+    // FALSE, nothing kept, past the 32 MB an answer in memory may hold.
     BOOL SaveData(const BYTE* pData, int nLength);
 
     // Certificates trusted besides the system's, as a PEM file.

@@ -209,6 +209,10 @@ TEST(HttpClientTest, AnAnswerCutShortIsNoAnswer)
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(client.GetData()), static_cast<size_t>(client.GetDataLength())),
             c.pszBody) << c.pszReply;
     }
+    // An answer that does not stop is cut at what memory may give it.
+    server.SetReply("HTTP/1.1 200 OK\r\n\r\n" + std::string((32u << 20) + 1, 'x'));
+    EXPECT_EQ(client.Request(server.Url("/endless").c_str(), "", ""), 0);
+    EXPECT_EQ(client.GetDataLength(), 0);
 }
 
 TEST_F(HttpFetcherTest, AVerifiedFileIsInstalledStampedAndThenFoundCurrent)
