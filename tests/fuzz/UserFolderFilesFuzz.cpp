@@ -2,20 +2,24 @@
 // someone else: price alerts and the folders they are watched in, the page
 // numbers, the auto-play lists and the stock data store. Each reads or is
 // refused, and what it read saves and reads back the same. The symbol lists
-// (the watch lists) too.
+// (the watch lists) and the trade settings too.
 #include "outside/MuAlert/MuAlertConditions.h"
 #include "outside/MuAlert/MuPriceAlertWatch.h"
 #include "outside/muStock/StockDataStore.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
+#include "outside/muTrade/TradePriceSetting.h"
 #include "pages/AutoPlayMgr.h"
 #include "pages/PageNumberTable.h"
 #include "platform/test/TempFolder.h"
+
+#include <pugixml.hpp>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -135,6 +139,32 @@ void CheckSymbolLists(const CString& strFolder)
         Fail("saved symbol lists read back otherwise");
 }
 
+std::string Written(const CTradePriceSetting& setting)
+{
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child("TradeSetting");
+    setting.Write(root);
+    std::ostringstream text;
+    doc.save(text);
+    return text.str();
+}
+
+void CheckTradeSetting(const std::string& text)
+{
+    pugi::xml_document doc;
+    if (!doc.load_buffer(text.data(), text.size()) || !doc.child("TradeSetting"))
+        return;
+    CTradePriceSetting first;
+    first.Read(doc.child("TradeSetting"));
+    const std::string saved = Written(first);
+    pugi::xml_document again;
+    again.load_string(saved.c_str());
+    CTradePriceSetting second;
+    second.Read(again.child("TradeSetting"));
+    if (Written(second) != saved)
+        Fail("saved trade settings read back otherwise");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -148,5 +178,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckAutoPlay(strFolder);
     CheckStockData();
     CheckSymbolLists(strFolder);
+    CheckTradeSetting(text);
     return 0;
 }
