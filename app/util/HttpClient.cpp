@@ -4,6 +4,7 @@
 
 #include "platform/core/Curl.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -12,6 +13,9 @@ const CMULog s_log;
 const int kMaxUrlChars = 2047;
 const DWORD kDefaultConnectMs = 15000;
 const DWORD kDefaultStallMs = 30000;
+// What an answer kept in memory may hold: the program asks for tokens and
+// pages, and a server that never stops sending must not take all memory.
+const size_t kMaxBodyBytes = 32u << 20;
 }
 
 CHttpClient::CHttpClient()
@@ -103,6 +107,11 @@ BOOL CHttpClient::SaveData(const BYTE* pData, int nLength)
 {
     s_log(MULOG_LEVEL_TRACE).Write("CHttpFetcher::SaveData() - [Begin]");
     if (nLength > 0 && pData != NULL) {
+        if (m_body.size() + static_cast<size_t>(nLength) > kMaxBodyBytes) {
+            s_log(MULOG_LEVEL_ERROR).Write(
+                "CHttpClient::SaveData() - the answer passes %u bytes", static_cast<unsigned>(kMaxBodyBytes));
+            return FALSE;
+        }
         try {
             m_body.insert(m_body.end(), pData, pData + nLength);
         } catch (const std::bad_alloc&) {
@@ -207,6 +216,16 @@ int CHttpClient::Perform(void* pCurl)
     return static_cast<int>(CCurl::EasyPerform(static_cast<CURL*>(pCurl)));
 }
 
+BOOL CHttpClient::BodyHasItsLength() const
+{
+    const CString strLength = GetResponseHeader("Content-Length").Trim();
+    if (strLength.IsEmpty() || !GetResponseHeader("Transfer-Encoding").IsEmpty())
+        return TRUE;
+    if (strLength.GetLength() > 18 || strLength.SpanIncluding("0123456789") != strLength)
+        return FALSE;
+    return std::strtoull(strLength, NULL, 10) == m_body.size();
+}
+
 int CHttpClient::Request(LPCTSTR lpszUrl, LPCTSTR lpszUser, LPCTSTR lpszPassword)
 {
     CString strUrl = lpszUrl != NULL ? lpszUrl : "";
@@ -220,8 +239,11 @@ int CHttpClient::Request(LPCTSTR lpszUrl, LPCTSTR lpszUser, LPCTSTR lpszPassword
     CCurl::EasySetopt(static_cast<CURL*>(pCurl), CURLOPT_LOW_SPEED_LIMIT, 1L);
     CCurl::EasySetopt(static_cast<CURL*>(pCurl), CURLOPT_LOW_SPEED_TIME,
         static_cast<long>((m_dwStallMs + 999) / 1000));
-    int nCode = Perform(pCurl);
-    if (nCode != CURLE_OK && m_nStatus == 0)
+    // An answer cut short is no answer: its status came before the body broke
+    // off, and a body that is not the length its header gave was cut somewhere.
+    if (Perform(pCurl) != CURLE_OK || !BodyHasItsLength()) {
+        m_body.clear();
         return 0;
+    }
     return m_nStatus;
 }

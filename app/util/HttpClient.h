@@ -26,7 +26,8 @@ public:
     void ClearRequestHeaders();
 
     // GET into memory; the status, 0 when none came (not http or https, no
-    // open handle, no answer).
+    // open handle, no answer) or the answer broke off or passed 32 MB, its
+    // body then dropped.
     int Request(LPCTSTR lpszUrl, LPCTSTR lpszUser, LPCTSTR lpszPassword);
     void ResetResponse();
     int GetStatusCode() const { return m_nStatus; }
@@ -34,6 +35,7 @@ public:
     const BYTE* GetData() const { return m_body.empty() ? NULL : m_body.data(); }
     // The first response header of that name, without case; empty when none.
     CString GetResponseHeader(LPCTSTR lpszName) const;
+    // FALSE, nothing kept, past the 32 MB an answer in memory may hold.
     BOOL SaveData(const BYTE* pData, int nLength);
 
     // Certificates trusted besides the system's, as a PEM file.
@@ -50,6 +52,8 @@ protected:
     // pExtra's pairs after them) and the response header collector; the
     // caller adds its body handling. NULL without an open handle.
     void* PrepareGet(const CString& strUrl, LPCTSTR lpszUser, LPCTSTR lpszPassword, const CStringArray* pExtra = NULL);
+    // The body is as long as the answer's Content-Length, or it gave none.
+    BOOL BodyHasItsLength() const;
     // Performs the prepared transfer; the curl result code.
     int Perform(void* pCurl);
     // The header block of the final response is complete.

@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -23,16 +24,23 @@ BOOL Serves(pugi::xml_node node, int nServiceType)
     return nServiceType <= 0 || !type || (type.as_int() & nServiceType) != 0;
 }
 
-// Drops, below node, every element named lpszName that does not serve the type.
+// Drops, below node, every element named lpszName that does not serve the
+// type. The walk keeps its own stack: a connector's text may nest deeper than
+// the thread's stack would hold.
 void DropForeign(pugi::xml_node node, const char* pszName, int nServiceType)
 {
-    for (pugi::xml_node child = node.first_child(); child;) {
-        pugi::xml_node next = child.next_sibling();
-        if (child.type() == pugi::node_element && strcmp(child.name(), pszName) == 0 && !Serves(child, nServiceType))
-            node.remove_child(child);
-        else
-            DropForeign(child, pszName, nServiceType);
-        child = next;
+    std::vector<pugi::xml_node> pending{node};
+    while (!pending.empty()) {
+        pugi::xml_node parent = pending.back();
+        pending.pop_back();
+        for (pugi::xml_node child = parent.first_child(); child;) {
+            pugi::xml_node next = child.next_sibling();
+            if (child.type() == pugi::node_element && strcmp(child.name(), pszName) == 0 && !Serves(child, nServiceType))
+                parent.remove_child(child);
+            else
+                pending.push_back(child);
+            child = next;
+        }
     }
 }
 

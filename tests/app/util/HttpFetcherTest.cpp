@@ -1,5 +1,6 @@
 #include "app/util/HttpDownloadThread.h"
 #include "app/util/HttpFetcher.h"
+#include "platform/test/ReplyServer.h"
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/PlainWindow.h"
@@ -182,6 +183,36 @@ TEST_F(HttpFetcherTest, AGeneralRequestKeepsTheAnswerInMemory)
     client.ResetResponse();
     EXPECT_EQ(client.GetStatusCode(), 0);
     EXPECT_EQ(client.GetData(), nullptr);
+}
+
+// The status line comes before the body: an answer that breaks off, or whose
+// length no body can have, is no answer.
+TEST(HttpClientTest, AnAnswerCutShortIsNoAnswer)
+{
+    static zultest::CReplyServer server;
+    struct {
+        const char* pszReply;
+        int nStatus;
+        const char* pszBody;
+    } const cases[] = {
+        {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nwhole", 200, "whole"},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nzulKOR payload\n", 0, ""},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 18446744073709551615\r\n\r\nzul", 0, ""},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n7\r\nzulKOR ", 0, ""},
+    };
+    CHttpClient client;
+    ASSERT_TRUE(client.Open());
+    client.SetTimeouts(2000, 2000);
+    for (const auto& c : cases) {
+        server.SetReply(c.pszReply);
+        EXPECT_EQ(client.Request(server.Url("/answer").c_str(), "", ""), c.nStatus) << c.pszReply;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(client.GetData()), static_cast<size_t>(client.GetDataLength())),
+            c.pszBody) << c.pszReply;
+    }
+    // An answer that does not stop is cut at what memory may give it.
+    server.SetReply("HTTP/1.1 200 OK\r\n\r\n" + std::string((32u << 20) + 1, 'x'));
+    EXPECT_EQ(client.Request(server.Url("/endless").c_str(), "", ""), 0);
+    EXPECT_EQ(client.GetDataLength(), 0);
 }
 
 TEST_F(HttpFetcherTest, AVerifiedFileIsInstalledStampedAndThenFoundCurrent)

@@ -117,4 +117,22 @@ TEST(TradeLayout, ATextWithoutALayoutPartLeavesTheLayoutAsItWas)
     EXPECT_EQ(CLayoutBuilder::CutMenuXML("not xml", 1), "");
 }
 
+// A connector's text nested far deeper than any layout is still cut, not
+// run off the stack.
+TEST(TradeLayout, ALayoutNestedDeeperThanTheStackIsCut)
+{
+    const int nDepth = 200000;
+    std::string text = "<YQConfig><GroupDocs>";
+    for (int i = 0; i < nDepth; ++i)
+        text += "<a>";
+    text += "<GroupDoc type=\"2\"/><GroupDoc type=\"1\" ID=\"kept\"/>";
+    for (int i = 0; i < nDepth; ++i)
+        text += "</a>";
+    text += "</GroupDocs><Menu><MenuItem type=\"2\"/></Menu></YQConfig>";
+    const std::string cut = static_cast<LPCTSTR>(CLayoutBuilder::CutLayoutXML(text.c_str(), 1));
+    EXPECT_EQ(cut.find("type=\"2\""), std::string::npos);
+    EXPECT_NE(cut.find("ID=\"kept\""), std::string::npos);
+    EXPECT_EQ(static_cast<LPCTSTR>(CLayoutBuilder::CutMenuXML(text.c_str(), 1)), std::string("<TradeMenu><Menu/></TradeMenu>"));
+}
+
 } // namespace
