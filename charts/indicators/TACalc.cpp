@@ -230,7 +230,7 @@ BOOL CalcSMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
     const double dPeriod = n;
     WithPriceKind(nKind, [&](auto kind) {
         RunWindowSum<kind.value>(pBars, pValues, n, nFirst, nEnd, 1,
-                                 [dPeriod](const CTAFirstLines& lines, size_t nSlot, bool bFull, double dSum) {
+                                 [dPeriod](const auto& lines, size_t nSlot, bool bFull, double dSum) {
                                      lines.SetLeading(nSlot, bFull ? dSum / dPeriod : TA_EMPTY_VALUE, dSum);
                                  });
     });

@@ -8,6 +8,7 @@
 #include "charts/indicators/TAValueSeries.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <type_traits>
 
@@ -125,6 +126,24 @@ inline bool IsUsableBarAt(const CTABarSeries* pBars, int nIndex)
 inline double SlotPrice(const CTABarColumns& bars, size_t nSlot, UINT nKind)
 {
     return BarPriceOf(CTAColumnBar{bars, nSlot}, nKind);
+}
+
+// SlotPrice of slots [nSlot, nSlot + nCount) into pPrice. A kind of one
+// field is priced in vector registers: its no-value mark, the lowest LONG,
+// picked out as a whole number.
+template <UINT KIND>
+inline void SlotPrices(const CTABarColumns& bars, size_t nSlot, int nCount, double* pPrice)
+{
+    if constexpr (KIND <= 2) {
+        constexpr CTABarColumns::Field FIELD =
+            KIND == 0 ? CTABarColumns::CLOSE : KIND == 1 ? CTABarColumns::HIGH : CTABarColumns::LOW;
+        const LONG* pField = bars.Column(FIELD) + nSlot;
+        for (int j = 0; j < nCount; ++j)
+            pPrice[j] = static_cast<double>(pField[j] & -static_cast<LONG>(pField[j] != INT_MIN));
+    } else {
+        for (int j = 0; j < nCount; ++j)
+            pPrice[j] = SlotPrice(bars, nSlot + static_cast<size_t>(j), KIND);
+    }
 }
 
 inline double CalcBarPriceAt(const CTABarSeries* pBars, int nIndex, UINT nKind)

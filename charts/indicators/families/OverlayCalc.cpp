@@ -168,7 +168,7 @@ void RunChannelOneBand(CTABarSeries* pBars, CTAValueSeries* pValues, const BandS
                        int nEnd)
 {
     RunWindowSum<PRICE_CLOSE>(pBars, pValues, n, nFirst, nEnd, 3,
-                              [shape, n](const CTAFirstLines& lines, size_t nSlot, bool bFull, double dSum) {
+                              [shape, n](const auto& lines, size_t nSlot, bool bFull, double dSum) {
                                   const double M = bFull ? dSum / n : TA_EMPTY_VALUE;
                                   lines.Set(nSlot, bFull ? shape.Band<BAND_CHANNEL>(0, M, 0.0) : TA_EMPTY_VALUE, M,
                                             bFull ? shape.Band<BAND_CHANNEL>(2, M, 0.0) : TA_EMPTY_VALUE, dSum);
