@@ -7,6 +7,14 @@
 #include <algorithm>
 #include <vector>
 
+// A chunk's sums go SUMS_AFTER places past its first price: half a page off
+// modulo a page, so that a sum's store never looks to the loads of the prices
+// after it as if it wrote them, which would stall each load.
+constexpr size_t SUMS_AFTER = RESUM_BARS + 256;
+// The bars of a stretch of sums whose lines are then written: short, so that
+// the sums of the next go on while the lines are worked out.
+constexpr int LINE_STRETCH = 64;
+
 // Walks bars [nFirst, nEnd) of a checked stretch, for one price kind. The
 // window holds the usable bars since the last unusable one, at most n; each
 // usable bar gives write(lines, nSlot, bFull, dSum), bFull once the window
@@ -26,11 +34,6 @@ void RunWindowSum(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, int
     int nRun = CountUsableBars(pBars, nFirst, n);
     double dSum = nRun > 0 ? pValues->ElementAt(nFirst - 1)->GetValue(nSumLine) : 0.0;
     const size_t nWindow = static_cast<size_t>(n);
-    // A chunk's sums go SUMS_AFTER places past its first price: half a page
-    // off modulo a page, so that a sum's store never looks to the loads of
-    // the prices after it as if it wrote them, which would stall each load.
-    constexpr size_t SUMS_AFTER = RESUM_BARS + 256;
-    constexpr int LINE_STRETCH = 64;
     std::vector<double> arPrice(nWindow + SUMS_AFTER + static_cast<size_t>(RESUM_BARS));
     for (int b = 0; b < nRun; ++b)
         arPrice[nWindow - static_cast<size_t>(nRun - b)] = CalcBarPriceAt(pBars, nFirst - nRun + b, KIND);
@@ -55,8 +58,7 @@ void RunWindowSum(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, int
         if (nUsable == nCount && nRun == n) {
             // The prices in vector registers, then by turns a stretch of sums,
             // one add a bar of a difference that does not wait for it, and
-            // that stretch's lines in vector registers: short stretches, so
-            // that the sums go on while the lines of the last are worked out.
+            // that stretch's lines in vector registers.
             SlotPrices<KIND>(bars, nSlot, nCount, pChunk);
             const CTAHeldLines held = values.HoldRun(nSlot, static_cast<size_t>(nCount));
             for (int j = 0; j < nCount;) {

@@ -382,8 +382,7 @@ void RunWeightedSums(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, 
         int nUsable = 0;
         for (int j = 0; j < nCount; ++j)
             nUsable += pDate[j] > 0;
-        for (int j = 0; j < nCount; ++j)
-            pChunk[j] = SlotPrice(bars, nSlot + static_cast<size_t>(j), KIND);
+        SlotPrices<KIND>(bars, nSlot, nCount, pChunk);
         if (nUsable == nCount && nRun == n) {
             int j = 0;
             if (IsResumBar(i)) {
