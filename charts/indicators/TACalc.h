@@ -22,9 +22,11 @@ int CountUsableBars(const CTABarSeries* pBars, int nEnd, int nLimit);
 // The end of a stretch that every bar and every record holds; -1 when the
 // stretch cannot be computed at all. Makes lines 0 to 3 of nFilled (bit k
 // for line k) below it: the lines the calculation's loops write, as they
-// find them made. A calculation that leaves a line empty leaves it out.
+// find them made. A calculation that leaves a line empty leaves it out; one
+// that writes every record from nWrittenFrom to the end gives it, and a line
+// made there is left for that loop to touch first.
 int ClipStretchEnd(const CTABarSeries* pBars, const CTAValueSeries* pValues, int nEnd,
-                   unsigned nFilled = CTAValueColumns::ALL_FIRST);
+                   unsigned nFilled = CTAValueColumns::ALL_FIRST, int nWrittenFrom = INT_MAX);
 
 // Price kinds: 0 close, 1 high, 2 low, 3 (H+L+C)/3, 4 (H+L+2C)/4, 5 (O+H+L+C)/4,
 // 7 volume, anything else 0.

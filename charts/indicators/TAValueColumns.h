@@ -106,8 +106,9 @@ struct CTAValueColumns {
     // ranges may overlap when from is these columns.
     void MoveFrom(size_t nTo, const CTAValueColumns& from, size_t nFrom, size_t nCount);
 
-    // Makes lines 0 to 3 of nFilled.
-    void MakeFirstLines(unsigned nFilled);
+    // Makes lines 0 to 3 of nFilled; a line made here is left as it comes in
+    // slots [nWrittenFrom, nWrittenTo), which the caller writes next.
+    void MakeFirstLines(unsigned nFilled, size_t nWrittenFrom = 0, size_t nWrittenTo = 0);
     // Lines 0 to 3 for the loops that write a block, NULL for a line not made:
     // a calculation makes the lines it fills before its loop (ClipStretchEnd
     // does), so that nothing here calls out. A call in the loop, even one
@@ -131,7 +132,7 @@ struct CTAValueColumns {
     unsigned char* m_pUsed;
 
 private:
-    double* MakeLine(UINT nLine);
+    double* MakeLine(UINT nLine, size_t nWrittenFrom = 0, size_t nWrittenTo = 0);
     void SetMissingFirstLines(size_t nSlot, double d0, double d1, double d2, double d3);
 
     std::unique_ptr<int[]> m_arDateTime;

@@ -19,8 +19,10 @@ constexpr int LINE_STRETCH = 64;
 // window holds the usable bars since the last unusable one, at most n; each
 // usable bar gives write(lines, nSlot, bFull, dSum), bFull once the window
 // holds n bars; lines are CTAFirstLines, or CTAHeldLines where the records
-// hold four lines already. The sum of the bar before the stretch is read back from line
-// nSumLine, and each sum is the same double a bar-by-bar walk makes.
+// hold four lines already. An unusable bar gives write(lines, nSlot, false,
+// TA_EMPTY_VALUE), its lines empty: every record of the stretch is written.
+// The sum of the bar before the stretch is read back from line nSumLine, and
+// each sum is the same double a bar-by-bar walk makes.
 //
 // The bars go in chunks that end where the sum is summed again (see
 // RESUM_BARS), their prices kept behind the window's last n prices, so that
@@ -81,6 +83,7 @@ void RunWindowSum(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, int
                 pChunk[j] = SlotPrice(bars, nSlot + static_cast<size_t>(j), KIND);
                 if (pDate[j] <= 0) {
                     nRun = 0;
+                    write(values, nSlot + static_cast<size_t>(j), false, TA_EMPTY_VALUE);
                     continue;
                 }
                 if (nRun == 0)
