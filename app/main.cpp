@@ -1,8 +1,7 @@
 #include "app/muApp.h"
 #include "platform/gdi/GuiApplication.h"
 #include "platform/kernel/CommandLine.h"
-
-#include <malloc.h>
+#include "platform/kernel/Heap.h"
 
 #include <string>
 #include <vector>
@@ -18,11 +17,7 @@ extern "C" const char* __lsan_default_suppressions()
 
 int main(int argc, char** argv)
 {
-    // Window images are megabytes each and are made again at each new size:
-    // mapped apart, a freed one goes back to the system at once instead of
-    // staying in the heap, where the allocator would otherwise move them
-    // after the first was freed.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    ZulSetHeapThresholds();
     ZulStartFontConfiguration();
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     CString commandLine;

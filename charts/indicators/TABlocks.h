@@ -64,12 +64,13 @@ public:
         }
     }
 
-    // f(block) for each block that holds slots below nEnd.
+    // f(block, nStart) for each block that holds slots below nEnd, nStart the
+    // index of its first slot.
     template <class F>
     void ForEachBlock(size_t nEnd, F f) const
     {
         for (size_t nBlock = 0; nBlock < m_arBlock.size() && StartOf(nBlock) < nEnd; ++nBlock)
-            f(*m_arBlock[nBlock]);
+            f(*m_arBlock[nBlock], StartOf(nBlock));
     }
 
     // Makes the blocks that hold slots [0, nSize); blocks are never freed.

@@ -191,12 +191,13 @@ int CountUsableBars(const CTABarSeries* pBars, int nEnd, int nLimit)
     return nCount;
 }
 
-int ClipStretchEnd(const CTABarSeries* pBars, const CTAValueSeries* pValues, int nEnd, unsigned nFilled)
+int ClipStretchEnd(const CTABarSeries* pBars, const CTAValueSeries* pValues, int nEnd, unsigned nFilled,
+                   int nWrittenFrom)
 {
     if (pBars == NULL || pValues == NULL || pBars->GetSize() == 0)
         return -1;
     const int nClipped = std::min({nEnd, pBars->GetSize(), pValues->GetSize()});
-    pValues->MakeFirstLines(nClipped, nFilled);
+    pValues->MakeFirstLines(nClipped, nFilled, nWrittenFrom);
     return nClipped;
 }
 
@@ -222,15 +223,18 @@ BOOL CalcSMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
         return FALSE;
     const int n = arParam[0];
     const UINT nKind = static_cast<UINT>(arParam[2]);
-    // Lines 2 and 3 stay empty: they are never made.
-    nEnd = ClipStretchEnd(pBars, pValues, nEnd, 0x3);
-    if (nEnd < 0 || n < 1)
+    if (n < 1)
         return FALSE;
     nFirst = std::max(nFirst, 0);
+    // Lines 2 and 3 stay empty: they are never made. The walk writes every
+    // record of the stretch, so lines 0 and 1 are first touched there.
+    nEnd = ClipStretchEnd(pBars, pValues, nEnd, 0x3, nFirst);
+    if (nEnd < 0)
+        return FALSE;
     const double dPeriod = n;
     WithPriceKind(nKind, [&](auto kind) {
         RunWindowSum<kind.value>(pBars, pValues, n, nFirst, nEnd, 1,
-                                 [dPeriod](const CTAFirstLines& lines, size_t nSlot, bool bFull, double dSum) {
+                                 [dPeriod](const auto& lines, size_t nSlot, bool bFull, double dSum) {
                                      lines.SetLeading(nSlot, bFull ? dSum / dPeriod : TA_EMPTY_VALUE, dSum);
                                  });
     });

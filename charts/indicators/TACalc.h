@@ -8,6 +8,7 @@
 #include "charts/indicators/TAValueSeries.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <type_traits>
 
@@ -21,9 +22,11 @@ int CountUsableBars(const CTABarSeries* pBars, int nEnd, int nLimit);
 // The end of a stretch that every bar and every record holds; -1 when the
 // stretch cannot be computed at all. Makes lines 0 to 3 of nFilled (bit k
 // for line k) below it: the lines the calculation's loops write, as they
-// find them made. A calculation that leaves a line empty leaves it out.
+// find them made. A calculation that leaves a line empty leaves it out; one
+// that writes every record from nWrittenFrom to the end gives it, and a line
+// made there is left for that loop to touch first.
 int ClipStretchEnd(const CTABarSeries* pBars, const CTAValueSeries* pValues, int nEnd,
-                   unsigned nFilled = CTAValueColumns::ALL_FIRST);
+                   unsigned nFilled = CTAValueColumns::ALL_FIRST, int nWrittenFrom = INT_MAX);
 
 // Price kinds: 0 close, 1 high, 2 low, 3 (H+L+C)/3, 4 (H+L+2C)/4, 5 (O+H+L+C)/4,
 // 7 volume, anything else 0.
@@ -125,6 +128,24 @@ inline bool IsUsableBarAt(const CTABarSeries* pBars, int nIndex)
 inline double SlotPrice(const CTABarColumns& bars, size_t nSlot, UINT nKind)
 {
     return BarPriceOf(CTAColumnBar{bars, nSlot}, nKind);
+}
+
+// SlotPrice of slots [nSlot, nSlot + nCount) into pPrice. A kind of one
+// field is priced in vector registers: its no-value mark, the lowest LONG,
+// picked out as a whole number.
+template <UINT KIND>
+inline void SlotPrices(const CTABarColumns& bars, size_t nSlot, int nCount, double* pPrice)
+{
+    if constexpr (KIND <= 2) {
+        constexpr CTABarColumns::Field FIELD =
+            KIND == 0 ? CTABarColumns::CLOSE : KIND == 1 ? CTABarColumns::HIGH : CTABarColumns::LOW;
+        const LONG* pField = bars.Column(FIELD) + nSlot;
+        for (int j = 0; j < nCount; ++j)
+            pPrice[j] = static_cast<double>(pField[j] & -static_cast<LONG>(pField[j] != INT_MIN));
+    } else {
+        for (int j = 0; j < nCount; ++j)
+            pPrice[j] = SlotPrice(bars, nSlot + static_cast<size_t>(j), KIND);
+    }
 }
 
 inline double CalcBarPriceAt(const CTABarSeries* pBars, int nIndex, UINT nKind)

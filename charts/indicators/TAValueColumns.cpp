@@ -23,23 +23,26 @@ CTAValueColumns::CTAValueColumns(size_t nCapacity)
     }
 }
 
-double* CTAValueColumns::MakeLine(UINT nLine)
+double* CTAValueColumns::MakeLine(UINT nLine, size_t nWrittenFrom, size_t nWrittenTo)
 {
     if (nLine >= m_arLine.size())
         m_arLine.resize(static_cast<size_t>(nLine) + 1);
     std::unique_ptr<double[]>& line = m_arLine[nLine];
     line = std::make_unique_for_overwrite<double[]>(m_nCapacity);
-    std::fill_n(line.get(), m_nCapacity, TA_EMPTY_VALUE);
+    nWrittenTo = std::min(nWrittenTo, m_nCapacity);
+    nWrittenFrom = std::min(nWrittenFrom, nWrittenTo);
+    std::fill_n(line.get(), nWrittenFrom, TA_EMPTY_VALUE);
+    std::fill(line.get() + nWrittenTo, line.get() + m_nCapacity, TA_EMPTY_VALUE);
     if (nLine < FIRST_LINES)
         m_apFirst[nLine] = line.get();
     return line.get();
 }
 
-void CTAValueColumns::MakeFirstLines(unsigned nFilled)
+void CTAValueColumns::MakeFirstLines(unsigned nFilled, size_t nWrittenFrom, size_t nWrittenTo)
 {
     for (UINT k = 0; k < FIRST_LINES; ++k)
-        if ((nFilled & (1u << k)) != 0)
-            LineToWrite(k);
+        if ((nFilled & (1u << k)) != 0 && Line(k) == NULL)
+            MakeLine(k, nWrittenFrom, nWrittenTo);
 }
 
 void CTAValueColumns::SetMissingFirstLines(size_t nSlot, double d0, double d1, double d2, double d3)

@@ -11,15 +11,12 @@
 #include <memory>
 #include <vector>
 
-// Lines 0 to 3 of value columns and their line counts as plain arrays, for
-// the loops that write every record of a block: copied into a local, the
-// pointers stay in registers.
-struct CTAFirstLines {
-    // What writing lines 0 to 3 leaves: the record has at least four lines.
+// Lines 0 to 3 of value columns as plain arrays, for records that hold four
+// lines already: a store is the value alone, so a loop of them has no branch
+// and runs in vector registers.
+struct CTAHeldLines {
     void Set(size_t nSlot, double d0, double d1, double d2, double d3) const
     {
-        if (pCount[nSlot] < 4)
-            pCount[nSlot] = 4;
         pLine0[nSlot] = d0;
         pLine1[nSlot] = d1;
         pLine2[nSlot] = d2;
@@ -32,18 +29,55 @@ struct CTAFirstLines {
     void SetLeading(size_t nSlot, Values... values) const
     {
         static_assert(sizeof...(Values) >= 1 && sizeof...(Values) <= 4);
-        if (pCount[nSlot] < 4)
-            pCount[nSlot] = 4;
         double* const arLine[4] = {pLine0, pLine1, pLine2, pLine3};
         UINT k = 0;
         ((arLine[k++][nSlot] = values), ...);
     }
 
-    UINT* pCount;
     double* pLine0;
     double* pLine1;
     double* pLine2;
     double* pLine3;
+};
+
+// The same with the records' line counts, for the loops that write every
+// record of a block: copied into a local, the pointers stay in registers.
+struct CTAFirstLines : CTAHeldLines {
+    // What writing lines 0 to 3 leaves: the record has at least four lines.
+    void Set(size_t nSlot, double d0, double d1, double d2, double d3) const
+    {
+        Hold(nSlot);
+        CTAHeldLines::Set(nSlot, d0, d1, d2, d3);
+    }
+    template <class... Values>
+    void SetLeading(size_t nSlot, Values... values) const
+    {
+        Hold(nSlot);
+        CTAHeldLines::SetLeading(nSlot, values...);
+    }
+
+    // Records [nSlot, nSlot + nCount) made to hold four lines, for the loops
+    // that then store the values alone. Counts that hold them already, as
+    // the preparation leaves them, are only read.
+    CTAHeldLines HoldRun(size_t nSlot, size_t nCount) const
+    {
+        UINT nShort = 0;
+        for (size_t j = nSlot; j < nSlot + nCount; ++j)
+            nShort += pCount[j] < 4;
+        if (nShort != 0)
+            for (size_t j = nSlot; j < nSlot + nCount; ++j)
+                Hold(j);
+        return *this;
+    }
+
+    UINT* pCount;
+
+private:
+    void Hold(size_t nSlot) const
+    {
+        if (pCount[nSlot] < 4)
+            pCount[nSlot] = 4;
+    }
 };
 
 struct CTAValueColumns {
@@ -72,13 +106,14 @@ struct CTAValueColumns {
     // ranges may overlap when from is these columns.
     void MoveFrom(size_t nTo, const CTAValueColumns& from, size_t nFrom, size_t nCount);
 
-    // Makes lines 0 to 3 of nFilled.
-    void MakeFirstLines(unsigned nFilled);
+    // Makes lines 0 to 3 of nFilled; a line made here is left as it comes in
+    // slots [nWrittenFrom, nWrittenTo), which the caller writes next.
+    void MakeFirstLines(unsigned nFilled, size_t nWrittenFrom = 0, size_t nWrittenTo = 0);
     // Lines 0 to 3 for the loops that write a block, NULL for a line not made:
     // a calculation makes the lines it fills before its loop (ClipStretchEnd
     // does), so that nothing here calls out. A call in the loop, even one
     // never taken, makes the compiler keep the loop's running state in memory.
-    CTAFirstLines FirstLines() const { return {m_pCount, Line(0), Line(1), Line(2), Line(3)}; }
+    CTAFirstLines FirstLines() const { return {{Line(0), Line(1), Line(2), Line(3)}, m_pCount}; }
     // Lines 0 to 3 of one record; a line is made only for a value.
     void SetFirstLines(size_t nSlot, double d0, double d1, double d2, double d3)
     {
@@ -97,7 +132,7 @@ struct CTAValueColumns {
     unsigned char* m_pUsed;
 
 private:
-    double* MakeLine(UINT nLine);
+    double* MakeLine(UINT nLine, size_t nWrittenFrom = 0, size_t nWrittenTo = 0);
     void SetMissingFirstLines(size_t nSlot, double d0, double d1, double d2, double d3);
 
     std::unique_ptr<int[]> m_arDateTime;

@@ -7,6 +7,7 @@
 #include "charts/indicators/TAValueRecord.h"
 
 #include <algorithm>
+#include <climits>
 
 class CTABarSeries;
 
@@ -57,11 +58,18 @@ public:
 
     // Makes lines 0 to 3 of nFilled (bit k for line k) for records below
     // nEnd, before a loop writes them: until then they read empty, and an
-    // indicator pays only for the lines it fills.
-    void MakeFirstLines(int nEnd, unsigned nFilled) const
+    // indicator pays only for the lines it fills. A loop that writes every
+    // record of [nWrittenFrom, nEnd) gives nWrittenFrom: a line made there is
+    // touched first by that loop, not emptied before it.
+    void MakeFirstLines(int nEnd, unsigned nFilled, int nWrittenFrom = INT_MAX) const
     {
-        m_blocks.ForEachBlock(static_cast<size_t>(std::max(nEnd, 0)),
-            [nFilled](CTAValueColumns& columns) { columns.MakeFirstLines(nFilled); });
+        const size_t nTo = static_cast<size_t>(std::max(nEnd, 0));
+        const size_t nFrom = static_cast<size_t>(std::clamp(nWrittenFrom, 0, std::max(nEnd, 0)));
+        m_blocks.ForEachBlock(nTo, [=](CTAValueColumns& columns, size_t nStart) {
+            const size_t nBlockEnd = nStart + columns.m_nCapacity;
+            columns.MakeFirstLines(nFilled, std::clamp(nFrom, nStart, nBlockEnd) - nStart,
+                                   std::clamp(nTo, nStart, nBlockEnd) - nStart);
+        });
     }
 
     // Makes the records of bars [nFirst, nEnd) match the bars with empty lines

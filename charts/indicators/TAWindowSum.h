@@ -7,11 +7,22 @@
 #include <algorithm>
 #include <vector>
 
+// A chunk's sums go SUMS_AFTER places past its first price: half a page off
+// modulo a page, so that a sum's store never looks to the loads of the prices
+// after it as if it wrote them, which would stall each load.
+constexpr size_t SUMS_AFTER = RESUM_BARS + 256;
+// The bars of a stretch of sums whose lines are then written: short, so that
+// the sums of the next go on while the lines are worked out.
+constexpr int LINE_STRETCH = 64;
+
 // Walks bars [nFirst, nEnd) of a checked stretch, for one price kind. The
 // window holds the usable bars since the last unusable one, at most n; each
 // usable bar gives write(lines, nSlot, bFull, dSum), bFull once the window
-// holds n bars. The sum of the bar before the stretch is read back from line
-// nSumLine, and each sum is the same double a bar-by-bar walk makes.
+// holds n bars; lines are CTAFirstLines, or CTAHeldLines where the records
+// hold four lines already. An unusable bar gives write(lines, nSlot, false,
+// TA_EMPTY_VALUE), its lines empty: every record of the stretch is written.
+// The sum of the bar before the stretch is read back from line nSumLine, and
+// each sum is the same double a bar-by-bar walk makes.
 //
 // The bars go in chunks that end where the sum is summed again (see
 // RESUM_BARS), their prices kept behind the window's last n prices, so that
@@ -25,10 +36,11 @@ void RunWindowSum(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, int
     int nRun = CountUsableBars(pBars, nFirst, n);
     double dSum = nRun > 0 ? pValues->ElementAt(nFirst - 1)->GetValue(nSumLine) : 0.0;
     const size_t nWindow = static_cast<size_t>(n);
-    std::vector<double> arPrice(nWindow + static_cast<size_t>(std::clamp(nEnd - nFirst, 0, RESUM_BARS)));
+    std::vector<double> arPrice(nWindow + SUMS_AFTER + static_cast<size_t>(RESUM_BARS));
     for (int b = 0; b < nRun; ++b)
         arPrice[nWindow - static_cast<size_t>(nRun - b)] = CalcBarPriceAt(pBars, nFirst - nRun + b, KIND);
     double* pChunk = arPrice.data() + nWindow;
+    double* pSum = pChunk + SUMS_AFTER;
     // The window ending at price j, summed directly, oldest first.
     const auto resum = [&](int j) {
         double dResum = 0.0;
@@ -46,24 +58,32 @@ void RunWindowSum(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, int
         for (int j = 0; j < nCount; ++j)
             nUsable += pDate[j] > 0;
         if (nUsable == nCount && nRun == n) {
-            int j = 0;
-            if (IsResumBar(i)) {
-                pChunk[0] = SlotPrice(bars, nSlot, KIND);
-                dSum = resum(0);
-                write(values, nSlot, true, dSum);
-                j = 1;
-            }
-            for (; j < nCount; ++j) {
-                const double dPrice = SlotPrice(bars, nSlot + static_cast<size_t>(j), KIND);
-                pChunk[j] = dPrice;
-                dSum = dPrice + (dSum - pChunk[j - n]);
-                write(values, nSlot + static_cast<size_t>(j), true, dSum);
+            // The prices in vector registers, then by turns a stretch of sums,
+            // one add a bar of a difference that does not wait for it, and
+            // that stretch's lines in vector registers.
+            SlotPrices<KIND>(bars, nSlot, nCount, pChunk);
+            const CTAHeldLines held = values.HoldRun(nSlot, static_cast<size_t>(nCount));
+            for (int j = 0; j < nCount;) {
+                const int nFrom = j;
+                const int nTo = std::min(nCount, j + LINE_STRETCH);
+                if (j == 0 && IsResumBar(i)) {
+                    dSum = resum(0);
+                    pSum[0] = dSum;
+                    j = 1;
+                }
+                for (; j < nTo; ++j) {
+                    dSum = dSum + (pChunk[j] - pChunk[j - n]);
+                    pSum[j] = dSum;
+                }
+                for (int k = nFrom; k < nTo; ++k)
+                    write(held, nSlot + static_cast<size_t>(k), true, pSum[k]);
             }
         } else {
             for (int j = 0; j < nCount; ++j) {
                 pChunk[j] = SlotPrice(bars, nSlot + static_cast<size_t>(j), KIND);
                 if (pDate[j] <= 0) {
                     nRun = 0;
+                    write(values, nSlot + static_cast<size_t>(j), false, TA_EMPTY_VALUE);
                     continue;
                 }
                 if (nRun == 0)
@@ -73,7 +93,7 @@ void RunWindowSum(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, int
                 else if (IsResumBar(i + j))
                     dSum = resum(j);
                 else
-                    dSum = pChunk[j] + (dSum - pChunk[j - n]);
+                    dSum = dSum + (pChunk[j] - pChunk[j - n]);
                 nRun = std::min(nRun + 1, n);
                 write(values, nSlot + static_cast<size_t>(j), nRun == n, dSum);
             }

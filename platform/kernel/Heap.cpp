@@ -13,6 +13,10 @@ namespace {
 
 char s_processHeap;
 
+// Past the largest block of a series' column, below a window image.
+constexpr int MAPPED_FROM = 256 * 1024;
+constexpr int KEPT_FREE = 64 * 1024 * 1024;
+
 } // namespace
 
 HANDLE GetProcessHeap()
@@ -34,4 +38,11 @@ SIZE_T HeapCompact(HANDLE hHeap, DWORD)
 #endif
     SetLastError(NO_ERROR);
     return 0;
+}
+
+void ZulSetHeapThresholds()
+{
+    // Setting either turns off the allocator's own moving of both.
+    mallopt(M_MMAP_THRESHOLD, MAPPED_FROM);
+    mallopt(M_TRIM_THRESHOLD, KEPT_FREE);
 }

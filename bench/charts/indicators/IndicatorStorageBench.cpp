@@ -6,6 +6,8 @@
 #include "charts/TAObj.h"
 #include "charts/indicators/TAIndicator.h"
 
+#include "bench/HeapAtStart.h"
+
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 

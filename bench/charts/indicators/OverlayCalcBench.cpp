@@ -4,6 +4,8 @@
 // once, outside the timing.
 #include "charts/indicators/families/OverlayCalc.h"
 
+#include "bench/HeapAtStart.h"
+
 #include "SeriesCache.h"
 
 #include <benchmark/benchmark.h>
@@ -268,6 +270,21 @@ void BM_SMAFromNothing(benchmark::State& state)
     PerBar(state);
 }
 
+// Its floor: TA-Lib's average into a buffer made for it, which the average
+// is the first to write.
+void BM_TALibSMAFromNothing(benchmark::State& state)
+{
+    const std::vector<double>& in = SeriesOf(static_cast<int>(state.range(0))).flat;
+    const int n = static_cast<int>(in.size());
+    int nBegin = 0, nCount = 0;
+    for (auto _ : state) {
+        const std::unique_ptr<double[]> out = std::make_unique_for_overwrite<double[]>(in.size());
+        benchmark::DoNotOptimize(TA_SMA(0, n - 1, in.data(), PERIOD, &nBegin, &nCount, out.get()));
+        benchmark::ClobberMemory();
+    }
+    PerBar(state);
+}
+
 // The floor of the preparation: the same bytes a bar (a used mark, a line
 // count, four empty lines, the bar's date and time) written to flat arrays.
 void BM_FloorPrepareValues(benchmark::State& state)
@@ -335,6 +352,7 @@ BENCHMARK(BM_CalcSMA)->Apply(Sizes);
 BENCHMARK(BM_FloorSMA)->Apply(Sizes);
 BENCHMARK(BM_TALibSMA)->Apply(Sizes);
 BENCHMARK(BM_SMAFromNothing)->Apply(Sizes);
+BENCHMARK(BM_TALibSMAFromNothing)->Apply(Sizes);
 BENCHMARK(BM_CalcEMA)->Apply(Sizes);
 BENCHMARK(BM_TALibEMA)->Apply(Sizes);
 BENCHMARK(BM_CalcWMA)->Apply(Sizes);

@@ -38,15 +38,16 @@ private:
 };
 
 // Bounds shared by the overlays: FALSE when there is nothing to compute. The
-// lines of nFilled are made, the others stay empty.
+// lines of nFilled are made, the others stay empty; bWritesAll for a walk
+// that writes every record of the stretch, which then touches them first.
 BOOL PrepareStretch(CTABarSeries* pBars, CTAValueSeries* pValues, int nPeriod, int& nFirst, int& nEnd,
-                    unsigned nFilled = CTAValueColumns::ALL_FIRST)
+                    unsigned nFilled = CTAValueColumns::ALL_FIRST, bool bWritesAll = false)
 {
-    nEnd = ClipStretchEnd(pBars, pValues, nEnd, nFilled);
-    if (nEnd < 0 || nPeriod < 1)
+    if (nPeriod < 1)
         return FALSE;
     nFirst = std::max(nFirst, 0);
-    return TRUE;
+    nEnd = ClipStretchEnd(pBars, pValues, nEnd, nFilled, bWritesAll ? nFirst : INT_MAX);
+    return nEnd >= 0;
 }
 
 // Walks bars [nFirst, nEnd) block by block. A usable bar gives the state
@@ -168,7 +169,7 @@ void RunChannelOneBand(CTABarSeries* pBars, CTAValueSeries* pValues, const BandS
                        int nEnd)
 {
     RunWindowSum<PRICE_CLOSE>(pBars, pValues, n, nFirst, nEnd, 3,
-                              [shape, n](const CTAFirstLines& lines, size_t nSlot, bool bFull, double dSum) {
+                              [shape, n](const auto& lines, size_t nSlot, bool bFull, double dSum) {
                                   const double M = bFull ? dSum / n : TA_EMPTY_VALUE;
                                   lines.Set(nSlot, bFull ? shape.Band<BAND_CHANNEL>(0, M, 0.0) : TA_EMPTY_VALUE, M,
                                             bFull ? shape.Band<BAND_CHANNEL>(2, M, 0.0) : TA_EMPTY_VALUE, dSum);
@@ -346,7 +347,8 @@ BOOL CalcBands(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, i
 // weight n; both sums carry on from lines 1 and 2 of the bar before, the same
 // doubles. The bars go in chunks that end where the sums are summed again, so
 // a chunk of usable bars behind a full window runs with no branch a bar, its
-// prices kept behind the window's last n as in RunWindowSum.
+// prices kept behind the window's last n as in RunWindowSum. Every record of
+// the stretch is written, an unusable bar's lines empty.
 template <UINT KIND>
 void RunWeightedSums(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, int nFirst, int nEnd)
 {
@@ -382,8 +384,7 @@ void RunWeightedSums(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, 
         int nUsable = 0;
         for (int j = 0; j < nCount; ++j)
             nUsable += pDate[j] > 0;
-        for (int j = 0; j < nCount; ++j)
-            pChunk[j] = SlotPrice(bars, nSlot + static_cast<size_t>(j), KIND);
+        SlotPrices<KIND>(bars, nSlot, nCount, pChunk);
         if (nUsable == nCount && nRun == n) {
             int j = 0;
             if (IsResumBar(i)) {
@@ -402,6 +403,7 @@ void RunWeightedSums(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, 
                 const size_t nAt = nSlot + static_cast<size_t>(j);
                 if (pDate[j] <= 0) {
                     nRun = 0;
+                    lines.SetLeading(nAt, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE);
                     continue;
                 }
                 const int nBefore = nRun;
@@ -487,7 +489,7 @@ BOOL CalcWMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
     if (arParam.GetSize() < 3)
         return FALSE;
     const int n = arParam[0];
-    if (!PrepareStretch(pBars, pValues, n, nFirst, nEnd, 0x7))
+    if (!PrepareStretch(pBars, pValues, n, nFirst, nEnd, 0x7, true))
         return FALSE;
     WithPriceKind(static_cast<UINT>(arParam[2]),
                   [&](auto kind) { RunWeightedSums<kind.value>(pBars, pValues, n, nFirst, nEnd); });

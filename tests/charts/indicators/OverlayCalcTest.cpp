@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -299,6 +300,45 @@ TEST(OverlayCalcTest, AMillionBarsWithGapsStayOnTheDirectSums)
         }
         for (UINT line = 0; line < 7; ++line)
             ASSERT_EQ(Line(stretched, line), Line(whole, line)) << "line " << line;
+    }
+}
+
+// The simple and the weighted average make their lines as they write them:
+// across blocks of every size, a record outside the stretch computed or of an
+// undated bar reads empty, and one inside holds what one pass over the whole
+// series gives.
+TEST(OverlayCalcTest, AveragesOfAFreshSeriesLeaveWhatTheyDoNotComputeEmpty)
+{
+    const int nBars = 3000;
+    std::vector<LONG> closes;
+    for (int i = 0; i < nBars; ++i)
+        closes.push_back(5000 + (i * 37) % 101);
+    CTABarSeries bars;
+    FillCloses(bars, closes);
+    const int nGap = 800;
+    bars.GetAt(nGap)->SetDate(0);
+    for (int nKind : {0, 2}) {
+        SCOPED_TRACE(nKind);
+        CArray<int, int> params;
+        Params(params, {20, nKind, 0});
+        CTAValueSeries whole;
+        PrepareAll(bars, whole);
+        ASSERT_TRUE(CalcMA(&bars, &whole, params, nBars, 0, nBars));
+        for (const auto& [nFirst, nEnd] : {std::pair{0, 2500}, std::pair{700, 2999}, std::pair{300, 301}}) {
+            SCOPED_TRACE(nFirst);
+            CTAValueSeries fresh;
+            PrepareAll(bars, fresh);
+            ASSERT_TRUE(CalcMA(&bars, &fresh, params, nBars, nFirst, nEnd));
+            for (UINT nLine = 0; nLine < 4; ++nLine) {
+                const std::vector<double> got = Line(fresh, nLine), want = Line(whole, nLine);
+                for (int i = 0; i < nBars; ++i) {
+                    const bool bEmpty = i < nFirst || i >= nEnd || i == nGap;
+                    if (bEmpty || nFirst == 0) {
+                        ASSERT_EQ(got[i], bEmpty ? E : want[i]) << "line " << nLine << " bar " << i;
+                    }
+                }
+            }
+        }
     }
 }
 
