@@ -6,7 +6,10 @@
 // end of the road: by then every pane has redrawn its changed cells. The
 // floor hands each record straight to that window, past the hub and panes.
 // Counters: p50_ms and p99_ms (tick put in to the record's last redraw),
-// main_cores (CPU time of the main thread over the run's wall time),
+// main_cores (CPU time of the main thread over the run's wall time) and
+// main_cores_offered (the same over the time the ticks were put in, or to
+// the last record if later: ticks of symbols no pane shows never come, and
+// the run waits out their time),
 // delivered and undelivered (ticks whose record arrived, or not), records
 // (how many the hub told of) and main_us_per_record,
 // offered_per_s (the rate the market thread achieved), backlog_s (how long
@@ -63,6 +66,7 @@ struct CRoadEnd {
     std::vector<double> m_latencies;
     LONGLONG m_nDelivered = 0;
     LONGLONG m_nRecords = 0;
+    Clock::time_point m_lastRecord;
 
     void OnRecord(const ZNSymbolNotify* pNotify)
     {
@@ -75,6 +79,7 @@ struct CRoadEnd {
         const size_t nUpTo = static_cast<size_t>(std::clamp<LONGLONG>(nRunTicks, 0,
             static_cast<LONGLONG>(m_ticksOf[s].size())));
         const Clock::time_point now = Clock::now();
+        m_lastRecord = now;
         for (size_t n = m_delivered[s]; n < nUpTo; ++n) {
             const size_t nTick = static_cast<size_t>(m_ticksOf[s][n]);
             m_latencies.push_back(std::chrono::duration<double, std::milli>(now - m_sent[nTick]).count());
@@ -187,6 +192,7 @@ public:
         m_end.m_latencies.reserve(static_cast<size_t>(nTicks));
         m_end.m_nDelivered = 0;
         m_end.m_nRecords = 0;
+        m_end.m_lastRecord = Clock::time_point();
         m_end.m_base = m_totals;
         m_end.m_delivered.assign(m_codes.size(), 0);
         for (LONGLONG i = 0; i < nTicks; ++i)
@@ -239,6 +245,9 @@ public:
             state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
         }
         state.counters["main_cores"] = dWall > 0 ? dMainCpu / dWall : 0;
+        const double dToLast = std::chrono::duration<double>(m_end.m_lastRecord - start).count();
+        const double dOffered = std::max(dOffering, dToLast);
+        state.counters["main_cores_offered"] = dOffered > 0 ? dMainCpu / dOffered : 0;
         state.counters["delivered"] = static_cast<double>(m_end.m_nDelivered);
         // Ticks merge into fewer records while the main thread is behind, so
         // its time per record is the measure of the road's own cost.

@@ -191,6 +191,8 @@ TEST(OrderTest, ConvertedTimesAreTheLocalTimesOfTheZone)
         {20261101, 23000},
         // Minutes and seconds beyond their range carry over.
         {20261230, 96000}, {20261230, 95960},
+        // An order's date between its times, as a row is read.
+        {20261229, 0}, {20261229, 93015}, {20261229, 0}, {20261229, 101500}, {20261229, 93016}, {20261229, 0},
     };
     for (const char* pszZone : {"Asia/Taipei", "America/New_York", "", "Asia/Taipei"}) {
         SCOPED_TRACE(pszZone);
