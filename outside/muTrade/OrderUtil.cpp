@@ -390,6 +390,11 @@ CTimeMs COrderUtil::ConvertTimeMS(int nDate, int nTime, int nMillis)
 {
     if (nDate <= 0)
         return CTimeMs();
+    // Through ConvertTime's kept hours; what it cannot convert, the calendar's
+    // own conversion answers as before.
+    const time_t t = nDate / 10000 >= 1900 ? ConvertTime(nDate, nTime) : 0;
+    if (t != 0)
+        return CTimeMs(t, nMillis);
     return CTimeMs(nDate / 10000, nDate / 100 % 100, nDate % 100, nTime / 10000, nTime / 100 % 100, nTime % 100,
         nMillis);
 }
