@@ -21,16 +21,20 @@ inline bool StartSimMarketHub(CWnd& parent, CStockMgr& hub)
         && hub.Create(&parent, ZUL_IDW_STOCKMGR) && hub.Init();
 }
 
-// The same hub over a program folder of its own, made from the mkdtemp
-// template pszFolder, and set as the program's hub.
-inline bool StartSimMarketHubAtNewHome(char* pszFolder, CWnd& parent, CStockMgr& hub)
+// The same hub over the program folder pszFolder, set as the program's hub.
+inline bool StartSimMarketHubAtHome(const char* pszFolder, CWnd& parent, CStockMgr& hub)
 {
-    if (mkdtemp(pszFolder) == nullptr)
-        return false;
     setenv("ZUL_HOME", pszFolder, 1);
     GetAppPaths()->Init(NULL);
     if (!StartSimMarketHub(parent, hub))
         return false;
     g_pStockMgr = &hub;
     return true;
+}
+
+// The same over a program folder of its own, made from the mkdtemp template
+// pszFolder.
+inline bool StartSimMarketHubAtNewHome(char* pszFolder, CWnd& parent, CStockMgr& hub)
+{
+    return mkdtemp(pszFolder) != nullptr && StartSimMarketHubAtHome(pszFolder, parent, hub);
 }

@@ -1,9 +1,10 @@
 // 委託查詢 over the brokerage test service on loopback, at the day's order
 // counts a desk meets (100, 1,000 and 10,000 orders): an answer taken into
 // the virtual list with its first page painted, beside the floor of the
-// same page painted over an empty list; a sort of the held orders by a
-// header's column with the page painted again; and a reported order merged
-// into the held answer, beside the floor of the filter's refill alone.
+// same page painted over an empty list; a sort of the held orders by each
+// of the columns a desk sorts by, with the page painted again, beside the
+// same floor; and a reported order merged into the held answer, beside the
+// floor of the filter's refill alone.
 #include "bench/PumpPending.h"
 #include "bench/trade/TradeBenchSession.h"
 #include "outside/ZKProxy2/ZKPOrderRecordRead.h"
@@ -166,17 +167,23 @@ void BM_OrderListEmptyPageFloor(benchmark::State& state)
 }
 BENCHMARK(BM_OrderListEmptyPageFloor)->Unit(benchmark::kMillisecond);
 
-// The held orders sorted by the price column's header, and the page
-// painted in the new order.
-void BM_OrderListSortByPrice(benchmark::State& state)
+// The held orders sorted by a header's column (the first argument), and
+// the page painted in the new order: the price at each day's size, and the
+// other columns a desk sorts by at 10,000.
+void BM_OrderListSortBy(benchmark::State& state)
 {
     CQueryOrderFixture* pFixture = CQueryOrderFixture::Get(state);
-    const int nOrders = static_cast<int>(state.range(0));
+    const int nOrders = static_cast<int>(state.range(1));
     if (pFixture == nullptr || !pFixture->Take(nOrders))
         return;
     CMutReportCtrl* pReport = pFixture->m_pView->GetReport();
     pReport->UpdateWindow();
-    const CRect rc = pReport->GetColumns()->Find(RAVQO_PRICE)->GetRect();
+    const auto* pColumn = pReport->GetColumns()->Find(static_cast<int>(state.range(0)));
+    if (pColumn == nullptr) {
+        state.SkipWithError("the column is not shown");
+        return;
+    }
+    const CRect rc = pColumn->GetRect();
     const LPARAM point = MAKELPARAM(rc.CenterPoint().x, pReport->GetHeaderRect().CenterPoint().y);
     pReport->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, point);
     pReport->SendMessage(WM_LBUTTONUP, 0, point);
@@ -191,7 +198,17 @@ void BM_OrderListSortByPrice(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * nOrders);
 }
-BENCHMARK(BM_OrderListSortByPrice)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrderListSortBy)
+    ->ArgNames({"column", "orders"})
+    ->Args({RAVQO_PRICE, 100})
+    ->Args({RAVQO_PRICE, 1000})
+    ->Args({RAVQO_PRICE, 10000})
+    ->Args({RAVQO_ORDERNO, 10000})
+    ->Args({RAVQO_SYMBOL, 10000})
+    ->Args({RAVQO_QTY, 10000})
+    ->Args({RAVQO_MATCHED, 10000})
+    ->Args({RAVQO_TIME, 10000})
+    ->Unit(benchmark::kMillisecond);
 
 // A reported change of one order merged into the held answer: the list
 // from the top, sorted again and painted.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -239,19 +240,31 @@ time_t COrderUtil::ConvertTime(int nDate, int nTime)
     const int nMinute = nTime / 100 % 100;
     const int nSecond = nTime % 100;
     // mktime reads the time zone anew at every call; an order list converts
-    // many times of the same hours, so each thread keeps the start of the
-    // hour it converted last, with the zone it was converted in. Zones
-    // change their offset on the hour.
-    thread_local long long s_nHourKey = -1;
-    thread_local time_t s_hourStart = 0;
+    // many times of the same hours, so each thread keeps the starts of the
+    // hours it converted last, with the zone they were converted in. A row
+    // converts its date (hour 0) between its times, so one hour is not
+    // enough. Zones change their offset on the hour.
+    struct CHourStart {
+        long long nKey = -1;
+        time_t start = 0;
+    };
+    thread_local CHourStart s_hours[4];
+    thread_local size_t s_nNext = 0;
     thread_local std::string s_strZone;
     // An empty TZ is UTC, an unset one the system's zone.
     const char* pszTZ = getenv("TZ");
     const std::string strZone = pszTZ != NULL ? std::string("=") + pszTZ : std::string();
+    if (s_strZone != strZone) {
+        for (CHourStart& hour : s_hours)
+            hour.nKey = -1;
+        s_strZone = strZone;
+    }
     const bool bPlain = nHour >= 0 && nHour < 24 && nMinute >= 0 && nMinute < 60 && nSecond >= 0 && nSecond < 60;
     const long long nHourKey = static_cast<long long>(nDate) * 100 + nHour;
-    if (bPlain && nHourKey == s_nHourKey && s_strZone == strZone)
-        return s_hourStart + nMinute * 60 + nSecond;
+    for (const CHourStart& hour : s_hours) {
+        if (bPlain && hour.nKey == nHourKey)
+            return hour.start + nMinute * 60 + nSecond;
+    }
     struct tm tmLocal {};
     tmLocal.tm_year = nDate / 10000 - 1900;
     tmLocal.tm_mon = nDate / 100 % 100 - 1;
@@ -265,9 +278,8 @@ time_t COrderUtil::ConvertTime(int nDate, int nTime)
         return 0;
     if (!bPlain)
         return t;
-    s_nHourKey = nHourKey;
-    s_hourStart = t;
-    s_strZone = strZone;
+    s_hours[s_nNext] = {nHourKey, t};
+    s_nNext = (s_nNext + 1) % std::size(s_hours);
     return t + nMinute * 60 + nSecond;
 }
 
@@ -378,6 +390,11 @@ CTimeMs COrderUtil::ConvertTimeMS(int nDate, int nTime, int nMillis)
 {
     if (nDate <= 0)
         return CTimeMs();
+    // Through ConvertTime's kept hours; what it cannot convert, the calendar's
+    // own conversion answers as before.
+    const time_t t = nDate / 10000 >= 1900 ? ConvertTime(nDate, nTime) : 0;
+    if (t != 0)
+        return CTimeMs(t, nMillis);
     return CTimeMs(nDate / 10000, nDate / 100 % 100, nDate % 100, nTime / 10000, nTime / 100 % 100, nTime % 100,
         nMillis);
 }

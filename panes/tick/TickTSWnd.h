@@ -79,6 +79,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     void OnTicksAdded(BOOL bUnused);
+    // At the end, the shown rows moved up over the deals added since
+    // nOldLast and the new ones painted; FALSE, nothing done, when the rows
+    // would not simply move (too many, a page of another size, a deal
+    // without a valid time among them).
+    BOOL ScrollInNewRows(const SCROLLINFO& siOld, int nOldLast);
     // 1 symbol change, 2 font size, 3 data, 4 size, 5 refresh.
     void UpdateScrollBar(int nReason);
     BOOL RecalcColumnWidths(BOOL bTitles, BOOL bValues);

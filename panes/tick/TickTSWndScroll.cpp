@@ -1,5 +1,6 @@
 #include "panes/tick/TickTSWnd.h"
 
+#include "app/QuoteFieldUtil.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/ModeData.h"
 
@@ -107,8 +108,10 @@ void CTickTSWnd::OnTicksAdded(BOOL)
             RecalcColumnWidths(TRUE, TRUE);
             Invalidate(TRUE);
         } else if (bAtEnd) {
+            const std::vector<int> widths = m_anColumnWidth;
             GrowColumnWidths(nOldLast + 1, m_nLastTick);
-            Invalidate(TRUE);
+            if (widths != m_anColumnWidth || !ScrollInNewRows(si, nOldLast))
+                Invalidate(TRUE);
         }
         return;
     }
@@ -119,6 +122,30 @@ void CTickTSWnd::OnTicksAdded(BOOL)
     }
     RecalcColumnWidths(TRUE, TRUE);
     Invalidate(TRUE);
+}
+
+BOOL CTickTSWnd::ScrollInNewRows(const SCROLLINFO& siOld, int nOldLast)
+{
+    const int nAdded = m_nLastTick - nOldLast;
+    const int nPage = static_cast<int>(siOld.nPage);
+    if (nAdded <= 0 || nAdded >= nPage - 1 || GetRowsPerPage() != nPage || m_nRowHeight <= 0)
+        return FALSE;
+    // A deal without a valid time takes no row, so the rows would not move
+    // by one a deal.
+    for (int i = std::max(siOld.nPos, 0); i <= m_nLastTick; ++i) {
+        if (!IsValidDaySeconds(GetTickField(i, MU_FIELD_TIME)))
+            return FALSE;
+    }
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    const int h = m_nRowHeight;
+    const CRect rcBand(m_rcList.left, m_rcList.top, m_rcList.right, m_rcList.top + nPage * h);
+    ScrollWindow(0, -nAdded * h, &rcClient, &rcBand);
+    // The strip the move uncovered is painted now, not again at the next paint.
+    const CRect rcStrip(rcBand.left, rcBand.bottom - nAdded * h, rcBand.right, rcBand.bottom);
+    PaintNow(rcStrip);
+    ValidateRect(&rcStrip);
+    return TRUE;
 }
 
 void CTickTSWnd::OnVScroll(UINT nSBCode, UINT, CScrollBar*)

@@ -646,13 +646,26 @@ int ScrollWindowEx(HWND hWnd, int dx, int dy, const RECT* prcScroll, const RECT*
         if (image != nullptr && !target.isEmpty()) {
             // Pixels are moved by hand: a DC open on the window holds the
             // image's one painter, and a second one would be refused.
-            QImage copy = image->copy(QRect(origin + scroll.topLeft(), scroll.size()));
-            QPoint from = origin + scroll.topLeft() + QPoint(dx, dy);
-            for (const QRect& rect : target.translated(origin)) {
-                for (int y = rect.top(); y <= rect.bottom(); ++y) {
-                    const QRgb* src = reinterpret_cast<const QRgb*>(copy.constScanLine(y - from.y())) + (rect.left() - from.x());
-                    QRgb* dst = reinterpret_cast<QRgb*>(image->scanLine(y)) + rect.left();
-                    std::memcpy(dst, src, static_cast<size_t>(rect.width()) * sizeof(QRgb));
+            if (dx == 0 && target.rectCount() == 1) {
+                // A list's rows moved up or down: row by row in place, each
+                // read before the move writes over it.
+                const QRect rect = target.boundingRect().translated(origin);
+                const size_t nBytes = static_cast<size_t>(rect.width()) * sizeof(QRgb);
+                const int nStep = dy < 0 ? 1 : -1;
+                const int nEnd = (dy < 0 ? rect.bottom() : rect.top()) + nStep;
+                for (int y = dy < 0 ? rect.top() : rect.bottom(); y != nEnd; y += nStep)
+                    std::memmove(reinterpret_cast<QRgb*>(image->scanLine(y)) + rect.left(),
+                        reinterpret_cast<const QRgb*>(image->constScanLine(y - dy)) + rect.left(), nBytes);
+            } else {
+                const QRect moving = scroll & clip;
+                QImage copy = image->copy(QRect(origin + moving.topLeft(), moving.size()));
+                QPoint from = origin + moving.topLeft() + QPoint(dx, dy);
+                for (const QRect& rect : target.translated(origin)) {
+                    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                        const QRgb* src = reinterpret_cast<const QRgb*>(copy.constScanLine(y - from.y())) + (rect.left() - from.x());
+                        QRgb* dst = reinterpret_cast<QRgb*>(image->scanLine(y)) + rect.left();
+                        std::memcpy(dst, src, static_cast<size_t>(rect.width()) * sizeof(QRgb));
+                    }
                 }
             }
             top = record->TopLevel()->m_hwnd;

@@ -2,7 +2,10 @@
 // pane (row update, flash, bar rectangle) against ten cell redraws of the
 // quote grid; a full paint of an 800 x 600 pane against the GDI table
 // scene; a header click over a hundred members against the field reads of
-// its rows (time, last, change, change %, and the two shares).
+// its rows (time, last, change, change %, and the two shares); and a full
+// refresh of a sector of 1,800 members (the base index's day start or
+// trade: every row reloaded, the summary recalculated, the pane painted)
+// against the same reads of its rows and the GDI table scene.
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockKeyMoneyFlow.h"
@@ -19,6 +22,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 
 namespace {
 
@@ -34,8 +39,11 @@ struct CSectorFixture : CBenchPaneHost {
         m_pSector = OpenBenchSectorPane(&m_parent, 800, 600);
         zultest::UseOneMoneyFlowGroup(100);
         m_pHundred = OpenBenchSectorPane(&m_parent, 800, 600);
-        m_bReady = m_pSector != nullptr && m_pHundred != nullptr && m_pSector->GetSectorCount() == 7
-            && m_pHundred->GetSectorCount() == 100;
+        zultest::UseOneMoneyFlowGroup(kMarketMembers);
+        m_pMarket = OpenBenchSectorPane(&m_parent, 800, 600);
+        m_bReady = m_pSector != nullptr && m_pHundred != nullptr && m_pMarket != nullptr
+            && m_pSector->GetSectorCount() == 7 && m_pHundred->GetSectorCount() == 100
+            && m_pMarket->GetSectorCount() == kMarketMembers && m_pMarket->GetBaseIndexKey(0) != nullptr;
     }
     // Kept to the end of the process: the window system is gone before
     // static destructors would run.
@@ -48,10 +56,27 @@ struct CSectorFixture : CBenchPaneHost {
         return nullptr;
     }
 
+    // A whole market's listed shares in one sector.
+    static const int kMarketMembers = 1800;
+
     BOOL m_bReady = FALSE;
     CBenchSectorPane* m_pSector = nullptr;
     CBenchSectorPane* m_pHundred = nullptr;
+    CBenchSectorPane* m_pMarket = nullptr;
 };
+
+// The six fields the grid shows of each of nRows rows, read as text.
+void ReadRowFields(CBenchSectorPane* pPane, int nRows)
+{
+    CString strText;
+    const int fields[] = {MU_FIELD_TIME, MU_FIELD_LAST, MU_FIELD_CHANGE, MU_FIELD_CHANGEPCT, MU_FIELD_VOLUMESHARE,
+        MU_FIELD_PREVVOLUMESHARE};
+    for (int nRow = 0; nRow < nRows; ++nRow) {
+        CStockKey* pKey = pPane->GetRowStockKey(nRow);
+        for (int nField : fields)
+            benchmark::DoNotOptimize(pKey->GetFieldString(nField, strText, 0));
+    }
+}
 
 void BM_SectorMemberTrade(benchmark::State& state)
 {
@@ -129,18 +154,48 @@ void BM_HundredRowReadsFloor(benchmark::State& state)
     CSectorFixture* pFixture = CSectorFixture::Get(state);
     if (pFixture == nullptr)
         return;
-    CBenchSectorPane* pPane = pFixture->m_pHundred;
-    CString strText;
-    const int fields[] = {MU_FIELD_TIME, MU_FIELD_LAST, MU_FIELD_CHANGE, MU_FIELD_CHANGEPCT, MU_FIELD_VOLUMESHARE,
-        MU_FIELD_PREVVOLUMESHARE};
-    for (auto _ : state) {
-        for (int nRow = 0; nRow < 100; ++nRow) {
-            CStockKey* pKey = pPane->GetRowStockKey(nRow);
-            for (int nField : fields)
-                benchmark::DoNotOptimize(pKey->GetFieldString(nField, strText, 0));
-        }
-    }
+    for (auto _ : state)
+        ReadRowFields(pFixture->m_pHundred, 100);
 }
 BENCHMARK(BM_HundredRowReadsFloor)->Unit(benchmark::kMicrosecond);
+
+// The argument is the base index's record: its day start or a trade.
+void BM_SectorFullRefreshOverTheMarket(benchmark::State& state)
+{
+    CSectorFixture* pFixture = CSectorFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    CBenchSectorPane* pPane = pFixture->m_pMarket;
+    CStockKey* pBase = pPane->GetBaseIndexKey(0);
+    CString strBase;
+    pBase->GetID(strBase, 0);
+    ZNSymbolNotify record = zultest::TradeRecord(strBase, pBase->GetField(MU_FIELD_LAST) / std::max(pBase->GetScale() / 100, 1));
+    const int nKind = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        pPane->SendMessage(WM_ZUL_QUOTEDATA, static_cast<WPARAM>(nKind), reinterpret_cast<LPARAM>(&record));
+        pPane->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    }
+    state.counters["members"] = pPane->GetSectorCount();
+}
+BENCHMARK(BM_SectorFullRefreshOverTheMarket)
+    ->ArgName("kind")
+    ->Arg(ZNS_SymbolDayStart)
+    ->Arg(ZNS_SymbolTick)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_MarketRowReadsAndTableFloor(benchmark::State& state)
+{
+    CSectorFixture* pFixture = CSectorFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    CClientDC dc(&pFixture->m_pMarket->GetGrid());
+    scenes::CQuoteTable table;
+    scenes::CQuoteTableTools tools(dc.GetSafeHdc());
+    for (auto _ : state) {
+        ReadRowFields(pFixture->m_pMarket, CSectorFixture::kMarketMembers);
+        scenes::DrawTableWithDrawText(dc.GetSafeHdc(), tools, table);
+    }
+}
+BENCHMARK(BM_MarketRowReadsAndTableFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,7 @@
-// The time-and-sales lists and the bid/ask table under load: one new deal at
-// the end of 10,000 (30 rows shown) from its notification to the painted
-// row, a page down over 100,000 deals, the row of a deal among 200,000
+// The time-and-sales lists and the bid/ask table under load: at a whole day
+// of 100,000 deals (30 rows shown), one new deal at the end from its
+// notification to the painted row, the shown rows painted again, the thumb
+// dragged to the first deal and a page down; the row of a deal among 200,000
 // entries of a Hong Kong symbol's list 52, and one book change of the
 // bid/ask table reloaded and drawn with bars; each beside its floor of plain
 // DrawText (or std::lower_bound) on the same texts (or times).
@@ -10,6 +11,7 @@
 // trade as it would.
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
+#include "outside/muUI/FlatScrollbar.h"
 #include "panes/ModeData.h"
 #include "panes/tick/RUVBaseWnd.h"
 #include "panes/tick/TickBATableWnd.h"
@@ -22,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -30,6 +33,8 @@ namespace {
 
 const int kWidth = 420;
 const int kShownRows = 30;
+// A day of 2330.TW.
+const int kDayDeals = 100000;
 
 // The base list over nRows rows of the day's trades repeated.
 class CRepeatedRUV : public RUVBaseWnd {
@@ -139,7 +144,7 @@ void DrawPlainRows(CTickChildWnd* pWnd, int nFirstTrade, int nRows)
     pDC->SelectObject(pOld);
 }
 
-// One deal more at the end of 10,000, the view at the end: the notification,
+// One deal more at the end of a day's 100,000, the view at the end: the notification,
 // the rows moved up and the new row painted (the base list), or the list
 // invalidated and painted again (the older one).
 // A list over nRows rows of the day's trades; NULL, the run skipped, without one.
@@ -161,7 +166,7 @@ TList* OpenRepeated(benchmark::State& state, int nRows)
 template <class TList>
 void RunNewDeals(benchmark::State& state, BOOL bPaint)
 {
-    TList* pList = OpenRepeated<TList>(state, 10000);
+    TList* pList = OpenRepeated<TList>(state, kDayDeals);
     if (pList == nullptr)
         return;
     ZNSymbolNotify record = TickRecord("2330.TW", MU_TICKLIST_TRADES);
@@ -185,7 +190,7 @@ BENCHMARK(BM_NewDealAtTheEnd)->ArgName("older")->Arg(0)->Arg(1)->Unit(benchmark:
 
 void BM_NewDealFloor(benchmark::State& state)
 {
-    CRepeatedRUV* pList = OpenRepeated<CRepeatedRUV>(state, 10000);
+    CRepeatedRUV* pList = OpenRepeated<CRepeatedRUV>(state, kDayDeals);
     if (pList == nullptr)
         return;
     for (auto _ : state)
@@ -193,10 +198,81 @@ void BM_NewDealFloor(benchmark::State& state)
 }
 BENCHMARK(BM_NewDealFloor)->Unit(benchmark::kMicrosecond);
 
+// The shown rows painted again over the day, the view at the end: the
+// whole list invalidated and painted (the floor is BM_PageFloor).
+template <class TList>
+void RunRepaint(benchmark::State& state)
+{
+    TList* pList = OpenRepeated<TList>(state, kDayDeals);
+    if (pList == nullptr)
+        return;
+    for (auto _ : state)
+        pList->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+void BM_RepaintTheShownRows(benchmark::State& state)
+{
+    if (state.range(0) == 0)
+        RunRepaint<CRepeatedRUV>(state);
+    else
+        RunRepaint<CRepeatedTS>(state);
+}
+BENCHMARK(BM_RepaintTheShownRows)->ArgName("older")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The list's thumb pressed at nFromY, moved to nToY and let go, as a mouse
+// would drag it.
+void DragThumb(CFlatScrollbar* pBar, int nFromY, int nToY)
+{
+    CRect rc;
+    pBar->GetClientRect(&rc);
+    const int x = rc.CenterPoint().x;
+    pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, nFromY));
+    pBar->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, nToY));
+    pBar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(x, nToY));
+}
+
+// From the newest deal of the day to the first: the thumb dragged from the
+// bottom to the top and the rows painted; only that drag is timed, the
+// drag back to the end is not (the floor is BM_PageFloor).
+template <class TList>
+void RunScrollToFirst(benchmark::State& state)
+{
+    TList* pList = OpenRepeated<TList>(state, kDayDeals);
+    if (pList == nullptr)
+        return;
+    CFlatScrollbar* pBar = pList->GetScrollBar();
+    CRect rc;
+    pBar->GetClientRect(&rc);
+    // Just inside each end's arrow, where the thumb stands at that end.
+    const int nNearTop = rc.Width() + 2;
+    const int nNearBottom = rc.Height() - rc.Width() - 3;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        DragThumb(pBar, nNearBottom, 0);
+        pList->UpdateWindow();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (pBar->GetScrollPos() != 0) {
+            state.SkipWithError("the thumb did not reach the first deal");
+            break;
+        }
+        DragThumb(pBar, nNearTop, rc.Height());
+        pList->UpdateWindow();
+    }
+}
+
+void BM_ScrollToTheFirstDeal(benchmark::State& state)
+{
+    if (state.range(0) == 0)
+        RunScrollToFirst<CRepeatedRUV>(state);
+    else
+        RunScrollToFirst<CRepeatedTS>(state);
+}
+BENCHMARK(BM_ScrollToTheFirstDeal)->ArgName("older")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 // Page down over 100,000 deals, away from both ends: 30 rows painted.
 void BM_PageDown(benchmark::State& state)
 {
-    CRepeatedRUV* pList = OpenRepeated<CRepeatedRUV>(state, 100000);
+    CRepeatedRUV* pList = OpenRepeated<CRepeatedRUV>(state, kDayDeals);
     if (pList == nullptr)
         return;
     UINT nKey = VK_PRIOR;
@@ -213,7 +289,7 @@ BENCHMARK(BM_PageDown)->Unit(benchmark::kMicrosecond);
 
 void BM_PageFloor(benchmark::State& state)
 {
-    CRepeatedRUV* pList = OpenRepeated<CRepeatedRUV>(state, 100000);
+    CRepeatedRUV* pList = OpenRepeated<CRepeatedRUV>(state, kDayDeals);
     if (pList == nullptr)
         return;
     for (auto _ : state)

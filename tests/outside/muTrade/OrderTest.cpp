@@ -165,7 +165,7 @@ TEST(OrderTest, CopiesLeaveTheServiceInformationBehind)
 
 // A date and hhmmss time is the local time mktime gives, in whichever zone
 // the process is in, however the times before it ran; one across a change
-// of the offset too.
+// of the offset too. To the millisecond it is the calendar's own time.
 TEST(OrderTest, ConvertedTimesAreTheLocalTimesOfTheZone)
 {
     const char* pszOld = getenv("TZ");
@@ -191,6 +191,8 @@ TEST(OrderTest, ConvertedTimesAreTheLocalTimesOfTheZone)
         {20261101, 23000},
         // Minutes and seconds beyond their range carry over.
         {20261230, 96000}, {20261230, 95960},
+        // An order's date between its times, as a row is read.
+        {20261229, 0}, {20261229, 93015}, {20261229, 0}, {20261229, 101500}, {20261229, 93016}, {20261229, 0},
     };
     for (const char* pszZone : {"Asia/Taipei", "America/New_York", "", "Asia/Taipei"}) {
         SCOPED_TRACE(pszZone);
@@ -200,6 +202,12 @@ TEST(OrderTest, ConvertedTimesAreTheLocalTimesOfTheZone)
             for (const auto& t : times) {
                 SCOPED_TRACE(t.nDate * 1000000LL + t.nTime);
                 EXPECT_EQ(COrderUtil::ConvertTime(t.nDate, t.nTime), expected(t.nDate, t.nTime));
+                const CTimeMs calendar(t.nDate / 10000, t.nDate / 100 % 100, t.nDate % 100, t.nTime / 10000,
+                    t.nTime / 100 % 100, t.nTime % 100, 250);
+                const CTimeMs converted = COrderUtil::ConvertTimeMS(t.nDate, t.nTime, 250);
+                EXPECT_EQ(converted.GetTime().GetTime(), calendar.GetTime().GetTime());
+                EXPECT_EQ(converted.GetFileTime().dwLowDateTime, calendar.GetFileTime().dwLowDateTime);
+                EXPECT_EQ(converted.GetFileTime().dwHighDateTime, calendar.GetFileTime().dwHighDateTime);
             }
         }
     }

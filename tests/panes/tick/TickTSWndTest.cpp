@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 class TickTSWndTest : public CTickQuoteBoardDesktop {
@@ -21,6 +23,19 @@ protected:
         return si;
     }
     static void Key(CTickTSWnd* pList, UINT nKey) { pList->SendMessage(WM_KEYDOWN, nKey, 0); }
+    // What the list's window shows.
+    static std::vector<COLORREF> Pixels(CTickTSWnd* pList)
+    {
+        CRect rc;
+        pList->GetClientRect(&rc);
+        CClientDC dc(pList);
+        std::vector<COLORREF> pixels;
+        pixels.reserve(static_cast<size_t>(rc.Width()) * static_cast<size_t>(rc.Height()));
+        for (int y = 0; y < rc.Height(); ++y)
+            for (int x = 0; x < rc.Width(); ++x)
+                pixels.push_back(dc.GetPixel(x, y));
+        return pixels;
+    }
 };
 
 } // namespace
@@ -165,6 +180,31 @@ TEST_F(TickTSWndTest, ListsTheDaysDealsAndFollowsTheEnd)
     EXPECT_EQ(Info(pList).nPos, 0);
     pList->SyncToDeal(si.nMax);
     EXPECT_EQ(Info(pList).nPos, si.nMax - static_cast<int>(si.nPage) + 1);
+}
+
+// At the end a few new deals move the shown rows up and paint only theirs:
+// the list looks as it does painted whole.
+TEST_F(TickTSWndTest, NewDealsAtTheEndShowAsAWholePaint)
+{
+    CTickTSWnd* pList = OpenList("2330.TW");
+    ASSERT_NE(pList, nullptr);
+    pList->UpdateWindow();
+    const int nRows = pList->GetRowsPerPage();
+    ASSERT_GT(nRows, 3);
+    int nMoved = 0;
+    for (int nStep = 0; nStep < 40 && nMoved < 3; ++nStep) {
+        const int nBefore = pList->GetTickCount();
+        ZNSimAdvance(2000);
+        Deliver();
+        const int nAdded = pList->GetTickCount() - nBefore;
+        pList->UpdateWindow();
+        const std::vector<COLORREF> shown = Pixels(pList);
+        pList->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+        EXPECT_TRUE(shown == Pixels(pList)) << nAdded << " deals at step " << nStep;
+        EXPECT_EQ(Info(pList).nPos, pList->GetTickCount() - nRows);
+        nMoved += nAdded > 0 && nAdded < nRows - 1 ? 1 : 0;
+    }
+    EXPECT_EQ(nMoved, 3) << "steps of a few deals";
 }
 
 TEST_F(TickTSWndTest, AnIndexListsTimeIndexAndVolumes)

@@ -257,6 +257,48 @@ TEST_F(PaintTest, ScrollWindowExMovesPixelsAndInvalidatesTheStrip)
     EXPECT_EQ(ZulWindowPixel(m_top, 5, 29), kWhite);
 }
 
+// Moved down, inside a clip, or sideways: each pixel lands where it would
+// have from a copy of the window.
+TEST_F(PaintTest, ScrolledPixelsLandWhereACopyPutsThem)
+{
+    auto paint = [this] {
+        HDC hdc = GetDC(m_top);
+        for (int y = 0; y < 100; y += 10) {
+            HBRUSH brush = CreateSolidBrush(RGB(y, 255 - y, y / 2));
+            RECT row = {0, y, 200, y + 10};
+            FillRect(hdc, &row, brush);
+            DeleteObject(brush);
+        }
+        ReleaseDC(m_top, hdc);
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x)
+                pixels.push_back(ZulWindowPixel(m_top, x, y));
+        return pixels;
+    };
+    struct Case {
+        int dx;
+        int dy;
+        RECT clip;
+    };
+    const Case cases[] = {{0, 20, {0, 0, 200, 100}}, {0, -30, {0, 10, 200, 90}}, {0, 10, {0, 20, 200, 70}},
+        {15, 0, {0, 0, 200, 100}}, {-5, 10, {10, 10, 150, 80}}};
+    for (const Case& c : cases) {
+        const std::vector<COLORREF> before = paint();
+        ScrollWindowEx(m_top, c.dx, c.dy, nullptr, &c.clip, nullptr, nullptr, 0);
+        for (int y = c.clip.top; y < c.clip.bottom; ++y) {
+            for (int x = c.clip.left; x < c.clip.right; ++x) {
+                const int fromX = x - c.dx;
+                const int fromY = y - c.dy;
+                if (fromX < c.clip.left || fromX >= c.clip.right || fromY < c.clip.top || fromY >= c.clip.bottom)
+                    continue;
+                ASSERT_EQ(ZulWindowPixel(m_top, x, y), before[static_cast<size_t>(fromY * 200 + fromX)])
+                    << c.dx << "," << c.dy << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(PaintTest, ScrollChildrenMovesThem)
 {
     HWND child = Child(0, {10, 10, 30, 30}, m_top);
