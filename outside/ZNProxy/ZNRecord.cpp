@@ -53,7 +53,10 @@ int ZNSymbolTypeOf(const CSimInstrument& instrument)
     case SIM_KIND_OPTION: return ZN_SYMTYPE_OPTION;
     case SIM_KIND_FX: return ZN_SYMTYPE_FX;
     case SIM_KIND_MONEY: return ZN_SYMTYPE_MONEY;
-    default: return instrument.m_strExchange == "HKEX" ? ZN_SYMTYPE_HKSTOCK : ZN_SYMTYPE_STOCK;
+    default:
+        if (instrument.m_strBoard == "emerging")
+            return ZN_SYMTYPE_EMG;
+        return instrument.m_strExchange == "HKEX" ? ZN_SYMTYPE_HKSTOCK : ZN_SYMTYPE_STOCK;
     }
 }
 

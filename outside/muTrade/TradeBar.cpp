@@ -51,6 +51,7 @@ BOOL CTradeBar::ChangeTrade(int nTradeType, LPCTSTR lpszTSID)
     if (nTradeType < 0 || nTradeType > MUT_TRADE_TYPE_MAX)
         return FALSE;
     m_nTradeType = nTradeType;
+    m_dlg.SetEmerging(nTradeType == MUT_TRADE_TYPE_EMERGE);
     if (lpszTSID != NULL) {
         m_strTSID = lpszTSID;
         for (CTradeBarCtxBase* pPage : {static_cast<CTradeBarCtxBase*>(&m_dlg), static_cast<CTradeBarCtxBase*>(&m_dlgHK),

@@ -20,6 +20,8 @@ class CXTPPropExchange;
 #define MUT_TRADE_TYPE_MAX 7
 #define MUT_TRADE_TYPE_FUTOPT 1
 #define MUT_TRADE_TYPE_HK 6
+// Emerging stocks: the securities page, its orders of market kind 5.
+#define MUT_TRADE_TYPE_EMERGE 5
 #define MUT_TRADEBAR_ID 0x5E00
 #define MUT_TRADEBAR_INDICATOR_HEIGHT 20
 // ChangeTrade's kind that takes the bar back to the kind it starts at.

@@ -22,7 +22,6 @@ const UINT kQuoteNotice = 0x464;
 const UINT_PTR kQuoteTimer = 1;
 const UINT kQuoteMs = 1000;
 const int kStockAccount = 1;
-const int kSymbolInfoSize = 93;
 const int kSharesPerLot = 1000;
 const int kOddLots = 1;
 const UINT kAccountMissing = 46106;
@@ -32,6 +31,10 @@ const UINT kNoVolume = 46108;
 const UINT kCashText = 46109;
 const UINT kSendText = 46103;
 const UINT kAddText = 46104;
+const UINT kNotEmerging = 46110;
+const UINT kEmergingText = 46111;
+const int kEmergingDeal = 5;
+const int kEmergingTradeType = 9;
 // The exchange suffix of the Taiwan market's stock codes: a user types 2330.
 const char kStockSuffix[] = ".TW";
 
@@ -42,8 +45,10 @@ struct Choice {
 
 // Board lots, odd lots, after-hours.
 const Choice kTradeTypes[] = {{37145, 0}, {37148, 1}, {37147, 2}};
-// Limit and market.
+const Choice kEmergingTradeTypes[] = {{kEmergingText, kEmergingTradeType}};
+// Limit and market; emerging stocks trade at a limit only.
 const Choice kPriceTypes[] = {{38082, 0}, {37199, 4}};
+const Choice kLimitOnly[] = {{38082, 0}};
 const Choice kOrderTypes[] = {{kCashText, MUT_OT_CASH}, {48001, MUT_OT_MARGIN}, {48002, MUT_OT_SHORT}};
 
 void AddChoice(CWnd* pCombo, const CString& strText, int nValue)
@@ -76,9 +81,10 @@ void CTradeBarStock::SetupOTSelection(int nCreditType, int nSelect)
 {
     m_nCreditType = nCreditType;
     m_anOrderTypes.assign(1, MUT_OT_CASH);
-    if (nCreditType & MUT_CREDIT_MARGIN)
+    // Emerging stocks trade for cash only.
+    if ((nCreditType & MUT_CREDIT_MARGIN) && !m_bEmerging)
         m_anOrderTypes.push_back(MUT_OT_MARGIN);
-    if (nCreditType & MUT_CREDIT_SHORT)
+    if ((nCreditType & MUT_CREDIT_SHORT) && !m_bEmerging)
         m_anOrderTypes.push_back(MUT_OT_SHORT);
     bool bOffered = std::find(m_anOrderTypes.begin(), m_anOrderTypes.end(), nSelect) != m_anOrderTypes.end();
     m_nSelected = bOffered ? nSelect : m_anOrderTypes.front();
@@ -111,16 +117,40 @@ BOOL CTradeBarStock::OnInitDialog()
     return TRUE;
 }
 
+void CTradeBarStock::SetEmerging(BOOL bEmerging)
+{
+    if (bEmerging == m_bEmerging)
+        return;
+    m_bEmerging = bEmerging;
+    m_nTradeType = bEmerging ? kEmergingTradeType : 0;
+    if (m_hWnd != NULL)
+        FillChoices();
+}
+
+int CTradeBarStock::GetDealType() const
+{
+    return m_bEmerging ? kEmergingDeal : 0;
+}
+
 void CTradeBarStock::FillChoices()
 {
     CWnd* pTradeTypes = GetDlgItem(MUT_STOCKPAGE_TRADETYPE);
     CWnd* pPriceTypes = GetDlgItem(MUT_STOCKPAGE_PRICETYPE);
     if (pTradeTypes == NULL || pPriceTypes == NULL)
         return;
-    for (const Choice& choice : kTradeTypes)
-        AddChoice(pTradeTypes, CStrUtil::LoadResourceString(choice.nText), choice.nValue);
-    for (const Choice& choice : kPriceTypes)
-        AddChoice(pPriceTypes, CStrUtil::LoadResourceString(choice.nText), choice.nValue);
+    pTradeTypes->SendMessage(CB_RESETCONTENT);
+    pPriceTypes->SendMessage(CB_RESETCONTENT);
+    if (m_bEmerging) {
+        for (const Choice& choice : kEmergingTradeTypes)
+            AddChoice(pTradeTypes, CStrUtil::LoadResourceString(choice.nText), choice.nValue);
+        for (const Choice& choice : kLimitOnly)
+            AddChoice(pPriceTypes, CStrUtil::LoadResourceString(choice.nText), choice.nValue);
+    } else {
+        for (const Choice& choice : kTradeTypes)
+            AddChoice(pTradeTypes, CStrUtil::LoadResourceString(choice.nText), choice.nValue);
+        for (const Choice& choice : kPriceTypes)
+            AddChoice(pPriceTypes, CStrUtil::LoadResourceString(choice.nText), choice.nValue);
+    }
     SelectByData(pTradeTypes, static_cast<DWORD_PTR>(m_nTradeType));
     SelectByData(pPriceTypes, 0);
     ShowOrderTypes();
@@ -234,7 +264,7 @@ BOOL CTradeBarStock::LoadOrder(const COrder& order)
     if (order.GetPrice() > 0)
         strPrice.Format("%g", order.GetPrice());
     SetItemText(MUT_STOCKPAGE_PRICE, strPrice);
-    const int nUnit = order.GetTradeType() == kOddLots ? 1 : kSharesPerLot;
+    const int nUnit = order.GetTradeType() == kOddLots || m_bEmerging ? 1 : kSharesPerLot;
     CString strLots;
     strLots.Format("%d", order.GetQuantity() > 0 ? order.GetQuantity() / nUnit : 1);
     SetItemText(MUT_STOCKPAGE_LOTS, strLots);
@@ -245,7 +275,7 @@ BOOL CTradeBarStock::LoadOrder(const COrder& order)
 CString CTradeBarStock::SymbolText()
 {
     const CString strTyped = ItemText(MUT_STOCKPAGE_SYMBOL);
-    if (GetDealType() != 0 || strTyped.IsEmpty() || strTyped.Find('.') >= 0 || ZNGetTradeSymbolInfo2(strTyped, NULL, 0))
+    if ((GetDealType() != 0 && !m_bEmerging) || strTyped.IsEmpty() || strTyped.Find('.') >= 0 || ZNGetTradeSymbolInfo2(strTyped, NULL, 0))
         return strTyped;
     const CString strCode = strTyped + kStockSuffix;
     if (!ZNGetTradeSymbolInfo2(strCode, NULL, 0))
@@ -257,10 +287,11 @@ CString CTradeBarStock::SymbolText()
 BOOL CTradeBarStock::BuildOrder(COrder& order)
 {
     const CString strSymbol = SymbolText();
-    char info[kSymbolInfoSize] = {};
-    if (strSymbol.IsEmpty() || !ZNGetTradeSymbolInfo2(strSymbol, info, sizeof(info))) {
+    ZNSymbolInfo info = {};
+    const BOOL bKnown = !strSymbol.IsEmpty() && ZNGetTradeSymbolInfo2(strSymbol, &info, sizeof(info));
+    if (!bKnown || (m_bEmerging && info.m_nType != MU_TYPE_EMG)) {
         CString strText;
-        strText.Format(CStrUtil::LoadResourceString(kNoSuchSymbol), static_cast<LPCTSTR>(strSymbol));
+        strText.Format(CStrUtil::LoadResourceString(bKnown ? kNotEmerging : kNoSuchSymbol), static_cast<LPCTSTR>(strSymbol));
         ShowMessage(this, strText);
         return FALSE;
     }
@@ -277,7 +308,8 @@ BOOL CTradeBarStock::BuildOrder(COrder& order)
     }
     const long nLots = strtol(ItemText(MUT_STOCKPAGE_LOTS), NULL, 10);
     const int nTradeType = static_cast<int>(SelectedData(GetDlgItem(MUT_STOCKPAGE_TRADETYPE), 0));
-    const int nUnit = nTradeType == kOddLots ? 1 : kSharesPerLot;
+    // Emerging stocks count shares.
+    const int nUnit = nTradeType == kOddLots || m_bEmerging ? 1 : kSharesPerLot;
     if (nLots <= 0 || nLots > INT_MAX / nUnit) {
         ShowMessage(this, CStrUtil::LoadResourceString(kNoVolume));
         return FALSE;

@@ -56,6 +56,11 @@ public:
     void SetTradeType(int nTradeType);
     int GetTradeType() const { return m_nTradeType; }
 
+    // The emerging-stock page: orders of market kind 5 and trade type 9,
+    // in shares at a limit, for the emerging board's symbols only.
+    void SetEmerging(BOOL bEmerging);
+    BOOL IsEmerging() const { return m_bEmerging; }
+    int GetDealType() const override;
     BOOL LoadOrder(const COrder& order) override;
     BOOL SyncAccount() override;
     // A new login starts on the buy side: the last user's sell is not the
@@ -101,6 +106,7 @@ private:
     std::vector<int> m_anOrderTypes {MUT_OT_CASH};
     int m_nSelected = MUT_OT_CASH;
     int m_nTradeType = 0;
+    BOOL m_bEmerging = FALSE;
     CString m_strWatched;
     COrder m_sendOrder;
     // The price takes the symbol's tick decimals, the quantity whole

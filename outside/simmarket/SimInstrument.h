@@ -61,6 +61,8 @@ public:
     CString m_strIndustry;
     // The sub type the quote server gives a money-market symbol.
     int m_nSubType = 0;
+    // A share's board within its exchange ("emerging"; empty: the main one).
+    CString m_strBoard;
 
     // Futures and options: the index they follow, contract month (yyyymm),
     // last trading day, multiplier and annual basis.

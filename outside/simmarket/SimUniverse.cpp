@@ -123,6 +123,7 @@ BOOL ReadInstrument(CReader& reader, const Json::Value& item, CSimInstrument& ou
     out.m_strRank = Text(item["rank"]);
     out.m_strIndustry = Text(item["industry"]);
     out.m_nSubType = item.get("sub", 0).asInt();
+    out.m_strBoard = Text(item["board"]);
     if (!ReadScenario(reader, item["scenario"], out))
         return FALSE;
     if (out.m_nKind != SIM_KIND_BREADTH && out.m_nBase <= 0)

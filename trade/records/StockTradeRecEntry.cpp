@@ -241,7 +241,8 @@ void CStockTradeRec::AddForeignOrderCells(
     AddItem(new CMutRecItemCheck(bChecked, ""));
     AddItem(Buttons(pButtons));
     AddItem(AccountChoice(order, kStockAccountKind));
-    AddItem(Fixed(Text(CStrUtil::LoadResourceString(37199))));
+    // The emerging basket converts between shares and the symbol's lots.
+    AddItem(new CMutRecItemComboTT(static_cast<DWORD>(order.m_nTradeType)));
     AddItem(Fixed(Text(CStrUtil::LoadResourceString(48000))));
     AddItem(Side(order, FALSE));
     AddItem(new CReportRecordItemProdID(order.FormatSymbolString(1), ""));

@@ -154,7 +154,12 @@ CMutRecItemComboTT::CMutRecItemComboTT(DWORD dwValue) : CMutRecItemCombo(dwValue
 
 CString CMutRecItemComboTT::GetCaption(CXTPReportColumn* pColumn)
 {
-    UINT nID = m_dwValue == 0 ? 37145 : m_dwValue == 2 ? 37147 : m_dwValue == 1 ? 38082 : m_dwValue == 11 ? 38080 : 0;
+    UINT nID = m_dwValue == 0 ? 37145
+        : m_dwValue == 2      ? 37147
+        : m_dwValue == 1      ? 38082
+        : m_dwValue == 9      ? 37199
+        : m_dwValue == 11     ? 38080
+                              : 0;
     return CaptionOf(pColumn, nID);
 }
 

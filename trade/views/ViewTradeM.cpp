@@ -470,12 +470,17 @@ void CViewTradeM::ShowAccountColumn(LPCTSTR pszTSID)
 
 void CViewTradeM::OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected)
 {
+    TakeTradeConn(pszTSID, bConnected, FALSE);
+}
+
+void CViewTradeM::TakeTradeConn(LPCTSTR pszTSID, BOOL bConnected, BOOL bSpread)
+{
     for (UINT nID : {BASKET_LOAD_ID, BASKET_SAVE_ID})
         if (CWnd* pButton = GetDlgItem(nID))
             pButton->EnableWindow(bConnected);
     if (!bConnected && m_hWnd != nullptr) {
         RemoveAllRows();
-        FitColumns(-1, 10);
+        FitColumns(-1, 10, bSpread);
         m_wndReport.Populate();
     }
     ShowAccountColumn(pszTSID);
@@ -589,10 +594,10 @@ void CViewTradeM::SetKeepOrders(BOOL bKeep)
         CheckDlgButton(BASKET_KEEPORDER_ID, bKeep ? BST_CHECKED : BST_UNCHECKED);
 }
 
-void CViewTradeM::FitColumns(int nPreferred, int nMinimum)
+void CViewTradeM::FitColumns(int nPreferred, int nMinimum, BOOL bSpread)
 {
     if (m_wndReport.GetSafeHwnd() != nullptr)
-        m_wndReport.AdjustColumnWidths(FALSE, std::make_pair(nPreferred, nMinimum));
+        m_wndReport.AdjustColumnWidths(bSpread, std::make_pair(nPreferred, nMinimum));
 }
 
 BOOL CViewTradeM::UpdateQuoteFor(LPCTSTR pszSymbol)
@@ -714,14 +719,7 @@ void CViewTradeM::OnTradeTypeChanged(CXTPReportRecord* pRecord, COrder& order)
     if (pTypeCell == nullptr)
         return;
     const int nNew = static_cast<int>(pTypeCell->GetValue());
-    const int nOld = order.m_nTradeType;
-    if (nNew != nOld) {
-        if (nOld == kShareTradeType && (nNew == 0 || nNew == kFixedPriceTradeType))
-            order.m_nQty = std::min(order.m_nQty, kMostLotsFromShares) * kSharesPerLot;
-        else if ((nOld == 0 || nOld == kFixedPriceTradeType) && nNew == kShareTradeType)
-            order.m_nQty /= kSharesPerLot;
-    }
-    order.m_nTradeType = nNew;
+    ConvertTradeTypeQuantity(order, nNew, kSharesPerLot);
     if (auto* pQuantity = dynamic_cast<CMutRecItemComboSpin*>(pRecord->GetItem(BASKET_COL_QUANTITY)))
         pQuantity->SetNumber(order.m_nQty / GetQuantityUnit(order));
     if (auto* pOrderType = dynamic_cast<CMutRecItemCombo*>(pRecord->GetItem(BASKET_COL_ORDERTYPE))) {
@@ -741,6 +739,20 @@ void CViewTradeM::OnTradeTypeChanged(CXTPReportRecord* pRecord, COrder& order)
     }
     order.m_dPrice = order.m_nPriceType != 0 || !pPrice->IsComboEditable() ? 0 : FitPrice(order);
     pPrice->SetNumber(order.m_dPrice);
+}
+
+BOOL CViewTradeM::IsLotTradeType(int nTradeType)
+{
+    return nTradeType == 0 || nTradeType == kFixedPriceTradeType;
+}
+
+void CViewTradeM::ConvertTradeTypeQuantity(COrder& order, int nNew, int nUnit)
+{
+    if (IsLotTradeType(nNew) && !IsLotTradeType(order.m_nTradeType))
+        order.m_nQty = std::min(order.m_nQty, kMostLotsFromShares) * nUnit;
+    else if (!IsLotTradeType(nNew) && IsLotTradeType(order.m_nTradeType))
+        order.m_nQty /= nUnit;
+    order.m_nTradeType = nNew;
 }
 
 void CViewTradeM::OnQuantityEdited(CXTPReportRecord* pRecord, COrder& order)

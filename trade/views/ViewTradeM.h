@@ -198,6 +198,13 @@ public:
     // and the cell its volume again.
     BOOL TakeWholeQuantity(CXTPReportRecord* pRecord, int nItem, COrder& order, int nUnit);
 
+    // Board lots and fixed-price lots (trade types 0 and 2) count lots.
+    static BOOL IsLotTradeType(int nTradeType);
+    // The order takes trade type nNew, its quantity keeping the number
+    // shown: from a type counting shares to one counting lots of nUnit
+    // shares at most 499 lots, back again divided by nUnit.
+    static void ConvertTradeTypeQuantity(COrder& order, int nNew, int nUnit);
+
     // Shares for trade type 1 or market kind 4, else lots of 1000.
     static int GetQuantityUnit(const COrder& order);
 
@@ -245,7 +252,11 @@ protected:
     // the order takes it when it is of the kind the row offers.
     void ChooseRowAccount(CXTPReportRecord* pRecord, int nItem, int nKind, COrder& order);
 
-    void FitColumns(int nPreferred, int nMinimum);
+    // bSpread hands the spare width out among the columns.
+    void FitColumns(int nPreferred, int nMinimum, BOOL bSpread = FALSE);
+    // The file buttons follow the connection; a lost one empties the
+    // grid, its widths fitted (spreading the spare width when bSpread).
+    void TakeTradeConn(LPCTSTR pszTSID, BOOL bConnected, BOOL bSpread);
     CMutReportCol* FindColumn(int nItem);
     // -1 for a column without a picker.
     static int PickerKindOf(const CMutReportCol* pColumn);

@@ -10,6 +10,7 @@
 #include "trade/viewbase/MutRecItemComboSpin.h"
 #include "trade/viewbase/MutReportCol.h"
 
+#include <algorithm>
 #include <iterator>
 
 IMPLEMENT_DYNCREATE(CViewTradeMEmerge, CViewTradeM)
@@ -55,6 +56,11 @@ void CViewTradeMEmerge::SetTradeType(int nTradeType)
     }
 }
 
+void CViewTradeMEmerge::OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected)
+{
+    TakeTradeConn(pszTSID, bConnected, TRUE);
+}
+
 BOOL CViewTradeMEmerge::BuildColumns()
 {
     return AddColumns(kColumns, std::size(kColumns), [this](CMutReportCol* pColumn, int nItem) {
@@ -85,8 +91,10 @@ void CViewTradeMEmerge::OnCellValueChanged(CXTPReportRecord* pRecord, int nItem)
     if (nItem == EMERGE_COL_ORDERTYPE) {
         if (auto* pCell = dynamic_cast<CMutRecItemCombo*>(pRecord->GetItem(nItem)))
             pOrder->m_nOrderType = static_cast<int>(pCell->GetValue());
+    } else if (nItem == EMERGE_COL_TRADETYPE) {
+        TakeTradeType(pRecord, *pOrder);
     } else if (nItem == EMERGE_COL_QUANTITY) {
-        TakeWholeQuantity(pRecord, nItem, *pOrder, 1);
+        TakeWholeQuantity(pRecord, nItem, *pOrder, IsLotTradeType(pOrder->m_nTradeType) ? TradingUnit(*pOrder) : 1);
     } else if (nItem == EMERGE_COL_PRICE) {
         auto* pCell = dynamic_cast<CMutRecItemComboSpin*>(pRecord->GetItem(nItem));
         if (auto* pKinds = dynamic_cast<CMutRecItemComboSpinButton*>(pCell))
@@ -98,6 +106,24 @@ void CViewTradeMEmerge::OnCellValueChanged(CXTPReportRecord* pRecord, int nItem)
         pOrder->m_strBroker.Empty();
         pOrder->m_strBroker2.Empty();
     }
+}
+
+int CViewTradeMEmerge::TradingUnit(const COrder& order)
+{
+    return std::max(DealMgr()->GetLotSize(order.m_strSymbol, nullptr), 1);
+}
+
+void CViewTradeMEmerge::TakeTradeType(CXTPReportRecord* pRecord, COrder& order)
+{
+    auto* pTypeCell = dynamic_cast<CMutRecItemCombo*>(pRecord->GetItem(EMERGE_COL_TRADETYPE));
+    if (pTypeCell == nullptr)
+        return;
+    const int nUnit = TradingUnit(order);
+    ConvertTradeTypeQuantity(order, static_cast<int>(pTypeCell->GetValue()), nUnit);
+    if (auto* pQuantity = dynamic_cast<CMutRecItemComboSpin*>(pRecord->GetItem(EMERGE_COL_QUANTITY)))
+        pQuantity->SetNumber(order.m_nQty / (IsLotTradeType(order.m_nTradeType) ? nUnit : 1));
+    if (CXTPReportRecordItem* pPrice = pRecord->GetItem(EMERGE_COL_PRICE))
+        pPrice->SetEditable(order.m_nTradeType != 2);
 }
 
 LRESULT CViewTradeMEmerge::OnCellChoice(CXTPReportRecord* pRecord, int nItem)

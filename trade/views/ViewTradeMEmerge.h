@@ -28,12 +28,21 @@ public:
 
     // The bar's part, then the price button hidden and disabled.
     void SetTradeType(int nTradeType) override;
+    // As the base basket's, the widths of an emptied grid spreading out.
+    void OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected) override;
     BOOL BuildColumns() override;
     // The basket is emptied first; the orders keep their accounts.
     BOOL AddOrders(const CPtrArray* pOrders) override;
     void OnCellValueChanged(CXTPReportRecord* pRecord, int nItem) override;
     LRESULT OnCellChoice(CXTPReportRecord* pRecord, int nItem) override;
     void OnGridClick(CXTPReportRecord* pRecord, int nItem) override;
+
+    // The lots of a board-lot trade type are the symbol's trading unit, as
+    // the trade manager gives it.
+    static int TradingUnit(const COrder& order);
+    // A row's new trade type: its quantity keeps the number shown, in the
+    // symbol's lots; the price stays.
+    void TakeTradeType(CXTPReportRecord* pRecord, COrder& order);
 
     // The volume picker kind a row's market wants; -1 for none.
     static int VolumePickerKind(const COrder& order);

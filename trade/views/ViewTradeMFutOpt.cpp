@@ -80,6 +80,11 @@ BOOL CViewTradeMFutOpt::AcceptIncomingOrder(COrder* pOrder)
     return AcceptIncomingFutOptOrder(pOrder);
 }
 
+void CViewTradeMFutOpt::OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected)
+{
+    TakeTradeConn(pszTSID, bConnected, TRUE);
+}
+
 BOOL CViewTradeMFutOpt::BuildColumns()
 {
     return AddColumns(kColumns, std::size(kColumns), [this](CMutReportCol* pColumn, int nItem) {

@@ -31,6 +31,8 @@ public:
     BOOL AcceptAccount(const TSAccountRecord* pAccount) override;
     BOOL FillDefaultAccount(COrder* pOrder) override;
     BOOL AcceptIncomingOrder(COrder* pOrder) override;
+    // As the base basket's, the widths of an emptied grid spreading out.
+    void OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected) override;
     BOOL BuildColumns() override;
     // Two-leg rows show their legs' price in the current-price column.
     BOOL UpdateLegQuote(CStockKey* pKey, CXTPReportRecord* pRecord) override;

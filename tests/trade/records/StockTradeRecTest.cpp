@@ -143,7 +143,7 @@ TEST(StockTradeRecTest, AnOrderEntryRowLaysOutTheCellsOfItsMarket)
         {"futures", 1, 5, 0, 0, 3, 11, 6, 3, -1},
         {"an option combination", 3, 8, 0, 0, 2, 11, 6, 2, -1},
         {"a strategy leg", 2, 6, 0x400, 0, 1, 10, 6, 1, 8},
-        {"foreign shares", 5, 9, 0, 0, 1500, 12, 8, 1500, 3},
+        {"emerging shares keep their order type", 5, 9, 0, 0, 1500, 12, 8, 1500, 4},
         {"Hong Kong by lots", 4, 0, 0, 0x2, 400, 10, 7, 400, -1},
         {"Hong Kong by market", 4, 0, 0, 0x4, 400, 10, 7, 400, -1},
         {"Hong Kong as securities", 4, 0, 0, 0, 400, 14, 9, 400, -1},

@@ -261,7 +261,7 @@ TEST_F(ViewTradeMVariantsHKTest, TheShippedLayoutOffersTheBasketsInTheirGroups)
     DealMgr()->SetConnState(2, DealMgr()->GetActServiceTSID());
     CMutView* pTradeView = OpenShippedTradeView("ZulBasketVariantsTabTest");
     ASSERT_NE(pTradeView, nullptr);
-    COrder emerging = Order(5, 5, "2330.TW", 1500);
+    COrder emerging = Order(5, 9, "6588.TW", 1500);
     COrder future = Order(1, MUT_TT_FUTURES, kNear, 2);
     future.m_nCondition = 'R';
     COrder hk = Order(4, 0, "0700.HK", 200);
@@ -276,7 +276,7 @@ TEST_F(ViewTradeMVariantsHKTest, TheShippedLayoutOffersTheBasketsInTheirGroups)
     };
     const Case cases[] = {
         {1, 6, RUNTIME_CLASS(CViewTradeMFutOpt), &future, "trade/basket-futopt"},
-        {11, 6, RUNTIME_CLASS(CViewTradeMEmerge), &emerging, "trade/basket-emerging"},
+        {11, 6, RUNTIME_CLASS(CViewTradeMEmerge), &emerging, nullptr},
         {9, 0, RUNTIME_CLASS(CViewHKTradeM), &hk, "trade/basket-hk"},
         {9, 1, RUNTIME_CLASS(CViewTradeMHK), &hk, nullptr},
         {9, 2, RUNTIME_CLASS(CViewHRLTradeM), &hk, "trade/basket-hrl"},

@@ -6,6 +6,7 @@
 #include "trade/views/ViewTradeMFutOpt.h"
 
 #include "outside/muTrade/FutOptOIImport.h"
+#include "outside/muTrade/TradeBar.h"
 #include "tests/trade/views/BasketVariantsFixture.h"
 #include "trade/viewbase/MutRecItemCombo.h"
 #include "trade/viewbase/MutRecItemComboSpin.h"
@@ -79,6 +80,41 @@ TEST_F(ViewTradeMVariantsTest, TheEmergingBasketKeepsSharesAndHidesThePriceButto
         if (nBoxes > 0) {
             EXPECT_EQ(CBrokerSimTradeSession::Boxes()[0], std::string(COrderUtil::OrderCheckErrorString(-12, "", 999)));
         }
+    }
+    pBasket->DestroyWindow();
+}
+
+// A new trade type keeps the number shown and changes its unit: shares to
+// at most 499 of the symbol's lots and back; the price stays.
+TEST_F(ViewTradeMVariantsTest, TheEmergingTradeTypeTurnsSharesIntoTheSymbolsLots)
+{
+    LogIn();
+    auto* pBasket = CreateView<CViewTradeMEmerge>();
+    COrder order = Order(5, 9, "6588.TW", 600);
+    order.SetPrice(38.5);
+    order.SetAccount(kAccount);
+    ASSERT_TRUE(Add(pBasket, order));
+    CXTPReportRecord* pRow = pBasket->GetRecordAt(0);
+    auto* pType = dynamic_cast<CMutRecItemCombo*>(pRow->GetItem(EMERGE_COL_TRADETYPE));
+    auto* pQuantity = dynamic_cast<CMutRecItemComboSpin*>(pRow->GetItem(EMERGE_COL_QUANTITY));
+    ASSERT_NE(pType, nullptr) << "the trade type is a choice";
+    ASSERT_NE(pQuantity, nullptr);
+    const int nLot = DealMgr()->GetLotSize("6588.TW", nullptr);
+    ASSERT_GT(nLot, 1);
+    struct Case {
+        DWORD nType;
+        int nStored;
+        double dShown;
+    };
+    for (const Case& c : {Case {0, 499 * nLot, 499}, Case {1, 499, 499}, Case {2, 499 * nLot, 499}}) {
+        SCOPED_TRACE(c.nType);
+        pType->SetValue(c.nType);
+        pBasket->OnCellValueChanged(pRow, EMERGE_COL_TRADETYPE);
+        const COrder& rowOrder = *pBasket->GetOrderAt(0);
+        EXPECT_EQ(rowOrder.GetTradeType(), static_cast<int>(c.nType));
+        EXPECT_EQ(rowOrder.m_nQty, c.nStored);
+        EXPECT_EQ(pQuantity->GetNumber(), c.dShown);
+        EXPECT_EQ(rowOrder.m_dPrice, 38.5) << "no fitting price";
     }
     pBasket->DestroyWindow();
 }
@@ -203,6 +239,56 @@ TEST_F(ViewTradeMVariantsTest, AFuturesSpreadRowIsSentAsOneOrder)
     ASSERT_EQ(pBasket->GetOrderCount(), 1) << "the accepted spread left";
     EXPECT_EQ(pBasket->GetOrderAt(0)->m_nDeal, 1);
     pBasket->DestroyWindow();
+}
+
+// 興櫃 ▸ 興櫃暫存匣(一般) of the shipped layout: the group's bar is the
+// emerging page, which sends an emerging stock in shares and refuses a
+// listed one; its order in the basket goes out with 送出 and leaves, and
+// the brokerage keeps both as emerging orders.
+TEST_F(ViewTradeMVariantsTest, TheShippedEmergingGroupSendsEmergingStocksInShares)
+{
+    LogIn();
+    CMutView* pTradeView = OpenShippedTradeView("ZulEmergingBasketTest");
+    ASSERT_NE(pTradeView, nullptr);
+    pTradeView->SendMessage(WM_INITIALUPDATE);
+    ASSERT_TRUE(pTradeView->SetGroupDoc(11));
+    pTradeView->SelectTab(6);
+    PumpUntilIdle();
+    auto* pBasket = dynamic_cast<CViewTradeMEmerge*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+    ASSERT_NE(pBasket, nullptr);
+    auto* pPage = dynamic_cast<CTradeBarStock*>(pTradeView->GetTradeBar()->GetActiveTradeDlg());
+    ASSERT_NE(pPage, nullptr);
+    ASSERT_TRUE(pPage->IsEmerging());
+    auto send = [&](const char* pszSymbol) {
+        pPage->SetDlgItemText(MUT_STOCKPAGE_SYMBOL, pszSymbol);
+        pPage->SetDlgItemText(MUT_STOCKPAGE_PRICE, "38.5");
+        pPage->SetDlgItemText(MUT_STOCKPAGE_LOTS, "500");
+        pPage->SendMessage(WM_COMMAND, MAKEWPARAM(MUT_STOCKPAGE_SEND, BN_CLICKED), 0);
+        PumpUntilIdle();
+        return m_session.Sim().GetDeskOrders(kAccount).size();
+    };
+    EXPECT_EQ(send("2330"), 0u) << "a listed stock is no emerging one";
+    EXPECT_EQ(send("6588"), 1u);
+    const COrder& kept = pPage->GetKeptOrder();
+    EXPECT_EQ(kept.m_nDeal, 5);
+    ASSERT_EQ(pBasket->SendMessage(MUT_WM_TRADECMD, MUT_TRADECMD_ADD, reinterpret_cast<LPARAM>(&kept)), 1);
+    ASSERT_EQ(pBasket->GetOrderCount(), 1);
+    const COrder& row = *pBasket->GetOrderAt(0);
+    EXPECT_EQ(row.GetSymbol(), "6588.TW");
+    EXPECT_EQ(row.GetTradeType(), 9);
+    EXPECT_EQ(row.GetQuantity(), 500) << "shares, not lots";
+    PumpUntilIdle();
+    SaveWindowPng(pBasket->GetSafeHwnd(), "trade/basket-emerging");
+    EXPECT_TRUE(pBasket->SendCheckedOrders());
+    EXPECT_EQ(pBasket->GetOrderCount(), 0) << "the accepted row left";
+    const std::vector<CBrokerSimOrderDesk::Order> orders = m_session.Sim().GetDeskOrders(kAccount);
+    ASSERT_EQ(orders.size(), 2u);
+    for (const CBrokerSimOrderDesk::Order& order : orders) {
+        EXPECT_EQ(order.strSymbol, "6588.TW");
+        EXPECT_EQ(order.strTradeType, "9");
+        EXPECT_EQ(order.strOriginal, "500");
+        EXPECT_NE(order.strState, "90") << order.strCodeMsg;
+    }
 }
 
 }
