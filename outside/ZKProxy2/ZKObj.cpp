@@ -152,9 +152,9 @@ BOOL ZKGetTSServiceType(LPCSTR pszTSID, int* pnFlags, int* pnMode, BOOL* pbQuote
         *pbQuote = FALSE;
     if (pszTSID == NULL || ZKPFindTS(pszTSID) < 0)
         return FALSE;
-    // Stocks, futures, options and Hong Kong shares through the connector,
-    // quotes from the feed.
-    int nFlags = 0x01 | 0x02 | 0x04 | 0x10 | ZK_TSTYPE_LOGINBAR;
+    // Stocks, futures, options, Hong Kong shares and emerging stocks through
+    // the connector, quotes from the feed.
+    int nFlags = 0x01 | 0x02 | 0x04 | 0x10 | 0x20 | ZK_TSTYPE_LOGINBAR;
     {
         CZKState& state = State();
         std::lock_guard<std::mutex> guard(state.m_lock);
