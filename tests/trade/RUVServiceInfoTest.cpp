@@ -176,8 +176,8 @@ TEST_F(RUVServiceInfoTest, TakesTheMarketsCurrenciesRulesAndNoticesOfTheServices
     EXPECT_EQ(nFirst + nSecond, 0) << "no rule";
     EXPECT_FALSE(pDealMgr->GetPwdSetting("NONE", nFirst, nSecond));
     EXPECT_EQ(pDealMgr->GetSupportTrade("SIM1"),
-        MUT_SUPPORT_STOCK | MUT_SUPPORT_FUTURES | MUT_SUPPORT_OPTIONS | MUT_SUPPORT_HKSTOCK)
-        << "the service type's trade kinds, without its login-bar bit";
+        MUT_SUPPORT_STOCK | MUT_SUPPORT_FUTURES | MUT_SUPPORT_OPTIONS | MUT_SUPPORT_HKSTOCK | 0x20)
+        << "the service type's trade kinds (0x20 the emerging stocks), without its login-bar bit";
     EXPECT_EQ(pDealMgr->GetSupportTrade("NONE"), 0);
 
     struct {

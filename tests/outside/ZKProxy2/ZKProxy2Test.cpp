@@ -196,16 +196,16 @@ TEST_F(ZKProxy2Test, ServiceTypeKeepsWhatTheMainWindowCleared)
     int nFlags = 0;
     BOOL bQuote = FALSE;
     ASSERT_TRUE(ZKGetTSServiceType("KOR", &nFlags, NULL, &bQuote));
-    EXPECT_EQ(nFlags, 0x17 | ZK_TSTYPE_LOGINBAR);
+    EXPECT_EQ(nFlags, 0x37 | ZK_TSTYPE_LOGINBAR);
     EXPECT_TRUE(bQuote);
     ASSERT_TRUE(ZKSetTSServiceType("KOR", nFlags & ~ZK_TSTYPE_LOGINBAR));
     ASSERT_TRUE(ZKGetTSServiceType("KOR", &nFlags, NULL, NULL));
-    EXPECT_EQ(nFlags, 0x17);
+    EXPECT_EQ(nFlags, 0x37);
     EXPECT_FALSE(ZKSetTSServiceType("NONE", 0));
     EXPECT_FALSE(ZKGetTSServiceType("NONE", &nFlags, NULL, NULL));
     EXPECT_EQ(nFlags, 0);
 
     ZKFini();
     ASSERT_TRUE(ZKGetTSServiceType("KOR", &nFlags, NULL, NULL));
-    EXPECT_EQ(nFlags, 0x17 | ZK_TSTYPE_LOGINBAR);
+    EXPECT_EQ(nFlags, 0x37 | ZK_TSTYPE_LOGINBAR);
 }
