@@ -9,6 +9,7 @@
 #include "platform/kernel/AppPaths.h"
 #include "tests/panes/option/TestOptionPane.h"
 
+#include "bench/panes/option/OptionPaneOpen.h"
 #include "bench/panes/quote/QuoteRoad.h"
 
 #include <filesystem>
@@ -42,17 +43,8 @@ protected:
 
     BOOL OpenPanes(CStockMgr&, std::vector<CString>& codes) override
     {
-        HMODULE hPack = ::LoadLibrary("muVersion");
-        if (hPack == NULL)
+        if (!OpenBenchOptionPane(m_parent, m_pPane, 1280, 1000))
             return FALSE;
-        AfxSetResourceHandle(hPack);
-        CStockKey::SetInfoData(17);
-        CColorSet::LoadConfig(COLORSET_RESOURCE_ID);
-        m_parent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, 1300, 1020, NULL, NULL);
-        m_pPane = new zultest::CTestOptionPane(1, 1);
-        if (!m_pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1280, 1000), &m_parent, 1))
-            return FALSE;
-        m_pPane->InitialUpdate();
         const CHAINGROUP* pGroup = m_pPane->GetCurGroup();
         if (pGroup == NULL)
             return FALSE;

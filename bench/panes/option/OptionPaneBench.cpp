@@ -17,6 +17,7 @@
 #include "tests/panes/quote/TradeRecord.h"
 
 #include "bench/SimMarketHub.h"
+#include "bench/panes/option/OptionPaneOpen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,17 +34,8 @@ struct COptionFixture {
         char folder[] = "/tmp/zul-optionbench-XXXXXX";
         if (!StartSimMarketHubAtNewHome(folder, m_hubParent, m_hub))
             return;
-        HMODULE hPack = ::LoadLibrary("muVersion");
-        if (hPack == NULL)
+        if (!OpenBenchOptionPane(m_parent, m_pPane, 1280, 800))
             return;
-        AfxSetResourceHandle(hPack);
-        CStockKey::SetInfoData(17);
-        CColorSet::LoadConfig(COLORSET_RESOURCE_ID);
-        m_parent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, 1300, 820, NULL, NULL);
-        m_pPane = new zultest::CTestOptionPane(1, 1);
-        if (!m_pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1280, 800), &m_parent, 1))
-            return;
-        m_pPane->InitialUpdate();
         const CHAINGROUP* pGroup = m_pPane->GetCurGroup();
         if (pGroup == NULL || m_pPane->GetVisibleRows() < 17)
             return;
