@@ -1,10 +1,10 @@
 #include "app/AppRegConfig.h"
 
-#include "app/muApp.h"
+#include "app/util/AppContext.h"
 
 CString CAppRegConfig::GetMachineKeyPath()
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     CString strPath;
     strPath.Format("Software\\%s\\%s", pApp != NULL ? (LPCTSTR)pApp->GetRegCompanyName() : "",
         pApp != NULL ? (LPCTSTR)pApp->GetRegProductName() : "");
@@ -14,7 +14,7 @@ CString CAppRegConfig::GetMachineKeyPath()
 CString CAppRegConfig::GetUserKeyPath()
 {
     CString strPath;
-    strPath.Format("%s\\%s", (LPCTSTR)GetMachineKeyPath(), (LPCTSTR)CmuApp::GetAppId());
+    strPath.Format("%s\\%s", (LPCTSTR)GetMachineKeyPath(), (LPCTSTR)GetAppId());
     return strPath;
 }
 

@@ -27,3 +27,8 @@ public:
 private:
     CString m_strKeyPath;
 };
+
+// The machine-wide product key (-2) and the user's product key (-1), which
+// the application object keeps.
+CAppRegConfig* GetMachineRegConfig();
+CAppRegConfig* GetUserRegConfig();

@@ -1,6 +1,5 @@
 #include "app/BrowserUtil.h"
 
-#include "app/MucMgr.h"
 #include "outside/MULog/MULog.h"
 #include "platform/kit.h"
 #include "platform/kernel/CommandLine.h"

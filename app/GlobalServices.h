@@ -3,11 +3,11 @@
 // the paths object and the configuration stores.
 #pragma once
 
+#include "app/AppRegConfig.h"
 #include "platform/afx.h"
 
 class CMucMgr;
 class CAppPaths;
-class CAppRegConfig;
 class CPaneItem;
 class CMgrMus;
 class CMgrZn;
@@ -21,9 +21,6 @@ class CMgrBase;
 
 CMucMgr* GetMucMgr();
 CAppPaths* GetAppPaths();
-// The machine-wide product key (-2) and the user's product key (-1).
-CAppRegConfig* GetMachineRegConfig();
-CAppRegConfig* GetUserRegConfig();
 CPaneItem* GetDefaultPaneItem();
 
 CMgrMus* GetMgrMus();

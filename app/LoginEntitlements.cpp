@@ -1,7 +1,7 @@
 #include "app/LoginEntitlements.h"
 
 #include "app/TextUtil.h"
-#include "app/muApp.h"
+#include "app/util/AppContext.h"
 #include "outside/MUSProxy/MUSObj.h"
 
 #include <cstdlib>
@@ -21,7 +21,7 @@ std::set<int>& AuthorizedExchanges()
 
 BOOL IsFunctionAllowed(int nFunction)
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (pApp == NULL || nFunction != 14)
         return TRUE;
     int nTradeType = pApp->GetTradeType();
@@ -43,7 +43,7 @@ BOOL GetLoginInfoInt(LPCTSTR lpszKey, int* pValue)
 
 void LoadExchangeAuthorizations()
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     LoadExchangeAuthorizationsFrom(pApp != NULL ? pApp->GetUserValue("EXCHAUTH") : CString());
 }
 

@@ -1,6 +1,5 @@
 #include "app/OrderKindText.h"
 
-#include "app/MucMgr.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 

@@ -1,6 +1,6 @@
 #include "app/OrderTradeUtil.h"
 
-#include "app/muApp.h"
+#include "app/util/AppContext.h"
 #include "outside/ZKProxy2/ZKObj.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
@@ -105,7 +105,7 @@ int MapSymbolTradeCodeEx(int nSymbolType, int nSubType)
 
 BOOL IsTradeTypeSupported(int nTradeType)
 {
-    if (GetMuApp() == NULL)
+    if (GetAppContext() == NULL)
         return TRUE;
     return nTradeType == 1 || nTradeType == 2 || nTradeType == 4;
 }

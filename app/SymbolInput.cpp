@@ -1,12 +1,11 @@
 #include "app/SymbolInput.h"
 
-#include "app/MucMgr.h"
 #include "app/util/SysParam.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muStock/StockCatalog.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muSymbol/SymbolTableMgr.h"
-#include "quotedata/StockMgr.h"
+#include "app/util/SymbolLookup.h"
 
 #include <cstring>
 
@@ -18,13 +17,13 @@ constexpr UINT kCommodityTitle = 41451;
 
 CMUSymbolListMgr* SymbolListMgr()
 {
-    CStockMgr* pStockMgr = g_pStockMgr;
+    ISymbolLookup* pStockMgr = GetSymbolLookup();
     return pStockMgr != NULL ? pStockMgr->GetSymbolListMgr() : NULL;
 }
 
 BOOL TableLookup(const CString& strCode, const CString& strExch, CString& strAnswer)
 {
-    CStockMgr* pStockMgr = g_pStockMgr;
+    ISymbolLookup* pStockMgr = GetSymbolLookup();
     return pStockMgr != NULL && pStockMgr->LookUpSymbolString(MU_LOOKUP_SYMBOLID, strCode, strExch, strAnswer);
 }
 
@@ -160,7 +159,7 @@ CString FormatSymbolTitle(const SymbolInfo& info)
 
 CString GetSymbolDisplayNameEx(CString strSymbol, CString strKey, BOOL bWithCode, BOOL bKeyFromSymbol)
 {
-    CStockMgr* pStockMgr = g_pStockMgr;
+    ISymbolLookup* pStockMgr = GetSymbolLookup();
     if (strKey.IsEmpty() && bKeyFromSymbol) {
         CSymbolTableMgr* pTable = pStockMgr != NULL ? pStockMgr->GetSymbolTableMgr() : NULL;
         if (pTable != NULL) {
@@ -185,7 +184,7 @@ CString GetSymbolDisplayNameEx(CString strSymbol, CString strKey, BOOL bWithCode
     return strResult;
 }
 
-BOOL IsKnownSymbol(CStockMgr* pStockMgr, CString strSymbol)
+BOOL IsKnownSymbol(ISymbolLookup* pStockMgr, CString strSymbol)
 {
     CString strName;
     return pStockMgr != NULL && !strSymbol.IsEmpty() &&

@@ -7,7 +7,7 @@
 
 #include "outside/muSymbol/muSymbolConstants.h"
 
-class CStockMgr;
+class ISymbolLookup;
 
 // Code, code.exchange, or either followed by a blank and a name; the table,
 // then the quote server's search, then the symbol search dialog decide.
@@ -21,7 +21,7 @@ CString GetSymbolDisplayNameEx(CString strSymbol, CString strKey, BOOL bWithCode
 // The name from the stock manager's table, with the code when bWithCode; the
 // symbol itself when the table does not know it.
 CString GetSymbolDisplayName(LPCTSTR lpszSymbol, LPCTSTR lpszKey, BOOL bWithCode);
-BOOL IsKnownSymbol(CStockMgr* pStockMgr, CString strSymbol);
+BOOL IsKnownSymbol(ISymbolLookup* pStockMgr, CString strSymbol);
 
 // The information searches: strText is the current code, then the chosen
 // entry's name; strSymbol its code. FALSE without a symbol-list manager.

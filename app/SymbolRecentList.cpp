@@ -1,7 +1,7 @@
 #include "app/SymbolRecentList.h"
 
 #include "outside/muSymbol/muSymbolConstants.h"
-#include "quotedata/StockMgr.h"
+#include "app/util/SymbolLookup.h"
 
 CSymbolRecentList::CSymbolRecentList() : CRecentFileList(0, "ZulSymbolEntry", "ZulSymbol #%d", 50, 30) {}
 
@@ -26,7 +26,7 @@ void CSymbolRecentList::ReadList()
     CWinApp* pApp = AfxGetApp();
     if (pApp == NULL)
         return;
-    CStockMgr* pStockMgr = g_pStockMgr;
+    ISymbolLookup* pStockMgr = GetSymbolLookup();
     std::vector<CString> names;
     for (int i = 0; i < m_nSize; ++i) {
         CString strEntry;

@@ -4,6 +4,7 @@
 // expansion of paths and page addresses.
 #pragma once
 
+#include "app/util/AppContext.h"
 #include "platform/mfc.h"
 
 #include <memory>
@@ -13,7 +14,7 @@ class CSymbolHistory;
 class CMainFrame;
 class CColorSet;
 
-class CmuApp : public CWinApp {
+class CmuApp : public CWinApp, public IAppContext {
 public:
     CmuApp();
     ~CmuApp() override;
@@ -38,9 +39,9 @@ public:
     // The pack LoadLanguageResources tries first for nLang.
     static CString PreferredLanguagePack(int nLang);
 
-    CString GetLangCode() const { return m_strLangCode; }
+    CString GetLangCode() const override { return m_strLangCode; }
     CString GetLangLabel() const;
-    CString GetXmlHeader() const;
+    CString GetXmlHeader() const override;
 
     // mu.ini values and the version texts.
     int GetCheckSanity() const { return m_nCheckSanity; }
@@ -60,10 +61,10 @@ public:
     CString GetMonitor() const { return m_strMonitor; }
     BOOL IsLogPerformance() const { return m_bLogPerformance; }
     LONGLONG GetPerfCountsPerMs() const { return m_llPerfCountsPerMs; }
-    int GetTradeType() const { return m_nTradeType; }
-    void SetTradeType(int nTradeType) { m_nTradeType = nTradeType; }
-    CString GetRegCompanyName() const { return m_strCompanyName; }
-    CString GetRegProductName() const { return m_strProductName; }
+    int GetTradeType() const override { return m_nTradeType; }
+    void SetTradeType(int nTradeType) override { m_nTradeType = nTradeType; }
+    CString GetRegCompanyName() const override { return m_strCompanyName; }
+    CString GetRegProductName() const override { return m_strProductName; }
     CString GetFullVersion() const { return m_strFullVersion; }
     CString GetShortVersion() const { return m_strShortVersion; }
     CString GetVersionText() const { return m_strVersionText; }
@@ -96,7 +97,7 @@ public:
 
     // Application and user values by key, and the embedded-page headers.
     CString GetAppValue(LPCTSTR lpszKey);
-    CString GetUserValue(LPCTSTR lpszKey);
+    CString GetUserValue(LPCTSTR lpszKey) override;
     CString GetFeatures();
     CString GetHtmlKey();
     BOOL BuildPageHeaders(LPCTSTR lpszUrl, CString& strHeaders);
@@ -187,10 +188,7 @@ CFrameMgr* GetFrameMgr();
 // The top-level frame of the window as a main window; NULL for the first
 // main window, NULL when there is none.
 CMainFrame* GetMainFrameOf(CWnd* pWnd);
-CColorSet* GetColorSetOf(CWnd* pWnd);
 // The service of the active trade pane of the main window owning pWnd;
 // empty without such a window or pane.
 CString GetFrameActServiceTSID(CWnd* pWnd);
 CWnd* GetThreadToolTip();
-int ShowMessageStr(CWnd* pOwner, LPCTSTR lpszText, UINT nType);
-int ShowMessageID(CWnd* pOwner, UINT nID, UINT nType);

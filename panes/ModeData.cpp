@@ -509,9 +509,3 @@ void MakeListID(CListID* pID, const int& nType, const CString& strName)
     }
     pID->SetNameAndList(strDisplay, strList);
 }
-
-BOOL IsBorderlessFullScreenOf(CWnd* pWnd)
-{
-    CMainFrame* pMain = pWnd != NULL ? GetMainFrameOf(pWnd) : NULL;
-    return pMain != NULL && pMain->IsBorderlessFullScreen();
-}

@@ -3,6 +3,7 @@
 // settings class derives from it; the pane item creates them by class name.
 #pragma once
 
+#include "app/util/AppContext.h"
 #include "app/util/FontSetting.h"
 #include "platform/afx.h"
 
@@ -163,6 +164,3 @@ private:
 // A list identifier of the kind and name with the name the symbol-list
 // manager shows for it; nothing for a NULL identifier.
 void MakeListID(CListID* pID, const int& nType, const CString& strName);
-
-// TRUE when the main window that owns the window shows borderless full screen.
-BOOL IsBorderlessFullScreenOf(CWnd* pWnd);

@@ -6,7 +6,7 @@
 #include "outside/muGraphic/DrawFunc.h"
 #include "app/util/QuoteFieldColors.h"
 #include "outside/muStock/StockKey.h"
-#include "panes/option/calc/CalcFieldService.h"
+#include "quotedata/QuoteCellValues.h"
 #include "quotedata/DrawPrimitives.h"
 #include "quotedata/QuoteCellMarks.h"
 

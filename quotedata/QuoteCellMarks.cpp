@@ -6,7 +6,7 @@
 #include "outside/muGraphic/DrawFunc.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/ExchAuthUtil.h"
-#include "panes/option/calc/CalcFieldService.h"
+#include "quotedata/QuoteCellValues.h"
 #include "quotedata/DrawPrimitives.h"
 
 #include <algorithm>
@@ -39,7 +39,7 @@ BOOL ShowsSimulated()
 
 // The service's range of the bar's field over its rows, both ends from 0;
 // FALSE without rows.
-BOOL FieldRange(CCalcFieldService* pCalc, BOOL bChange, int* pMin, int* pMax)
+BOOL FieldRange(IQuoteCellValues* pCalc, BOOL bChange, int* pMin, int* pMax)
 {
     if (pCalc == NULL || pCalc->GetRowCount() == 0)
         return FALSE;
@@ -458,7 +458,7 @@ void DrawRatioBar2(CDC* pDC, CRect rc, COLORREF crLeft, double dLeftPct, COLORRE
     DrawRatioBarIn(pDC, rc, crLeft, dLeftPct, crRight, dRightPct, crBack, bNoBackFill, kEarlierForm);
 }
 
-void DrawSignedBarCell(CDC* pDC, CCalcFieldService* pCalc, CRect rc, COLORREF crPos, COLORREF crNeg, int nValue,
+void DrawSignedBarCell(CDC* pDC, IQuoteCellValues* pCalc, CRect rc, COLORREF crPos, COLORREF crNeg, int nValue,
                        COLORREF crBack)
 {
     if (pDC == NULL || rc.IsRectEmpty())
@@ -484,7 +484,7 @@ void DrawSignedBarCell(CDC* pDC, CCalcFieldService* pCalc, CRect rc, COLORREF cr
     DrawOutOfRangeSign(pDC, rcBar, nValue < nMin, nValue > nScale);
 }
 
-void DrawRangeBarCell(CDC* pDC, CCalcFieldService* pCalc, CRect rc, COLORREF crBar, COLORREF, int nValue)
+void DrawRangeBarCell(CDC* pDC, IQuoteCellValues* pCalc, CRect rc, COLORREF crBar, COLORREF, int nValue)
 {
     if (pDC == NULL || rc.IsRectEmpty() || nValue == 0)
         return;

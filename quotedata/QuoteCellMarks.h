@@ -7,7 +7,7 @@
 
 #include "platform/mfc.h"
 
-class CCalcFieldService;
+class IQuoteCellValues;
 class CColorSet;
 class CFontRef;
 class CStockKey;
@@ -56,12 +56,12 @@ void DrawRatioBar2(CDC* pDC, CRect rc, COLORREF crLeft, double dLeftPct, COLORRE
 // Field 161's bar against the largest change magnitude the service's rows
 // hold: negative values from the left in crNeg, positive ones in crPos, on
 // crBack; "-" or "+" for a value beyond the range.
-void DrawSignedBarCell(CDC* pDC, CCalcFieldService* pCalc, CRect rc, COLORREF crPos, COLORREF crNeg, int nValue,
+void DrawSignedBarCell(CDC* pDC, IQuoteCellValues* pCalc, CRect rc, COLORREF crPos, COLORREF crNeg, int nValue,
                        COLORREF crBack);
 // Field 160's bar as the share of the rows' upper bound; the whole cell for a
 // value outside the rows' range or an upper bound of 0, with "-" or "+"
 // outside it.
-void DrawRangeBarCell(CDC* pDC, CCalcFieldService* pCalc, CRect rc, COLORREF crBar, COLORREF crOther, int nValue);
+void DrawRangeBarCell(CDC* pDC, IQuoteCellValues* pCalc, CRect rc, COLORREF crBar, COLORREF crOther, int nValue);
 // The background of a cell the calculation service marks: colour 35 over rc.
 void FillCellBackground(CWnd* pWnd, CDC* pDC, CColorSet* pColors, CFontRef* pFont, CStockKey* pKey, CRect rc);
 // The name in rc with the alignment; a name of exactly two full-width

@@ -5,7 +5,7 @@
 #include "app/util/ColorSet.h"
 #include "app/util/QuoteFieldColors.h"
 #include "outside/muStock/StockKey.h"
-#include "panes/option/calc/CalcFieldService.h"
+#include "quotedata/QuoteCellValues.h"
 #include "quotedata/QuoteCellColors.h"
 #include "quotedata/QuoteFieldFormat.h"
 #include "quotedata/QuoteFieldUtil.h"

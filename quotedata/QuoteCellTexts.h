@@ -8,7 +8,7 @@
 
 #include <vector>
 
-class CCalcFieldService;
+class IQuoteCellValues;
 class CColorSet;
 class CFontRef;
 class CStockKey;
@@ -32,9 +32,9 @@ struct CQuoteCellArgs {
     // Receives the text as drawn.
     CString* pDrawn = NULL;
     // The pane's computed cells, whose ranges scale the bar fields.
-    CCalcFieldService* pCells = NULL;
+    IQuoteCellValues* pCells = NULL;
     // The calculation service that stands in for the key, by row and field.
-    CCalcFieldService* pCalc = NULL;
+    IQuoteCellValues* pCalc = NULL;
     // The list builder's symbols by row, each with its exchange.
     const std::vector<CString>* pSymbols = NULL;
     // The last price's state mark or tick arrow at its right.

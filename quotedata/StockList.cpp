@@ -1,6 +1,6 @@
 #include "quotedata/StockList.h"
 
-#include "app/muApp.h"
+#include "app/util/AppContext.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
@@ -759,7 +759,7 @@ BOOL CStockList::RefreshBaseAttrs(const CString& strCodes, const CArray<int>& in
         const BaseAttr* pAttr = reinterpret_cast<const BaseAttr*>(block.m_p + static_cast<size_t>(i) * ZN_BASEATTR_SIZE);
         memcpy(&pEntry->m_info, pAttr, sizeof(SymbolInfo));
         std::unique_ptr<CStockKey> pKey(new (std::nothrow) CStockKey);
-        if (pKey != NULL && pKey->Setup(pEntry->GetCode(), 0, pAttr, CmuApp::GetAppId(), 1, FALSE))
+        if (pKey != NULL && pKey->Setup(pEntry->GetCode(), 0, pAttr, GetAppId(), 1, FALSE))
             pEntry->ResetKey(pKey.release());
     }
     return TRUE;
@@ -849,7 +849,7 @@ BOOL CStockList::SetupKeys(const CArray<int>& indices)
         CStockKey* pKey = pEntry->m_pKey != NULL ? pEntry->m_pKey : new (std::nothrow) CStockKey;
         if (pKey == NULL)
             continue;
-        if (pKey->Setup(pEntry->GetCode(), 0, pAttr, CmuApp::GetAppId(), 1, FALSE)) {
+        if (pKey->Setup(pEntry->GetCode(), 0, pAttr, GetAppId(), 1, FALSE)) {
             pEntry->m_pKey = pKey;
             bAny = TRUE;
         } else if (pKey != pEntry->m_pKey) {
@@ -903,7 +903,7 @@ BOOL CStockList::RefreshQuotes(CArray<int>* pIndices, BOOL bAll)
         memset(pItem + ZN_QUOTEITEM_HEAD, 0, static_cast<size_t>(nData));
         pItem += ZN_QUOTEITEM_HEAD + nData;
     }
-    if (!ZNGetQuote(pRequest.get(), nLength, static_cast<int>(chosen.GetSize()), CmuApp::GetAppId()))
+    if (!ZNGetQuote(pRequest.get(), nLength, static_cast<int>(chosen.GetSize()), GetAppId()))
         return FALSE;
     BOOL bAllApplied = TRUE;
     pItem = pRequest.get();

@@ -4,6 +4,7 @@
 // stock keys, symbol lists and title sets.
 #pragma once
 
+#include "app/util/SymbolLookup.h"
 #include "quotedata/IStockMgr.h"
 
 #include "platform/mfc.h"
@@ -32,7 +33,7 @@ class CNewsItemList;
 class CStockNewsHeadlines;
 struct ZNNewsHeadline;
 
-class CStockMgr : public CWnd, public IStockMgr {
+class CStockMgr : public CWnd, public IStockMgr, public ISymbolLookup {
 public:
     CStockMgr();
     ~CStockMgr() override;
@@ -184,6 +185,8 @@ private:
     void OnExchangeMessages(const void* pRecord);
     // TRUE when the query proxy took a ready notice among the texts just stored.
     BOOL PassTDFReady(const CMsgSymbol* pSymbol);
+    // Hands a news notice to the cage: FALSE when there is none or it refuses.
+    BOOL PassNewsNotify(int nKind, const void* pRecord);
     void RunLoginSequence();
     void OnServerNotice(const BYTE* pRecord);
     LRESULT OnTradeLoginState(WPARAM wParam, LPARAM lParam);

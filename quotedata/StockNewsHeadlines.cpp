@@ -1,6 +1,6 @@
 #include "quotedata/StockNewsHeadlines.h"
 
-#include "app/muApp.h"
+#include "app/util/AppContext.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -83,7 +83,7 @@ BOOL CStockNewsHeadlines::Load()
     DeleteHeadlines();
     ServerBlock block;
     int nCount = 0;
-    if (!ZNGetStockNewsHeadline(m_hNews, &block.p, &nCount, CmuApp::GetAppId()))
+    if (!ZNGetStockNewsHeadline(m_hNews, &block.p, &nCount, GetAppId()))
         return FALSE;
     const auto* pRecords = reinterpret_cast<const ZNStockNewsHeadline*>(block.p);
     try {
@@ -181,5 +181,5 @@ BOOL CStockNewsHeadlines::GetDetail(int nIndex, char** ppText, int* pnLength) co
     const ZNStockNewsHeadline& headline = m_arHeadline[static_cast<size_t>(nIndex)]->GetRecord();
     return ZNGetStockNewsDetail(m_hNews, FieldText(headline.m_szText1), FieldText(headline.m_szText2),
         headline.m_nNumber, ppText, pnLength,
-        CmuApp::GetAppId());
+        GetAppId());
 }

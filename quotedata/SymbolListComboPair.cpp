@@ -1,6 +1,5 @@
 #include "quotedata/SymbolListComboPair.h"
 
-#include "app/MucMgr.h"
 #include "outside/muSymbol/ListID.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "quotedata/StockMgr.h"

@@ -3,9 +3,8 @@
 #include "app/TextUtil.h"
 #include "app/util/ColorSet.h"
 #include "app/util/FontMgr2.h"
-#include "app/muApp.h"
+#include "app/util/AppContext.h"
 #include "app/util/QuoteFieldColors.h"
-#include "frame/MainFrame.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/muSymbol/SymbolTableMgr.h"
 #include "outside/muTitle/MUTitleMgr.h"
@@ -57,8 +56,7 @@ BOOL IsPresetListColor(COLORREF cr, CColorSet* pColors)
 
 CString GetRowMarkText(CWnd* pWnd)
 {
-    CMainFrame* pFrame = pWnd != NULL ? GetMainFrameOf(pWnd) : NULL;
-    if (pFrame == NULL || pFrame->IsBorderlessFullScreen())
+    if (pWnd == NULL || GetMainFrameWndOf(pWnd) == NULL || IsBorderlessFullScreenOf(pWnd))
         return CString();
     return ">>";
 }

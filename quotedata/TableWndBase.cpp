@@ -1,8 +1,7 @@
 #include "quotedata/TableWndBase.h"
 
-#include "app/muApp.h"
+#include "app/util/AppContext.h"
 #include "app/util/ColorSet.h"
-#include "frame/MainFrame.h"
 #include "charts/MemDCCache.h"
 
 #include <algorithm>
@@ -352,8 +351,7 @@ BOOL CTableWndBase::IsBorderlessFullScreen() const
 {
     if (m_hWnd == NULL)
         return FALSE;
-    CMainFrame* pFrame = GetMainFrameOf(const_cast<CTableWndBase*>(this));
-    return pFrame != NULL && pFrame->IsBorderlessFullScreen();
+    return IsBorderlessFullScreenOf(const_cast<CTableWndBase*>(this));
 }
 
 int CTableWndBase::RowFromY(int y) const

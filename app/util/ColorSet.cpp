@@ -8,7 +8,7 @@
 #include "outside/muUtil/XmlDoc.h"
 #include "outside/muUtil/XmlUtil.h"
 #include "platform/mfc.h"
-#include "quotedata/StockMgr.h"
+#include "app/util/SymbolLookup.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -220,7 +220,7 @@ BOOL CColorSet::LookupListIndex(int nListID, int* pPosition)
 
 BOOL CColorSet::LookupSymbolList(const CString& strSymbol, long& nList)
 {
-    CStockMgr* pStockMgr = g_pStockMgr;
+    ISymbolLookup* pStockMgr = GetSymbolLookup();
     nList = -1;
     return pStockMgr != NULL && pStockMgr->LookUpSymbolValue(172, strSymbol, CString(), nList);
 }

@@ -1,9 +1,8 @@
 #include "app/util/DateRangeBar.h"
 
 #include "app/util/BufferedPaint.h"
-#include "app/muApp.h"
+#include "app/util/AppContext.h"
 #include "app/util/ColorSet.h"
-#include "frame/MainFrame.h"
 #include "platform/kit.h"
 
 #include <algorithm>
@@ -254,7 +253,7 @@ void CDateRangeBar::OnPeriodButton()
     if (!menu.LoadMenu(ID_MENU))
         return;
     CMenu* pPopup = menu.GetSubMenu(0);
-    CWnd* pOwner = GetMainFrameOf(this);
+    CWnd* pOwner = GetMainFrameWndOf(this);
     if (pPopup == NULL || pOwner == NULL)
         return;
     CRect rc;

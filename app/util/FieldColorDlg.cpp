@@ -1,7 +1,7 @@
 #include "app/util/FieldColorDlg.h"
 
 #include "outside/muTitle/MUTitleMgr.h"
-#include "quotedata/StockMgr.h"
+#include "app/util/SymbolLookup.h"
 
 namespace {
 

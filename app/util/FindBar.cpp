@@ -1,7 +1,6 @@
 #include "app/util/FindBar.h"
 
-#include "app/MucMgr.h"
-#include "app/muApp.h"
+#include "app/util/AppContext.h"
 #include "app/util/ColorSet.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
 #include "app/util/ModalGuard.h"
 
-#include "app/muApp.h"
+#include "app/util/AppContext.h"
 
 namespace {
 const UINT kAnotherDialogOpen = 35077;

@@ -1,16 +1,15 @@
 #include "app/util/QuoteFieldColors.h"
 
 #include "app/QuoteFieldUtil.h"
-#include "app/muApp.h"
+#include "app/util/AppContext.h"
 #include "app/util/ColorSet.h"
 #include "app/util/SysParam.h"
-#include "frame/MainFrame.h"
 #include "html/PriceField.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTitle/MUTitleMgr.h"
 #include "outside/muUtil/UIntArray2.h"
-#include "quotedata/StockMgr.h"
+#include "app/util/SymbolLookup.h"
 
 #include <cstdlib>
 #include <initializer_list>
@@ -92,14 +91,14 @@ COLORREF StateColor(CColorSet* pColorSet, int nState, int nFall, int nRise)
 // The user list the symbol belongs to (value kind 172); FALSE below 1.
 BOOL SymbolListOf(const CString& strSymbol, long& nList)
 {
-    CStockMgr* pStockMgr = g_pStockMgr;
+    ISymbolLookup* pStockMgr = GetSymbolLookup();
     nList = -1;
     return pStockMgr != NULL && pStockMgr->LookUpSymbolValue(172, strSymbol, CString(), nList) && nList >= 1;
 }
 
 BOOL IsAuthorizedSymbol(const CString& strSymbol)
 {
-    CStockMgr* pStockMgr = g_pStockMgr;
+    ISymbolLookup* pStockMgr = GetSymbolLookup();
     BOOL bAuthorized = FALSE;
     return pStockMgr != NULL && pStockMgr->LookUpAuthorizedSymbolString(strSymbol, &bAuthorized) && bAuthorized;
 }
@@ -145,7 +144,7 @@ int GetFieldColorSetting(int nField, CColorSet* pColorSet)
 {
     if (pColorSet == NULL)
         return 0;
-    CStockMgr* pStockMgr = g_pStockMgr;
+    ISymbolLookup* pStockMgr = GetSymbolLookup();
     CMUTitleMgr* pTitles = pStockMgr != NULL ? pStockMgr->GetTitleMgr() : NULL;
     if (pTitles == NULL)
         return FIELDCOLOR_RULE;
@@ -241,10 +240,9 @@ int PriceColorIndexOf(CWnd* pWnd, CColorSet* pColorSet, CStockKey* pKey, long nV
     long nUp = pKey->GetField(10);
     long nDown = pKey->GetField(11);
     long nRef = pKey->GetField(6);
-    CMainFrame* pFrame = GetMainFrameOf(pWnd);
-    if (pFrame == NULL)
+    if (GetMainFrameWndOf(pWnd) == NULL)
         return COLOR_NEUTRAL;
-    BOOL bFull = !bCompare && pFrame->IsBorderlessFullScreen();
+    BOOL bFull = !bCompare && IsBorderlessFullScreenOf(pWnd);
     if (bFull && nLimitMark != 0) {
         if (nValue == nUp && nValue != QUOTE_NOVALUE)
             return nLimitUp;

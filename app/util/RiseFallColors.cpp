@@ -1,7 +1,6 @@
 #include "app/util/RiseFallColors.h"
 
 #include "app/AppRegConfig.h"
-#include "app/GlobalServices.h"
 #include "app/util/ColorSet.h"
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "app/util/ScrollContainerWnd.h"
 
-#include "app/muApp.h"
+#include "app/util/AppContext.h"
 #include "app/util/ColorSet.h"
 #include "app/util/ScrollParams.h"
 

@@ -1,6 +1,6 @@
 #include "app/util/SysParam.h"
 
-#include "app/muApp.h"
+#include "app/util/AppContext.h"
 #include "app/util/FontMgr2.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSProxy.h"
@@ -305,7 +305,7 @@ BOOL CSysParam::Load(CString strFile)
 
 BOOL CSysParam::Write(CString strFile)
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     CString strDecl = pApp != NULL ? pApp->GetXmlHeader() : CString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
     CString strAttrs;
     strAttrs.Format("%s='%d' %s='%d' %s='%d' %s='%s' %s='%s' %s='%d' %s='%s' %s='%s' %s='%s' %s='%s' %s='%d' "

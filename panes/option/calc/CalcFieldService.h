@@ -9,6 +9,7 @@
 #include "panes/option/calc/FieldTextCache.h"
 #include "quotedata/CalcInputCache.h"
 #include "platform/afx.h"
+#include "quotedata/QuoteCellValues.h"
 #include "platform/core/Types.h"
 
 #include <map>
@@ -19,7 +20,7 @@ class CStockList;
 class CStockTable;
 class CStockkeyPoolMgr;
 
-class CCalcFieldService {
+class CCalcFieldService final : public IQuoteCellValues {
 public:
     CCalcFieldService() = default;
     CCalcFieldService(const CCalcFieldService&) = delete;
@@ -51,7 +52,7 @@ public:
     // Rows by the owner's key; a repeated key keeps its last position.
     int BuildRowIndex(const CUIntArray* pRowKeys);
     CCalcFieldRow* FindRow(int nRowKey) const;
-    int GetRowCount() const { return static_cast<int>(m_arrRows.size()); }
+    int GetRowCount() const override { return static_cast<int>(m_arrRows.size()); }
     // nRow below GetRowCount.
     int GetRowKeyAt(int nRow) const { return m_arrRows[static_cast<size_t>(nRow)]->GetRowKey(); }
     void GetRelatedIDs(int nRow, CStringArray& arr) const { m_arrRows[static_cast<size_t>(nRow)]->GetRelatedIDs(arr); }
@@ -82,7 +83,7 @@ public:
 
     // The no-value mark, strText untouched, for a key without a row; 0 and an
     // empty text for a field without a column.
-    long GetFieldText(int nRowKey, int nFieldID, CString& strText) const;
+    long GetFieldText(int nRowKey, int nFieldID, CString& strText) const override;
     // DBL_MIN for a key without a row; price fields times nMultiplier.
     double GetFieldNumber(int nRowKey, int nFieldID, int nMultiplier, CString& strText) const;
     // The no-value mark for a key without a row.
@@ -93,21 +94,21 @@ public:
     int IsFieldMarked(int nRowKey, int nFieldID) const { return GetFieldChanged(nRowKey, nFieldID); }
     int GetFieldMark(int nRowKey, int nFieldID) const { return GetFieldHighlight(nRowKey, nFieldID); }
 
-    long GetMax79() const { return m_nMax79; }
-    long GetMin79() const { return m_nMin79; }
+    long GetMax79() const override { return m_nMax79; }
+    long GetMin79() const override { return m_nMin79; }
     // Widens the range by the key's field 79; TRUE when it moved.
     BOOL UpdateRange79(CStockKey* pKey);
 
-    long GetMax160() const { return m_nMax160; }
-    long GetMin160() const { return m_nMin160; }
+    long GetMax160() const override { return m_nMax160; }
+    long GetMin160() const override { return m_nMin160; }
     void SetMax79(long n) { m_nMax79 = n; }
     void SetMin79(long n) { m_nMin79 = n; }
     void SetMax160(long n) { m_nMax160 = n; }
     void SetMin160(long n) { m_nMin160 = n; }
     // Both ends from 0 over the rows' field-161 cells (those that show field
     // 79), or their field-160 cells.
-    void RecalcRange79();
-    void RecalcRange160();
+    void RecalcRange79() override;
+    void RecalcRange160() override;
     // Raises the maximum to the key's field 160; TRUE when it moved.
     BOOL UpdateMax160(CStockKey* pKey);
     // Keeps the range of field 161's (field 79's) or field 160's bars for
