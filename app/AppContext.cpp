@@ -1,4 +1,4 @@
-#include "app/util/AppContext.h"
+#include "base/AppContext.h"
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/RiseFallColors.h"
+#include "base/ColorSet.h"
+#include "base/RiseFallColors.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/muCommon/muCommon.h"

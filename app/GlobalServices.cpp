@@ -1,7 +1,7 @@
 #include "app/GlobalServices.h"
 
 #include "app/AppPaths.h"
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "outside/MUSProxy/MUSObj.h"

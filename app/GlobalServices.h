@@ -3,7 +3,7 @@
 // the paths object and the configuration stores.
 #pragma once
 
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "platform/afx.h"
 
 class CMucMgr;

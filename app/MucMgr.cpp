@@ -5,9 +5,9 @@
 #include "app/GlobalServices.h"
 #include "app/SplashThread.h"
 #include "app/muApp.h"
-#include "app/util/SysInfo.h"
+#include "base/SysInfo.h"
 #include "frame/FrameMgr.h"
-#include "frame/TimeCostLog.h"
+#include "base/TimeCostLog.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/ZNProxy/ZNProxy.h"
@@ -52,13 +52,6 @@ int SplashWatchdog()
     ::PostQuitMessage(0);
     return 0;
 }
-}
-
-CString LoadResString(UINT nID)
-{
-    CString strText;
-    strText.LoadString(nID);
-    return strText;
 }
 
 CMucMgr::CMucMgr()

@@ -4,6 +4,7 @@
 // files, splash screens, launch commands, the pending update at exit).
 #pragma once
 
+#include "base/TextUtil.h"
 #include "platform/mfc.h"
 #include "charts/tools/ToolRecord.h"
 #include "html/AppSettings.h"
@@ -142,6 +143,3 @@ private:
 BOOL MucInitPre(CmuApp* pApp, CFrameMgr* pFrameMgr);
 BOOL MucInitPos(CmuApp* pApp, CFrameMgr* pFrameMgr);
 void MucTerm(CmuApp* pApp, CFrameMgr* pFrameMgr);
-
-// A string of the resource library by id.
-CString LoadResString(UINT nID);

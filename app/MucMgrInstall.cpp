@@ -3,8 +3,8 @@
 #include "app/MucMgr.h"
 
 #include "app/CmdLineParser.h"
-#include "app/RegTreeCopy.h"
-#include "app/util/RegistryKey.h"
+#include "base/RegTreeCopy.h"
+#include "base/RegistryKey.h"
 #include "app/muApp.h"
 #include "platform/kernel/AppPaths.h"
 #include "outside/MULog/MULog.h"

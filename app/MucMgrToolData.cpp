@@ -1,8 +1,8 @@
 #include "app/MucMgr.h"
 
-#include "app/FieldJoiner.h"
-#include "app/TextUtil.h"
-#include "app/util/Base64Text.h"
+#include "base/FieldJoiner.h"
+#include "base/TextUtil.h"
+#include "base/Base64Text.h"
 
 #include <cstdio>
 #include <cstdlib>

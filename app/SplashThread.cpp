@@ -1,6 +1,6 @@
 #include "app/SplashThread.h"
 
-#include "app/ProgressCtrlEx.h"
+#include "base/ProgressCtrlEx.h"
 
 IMPLEMENT_DYNCREATE(CSplashThread, CWinThread)
 

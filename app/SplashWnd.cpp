@@ -1,6 +1,6 @@
 #include "app/SplashWnd.h"
 
-#include "app/ProgressCtrlEx.h"
+#include "base/ProgressCtrlEx.h"
 #include "outside/muUtil/BkMode.h"
 #include "outside/muUtil/ColorText.h"
 

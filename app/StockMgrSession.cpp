@@ -4,11 +4,11 @@
 #include "quotedata/StockMgr.h"
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
-#include "app/LoginEntitlements.h"
-#include "app/SymbolHistory.h"
+#include "base/LoginEntitlements.h"
+#include "base/SymbolHistory.h"
 #include "app/muApp.h"
-#include "app/util/SysParam.h"
-#include "app/util/TitleColumnSet.h"
+#include "base/SysParam.h"
+#include "base/TitleColumnSet.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
 #include "html/AppSettings.h"
@@ -35,6 +35,7 @@
 #include "panes/news/NewsList.h"
 #include "panes/news/NewsProviderList.h"
 #include "quotedata/GroupList.h"
+#include "quotedata/RecordFields.h"
 #include "quotedata/StockList.h"
 #include "quotedata/StockNewsHeadlines.h"
 #include "quotedata/TickGroupList.h"
@@ -58,13 +59,6 @@ const int kTDFReadyParamSize = 16;
 const UINT kBrokerNameFirst = 47271;
 const UINT kBrokerNameLast = 47276;
 const int kInfoTypes[] = {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 9, 17, 21, 22, 14, 15, 24, 26};
-
-int IntAt(const void* pRecord, int nOffset)
-{
-    int nValue;
-    memcpy(&nValue, static_cast<const BYTE*>(pRecord) + nOffset, sizeof(nValue));
-    return nValue;
-}
 
 }
 
@@ -361,4 +355,13 @@ BOOL CStockMgr::PassTDFReady(const CMsgSymbol* pSymbol)
             return TRUE;
     }
     return FALSE;
+}
+
+void CStockMgr::OnExchangeMessages(const void* pRecord)
+{
+    if (GetFrameMgr() == NULL)
+        return;
+    // The symbol-alert data object is the one the mini application offers.
+    if (IKWSymbolAlertData* pAlertData = GetIKWSymbolAlertData())
+        pAlertData->SetNotifyExchange(static_cast<unsigned short>(ShortAt(pRecord, 0)));
 }

@@ -4,7 +4,7 @@
 // expansion of paths and page addresses.
 #pragma once
 
-#include "app/util/AppContext.h"
+#include "base/AppContext.h"
 #include "platform/mfc.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "charts/ChartBackground.h"
 
 #include "charts/TABaseWnd.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 
 void FillChartBackground(CTABaseWnd* pWnd, CDC* pDC)
 {

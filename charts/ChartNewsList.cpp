@@ -1,7 +1,7 @@
 #include "charts/ChartNewsList.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/ChartDates.h"
 #include "charts/ChartNewsPanel.h"
 #include "charts/settings/KChartModeData.h"

@@ -1,7 +1,7 @@
 #include "charts/ChartNewsPanel.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/TABaseWnd.h"
 #include "frame/MainFrame.h"
 #include "panes/news/NewsListWndBase.h"

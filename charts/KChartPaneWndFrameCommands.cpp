@@ -1,7 +1,7 @@
 #include "charts/KChartPaneWnd.h"
 
-#include "app/SymbolInput.h"
-#include "app/util/ModalGuard.h"
+#include "base/SymbolInput.h"
+#include "base/ModalGuard.h"
 #include "charts/TABaseWnd.h"
 #include "charts/settings/KChartModeData.h"
 #include "charts/tools/ToolMgr.h"

@@ -1,6 +1,6 @@
 #include "charts/KChartPaneWnd.h"
 
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "charts/TABaseWnd.h"
 #include "charts/settings/AddSubChartCommand.h"
 #include "charts/settings/ChooseChartTypeCommand.h"

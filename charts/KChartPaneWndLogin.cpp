@@ -1,6 +1,6 @@
 #include "charts/KChartPaneWnd.h"
 
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "charts/TABaseWnd.h"
 #include "charts/settings/KChartModeData.h"
 #include "charts/settings/ShortcutCodeMap.h"

@@ -1,7 +1,7 @@
 #include "charts/KChartPaneWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/PaneActivateGuard.h"
+#include "panes/PaneActivateGuard.h"
 #include "frame/MainFrame.h"
 #include "charts/TABaseWnd.h"
 #include "charts/indicators/IndicatorCatalog.h"

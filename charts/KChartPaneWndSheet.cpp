@@ -1,6 +1,6 @@
 #include "charts/KChartPaneWnd.h"
 
-#include "app/util/ModalGuard.h"
+#include "base/ModalGuard.h"
 #include "charts/settings/KChartModeData.h"
 #include "modesettings/KChartModeSheet.h"
 

@@ -1,8 +1,8 @@
 #include "charts/KChartPaneWnd.h"
 
-#include "app/SymbolInput.h"
+#include "base/SymbolInput.h"
 #include "app/muApp.h"
-#include "app/util/ModalGuard.h"
+#include "base/ModalGuard.h"
 #include "charts/TABaseWnd.h"
 #include "charts/settings/KChartModeData.h"
 #include "frame/MainFrame.h"

@@ -1,7 +1,7 @@
 #include "charts/MiniKChart.h"
 
-#include "app/util/ColorSet.h"
-#include "app/util/FontRef.h"
+#include "base/ColorSet.h"
+#include "base/FontRef.h"
 #include "charts/TAObj.h"
 #include "charts/tools/ToolArea.h"
 #include "outside/muStock/StockKey.h"

@@ -4,7 +4,7 @@
 // data, indicators and scales live in its chart object.
 #pragma once
 
-#include "charts/MemDCCache.h"
+#include "base/MemDCCache.h"
 #include "charts/MiniKChart.h"
 #include "charts/StrategyKChartModeData.h"
 #include "charts/TAObj.h"

@@ -1,8 +1,8 @@
 #include "charts/TABaseWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/ModalGuard.h"
+#include "base/ColorSet.h"
+#include "base/ModalGuard.h"
 #include "charts/KChartPaneWnd.h"
 #include "charts/TAObj.h"
 #include "charts/settings/KChartModeData.h"

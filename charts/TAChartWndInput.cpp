@@ -1,6 +1,6 @@
 #include "charts/TAChartWnd.h"
 
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "charts/KChartPaneWnd.h"
 #include "charts/TAObj.h"
 #include "charts/settings/KChartModeData.h"

@@ -2,10 +2,10 @@
 
 #include "app/AppPaths.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/ChartBadge.h"
 #include "charts/KChartPaneWnd.h"
-#include "charts/MemDCCache.h"
+#include "base/MemDCCache.h"
 #include "charts/TAObj.h"
 #include "charts/settings/KChartModeData.h"
 #include "charts/tools/ExamineTool.h"

@@ -6,7 +6,7 @@
 #include "charts/tools/ToolRecord.h"
 #include "panes/tick/TADataSeries.h"
 #include "panes/PaneItem.h"
-#include "quotedata/ChartTools.h"
+#include "charts/tools/ChartTools.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "charts/TAChartWnd.h"
 
 #include "app/MucMgr.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/TAObj.h"
 #include "charts/ToolPoint.h"
 #include "charts/indicators/TAIndicator.h"

@@ -1,7 +1,7 @@
 #include "charts/TAObj.h"
 
-#include "app/FrequencyIter.h"
-#include "app/util/ColorSet.h"
+#include "base/FrequencyIter.h"
+#include "base/ColorSet.h"
 #include "charts/indicators/TAIndicator.h"
 #include "charts/settings/KChartModeData.h"
 #include "outside/muStock/StockKey.h"

@@ -1,6 +1,6 @@
 #include "charts/TAObj.h"
 
-#include "app/FrequencyIter.h"
+#include "base/FrequencyIter.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "panes/tick/TADataSeries.h"

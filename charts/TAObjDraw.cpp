@@ -3,7 +3,7 @@
 // lowest price labels, each step only where the paint rectangle needs it.
 #include "charts/TAObj.h"
 
-#include "app/util/FontSelectGuard.h"
+#include "base/FontSelectGuard.h"
 #include "charts/indicators/TAIndicator.h"
 #include "charts/settings/KChartModeData.h"
 #include "outside/muStock/StockKey.h"

@@ -4,7 +4,7 @@
 #include "charts/TAObj.h"
 
 #include "app/muApp.h"
-#include "app/util/FontRef.h"
+#include "base/FontRef.h"
 #include "charts/indicators/TAIndicator.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muStock/StockKey.h"

@@ -2,9 +2,9 @@
 // of the symbol's name in the chart window's title.
 #include "charts/TAObj.h"
 
-#include "app/SymbolInput.h"
-#include "app/util/FontRef.h"
-#include "app/util/FontSelectGuard.h"
+#include "base/SymbolInput.h"
+#include "base/FontRef.h"
+#include "base/FontSelectGuard.h"
 #include "charts/settings/KChartModeData.h"
 #include "outside/muStock/StockAttr.h"
 #include "quotedata/DrawPrimitives.h"

@@ -2,13 +2,13 @@
 // labels, and the highest and lowest bar of the window.
 #include "charts/TAObj.h"
 
-#include "app/util/FontRef.h"
+#include "base/FontRef.h"
 #include "charts/indicators/TAIndicator.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "panes/ModeData.h"
 #include "panes/tick/TADataSeries.h"
-#include "quotedata/ScaleValueFormat.h"
+#include "base/ScaleValueFormat.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 // the charts, and the boundary labels the chart windows ask for.
 #include "charts/TAObj.h"
 
-#include "app/util/FontRef.h"
-#include "app/util/FontSelectGuard.h"
+#include "base/FontRef.h"
+#include "base/FontSelectGuard.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "outside/muUtil/StrUtil.h"
 #include "panes/ModeData.h"

@@ -3,8 +3,8 @@
 // while each fits.
 #include "charts/TAObj.h"
 
-#include "app/QuoteFieldUtil.h"
-#include "app/SymbolInput.h"
+#include "base/QuoteFieldUtil.h"
+#include "base/SymbolInput.h"
 #include "app/muApp.h"
 #include "charts/TitleStrip.h"
 #include "charts/settings/KChartModeData.h"
@@ -14,8 +14,8 @@
 #include "outside/muUtil/FrequencyUtility.h"
 #include "outside/muUtil/StrUtil.h"
 #include "quotedata/DrawPrimitives.h"
-#include "quotedata/QuoteValueFormat.h"
-#include "quotedata/ScaleValueFormat.h"
+#include "base/QuoteValueFormat.h"
+#include "base/ScaleValueFormat.h"
 #include "quotedata/SymbolTextUtil.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The value labels beside a chart and their horizontal grid lines.
 #include "charts/TAObj.h"
 
-#include "app/util/FontSelectGuard.h"
+#include "base/FontSelectGuard.h"
 #include "outside/muStock/StockAttr.h"
 #include "quotedata/DrawPrimitives.h"
 

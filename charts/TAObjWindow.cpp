@@ -1,6 +1,6 @@
 #include "charts/TAObj.h"
 
-#include "app/PositiveValue.h"
+#include "base/PositiveValue.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "panes/tick/TADataSeries.h"

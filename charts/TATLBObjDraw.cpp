@@ -3,7 +3,7 @@
 // caption row above them.
 #include "charts/TATLBObj.h"
 
-#include "app/util/FontSelectGuard.h"
+#include "base/FontSelectGuard.h"
 #include "charts/settings/KChartModeData.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/StrUtil.h"

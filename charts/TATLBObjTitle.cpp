@@ -3,7 +3,7 @@
 // and the quote status without the end-of-day, delayed and closed marks.
 #include "charts/TATLBObj.h"
 
-#include "app/SymbolInput.h"
+#include "base/SymbolInput.h"
 #include "charts/TitleStrip.h"
 #include "charts/settings/KChartModeData.h"
 #include "outside/muStock/StockKey.h"

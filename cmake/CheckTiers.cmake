@@ -1,8 +1,14 @@
-# Run as `cmake -DROOT=<source> -DSYSTEM_FOLDERS=<a;b;...> -P CheckTiers.cmake`.
+# Run as `cmake -DROOT=<source> -DSYSTEM_FOLDERS=<a;b;...> [-DALLOWANCE=<file>] -P CheckTiers.cmake`.
 # Reads every #include line below platform/, outside/ and connector/ and fails
 # on one that points up the tiers: the platform knows nothing above it, the
 # stand-ins know only the platform, core and kernel need no window or drawing
 # code, and the connector loads nothing that needs Qt.
+#
+# Then the system's own floors (SystemFloors.cmake): base/ and quotedata/
+# include nothing above them; an upward include elsewhere fails unless the
+# allowance file lists it, and a listed one that is gone fails too, so that
+# the list only shrinks.
+cmake_policy(VERSION 3.25)
 set(system_folders ${SYSTEM_FOLDERS} charts connector)
 list(JOIN system_folders "|" system_alt)
 set(ui_tiers "platform/(user|gdi|controls|mfc|kit|res)/|platform/(win32|mfc|kit)\\.h")
@@ -41,6 +47,52 @@ foreach(rule ${rules})
         endforeach()
     endforeach()
 endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/SystemFloors.cmake)
+set(allowed)
+if(ALLOWANCE)
+    file(STRINGS ${ALLOWANCE} allowed REGEX "^[^#]")
+endif()
+set(seen)
+foreach(entry ${zul_system_floors})
+    string(REPLACE "=" ";" entry ${entry})
+    list(GET entry 0 folder)
+    list(GET entry 1 floor_of_${folder})
+endforeach()
+foreach(folder ${zul_system_floors})
+    string(REPLACE "=" ";" entry ${folder})
+    list(GET entry 0 folder)
+    list(GET entry 1 floor)
+    file(GLOB_RECURSE files ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
+    foreach(file ${files})
+        file(RELATIVE_PATH name ${ROOT} ${file})
+        file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z]+/")
+        foreach(line ${includes})
+            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" target "${line}")
+            string(REGEX MATCH "^[a-z]+" target_folder "${target}")
+            set(target_floor "${floor_of_${target_folder}}")
+            if(target_floor STREQUAL "" OR NOT target_floor GREATER floor)
+                continue()
+            endif()
+            if(floor LESS_EQUAL ${zul_strict_floor})
+                message("${name}: ${line} -- the ground and the market data include nothing above them")
+                math(EXPR failures "${failures} + 1")
+                list(APPEND seen "${name} ${target}")
+            elseif("${name} ${target}" IN_LIST allowed)
+                list(APPEND seen "${name} ${target}")
+            else()
+                message("${name}: ${line} -- points up the system's floors and is not in the allowance")
+                math(EXPR failures "${failures} + 1")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+foreach(entry ${allowed})
+    if(NOT entry IN_LIST seen)
+        message("${entry} -- listed in the allowance but no longer there: remove the line")
+        math(EXPR failures "${failures} + 1")
+    endif()
+endforeach()
+
 if(failures GREATER 0)
     message(FATAL_ERROR "${failures} include(s) point up the tiers")
 endif()

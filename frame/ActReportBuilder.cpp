@@ -1,7 +1,7 @@
 #include "frame/ActReportBuilder.h"
 
 #include "app/MucMgr.h"
-#include "app/OrderKindText.h"
+#include "base/OrderKindText.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"

@@ -1,6 +1,6 @@
 #include "frame/FAPSymbolComboBox.h"
 
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "frame/FAPSymbolComboBoxList.h"
 #include "frame/SymbolRanking.h"
 #include "frame/SymbolSearchEdit.h"

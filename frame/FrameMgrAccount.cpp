@@ -1,9 +1,9 @@
 #include "frame/FrameMgr.h"
 
 #include "app/AppPaths.h"
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "app/GlobalServices.h"
-#include "app/RegTreeCopy.h"
+#include "base/RegTreeCopy.h"
 #include "frame/MainFrame.h"
 #include "platform/core/PathMap.h"
 #include "platform/kernel/Registry.h"

@@ -5,7 +5,7 @@
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/FileUtil.h"
+#include "base/FileUtil.h"
 #include "frame/NumberGallery.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "servers/AppList.h"

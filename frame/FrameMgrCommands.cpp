@@ -3,7 +3,7 @@
 #include "frame/FrameMgr.h"
 
 #include "app/GlobalServices.h"
-#include "app/util/NavigateInExplorer.h"
+#include "base/NavigateInExplorer.h"
 #include "app/MucMgr.h"
 #include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"

@@ -3,7 +3,7 @@
 #include "frame/FrameMgr.h"
 
 #include "app/GlobalServices.h"
-#include "app/util/ModalGuard.h"
+#include "base/ModalGuard.h"
 #include "frame/MainFrame.h"
 #include "servers/MgrZK2.h"
 #include "trade/RUVUidList.h"

@@ -5,7 +5,7 @@
 
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
-#include "app/TextUtil.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "frame/ShellCmdAction.h"

@@ -3,12 +3,12 @@
 // and fill report toasts with the report list.
 #include "frame/FrameMgr.h"
 
-#include "app/BrowserUtil.h"
+#include "base/BrowserUtil.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
-#include "app/TextUtil.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
-#include "app/util/FileUtil.h"
+#include "base/FileUtil.h"
 #include "frame/ActReportBuilder.h"
 #include "frame/ActReportPopup.h"
 #include "frame/PopupMsgEdit.h"

@@ -3,7 +3,7 @@
 
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
-#include "app/util/VersionUtil.h"
+#include "base/VersionUtil.h"
 #include "html/user/UserInfoDlg.h"
 #include "outside/MULog/MULog.h"
 #include "servers/MgrMus.h"

@@ -1,7 +1,7 @@
 #include "frame/FrameService.h"
 
-#include "app/util/ColorSet.h"
-#include "app/util/QuoteFieldColors.h"
+#include "base/ColorSet.h"
+#include "base/QuoteFieldColors.h"
 #include "frame/MainFrame.h"
 
 #include <algorithm>

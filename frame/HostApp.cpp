@@ -2,9 +2,9 @@
 
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
-#include "app/SymbolInput.h"
+#include "base/SymbolInput.h"
 #include "app/muApp.h"
-#include "app/util/ModalGuard.h"
+#include "base/ModalGuard.h"
 #include "frame/FrameMgr.h"
 #include "frame/FrameService.h"
 #include "frame/MainFrame.h"

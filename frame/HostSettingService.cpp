@@ -1,7 +1,7 @@
 #include "frame/HostSettingService.h"
 
 #include "app/muApp.h"
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 
 namespace {
 const char kShowAlertHist[] = "m_bShowAlertHistDlg";

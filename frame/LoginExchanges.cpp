@@ -1,6 +1,6 @@
 #include "frame/LoginExchanges.h"
 
-#include "app/TextUtil.h"
+#include "base/TextUtil.h"
 #include "outside/MUSProxy/MUSProxy.h"
 
 namespace {

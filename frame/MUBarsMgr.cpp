@@ -1,6 +1,6 @@
 #include "frame/MUBarsMgr.h"
 
-#include "app/LoginEntitlements.h"
+#include "base/LoginEntitlements.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"

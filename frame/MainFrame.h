@@ -3,7 +3,7 @@
 // settings, identified by its frame index.
 #pragma once
 
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "frame/MainStatusBar.h"
 #include "frame/WarningIndicator.h"
 #include "outside/muUI/MUHtmlCtrl.h"

@@ -2,7 +2,7 @@
 #include "frame/WndHostControl.h"
 
 #include "app/MucMgr.h"
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "frame/CommandBarHelpers.h"
 #include "frame/CustomizableCommands.h"
 #include "frame/EazyToolBar.h"
@@ -13,7 +13,7 @@
 #include "frame/MatchReportToolBar.h"
 #include "frame/PageHistoryPopup.h"
 #include "frame/ToolBarCustomizeSheet.h"
-#include "app/util/ModalGuard.h"
+#include "base/ModalGuard.h"
 #include "outside/MULog/MULog.h"
 #include "pages/document/NavRecord.h"
 #include "pages/document/muDoc.h"

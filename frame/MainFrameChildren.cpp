@@ -1,8 +1,8 @@
 #include "frame/MainFrame.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/SysParam.h"
+#include "base/ColorSet.h"
+#include "base/SysParam.h"
 #include "pages/document/muDoc.h"
 #include "pages/layout/PageSet.h"
 #include "pages/ZULXML.h"

@@ -2,7 +2,7 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/CloseChoiceDlg.h"
+#include "base/CloseChoiceDlg.h"
 #include "frame/FrameMgr.h"
 #include "outside/muCommon/muCommon.h"
 #include "pages/document/PageDocTemplate.h"

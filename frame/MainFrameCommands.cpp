@@ -2,8 +2,8 @@
 
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/ModalGuard.h"
+#include "base/ColorSet.h"
+#include "base/ModalGuard.h"
 #include "charts/tools/ToolMgr.h"
 #include "frame/FrameMgr.h"
 #include "frame/FrameService.h"

@@ -1,6 +1,6 @@
 #include "frame/MainFrame.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "pages/ZULXML.h"
 #include "platform/kit/XTPCommandBars.h"

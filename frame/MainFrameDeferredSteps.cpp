@@ -3,7 +3,7 @@
 #include "frame/MainFrame.h"
 
 #include "app/GlobalServices.h"
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "frame/KWPaneManager.h"
 #include "pages/document/muDoc.h"
 #include "servers/MgrZK2.h"

@@ -3,8 +3,8 @@
 // for, so that a start makes none of the floating ones it does not show.
 #include "frame/MainFrame.h"
 
-#include "app/util/FontMgr2.h"
-#include "app/util/FontSetting.h"
+#include "base/FontMgr2.h"
+#include "base/FontSetting.h"
 #include "html/MatchReportBarHost.h"
 #include "html/NewsBarHost.h"
 #include "html/NewsMessageBar.h"

@@ -1,10 +1,10 @@
 #include "frame/MainFrame.h"
 
 #include "app/MucMgr.h"
-#include "app/SymbolHistory.h"
+#include "base/SymbolHistory.h"
 #include "app/muApp.h"
-#include "app/util/ModalGuard.h"
-#include "app/util/SysParam.h"
+#include "base/ModalGuard.h"
+#include "base/SysParam.h"
 #include "charts/settings/ShortcutCodeMap.h"
 #include "frame/LoginExchanges.h"
 #include "frame/MUToolBar.h"

@@ -2,9 +2,9 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/ModalGuard.h"
-#include "app/util/SysParam.h"
-#include "app/util/RestorePagesDlg.h"
+#include "base/ModalGuard.h"
+#include "base/SysParam.h"
+#include "base/RestorePagesDlg.h"
 #include "pages/PageUrl.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
-#include "app/TextUtil.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "outside/muStock/StaticKey.h"

@@ -1,6 +1,6 @@
 #include "frame/MainFrame.h"
 
-#include "app/LoginEntitlements.h"
+#include "base/LoginEntitlements.h"
 #include "panes/reports/MatchReportBarData.h"
 #include "panes/reports/MatchReportBarDlg.h"
 #include "html/MatchReportBarHost.h"

@@ -1,10 +1,10 @@
 #include "frame/MainFrame.h"
 
-#include "app/BrowserUtil.h"
-#include "app/TextUtil.h"
+#include "base/BrowserUtil.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
-#include "app/util/CURLRespStrUtil.h"
-#include "app/util/HttpClient.h"
+#include "base/CURLRespStrUtil.h"
+#include "base/HttpClient.h"
 #include "frame/SensorAlertJson.h"
 
 namespace {

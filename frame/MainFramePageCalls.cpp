@@ -1,6 +1,6 @@
 #include "frame/MainFrame.h"
 
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "pages/views/muView.h"
 #include "pages/windows/PageViewWnd.h"
 #include "trade/workspace/TradePane.h"

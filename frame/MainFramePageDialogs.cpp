@@ -1,10 +1,10 @@
 #include "frame/MainFrame.h"
 
 #include "app/MucMgr.h"
-#include "app/TradeCommandGate.h"
+#include "frame/TradeCommandGate.h"
 #include "app/muApp.h"
-#include "app/util/AboutDlg.h"
-#include "app/util/ModalGuard.h"
+#include "app/AboutDlg.h"
+#include "base/ModalGuard.h"
 #include "frame/FrameMgr.h"
 #include "modesettings/wizard/WizardPage.h"
 #include "modesettings/wizard/WizardPropertySheet.h"

@@ -2,7 +2,7 @@
 // table as HTML.
 #include "frame/MainFrame.h"
 
-#include "app/util/ModalGuard.h"
+#include "base/ModalGuard.h"
 #include "pages/dialogs/PageNoDlg.h"
 #include "pages/dialogs/PageNoHtmlDlg.h"
 

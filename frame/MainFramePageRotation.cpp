@@ -1,7 +1,7 @@
 // The main window's page rotation: pages of a list one after another.
 #include "frame/MainFrame.h"
 
-#include "app/util/ModalGuard.h"
+#include "base/ModalGuard.h"
 #include "pages/AutoPlayMgr.h"
 #include "pages/dialogs/AutoPlayListDlg.h"
 #include "quotedata/StockMgr.h"

@@ -1,8 +1,8 @@
 #include "frame/MainFrame.h"
 
 #include "app/muApp.h"
-#include "app/util/RecentPageList.h"
-#include "app/util/ColorSet.h"
+#include "pages/RecentPageList.h"
+#include "base/ColorSet.h"
 #include "frame/FrameKeyMigration.h"
 #include "frame/FrameMgr.h"
 #include "frame/KWPaneManager.h"

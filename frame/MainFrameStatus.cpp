@@ -2,7 +2,7 @@
 
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "frame/FrameMgr.h"
 #include "frame/HostApp.h"
 #include "frame/ShellCmdData.h"

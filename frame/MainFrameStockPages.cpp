@@ -2,7 +2,7 @@
 // for the active page's symbol, and the desktop's web browser (6439).
 #include "frame/MainFrame.h"
 
-#include "app/BrowserUtil.h"
+#include "base/BrowserUtil.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"

@@ -1,7 +1,7 @@
 #include "frame/MainFrame.h"
 
 #include "app/MucMgr.h"
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "outside/muStock/StaticKey.h"
 #include "outside/muStock/StockAttr.h"
 #include "pages/ZULXML.h"

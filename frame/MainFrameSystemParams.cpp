@@ -2,8 +2,8 @@
 #include "frame/MainFrame.h"
 
 #include "app/muApp.h"
-#include "app/util/FontMgr2.h"
-#include "app/util/SysParam.h"
+#include "base/FontMgr2.h"
+#include "base/SysParam.h"
 #include "frame/FrameMgr.h"
 #include "html/NewsMessageBar.h"
 #include "html/NoticeBar.h"

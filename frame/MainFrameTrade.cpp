@@ -1,7 +1,7 @@
 #include "frame/MainFrame.h"
 
 #include "app/GlobalServices.h"
-#include "app/TradeLayoutKeys.h"
+#include "base/TradeLayoutKeys.h"
 #include "app/muApp.h"
 #include "servers/MgrZn.h"
 #include "frame/FrameMgr.h"

@@ -2,9 +2,9 @@
 
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
-#include "app/TextUtil.h"
-#include "app/util/FontMgr2.h"
-#include "app/util/FontRef.h"
+#include "base/TextUtil.h"
+#include "base/FontMgr2.h"
+#include "base/FontRef.h"
 #include "frame/KWPaneManager.h"
 #include "frame/NavFavoriteTab.h"
 #include "frame/NavIndicatorTab.h"

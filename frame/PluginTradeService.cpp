@@ -1,6 +1,6 @@
 #include "frame/PluginTradeService.h"
 
-#include "app/SymbolInput.h"
+#include "base/SymbolInput.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/DealMgr.h"

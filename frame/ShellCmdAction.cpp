@@ -1,7 +1,7 @@
 #include "frame/ShellCmdAction.h"
 
 #include "app/GlobalServices.h"
-#include "app/TextUtil.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "frame/ShellCmdData.h"

@@ -1,6 +1,6 @@
 #include "frame/ShellCmdData.h"
 
-#include "app/TextUtil.h"
+#include "base/TextUtil.h"
 
 namespace {
 const int kShellGroup = 2;

@@ -1,8 +1,8 @@
 #include "frame/SymbolComboBox.h"
 
-#include "app/SymbolHistory.h"
+#include "base/SymbolHistory.h"
 #include "app/muApp.h"
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "frame/MainFrame.h"
 #include "frame/SymbolComboBoxList.h"
 #include "frame/SymbolComboEdit.h"

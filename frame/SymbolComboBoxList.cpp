@@ -1,6 +1,6 @@
 #include "frame/SymbolComboBoxList.h"
 
-#include "app/SymbolHistory.h"
+#include "base/SymbolHistory.h"
 #include "app/muApp.h"
 #include "frame/SymbolComboBox.h"
 #include "frame/SymbolComboEdit.h"

@@ -1,6 +1,6 @@
 #include "frame/SymbolComboEdit.h"
 
-#include "app/SymbolHistory.h"
+#include "base/SymbolHistory.h"
 #include "frame/SymbolComboBox.h"
 #include "frame/SymbolComboBoxList.h"
 

@@ -1,6 +1,6 @@
 #include "frame/SymbolSearchEdit.h"
 
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "frame/FAPSymbolComboBox.h"
 #include "frame/LoginExchanges.h"
 #include "frame/SymbolSearchResult.h"

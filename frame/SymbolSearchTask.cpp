@@ -1,6 +1,6 @@
 #include "frame/SymbolSearchTask.h"
 
-#include "app/util/ThreadPool.h"
+#include "base/ThreadPool.h"
 #include "frame/SymbolRanking.h"
 #include "frame/SymbolSearchResult.h"
 #include "outside/ZNProxy/ZNProxy.h"

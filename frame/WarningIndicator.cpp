@@ -1,7 +1,7 @@
 #include "frame/WarningIndicator.h"
 
 #include "app/muApp.h"
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "frame/FrameMgr.h"
 
 namespace {

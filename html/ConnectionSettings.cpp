@@ -1,9 +1,9 @@
 #include "html/ConnectionSettings.h"
 
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "app/GlobalServices.h"
-#include "app/util/Base64Text.h"
-#include "app/util/SecretStore.h"
+#include "base/Base64Text.h"
+#include "base/SecretStore.h"
 #include "html/SettingsText.h"
 
 #include <cstdlib>

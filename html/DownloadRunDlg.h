@@ -4,7 +4,7 @@
 // refused to run it.
 #pragma once
 
-#include "app/util/HttpDownloadThread.h"
+#include "base/HttpDownloadThread.h"
 #include "platform/mfc.h"
 #include "platform/mfc/ProgressCtrl.h"
 

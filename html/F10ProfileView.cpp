@@ -2,9 +2,9 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/FontRef.h"
-#include "charts/MemDCCache.h"
+#include "base/ColorSet.h"
+#include "base/FontRef.h"
+#include "base/MemDCCache.h"
 #include "frame/MainFrame.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"

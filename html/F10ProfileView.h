@@ -5,7 +5,7 @@
 // every F10 view of the process.
 #pragma once
 
-#include "app/util/FontSetting.h"
+#include "base/FontSetting.h"
 #include "html/F10QuoteWnd.h"
 #include "html/HtmlViewWnd.h"
 

@@ -1,6 +1,6 @@
 #include "html/F10QuoteWnd.h"
 
-#include "app/util/FontRef.h"
+#include "base/FontRef.h"
 #include "html/F10ProfileView.h"
 #include "outside/muStock/StockKey.h"
 

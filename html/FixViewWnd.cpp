@@ -2,8 +2,8 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/FontMgr2.h"
+#include "base/ColorSet.h"
+#include "base/FontMgr2.h"
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZNProxy/ZNFixPages.h"

@@ -6,7 +6,7 @@
 // through ShowFields.
 #pragma once
 
-#include "app/util/FontSetting.h"
+#include "base/FontSetting.h"
 #include "outside/muStock/StockKey.h"
 #include "pages/views/TextViewWnd.h"
 

@@ -3,7 +3,7 @@
 #include "html/HtmlViewWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ModalGuard.h"
+#include "base/ModalGuard.h"
 #include "frame/MainFrame.h"
 #include "html/DownloadRunDlg.h"
 #include "html/LoginUserInfo.h"

@@ -1,9 +1,9 @@
 #include "html/HtmlViewWnd.h"
 
-#include "app/BrowserUtil.h"
+#include "base/BrowserUtil.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/SysParam.h"
+#include "base/ColorSet.h"
+#include "base/SysParam.h"
 #include "frame/MainFrame.h"
 #include "html/DownloadRunDlg.h"
 #include "html/HtmlMenuState.h"

@@ -1,6 +1,6 @@
 #include "html/MapiMail.h"
 
-#include "app/BrowserUtil.h"
+#include "base/BrowserUtil.h"
 #include "html/MapiMessage.h"
 #include "outside/MULog/MULog.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/FontMgr2.h"
-#include "app/util/ModalGuard.h"
+#include "base/FontMgr2.h"
+#include "base/ModalGuard.h"
 #include "html/LoginUserInfo.h"
 #include "html/MapiMessage.h"
 #include "frame/FrameMgr.h"

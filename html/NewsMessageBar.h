@@ -4,8 +4,8 @@
 // buttons that save, print, mail and close it.
 #pragma once
 
-#include "app/util/ColorSet.h"
-#include "app/util/FontSetting.h"
+#include "base/ColorSet.h"
+#include "base/FontSetting.h"
 #include "html/MapiMail.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muUI/MUIconButton.h"

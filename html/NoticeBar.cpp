@@ -1,7 +1,7 @@
 #include "html/NoticeBar.h"
 
 #include "app/GlobalServices.h"
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "app/MucMgr.h"
 #include "html/MuDockFrame.h"
 #include "outside/muUI/MUHtmlCtrl.h"

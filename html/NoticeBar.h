@@ -3,8 +3,8 @@
 // a check box by which the user asks not to see the same notice again.
 #pragma once
 
-#include "app/util/ColorSet.h"
-#include "app/util/FontSetting.h"
+#include "base/ColorSet.h"
+#include "base/FontSetting.h"
 #include "platform/mfc.h"
 #include "platform/mfc/Button.h"
 #include "pages/windows/SizingDialogBar.h"

@@ -1,8 +1,8 @@
 #include "html/SettingsText.h"
 
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "app/GlobalServices.h"
-#include "app/util/Base64Text.h"
+#include "base/Base64Text.h"
 #include "outside/MULog/MULog.h"
 
 #include <atomic>

@@ -1,6 +1,6 @@
 #include "html/SymbolBadgeStyle.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // changes the page document.
 #pragma once
 
-#include "app/util/FontSetting.h"
+#include "base/FontSetting.h"
 #include "html/ChequeRateMessages.h"
 #include "html/HtmlViewWnd.h"
 

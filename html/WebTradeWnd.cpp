@@ -1,7 +1,7 @@
 #include "html/WebTradeWnd.h"
 
 #include "app/GlobalServices.h"
-#include "app/TradeRequest.h"
+#include "trade/TradeRequest.h"
 #include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muTrade/DealMgr.h"

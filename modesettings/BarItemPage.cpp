@@ -1,9 +1,9 @@
 #include "modesettings/BarItemPage.h"
 
-#include "app/DialogDrawUtil.h"
+#include "base/DialogDrawUtil.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/FontSizeCombo.h"
+#include "base/FontSizeCombo.h"
 #include "modesettings/BarItemLists.h"
 #include "modesettings/BarModeSheet.h"
 #include "modesettings/FontFaceCombos.h"

@@ -1,10 +1,10 @@
 #include "modesettings/EffectComparePage.h"
 
-#include "app/DialogDrawUtil.h"
+#include "base/DialogDrawUtil.h"
 #include "app/MucMgr.h"
-#include "app/SymbolInput.h"
+#include "base/SymbolInput.h"
 #include "app/muApp.h"
-#include "app/util/FontSizeCombo.h"
+#include "base/FontSizeCombo.h"
 #include "charts/compare/EffectCompareChecks.h"
 #include "charts/compare/EffectModeData.h"
 #include "modesettings/FontFaceCombos.h"

@@ -1,6 +1,6 @@
 #include "modesettings/FontFaceCombos.h"
 
-#include "app/util/FontMgr2.h"
+#include "base/FontMgr2.h"
 
 namespace {
 

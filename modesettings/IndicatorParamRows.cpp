@@ -1,6 +1,6 @@
 #include "modesettings/IndicatorParamRows.h"
 
-#include "app/SymbolInput.h"
+#include "base/SymbolInput.h"
 #include "charts/indicators/IndicatorCatalog.h"
 #include "charts/settings/KChartModeData.h"
 #include "modesettings/KChartSubChartEditor.h"

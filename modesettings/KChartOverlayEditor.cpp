@@ -1,6 +1,6 @@
 #include "modesettings/KChartOverlayEditor.h"
 
-#include "app/FrequencyIter.h"
+#include "base/FrequencyIter.h"
 #include "app/MucMgr.h"
 #include "charts/settings/KChartModeData.h"
 #include "charts/settings/MainChartParam.h"

@@ -1,8 +1,8 @@
 #include "modesettings/KChartSubChartEditor.h"
 
-#include "app/FrequencyIter.h"
+#include "base/FrequencyIter.h"
 #include "app/MucMgr.h"
-#include "app/SymbolInput.h"
+#include "base/SymbolInput.h"
 #include "app/muApp.h"
 #include "charts/indicators/IndicatorCatalog.h"
 #include "charts/indicators/IndicatorInfoMap.h"

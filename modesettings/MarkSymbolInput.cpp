@@ -1,6 +1,6 @@
 #include "modesettings/MarkSymbolInput.h"
 
-#include "app/SymbolInput.h"
+#include "base/SymbolInput.h"
 #include "app/muApp.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "panes/PaneItem.h"
 
 #include "app/MucMgr.h"
-#include "app/util/FontSizeCombo.h"
+#include "base/FontSizeCombo.h"
 #include "modesettings/FontFaceCombos.h"
 #include "quotedata/StockMgr.h"
 

@@ -1,10 +1,10 @@
 #include "modesettings/MultiChartGeneralPage.h"
 
-#include "app/DialogDrawUtil.h"
+#include "base/DialogDrawUtil.h"
 #include "app/MucMgr.h"
-#include "app/SymbolInput.h"
+#include "base/SymbolInput.h"
 #include "app/muApp.h"
-#include "app/util/FontSizeCombo.h"
+#include "base/FontSizeCombo.h"
 #include "modesettings/FontFaceCombos.h"
 #include "modesettings/LineWidthCombo.h"
 #include "modesettings/MultiChartModeSheet.h"

@@ -1,8 +1,8 @@
 #include "modesettings/NewsDisplayPage.h"
 
-#include "app/DialogDrawUtil.h"
+#include "base/DialogDrawUtil.h"
 #include "app/MucMgr.h"
-#include "app/util/FontSizeCombo.h"
+#include "base/FontSizeCombo.h"
 #include "modesettings/FontFaceCombos.h"
 #include "modesettings/NewsModeSheet.h"
 #include "panes/news/NewsModeData.h"

@@ -1,7 +1,7 @@
 #include "modesettings/OptionDisplayPage.h"
 
-#include "app/DialogDrawUtil.h"
-#include "app/util/FontSizeCombo.h"
+#include "base/DialogDrawUtil.h"
+#include "base/FontSizeCombo.h"
 #include "modesettings/FontFaceCombos.h"
 #include "modesettings/OptionModeSheet.h"
 #include "panes/option/OptionExchangeRights.h"

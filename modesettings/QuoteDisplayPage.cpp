@@ -1,7 +1,7 @@
 #include "modesettings/QuoteDisplayPage.h"
 
-#include "app/DialogDrawUtil.h"
-#include "app/util/FontSizeCombo.h"
+#include "base/DialogDrawUtil.h"
+#include "base/FontSizeCombo.h"
 #include "modesettings/FontFaceCombos.h"
 #include "modesettings/QuoteModeSheet.h"
 #include "modesettings/QuoteTitleControls.h"

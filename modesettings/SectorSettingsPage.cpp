@@ -1,8 +1,8 @@
 #include "modesettings/SectorSettingsPage.h"
 
-#include "app/DialogDrawUtil.h"
+#include "base/DialogDrawUtil.h"
 #include "app/muApp.h"
-#include "app/util/FontSizeCombo.h"
+#include "base/FontSizeCombo.h"
 #include "modesettings/FontFaceCombos.h"
 #include "modesettings/SectorModeSheet.h"
 #include "outside/muStock/StockKey.h"

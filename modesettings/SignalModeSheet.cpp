@@ -4,7 +4,7 @@
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/FontSizeCombo.h"
+#include "base/FontSizeCombo.h"
 #include "modesettings/FontFaceCombos.h"
 #include "modesettings/ListItemHeight.h"
 #include "modesettings/MoveButtons.h"

@@ -2,7 +2,7 @@
 
 #include "modesettings/LineWidthCombo.h"
 
-#include "app/DialogDrawUtil.h"
+#include "base/DialogDrawUtil.h"
 #include "panes/tick/QuoteMark.h"
 #include "panes/tick/TickModeData.h"
 

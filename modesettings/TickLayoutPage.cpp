@@ -1,9 +1,9 @@
 #include "modesettings/TickLayoutPage.h"
 
-#include "app/DialogDrawUtil.h"
+#include "base/DialogDrawUtil.h"
 #include "app/MucMgr.h"
-#include "app/SymbolInput.h"
-#include "app/util/FontSizeCombo.h"
+#include "base/SymbolInput.h"
+#include "base/FontSizeCombo.h"
 #include "modesettings/FontFaceCombos.h"
 #include "modesettings/SymbolEditInput.h"
 #include "modesettings/TickKindLists.h"

@@ -3,7 +3,7 @@
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
-#include "app/TextUtil.h"
+#include "base/TextUtil.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "outside/muUtil/XmlUtil.h"

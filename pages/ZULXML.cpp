@@ -9,7 +9,7 @@
 #include "pages/PageNumberTable.h"
 #include "pages/PageUrl.h"
 #include "pages/document/muDoc.h"
-#include "app/util/FileUtil.h"
+#include "base/FileUtil.h"
 #include "platform/core/PathMap.h"
 #include "quotedata/StockMgr.h"
 

@@ -1,6 +1,6 @@
 #include "panes/ColumnTitleDlg.h"
 
-#include "app/DialogDrawUtil.h"
+#include "base/DialogDrawUtil.h"
 #include "outside/muTitle/MUTitle.h"
 #include "outside/muTitle/MUTitleMgr.h"
 #include "panes/ModeData.h"

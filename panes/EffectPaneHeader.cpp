@@ -1,10 +1,10 @@
 #include "panes/EffectPaneWnd.h"
 
 #include "app/AppPaths.h"
-#include "app/SymbolInput.h"
+#include "base/SymbolInput.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/QuoteFieldColors.h"
+#include "base/ColorSet.h"
+#include "base/QuoteFieldColors.h"
 #include "charts/compare/EffectCompareWnd.h"
 #include "charts/compare/EffectModeData.h"
 #include "frame/MainFrame.h"
@@ -15,8 +15,8 @@
 #include "outside/muUtil/FrequencyUtility.h"
 #include "panes/ModeData.h"
 #include "quotedata/DrawPrimitives.h"
-#include "quotedata/ScaleValueFormat.h"
-#include "quotedata/SymbolTypeText.h"
+#include "base/ScaleValueFormat.h"
+#include "base/SymbolTypeText.h"
 #include "tools/AlertTextPane.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // the bottom; the pane steps through its watch list by command or timer.
 #pragma once
 
-#include "app/util/DateRangeBar.h"
+#include "base/DateRangeBar.h"
 #include "outside/muStock/StockkeyPoolMgr.h"
 #include "outside/muStock/muStockConstants.h"
 #include "outside/muKWSymbolAlertMgr/SymbolAlertMark.h"

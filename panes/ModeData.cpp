@@ -1,8 +1,8 @@
 #include "panes/ModeData.h"
 
 #include "app/muApp.h"
-#include "app/util/FontMgr2.h"
-#include "app/util/SysParam.h"
+#include "base/FontMgr2.h"
+#include "base/SysParam.h"
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muUtil/AttrSetException.h"

@@ -3,8 +3,8 @@
 // settings class derives from it; the pane item creates them by class name.
 #pragma once
 
-#include "app/util/AppContext.h"
-#include "app/util/FontSetting.h"
+#include "base/AppContext.h"
+#include "base/FontSetting.h"
 #include "platform/afx.h"
 
 #include <functional>

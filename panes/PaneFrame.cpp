@@ -3,7 +3,7 @@
 
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/tools/ToolMgr.h"
 #include "charts/tools/ToolPaneBase.h"
 #include "frame/MainFrame.h"

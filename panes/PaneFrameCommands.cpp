@@ -4,7 +4,7 @@
 #include "panes/PaneFrame.h"
 
 #include "app/muApp.h"
-#include "app/util/FontSetting.h"
+#include "base/FontSetting.h"
 #include "frame/MainFrame.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"

@@ -4,7 +4,7 @@
 #include "panes/PaneFrame.h"
 
 #include "app/muApp.h"
-#include "app/util/ModalGuard.h"
+#include "base/ModalGuard.h"
 #include "frame/MainFrame.h"
 #include "modesettings/wizard/WizardPage.h"
 #include "modesettings/wizard/WizardPropertySheet.h"

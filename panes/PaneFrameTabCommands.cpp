@@ -2,7 +2,7 @@
 // of a pane with one tab.
 #include "panes/PaneFrame.h"
 
-#include "app/util/ModalGuard.h"
+#include "base/ModalGuard.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
 #include "pages/windows/PageViewWnd.h"

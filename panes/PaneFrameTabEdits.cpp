@@ -2,7 +2,7 @@
 // active one, their order and names, one symbol for all, and rotation.
 #include "panes/PaneFrame.h"
 
-#include "app/util/ModalGuard.h"
+#include "base/ModalGuard.h"
 #include "outside/muSymbol/ListID.h"
 #include "pages/dialogs/IntervalDlg.h"
 #include "pages/dialogs/ListOrderDlg.h"

@@ -3,7 +3,7 @@
 #include "panes/PaneFrame.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/tools/Tool.h"
 #include "charts/tools/ToolMgr.h"
 #include "charts/tools/ToolPaneBase.h"

@@ -1,6 +1,6 @@
 #include "panes/PaneSettingsDispatch.h"
 
-#include "app/util/ModalGuard.h"
+#include "base/ModalGuard.h"
 #include "panes/ColumnTitleDlg.h"
 #include "panes/ModeData.h"
 #include "panes/PaneFrame.h"

@@ -2,9 +2,9 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/ModalGuard.h"
-#include "app/util/PaneActivateGuard.h"
+#include "base/ColorSet.h"
+#include "base/ModalGuard.h"
+#include "panes/PaneActivateGuard.h"
 #include "frame/MainFrame.h"
 #include "pages/windows/PageViewWnd.h"
 #include "platform/kit.h"

@@ -1,8 +1,8 @@
 #include "panes/UserPaneWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ModalGuard.h"
-#include "app/util/PaneActivateGuard.h"
+#include "base/ModalGuard.h"
+#include "panes/PaneActivateGuard.h"
 #include "frame/MainFrame.h"
 #include "html/user/UserHtmlSinkEx.h"
 #include "html/user/UserPaneModeData.h"

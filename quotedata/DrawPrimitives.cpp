@@ -1,6 +1,6 @@
 #include "quotedata/DrawPrimitives.h"
 
-#include "app/util/FontRef.h"
+#include "base/FontRef.h"
 #include "outside/muGraphic/DrawFunc.h"
 #include "quotedata/QuoteCellDraw.h"
 

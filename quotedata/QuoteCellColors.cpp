@@ -1,8 +1,8 @@
 #include "quotedata/QuoteCellColors.h"
 
-#include "app/QuoteFieldUtil.h"
-#include "app/util/ColorSet.h"
-#include "app/util/QuoteFieldColors.h"
+#include "base/QuoteFieldUtil.h"
+#include "base/ColorSet.h"
+#include "base/QuoteFieldColors.h"
 #include "outside/muStock/StockKey.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "quotedata/QuoteCellMarks.h"
 
-#include "app/util/ColorSet.h"
-#include "app/util/FontRef.h"
-#include "app/util/SysParam.h"
+#include "base/ColorSet.h"
+#include "base/FontRef.h"
+#include "base/SysParam.h"
 #include "outside/muGraphic/DrawFunc.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/ExchAuthUtil.h"

@@ -1,15 +1,15 @@
 #include "quotedata/QuoteCellTexts.h"
 
-#include "app/QuoteFieldUtil.h"
-#include "app/SymbolInput.h"
-#include "app/util/ColorSet.h"
-#include "app/util/QuoteFieldColors.h"
+#include "base/QuoteFieldUtil.h"
+#include "base/SymbolInput.h"
+#include "base/ColorSet.h"
+#include "base/QuoteFieldColors.h"
 #include "outside/muStock/StockKey.h"
 #include "quotedata/QuoteCellValues.h"
 #include "quotedata/QuoteCellColors.h"
 #include "quotedata/QuoteFieldFormat.h"
 #include "quotedata/QuoteFieldUtil.h"
-#include "quotedata/QuoteValueFormat.h"
+#include "base/QuoteValueFormat.h"
 #include "quotedata/StockList.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "outside/muStock/StaticKey.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/StrUtil.h"
-#include "quotedata/NumberText.h"
-#include "quotedata/QuoteValueFormat.h"
+#include "base/NumberText.h"
+#include "base/QuoteValueFormat.h"
 
 #include <cmath>
 #include <cstdint>

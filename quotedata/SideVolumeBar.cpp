@@ -1,6 +1,6 @@
 #include "quotedata/SideVolumeBar.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/DirectoryExchAuthUtil.h"
 

@@ -1,6 +1,6 @@
 #include "quotedata/StockList.h"
 
-#include "app/util/AppContext.h"
+#include "base/AppContext.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"

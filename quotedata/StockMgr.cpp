@@ -1,7 +1,8 @@
 #include "quotedata/StockMgr.h"
 
-#include "app/util/SysParam.h"
-#include "app/util/TitleColumnSet.h"
+#include "base/AppContext.h"
+#include "base/SysParam.h"
+#include "base/TitleColumnSet.h"
 #include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
@@ -18,6 +19,7 @@
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muUnData/muUnData.h"
 #include "quotedata/GroupList.h"
+#include "quotedata/RecordFields.h"
 #include "quotedata/StockList.h"
 #include "quotedata/StockNewsHeadlines.h"
 #include "quotedata/TickGroupList.h"
@@ -47,13 +49,6 @@ const int kTradeInfoChange = 31;
 const int kExchangeMessages = 49;
 // Login-server call that tells every pane the titles changed.
 const int kTitlesChangedCall = 5;
-
-short ShortAt(const void* pRecord, int nOffset)
-{
-    short nValue;
-    memcpy(&nValue, static_cast<const BYTE*>(pRecord) + nOffset, sizeof(nValue));
-    return nValue;
-}
 
 }
 
@@ -248,14 +243,6 @@ void CStockMgr::OnExchSymbolChange(const void* pRecord)
     }
 }
 
-void CStockMgr::OnExchangeMessages(const void* pRecord)
-{
-    if (GetFrameMgr() == NULL)
-        return;
-    // The symbol-alert data object is the one the mini application offers.
-    if (IKWSymbolAlertData* pAlertData = GetIKWSymbolAlertData())
-        pAlertData->SetNotifyExchange(static_cast<unsigned short>(ShortAt(pRecord, 0)));
-}
 
 LRESULT CStockMgr::OnQueryNotify(WPARAM wParam, LPARAM lParam)
 {
@@ -331,12 +318,12 @@ BOOL CStockMgr::MakeStockKey(LPCSTR pszSymbol, CStockKey** ppKey, const std::fun
 BOOL CStockMgr::CreateStockKey(LPCSTR pszSymbol, CStockKey** ppKey, int nFlag)
 {
     return MakeStockKey(pszSymbol, ppKey,
-        [&](CStockKey& key) { return key.Setup(pszSymbol, nFlag, NULL, CmuApp::GetAppId(), 1, FALSE); });
+        [&](CStockKey& key) { return key.Setup(pszSymbol, nFlag, NULL, GetAppId(), 1, FALSE); });
 }
 
 BOOL CStockMgr::CreateFixPageStockKey(LPCSTR pszSymbol, CStockKey** ppKey)
 {
-    return MakeStockKey(pszSymbol, ppKey, [&](CStockKey& key) { return key.SetupFixPage(pszSymbol, CmuApp::GetAppId()); });
+    return MakeStockKey(pszSymbol, ppKey, [&](CStockKey& key) { return key.SetupFixPage(pszSymbol, GetAppId()); });
 }
 
 BOOL CStockMgr::CreateListByNumber(int nNumber, CStockList** ppList, int nFlag)
@@ -541,18 +528,6 @@ BOOL CStockMgr::CreateTitleSetByID(CString& strTitleID, CTitleColumnSet** ppSet)
 BOOL CStockMgr::CreateTitleSetByIndex(int nIndex, CTitleColumnSet** ppSet)
 {
     return CreateTitleSet([&](CTitleColumnSet& set) { return set.SelectByIndex(nIndex); }, ppSet);
-}
-
-BOOL IsExcludedFieldID(int nFieldID)
-{
-    switch (nFieldID) {
-    case 1: case 2: case 3: case 47: case 80: case 81: case 99: case 100: case 126: case 129: case 132:
-    case 134: case 135: case 152: case 153: case 155: case 156: case 157: case 160: case 161: case 164:
-    case 168: case 253:
-        return TRUE;
-    default:
-        return FALSE;
-    }
 }
 
 BOOL CStockMgr::DoSymbolListUI(HWND hParent)

@@ -4,7 +4,7 @@
 // stock keys, symbol lists and title sets.
 #pragma once
 
-#include "app/util/SymbolLookup.h"
+#include "base/SymbolLookup.h"
 #include "quotedata/IStockMgr.h"
 
 #include "platform/mfc.h"
@@ -219,6 +219,3 @@ private:
 // The one hub of the process: NULL before start-up makes it and after the
 // frame manager has deleted it.
 extern CStockMgr* g_pStockMgr;
-
-// Fields left out of the field colour dialog.
-BOOL IsExcludedFieldID(int nFieldID);

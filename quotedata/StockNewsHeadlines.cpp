@@ -1,6 +1,6 @@
 #include "quotedata/StockNewsHeadlines.h"
 
-#include "app/util/AppContext.h"
+#include "base/AppContext.h"
 
 #include <algorithm>
 #include <cstddef>

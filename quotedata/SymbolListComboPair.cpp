@@ -1,5 +1,6 @@
 #include "quotedata/SymbolListComboPair.h"
 
+#include "base/TextUtil.h"
 #include "outside/muSymbol/ListID.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "quotedata/StockMgr.h"

@@ -1,8 +1,8 @@
 #include "quotedata/TableWndBase.h"
 
-#include "app/util/AppContext.h"
-#include "app/util/ColorSet.h"
-#include "charts/MemDCCache.h"
+#include "base/AppContext.h"
+#include "base/ColorSet.h"
+#include "base/MemDCCache.h"
 
 #include <algorithm>
 

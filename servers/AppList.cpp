@@ -1,8 +1,8 @@
 #include "servers/AppList.h"
 
 #include "app/muApp.h"
-#include "app/util/FileUtil.h"
-#include "app/util/VersionUtil.h"
+#include "base/FileUtil.h"
+#include "base/VersionUtil.h"
 
 #include <cstdio>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "servers/AppRecord.h"
 
 #include "app/muApp.h"
-#include "app/util/FileUtil.h"
+#include "base/FileUtil.h"
 #include "frame/FrameMgr.h"
 #include "outside/MUSProxy/MUSProxy.h"
 

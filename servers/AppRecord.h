@@ -3,7 +3,7 @@
 // folder.
 #pragma once
 
-#include "app/util/UpgradeInfo.h"
+#include "base/UpgradeInfo.h"
 #include "platform/afx.h"
 
 // The package's name in the program's Download folder (made when missing):

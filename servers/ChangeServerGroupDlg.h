@@ -2,7 +2,7 @@
 // choose from, and the move after the user confirmed it.
 #pragma once
 
-#include "app/util/IServerGroupChangeSvc.h"
+#include "base/IServerGroupChangeSvc.h"
 #include "platform/kit.h"
 #include "platform/mfc.h"
 

@@ -1,6 +1,6 @@
 #include "servers/CommLogStore.h"
 
-#include "app/util/FileUtil.h"
+#include "base/FileUtil.h"
 #include "platform/kit.h"
 #include "platform/core/PathMap.h"
 #include "servers/CommLogEntry.h"

@@ -5,7 +5,7 @@
 // own, and the move to another server group.
 #pragma once
 
-#include "app/util/IServerGroupChangeSvc.h"
+#include "base/IServerGroupChangeSvc.h"
 #include "platform/kit.h"
 #include "platform/mfc.h"
 #include "servers/RouteTest.h"

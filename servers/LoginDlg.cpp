@@ -1,10 +1,10 @@
 #include "servers/LoginDlg.h"
 
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/LogText.h"
+#include "base/LogText.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
 #include "html/AppSettings.h"

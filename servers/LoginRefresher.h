@@ -2,7 +2,7 @@
 // and the groups, with a progress report before each step.
 #pragma once
 
-#include "app/util/Refresher.h"
+#include "base/Refresher.h"
 
 class CLoginRefresher : public CRefresher {
 public:

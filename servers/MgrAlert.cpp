@@ -1,10 +1,10 @@
 #include "servers/MgrAlert.h"
 
 #include "app/muApp.h"
-#include "app/util/FileUtil.h"
+#include "base/FileUtil.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
-#include "frame/TimeCostLog.h"
+#include "base/TimeCostLog.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"

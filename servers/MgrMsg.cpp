@@ -3,7 +3,7 @@
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "charts/ReportHeader.h"
-#include "frame/TimeCostLog.h"
+#include "base/TimeCostLog.h"
 #include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"

@@ -3,11 +3,11 @@
 // the quote hub.
 #include "servers/MgrMus.h"
 
-#include "app/BrowserUtil.h"
+#include "base/BrowserUtil.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/FileUtil.h"
+#include "base/FileUtil.h"
 #include "frame/FrameMgr.h"
 #include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"

@@ -2,8 +2,8 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/FileUtil.h"
-#include "frame/TimeCostLog.h"
+#include "base/FileUtil.h"
+#include "base/TimeCostLog.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/VEXProxy/VEXProxy.h"

@@ -5,7 +5,7 @@
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
-#include "frame/TimeCostLog.h"
+#include "base/TimeCostLog.h"
 #include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"

@@ -4,10 +4,10 @@
 #include "servers/MgrZK2.h"
 #include "servers/OtherAccountLogin.h"
 
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
-#include "app/util/ModalGuard.h"
+#include "base/ModalGuard.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
 #include "html/AppSettings.h"

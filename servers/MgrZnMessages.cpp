@@ -3,13 +3,13 @@
 // and logout they order.
 #include "servers/MgrZn.h"
 
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "app/GlobalServices.h"
-#include "app/LoginEntitlements.h"
+#include "base/LoginEntitlements.h"
 #include "app/MucMgr.h"
-#include "app/SymbolExch.h"
+#include "base/SymbolExch.h"
 #include "app/muApp.h"
-#include "app/util/DateTimeText.h"
+#include "base/DateTimeText.h"
 #include "frame/FrameMgr.h"
 #include "frame/SensorAlertJson.h"
 #include "outside/KWSymbolAlertData/KWSymbolAlertData.h"

@@ -1,7 +1,7 @@
 #include "servers/MgrZnQuote.h"
 
 #include "app/muApp.h"
-#include "app/util/FileUtil.h"
+#include "base/FileUtil.h"
 
 namespace {
 const char kLibrary[] = "ZNQuoteObj.dll";

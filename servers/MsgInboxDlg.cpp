@@ -2,7 +2,7 @@
 
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
-#include "app/util/NavigateInExplorer.h"
+#include "base/NavigateInExplorer.h"
 #include "servers/InboxMessage.h"
 #include "servers/MgrMus.h"
 #include "servers/MgrZK2.h"

@@ -1,6 +1,6 @@
 #include "servers/MsgRecStore.h"
 
-#include "app/util/FileUtil.h"
+#include "base/FileUtil.h"
 #include "platform/kit.h"
 #include "servers/InboxMessage.h"
 

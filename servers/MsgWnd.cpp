@@ -1,7 +1,7 @@
 #include "servers/MsgWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 
 namespace {
 const int kBackColor = 20;

@@ -3,7 +3,7 @@
 // a text at all.
 #pragma once
 
-#include "app/util/FontSetting.h"
+#include "base/FontSetting.h"
 #include "platform/mfc.h"
 
 class CPaneFrame;

@@ -1,6 +1,6 @@
 #include "servers/MusServerList.h"
 
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "app/MucMgr.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"

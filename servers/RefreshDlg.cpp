@@ -2,7 +2,7 @@
 
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
-#include "app/util/Refresher.h"
+#include "base/Refresher.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "html/AppSettings.h"

@@ -1,7 +1,7 @@
 #include "servers/RefreshWaitDlg.h"
 
 #include "app/MucMgr.h"
-#include "app/util/Refresher.h"
+#include "base/Refresher.h"
 #include "servers/RefreshDlg.h"
 
 namespace {

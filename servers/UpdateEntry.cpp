@@ -1,6 +1,6 @@
 #include "servers/UpdateEntry.h"
 
-#include "app/util/FileUtil.h"
+#include "base/FileUtil.h"
 
 namespace {
 // The package's text widths, each with its terminating zero.

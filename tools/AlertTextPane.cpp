@@ -1,9 +1,9 @@
 #include "tools/AlertTextPane.h"
 
 #include "app/MucMgr.h"
-#include "app/SymbolInput.h"
+#include "base/SymbolInput.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/tools/ToolPaneBase.h"
 #include "frame/MainFrame.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"

@@ -2,9 +2,9 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/FontMgr2.h"
-#include "app/util/RadioMark.h"
-#include "charts/MemDCCache.h"
+#include "base/FontMgr2.h"
+#include "base/RadioMark.h"
+#include "base/MemDCCache.h"
 #include "frame/MainFrame.h"
 #include "pages/views/muView.h"
 #include "quotedata/DrawPrimitives.h"

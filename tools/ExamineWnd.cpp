@@ -1,9 +1,9 @@
 #include "tools/ExamineWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/FontMgr2.h"
-#include "app/util/FontRef.h"
+#include "base/ColorSet.h"
+#include "base/FontMgr2.h"
+#include "base/FontRef.h"
 #include "panes/ModeData.h"
 #include "quotedata/DrawPrimitives.h"
 

@@ -6,7 +6,7 @@
 // direction flag.
 #pragma once
 
-#include "app/util/FontSetting.h"
+#include "base/FontSetting.h"
 #include "frame/TimerSink.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muUI/FlatScrollbar.h"

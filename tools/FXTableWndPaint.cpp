@@ -1,7 +1,7 @@
 #include "tools/FXTableWnd.h"
 
 #include "app/MucMgr.h"
-#include "charts/MemDCCache.h"
+#include "base/MemDCCache.h"
 #include "outside/muStock/StockKey.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "tools/FXTableWnd.h"
 
 #include "app/muApp.h"
-#include "charts/MemDCCache.h"
+#include "base/MemDCCache.h"
 #include "frame/MainFrame.h"
 #include "pages/views/muView.h"
 #include "quotedata/DrawPrimitives.h"

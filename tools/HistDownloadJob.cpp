@@ -1,6 +1,6 @@
 #include "tools/HistDownloadJob.h"
 
-#include "app/util/RegistryManagerEx.h"
+#include "base/RegistryManagerEx.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "tools/HistSchGroup.h"
 

@@ -4,7 +4,7 @@
 // window, and each entry's completion is kept in the registry.
 #pragma once
 
-#include "app/util/Refresher.h"
+#include "base/Refresher.h"
 
 #include <atomic>
 

@@ -1,6 +1,6 @@
 #include "tools/HistExch.h"
 
-#include "app/util/DateTimeText.h"
+#include "base/DateTimeText.h"
 
 #include <cctype>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "tools/HistSchGroup.h"
 
-#include "app/util/DateTimeText.h"
-#include "app/util/RegistryManagerEx.h"
+#include "base/DateTimeText.h"
+#include "base/RegistryManagerEx.h"
 #include "outside/MULog/MULog.h"
 #include "tools/HistDownloadJob.h"
 #include "tools/HistExeQueue.h"

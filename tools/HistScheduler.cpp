@@ -2,7 +2,7 @@
 
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
-#include "app/util/RegistryManagerEx.h"
+#include "base/RegistryManagerEx.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "outside/muUtil/XmlUtil.h"
 

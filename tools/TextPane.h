@@ -4,7 +4,7 @@
 // chart, off the inspected column.
 #pragma once
 
-#include "app/util/FontSetting.h"
+#include "base/FontSetting.h"
 #include "charts/ToolPoint.h"
 #include "platform/mfc.h"
 #include "tools/ExamineRow.h"

@@ -1,6 +1,6 @@
 #include "trade/CertCheckDlg.h"
 
-#include "app/ProgressCtrlEx.h"
+#include "base/ProgressCtrlEx.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muUtil/SecretWipe.h"
 #include "servers/MgrZK2.h"

@@ -1,6 +1,6 @@
 #include "trade/LoginQueryTradeDlg.h"
 
-#include "app/ProgressCtrlEx.h"
+#include "base/ProgressCtrlEx.h"
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/DealMgr.h"

@@ -2,7 +2,7 @@
 
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
-#include "app/util/Md5Digest.h"
+#include "base/Md5Digest.h"
 #include "outside/muTrade/DealMgr.h"
 #include "servers/MgrZK2.h"
 #include "trade/CertCodeGen.h"

@@ -1,6 +1,6 @@
 #include "trade/MenuCustomHandler.h"
 
-#include "app/BrowserUtil.h"
+#include "base/BrowserUtil.h"
 
 IMPLEMENT_DYNCREATE(CMenuCustomHandler, CWnd)
 

@@ -1,6 +1,6 @@
 #include "trade/MenuKORCAHandler.h"
 
-#include "app/BrowserUtil.h"
+#include "base/BrowserUtil.h"
 #include "outside/MULog/MULog.h"
 
 IMPLEMENT_DYNCREATE(CMenuKORCAHandler, CMenuCustomHandler)

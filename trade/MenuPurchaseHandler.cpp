@@ -1,7 +1,7 @@
 #include "trade/MenuPurchaseHandler.h"
 
 #include "app/GlobalServices.h"
-#include "app/TradeRequest.h"
+#include "trade/TradeRequest.h"
 #include "html/AppSettings.h"
 #include "trade/BrokerPageWnd.h"
 #include "trade/RUVUidList.h"

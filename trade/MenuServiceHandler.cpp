@@ -1,9 +1,9 @@
 #include "trade/MenuServiceHandler.h"
 
-#include "app/BrowserUtil.h"
+#include "base/BrowserUtil.h"
 #include "app/GlobalServices.h"
-#include "app/util/Base64Text.h"
-#include "app/util/Sha256.h"
+#include "base/Base64Text.h"
+#include "base/Sha256.h"
 #include "html/AppSettings.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/DealMgr.h"

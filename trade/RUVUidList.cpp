@@ -1,6 +1,6 @@
 #include "trade/RUVUidList.h"
 
-#include "app/util/FileUtil.h"
+#include "base/FileUtil.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MULog/MULogText.h"
 #include "outside/ZKProxy2/ZKRecordText.h"

@@ -1,8 +1,8 @@
 #include "trade/TradeLoginSettings.h"
 
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "app/GlobalServices.h"
-#include "app/util/SecretStore.h"
+#include "base/SecretStore.h"
 
 namespace {
 

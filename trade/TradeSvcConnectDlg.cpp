@@ -2,7 +2,7 @@
 
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
-#include "app/ProgressCtrlEx.h"
+#include "base/ProgressCtrlEx.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "servers/MgrZK2.h"
 #include "trade/TradeSvcMuc2.h"

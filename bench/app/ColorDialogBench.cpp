@@ -1,7 +1,7 @@
 // A 300-row colour group shown in the colour dialog's list, beside inserting
 // 300 rows of seven plain items into the same list.
-#include "app/util/ColorRowsDlg.h"
-#include "app/util/SymbolColorDlg.h"
+#include "base/ColorRowsDlg.h"
+#include "base/SymbolColorDlg.h"
 
 #include "platform/mfc.h"
 

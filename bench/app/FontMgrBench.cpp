@@ -1,9 +1,9 @@
 // The font look-ups every paint makes: a window's slot hit, the manager's
 // cache hit beside an unordered_map look-up of the same key, and a cached
 // text extent beside measuring it again.
-#include "app/util/FontMgr2.h"
-#include "app/util/FontRef.h"
-#include "app/util/FontSetting.h"
+#include "base/FontMgr2.h"
+#include "base/FontRef.h"
+#include "base/FontSetting.h"
 
 #include <benchmark/benchmark.h>
 

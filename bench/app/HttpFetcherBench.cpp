@@ -1,7 +1,7 @@
 // 50 MB through the downloader from a local front, unpaced, with the package
 // header and the SHA-256 check, beside its floor: a bare libcurl GET of the
 // same file into a file, in the same run.
-#include "app/util/HttpFetcher.h"
+#include "base/HttpFetcher.h"
 #include "tests/brokersim/BrokerSimFiles.h"
 #include "tests/brokersim/BrokerSimFront.h"
 

@@ -3,7 +3,7 @@
 // database set up the same way (no syncing: it is scratch), as bound blobs
 // without the store's text form.
 #include "app/AppPaths.h"
-#include "app/util/TempPageStore.h"
+#include "pages/store/TempPageStore.h"
 #include "bench/ScratchHome.h"
 #include "pages/store/CppSQLite3Connection.h"
 

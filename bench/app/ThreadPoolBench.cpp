@@ -1,7 +1,7 @@
 // 10,000 tasks through the pool's one worker, added and run, beside its
 // floor: the same number of thread messages posted to another thread and
 // answered back, which is what a task costs at the least.
-#include "app/util/ThreadPool.h"
+#include "base/ThreadPool.h"
 #include "platform/win32.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // black paper, red rising and green falling candles, a colour for every other index.
 #pragma once
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/settings/KChartModeData.h"
 #include "outside/muUtil/FrequencyUtility.h"
 

@@ -4,7 +4,7 @@
 // highest and lowest labels. Beside it the floor: one K-line chart of the same
 // history over the same window, painted by the chart object. The chart
 // objects hold what the windows load of the histories: the bars shown.
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/TAObj.h"
 #include "charts/compare/DuelChartWnd.h"
 #include "charts/settings/KChartModeData.h"

@@ -1,6 +1,6 @@
 // A 4 KiB order report parsed into its field map, beside the floor of one
 // strchr pass over the same text finding its separators.
-#include "app/util/FieldMessage.h"
+#include "base/FieldMessage.h"
 
 #include <benchmark/benchmark.h>
 

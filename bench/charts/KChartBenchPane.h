@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/AppPaths.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/KChartPaneWnd.h"
 #include "charts/settings/KChartModeData.h"
 #include "panes/PaneItem.h"

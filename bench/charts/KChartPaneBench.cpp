@@ -9,7 +9,7 @@
 // and the newest column's repaint.
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/KChartPaneWnd.h"
 #include "charts/TAChartWnd.h"
 #include "charts/TAObj.h"

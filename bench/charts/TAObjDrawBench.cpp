@@ -4,7 +4,7 @@
 // axis. Beside it the floor: the same candles, lines and texts drawn straight
 // with QPainter into a QImage. Also the repaint of the last bars after a tick
 // and the layout steps that precede a paint.
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/TAObj.h"
 #include "charts/indicators/TAIndicator.h"
 #include "charts/settings/KChartModeData.h"

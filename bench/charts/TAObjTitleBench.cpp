@@ -2,7 +2,7 @@
 // beside its floor: the same nine texts drawn straight with DrawText. And a
 // page of 200 bars back through 5,000 days of history, beside the key's own
 // fetch of those 200 bars.
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/TAObj.h"
 #include "charts/settings/KChartModeData.h"
 #include "outside/ZNProxy/ZNProxy.h"

@@ -6,7 +6,7 @@
 // screens of blocks need) beside the key's copy of those bars.
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/KChartPaneWnd.h"
 #include "charts/TAChartWnd.h"
 #include "charts/TATLBObj.h"

@@ -5,7 +5,7 @@
 // the same two sends. Beside it, a quote notification (kind 3, the record's
 // type first) through the window to every command bar, against the same
 // message sent to a window that does nothing with it.
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "frame/MUToolBar.h"
 #include "frame/MainFrame.h"
 #include "platform/user/Messages.h"

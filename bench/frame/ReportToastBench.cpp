@@ -1,7 +1,7 @@
 // One fill report and one real-time message built into their toasts, shown
 // and painted by the frame manager, beside their floors: a bare kit popup
 // with one text item, and an empty one, shown and painted.
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "app/GlobalServices.h"
 #include "frame/ActReportPopup.h"
 #include "frame/FrameMgr.h"

@@ -2,7 +2,7 @@
 // floor: the same count of raw registry reads and writes in its section.
 #include "html/AppSettings.h"
 
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "app/GlobalServices.h"
 
 #include "bench/ScratchHome.h"

@@ -1,7 +1,7 @@
 // A link grid of 1,000 captions in 4 columns: filled, measured, laid out
 // and painted into the window, beside a floor of measuring the same
 // captions alone in the grid's font.
-#include "app/util/FontSetting.h"
+#include "base/FontSetting.h"
 #include "pages/views/LinkGridHostWnd.h"
 #include "platform/mfc.h"
 

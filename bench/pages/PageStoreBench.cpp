@@ -2,7 +2,7 @@
 // beside a floor: the same bytes through SQLite as a plain blob, and one
 // plain pass over the text.
 #include "app/AppPaths.h"
-#include "app/util/TempPageStore.h"
+#include "pages/store/TempPageStore.h"
 #include "bench/ScratchHome.h"
 #include "pages/layout/PageCheckSum.h"
 #include "pages/store/CppSQLite3Connection.h"

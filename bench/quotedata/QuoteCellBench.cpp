@@ -9,7 +9,7 @@
 #include "platform/mfc.h"
 #include "quotedata/QuoteCellDraw.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 
 #include <QRegion>
 

@@ -1,7 +1,7 @@
 // A frame manager's notice added to the communication log whose file for
 // today already holds 5,000 entries, beside its floor: one Log element
 // appended to an in-memory pugixml document of the same entries.
-#include "app/util/FileUtil.h"
+#include "base/FileUtil.h"
 #include "platform/core/PathMap.h"
 #include "servers/CommLogEntry.h"
 #include "servers/CommLogStore.h"

@@ -2,7 +2,7 @@
 // read, the list grouped by day and painted) over 3,000 messages in 30 day
 // files, beside its floor: the same files parsed by pugixml alone.
 #include "app/muApp.h"
-#include "app/util/FileUtil.h"
+#include "base/FileUtil.h"
 #include "platform/core/PathMap.h"
 #include "servers/InboxMessage.h"
 #include "servers/MsgInboxDlg.h"

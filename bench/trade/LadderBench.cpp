@@ -4,7 +4,7 @@
 // benchmarks, 480 cells, of which the 25 rows of 7 cells are 175.
 #include "bench/SimMarketHub.h"
 #include "bench/platform/gdi/Scenes.h"
-#include "app/KeyPoolName.h"
+#include "base/KeyPoolName.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockkeyPoolMgr.h"
 #include "outside/muStock/muStockConstants.h"

@@ -5,7 +5,7 @@
 // (委託查詢) is not built, which would leave the switch nothing to make.
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "frame/MainFrame.h"
 #include "platform/mfc.h"
 #include "servers/MgrZK2.h"

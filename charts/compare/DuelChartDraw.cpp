@@ -2,9 +2,9 @@
 // axes, the time axis and both series' K-lines, all drawn by the chart objects.
 #include "charts/compare/DuelChartWnd.h"
 
-#include "app/SymbolInput.h"
-#include "app/util/ColorSet.h"
-#include "app/util/FontRef.h"
+#include "base/SymbolInput.h"
+#include "base/ColorSet.h"
+#include "base/FontRef.h"
 #include "charts/ChartBadge.h"
 #include "charts/KChartPaneWnd.h"
 #include "charts/settings/KChartModeData.h"

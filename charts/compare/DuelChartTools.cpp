@@ -3,7 +3,7 @@
 #include "charts/compare/DuelChartWnd.h"
 
 #include "app/MucMgr.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/ToolLabelText.h"
 #include "charts/settings/KChartModeData.h"
 #include "charts/tools/ToolArea.h"
@@ -12,7 +12,7 @@
 #include "outside/muStock/StockKey.h"
 #include "panes/PaneItem.h"
 #include "panes/tick/TADataSeries.h"
-#include "quotedata/ChartTools.h"
+#include "charts/tools/ChartTools.h"
 #include "tools/ExamineRow.h"
 
 #include <algorithm>

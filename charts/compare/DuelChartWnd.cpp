@@ -1,7 +1,7 @@
 // Creation, the pane's protocol and the data notifications of the compare chart.
 #include "charts/compare/DuelChartWnd.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/ChartBadge.h"
 #include "charts/KChartPaneWnd.h"
 #include "charts/settings/KChartModeData.h"

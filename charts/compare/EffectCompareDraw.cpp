@@ -1,8 +1,8 @@
 #include "charts/compare/EffectCompareWnd.h"
 
-#include "app/util/BufferedPaint.h"
+#include "base/BufferedPaint.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/compare/EffectModeData.h"
 #include "outside/muStock/StockKey.h"
 

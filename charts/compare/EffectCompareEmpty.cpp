@@ -2,7 +2,7 @@
 // pane shows and the dotted grid, so an empty chart still reads as a chart.
 #include "charts/compare/EffectCompareWnd.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/compare/EffectModeData.h"
 #include "outside/muUtil/StrUtil.h"
 #include "quotedata/DrawPrimitives.h"

@@ -3,7 +3,7 @@
 #include "charts/compare/EffectCompareWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/ToolPoint.h"
 #include "charts/compare/EffectModeData.h"
 

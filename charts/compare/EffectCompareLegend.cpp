@@ -1,6 +1,6 @@
 #include "charts/compare/EffectCompareWnd.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/compare/EffectModeData.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/FrequencyUtility.h"

@@ -2,7 +2,7 @@
 
 #include "app/AppPaths.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/ChartBadge.h"
 #include "charts/compare/EffectModeData.h"
 #include "frame/MainFrame.h"

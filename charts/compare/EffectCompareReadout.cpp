@@ -5,12 +5,12 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/ToolPoint.h"
 #include "charts/compare/EffectModeData.h"
 #include "outside/muStock/StockKey.h"
-#include "app/SymbolInput.h"
-#include "quotedata/ScaleValueFormat.h"
+#include "base/SymbolInput.h"
+#include "base/ScaleValueFormat.h"
 #include "quotedata/StockMgr.h"
 #include "tools/ExamineRow.h"
 

@@ -2,14 +2,14 @@
 // grid, and the boxes of the visible columns over the drawing tools' layers.
 #include "charts/compare/OXChartWnd.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/ChartBadge.h"
 #include "charts/KChartPaneWnd.h"
 #include "charts/TAObj.h"
 #include "charts/settings/KChartModeData.h"
 #include "charts/tools/ToolMgr.h"
 #include "outside/muStock/StockKey.h"
-#include "quotedata/ChartTools.h"
+#include "charts/tools/ChartTools.h"
 #include "quotedata/DrawPrimitives.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // steps column by column and row by row, scrolling the chart at the edges.
 #include "charts/compare/OXChartWnd.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/KChartPaneWnd.h"
 #include "charts/settings/KChartModeData.h"
 #include "charts/tools/ToolArea.h"

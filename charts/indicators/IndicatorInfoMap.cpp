@@ -1,6 +1,6 @@
 #include "charts/indicators/IndicatorInfoMap.h"
 
-#include "app/TAIndicatorDefaults.h"
+#include "base/TAIndicatorDefaults.h"
 
 #include <utility>
 

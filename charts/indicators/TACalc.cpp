@@ -1,6 +1,6 @@
 #include "charts/indicators/TACalc.h"
 
-#include "app/PositiveValue.h"
+#include "base/PositiveValue.h"
 #include "charts/indicators/TAWindowSum.h"
 
 #include <algorithm>

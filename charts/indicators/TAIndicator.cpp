@@ -1,6 +1,6 @@
 #include "charts/indicators/TAIndicator.h"
 
-#include "app/PositiveValue.h"
+#include "base/PositiveValue.h"
 #include "charts/TAObj.h"
 #include "charts/indicators/TAMapping.h"
 #include "panes/tick/TADataSeries.h"

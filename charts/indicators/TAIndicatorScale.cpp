@@ -2,9 +2,9 @@
 // and at most five labels.
 #include "charts/indicators/TAIndicator.h"
 
-#include "app/util/FontRef.h"
+#include "base/FontRef.h"
 #include "charts/indicators/TAMapping.h"
-#include "quotedata/ScaleValueFormat.h"
+#include "base/ScaleValueFormat.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,13 @@
 // Value texts, scale labels and units of an indicator's lines.
 #include "charts/indicators/TAIndicator.h"
 
-#include "app/QuoteFieldUtil.h"
+#include "base/QuoteFieldUtil.h"
 #include "outside/muStock/StockKey.h"
 #include "charts/TAObj.h"
 #include "outside/muStock/StockAttr.h"
 #include "outside/muUtil/StrUtil.h"
-#include "quotedata/QuoteValueFormat.h"
-#include "quotedata/ScaleValueFormat.h"
+#include "base/QuoteValueFormat.h"
+#include "base/ScaleValueFormat.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 // unit.
 #include "charts/indicators/TAIndicator.h"
 
-#include "app/util/FontRef.h"
-#include "app/util/FontSelectGuard.h"
+#include "base/FontRef.h"
+#include "base/FontSelectGuard.h"
 #include "outside/muStock/StockAttr.h"
 #include "outside/muUtil/StrUtil.h"
 #include "panes/ModeData.h"

@@ -1,6 +1,6 @@
 #include "charts/settings/DialogCommand.h"
 
-#include "app/util/ModalGuard.h"
+#include "base/ModalGuard.h"
 #include "charts/KChartPaneWnd.h"
 #include "charts/settings/KChartModeData.h"
 

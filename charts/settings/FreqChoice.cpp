@@ -1,6 +1,6 @@
 #include "charts/settings/FreqChoice.h"
 
-#include "app/FrequencyIter.h"
+#include "base/FrequencyIter.h"
 #include "app/MucMgr.h"
 #include "charts/settings/KChartModeData.h"
 #include "charts/settings/NumberedListBox.h"

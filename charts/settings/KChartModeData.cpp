@@ -1,7 +1,7 @@
 #include "charts/settings/KChartModeData.h"
 
-#include "app/FrequencyIter.h"
-#include "app/util/SysParam.h"
+#include "base/FrequencyIter.h"
+#include "base/SysParam.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muUtil/AttrSetException.h"
 #include "outside/muUtil/AttrSetHelper.h"

@@ -1,6 +1,6 @@
 #include "charts/settings/KChartModeData.h"
 
-#include "app/FrequencyIter.h"
+#include "base/FrequencyIter.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "quotedata/StockMgr.h"
 

@@ -1,7 +1,7 @@
 #include "charts/settings/ParamPanelDlg.h"
 
 #include "app/MucMgr.h"
-#include "app/SymbolInput.h"
+#include "base/SymbolInput.h"
 #include "charts/settings/KChartModeData.h"
 #include "quotedata/StockInfoNames.h"
 

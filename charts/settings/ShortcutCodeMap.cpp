@@ -1,6 +1,6 @@
 #include "charts/settings/ShortcutCodeMap.h"
 
-#include "app/LoginEntitlements.h"
+#include "base/LoginEntitlements.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "charts/tools/BaseTool.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/tools/SavedDC.h"
 #include "charts/tools/ToolArea.h"
 #include "charts/tools/ToolMgr.h"

@@ -1,7 +1,7 @@
 #include "charts/tools/CommentColorBtn.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/muUI/MyXTColorPopup.h"
 
 namespace {

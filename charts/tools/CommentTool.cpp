@@ -1,6 +1,6 @@
 #include "charts/tools/CommentTool.h"
 
-#include "app/util/ModalGuard.h"
+#include "base/ModalGuard.h"
 #include "charts/tools/CommentDlg.h"
 #include "charts/tools/SavedDC.h"
 #include "charts/tools/ToolArea.h"

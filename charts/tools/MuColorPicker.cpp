@@ -1,7 +1,7 @@
 #include "charts/tools/MuColorPicker.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/muUI/MyXTColorPopup.h"
 
 IMPLEMENT_DYNAMIC(CMuColorPicker, CXTColorPicker)

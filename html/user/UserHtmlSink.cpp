@@ -3,7 +3,7 @@
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
-#include "charts/MemDCCache.h"
+#include "base/MemDCCache.h"
 #include "frame/MainFrame.h"
 #include "html/user/UserPaneModeData.h"
 #include "outside/MULog/MULog.h"

@@ -1,8 +1,8 @@
 #include "html/user/UserHtmlSinkEx.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "charts/MemDCCache.h"
+#include "base/ColorSet.h"
+#include "base/MemDCCache.h"
 #include "frame/MainFrame.h"
 #include "html/user/UserPaneModeData.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"

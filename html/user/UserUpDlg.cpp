@@ -1,7 +1,7 @@
 #include "html/user/UserUpDlg.h"
 
 #include "app/MucMgr.h"
-#include "app/util/FileUtil.h"
+#include "base/FileUtil.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "servers/AppList.h"

@@ -5,8 +5,8 @@
 // version check.
 #pragma once
 
-#include "app/util/HttpDownloadThread.h"
-#include "app/util/UpgradeInfo.h"
+#include "base/HttpDownloadThread.h"
+#include "base/UpgradeInfo.h"
 #include "html/user/SizedListCtrl.h"
 #include "html/user/UserForm.h"
 

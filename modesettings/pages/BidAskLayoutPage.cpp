@@ -1,6 +1,6 @@
 #include "modesettings/pages/BidAskLayoutPage.h"
 
-#include "app/DialogDrawUtil.h"
+#include "base/DialogDrawUtil.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "modesettings/LineWidthCombo.h"

@@ -1,7 +1,7 @@
 #include "modesettings/pages/EffectComparePage.h"
 
 #include "app/MucMgr.h"
-#include "app/SymbolInput.h"
+#include "base/SymbolInput.h"
 #include "app/muApp.h"
 #include "charts/compare/EffectCompareChecks.h"
 #include "charts/compare/EffectModeData.h"

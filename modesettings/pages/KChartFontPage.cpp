@@ -1,6 +1,6 @@
 #include "modesettings/pages/KChartFontPage.h"
 
-#include "app/util/FontSizeCombo.h"
+#include "base/FontSizeCombo.h"
 #include "charts/settings/KChartModeData.h"
 #include "modesettings/FontFaceCombos.h"
 

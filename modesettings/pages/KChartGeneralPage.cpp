@@ -1,8 +1,8 @@
 #include "modesettings/pages/KChartGeneralPage.h"
 
-#include "app/FrequencyIter.h"
+#include "base/FrequencyIter.h"
 #include "app/MucMgr.h"
-#include "app/SymbolInput.h"
+#include "base/SymbolInput.h"
 #include "charts/settings/KChartModeData.h"
 #include "modesettings/KChartGeneralControls.h"
 #include "modesettings/LineWidthCombo.h"

@@ -1,7 +1,7 @@
 #include "modesettings/pages/KChartTypePage.h"
 
 #include "app/MucMgr.h"
-#include "app/SymbolInput.h"
+#include "base/SymbolInput.h"
 #include "charts/settings/KChartModeData.h"
 #include "modesettings/KChartTypeControls.h"
 #include "modesettings/OXBoxUnit.h"

@@ -1,6 +1,6 @@
 #include "modesettings/pages/ModeFontControls.h"
 
-#include "app/util/FontSizeCombo.h"
+#include "base/FontSizeCombo.h"
 #include "modesettings/FontFaceCombos.h"
 #include "panes/ModeData.h"
 

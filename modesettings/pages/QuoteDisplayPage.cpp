@@ -1,6 +1,6 @@
 #include "modesettings/pages/QuoteDisplayPage.h"
 
-#include "app/util/FontSizeCombo.h"
+#include "base/FontSizeCombo.h"
 #include "modesettings/FontFaceCombos.h"
 #include "modesettings/wizard/WizardPropertySheet.h"
 #include "panes/quote/QuoteModeData.h"

@@ -1,8 +1,8 @@
 #include "modesettings/pages/RUVDisplayPage.h"
 
-#include "app/DialogDrawUtil.h"
+#include "base/DialogDrawUtil.h"
 #include "app/MucMgr.h"
-#include "app/util/FontSizeCombo.h"
+#include "base/FontSizeCombo.h"
 #include "modesettings/FontFaceCombos.h"
 #include "modesettings/SymbolEditInput.h"
 #include "modesettings/wizard/WizardNavigation.h"

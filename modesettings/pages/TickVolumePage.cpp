@@ -1,6 +1,6 @@
 #include "modesettings/pages/TickVolumePage.h"
 
-#include "app/DialogDrawUtil.h"
+#include "base/DialogDrawUtil.h"
 #include "modesettings/wizard/WizardNavigation.h"
 #include "panes/tick/TickModeData.h"
 

@@ -1,6 +1,6 @@
 #include "modesettings/pages/WizardSymbolPage.h"
 
-#include "app/SymbolInput.h"
+#include "base/SymbolInput.h"
 #include "panes/ModeData.h"
 #include "quotedata/StockMgr.h"
 

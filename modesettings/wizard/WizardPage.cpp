@@ -1,6 +1,6 @@
 #include "modesettings/wizard/WizardPage.h"
 
-#include "app/LoginEntitlements.h"
+#include "base/LoginEntitlements.h"
 #include "app/MucMgr.h"
 #include "frame/CommandBarHelpers.h"
 #include "modesettings/wizard/WizardNavigation.h"

@@ -1,7 +1,7 @@
 #include "pages/dialogs/AutoPlayListPage.h"
 
 #include "app/AppPaths.h"
-#include "app/DialogDrawUtil.h"
+#include "base/DialogDrawUtil.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"

@@ -3,7 +3,7 @@
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
-#include "app/util/FileUtil.h"
+#include "base/FileUtil.h"
 #include "pages/dialogs/SavePageDlg.h"
 
 #include <vector>

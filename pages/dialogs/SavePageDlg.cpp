@@ -4,7 +4,7 @@
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/ModalGuard.h"
+#include "base/ModalGuard.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muUtil/CheckFileName.h"

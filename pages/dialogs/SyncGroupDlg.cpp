@@ -1,7 +1,7 @@
 #include "pages/dialogs/SyncGroupDlg.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/windows/PageViewWnd.h"
 #include "panes/ModeData.h"

@@ -1,6 +1,6 @@
 #include "pages/document/NavRecord.h"
 
-#include "app/util/TempPageStore.h"
+#include "pages/store/TempPageStore.h"
 #include "outside/MULog/MULog.h"
 
 namespace {

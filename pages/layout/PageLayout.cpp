@@ -1,6 +1,6 @@
 #include "pages/layout/PageLayout.h"
 
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "outside/muSymbol/ListID.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muTitle/MUTitleMgr.h"

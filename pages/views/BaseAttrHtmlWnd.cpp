@@ -2,8 +2,8 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/SysParam.h"
+#include "base/ColorSet.h"
+#include "base/SysParam.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
 #include "pages/views/BaseAttrViewWnd.h"

@@ -4,8 +4,8 @@
 // in front of both leaves what stands before it out.
 #pragma once
 
-#include "app/util/FontSetting.h"
-#include "charts/MemDCCache.h"
+#include "base/FontSetting.h"
+#include "base/MemDCCache.h"
 #include "outside/muStock/StockkeyPoolMgr.h"
 #include "pages/views/BaseAttrHtmlWnd.h"
 #include "pages/views/BaseAttrWnd.h"

@@ -1,12 +1,12 @@
 #include "pages/views/BaseAttrWnd.h"
 
 #include "app/MucMgr.h"
-#include "app/SymbolInput.h"
+#include "base/SymbolInput.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/FontRef.h"
-#include "app/util/ModalGuard.h"
-#include "app/util/QuoteFieldColors.h"
+#include "base/ColorSet.h"
+#include "base/FontRef.h"
+#include "base/ModalGuard.h"
+#include "base/QuoteFieldColors.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muSymbol/ListID.h"
@@ -17,7 +17,7 @@
 #include "quotedata/DrawPrimitives.h"
 #include "quotedata/QuoteCellColors.h"
 #include "quotedata/StockMgr.h"
-#include "quotedata/SymbolTypeText.h"
+#include "base/SymbolTypeText.h"
 
 #include <memory>
 

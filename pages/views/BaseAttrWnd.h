@@ -3,7 +3,7 @@
 // "add to list") followed by six quote values, five with a caption.
 #pragma once
 
-#include "charts/MemDCCache.h"
+#include "base/MemDCCache.h"
 #include "platform/mfc.h"
 
 class CColorSet;

@@ -1,7 +1,7 @@
 #include "pages/views/ChildViewWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "frame/MainFrame.h"
 #include "pages/document/muDoc.h"
 #include "pages/windows/ChildFrame.h"

@@ -4,7 +4,7 @@
 // main window as a link request.
 #pragma once
 
-#include "app/util/FontSetting.h"
+#include "base/FontSetting.h"
 #include "pages/views/ChildViewWnd.h"
 #include "pages/views/LinkGridHostWnd.h"
 

@@ -5,7 +5,7 @@
 // navigation variant.
 #pragma once
 
-#include "app/util/FontSetting.h"
+#include "base/FontSetting.h"
 #include "platform/mfc.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "pages/views/NullViewWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 
 IMPLEMENT_DYNCREATE(CNullViewWnd, CChildViewWnd)
 

@@ -1,6 +1,6 @@
 #include "pages/views/TextGridCells.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 
 namespace TextGridCells {
 

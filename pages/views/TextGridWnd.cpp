@@ -1,7 +1,7 @@
 #include "pages/views/TextGridWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/FontSelectGuard.h"
+#include "base/FontSelectGuard.h"
 #include "outside/muUtil/ColorBk.h"
 #include "pages/views/TextGridCells.h"
 #include "platform/kit/XTMemDC.h"

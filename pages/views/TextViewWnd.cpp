@@ -1,7 +1,7 @@
 #include "pages/views/TextViewWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "platform/kit/XTMemDC.h"
 #include "quotedata/StockMgr.h"

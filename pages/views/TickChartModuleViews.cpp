@@ -1,7 +1,7 @@
 #include "pages/views/TickChartModuleViews.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/tools/ToolMgr.h"
 #include "charts/tools/ToolPaneBase.h"
 #include "frame/MainFrame.h"

@@ -1,7 +1,7 @@
 #include "pages/windows/PageSplitWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "frame/MainFrame.h"
 #include "pages/layout/PageSet.h"
 #include "pages/windows/PageSplitWndHost.h"

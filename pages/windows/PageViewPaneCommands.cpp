@@ -2,9 +2,9 @@
 // order and rotate its pages and show the sync-group marks.
 #include "pages/windows/PageViewWnd.h"
 
-#include "app/TradeCommandGate.h"
+#include "frame/TradeCommandGate.h"
 #include "app/muApp.h"
-#include "app/util/ModalGuard.h"
+#include "base/ModalGuard.h"
 #include "frame/MainFrame.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muSymbol/ListID.h"

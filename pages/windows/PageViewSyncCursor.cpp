@@ -1,7 +1,7 @@
 #include "pages/windows/PageViewWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 
 #include <map>
 

@@ -1,9 +1,9 @@
 #include "pages/windows/PageViewWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/ModalGuard.h"
-#include "app/util/SysParam.h"
+#include "base/ColorSet.h"
+#include "base/ModalGuard.h"
+#include "base/SysParam.h"
 #include "charts/settings/ShortcutCodeMap.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StaticKey.h"

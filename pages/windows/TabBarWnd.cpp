@@ -2,7 +2,7 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "frame/FrameMgr.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"

@@ -1,8 +1,8 @@
 #include "panes/index/AdvPaneWnd.h"
 
 #include "app/MucMgr.h"
-#include "app/util/ColorSet.h"
-#include "app/util/FontRef.h"
+#include "base/ColorSet.h"
+#include "base/FontRef.h"
 #include "app/muApp.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/AdvModeData.h"

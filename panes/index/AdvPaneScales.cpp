@@ -1,6 +1,6 @@
 #include "panes/index/AdvPaneWnd.h"
 
-#include "app/util/FontRef.h"
+#include "base/FontRef.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/AdvModeData.h"
 

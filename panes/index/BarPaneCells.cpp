@@ -1,8 +1,8 @@
 #include "panes/index/BarPaneWnd.h"
 
 #include "app/MucMgr.h"
-#include "app/util/FontRef.h"
-#include "app/util/FontSelectGuard.h"
+#include "base/FontRef.h"
+#include "base/FontSelectGuard.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/BarModeData.h"
 #include "panes/index/IndexPaneRecord.h"

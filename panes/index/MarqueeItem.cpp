@@ -1,6 +1,6 @@
 #include "panes/index/MarqueeItem.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "panes/index/MarqueeWnd.h"
 #include "platform/kit.h"
 

@@ -5,7 +5,7 @@
 // fonts, cursors and background.
 #pragma once
 
-#include "app/util/TimerThread.h"
+#include "base/TimerThread.h"
 #include "panes/index/MarqueeData.h"
 #include "panes/index/MarqueeItem.h"
 #include "platform/mfc.h"

@@ -1,7 +1,7 @@
 #include "panes/index/MatchReportMarqueeItem.h"
 
-#include "app/util/ColorSet.h"
-#include "app/util/FontRef.h"
+#include "base/ColorSet.h"
+#include "base/FontRef.h"
 #include "panes/reports/MatchReportColor.h"
 
 #include <algorithm>

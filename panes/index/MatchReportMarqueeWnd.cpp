@@ -1,7 +1,7 @@
 #include "panes/index/MatchReportMarqueeWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "panes/ModeData.h"
 #include "panes/PaneWnd.h"
 #include "panes/index/MatchReportMarqueeItem.h"

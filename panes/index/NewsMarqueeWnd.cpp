@@ -1,7 +1,7 @@
 #include "panes/index/NewsMarqueeWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "frame/MainFrame.h"
 #include "html/NewsMessageBar.h"
 #include "panes/index/NewsMarqueeItem.h"

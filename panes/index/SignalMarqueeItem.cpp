@@ -1,9 +1,9 @@
 #include "panes/index/SignalMarqueeItem.h"
 
-#include "app/SymbolInput.h"
-#include "app/util/ColorSet.h"
-#include "app/util/FontRef.h"
-#include "app/util/QuoteFieldColors.h"
+#include "base/SymbolInput.h"
+#include "base/ColorSet.h"
+#include "base/FontRef.h"
+#include "base/QuoteFieldColors.h"
 #include "outside/muGraphic/DrawFunc.h"
 #include "outside/muStock/StockKey.h"
 

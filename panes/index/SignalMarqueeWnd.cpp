@@ -1,7 +1,7 @@
 #include "panes/index/SignalMarqueeWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "panes/signal/SignalModeData.h"
 #include "panes/signal/SignalPaneWnd.h"

@@ -1,8 +1,8 @@
 #include "panes/index/TickAlertRecords.h"
 
-#include "app/QuoteFieldUtil.h"
+#include "base/QuoteFieldUtil.h"
 #include "app/muApp.h"
-#include "app/util/PriceText.h"
+#include "base/PriceText.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muSymbol/SymbolTableMgr.h"
 #include "quotedata/SpreadRuleCache.h"

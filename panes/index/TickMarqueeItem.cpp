@@ -1,7 +1,7 @@
 #include "panes/index/TickMarqueeItem.h"
 
-#include "app/util/ColorSet.h"
-#include "app/util/FontRef.h"
+#include "base/ColorSet.h"
+#include "base/FontRef.h"
 #include "outside/muGraphic/DrawFunc.h"
 #include "panes/index/MarqueeWnd.h"
 #include "panes/tick/RUVPaneWnd.h"

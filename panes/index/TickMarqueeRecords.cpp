@@ -1,6 +1,6 @@
 #include "panes/index/TickMarqueeRecords.h"
 
-#include "app/QuoteFieldUtil.h"
+#include "base/QuoteFieldUtil.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/muSymbol/SymbolTableMgr.h"
 #include "panes/index/TickAlertRecords.h"

@@ -1,8 +1,8 @@
 #include "panes/index/TickMarqueeWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/FontRef.h"
+#include "base/ColorSet.h"
+#include "base/FontRef.h"
 #include "panes/index/TickMarqueeItem.h"
 #include "panes/tick/RUVModeData.h"
 #include "panes/tick/RUVPaneWnd.h"

@@ -1,6 +1,6 @@
 #include "panes/level2/AccOrderCancelRank.h"
 
-#include "app/SymbolInput.h"
+#include "base/SymbolInput.h"
 #include "outside/muStock/StockKey.h"
 
 #include <algorithm>

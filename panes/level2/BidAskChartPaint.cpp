@@ -1,7 +1,7 @@
 #include "panes/level2/BidAskChart.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/tools/ToolMgr.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muGraphic/DrawFunc.h"
@@ -9,7 +9,7 @@
 #include "panes/ModeData.h"
 #include "panes/level2/BidAskModeData.h"
 #include "panes/quote/BidAskPaneWnd.h"
-#include "quotedata/ChartTools.h"
+#include "charts/tools/ChartTools.h"
 #include "quotedata/DrawPrimitives.h"
 
 #include <algorithm>

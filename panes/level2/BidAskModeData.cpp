@@ -1,6 +1,6 @@
 #include "panes/level2/BidAskModeData.h"
 
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muUtil/AttrSetException.h"
 #include "outside/muUtil/AttrSetHelper.h"

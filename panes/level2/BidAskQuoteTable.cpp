@@ -1,8 +1,8 @@
 #include "panes/level2/BidAskQuoteTable.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "charts/MemDCCache.h"
+#include "base/ColorSet.h"
+#include "base/MemDCCache.h"
 #include "outside/muStock/StockKey.h"
 #include "pages/windows/PageViewWnd.h"
 #include "panes/level2/BidAskModeData.h"

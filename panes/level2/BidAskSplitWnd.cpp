@@ -1,7 +1,7 @@
 #include "panes/level2/BidAskSplitWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/ToolPoint.h"
 #include "charts/tools/ToolMgr.h"
 #include "panes/level2/BidAskChart.h"

@@ -1,11 +1,11 @@
 #include "panes/level2/ExchSelWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/BufferedPaint.h"
-#include "app/util/ColorSet.h"
-#include "app/util/CtlColorBrush.h"
-#include "app/util/FontSelectGuard.h"
-#include "charts/MemDCCache.h"
+#include "base/BufferedPaint.h"
+#include "base/ColorSet.h"
+#include "base/CtlColorBrush.h"
+#include "base/FontSelectGuard.h"
+#include "base/MemDCCache.h"
 #include "panes/tick/TickChildWnd.h"
 #include "panes/tick/TickModeData.h"
 

@@ -1,8 +1,8 @@
 #include "panes/level2/RankBase.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/PaneActivateGuard.h"
+#include "base/ColorSet.h"
+#include "panes/PaneActivateGuard.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/ModeData.h"

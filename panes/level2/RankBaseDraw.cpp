@@ -1,7 +1,7 @@
 #include "panes/level2/RankBase.h"
 
-#include "app/util/ColorSet.h"
-#include "app/util/FontSelectGuard.h"
+#include "base/ColorSet.h"
+#include "base/FontSelectGuard.h"
 #include "panes/tick/TickModeData.h"
 
 #include <algorithm>

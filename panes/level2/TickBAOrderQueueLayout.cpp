@@ -1,6 +1,6 @@
 #include "panes/level2/TickBAOrderQueueWnd.h"
 
-#include "app/util/FontRef.h"
+#include "base/FontRef.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/ModeData.h"
 #include "panes/tick/TickModeData.h"

@@ -7,7 +7,7 @@
 // book under each side; both choices live in the tick settings.
 #pragma once
 
-#include "app/util/TimerThread.h"
+#include "base/TimerThread.h"
 #include "outside/muUI/MUTwoStateBtn.h"
 #include "panes/level2/OrderQueueData.h"
 #include "panes/level2/VSContainer.h"

@@ -1,8 +1,8 @@
 #include "panes/level2/TickBestBuySellExWnd.h"
 
-#include "app/QuoteFieldUtil.h"
-#include "app/util/ColorSet.h"
-#include "app/util/FontRef.h"
+#include "base/QuoteFieldUtil.h"
+#include "base/ColorSet.h"
+#include "base/FontRef.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/ModeData.h"
 #include "panes/tick/TickModeData.h"

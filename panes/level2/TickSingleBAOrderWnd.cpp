@@ -1,8 +1,8 @@
 #include "panes/level2/TickSingleBAOrderWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/FontSelectGuard.h"
+#include "base/ColorSet.h"
+#include "base/FontSelectGuard.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/StrUtil.h"
 #include "panes/ModeData.h"

@@ -1,6 +1,6 @@
 #include "panes/level2/TotalOrderRank.h"
 
-#include "app/SymbolInput.h"
+#include "base/SymbolInput.h"
 #include "outside/muStock/StockKey.h"
 
 IMPLEMENT_DYNCREATE(CTotalOrderRank, CRankBase)

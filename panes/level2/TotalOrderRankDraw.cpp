@@ -1,9 +1,9 @@
 #include "panes/level2/TotalOrderRank.h"
 
-#include "app/util/ColorSet.h"
-#include "app/util/FontMgr2.h"
-#include "app/util/FontRef.h"
-#include "app/util/FontSelectGuard.h"
+#include "base/ColorSet.h"
+#include "base/FontMgr2.h"
+#include "base/FontRef.h"
+#include "base/FontSelectGuard.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickModeData.h"
 #include "quotedata/SymbolTextUtil.h"

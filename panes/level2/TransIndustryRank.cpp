@@ -1,6 +1,6 @@
 #include "panes/level2/TransIndustryRank.h"
 
-#include "app/SymbolInput.h"
+#include "base/SymbolInput.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockKeyInfoLists.h"
 #include "panes/ModeData.h"

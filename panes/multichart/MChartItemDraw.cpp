@@ -1,7 +1,7 @@
 #include "panes/multichart/MChartItem.h"
 
-#include "app/SymbolInput.h"
-#include "app/util/ColorSet.h"
+#include "base/SymbolInput.h"
+#include "base/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/multichart/MultiChartModeData.h"
 #include "quotedata/DrawPrimitives.h"

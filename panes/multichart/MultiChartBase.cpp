@@ -2,7 +2,7 @@
 
 #include "app/muApp.h"
 #include "app/MucMgr.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "outside/muStock/StockKey.h"

@@ -2,8 +2,8 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/SymbolInput.h"
-#include "app/util/ModalGuard.h"
+#include "base/SymbolInput.h"
+#include "base/ModalGuard.h"
 #include "charts/tools/ToolArea.h"
 #include "frame/MainFrame.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"

@@ -1,8 +1,8 @@
 #include "panes/multichart/MultiChartBase.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "charts/MemDCCache.h"
+#include "base/ColorSet.h"
+#include "base/MemDCCache.h"
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"

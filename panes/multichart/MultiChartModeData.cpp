@@ -1,6 +1,6 @@
 #include "panes/multichart/MultiChartModeData.h"
 
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muUtil/AttrSetHelper.h"
 #include "outside/muUtil/StrUtil.h"

@@ -1,8 +1,8 @@
 #include "panes/news/HeadlineListWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/FontRef.h"
+#include "base/ColorSet.h"
+#include "base/FontRef.h"
 #include "frame/MainFrame.h"
 #include "html/NewsMessageBar.h"
 #include "panes/ModeData.h"

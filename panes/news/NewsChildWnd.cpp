@@ -1,7 +1,7 @@
 #include "panes/news/NewsChildWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "panes/news/NewsSplitWnd.h"
 
 IMPLEMENT_DYNCREATE(CNewsChildWnd, CChildPaneSplitWnd)

@@ -2,7 +2,7 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "frame/MainFrame.h"
 #include "html/MapiMessage.h"
 #include "outside/ZNProxy/ZNProxy.h"

@@ -1,9 +1,9 @@
 #include "panes/news/NewsHtml.h"
 
 #include "app/MucMgr.h"
-#include "app/SymbolInput.h"
+#include "base/SymbolInput.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/muSymbol/muSymbolConstants.h"
 #include "panes/news/NewsPaneWnd.h"
 #include "platform/core/MarkupText.h"

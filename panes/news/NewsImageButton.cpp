@@ -1,7 +1,7 @@
 #include "panes/news/NewsImageButton.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneWnd.h"
 #include "panes/news/NewsDetailWnd.h"

@@ -6,8 +6,8 @@
 #include "panes/news/NewsModeData.h"
 #include "panes/news/NewsPaneWnd.h"
 #include "panes/news/NewsTitleWnd.h"
-#include "app/util/FontMgr2.h"
-#include "app/util/FontRef.h"
+#include "base/FontMgr2.h"
+#include "base/FontRef.h"
 
 #include <algorithm>
 

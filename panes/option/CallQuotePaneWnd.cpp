@@ -1,8 +1,8 @@
 #include "panes/option/CallQuotePaneWnd.h"
 
-#include "app/KeyPoolName.h"
+#include "base/KeyPoolName.h"
 #include "app/muApp.h"
-#include "app/util/PaneActivateGuard.h"
+#include "panes/PaneActivateGuard.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muSymbol/ListID.h"

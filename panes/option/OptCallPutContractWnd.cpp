@@ -1,9 +1,9 @@
 #include "panes/option/OptCallPutContractWnd.h"
 
-#include "app/KeyPoolName.h"
+#include "base/KeyPoolName.h"
 #include "app/muApp.h"
-#include "app/util/BufferedPaint.h"
-#include "app/util/ColorSet.h"
+#include "base/BufferedPaint.h"
+#include "base/ColorSet.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"

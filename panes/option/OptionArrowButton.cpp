@@ -1,6 +1,6 @@
 #include "panes/option/OptionArrowButton.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "platform/mfc/DC.h"
 
 #include <algorithm>

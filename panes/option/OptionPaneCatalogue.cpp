@@ -3,7 +3,7 @@
 // group path the page keeps and the underlying combo.
 #include "panes/option/OptionPaneWnd.h"
 
-#include "app/TextUtil.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/option/OptionExchangeRights.h"

@@ -3,7 +3,7 @@
 // the tables ask the pane for.
 #include "panes/option/OptionPaneWnd.h"
 
-#include "app/util/FontRef.h"
+#include "base/FontRef.h"
 #include "outside/muTitle/MUTitleMgr.h"
 #include "panes/option/OptionModeData.h"
 #include "quotedata/StockMgr.h"

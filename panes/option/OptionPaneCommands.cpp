@@ -4,8 +4,8 @@
 #include "panes/option/OptionPaneWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ModalGuard.h"
-#include "app/util/PaneActivateGuard.h"
+#include "base/ModalGuard.h"
+#include "panes/PaneActivateGuard.h"
 #include "frame/MainFrame.h"
 #include "modesettings/OptionModeSheet.h"
 #include "platform/kit/XTPCommandBars.h"

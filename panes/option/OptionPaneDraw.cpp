@@ -1,8 +1,8 @@
 #include "panes/option/OptionPaneWnd.h"
 
-#include "app/util/ColorSet.h"
-#include "app/util/FontRef.h"
-#include "charts/MemDCCache.h"
+#include "base/ColorSet.h"
+#include "base/FontRef.h"
+#include "base/MemDCCache.h"
 #include "frame/PrintPreview.h"
 #include "quotedata/DrawPrimitives.h"
 #include "outside/muStock/StockKey.h"

@@ -3,7 +3,7 @@
 #include "panes/option/OptionPaneWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/PaneActivateGuard.h"
+#include "panes/PaneActivateGuard.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/option/OptionModeData.h"

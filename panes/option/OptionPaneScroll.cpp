@@ -1,6 +1,6 @@
 #include "panes/option/OptionPaneWnd.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTitle/MUTitleMgr.h"
 #include "panes/option/OptionModeData.h"

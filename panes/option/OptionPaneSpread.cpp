@@ -3,9 +3,9 @@
 // the cells formed from them, and the kind, distance and month selectors.
 #include "panes/option/OptionPaneWnd.h"
 
-#include "app/util/ColorSet.h"
-#include "app/util/FontRef.h"
-#include "app/util/QuoteFieldColors.h"
+#include "base/ColorSet.h"
+#include "base/FontRef.h"
+#include "base/QuoteFieldColors.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/option/OptionModeData.h"
 

@@ -1,8 +1,8 @@
 #include "panes/option/OptionPaneWnd.h"
 
-#include "app/KeyPoolName.h"
+#include "base/KeyPoolName.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "frame/FrameMgr.h"
 #include "panes/PaneFrame.h"
 #include "panes/option/CallQuotePaneWnd.h"

@@ -1,8 +1,8 @@
 #include "panes/option/OptionQuoteTableWnd.h"
 
-#include "app/util/ColorSet.h"
-#include "app/util/FontRef.h"
-#include "app/util/SysParam.h"
+#include "base/ColorSet.h"
+#include "base/FontRef.h"
+#include "base/SysParam.h"
 #include "panes/option/OptionPaneWnd.h"
 #include "panes/option/calc/CalcFieldService.h"
 #include "quotedata/QuoteCellDraw.h"

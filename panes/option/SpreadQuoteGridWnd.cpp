@@ -2,9 +2,9 @@
 
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/FontRef.h"
-#include "app/util/SysParam.h"
+#include "base/ColorSet.h"
+#include "base/FontRef.h"
+#include "base/SysParam.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockkeyPoolMgr.h"

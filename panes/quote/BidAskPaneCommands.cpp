@@ -1,8 +1,8 @@
 #include "panes/quote/BidAskPaneWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ModalGuard.h"
-#include "app/util/PaneActivateGuard.h"
+#include "base/ModalGuard.h"
+#include "panes/PaneActivateGuard.h"
 #include "charts/settings/ShortcutCodeMap.h"
 #include "charts/tools/ToolMgr.h"
 #include "frame/MainFrame.h"

@@ -1,9 +1,9 @@
 #include "panes/quote/BidAskPaneWnd.h"
 
-#include "app/KeyPoolName.h"
+#include "base/KeyPoolName.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/SysParam.h"
+#include "base/ColorSet.h"
+#include "base/SysParam.h"
 #include "charts/settings/ShortcutCodeMap.h"
 #include "panes/PaneArea.h"
 #include "panes/PaneFrame.h"

@@ -1,6 +1,6 @@
 #include "panes/quote/QuoteColumnButton.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "panes/quote/QuotePaneWnd.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/mfc/DC.h"

@@ -1,8 +1,8 @@
 // The quote grid's mouse, selection, tips and per-second sweep.
 #include "panes/quote/QuoteGridWnd.h"
 
-#include "app/util/SysParam.h"
-#include "app/util/TitleColumnSet.h"
+#include "base/SysParam.h"
+#include "base/TitleColumnSet.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/DealMgr.h"

@@ -1,7 +1,7 @@
 #include "panes/quote/QuoteGridWnd.h"
 
-#include "app/util/SysParam.h"
-#include "app/util/TitleColumnSet.h"
+#include "base/SysParam.h"
+#include "base/TitleColumnSet.h"
 #include "app/AppPaths.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"

@@ -1,6 +1,6 @@
 #include "panes/quote/QuoteModeData.h"
 
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muTitle/MUTitle.h"
 #include "outside/muTitle/MUTitleMgr.h"

@@ -1,8 +1,8 @@
 #include "panes/quote/QuotePaneWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/ModalGuard.h"
+#include "base/ColorSet.h"
+#include "base/ModalGuard.h"
 #include "frame/MainFrame.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/muTitle/MUTitleMgr.h"

@@ -1,6 +1,6 @@
 #include "panes/quote/QuotePaneWnd.h"
 
-#include "app/util/ModalGuard.h"
+#include "base/ModalGuard.h"
 #include "outside/muExcelAp/muExcelAp.h"
 #include "outside/muTitle/MUTitleMgr.h"
 #include "panes/quote/QuoteModeData.h"

@@ -1,6 +1,6 @@
 #include "panes/quote/QuotePaneWnd.h"
 
-#include "app/util/ModalGuard.h"
+#include "base/ModalGuard.h"
 #include "pages/windows/PageViewWnd.h"
 #include "panes/quote/QuoteModeData.h"
 #include "quotedata/StockList.h"

@@ -1,6 +1,6 @@
 #include "panes/quote/QuotePaneWnd.h"
 
-#include "app/util/ScrollParams.h"
+#include "base/ScrollParams.h"
 #include "panes/quote/QuoteModeData.h"
 #include "quotedata/StockList.h"
 

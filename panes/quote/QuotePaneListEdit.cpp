@@ -1,7 +1,7 @@
 #include "panes/quote/QuotePaneWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ModalGuard.h"
+#include "base/ModalGuard.h"
 #include "frame/MainFrame.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/muCommon/muCommon.h"

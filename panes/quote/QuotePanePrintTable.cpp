@@ -2,8 +2,8 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/FontMgr2.h"
-#include "app/util/FontRef.h"
+#include "base/FontMgr2.h"
+#include "base/FontRef.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"

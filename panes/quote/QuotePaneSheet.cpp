@@ -1,6 +1,6 @@
 #include "panes/quote/QuotePaneWnd.h"
 
-#include "app/util/ModalGuard.h"
+#include "base/ModalGuard.h"
 #include "modesettings/QuoteModeSheet.h"
 #include "panes/quote/QuoteModeData.h"
 

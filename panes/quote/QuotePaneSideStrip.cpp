@@ -1,7 +1,7 @@
 #include "panes/quote/QuotePaneWnd.h"
 
 #include "app/MucMgr.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "panes/ModeData.h"
 #include "panes/quote/QuoteModeData.h"

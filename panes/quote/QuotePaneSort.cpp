@@ -1,6 +1,6 @@
 #include "panes/quote/QuotePaneWnd.h"
 
-#include "app/QuoteFieldUtil.h"
+#include "base/QuoteFieldUtil.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"
 #include "outside/ZNProxy/ZNProxy.h"

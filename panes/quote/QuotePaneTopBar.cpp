@@ -1,6 +1,6 @@
 #include "panes/quote/QuotePaneWnd.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muTitle/MUTitleMgr.h"

@@ -1,9 +1,9 @@
 #include "panes/quote/QuotePaneWnd.h"
 
-#include "app/KeyPoolName.h"
+#include "base/KeyPoolName.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/QuoteFieldColors.h"
+#include "base/ColorSet.h"
+#include "base/QuoteFieldColors.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTitle/MUTitle.h"
 #include "outside/muStock/muStockConstants.h"

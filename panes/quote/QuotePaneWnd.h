@@ -4,7 +4,7 @@
 // cells whose text it changed.
 #pragma once
 
-#include "app/util/TitleColumnSet.h"
+#include "base/TitleColumnSet.h"
 #include "outside/muStock/StockkeyPoolMgr.h"
 #include "outside/muTitle/muTitleConstants.h"
 #include "outside/muSymbol/ListID.h"

@@ -1,7 +1,7 @@
 #include "panes/quote/SymbolAlertListWnd.h"
 
 #include "app/MucMgr.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/muGraphic/DrawFunc.h"
 #include "outside/muSymbol/SymbolTableMgr.h"
 #include "panes/tick/RUVPaneWnd.h"

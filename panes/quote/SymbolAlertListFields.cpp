@@ -1,9 +1,9 @@
 #include "panes/quote/SymbolAlertListWnd.h"
 
 #include "app/MucMgr.h"
-#include "app/QuoteFieldUtil.h"
-#include "app/SymbolInput.h"
-#include "app/util/QuoteFieldColors.h"
+#include "base/QuoteFieldUtil.h"
+#include "base/SymbolInput.h"
+#include "base/QuoteFieldColors.h"
 #include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
 #include "outside/muSymbol/SymbolTableMgr.h"
 #include "quotedata/StockMgr.h"

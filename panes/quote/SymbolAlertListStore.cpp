@@ -1,7 +1,7 @@
 #include "panes/quote/SymbolAlertListWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/WaitNoticeDlg.h"
+#include "base/WaitNoticeDlg.h"
 #include "frame/FrameMgr.h"
 #include "frame/HostApp.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"

@@ -2,7 +2,7 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "frame/FrameMgr.h"
 #include "frame/HostApp.h"
 #include "frame/SourceKindHelper.h"

@@ -5,7 +5,7 @@
 // tabs: every alert, the rising and the falling ones.
 #pragma once
 
-#include "app/util/FindBar.h"
+#include "base/FindBar.h"
 #include "outside/KWSymbolAlertData/ISymbolAlertSink.h"
 #include "outside/muKWSymbolAlertMgr/AlertExamineSink.h"
 #include "outside/muKWSymbolAlertMgr/SymbolAlertMark.h"

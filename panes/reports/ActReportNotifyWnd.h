@@ -5,7 +5,7 @@
 // report list, the account refresh and the sound.
 #pragma once
 
-#include "app/util/FieldMessage.h"
+#include "base/FieldMessage.h"
 
 #include "outside/muTrade/TimeMs.h"
 #include "platform/mfc.h"

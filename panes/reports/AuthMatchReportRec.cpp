@@ -1,6 +1,6 @@
 #include "panes/reports/AuthMatchReportRec.h"
 
-#include "app/SymbolInput.h"
+#include "base/SymbolInput.h"
 #include "outside/muStock/StockKey.h"
 #include "platform/core/OleDateTime.h"
 #include "platform/kit/XTPReportControl.h"

@@ -4,7 +4,7 @@
 // asks the row for its colours.
 #pragma once
 
-#include "app/util/ReportColorScheme.h"
+#include "base/ReportColorScheme.h"
 #include "outside/muTrade/Order.h"
 #include "platform/kit/XTPReportRecord.h"
 

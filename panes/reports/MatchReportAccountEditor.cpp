@@ -1,7 +1,7 @@
 #include "panes/reports/MatchReportAccountEditor.h"
 
 #include "app/GlobalServices.h"
-#include "app/LoginEntitlements.h"
+#include "base/LoginEntitlements.h"
 #include "app/muApp.h"
 #include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"

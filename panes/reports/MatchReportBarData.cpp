@@ -1,6 +1,6 @@
 #include "panes/reports/MatchReportBarData.h"
 
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "outside/muUtil/AttrSetException.h"
 #include "outside/muUtil/AttrSetHelper.h"
 #include "panes/reports/MatchReportModeData.h"

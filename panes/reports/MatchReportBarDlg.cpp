@@ -1,7 +1,7 @@
 #include "panes/reports/MatchReportBarDlg.h"
 
 #include "app/muApp.h"
-#include "app/util/FontSizeCombo.h"
+#include "base/FontSizeCombo.h"
 #include "modesettings/FontFaceCombos.h"
 #include "quotedata/StockMgr.h"
 

@@ -1,6 +1,6 @@
 #include "panes/reports/MatchReportBarWnd.h"
 
-#include "app/LoginEntitlements.h"
+#include "base/LoginEntitlements.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "panes/reports/MatchReportBarData.h"

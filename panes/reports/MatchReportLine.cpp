@@ -1,7 +1,7 @@
 #include "panes/reports/MatchReportLine.h"
 
 #include "app/MucMgr.h"
-#include "app/SymbolInput.h"
+#include "base/SymbolInput.h"
 #include "outside/muStock/StaticKey.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muSymbol/SymbolTableMgr.h"

@@ -1,7 +1,7 @@
 #include "panes/reports/QuickReportPane.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "frame/MainFrame.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muTrade/DealMgr.h"

@@ -1,6 +1,6 @@
 #include "panes/reports/TradeReportModeData.h"
 
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "panes/reports/QuickReportModeData.h"
 
 IMPLEMENT_DYNCREATE(CTradeReportModeData, CModeData)

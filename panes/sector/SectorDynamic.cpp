@@ -1,9 +1,9 @@
 #include "panes/sector/SectorDynamic.h"
 
-#include "app/KeyPoolName.h"
-#include "app/TextUtil.h"
+#include "base/KeyPoolName.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"

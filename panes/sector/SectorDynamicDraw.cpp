@@ -2,8 +2,8 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "charts/MemDCCache.h"
+#include "base/ColorSet.h"
+#include "base/MemDCCache.h"
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muStock/muStockConstants.h"

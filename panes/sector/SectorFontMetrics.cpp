@@ -1,6 +1,6 @@
 #include "panes/sector/SectorFontMetrics.h"
 
-#include "app/util/FontRef.h"
+#include "base/FontRef.h"
 
 #include <algorithm>
 

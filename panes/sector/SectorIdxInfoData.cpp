@@ -1,6 +1,6 @@
 #include "panes/sector/SectorIdxInfoFI.h"
 
-#include "app/TextUtil.h"
+#include "base/TextUtil.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"

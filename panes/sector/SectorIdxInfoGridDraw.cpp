@@ -1,7 +1,7 @@
 #include "panes/sector/SectorIdxInfoGrid.h"
 
-#include "app/util/ColorSet.h"
-#include "app/util/SysParam.h"
+#include "base/ColorSet.h"
+#include "base/SysParam.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/option/calc/CalcFieldService.h"
 #include "panes/sector/SectorModeData.h"

@@ -1,6 +1,6 @@
 #include "panes/sector/SectorModeData.h"
 
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "outside/muUtil/AttrSetException.h"
 #include "outside/muUtil/AttrSetHelper.h"
 

@@ -1,9 +1,9 @@
 #include "panes/sector/SectorPaneWnd.h"
 
-#include "app/KeyPoolName.h"
+#include "base/KeyPoolName.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "frame/MainFrame.h"
 #include "pages/views/muView.h"
 #include "panes/ModeData.h"

@@ -1,9 +1,9 @@
 #include "panes/sector/SectorStockGrid.h"
 
 #include "app/MucMgr.h"
-#include "app/util/ColorSet.h"
-#include "app/util/QuoteFieldColors.h"
-#include "app/util/SysParam.h"
+#include "base/ColorSet.h"
+#include "base/QuoteFieldColors.h"
+#include "base/SysParam.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/ModeData.h"
 #include "panes/PaneWnd.h"

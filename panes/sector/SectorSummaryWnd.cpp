@@ -2,9 +2,9 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/QuoteFieldColors.h"
-#include "charts/MemDCCache.h"
+#include "base/ColorSet.h"
+#include "base/QuoteFieldColors.h"
+#include "base/MemDCCache.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockKeyMoneyFlow.h"
 #include "outside/muStock/muStockConstants.h"

@@ -1,7 +1,7 @@
 #include "panes/signal/SignalArrowButton.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/mfc/DC.h"
 

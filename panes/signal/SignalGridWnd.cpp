@@ -1,9 +1,9 @@
 #include "panes/signal/SignalGridWnd.h"
 
-#include "app/SymbolInput.h"
+#include "base/SymbolInput.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/QuoteFieldColors.h"
+#include "base/ColorSet.h"
+#include "base/QuoteFieldColors.h"
 #include "outside/muGraphic/DrawFunc.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"

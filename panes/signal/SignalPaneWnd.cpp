@@ -1,8 +1,8 @@
 #include "panes/signal/SignalPaneWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/ModalGuard.h"
+#include "base/ColorSet.h"
+#include "base/ModalGuard.h"
 #include "frame/MainFrame.h"
 #include "modesettings/SignalModeSheet.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"

@@ -1,7 +1,7 @@
 #include "panes/signal/StrategyStoreClient.h"
 
 #include "app/muApp.h"
-#include "app/util/CURLRespStrUtil.h"
+#include "base/CURLRespStrUtil.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muCommon/JsonParse.h"
 #include "outside/muUtil/EncryptEngine.h"

@@ -2,8 +2,8 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/FontRef.h"
+#include "base/ColorSet.h"
+#include "base/FontRef.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "panes/index/TickAlertListWnd.h"
 #include "panes/tick/RUVModeData.h"

@@ -1,9 +1,9 @@
 #include "panes/tick/BenchMarkWnd.h"
 
-#include "app/SymbolInput.h"
+#include "base/SymbolInput.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/FontSelectGuard.h"
+#include "base/ColorSet.h"
+#include "base/FontSelectGuard.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/ExchAuthUtil.h"
 #include "panes/tick/TickModeData.h"

@@ -1,7 +1,7 @@
 #include "panes/tick/BenchMarkWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/tools/ToolMgr.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockkeyPoolMgr.h"

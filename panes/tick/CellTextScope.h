@@ -2,7 +2,7 @@
 // after: the quote board and the best bid/ask ladder draw every cell so.
 #pragma once
 
-#include "app/util/FontSelectGuard.h"
+#include "base/FontSelectGuard.h"
 
 class CCellTextScope {
 public:

@@ -1,6 +1,6 @@
 #include "panes/tick/F10QuickWatchWnd.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneWnd.h"
 

@@ -1,6 +1,6 @@
 #include "panes/tick/HKMarketRuleWnd.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/CellTextScope.h"
 #include "panes/tick/HKRealtimeRights.h"

@@ -6,7 +6,7 @@
 // that is not a Hong Kong stock shows a notice in place of the page.
 #pragma once
 
-#include "app/util/FontSetting.h"
+#include "base/FontSetting.h"
 #include "panes/tick/HKModuleView.h"
 #include "panes/tick/HKPageWnd.h"
 

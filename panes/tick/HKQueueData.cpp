@@ -1,6 +1,6 @@
 #include "panes/tick/HKQueueData.h"
 
-#include "app/QuoteFieldUtil.h"
+#include "base/QuoteFieldUtil.h"
 #include "outside/muStock/StockCatalog.h"
 #include "outside/muStock/StockKey.h"
 

@@ -1,8 +1,8 @@
 #include "panes/tick/HistTickChartWnd.h"
 
 #include "app/MucMgr.h"
-#include "app/util/ColorSet.h"
-#include "app/util/QuoteFieldColors.h"
+#include "base/ColorSet.h"
+#include "base/QuoteFieldColors.h"
 #include "outside/muGraphic/DrawFunc.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickModeData.h"

@@ -4,7 +4,7 @@
 #include "app/muApp.h"
 #include "charts/tools/ToolMgr.h"
 #include "frame/MainFrame.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockTickTables.h"
 #include "panes/tick/HistDateButton.h"

@@ -1,7 +1,7 @@
 #include "panes/tick/HtmlTextCtrl.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "panes/tick/TickHtmlSinkBaseWnd.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "panes/tick/MarketButtonPair.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "panes/tick/OddLotNotice.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "panes/tick/TickChildWnd.h"
 #include "panes/tick/TickModeData.h"
 

@@ -1,6 +1,6 @@
 #include "panes/tick/OddTickChart.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/tools/ToolMgr.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/QuoteMark.h"

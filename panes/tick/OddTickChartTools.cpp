@@ -1,6 +1,6 @@
 #include "panes/tick/OddTickChart.h"
 
-#include "app/QuoteFieldUtil.h"
+#include "base/QuoteFieldUtil.h"
 #include "charts/tools/InfoRow.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/ExchAuthUtil.h"

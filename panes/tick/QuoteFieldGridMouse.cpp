@@ -1,7 +1,7 @@
 #include "panes/tick/QuoteFieldGrid.h"
 
 #include "app/MucMgr.h"
-#include "app/SymbolInput.h"
+#include "base/SymbolInput.h"
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"

@@ -1,8 +1,8 @@
 #include "panes/tick/QuoteFieldGrid.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/FontRef.h"
+#include "base/ColorSet.h"
+#include "base/FontRef.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "panes/ModeData.h"
 #include "panes/option/calc/CalcFieldService.h"

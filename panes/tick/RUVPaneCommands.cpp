@@ -2,8 +2,8 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/ModalGuard.h"
-#include "app/util/PaneActivateGuard.h"
+#include "base/ModalGuard.h"
+#include "panes/PaneActivateGuard.h"
 #include "frame/MainFrame.h"
 #include "modesettings/RUVModeSheet.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"

@@ -1,7 +1,7 @@
 #include "panes/tick/RUVPaneWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "panes/PaneFrame.h"
 #include "panes/quote/SymbolAlertListWnd.h"
 #include "panes/tick/RUVColumnButton.h"

@@ -1,8 +1,8 @@
 #include "panes/tick/TickBAChartWnd.h"
 
-#include "app/QuoteFieldUtil.h"
+#include "base/QuoteFieldUtil.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/muGraphic/DrawFunc.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickModeData.h"

@@ -1,6 +1,6 @@
 #include "panes/tick/TickBATableWnd.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/ModeData.h"
 #include "panes/tick/TickBATableHKDataWnd.h"

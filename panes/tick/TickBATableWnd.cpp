@@ -1,8 +1,8 @@
 #include "panes/tick/TickBATableWnd.h"
 
-#include "app/QuoteFieldUtil.h"
-#include "app/SideVolumeArray.h"
-#include "app/util/ColorSet.h"
+#include "base/QuoteFieldUtil.h"
+#include "base/SideVolumeArray.h"
+#include "base/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickNotifyRecord.h"

@@ -5,7 +5,7 @@
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"
 #include "quotedata/QuoteFieldFormat.h"
-#include "quotedata/SymbolTypeText.h"
+#include "base/SymbolTypeText.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,6 +1,6 @@
 #include "panes/tick/TickChartWnd.h"
 
-#include "app/util/FontRef.h"
+#include "base/FontRef.h"
 #include "outside/muStock/StockKey.h"
 #include "quotedata/QuoteFieldFormat.h"
 

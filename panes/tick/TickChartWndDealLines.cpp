@@ -1,6 +1,6 @@
 #include "panes/tick/TickChartWnd.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/tools/SavedDC.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/DealMgr.h"

@@ -1,6 +1,6 @@
 #include "panes/tick/TickChartWnd.h"
 
-#include "app/QuoteFieldUtil.h"
+#include "base/QuoteFieldUtil.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickStatSeries.h"
 

@@ -1,6 +1,6 @@
 #include "panes/tick/TickChartWnd.h"
 
-#include "app/QuoteFieldUtil.h"
+#include "base/QuoteFieldUtil.h"
 #include "charts/ToolPoint.h"
 #include "charts/tools/InfoRow.h"
 #include "outside/muStock/StockKey.h"
@@ -8,7 +8,7 @@
 #include "panes/tick/TickIndicatorDlg.h"
 #include "panes/tick/TickStatSeries.h"
 #include "quotedata/QuoteFieldFormat.h"
-#include "quotedata/QuoteValueFormat.h"
+#include "base/QuoteValueFormat.h"
 
 #include <algorithm>
 #include <cstdlib>

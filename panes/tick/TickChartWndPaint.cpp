@@ -1,8 +1,8 @@
 #include "panes/tick/TickChartWnd.h"
 
 #include "app/AppPaths.h"
-#include "app/util/ColorSet.h"
-#include "app/util/SysParam.h"
+#include "base/ColorSet.h"
+#include "base/SysParam.h"
 #include "html/SymbolBadgeStyle.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muStock/StockKey.h"

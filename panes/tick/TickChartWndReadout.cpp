@@ -1,6 +1,6 @@
 #include "panes/tick/TickChartWnd.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/ToolPoint.h"
 #include "charts/tools/InfoRow.h"
 #include "outside/muStock/StockKey.h"
@@ -11,7 +11,7 @@
 #include "panes/tick/TickRowColors.h"
 #include "panes/tick/TickStatSeries.h"
 #include "quotedata/QuoteFieldFormat.h"
-#include "quotedata/SymbolTypeText.h"
+#include "base/SymbolTypeText.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "panes/tick/TickHKBrokerWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/ScrollParams.h"
+#include "base/ColorSet.h"
+#include "base/ScrollParams.h"
 #include "panes/tick/TickPaneWnd.h"
 #include "platform/kit/XTPCommandBars.h"
 

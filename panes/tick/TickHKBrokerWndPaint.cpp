@@ -2,8 +2,8 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/FontSelectGuard.h"
+#include "base/ColorSet.h"
+#include "base/FontSelectGuard.h"
 #include "pages/windows/ToolTipText.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "panes/tick/TickHTSTableWnd.h"
 
 #include "app/MucMgr.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/muGraphic/Bar.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/ModeData.h"

@@ -2,8 +2,8 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/FontMgr2.h"
+#include "base/ColorSet.h"
+#include "base/FontMgr2.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUI/MUHtmlCtrl.h"

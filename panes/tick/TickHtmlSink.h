@@ -5,7 +5,7 @@
 // font size, and hands focus, keys, the wheel and clicks on to the pane.
 #pragma once
 
-#include "app/util/FontSetting.h"
+#include "base/FontSetting.h"
 #include "html/HtmlViewWnd.h"
 
 class CColorSet;

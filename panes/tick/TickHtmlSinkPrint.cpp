@@ -1,5 +1,5 @@
 #include "app/muApp.h"
-#include "charts/MemDCCache.h"
+#include "base/MemDCCache.h"
 #include "frame/MainFrame.h"
 #include "outside/muUI/MUHtmlCtrl.h"
 #include "pages/views/muView.h"

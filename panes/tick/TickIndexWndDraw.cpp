@@ -1,8 +1,8 @@
 #include "panes/tick/TickIndexWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/QuoteFieldColors.h"
+#include "base/ColorSet.h"
+#include "base/QuoteFieldColors.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/HKPageWnd.h"
 #include "panes/tick/TickModeData.h"

@@ -1,7 +1,7 @@
 #include "panes/tick/TickKWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/TABaseWnd.h"
 #include "charts/TAObj.h"
 #include "charts/tools/ToolMgr.h"
@@ -13,7 +13,7 @@
 #include "pages/windows/PageViewWnd.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickPaneWnd.h"
-#include "quotedata/ChartTools.h"
+#include "charts/tools/ChartTools.h"
 #include "quotedata/StockMgr.h"
 
 #include <algorithm>

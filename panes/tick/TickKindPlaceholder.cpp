@@ -1,5 +1,5 @@
 #include "app/MucMgr.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "app/muApp.h"
 #include "panes/tick/TickChildWnd.h"
 

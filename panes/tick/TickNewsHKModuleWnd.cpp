@@ -1,6 +1,6 @@
 #include "panes/tick/TickNewsHKModuleWnd.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 
 IMPLEMENT_DYNCREATE(CTickNewsHKModuleWnd, CTickNewsWnd)
 

@@ -1,8 +1,8 @@
 #include "panes/tick/TickNewsWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/FontRef.h"
+#include "base/ColorSet.h"
+#include "base/FontRef.h"
 #include "charts/ChartDates.h"
 #include "charts/ChartNewsList.h"
 #include "outside/muStock/StockKey.h"

@@ -1,8 +1,8 @@
 #include "panes/tick/TickNoToolChildWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/PenSelectGuard.h"
+#include "base/ColorSet.h"
+#include "base/PenSelectGuard.h"
 #include "panes/tick/TickHKWnd.h"
 #include "panes/tick/TickPaneWnd.h"
 

@@ -1,7 +1,7 @@
 #include "panes/tick/TickOddQuoteWnd.h"
 
-#include "app/util/FontRef.h"
-#include "app/util/FontSelectGuard.h"
+#include "base/FontRef.h"
+#include "base/FontSelectGuard.h"
 #include "outside/muGraphic/Bar.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/CellTextScope.h"

@@ -1,8 +1,8 @@
 #include "panes/tick/TickOddQuoteWnd.h"
 
-#include "app/QuoteFieldUtil.h"
-#include "app/SymbolInput.h"
-#include "app/util/FontRef.h"
+#include "base/QuoteFieldUtil.h"
+#include "base/SymbolInput.h"
+#include "base/FontRef.h"
 #include "outside/muGraphic/DrawFunc.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/ExchAuthUtil.h"

@@ -1,6 +1,6 @@
 #include "panes/tick/TickOddQuoteWnd.h"
 
-#include "app/util/FontRef.h"
+#include "base/FontRef.h"
 #include "panes/tick/TickModeData.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "panes/tick/TickOddQuoteWnd.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/QuoteMark.h"
 

@@ -1,7 +1,7 @@
 #include "panes/tick/TickOpenBAWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/tools/ToolMgr.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"

@@ -1,8 +1,8 @@
 #include "panes/tick/TickPVHWnd.h"
 
 #include "app/MucMgr.h"
-#include "app/QuoteFieldUtil.h"
-#include "app/util/ColorSet.h"
+#include "base/QuoteFieldUtil.h"
+#include "base/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockTickTables.h"
 #include "panes/tick/TickModeData.h"

@@ -4,8 +4,8 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/SymbolInput.h"
-#include "app/util/ModalGuard.h"
+#include "base/SymbolInput.h"
+#include "base/ModalGuard.h"
 #include "charts/tools/ToolMgr.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "outside/muStock/StockKey.h"

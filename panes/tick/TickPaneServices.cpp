@@ -1,8 +1,8 @@
 #include "panes/tick/TickPaneWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "charts/MemDCCache.h"
+#include "base/ColorSet.h"
+#include "base/MemDCCache.h"
 #include "charts/tools/ToolMgr.h"
 #include "charts/tools/ToolPaneBase.h"
 #include "frame/MainFrame.h"

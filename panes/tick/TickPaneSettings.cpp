@@ -1,7 +1,7 @@
 #include "panes/tick/TickPaneWnd.h"
 
 #include "app/MucMgr.h"
-#include "app/util/ModalGuard.h"
+#include "base/ModalGuard.h"
 #include "modesettings/TickModeSheet.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "pages/windows/PageViewWnd.h"

@@ -2,7 +2,7 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/ModalGuard.h"
+#include "base/ModalGuard.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muSymbol/ListID.h"

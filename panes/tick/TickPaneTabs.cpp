@@ -1,8 +1,8 @@
 #include "panes/tick/TickPaneWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/SysParam.h"
+#include "base/ColorSet.h"
+#include "base/SysParam.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickChildWnd.h"

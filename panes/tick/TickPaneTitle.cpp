@@ -1,10 +1,10 @@
 #include "panes/tick/TickPaneWnd.h"
 
 #include "app/AppPaths.h"
-#include "app/SymbolInput.h"
+#include "base/SymbolInput.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/FontRef.h"
+#include "base/ColorSet.h"
+#include "base/FontRef.h"
 #include "frame/MainFrame.h"
 #include "html/SymbolBadgeStyle.h"
 #include "outside/muGraphic/DrawFunc.h"

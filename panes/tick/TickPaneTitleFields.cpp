@@ -1,16 +1,16 @@
 #include "panes/tick/TickPaneWnd.h"
 
-#include "app/QuoteFieldUtil.h"
+#include "base/QuoteFieldUtil.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/FontRef.h"
+#include "base/ColorSet.h"
+#include "base/FontRef.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/ExchAuthUtil.h"
 #include "panes/tick/TickModeData.h"
 #include "quotedata/DrawPrimitives.h"
 #include "quotedata/QuoteCellColors.h"
 #include "quotedata/QuoteFieldFormat.h"
-#include "quotedata/SymbolTypeText.h"
+#include "base/SymbolTypeText.h"
 
 namespace {
 

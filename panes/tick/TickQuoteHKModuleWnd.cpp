@@ -1,7 +1,7 @@
 #include "panes/tick/TickQuoteHKModuleWnd.h"
 
-#include "app/util/ColorSet.h"
-#include "app/util/FontSelectGuard.h"
+#include "base/ColorSet.h"
+#include "base/FontSelectGuard.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickModeData.h"

@@ -1,6 +1,6 @@
 #include "panes/tick/TickQuoteWnd.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "app/muApp.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"

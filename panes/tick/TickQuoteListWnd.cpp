@@ -1,8 +1,8 @@
 #include "panes/tick/TickQuoteListWnd.h"
 
-#include "app/KeyPoolName.h"
+#include "base/KeyPoolName.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muStock/StockKey.h"

@@ -1,7 +1,7 @@
 #include "panes/tick/TickQuoteWnd.h"
 
-#include "app/QuoteFieldUtil.h"
-#include "app/util/ColorSet.h"
+#include "base/QuoteFieldUtil.h"
+#include "base/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/ExchAuthUtil.h"
 #include "panes/tick/CellTextScope.h"

@@ -1,5 +1,5 @@
 #include "panes/tick/TickQuoteCells.h"
-#include "app/util/FontRef.h"
+#include "base/FontRef.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickQuoteTexts.h"

@@ -1,7 +1,7 @@
 #include "panes/tick/TickQuoteTexts.h"
 #include "panes/tick/TickQuoteWnd.h"
 
-#include "app/QuoteFieldUtil.h"
+#include "base/QuoteFieldUtil.h"
 #include "outside/muStock/StockKey.h"
 #include "quotedata/QuoteFieldFormat.h"
 

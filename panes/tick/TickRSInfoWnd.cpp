@@ -1,7 +1,7 @@
 #include "panes/tick/TickRSInfoWnd.h"
 
 #include "app/MucMgr.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockTickTables.h"
 #include "panes/ModeData.h"

@@ -1,6 +1,6 @@
 #include "panes/tick/TickStatSeries.h"
 
-#include "app/QuoteFieldUtil.h"
+#include "base/QuoteFieldUtil.h"
 #include "outside/muStock/StockKey.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "panes/tick/TickTSColumns.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUI/FlatScrollbar.h"
 #include "panes/tick/TickChildWnd.h"

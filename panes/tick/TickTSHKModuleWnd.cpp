@@ -1,8 +1,8 @@
 #include "panes/tick/TickTSHKModuleWnd.h"
 
-#include "app/util/ColorSet.h"
-#include "app/util/FontRef.h"
-#include "app/util/FontSelectGuard.h"
+#include "base/ColorSet.h"
+#include "base/FontRef.h"
+#include "base/FontSelectGuard.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickNoToolChildWnd.h"

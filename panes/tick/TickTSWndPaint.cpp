@@ -1,7 +1,7 @@
 #include "panes/tick/TickTSWnd.h"
 
-#include "app/QuoteFieldUtil.h"
-#include "app/util/ColorSet.h"
+#include "base/QuoteFieldUtil.h"
+#include "base/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/ModeData.h"
 #include "panes/tick/TickModeData.h"

@@ -1,6 +1,6 @@
 #include "panes/tick/TickTSWnd.h"
 
-#include "app/QuoteFieldUtil.h"
+#include "base/QuoteFieldUtil.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/ModeData.h"
 

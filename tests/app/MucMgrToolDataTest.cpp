@@ -1,4 +1,4 @@
-#include "app/FieldJoiner.h"
+#include "base/FieldJoiner.h"
 #include "app/MucMgr.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/ProgressCtrlEx.h"
+#include "base/ProgressCtrlEx.h"
 #include "app/SplashThread.h"
 
 #include "tests/frame/LanguagePackDesktop.h"

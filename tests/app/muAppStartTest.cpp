@@ -2,9 +2,9 @@
 // they take typed symbols and clicks.
 #include "tests/app/StartedProgram.h"
 
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "app/GlobalServices.h"
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "charts/TABaseWnd.h"
 
 #include <gtest/gtest.h>

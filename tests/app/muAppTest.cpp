@@ -2,7 +2,7 @@
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/TempPageStore.h"
+#include "pages/store/TempPageStore.h"
 #include "frame/MainFrame.h"
 #include "outside/MUSProxy/MUSSession.h"
 #include "pages/ZULXML.h"

@@ -1,7 +1,7 @@
 // What the chart tests build their charts of.
 #pragma once
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/settings/KChartModeData.h"
 #include "outside/muStock/muStockConstants.h"
 

@@ -1,9 +1,9 @@
 #include "charts/settings/ChoiceListDlg.h"
 
-#include "app/FrequencyIter.h"
+#include "base/FrequencyIter.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/ModalGuard.h"
+#include "base/ModalGuard.h"
 #include "charts/settings/ChartTypeChoice.h"
 #include "charts/settings/ChooseChartTypeCommand.h"
 #include "charts/settings/ChooseFreqCommand.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/GlobalServices.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/KChartPaneWnd.h"
 #include "charts/TAChartWnd.h"
 #include "charts/settings/KChartModeData.h"

@@ -1,7 +1,7 @@
 #include "charts/settings/IndicatorSelectDlg.h"
 
 #include "app/MucMgr.h"
-#include "app/SymbolInput.h"
+#include "base/SymbolInput.h"
 #include "app/muApp.h"
 #include "charts/indicators/IndicatorCatalog.h"
 #include "charts/settings/AddSubChartCommand.h"

@@ -8,7 +8,7 @@
 
 #include "app/AppPaths.h"
 #include "app/MucMgr.h"
-#include "app/util/ModalGuard.h"
+#include "base/ModalGuard.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "outside/muUtil/XmlAttrSet.h"
 #include "outside/muUtil/XmlDoc.h"

@@ -2,7 +2,7 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/TAChartWnd.h"
 #include "charts/TAObj.h"
 #include "charts/compare/DuelChartWnd.h"

@@ -1,4 +1,4 @@
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "charts/KChartPaneWnd.h"
 #include "charts/TAChartWnd.h"
 #include "charts/TAObj.h"

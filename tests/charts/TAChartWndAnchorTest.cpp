@@ -1,6 +1,6 @@
 #include "charts/TAChartWnd.h"
 
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "charts/settings/MainChartParam.h"
 
 #include "charts/TAObj.h"

@@ -1,6 +1,6 @@
 #include "charts/TAObj.h"
 
-#include "app/util/FontRef.h"
+#include "base/FontRef.h"
 #include "charts/indicators/TAIndicator.h"
 #include "charts/indicators/TAValueRecord.h"
 #include "charts/settings/MainChartParam.h"

@@ -2,7 +2,7 @@
 // the title line, the data window's rows of a line and the line's tip.
 #include "charts/TATLBObj.h"
 
-#include "app/SymbolInput.h"
+#include "base/SymbolInput.h"
 #include "charts/ToolPoint.h"
 #include "outside/muUtil/StrUtil.h"
 #include "tests/charts/ChartDrawFixture.h"

@@ -1,7 +1,7 @@
 #include "frame/FrameMgr.h"
 
 #include "app/AppPaths.h"
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "app/GlobalServices.h"
 #include "frame/MainFrame.h"
 #include "platform/core/PathMap.h"

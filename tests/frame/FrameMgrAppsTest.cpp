@@ -2,7 +2,7 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/FileUtil.h"
+#include "base/FileUtil.h"
 #include "platform/core/PathMap.h"
 #include "platform/kernel/Registry.h"
 #include "platform/kit.h"

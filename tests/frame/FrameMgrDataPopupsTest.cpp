@@ -1,10 +1,10 @@
 #include "frame/FrameMgr.h"
 
-#include "app/AppRegConfig.h"
-#include "app/BrowserUtil.h"
+#include "base/AppRegConfig.h"
+#include "base/BrowserUtil.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "frame/MainFrame.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/frame/LanguagePackDesktop.h"

@@ -1,6 +1,6 @@
 #include "frame/FrameMgr.h"
 
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "outside/ZKProxy2/ZKProxy2.h"

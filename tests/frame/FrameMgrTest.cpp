@@ -1,7 +1,7 @@
 #include "frame/FrameMgr.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/CloseChoiceDlg.h"
+#include "base/CloseChoiceDlg.h"
 #include "frame/MainFrame.h"
 #include "frame/MonitorList.h"
 #include "frame/TimerSink.h"

@@ -1,5 +1,5 @@
 #include "app/MucMgr.h"
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "frame/FAPSymbolComboBox.h"
 #include "frame/MUToolBar.h"
 #include "frame/SymbolSearchEdit.h"

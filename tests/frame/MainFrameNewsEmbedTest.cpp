@@ -1,4 +1,4 @@
-#include "app/BrowserUtil.h"
+#include "base/BrowserUtil.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "tests/brokersim/BrokerSimFront.h"

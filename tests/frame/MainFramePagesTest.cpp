@@ -1,9 +1,9 @@
 #include "frame/MainFrame.h"
 
-#include "app/BrowserUtil.h"
-#include "app/TradeCommandGate.h"
+#include "base/BrowserUtil.h"
+#include "frame/TradeCommandGate.h"
 #include "app/muApp.h"
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "frame/FrameMgr.h"
 #include "frame/KWPaneManager.h"
 #include "frame/MainStatusBar.h"

@@ -3,7 +3,7 @@
 
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "platform/kernel/AppPaths.h"

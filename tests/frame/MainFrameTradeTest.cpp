@@ -1,9 +1,9 @@
 #include "frame/MainFrame.h"
 
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "frame/MUToolBar.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/ZKProxy2/ZKObj.h"

@@ -1,5 +1,5 @@
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "frame/MainFrame.h"
 #include "servers/MsgWnd.h"
 #include "tests/frame/FrameMgrDesktop.h"

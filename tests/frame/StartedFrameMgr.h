@@ -6,7 +6,7 @@
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "frame/FrameMgr.h"
 #include "frame/MonitorList.h"
 #include "platform/test/desktop/HeadlessDesktop.h"

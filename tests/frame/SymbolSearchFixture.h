@@ -4,9 +4,9 @@
 #pragma once
 
 #include "app/AppPaths.h"
-#include "app/SymbolHistory.h"
+#include "base/SymbolHistory.h"
 #include "app/muApp.h"
-#include "app/util/ThreadPool.h"
+#include "base/ThreadPool.h"
 #include "frame/MainFrame.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "platform/kernel/AppPaths.h"

@@ -1,6 +1,6 @@
 #include "frame/WarningIndicator.h"
 
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
 #include "tests/frame/StartedFrameMgr.h"

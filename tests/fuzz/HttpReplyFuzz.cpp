@@ -3,9 +3,9 @@
 // on this machine that then closes the connection. A download is put in
 // place only with the digest it was offered with; an answer kept in memory
 // is whole or is no answer.
-#include "app/util/HttpClient.h"
-#include "app/util/HttpFetcher.h"
-#include "app/util/Sha256.h"
+#include "base/HttpClient.h"
+#include "base/HttpFetcher.h"
+#include "base/Sha256.h"
 #include "platform/test/ReplyServer.h"
 #include "platform/test/TempFolder.h"
 

@@ -1,9 +1,9 @@
 #include "html/AppSettings.h"
 
 #include "../servers/LoginTestFixture.h"
-#include "app/util/Base64Text.h"
-#include "app/util/FileUtil.h"
-#include "app/util/SecretStore.h"
+#include "base/Base64Text.h"
+#include "base/FileUtil.h"
+#include "base/SecretStore.h"
 #include "outside/MUSProxy/MUSLoginResult.h"
 #include "servers/MgrZn.h"
 #include "trade/TradeLoginSettings.h"

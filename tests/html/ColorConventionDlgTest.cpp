@@ -147,10 +147,10 @@ TEST_F(ColorConventionDlgTest, PopupColoursAreTheOwnPairUntilRedAndGreenIsChosen
 
 } // namespace
 
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "app/GlobalServices.h"
-#include "app/util/ColorSet.h"
-#include "app/util/RiseFallColors.h"
+#include "base/ColorSet.h"
+#include "base/RiseFallColors.h"
 #include "tests/frame/MainFrameFixture.h"
 
 namespace {

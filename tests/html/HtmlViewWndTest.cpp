@@ -1,9 +1,9 @@
 #include "html/HtmlViewWnd.h"
 
-#include "app/BrowserUtil.h"
+#include "base/BrowserUtil.h"
 #include "app/muApp.h"
-#include "app/util/ModalGuard.h"
-#include "app/util/SysParam.h"
+#include "base/ModalGuard.h"
+#include "base/SysParam.h"
 #include "frame/MainFrame.h"
 #include "html/HtmlMenuState.h"
 #include "outside/MULog/MULog.h"

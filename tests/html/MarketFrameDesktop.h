@@ -5,7 +5,7 @@
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "frame/MainFrame.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "platform/kernel/AppPaths.h"

@@ -1,6 +1,6 @@
 #include "html/NoticeBar.h"
 
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "html/MuDockFrame.h"

@@ -1,6 +1,6 @@
 #include "html/SymbolBadgeStyle.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "tests/frame/LanguagePackDesktop.h"
 
 #include <gtest/gtest.h>

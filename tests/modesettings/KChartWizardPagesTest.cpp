@@ -2,7 +2,7 @@
 #include "modesettings/pages/KChartOverlayPage.h"
 #include "modesettings/pages/KChartWizardPages.h"
 
-#include "app/FrequencyIter.h"
+#include "base/FrequencyIter.h"
 #include "app/MucMgr.h"
 #include "charts/settings/MainChartParam.h"
 #include "charts/settings/SubChartParam.h"

@@ -3,7 +3,7 @@
 #include "panes/level2/BidAskModeData.h"
 
 #include "app/MucMgr.h"
-#include "app/util/FontMgr2.h"
+#include "base/FontMgr2.h"
 #include "tests/modesettings/WizardSheetFixture.h"
 
 #include <gtest/gtest.h>

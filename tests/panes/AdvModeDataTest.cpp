@@ -1,6 +1,6 @@
 #include "panes/AdvModeData.h"
 
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "panes/ModeDataClassTable.h"
 #include "tests/panes/ModeXml.h"
 

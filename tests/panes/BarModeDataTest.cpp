@@ -1,6 +1,6 @@
 #include "panes/BarModeData.h"
 
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "outside/MULog/MULog.h"
 #include "panes/ModeDataClassTable.h"
 #include "panes/PaneItem.h"

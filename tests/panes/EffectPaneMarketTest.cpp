@@ -1,6 +1,6 @@
 // The performance pane on a page over the simulated market on a stopped
 // clock: its header figures and its chart's lines against the market's bars.
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/compare/EffectCompareWnd.h"
 #include "charts/compare/EffectModeData.h"
 #include "outside/ZNProxy/ZNProxy.h"

@@ -1,7 +1,7 @@
 #include "panes/ModeData.h"
 
-#include "app/util/FontMgr2.h"
-#include "app/util/SysParam.h"
+#include "base/FontMgr2.h"
+#include "base/SysParam.h"
 #include "outside/muSymbol/ListID.h"
 
 #include <gtest/gtest.h>

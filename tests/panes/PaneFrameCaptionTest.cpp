@@ -4,7 +4,7 @@
 #include "panes/PaneFrame.h"
 
 #include "app/muApp.h"
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "frame/MainFrame.h"
 #include "pages/views/muView.h"
 #include "pages/windows/ChildFrame.h"

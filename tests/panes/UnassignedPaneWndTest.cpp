@@ -1,8 +1,8 @@
 #include "panes/UnassignedPaneWnd.h"
 
 #include "app/MucMgr.h"
-#include "app/util/FontMgr2.h"
-#include "app/util/FontRef.h"
+#include "base/FontMgr2.h"
+#include "base/FontRef.h"
 #include "panes/PaneFrame.h"
 #include "tests/panes/PaneDesktop.h"
 

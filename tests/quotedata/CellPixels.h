@@ -2,7 +2,7 @@
 // counts and a PNG of what was drawn.
 #pragma once
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "platform/mfc.h"
 #include "platform/test/desktop/Artifacts.h"
 

@@ -1,6 +1,6 @@
 #include "quotedata/DrawPrimitives.h"
 
-#include "app/util/FontRef.h"
+#include "base/FontRef.h"
 #include "tests/quotedata/CellPixels.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 

@@ -1,6 +1,6 @@
 #include "quotedata/QuoteCellDraw.h"
 
-#include "app/util/FontRef.h"
+#include "base/FontRef.h"
 
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"

@@ -1,6 +1,6 @@
 #include "quotedata/QuoteCellMarks.h"
 
-#include "app/util/FontRef.h"
+#include "base/FontRef.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/ExchAuthUtil.h"
 #include "platform/test/desktop/HeadlessDesktop.h"

@@ -1,6 +1,6 @@
 #include "quotedata/SymbolTextUtil.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "platform/mfc/ToolTipCtrl.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/PlainWindow.h"

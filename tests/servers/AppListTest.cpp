@@ -1,7 +1,7 @@
 #include "servers/AppList.h"
 
 #include "app/muApp.h"
-#include "app/util/FileUtil.h"
+#include "base/FileUtil.h"
 #include "platform/core/PathMap.h"
 #include "platform/kernel/Registry.h"
 #include "platform/test/desktop/HeadlessDesktop.h"

@@ -1,6 +1,6 @@
 #include "servers/CommStatusDlg.h"
 
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "frame/FrameMgr.h"

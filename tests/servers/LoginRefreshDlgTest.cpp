@@ -1,4 +1,4 @@
-#include "app/util/Refresher.h"
+#include "base/Refresher.h"
 #include "platform/user/ModalResponder.h"
 #include "html/AppSettings.h"
 #include "servers/LoginRefreshDlg.h"

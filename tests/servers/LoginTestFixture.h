@@ -3,7 +3,7 @@
 // dialogs run with steps, and boxes are answered in turn and kept.
 #pragma once
 
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"

@@ -1,11 +1,11 @@
 #include "servers/MgrMus.h"
 
 #include "LoginTestFixture.h"
-#include "app/util/ModalGuard.h"
+#include "base/ModalGuard.h"
 #include "html/AppSettings.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/MUSProxy/MUSSession.h"
-#include "app/util/FileUtil.h"
+#include "base/FileUtil.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "platform/core/PathMap.h"
 #include "servers/AppList.h"

@@ -1,7 +1,7 @@
 #include "servers/MusServerList.h"
 
 #include "LoginTestFixture.h"
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/kernel/RegistryStore.h"

@@ -1,10 +1,10 @@
 #include "servers/MusUpdates.h"
 
 #include "app/AppPaths.h"
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
-#include "app/util/FileUtil.h"
+#include "base/FileUtil.h"
 #include "frame/FrameMgr.h"
 #include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"

@@ -2,7 +2,7 @@
 
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
-#include "app/util/ModalGuard.h"
+#include "base/ModalGuard.h"
 #include "html/AppSettings.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/frame/SimTradeDesktop.h"

@@ -4,7 +4,7 @@
 // manager sends every forwarded notification to.
 #pragma once
 
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "outside/ZNProxy/ZNProxy.h"

@@ -2,8 +2,8 @@
 // how it pages, where it opens and what it tells the manager.
 #include "tools/AlertTextPane.h"
 
-#include "app/util/FontMgr2.h"
-#include "app/util/FontRef.h"
+#include "base/FontMgr2.h"
+#include "base/FontRef.h"
 #include "outside/muKWSymbolAlertMgr/KWSymbolAlertWatch.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "tests/frame/MainFrameFixture.h"

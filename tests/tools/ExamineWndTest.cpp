@@ -2,9 +2,9 @@
 // and what it paints over the main window's colours.
 #include "tools/ExamineWnd.h"
 
-#include "app/util/ColorSet.h"
-#include "app/util/FontMgr2.h"
-#include "app/util/FontRef.h"
+#include "base/ColorSet.h"
+#include "base/FontMgr2.h"
+#include "base/FontRef.h"
 #include "platform/user/WindowTable.h"
 #include "tests/frame/MainFrameFixture.h"
 

@@ -1,7 +1,7 @@
 #include "tools/HistScheduleDlg.h"
 
 #include "app/MucMgr.h"
-#include "app/util/RegistryManagerEx.h"
+#include "base/RegistryManagerEx.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/simmarket/SimCalendar.h"

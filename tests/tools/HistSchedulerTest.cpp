@@ -1,6 +1,6 @@
 #include "tools/HistScheduler.h"
 
-#include "app/util/RegistryManagerEx.h"
+#include "base/RegistryManagerEx.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/muUtil/XmlDoc.h"

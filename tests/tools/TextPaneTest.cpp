@@ -1,8 +1,8 @@
 // The inspection rows and the floating inspection pane's layouts.
 #include "tools/TextPane.h"
 
-#include "app/util/FontMgr2.h"
-#include "app/util/FontRef.h"
+#include "base/FontMgr2.h"
+#include "base/FontRef.h"
 #include "tests/frame/MainFrameFixture.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "../servers/FakeTSObject.h"
 #include "../servers/LoginTestFixture.h"
 #include "app/muApp.h"
-#include "app/util/SecretStore.h"
+#include "base/SecretStore.h"
 #include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/ZKProxy2.h"

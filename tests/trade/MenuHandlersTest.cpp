@@ -3,7 +3,7 @@
 #include "trade/MenuServiceHandler.h"
 #include "trade/MenuWOJFormFiller.h"
 
-#include "app/BrowserUtil.h"
+#include "base/BrowserUtil.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "html/AppSettings.h"

@@ -1,6 +1,6 @@
 #include "trade/editions/RAVStockHoldingRec.h"
 
-#include "app/LotQuantity.h"
+#include "base/LotQuantity.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/StockHoldingImport.h"
 #include "trade/viewbase/MutRecItemButtons.h"

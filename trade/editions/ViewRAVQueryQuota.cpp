@@ -1,7 +1,7 @@
 #include "trade/editions/ViewRAVQueryQuota.h"
 
 #include "app/GlobalServices.h"
-#include "app/SymbolInput.h"
+#include "base/SymbolInput.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muUtil/StrUtil.h"

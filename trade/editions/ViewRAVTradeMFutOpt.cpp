@@ -1,6 +1,6 @@
 #include "trade/editions/ViewRAVTradeMFutOpt.h"
 
-#include "app/OrderKindText.h"
+#include "base/OrderKindText.h"
 #include "frame/FrameMgr.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/FutOptOIImport.h"

@@ -1,6 +1,6 @@
 #include "trade/othereditions/ViewUDRARealizedGainLoss.h"
 
-#include "app/OrderTradeUtil.h"
+#include "base/OrderTradeUtil.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muTrade/OrderUtil.h"

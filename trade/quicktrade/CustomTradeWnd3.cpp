@@ -1,7 +1,7 @@
 #include "trade/quicktrade/CustomTradeWnd3.h"
 
 #include "app/MucMgr.h"
-#include "charts/MemDCCache.h"
+#include "base/MemDCCache.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"

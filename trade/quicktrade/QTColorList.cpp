@@ -1,7 +1,7 @@
 #include "trade/quicktrade/QTColorList.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 
 #include <algorithm>
 

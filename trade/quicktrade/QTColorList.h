@@ -3,7 +3,7 @@
 // white by default in the first colour column and black in the second.
 #pragma once
 
-#include "app/util/ColorCellList.h"
+#include "base/ColorCellList.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "trade/quicktrade/QTColorPage.h"
 
-#include "app/DialogDrawUtil.h"
+#include "base/DialogDrawUtil.h"
 #include "app/MucMgr.h"
 #include "outside/muUtil/UIntArray2.h"
 #include "trade/quicktrade/QTSettingDlg.h"

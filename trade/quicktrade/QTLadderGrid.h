@@ -10,8 +10,8 @@
 // shows the hover.
 #pragma once
 
-#include "app/util/TimerThread.h"
-#include "charts/MemDCCache.h"
+#include "base/TimerThread.h"
+#include "base/MemDCCache.h"
 #include "outside/muUI/FocusEdit.h"
 #include "platform/kit.h"
 #include "trade/viewbase/MutReportCtrl.h"

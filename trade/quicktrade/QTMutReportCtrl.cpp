@@ -1,6 +1,6 @@
 #include "trade/quicktrade/QTMutReportCtrl.h"
 
-#include "charts/MemDCCache.h"
+#include "base/MemDCCache.h"
 #include "trade/quicktrade/QTLadderHost.h"
 #include "trade/quicktrade/QTMutRepPaintMgr.h"
 

@@ -1,6 +1,6 @@
 #include "trade/quicktrade/QuickTradeStockWnd.h"
 
-#include "app/KeyPoolName.h"
+#include "base/KeyPoolName.h"
 #include "outside/muTrade/Order.h"
 #include "trade/quicktrade/QTLadderWnd2.h"
 #include "trade/quicktrade/QuickBarWnd2.h"

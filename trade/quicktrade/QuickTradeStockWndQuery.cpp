@@ -1,6 +1,6 @@
 #include "trade/quicktrade/QuickTradeStockWnd.h"
 
-#include "app/TradeNotifyFilter.h"
+#include "base/TradeNotifyFilter.h"
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "outside/muTrade/AccInfo.h"
 #include "outside/muTrade/Order.h"

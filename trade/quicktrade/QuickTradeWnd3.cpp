@@ -1,6 +1,6 @@
 #include "trade/quicktrade/QuickTradeWnd3.h"
 
-#include "app/KeyPoolName.h"
+#include "base/KeyPoolName.h"
 #include "app/MucMgr.h"
 #include "outside/muTrade/AccInfo.h"
 #include "outside/muTrade/Order.h"

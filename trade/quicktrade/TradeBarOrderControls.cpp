@@ -1,6 +1,6 @@
 #include "trade/quicktrade/TradeBarOrderControls.h"
 
-#include "app/DialogDrawUtil.h"
+#include "base/DialogDrawUtil.h"
 #include "app/muApp.h"
 #include "trade/quicktrade/TradeBarSetting.h"
 

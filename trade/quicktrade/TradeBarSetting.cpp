@@ -1,7 +1,7 @@
 #include "trade/quicktrade/TradeBarSetting.h"
 
-#include "app/TextUtil.h"
-#include "app/util/RegistryManagerEx.h"
+#include "base/TextUtil.h"
+#include "base/RegistryManagerEx.h"
 #include "outside/muTrade/TradeColor.h"
 #include "outside/muUtil/StringArray2.h"
 #include "outside/muUtil/UIntArray2.h"

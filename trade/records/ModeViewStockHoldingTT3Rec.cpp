@@ -1,6 +1,6 @@
 #include "trade/records/ModeViewStockHoldingTT3Rec.h"
 
-#include "app/OrderTradeUtil.h"
+#include "base/OrderTradeUtil.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/StockHoldingImport.h"
 

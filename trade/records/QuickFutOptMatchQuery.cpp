@@ -1,7 +1,7 @@
 #include "trade/records/QuickFutOptMatchQuery.h"
 
 #include "app/MucMgr.h"
-#include "app/OrderKindText.h"
+#include "base/OrderKindText.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/FutOptOIImport.h"

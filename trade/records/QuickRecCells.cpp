@@ -2,7 +2,7 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/TradeColor.h"
 #include "platform/core/Time.h"

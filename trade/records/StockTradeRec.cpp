@@ -1,7 +1,7 @@
 #include "trade/records/StockTradeRec.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/MutPricePicker2.h"

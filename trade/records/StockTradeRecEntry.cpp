@@ -2,7 +2,7 @@
 // per market kind of the order.
 #include "trade/records/StockTradeRec.h"
 
-#include "app/OrderKindText.h"
+#include "base/OrderKindText.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"

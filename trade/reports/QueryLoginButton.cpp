@@ -1,9 +1,9 @@
 #include "trade/reports/QueryLoginButton.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/FontMgr2.h"
-#include "app/util/FontRef.h"
+#include "base/ColorSet.h"
+#include "base/FontMgr2.h"
+#include "base/FontRef.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // pressed and raised while it has the focus, in the panel's colours.
 #pragma once
 
-#include "app/util/FontSetting.h"
+#include "base/FontSetting.h"
 #include "platform/mfc.h"
 #include "platform/mfc/Button.h"
 

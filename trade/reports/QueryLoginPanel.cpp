@@ -2,9 +2,9 @@
 
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/FontMgr2.h"
-#include "app/util/FontRef.h"
+#include "base/ColorSet.h"
+#include "base/FontMgr2.h"
+#include "base/FontRef.h"
 #include "frame/MainFrame.h"
 #include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"

@@ -6,7 +6,7 @@
 // WM_QUERYLOGIN_SUCCEEDED.
 #pragma once
 
-#include "app/util/FontSetting.h"
+#include "base/FontSetting.h"
 #include "outside/VEXProxy/VEXProxy.h"
 #include "platform/mfc.h"
 #include "platform/mfc/Static.h"

@@ -6,7 +6,7 @@
 // "0_" for no sort.
 #pragma once
 
-#include "app/util/ReportColorScheme.h"
+#include "base/ReportColorScheme.h"
 #include "platform/mfc.h"
 
 #include <string>

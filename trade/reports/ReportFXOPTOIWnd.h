@@ -7,7 +7,7 @@
 // query page takes the information band's end.
 #pragma once
 
-#include "app/util/ReportColorScheme.h"
+#include "base/ReportColorScheme.h"
 #include "outside/PostProxy/PostProxy.h"
 #include "outside/VEXProxy/VEXProxy.h"
 #include "outside/muStock/StockkeyPoolMgr.h"

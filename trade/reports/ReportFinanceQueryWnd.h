@@ -6,7 +6,7 @@
 // maintenance ratio.
 #pragma once
 
-#include "app/util/ReportColorScheme.h"
+#include "base/ReportColorScheme.h"
 #include "outside/PostProxy/PostProxy.h"
 #include "outside/VEXProxy/VEXProxy.h"
 #include "outside/muStock/StockkeyPoolMgr.h"

@@ -1,7 +1,7 @@
 #include "trade/reports/ReportHtmlCtrl.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "frame/MainFrame.h"
 #include "quotedata/MakeHtmlPage.h"
 #include "trade/reports/ReportViewBase.h"

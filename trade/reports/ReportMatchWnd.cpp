@@ -1,6 +1,6 @@
 #include "trade/reports/ReportMatchWnd.h"
 
-#include "app/KeyPoolName.h"
+#include "base/KeyPoolName.h"
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"

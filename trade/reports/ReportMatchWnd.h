@@ -5,7 +5,7 @@
 // result reloads the rows and follows the end while the last page is in view.
 #pragma once
 
-#include "app/util/ReportColorScheme.h"
+#include "base/ReportColorScheme.h"
 #include "outside/PostProxy/PostProxy.h"
 #include "outside/muStock/StockkeyPoolMgr.h"
 #include "outside/muTrade/OrderHelper.h"

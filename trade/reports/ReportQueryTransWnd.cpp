@@ -1,7 +1,7 @@
 #include "trade/reports/ReportQueryTransWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "frame/MainFrame.h"
 #include "outside/muUtil/StrUtil.h"
 #include "quotedata/StockMgr.h"

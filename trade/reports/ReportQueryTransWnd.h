@@ -6,7 +6,7 @@
 // day's page to show again.
 #pragma once
 
-#include "app/util/ReportColorScheme.h"
+#include "base/ReportColorScheme.h"
 #include "outside/PostProxy/PostProxy.h"
 #include "outside/VEXProxy/VEXProxy.h"
 #include "quotedata/SummaryTable.h"

@@ -4,7 +4,7 @@
 // whole account's maintenance ratio.
 #pragma once
 
-#include "app/util/ReportColorScheme.h"
+#include "base/ReportColorScheme.h"
 #include "platform/mfc.h"
 
 class COrderHelper;

@@ -1,9 +1,9 @@
 #include "trade/reports/ReportViewBase.h"
 
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "app/muApp.h"
-#include "app/util/FontMgr2.h"
-#include "app/util/SysParam.h"
+#include "base/FontMgr2.h"
+#include "base/SysParam.h"
 #include "frame/MainFrame.h"
 #include "pages/MenuSet.h"
 #include "pages/PageUrl.h"

@@ -4,7 +4,7 @@
 // colour scheme of the main window.
 #pragma once
 
-#include "app/util/ReportColorScheme.h"
+#include "base/ReportColorScheme.h"
 #include "platform/mfc.h"
 
 #include <functional>

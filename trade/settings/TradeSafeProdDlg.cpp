@@ -1,6 +1,6 @@
 #include "trade/settings/TradeSafeProdDlg.h"
 
-#include "app/SymbolInput.h"
+#include "base/SymbolInput.h"
 #include "app/muApp.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muSymbol/muSymbolConstants.h"

@@ -3,7 +3,7 @@
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
-#include "app/util/ModalGuard.h"
+#include "base/ModalGuard.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/DealMgr.h"
 #include "trade/settings/TradeSafeSettingDlg.h"

@@ -1,7 +1,7 @@
 #include "trade/viewbase/MutRecItemButtons.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/muUtil/StrUtil.h"
 #include "trade/viewbase/MutRepImgMgr.h"
 #include "trade/viewbase/MutReportCtrl.h"

@@ -1,6 +1,6 @@
 #include "trade/viewbase/MutReportCtrl.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/muTrade/MutPicker.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muUtil/StrUtil.h"

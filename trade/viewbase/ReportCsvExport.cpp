@@ -1,7 +1,7 @@
 #include "trade/viewbase/ReportCsvExport.h"
 
 #include "app/muApp.h"
-#include "app/util/ModalGuard.h"
+#include "base/ModalGuard.h"
 #include "outside/muTrade/Order.h"
 #include "trade/records/StockTradeRec.h"
 

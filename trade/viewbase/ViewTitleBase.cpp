@@ -1,6 +1,6 @@
 #include "trade/viewbase/ViewTitleBase.h"
 
-#include "app/OrderTradeUtil.h"
+#include "base/OrderTradeUtil.h"
 #include "app/muApp.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MULog/MULogText.h"

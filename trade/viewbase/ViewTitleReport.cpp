@@ -1,6 +1,6 @@
 #include "trade/viewbase/ViewTitleReport.h"
 
-#include "app/TradeRequest.h"
+#include "trade/TradeRequest.h"
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "outside/ZNProxy/ZNProxy.h"

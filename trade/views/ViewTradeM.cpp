@@ -1,8 +1,8 @@
 #include "trade/views/ViewTradeM.h"
 
-#include "app/TradeLayoutKeys.h"
+#include "base/TradeLayoutKeys.h"
 #include "app/muApp.h"
-#include "app/util/FileUtil.h"
+#include "base/FileUtil.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
 #include "outside/ZNProxy/ZNProxy.h"

@@ -1,7 +1,7 @@
 #include "trade/workspace/MiniAccountDlg.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/DealMgr.h"

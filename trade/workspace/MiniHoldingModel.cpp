@@ -1,6 +1,6 @@
 #include "trade/workspace/MiniHoldingModel.h"
 
-#include "app/LotQuantity.h"
+#include "base/LotQuantity.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/StockHoldingImport.h"

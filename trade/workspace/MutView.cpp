@@ -1,9 +1,9 @@
 #include "trade/workspace/MutView.h"
 
-#include "app/OrderTradeUtil.h"
-#include "app/TradeLayoutKeys.h"
+#include "base/OrderTradeUtil.h"
+#include "base/TradeLayoutKeys.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muTrade/DealMgr.h"

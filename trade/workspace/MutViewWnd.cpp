@@ -1,6 +1,6 @@
 #include "trade/workspace/MutViewWnd.h"
 
-#include "app/TradeLayoutKeys.h"
+#include "base/TradeLayoutKeys.h"
 #include "outside/muTrade/DealMgr.h"
 #include "trade/TradeMessages.h"
 

@@ -5,7 +5,7 @@
 // ...) are its children, and its view points ("QueryView", ...) read "x,y".
 #pragma once
 
-#include "app/TradeLayoutKeys.h"
+#include "base/TradeLayoutKeys.h"
 #include "platform/kit.h"
 
 #include <pugixml.hpp>

@@ -3,7 +3,7 @@
 // "MutOrders", and put back at the next login for the service's own accounts.
 #include "trade/workspace/TradeLayout.h"
 
-#include "app/util/FileUtil.h"
+#include "base/FileUtil.h"
 #include "frame/MainFrame.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muTrade/DealMgr.h"

@@ -1,9 +1,9 @@
 #include "trade/workspace/TradePane.h"
 
-#include "app/BrowserUtil.h"
+#include "base/BrowserUtil.h"
 #include "app/GlobalServices.h"
-#include "app/util/FileUtil.h"
-#include "app/util/NavigateInExplorer.h"
+#include "base/FileUtil.h"
+#include "base/NavigateInExplorer.h"
 #include "app/MucMgr.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/TSConfig.h"

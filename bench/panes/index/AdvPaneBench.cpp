@@ -2,7 +2,7 @@
 // TSEADV.TW (a kind-4 record) into the shared cache, the series and the
 // scales; and a full 1,280 x 800 paint, beside its floor: the same points
 // drawn as one polyline.
-#include "app/util/FontMgr2.h"
+#include "base/FontMgr2.h"
 #include "bench/panes/index/IndexBenchKey.h"
 #include "panes/AdvModeData.h"
 #include "panes/index/AdvPaneWnd.h"

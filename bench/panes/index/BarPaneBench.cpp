@@ -1,7 +1,7 @@
 // The index bar pane's full paint of ten cells, two- and five-part bars, into
 // a memory DC, beside its floor: the same ten bars filled and twenty labels
 // drawn.
-#include "app/util/FontMgr2.h"
+#include "base/FontMgr2.h"
 #include "bench/panes/index/IndexBenchKey.h"
 #include "panes/BarModeData.h"
 #include "panes/index/BarPaneWnd.h"

@@ -1,7 +1,7 @@
 // One tick of the time-and-sales pane's alert marquee, the step and the
 // repaint of the strip it uncovers, on a 1,280-pixel bar of 200 alert items,
 // beside its floor: a blit of the same bar.
-#include "app/util/FontMgr2.h"
+#include "base/FontMgr2.h"
 #include "panes/index/TickMarqueeItem.h"
 #include "panes/index/TickMarqueeWnd.h"
 #include "panes/tick/RUVModeData.h"

@@ -4,7 +4,7 @@
 // spread over that month's calls and puts come down the quote road
 // (QuoteRoad.h, with its counters) to the pane and, last, the road's end;
 // beside the floor of the same ticks handed past the hub.
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "platform/kernel/AppPaths.h"
 #include "tests/panes/option/TestOptionPane.h"

@@ -6,8 +6,8 @@
 // draw, beside the floor of the extended attributes it reads; the reload
 // with the first paint against the floor of creating its series' keys; a
 // header click's sort of the chain's rows against a sort of as many numbers.
-#include "app/KeyPoolName.h"
-#include "app/util/ColorSet.h"
+#include "base/KeyPoolName.h"
+#include "base/ColorSet.h"
 #include "outside/ZNProxy/ZNExtendedAttr.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"

@@ -2,7 +2,7 @@
 // symbol information and colours the program loads.
 #pragma once
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "tests/panes/option/TestOptionPane.h"
 

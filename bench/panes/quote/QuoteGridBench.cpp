@@ -3,7 +3,7 @@
 // per-second sweep of its change marks and the expiry check of 2,000 cues;
 // against the floor of the same 40 x 12 table drawn through our GDI into the
 // tile's window (a cell's share is 1/480 of it).
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTitle/MUTitleMgr.h"
 #include "platform/core/Clock.h"

@@ -8,8 +8,8 @@
 // checked first, and the label tells where its paint left pixels that a
 // whole redraw changes. The floor is the price line's last two points drawn
 // with its pen into the same window.
-#include "app/util/ColorSet.h"
-#include "app/util/FontMgr2.h"
+#include "base/ColorSet.h"
+#include "base/FontMgr2.h"
 #include "frame/MainFrame.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"

@@ -6,9 +6,9 @@
 // called as the frame manager calls it), and a full tick-settings element
 // loaded and saved (floor: the same attributes read and written through
 // CAttrSetHelper alone).
-#include "app/KeyPoolName.h"
-#include "app/util/ColorSet.h"
-#include "app/util/SysParam.h"
+#include "base/KeyPoolName.h"
+#include "base/ColorSet.h"
+#include "base/SysParam.h"
 #include "outside/muUtil/AttrSetHelper.h"
 #include "outside/muUtil/XmlAttrSet.h"
 #include "outside/muStock/StockkeyPoolMgr.h"

@@ -3,7 +3,7 @@
 // simulated market a minute into its session.
 #pragma once
 
-#include "app/util/FontMgr2.h"
+#include "base/FontMgr2.h"
 #include "frame/MainFrame.h"
 #include "tests/panes/tick/BoardTestPane.h"
 

@@ -5,7 +5,7 @@
 
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "panes/tick/TickChartWnd.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickPaneWnd.h"

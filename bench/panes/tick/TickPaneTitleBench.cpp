@@ -2,8 +2,8 @@
 // floor: five DrawText calls of the same texts in the same fonts; and a
 // symbol change of a layout-4 pane (the sub-windows told, the layout drawn),
 // beside its floor: the key taken into the pool alone.
-#include "app/util/FontMgr2.h"
-#include "app/util/FontRef.h"
+#include "base/FontMgr2.h"
+#include "base/FontRef.h"
 #include "bench/PumpPending.h"
 #include "bench/SimMarketHub.h"
 #include "outside/muStock/StockKey.h"

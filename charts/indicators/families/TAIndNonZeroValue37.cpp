@@ -1,6 +1,6 @@
 #include "charts/indicators/families/TAIndNonZeroValue37.h"
 
-#include "app/SymbolInput.h"
+#include "base/SymbolInput.h"
 #include "charts/indicators/families/DataSeriesCalc.h"
 #include "charts/indicators/families/DataSeriesShape.h"
 

@@ -1,6 +1,6 @@
 #include "charts/indicators/families/TAIndTower.h"
 
-#include "app/util/FontRef.h"
+#include "base/FontRef.h"
 #include "charts/indicators/TAMapping.h"
 #include "charts/indicators/families/TowerCalc.h"
 #include "outside/muStock/StockKey.h"
@@ -8,7 +8,7 @@
 #include "panes/ModeData.h"
 #include "panes/tick/TADataSeries.h"
 #include "quotedata/DrawPrimitives.h"
-#include "quotedata/ScaleValueFormat.h"
+#include "base/ScaleValueFormat.h"
 
 #include <algorithm>
 #include <cmath>

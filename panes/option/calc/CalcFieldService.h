@@ -4,7 +4,7 @@
 // marks and re-measures only what changed. Main thread only.
 #pragma once
 
-#include "app/util/TitleHolder.h"
+#include "base/TitleHolder.h"
 #include "panes/option/calc/CalcFieldRow.h"
 #include "panes/option/calc/FieldTextCache.h"
 #include "quotedata/CalcInputCache.h"

@@ -1,6 +1,6 @@
 #include "panes/option/strategy/StrategyPane.h"
 
-#include "app/util/FontSelectGuard.h"
+#include "base/FontSelectGuard.h"
 #include "outside/muTrade/TradeColor.h"
 #include "panes/option/strategy/RuleBase.h"
 

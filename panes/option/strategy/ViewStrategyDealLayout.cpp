@@ -3,7 +3,7 @@
 // already there; the same legs in an orders file of the user's.
 #include "panes/option/strategy/ViewStrategyDeal.h"
 
-#include "app/util/FileUtil.h"
+#include "base/FileUtil.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/kit/XTPPropExchangeEnumerator.h"
 #include "platform/kit/XTPPropExchangeSection.h"

@@ -2,7 +2,7 @@
 // orders in rows, their edits, and their prices from quotes.
 #include "panes/option/strategy/ViewStrategyDeal.h"
 
-#include "app/OrderKindText.h"
+#include "base/OrderKindText.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"

@@ -1,10 +1,10 @@
 #include "panes/tick/module/TickChartHKModuleWnd.h"
 
-#include "app/util/FontRef.h"
+#include "base/FontRef.h"
 #include "charts/ToolPoint.h"
 #include "outside/muStock/StockKey.h"
 #include "quotedata/QuoteFieldFormat.h"
-#include "quotedata/SymbolTypeText.h"
+#include "base/SymbolTypeText.h"
 
 // The labels that follow a tool's point: its value beside the price axis,
 // its trade's time on the time axis; and the point's line in the status bar.

@@ -7,7 +7,7 @@
 #include "outside/muUtil/StrUtil.h"
 #include "panes/tick/TickRowColors.h"
 #include "quotedata/QuoteFieldFormat.h"
-#include "quotedata/SymbolTypeText.h"
+#include "base/SymbolTypeText.h"
 #include "tools/ExamineRow.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "panes/tick/module/TickChartLayout.h"
 
-#include "app/util/FontRef.h"
+#include "base/FontRef.h"
 #include "platform/mfc.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "panes/tick/module/TickPriceScale.h"
 
-#include "app/util/FontRef.h"
+#include "base/FontRef.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickPriceText.h"

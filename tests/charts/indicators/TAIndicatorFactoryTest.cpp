@@ -1,6 +1,6 @@
 #include "charts/indicators/TAIndicatorFactory.h"
 
-#include "app/TAIndicatorDefaults.h"
+#include "base/TAIndicatorDefaults.h"
 #include "charts/TAObj.h"
 #include "charts/indicators/IndicatorInfoMap.h"
 #include "charts/indicators/TAIndicator.h"

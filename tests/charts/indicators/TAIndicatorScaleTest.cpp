@@ -1,6 +1,6 @@
 #include "charts/indicators/TAIndicator.h"
 
-#include "app/util/FontRef.h"
+#include "base/FontRef.h"
 
 #include "BarFixture.h"
 

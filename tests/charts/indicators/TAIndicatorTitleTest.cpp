@@ -1,6 +1,6 @@
 #include "charts/indicators/TAIndicator.h"
 
-#include "app/util/FontRef.h"
+#include "base/FontRef.h"
 #include "charts/TAObj.h"
 #include "outside/muStock/StockAttr.h"
 #include "platform/test/desktop/HeadlessDesktop.h"

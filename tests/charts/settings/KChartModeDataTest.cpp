@@ -2,7 +2,7 @@
 
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "outside/muUtil/XmlAttrSet.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "panes/ModeDataClassTable.h"

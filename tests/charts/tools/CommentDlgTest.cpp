@@ -1,4 +1,4 @@
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/tools/CommentDlg.h"
 #include "charts/tools/CommentTool.h"
 #include "outside/muUI/MyXTColorPopup.h"

@@ -1,5 +1,5 @@
-#include "app/util/ColorSet.h"
-#include "app/util/FontMgr2.h"
+#include "base/ColorSet.h"
+#include "base/FontMgr2.h"
 #include "charts/ToolPoint.h"
 #include "charts/tools/ExamineTool.h"
 #include "charts/tools/ModifyTool.h"

@@ -1,6 +1,6 @@
 #include "charts/tools/ToolColorDlg.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/muUI/MyXTColorPopup.h"
 #include "tests/charts/tools/DialogStep.h"
 #include "tests/frame/MainFrameFixture.h"

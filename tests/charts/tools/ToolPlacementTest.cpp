@@ -1,4 +1,4 @@
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/ToolPoint.h"
 #include "charts/tools/ArrowTool.h"
 #include "charts/tools/BaseTool.h"

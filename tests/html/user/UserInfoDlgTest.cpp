@@ -1,6 +1,6 @@
 #include "html/user/UserInfoDlg.h"
 
-#include "app/util/FileUtil.h"
+#include "base/FileUtil.h"
 #include "html/AppSettings.h"
 #include "html/user/UserAuthDlg.h"
 #include "html/user/UserUpDlg.h"

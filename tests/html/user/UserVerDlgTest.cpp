@@ -1,7 +1,7 @@
 #include "html/user/UserVerDlg.h"
 
-#include "app/util/FileUtil.h"
-#include "app/util/Sha256.h"
+#include "base/FileUtil.h"
+#include "base/Sha256.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "platform/core/PathMap.h"
 #include "platform/test/TempFolder.h"

@@ -2,7 +2,7 @@
 
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
-#include "app/util/TempPageStore.h"
+#include "pages/store/TempPageStore.h"
 #include "platform/test/ProgramFolder.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
-#include "app/util/TempPageStore.h"
+#include "pages/store/TempPageStore.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muRcFile/muRcFile.h"

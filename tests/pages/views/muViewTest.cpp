@@ -1,9 +1,9 @@
 #include "pages/views/muView.h"
 
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "frame/MainFrame.h"
 #include "html/HtmlViewWnd.h"
 #include "outside/MUSProxy/MUSObj.h"

@@ -1,5 +1,5 @@
 #include "app/MucMgr.h"
-#include "app/util/FontRef.h"
+#include "base/FontRef.h"
 #include "outside/muStock/muStockConstants.h"
 #include "panes/AdvModeData.h"
 #include "panes/index/AdvPaneWnd.h"

@@ -1,5 +1,5 @@
 #include "app/MucMgr.h"
-#include "app/util/FontRef.h"
+#include "base/FontRef.h"
 #include "panes/BarModeData.h"
 #include "panes/index/BarPaneWnd.h"
 #include "platform/mfc/PropertySheetCodes.h"

@@ -3,7 +3,7 @@
 // clock whose records reach the pane as the quote hub sends them.
 #pragma once
 
-#include "app/util/FontMgr2.h"
+#include "base/FontMgr2.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/muStock/StockKey.h"

@@ -1,6 +1,6 @@
 #include "panes/index/MatchReportMarqueeWnd.h"
 
-#include "app/util/FontRef.h"
+#include "base/FontRef.h"
 #include "panes/index/MatchReportMarqueeItem.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "tests/frame/LanguagePackDesktop.h"

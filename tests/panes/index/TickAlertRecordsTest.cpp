@@ -3,7 +3,7 @@
 #include "panes/index/TickAlertRecords.h"
 
 #include "app/MucMgr.h"
-#include "app/util/PriceText.h"
+#include "base/PriceText.h"
 #include "panes/index/TickMarqueeItem.h"
 #include "panes/index/TickMarqueeRecords.h"
 #include "quotedata/StockList.h"

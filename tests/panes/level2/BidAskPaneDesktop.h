@@ -3,7 +3,7 @@
 // of TSE.TW in the market and deliver what it posts.
 #pragma once
 
-#include "app/util/FontMgr2.h"
+#include "base/FontMgr2.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/muStock/muStock.h"

@@ -5,7 +5,7 @@
 #include "panes/level2/TickBAOrderQueueWnd.h"
 
 #include "app/MucMgr.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 
 #include "outside/ZNProxy/ZNSim.h"
 #include "tests/panes/level2/QueueArrayKey.h"

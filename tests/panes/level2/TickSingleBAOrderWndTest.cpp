@@ -4,7 +4,7 @@
 // picture under build/test-artifacts/level2/.
 #include "panes/level2/TickSingleBAOrderWnd.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "tests/panes/tick/TickQuoteBoardDesktop.h"
 

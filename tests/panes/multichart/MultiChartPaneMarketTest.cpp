@@ -1,7 +1,7 @@
 // The multi-chart pane on a page over the simulated market: its grid of a
 // list's symbols, paging, the shared scale, what a tick repaints,
 // and pictures of the grid under build/test-artifacts/panes/multichart/.
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/ZNProxy/ZNSim.h"

@@ -1,7 +1,7 @@
 #include "panes/news/NewsBarModeData.h"
 
-#include "app/AppRegConfig.h"
-#include "app/util/SysParam.h"
+#include "base/AppRegConfig.h"
+#include "base/SysParam.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/TempFolder.h"
 #include "tests/panes/ModeXml.h"

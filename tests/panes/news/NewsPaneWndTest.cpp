@@ -3,7 +3,7 @@
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "html/MuDockFrame.h"
 #include "modesettings/NewsDisplayPage.h"
 #include "html/NewsMessageBar.h"

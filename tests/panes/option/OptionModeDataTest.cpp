@@ -1,6 +1,6 @@
 #include "panes/option/OptionModeData.h"
 
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "panes/ModeDataClassTable.h"
 #include "panes/PaneItem.h"

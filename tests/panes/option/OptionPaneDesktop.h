@@ -5,7 +5,7 @@
 
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/muStock/StockKey.h"
 #include "platform/kernel/AppPaths.h"

@@ -1,10 +1,10 @@
 #include "panes/option/OptionPaneWnd.h"
 
-#include "app/KeyPoolName.h"
+#include "base/KeyPoolName.h"
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
-#include "app/util/ColorSet.h"
-#include "app/util/SysParam.h"
+#include "base/ColorSet.h"
+#include "base/SysParam.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/muStock/StockKey.h"

@@ -2,7 +2,7 @@
 // set up as the shipped option page's mode element.
 #pragma once
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "panes/option/OptionModeData.h"
 #include "panes/option/OptionPaneWnd.h"
 

@@ -3,7 +3,7 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/muSymbol/SymbolTableMgr.h"
 #include "panes/PaneFrame.h"
 #include "panes/level2/BidAskChart.h"

@@ -1,7 +1,7 @@
 #include "tests/panes/quote/QuotePaneFixture.h"
 
 #include "app/MucMgr.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "frame/MainFrame.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "pages/ZULXML.h"

@@ -1,7 +1,7 @@
 #include "panes/quote/QuoteGridWnd.h"
 
-#include "app/util/SysParam.h"
-#include "app/util/TitleColumnSet.h"
+#include "base/SysParam.h"
+#include "base/TitleColumnSet.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTitle/MUTitle.h"

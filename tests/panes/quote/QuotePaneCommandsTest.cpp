@@ -1,7 +1,7 @@
 #include "tests/panes/quote/QuotePaneFixture.h"
 
 #include "app/MucMgr.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "platform/user/ModalResponder.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "panes/quote/QuotePaneWnd.h"
-#include "app/KeyPoolName.h"
+#include "base/KeyPoolName.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "tests/panes/quote/TradeRecord.h"
 #include "outside/muStock/StockKey.h"

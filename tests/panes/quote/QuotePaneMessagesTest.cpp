@@ -1,6 +1,6 @@
 #include "tests/panes/quote/QuotePaneFixture.h"
 
-#include "app/util/TitleColumnSet.h"
+#include "base/TitleColumnSet.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muTitle/muTitleConstants.h"

@@ -1,6 +1,6 @@
 #include "tests/panes/quote/QuotePaneFixture.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "panes/quote/BackProcDlg.h"
 #include "platform/user/ModalResponder.h"

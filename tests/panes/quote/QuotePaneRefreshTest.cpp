@@ -1,6 +1,6 @@
 #include "tests/panes/quote/QuotePaneFixture.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "pages/windows/PageViewWnd.h"
 #include "panes/signal/QuotePaneSignalDataMgr.h"
 

@@ -1,6 +1,6 @@
 #include "tests/panes/quote/QuotePaneFixture.h"
 
-#include "app/util/ModalGuard.h"
+#include "base/ModalGuard.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "panes/quote/BackProcProgressDlg.h"
 

@@ -2,7 +2,7 @@
 // started program, filled by the simulated market's alerts.
 #include "tests/app/StartedProgram.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "frame/HostApp.h"
 #include "frame/SourceKindHelper.h"
 #include "outside/muUI/MUTabCtrl.h"

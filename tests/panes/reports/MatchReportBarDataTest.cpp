@@ -1,6 +1,6 @@
 #include "panes/reports/MatchReportBarData.h"
 
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/TempFolder.h"
 #include "tests/panes/ModeXml.h"

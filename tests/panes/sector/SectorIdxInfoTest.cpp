@@ -3,8 +3,8 @@
 #include "tests/panes/sector/SectorPaneFixture.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/SysParam.h"
+#include "base/ColorSet.h"
+#include "base/SysParam.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/option/calc/CalcFieldService.h"
 #include "panes/sector/SectorIdxInfoFI.h"

@@ -1,6 +1,6 @@
 #include "panes/sector/SectorModeData.h"
 
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "panes/ModeDataClassTable.h"
 #include "panes/PaneItem.h"
 #include "panes/sector/SectorModeData_Unused.h"

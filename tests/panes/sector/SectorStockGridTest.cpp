@@ -1,8 +1,8 @@
 #include "tests/panes/sector/SectorPaneFixture.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/SysParam.h"
+#include "base/ColorSet.h"
+#include "base/SysParam.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockKeyMoneyFlow.h"
 #include "outside/muStock/muStockConstants.h"

@@ -3,7 +3,7 @@
 // key and then to the sub-window.
 #pragma once
 
-#include "charts/MemDCCache.h"
+#include "base/MemDCCache.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickPaneWnd.h"
 #include "panes/tick/TickQuoteWnd.h"

@@ -7,7 +7,7 @@
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/muUI/MUHtmlCtrl.h"
 #include "platform/kernel/AppPaths.h"

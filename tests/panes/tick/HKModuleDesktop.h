@@ -3,7 +3,7 @@
 // module's pixels as the headless desktop shows them.
 #pragma once
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "platform/test/desktop/Artifacts.h"
 #include "platform/user/WindowTable.h"
 #include "tests/panes/tick/TickQuoteBoardDesktop.h"

@@ -1,8 +1,8 @@
 #include "panes/tick/HKQueueData.h"
 
-#include "app/QuoteFieldUtil.h"
+#include "base/QuoteFieldUtil.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "tests/panes/tick/TextGridWnd.h"
 #include "tests/panes/tick/HKQueueDesktop.h"
 

@@ -5,8 +5,8 @@
 #include "panes/tick/QuickWatchWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/FontMgr2.h"
+#include "base/ColorSet.h"
+#include "base/FontMgr2.h"
 #include "app/MucMgr.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"

@@ -3,7 +3,7 @@
 #include "tests/app/StartedProgram.h"
 
 #include "app/MucMgr.h"
-#include "app/TextUtil.h"
+#include "base/TextUtil.h"
 #include "frame/HostApp.h"
 #include "frame/SourceKindHelper.h"
 #include "outside/ZNProxy/ZNAlertTS.h"

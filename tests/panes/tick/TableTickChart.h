@@ -2,7 +2,7 @@
 // instead of its key's, with colours of its own.
 #pragma once
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickChartWnd.h"
 

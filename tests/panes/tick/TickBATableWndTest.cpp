@@ -7,7 +7,7 @@
 #include "tests/panes/tick/TickQuoteBoardDesktop.h"
 #include "tests/panes/tick/ValueKey.h"
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "platform/user/WindowTable.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "panes/tick/TickBidAskWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "tests/panes/tick/HKQueueDesktop.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "panes/tick/TickChartTSSelectWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "tests/panes/tick/TickQuoteBoardDesktop.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "tests/panes/tick/TableTickChart.h"
 #include "tests/panes/tick/TickQuoteBoardDesktop.h"
 
-#include "app/QuoteFieldUtil.h"
+#include "base/QuoteFieldUtil.h"
 #include "outside/muStock/StockKeyTickStats.h"
 #include "panes/tick/TickStatSeries.h"
 

@@ -1,7 +1,7 @@
 #include "tests/panes/tick/GivenStatSeries.h"
 #include "tests/panes/tick/TickChartWindowDesktop.h"
 
-#include "app/QuoteFieldUtil.h"
+#include "base/QuoteFieldUtil.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickStatSeries.h"

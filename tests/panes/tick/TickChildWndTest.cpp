@@ -1,7 +1,7 @@
 #include "panes/tick/TickChildWnd.h"
 #include "panes/tick/TickNewsWnd.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "tests/frame/LanguagePackDesktop.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/FontMgr2.h"
+#include "base/FontMgr2.h"
 #include "outside/muUI/MUHtmlCtrl.h"
 #include "panes/tick/ChipAnysisWnd.h"
 #include "panes/tick/HtmlTextCtrl.h"

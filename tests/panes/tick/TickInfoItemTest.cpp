@@ -1,6 +1,6 @@
 #include "panes/tick/TickInfoItem.h"
 
-#include "app/QuoteFieldUtil.h"
+#include "base/QuoteFieldUtil.h"
 #include "tests/panes/tick/TextGridWnd.h"
 #include "tests/panes/tick/TickPaneDesktop.h"
 #include "tests/quotedata/InfoListRows.h"

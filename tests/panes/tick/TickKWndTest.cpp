@@ -4,7 +4,7 @@
 #include "panes/tick/TickKWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/TAObj.h"
 #include "charts/tools/ToolArea.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"

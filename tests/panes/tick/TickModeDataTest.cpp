@@ -1,6 +1,6 @@
 #include "panes/tick/TickModeData.h"
 
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muUtil/XmlAttrSet.h"
 #include "outside/muUtil/XmlDoc.h"

@@ -1,8 +1,8 @@
 #include "panes/tick/TickOddQuoteWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
-#include "app/util/FontRef.h"
+#include "base/ColorSet.h"
+#include "base/FontRef.h"
 #include "outside/muStock/StockKey.h"
 #include "tests/panes/tick/TickQuoteBoardDesktop.h"
 #include "tests/panes/tick/ValueKey.h"

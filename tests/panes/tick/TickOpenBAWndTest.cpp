@@ -1,7 +1,7 @@
 #include "panes/tick/TickOpenBAWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "charts/ToolPoint.h"
 #include "outside/muStock/StockKey.h"
 #include "tests/panes/WindowPixels.h"

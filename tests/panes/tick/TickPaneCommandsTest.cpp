@@ -1,7 +1,7 @@
 #include "panes/tick/TickPaneWnd.h"
 
 #include "app/MucMgr.h"
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "frame/MainFrame.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muStock/StockKey.h"

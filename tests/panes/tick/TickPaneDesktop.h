@@ -3,7 +3,7 @@
 // the quote board's kind, which its own files bring to the program.
 #pragma once
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickChildWnd.h"

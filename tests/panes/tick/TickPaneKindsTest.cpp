@@ -1,6 +1,6 @@
 #include "panes/tick/TickPaneWnd.h"
 
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "outside/muUtil/DirectoryExchAuthUtil.h"
 #include "panes/tick/HKPageWnd.h"
 #include "tests/panes/tick/TickPaneDesktop.h"

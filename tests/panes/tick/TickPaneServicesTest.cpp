@@ -1,6 +1,6 @@
 #include "panes/tick/TickPaneWnd.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "frame/MainFrame.h"
 #include "panes/tick/TickChartWnd.h"
 #include "panes/tick/TickKWnd.h"

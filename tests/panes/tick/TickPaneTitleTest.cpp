@@ -1,7 +1,7 @@
 #include "panes/tick/TickPaneWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/FontRef.h"
+#include "base/FontRef.h"
 #include "tests/panes/tick/TickPaneDesktop.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // market on a stopped clock.
 #pragma once
 
-#include "app/util/FontMgr2.h"
+#include "base/FontMgr2.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/simmarket/SimCalendar.h"

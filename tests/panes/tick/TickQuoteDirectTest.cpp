@@ -1,7 +1,7 @@
 #include "panes/tick/TickOddLotTradeWnd.h"
 
 #include "app/muApp.h"
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickQuoteTexts.h"
 #include "tests/panes/tick/TickQuoteBoardDesktop.h"

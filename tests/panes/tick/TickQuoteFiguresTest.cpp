@@ -3,7 +3,7 @@
 // and every value the quote board draws.
 #include "panes/tick/TickQuoteWnd.h"
 
-#include "app/KeyPoolName.h"
+#include "base/KeyPoolName.h"
 #include "outside/ZNProxy/ZNServer.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockkeyPoolMgr.h"

@@ -1,7 +1,7 @@
 #include "panes/tick/TickCompareWnd.h"
 #include "panes/tick/TickDerivedWnd.h"
 
-#include "app/SymbolInput.h"
+#include "base/SymbolInput.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/simmarket/SimCalendar.h"

@@ -1,6 +1,6 @@
 #include "panes/tick/TickQuoteWnd.h"
 
-#include "app/util/FontRef.h"
+#include "base/FontRef.h"
 #include "outside/muStock/StockKey.h"
 #include "tests/panes/tick/TickQuoteBoardDesktop.h"
 

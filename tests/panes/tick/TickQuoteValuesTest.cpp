@@ -1,6 +1,6 @@
 #include "panes/tick/TickQuoteWnd.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "app/muApp.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/DirectoryExchAuthUtil.h"

@@ -4,7 +4,7 @@
 // product table lacks; merging and filtering; closing checked positions.
 #include "trade/editions/ViewRAVFutOptTFXQueryOI.h"
 
-#include "app/OrderKindText.h"
+#include "base/OrderKindText.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockKeyProducts.h"

@@ -9,7 +9,7 @@
 // its own accounts.
 #include "trade/queryviews/ViewRAVStockQueryOrder.h"
 
-#include "app/OrderKindText.h"
+#include "base/OrderKindText.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/FutOptOIImport.h"

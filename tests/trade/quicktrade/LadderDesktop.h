@@ -2,7 +2,7 @@
 // symbol, in the window pool the quick-trade windows use, on a plain parent.
 #pragma once
 
-#include "app/KeyPoolName.h"
+#include "base/KeyPoolName.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockkeyPoolMgr.h"
 #include "outside/muTrade/StockMgr2.h"

@@ -3,7 +3,7 @@
 // (the list never laid around the market, the limit rows pinned while
 // locked, the current price on row 50 without limits) and the owner's
 // handler taking every order, cancel and unlock.
-#include "app/KeyPoolName.h"
+#include "base/KeyPoolName.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockkeyPoolMgr.h"

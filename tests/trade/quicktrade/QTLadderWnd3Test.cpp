@@ -2,7 +2,7 @@
 // quote fields the cases set, its owner a recorder: its rows, its levels,
 // its clicks in every mode, its keyboard markers, its colours and its grid's
 // columns and rows.
-#include "app/KeyPoolName.h"
+#include "base/KeyPoolName.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/muStock/StockKey.h"

@@ -3,7 +3,7 @@
 // key and the TW language pack, which holds the quick bar's strip.
 #pragma once
 
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "tests/brokersim/BrokerSimTradeSession.h"
 #include "outside/muTrade/StockMgr2.h"

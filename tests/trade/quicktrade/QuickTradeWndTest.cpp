@@ -4,7 +4,7 @@
 // panel, a fill notice updates its level, cancels cancel there, quotes of
 // its symbol reach the ladder, and agents left over after the window went
 // send nothing.
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/muTrade/Order.h"

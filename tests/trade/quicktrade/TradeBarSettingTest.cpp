@@ -4,7 +4,7 @@
 #include "trade/quicktrade/TradeBarSetting.h"
 #include "trade/quicktrade/TradeBarSettingDlg.h"
 
-#include "app/util/RegistryManagerEx.h"
+#include "base/RegistryManagerEx.h"
 #include "tests/app/LoadedApp.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "tests/frame/ModalDrive.h"

@@ -2,7 +2,7 @@
 // kind and fills, a combination's leg row and colours, and the colours a
 // trade report draws them in.
 #include "app/MucMgr.h"
-#include "app/OrderKindText.h"
+#include "base/OrderKindText.h"
 #include "outside/muTrade/FutOptOIImport.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/TradeColor.h"

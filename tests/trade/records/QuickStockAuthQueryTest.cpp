@@ -2,7 +2,7 @@
 // template's placeholder cells, and the template's column texts with their
 // odd-lot volumes, price and fill texts and status colours.
 #include "app/MucMgr.h"
-#include "app/OrderKindText.h"
+#include "base/OrderKindText.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/TradeColor.h"
 #include "platform/test/desktop/HeadlessDesktop.h"

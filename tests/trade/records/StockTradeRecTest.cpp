@@ -1,4 +1,4 @@
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "app/GlobalServices.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZNProxy/ZNProxy.h"

@@ -3,7 +3,7 @@
 // only when it sold, and a blank row.
 #include "trade/reports/MatchGroupData.h"
 
-#include "app/KeyPoolName.h"
+#include "base/KeyPoolName.h"
 #include "outside/ZKProxy2/ZKReportText.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockkeyPoolMgr.h"

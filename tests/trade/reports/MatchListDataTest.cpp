@@ -4,7 +4,7 @@
 // sales-menu kinds and the summary colours.
 #include "trade/reports/MatchListData.h"
 
-#include "app/KeyPoolName.h"
+#include "base/KeyPoolName.h"
 #include "outside/ZKProxy2/ZKReportText.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockkeyPoolMgr.h"

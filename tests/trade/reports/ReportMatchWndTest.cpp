@@ -6,7 +6,7 @@
 // the query login, and the query login ending with its trade user.
 #include "trade/reports/ReportMatchWnd.h"
 
-#include "app/AppRegConfig.h"
+#include "base/AppRegConfig.h"
 #include "app/GlobalServices.h"
 #include "frame/MainFrame.h"
 #include "outside/MUSProxy/MUSSession.h"

@@ -5,7 +5,7 @@
 // them out, escaped.
 #include "trade/reports/ReportTransQuery.h"
 
-#include "app/util/ColorSet.h"
+#include "base/ColorSet.h"
 #include "outside/VEXProxy/VEXTransSource.h"
 #include "outside/muCommon/muCommon.h"
 #include "platform/user/ModalResponder.h"

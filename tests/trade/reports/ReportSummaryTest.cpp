@@ -5,7 +5,7 @@
 
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/MUSProxy/MUSSession.h"
-#include "app/KeyPoolName.h"
+#include "base/KeyPoolName.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockkeyPoolMgr.h"
 #include "outside/muTrade/AuthMatchSummary.h"

@@ -1,6 +1,6 @@
 #include "trade/viewbase/ReportCsvExport.h"
 
-#include "app/util/ModalGuard.h"
+#include "base/ModalGuard.h"
 #include "outside/muTrade/Order.h"
 #include "platform/core/PathMap.h"
 #include "tests/trade/viewbase/ReportGridFixture.h"

@@ -1,7 +1,7 @@
 #include "trade/views/ViewTrade.h"
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "frame/MainFrame.h"
 #include "trade/workspace/MutView.h"
 #include "trade/viewbase/ViewTitleBase.h"

@@ -1,8 +1,8 @@
 #include "trade/workspace/MutView.h"
 
-#include "app/BrowserUtil.h"
+#include "base/BrowserUtil.h"
 #include "app/muApp.h"
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "frame/MainFrame.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muTrade/DealMgr.h"

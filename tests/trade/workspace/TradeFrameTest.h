@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/muApp.h"
-#include "app/util/SysParam.h"
+#include "base/SysParam.h"
 #include "frame/MainFrame.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "platform/kernel/AppPaths.h"

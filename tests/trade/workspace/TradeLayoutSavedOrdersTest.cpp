@@ -1,6 +1,6 @@
 #include "trade/workspace/TradeLayout.h"
 
-#include "app/util/FileUtil.h"
+#include "base/FileUtil.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/DealMgr.h"

@@ -1,4 +1,4 @@
-#include "app/BrowserUtil.h"
+#include "base/BrowserUtil.h"
 #include "frame/TradePaneTheme.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muTrade/Order.h"

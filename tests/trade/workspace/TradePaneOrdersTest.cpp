@@ -1,6 +1,6 @@
 #include "trade/workspace/TradePaneManager.h"
 
-#include "app/util/FileUtil.h"
+#include "base/FileUtil.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"

@@ -1,6 +1,6 @@
 #include "trade/queryviews/edition/RAVStockHisMatchRec.h"
 
-#include "app/OrderKindText.h"
+#include "base/OrderKindText.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "platform/kit/XTPReportRecordItemDateTime.h"

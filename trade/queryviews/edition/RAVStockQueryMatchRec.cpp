@@ -1,6 +1,6 @@
 #include "trade/queryviews/edition/RAVStockQueryMatchRec.h"
 
-#include "app/OrderKindText.h"
+#include "base/OrderKindText.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muUtil/StrUtil.h"

@@ -1,6 +1,6 @@
 #include "trade/queryviews/edition/ViewRAVTFXMatchOrder.h"
 
-#include "app/OrderKindText.h"
+#include "base/OrderKindText.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/DealMgr.h"

@@ -1,6 +1,6 @@
 // The group-1000 price indicators as the chart uses them: made by id with
 // the default parameters, computed in full, brought up to date after a tick.
-#include "app/TAIndicatorDefaults.h"
+#include "base/TAIndicatorDefaults.h"
 #include "charts/TAObj.h"
 #include "charts/indicators/TAIndicator.h"
 

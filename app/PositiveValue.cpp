@@ -1,8 +1,0 @@
-#include "app/PositiveValue.h"
-
-#include <climits>
-
-BOOL IsPositiveValue(LONG nValue)
-{
-    return nValue > 0 && nValue != INT_MIN;
-}

@@ -1,0 +1,120 @@
+#include "pages/store/TempPageStore.h"
+
+#include "app/AppPaths.h"
+#include "app/GlobalServices.h"
+#include "platform/core/PathMap.h"
+#include "platform/test/ProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TempPageStoreTest : public zultest::CProgramFolderTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        CProgramFolderTest::SetUpTestSuite();
+        GetAppPaths()->Init(NULL);
+    }
+
+    void SetUp() override
+    {
+        ::CreateDirectory(GetAppPaths()->GetConfigFolder(), NULL);
+        CTempPageStore::Instance().DeleteDb();
+    }
+};
+
+CString ReadBack(LPCTSTR pszName, BOOL* pbFound)
+{
+    CMemFile file;
+    CString strErr;
+    *pbFound = CTempPageStore::Instance().LoadFile(pszName, &file, strErr);
+    CString strText;
+    UINT n = static_cast<UINT>(file.GetLength());
+    if (n > 0) {
+        file.Read(strText.GetBuffer(static_cast<int>(n)), n);
+        strText.ReleaseBuffer(static_cast<int>(n));
+    }
+    return strText;
+}
+
+} // namespace
+
+TEST_F(TempPageStoreTest, OpensOnFirstUseAndAgainAfterTheFileIsDeleted)
+{
+    CTempPageStore& store = CTempPageStore::Instance();
+    ASSERT_EQ(0, store.GetDbPath().Find(ZulWindowsPath(File(""))));
+    EXPECT_FALSE(store.DbExists());
+    CMemFile file;
+    file.Write("<Page/>", 7);
+    CString strErr;
+    ASSERT_TRUE(store.InsertFile("\\Config\\0.TMP", &file, strErr)) << (LPCTSTR)strErr;
+    EXPECT_TRUE(store.DbExists());
+    BOOL bFound = FALSE;
+    EXPECT_EQ("<Page/>", ReadBack("\\Config\\0.TMP", &bFound));
+    EXPECT_TRUE(bFound);
+
+    ASSERT_TRUE(store.DeleteDb());
+    EXPECT_FALSE(store.DbExists());
+    ReadBack("\\Config\\0.TMP", &bFound);
+    EXPECT_FALSE(bFound);
+    EXPECT_TRUE(store.DbExists());
+}
+
+TEST_F(TempPageStoreTest, UpdateReplacesAndDeleteRemoves)
+{
+    CTempPageStore& store = CTempPageStore::Instance();
+    CMemFile file;
+    file.Write("one", 3);
+    CString strErr;
+    ASSERT_TRUE(store.InsertFile("p", &file, strErr));
+    file.SetLength(0);
+    file.Write("two", 3);
+    ASSERT_TRUE(store.UpdateFile("p", &file, strErr));
+    BOOL bFound = FALSE;
+    EXPECT_EQ("two", ReadBack("p", &bFound));
+    ASSERT_TRUE(store.DeleteFile("p", strErr));
+    ReadBack("p", &bFound);
+    EXPECT_FALSE(bFound);
+}
+
+TEST_F(TempPageStoreTest, AReadOnlyFileLeftBehindIsStillDeleted)
+{
+    CTempPageStore& store = CTempPageStore::Instance();
+    CMemFile file;
+    file.Write("x", 1);
+    CString strErr;
+    ASSERT_TRUE(store.InsertFile("p", &file, strErr));
+    ASSERT_TRUE(store.CloseDb());
+    EXPECT_TRUE(store.NeedsReopening());
+    ASSERT_TRUE(::SetFileAttributes(store.GetDbPath(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_TRUE(store.DeleteDb());
+    EXPECT_FALSE(store.DbExists());
+    EXPECT_FALSE(store.IsOpened());
+}
+
+// An opening that fails is tried again at every data call; meanwhile the
+// caller's error text and memory file stay as they were.
+TEST_F(TempPageStoreTest, AStoreThatCannotOpenFailsQuietlyAndRecoversLater)
+{
+    CTempPageStore& store = CTempPageStore::Instance();
+    ASSERT_TRUE(::RemoveDirectory(GetAppPaths()->GetConfigFolder()));
+    CMemFile file;
+    file.Write("kept", 4);
+    CString strErr = "before";
+    EXPECT_FALSE(store.LoadFile("p", &file, strErr));
+    EXPECT_EQ(strErr, "before");
+    EXPECT_EQ(file.GetLength(), 4u);
+    EXPECT_TRUE(store.NeedsReopening());
+    EXPECT_FALSE(store.InsertFile("p", &file, strErr));
+
+    ASSERT_TRUE(::CreateDirectory(GetAppPaths()->GetConfigFolder(), NULL));
+    EXPECT_TRUE(store.InsertFile("p", &file, strErr));
+    EXPECT_FALSE(store.NeedsReopening());
+    EXPECT_TRUE(store.IsOpened() && store.IsTableReady());
+
+    CMemFile missing;
+    missing.Write("as it was", 9);
+    EXPECT_FALSE(store.LoadFile("never stored", &missing, strErr));
+    EXPECT_EQ(missing.GetLength(), 9u);
+}

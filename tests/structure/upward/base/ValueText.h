@@ -1,0 +1,4 @@
+#pragma once
+
+#include "base/NumberText.h"
+#include "panes/PaneWnd.h"

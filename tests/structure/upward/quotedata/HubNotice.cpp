@@ -1,0 +1,2 @@
+#include "base/ValueText.h"
+#include "frame/MainFrame.h"
