@@ -8,11 +8,7 @@
 namespace {
 
 const FieldMapEntry kFieldMap[] = {
-    { "ErrCode", 1, 1, -1 },
-    { "ErrMsg", 1, 2, -1 },
-    { "OrderNo", 1, 4, -1 },
-    { "TDate", 1, 5, -1 },
-    { "OID", 1, 6, -1 },
+    ORDER_BATCH_REPLY_FIELDS,
     ORDER_REPLY_EXTRAS,
     { "PromoteBroker", 1, -1, 26 },
     { "CID", 1, -1, 27 },
@@ -23,19 +19,9 @@ const NewOrderCells kNewOrderCells = { 2, 5, -1, 6, 7, 8 };
 
 } // namespace
 
-CString CXMLParser_MultiOrder::GetPage() const
+CXMLParser_MultiOrder::CXMLParser_MultiOrder()
+    : CXMLParser_OrderPost("eMultiOrder", kFieldMap, ORDER_POST_BATCH)
 {
-    return "eMultiOrder.aspx";
-}
-
-CString CXMLParser_MultiOrder::GetApiName() const
-{
-    return "eMultiOrder";
-}
-
-BOOL CXMLParser_MultiOrder::WantsPassword(int nPwdLevel) const
-{
-    return nPwdLevel == 0 || nPwdLevel == 1;
 }
 
 CString CXMLParser_MultiOrder::RefuseRow(const CStringArray& row) const
@@ -69,19 +55,11 @@ void CXMLParser_MultiOrder::CacheOrder(const CStringArray& row, const TSAccountL
     }
 }
 
-BOOL CXMLParser_MultiOrder::ParseData(pugi::xml_node result, CTradeResult* pResult)
-{
-    return COrderRowRules::ParseOrderReply(result, pResult, kFieldMap, this);
-}
-
 BOOL CXMLParser_MultiOrder::OnRowEnd(pugi::xml_node row, int nContext, int nRow, CRecordBuilder& builder)
 {
     builder.SetField(0, COrderRowRules::BatchError(builder));
     builder.SetField(3, COrderRowRules::PreOrder(builder));
-    builder.SetField(7, COrderRowRules::ModeOrZero(builder));
-    builder.SetField(8, COrderRowRules::SuccessFlag(builder));
-    builder.SetField(9, builder.GetExtra(ORDER_X_CODE));
-    builder.SetField(10, builder.GetExtra(ORDER_X_CODEMSG));
+    WriteStockOutcome(builder, 7);
     UpdateCachedOrder(nRow, builder);
     return TRUE;
 }

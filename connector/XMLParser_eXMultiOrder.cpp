@@ -38,19 +38,9 @@ const char kPromotedTradeType[] = "5";
 
 } // namespace
 
-CString CXMLParser_eXMultiOrder::GetPage() const
+CXMLParser_eXMultiOrder::CXMLParser_eXMultiOrder()
+    : CXMLParser_OrderPost("eXMultiOrder", NULL, ORDER_POST_ACCOUNTS)
 {
-    return "eXMultiOrder.aspx";
-}
-
-CString CXMLParser_eXMultiOrder::GetApiName() const
-{
-    return "eXMultiOrder";
-}
-
-BOOL CXMLParser_eXMultiOrder::WantsPassword(int nPwdLevel) const
-{
-    return nPwdLevel == 0 || nPwdLevel == 1;
 }
 
 void CXMLParser_eXMultiOrder::ConvertRow(CStringArray& row, const TSAccountList* pAccounts, CTradeResult* pResult)
