@@ -108,6 +108,9 @@ const struct {
 
 } // namespace
 
+// Newest first.
+CXMLParser_efIQuery::CXMLParser_efIQuery() : CXMLParser_RecordQuery(kFieldMap, -1, -1, kDetailMap) {}
+
 CString CXMLParser_efIQuery::GetPage() const
 {
     return "efIQuery.aspx";
@@ -115,14 +118,8 @@ CString CXMLParser_efIQuery::GetPage() const
 
 BOOL CXMLParser_efIQuery::ParseData(pugi::xml_node result, CTradeResult* pResult)
 {
-    m_rowRecords.RemoveAll();
-    CRecordBuilder builder(TRUE);
-    builder.SetResult(pResult);
-    builder.SetSort(this, TRUE, -1);
-    if (!builder.Parse(result, kFieldMap, this, RECORDBUILDER_MODE_RECORDS, kDetailMap))
-        return FALSE;
-    pResult->SetRawRecords(builder.GetText());
-    return TRUE;
+    m_rowRecords.Clear();
+    return CXMLParser_RecordQuery::ParseData(result, pResult);
 }
 
 BOOL CXMLParser_efIQuery::OnRowEnd(pugi::xml_node, int, int nRow, CRecordBuilder& builder)
@@ -138,11 +135,11 @@ BOOL CXMLParser_efIQuery::OnRowEnd(pugi::xml_node, int, int nRow, CRecordBuilder
     set(28, YesMask3(x(kXCanCancel), x(kXCanExecute), x(kXCanSuspend)));
     set(29, builder.GetField(3));
     set(34, x(kXReachType).CompareNoCase("10") == 0 ? "1" : "0");
-    m_rowRecords.SetAtGrow(nRow, NULL);
+    m_rowRecords.Set(nRow, NULL);
     CCondOrderRecord* pRecord = COrderRowRules::AppendRecord<CCondOrderRecord>(builder.GetResult());
     if (pRecord == NULL)
         return TRUE;
-    m_rowRecords[nRow] = pRecord;
+    m_rowRecords.Set(nRow, pRecord);
     for (const auto& member : kMembers)
         pRecord->SetMember(member.nMember, builder.GetField(member.nField));
     pRecord->SetMember(28, x(kXState));
@@ -154,12 +151,13 @@ BOOL CXMLParser_efIQuery::OnDetailEnd(pugi::xml_node, int, int nRow, int, CRecor
 {
     // A placed order belongs to the record of its own row, wherever that
     // stands in the proxy's list.
-    if (nRow < 0 || nRow >= m_rowRecords.GetSize() || m_rowRecords[nRow] == NULL)
+    auto* pRecord = m_rowRecords.At<CCondOrderRecord>(nRow);
+    if (pRecord == NULL)
         return TRUE;
     auto* pDetail = new CCondOrderDetailRecord;
     for (int nMember = CCondOrderDetailRecord::FirstMember; nMember <= CCondOrderDetailRecord::LastMember; ++nMember)
         pDetail->SetMember(nMember, builder.GetDetailField(nMember - CCondOrderDetailRecord::FirstMember));
-    static_cast<CCondOrderRecord*>(m_rowRecords[nRow])->AddDetail(pDetail);
+    pRecord->AddDetail(pDetail);
     return TRUE;
 }
 
