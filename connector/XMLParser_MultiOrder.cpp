@@ -70,23 +70,14 @@ BOOL CXMLParser_MultiOrder::UpdateCachedOrder(int nRow, CRecordBuilder& builder)
     if (pRecord == NULL)
         return FALSE;
     BOOL bAccepted = COrderRowRules::IsNumber(builder.GetField(0), 0);
-    // Worked out before the record changes, as a quantity that does not fit refuses the whole reply.
-    BOOL bModeOne = bAccepted && COrderRowRules::IsNumber(builder.GetExtra(ORDER_X_MODE), 1);
     CString reduced;
     CString remain;
-    if (bModeOne) {
-        reduced = Difference(builder.GetExtra(ORDER_X_QORIGINAL), builder.GetExtra(ORDER_X_QNEXT));
-        remain = Difference(builder.GetExtra(ORDER_X_QCURRENT), builder.GetExtra(ORDER_X_QMATCHED));
-    }
+    BOOL bModeOne = BatchQuantities(builder, bAccepted, reduced, remain);
     pRecord->ErrCode() = builder.GetField(1);
     pRecord->ErrMsg() = builder.GetField(2);
     if (!bAccepted)
         return TRUE;
-    pRecord->m_strMode = builder.GetExtra(ORDER_X_MODE);
-    pRecord->m_strPreOrder = builder.GetField(3);
-    pRecord->m_strOrderNo = builder.GetField(4);
-    pRecord->m_strTDate = builder.GetField(5);
-    pRecord->m_strOID = builder.GetField(6);
+    TakeBatchOrder(builder, *pRecord);
     CString created = builder.GetExtra(ORDER_X_CREATETIME);
     COrderRowRules::Split15(created, pRecord->m_strCreateDate, pRecord->m_strCreateTime);
     if (!bModeOne)

@@ -38,3 +38,22 @@ void CXMLParser_OrderPost::TakeStockChange(const CRecordBuilder& builder, CMirro
     record.m_strCode = builder.GetExtra(ORDER_X_CODE);
     record.m_strCodeMsg = builder.GetExtra(ORDER_X_CODEMSG);
 }
+
+BOOL CXMLParser_OrderPost::BatchQuantities(const CRecordBuilder& builder, BOOL bAccepted, CString& reduced,
+    CString& remain)
+{
+    if (!bAccepted || !COrderRowRules::IsNumber(builder.GetExtra(ORDER_X_MODE), 1))
+        return FALSE;
+    reduced = Difference(builder.GetExtra(ORDER_X_QORIGINAL), builder.GetExtra(ORDER_X_QNEXT));
+    remain = Difference(builder.GetExtra(ORDER_X_QCURRENT), builder.GetExtra(ORDER_X_QMATCHED));
+    return TRUE;
+}
+
+void CXMLParser_OrderPost::TakeBatchOrder(const CRecordBuilder& builder, CMirrorOrderStateRecord& record)
+{
+    record.m_strMode = builder.GetExtra(ORDER_X_MODE);
+    record.m_strPreOrder = builder.GetField(3);
+    record.m_strOrderNo = builder.GetField(4);
+    record.m_strTDate = builder.GetField(5);
+    record.m_strOID = builder.GetField(6);
+}

@@ -53,6 +53,14 @@ protected:
     // What an accepted change or cancellation tells its securities record:
     // the mode and update time, and for mode 1 the order as it now stands.
     static void TakeStockChange(const CRecordBuilder& builder, CMirrorOrderStateRecord& record);
+    // What an accepted mode-1 row of a securities batch took off and left
+    // of the order, worked out before its record changes, as a quantity
+    // that does not fit refuses the whole reply; FALSE, both left empty,
+    // for any other row.
+    static BOOL BatchQuantities(const CRecordBuilder& builder, BOOL bAccepted, CString& reduced, CString& remain);
+    // An accepted securities batch row's mode, order type, number, date and
+    // id into its record.
+    static void TakeBatchOrder(const CRecordBuilder& builder, CMirrorOrderStateRecord& record);
 
 private:
     CString m_strApi;
