@@ -1,5 +1,6 @@
 #include "connector/XMLParser_efIQuery.h"
 
+#include "connector/MemberField.h"
 #include "connector/OrderRowRules.h"
 #include "connector/RecordBuilder.h"
 #include "connector/SplitFields.h"
@@ -97,11 +98,8 @@ const FieldMapEntry kDetailMap[] = {
 };
 
 // The record's members by the result field each copies.
-const struct {
-    int nMember;
-    int nField;
-} kMembers[] = { { 1, 1 }, { 5, 0 }, { 6, 3 }, { 7, 32 }, { 8, 4 }, { 9, 5 }, { 10, 6 }, { 11, 7 }, { 12, 11 },
-    { 13, 12 }, { 14, 17 }, { 15, 16 }, { 16, 15 }, { 17, 8 }, { 18, 9 }, { 19, 10 }, { 20, 25 }, { 21, 2 },
+const MemberField kMembers[] = { { 1, 1 }, { 5, 0 }, { 6, 3 }, { 7, 32 }, { 8, 4 }, { 9, 5 }, { 10, 6 }, { 11, 7 },
+    { 12, 11 }, { 13, 12 }, { 14, 17 }, { 15, 16 }, { 16, 15 }, { 17, 8 }, { 18, 9 }, { 19, 10 }, { 20, 25 }, { 21, 2 },
     { 22, 19 }, { 23, 20 }, { 24, 28 }, { 25, 13 }, { 26, 14 }, { 27, 21 }, { 29, 22 }, { 31, 23 }, { 33, 18 },
     { 35, 24 }, { 36, 26 }, { 37, 27 }, { 38, 42 }, { 41, 31 }, { 42, 30 }, { 44, 33 }, { 45, 34 }, { 46, 35 },
     { 47, 36 }, { 48, 37 }, { 49, 38 }, { 50, 39 }, { 51, 40 }, { 52, 41 } };
@@ -140,8 +138,7 @@ BOOL CXMLParser_efIQuery::OnRowEnd(pugi::xml_node, int, int nRow, CRecordBuilder
     if (pRecord == NULL)
         return TRUE;
     m_rowRecords.Set(nRow, pRecord);
-    for (const auto& member : kMembers)
-        pRecord->SetMember(member.nMember, builder.GetField(member.nField));
+    CopyMemberFields(builder, kMembers, *pRecord);
     pRecord->SetMember(28, x(kXState));
     pRecord->SetMember(34, Difference(pRecord->Member(33), pRecord->Member(22)));
     return TRUE;
