@@ -12,12 +12,7 @@ namespace {
 
 const FieldMapEntry kFieldMap[] = {
     { "EndDate", 1, 0, -1 },
-    { "TT", 1, 1, -1 },
-    { "StockID", 1, 2, -1 },
-    { "OT", 1, 4, -1 },
-    { "PriceType", 1, 5, -1 },
-    { "Price", 1, 6, -1 },
-    { "Qoriginal", 1, 7, -1 },
+    SECURITIES_ORDER_FIELDS,
     { "IOID", 1, 8, -1 },
     { "FromDate", 1, 9, -1 },
     { "Qcancel", 1, 11, -1 },
