@@ -1,7 +1,8 @@
 // CXMLParser_OrderPost: the trade requests that post orders. They go with
 // the password of levels 0 and 1, and the reply's rows are read through one
 // field map, each completing the mirror record its sent row made; a reply
-// without rows fails.
+// without rows fails. A request that reads its reply in groups of its own
+// gives no map.
 #pragma once
 
 #include "connector/XMLParser.h"
