@@ -9,12 +9,7 @@ BOOL CXMLParser_ConditionalOrder::BuildParams(int nPwdLevel, const TSAccountList
 {
     MirrorResult* pMirror = COrderRowRules::MirrorOf(pResult);
     m_nFirstRecord = pMirror != NULL ? static_cast<int>(pMirror->m_records.GetSize()) : 0;
-    return CXMLParser::BuildParams(nPwdLevel, pAccounts, pCertificate, pRows, pResult, bNoStamp, strBody);
-}
-
-BOOL CXMLParser_ConditionalOrder::ParseData(pugi::xml_node result, CTradeResult* pResult)
-{
-    return COrderRowRules::ParseOrderReply(result, pResult, m_pMap, this);
+    return CXMLParser_OrderPost::BuildParams(nPwdLevel, pAccounts, pCertificate, pRows, pResult, bNoStamp, strBody);
 }
 
 CMirrorOrderRecord* CXMLParser_ConditionalOrder::AppendRecord(CTradeResult* pResult)

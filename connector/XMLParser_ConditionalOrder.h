@@ -7,7 +7,7 @@
 
 #include "connector/OrderRowRules.h"
 #include "connector/RecordBuilder.h"
-#include "connector/XMLParser.h"
+#include "connector/XMLParser_OrderPost.h"
 #include "outside/ZKProxy2/include/CondOrderRecord.h"
 #include "outside/ZKProxy2/include/MirrorOrderRecord.h"
 
@@ -15,20 +15,17 @@
 // date (F2), and the mode (an extra) that its first field shows.
 #define CONDITIONAL_ORDER_REPLY { "IOID", 1, 1, -1 }, { "Date", 1, 2, -1 }, { "Mode", 1, -1, ORDER_X_MODE }
 
-class CXMLParser_ConditionalOrder : public CXMLParser {
+class CXMLParser_ConditionalOrder : public CXMLParser_OrderPost {
 public:
-    explicit CXMLParser_ConditionalOrder(const FieldMapEntry* pMap) : m_pMap(pMap) {}
+    CXMLParser_ConditionalOrder(LPCTSTR lpszApi, const FieldMapEntry* pMap)
+        : CXMLParser_OrderPost(lpszApi, pMap, ORDER_POST_SINGLE)
+    {
+    }
     ~CXMLParser_ConditionalOrder() override = default;
 
     // Notes where this request's records start in the mirror's list.
     BOOL BuildParams(int nPwdLevel, const TSAccountList* pAccounts, const TSCertificate* pCertificate,
         TSParamRows* pRows, CTradeResult* pResult, BOOL bNoStamp, CString& strBody) override;
-    BOOL WantsPassword(int nPwdLevel) const override { return nPwdLevel == 0 || nPwdLevel == 1; }
-    BOOL UsesCASign() const override { return TRUE; }
-    BOOL IsTrade() const override { return TRUE; }
-    BOOL IsXmlReply() const override { return TRUE; }
-    BOOL IsOrder() const override { return TRUE; }
-    BOOL ParseData(pugi::xml_node result, CTradeResult* pResult) override;
 
 protected:
     // A new record at the end of the mirror's list; NULL without a mirror.
@@ -64,6 +61,5 @@ private:
         record.SetMember(5, date);
     }
 
-    const FieldMapEntry* m_pMap;
     int m_nFirstRecord = 0;
 };

@@ -6,12 +6,7 @@
 namespace {
 
 const FieldMapEntry kFieldMap[] = {
-    { "TDate", 1, 0, -1 },
-    { "TT", 1, 1, -1 },
-    { "StockID", 1, 2, -1 },
-    { "OT", 1, 4, -1 },
-    { "Price", 1, 5, -1 },
-    { "Qmatched", 1, 6, -1 },
+    SECURITIES_FILL_FIELDS,
     { "Source", 1, 9, -1 },
     { "CID", 1, 10, -1 },
     { "OMID", 1, 11, -1 },

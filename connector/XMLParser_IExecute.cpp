@@ -13,17 +13,7 @@ const FieldMapEntry kFieldMap[] = {
 
 } // namespace
 
-CXMLParser_IExecute::CXMLParser_IExecute() : CXMLParser_ConditionalOrder(kFieldMap) {}
-
-CString CXMLParser_IExecute::GetPage() const
-{
-    return "eIExecute.aspx";
-}
-
-CString CXMLParser_IExecute::GetApiName() const
-{
-    return "eIExecute";
-}
+CXMLParser_IExecute::CXMLParser_IExecute() : CXMLParser_ConditionalOrder("eIExecute", kFieldMap) {}
 
 void CXMLParser_IExecute::ConvertRow(CStringArray& row, const TSAccountList*, CTradeResult* pResult)
 {

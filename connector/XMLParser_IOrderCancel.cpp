@@ -12,17 +12,7 @@ const FieldMapEntry kFieldMap[] = {
 
 } // namespace
 
-CXMLParser_IOrderCancel::CXMLParser_IOrderCancel() : CXMLParser_ConditionalOrder(kFieldMap) {}
-
-CString CXMLParser_IOrderCancel::GetPage() const
-{
-    return "eIOrderCancel.aspx";
-}
-
-CString CXMLParser_IOrderCancel::GetApiName() const
-{
-    return "eIOrderCancel";
-}
+CXMLParser_IOrderCancel::CXMLParser_IOrderCancel() : CXMLParser_ConditionalOrder("eIOrderCancel", kFieldMap) {}
 
 void CXMLParser_IOrderCancel::ConvertRow(CStringArray& row, const TSAccountList*, CTradeResult*)
 {

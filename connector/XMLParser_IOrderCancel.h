@@ -9,8 +9,6 @@ public:
     CXMLParser_IOrderCancel();
     ~CXMLParser_IOrderCancel() override = default;
 
-    CString GetPage() const override;
-    CString GetApiName() const override;
     void ConvertRow(CStringArray& row, const TSAccountList* pAccounts, CTradeResult* pResult) override;
     BOOL OnRowEnd(pugi::xml_node row, int nContext, int nRow, CRecordBuilder& builder) override;
 };

@@ -17,16 +17,9 @@ const FieldMapEntry kFieldMap[] = {
 
 } // namespace
 
-CXMLParser_IOrderMultiCancel::CXMLParser_IOrderMultiCancel() : CXMLParser_ConditionalOrder(kFieldMap) {}
-
-CString CXMLParser_IOrderMultiCancel::GetPage() const
+CXMLParser_IOrderMultiCancel::CXMLParser_IOrderMultiCancel()
+    : CXMLParser_ConditionalOrder("eIOrderMultiCancel", kFieldMap)
 {
-    return "eIOrderMultiCancel.aspx";
-}
-
-CString CXMLParser_IOrderMultiCancel::GetApiName() const
-{
-    return "eIOrderMultiCancel";
 }
 
 void CXMLParser_IOrderMultiCancel::ConvertRow(CStringArray& row, const TSAccountList*, CTradeResult* pResult)

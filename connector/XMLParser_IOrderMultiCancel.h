@@ -11,8 +11,6 @@ public:
     CXMLParser_IOrderMultiCancel();
     ~CXMLParser_IOrderMultiCancel() override = default;
 
-    CString GetPage() const override;
-    CString GetApiName() const override;
     BOOL AllowsMultiAccount() const override { return TRUE; }
     BOOL SendsRowList() const override { return TRUE; }
     void ConvertRow(CStringArray& row, const TSAccountList* pAccounts, CTradeResult* pResult) override;

@@ -47,17 +47,7 @@ const FieldMapEntry kFieldMap[] = {
 
 } // namespace
 
-CXMLParser_IOrderSet::CXMLParser_IOrderSet() : CXMLParser_ConditionalOrder(kFieldMap) {}
-
-CString CXMLParser_IOrderSet::GetPage() const
-{
-    return "eIOrderSet.aspx";
-}
-
-CString CXMLParser_IOrderSet::GetApiName() const
-{
-    return "eIOrderSet";
-}
+CXMLParser_IOrderSet::CXMLParser_IOrderSet() : CXMLParser_ConditionalOrder("eIOrderSet", kFieldMap) {}
 
 void CXMLParser_IOrderSet::ConvertRow(CStringArray& row, const TSAccountList* pAccounts, CTradeResult* pResult)
 {

@@ -10,8 +10,6 @@ public:
     CXMLParser_IOrderSet();
     ~CXMLParser_IOrderSet() override = default;
 
-    CString GetPage() const override;
-    CString GetApiName() const override;
     void ConvertRow(CStringArray& row, const TSAccountList* pAccounts, CTradeResult* pResult) override;
     BOOL OnRowEnd(pugi::xml_node row, int nContext, int nRow, CRecordBuilder& builder) override;
 };

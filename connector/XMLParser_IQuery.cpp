@@ -12,12 +12,7 @@ namespace {
 
 const FieldMapEntry kFieldMap[] = {
     { "EndDate", 1, 0, -1 },
-    { "TT", 1, 1, -1 },
-    { "StockID", 1, 2, -1 },
-    { "OT", 1, 4, -1 },
-    { "PriceType", 1, 5, -1 },
-    { "Price", 1, 6, -1 },
-    { "Qoriginal", 1, 7, -1 },
+    SECURITIES_ORDER_FIELDS,
     { "IOID", 1, 8, -1 },
     { "FromDate", 1, 9, -1 },
     { "Qcancel", 1, 11, -1 },
@@ -91,6 +86,9 @@ const FieldMapEntry kDetailMap[] = {
 
 } // namespace
 
+// Newest first.
+CXMLParser_IQuery::CXMLParser_IQuery() : CXMLParser_RecordQuery(kFieldMap, -1, -1, kDetailMap) {}
+
 CString CXMLParser_IQuery::GetPage() const
 {
     return "eIQuery.aspx";
@@ -98,14 +96,8 @@ CString CXMLParser_IQuery::GetPage() const
 
 BOOL CXMLParser_IQuery::ParseData(pugi::xml_node result, CTradeResult* pResult)
 {
-    m_rowRecords.RemoveAll();
-    CRecordBuilder builder(TRUE);
-    builder.SetResult(pResult);
-    builder.SetSort(this, TRUE, -1);
-    if (!builder.Parse(result, kFieldMap, this, RECORDBUILDER_MODE_RECORDS, kDetailMap))
-        return FALSE;
-    pResult->SetRawRecords(builder.GetText());
-    return TRUE;
+    m_rowRecords.Clear();
+    return CXMLParser_RecordQuery::ParseData(result, pResult);
 }
 
 BOOL CXMLParser_IQuery::OnRowEnd(pugi::xml_node, int, int nRow, CRecordBuilder& builder)
@@ -118,11 +110,11 @@ BOOL CXMLParser_IQuery::OnRowEnd(pugi::xml_node, int, int nRow, CRecordBuilder& 
     SplitFields15(builder.GetExtra(6), set, 13, 14, false);
     set(15, UnlistedStateFlag(builder.GetExtra(7)));
     set(30, builder.GetExtra(13).CompareNoCase("10") == 0 ? "1" : "0");
-    m_rowRecords.SetAtGrow(nRow, NULL);
+    m_rowRecords.Set(nRow, NULL);
     CMirrorOrderRecord* pRecord = COrderRowRules::AppendRecord<CMirrorOrderRecord>(builder.GetResult());
     if (pRecord == NULL)
         return TRUE;
-    m_rowRecords[nRow] = pRecord;
+    m_rowRecords.Set(nRow, pRecord);
     pRecord->m_strAccount = field(21);
     pRecord->m_strDate = field(36);
     pRecord->m_strFromDate = field(9);
@@ -164,12 +156,13 @@ BOOL CXMLParser_IQuery::OnDetailEnd(pugi::xml_node, int, int nRow, int, CRecordB
 {
     // An action belongs to the record of its own row, wherever that stands
     // in the proxy's list.
-    if (nRow < 0 || nRow >= m_rowRecords.GetSize() || m_rowRecords[nRow] == NULL)
+    auto* pRecord = m_rowRecords.At<CMirrorOrderRecord>(nRow);
+    if (pRecord == NULL)
         return TRUE;
     auto* pDetail = new CMirrorOrderDetailRecord;
     for (int nField = 0; nField <= 25; ++nField)
         pDetail->SetMember(CMirrorOrderDetailRecord::FirstMember + nField, builder.GetDetailField(nField));
-    static_cast<CMirrorOrderRecord*>(m_rowRecords[nRow])->AddDetail(pDetail);
+    pRecord->AddDetail(pDetail);
     return TRUE;
 }
 

@@ -4,25 +4,22 @@
 // Several accounts may be asked at once.
 #pragma once
 
-#include "connector/XMLParser.h"
-#include "platform/core/PtrArray.h"
+#include "connector/RowRecordIndex.h"
+#include "connector/XMLParser_RecordQuery.h"
 
-class CXMLParser_IQuery : public CXMLParser {
+class CXMLParser_IQuery : public CXMLParser_RecordQuery {
 public:
-    CXMLParser_IQuery() = default;
+    CXMLParser_IQuery();
     ~CXMLParser_IQuery() override = default;
 
     BOOL OnRowEnd(pugi::xml_node row, int nContext, int nRow, CRecordBuilder& builder) override;
     BOOL OnDetailEnd(pugi::xml_node detail, int nContext, int nRow, int nDetail, CRecordBuilder& builder) override;
     CString GetPage() const override;
     BOOL AllowsMultiAccount() const override { return TRUE; }
-    BOOL IsXmlReply() const override { return TRUE; }
     BOOL IsReplyLogged() const override { return TRUE; }
     BOOL ParseData(pugi::xml_node result, CTradeResult* pResult) override;
     int CompareRows(const int* pContext, pugi::xml_node first, pugi::xml_node second) override;
 
 private:
-    // The record each reply row made, by the row's index: the rows are
-    // sorted, and a proxy's list may hold records from before.
-    CPtrArray m_rowRecords;
+    CRowRecordIndex m_rowRecords;
 };

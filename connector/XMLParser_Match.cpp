@@ -1,5 +1,6 @@
 #include "connector/XMLParser_Match.h"
 
+#include "connector/MemberField.h"
 #include "connector/MirrorAppend.h"
 #include "connector/OrderRowRules.h"
 #include "connector/RecordBuilder.h"
@@ -13,12 +14,7 @@
 namespace {
 
 const FieldMapEntry kFieldMap[] = {
-    { "TDate", 1, 0, -1 },
-    { "TT", 1, 1, -1 },
-    { "StockID", 1, 2, -1 },
-    { "OT", 1, 4, -1 },
-    { "Price", 1, 5, -1 },
-    { "Qmatched", 1, 6, -1 },
+    SECURITIES_FILL_FIELDS,
     { "OrderNo", 1, 8, -1 },
     { "Fee", 1, 11, -1 },
     { "Tax", 1, 12, -1 },
@@ -34,11 +30,8 @@ const FieldMapEntry kFieldMap[] = {
 };
 
 // The fill record's members after the account text, by the field each holds.
-const struct {
-    int nMember;
-    int nField;
-} kMembers[] = { { 5, 0 }, { 6, 1 }, { 7, 2 }, { 8, 16 }, { 9, 3 }, { 10, 4 }, { 11, 5 }, { 12, 6 }, { 13, 7 },
-    { 14, 8 }, { 15, 9 }, { 16, 10 }, { 17, 11 }, { 18, 12 }, { 19, 14 }, { 20, 15 }, { 21, 17 }, { 22, 18 },
+const MemberField kMembers[] = { { 5, 0 }, { 6, 1 }, { 7, 2 }, { 8, 16 }, { 9, 3 }, { 10, 4 }, { 11, 5 }, { 12, 6 },
+    { 13, 7 }, { 14, 8 }, { 15, 9 }, { 16, 10 }, { 17, 11 }, { 18, 12 }, { 19, 14 }, { 20, 15 }, { 21, 17 }, { 22, 18 },
     { 24, 19 } };
 
 } // namespace
@@ -71,8 +64,7 @@ BOOL CXMLParser_Match::OnRowEnd(pugi::xml_node, int, int, CRecordBuilder& builde
     MirrorResult& mirror = *builder.GetResult()->GetMirror();
     auto* pRecord = new CMirrorMatchRecord;
     pRecord->m_strAccount = builder.GetField(13);
-    for (const auto& member : kMembers)
-        pRecord->SetMember(member.nMember, builder.GetField(member.nField));
+    CopyMemberFields(builder, kMembers, *pRecord);
     AppendToMirror(pRecord, mirror);
     RaiseMirrorMark(mirror, std::atoi(builder.GetField(9)), std::atof(builder.GetField(10)));
     return TRUE;

@@ -10,9 +10,7 @@ namespace {
 const CMULog s_log(MULOG_CHANNEL_TS);
 
 const FieldMapEntry kFieldMap[] = {
-    { "OrderNo", 1, 1, -1 },
-    { "TDate", 1, 2, -1 },
-    { "OID", 1, 3, -1 },
+    ORDER_POST_REPLY_FIELDS,
     ORDER_REPLY_EXTRAS,
     { "CID", 1, -1, 26 },
     { "", 0, -1, -1 },
@@ -23,19 +21,9 @@ const char kPriceChange[] = "2";
 
 } // namespace
 
-CString CXMLParser_ModifyOrder::GetPage() const
+CXMLParser_ModifyOrder::CXMLParser_ModifyOrder()
+    : CXMLParser_OrderPost("eModifyOrder", kFieldMap, ORDER_POST_SINGLE)
 {
-    return "eModifyOrder.aspx";
-}
-
-CString CXMLParser_ModifyOrder::GetApiName() const
-{
-    return "eModifyOrder";
-}
-
-BOOL CXMLParser_ModifyOrder::WantsPassword(int nPwdLevel) const
-{
-    return nPwdLevel == 0 || nPwdLevel == 1;
 }
 
 void CXMLParser_ModifyOrder::ConvertRow(CStringArray& row, const TSAccountList* pAccounts, CTradeResult* pResult)
@@ -76,18 +64,10 @@ void CXMLParser_ModifyOrder::CacheOrder(const CStringArray& row, const TSAccount
     pRecord->m_strPrice = COrderRowRules::Cell(row, 13);
 }
 
-BOOL CXMLParser_ModifyOrder::ParseData(pugi::xml_node result, CTradeResult* pResult)
-{
-    return COrderRowRules::ParseOrderReply(result, pResult, kFieldMap, this);
-}
-
 BOOL CXMLParser_ModifyOrder::OnRowEnd(pugi::xml_node row, int nContext, int nRow, CRecordBuilder& builder)
 {
     builder.SetField(0, COrderRowRules::TypeOrCached(builder, nRow));
-    builder.SetField(4, COrderRowRules::ModeOrZero(builder));
-    builder.SetField(5, COrderRowRules::SuccessFlag(builder));
-    builder.SetField(6, builder.GetExtra(ORDER_X_CODE));
-    builder.SetField(7, builder.GetExtra(ORDER_X_CODEMSG));
+    WriteStockOutcome(builder, 4);
     UpdateCachedOrder(nRow, builder);
     return TRUE;
 }
@@ -97,16 +77,7 @@ BOOL CXMLParser_ModifyOrder::UpdateCachedOrder(int nRow, CRecordBuilder& builder
     CMirrorOrderStateRecord* pRecord = COrderRowRules::RecordAt(builder.GetResult(), nRow);
     if (pRecord == NULL)
         return FALSE;
-    pRecord->m_strMode = builder.GetExtra(ORDER_X_MODE);
     pRecord->m_strPreOrder = builder.GetField(0);
-    COrderRowRules::Split18(builder.GetExtra(ORDER_X_UPDATETIME), pRecord->m_strUpdateDate, pRecord->m_strUpdateTime,
-        pRecord->m_strUpdateTimeMs);
-    if (!COrderRowRules::IsNumber(pRecord->m_strMode, 1))
-        return TRUE;
-    pRecord->m_strQcurrent = builder.GetExtra(ORDER_X_QCURRENT);
-    COrderRowRules::Split18(builder.GetExtra(ORDER_X_CREATETIME), pRecord->m_strCreateDate, pRecord->m_strCreateTime,
-        pRecord->m_strCreateTimeMs);
-    pRecord->m_strCode = builder.GetExtra(ORDER_X_CODE);
-    pRecord->m_strCodeMsg = builder.GetExtra(ORDER_X_CODEMSG);
+    TakeStockChange(builder, *pRecord);
     return TRUE;
 }

@@ -7,11 +7,7 @@
 namespace {
 
 const FieldMapEntry kFieldMap[] = {
-    { "ErrCode", 1, 1, -1 },
-    { "ErrMsg", 1, 2, -1 },
-    { "OrderNo", 1, 4, -1 },
-    { "TDate", 1, 5, -1 },
-    { "OID", 1, 6, -1 },
+    ORDER_BATCH_REPLY_FIELDS,
     ORDER_REPLY_EXTRAS,
     { "CID", 1, -1, 26 },
     { "", 0, -1, -1 },
@@ -19,19 +15,9 @@ const FieldMapEntry kFieldMap[] = {
 
 } // namespace
 
-CString CXMLParser_MultiCancelOrder::GetPage() const
+CXMLParser_MultiCancelOrder::CXMLParser_MultiCancelOrder()
+    : CXMLParser_OrderPost("eMultiCancelOrder", kFieldMap, ORDER_POST_BATCH)
 {
-    return "eMultiCancelOrder.aspx";
-}
-
-CString CXMLParser_MultiCancelOrder::GetApiName() const
-{
-    return "eMultiCancelOrder";
-}
-
-BOOL CXMLParser_MultiCancelOrder::WantsPassword(int nPwdLevel) const
-{
-    return nPwdLevel == 0 || nPwdLevel == 1;
 }
 
 void CXMLParser_MultiCancelOrder::ConvertRow(CStringArray& row, const TSAccountList* pAccounts, CTradeResult* pResult)
@@ -58,19 +44,11 @@ void CXMLParser_MultiCancelOrder::CacheOrder(const CStringArray& row, const TSAc
     pRecord->m_strOID = COrderRowRules::Cell(row, 4);
 }
 
-BOOL CXMLParser_MultiCancelOrder::ParseData(pugi::xml_node result, CTradeResult* pResult)
-{
-    return COrderRowRules::ParseOrderReply(result, pResult, kFieldMap, this);
-}
-
 BOOL CXMLParser_MultiCancelOrder::OnRowEnd(pugi::xml_node row, int nContext, int nRow, CRecordBuilder& builder)
 {
     builder.SetField(0, COrderRowRules::BatchError(builder));
     builder.SetField(3, COrderRowRules::TypeOrCached(builder, nRow));
-    builder.SetField(7, COrderRowRules::ModeOrZero(builder));
-    builder.SetField(8, COrderRowRules::SuccessFlag(builder));
-    builder.SetField(9, builder.GetExtra(ORDER_X_CODE));
-    builder.SetField(10, builder.GetExtra(ORDER_X_CODEMSG));
+    WriteStockOutcome(builder, 7);
     UpdateCachedOrder(nRow, builder);
     return TRUE;
 }

@@ -8,11 +8,7 @@
 namespace {
 
 const FieldMapEntry kFieldMap[] = {
-    { "ErrCode", 1, 1, -1 },
-    { "ErrMsg", 1, 2, -1 },
-    { "OrderNo", 1, 4, -1 },
-    { "TDate", 1, 5, -1 },
-    { "OID", 1, 6, -1 },
+    ORDER_BATCH_REPLY_FIELDS,
     ORDER_REPLY_EXTRAS,
     { "PromoteBroker", 1, -1, 26 },
     { "CID", 1, -1, 27 },
@@ -23,19 +19,9 @@ const NewOrderCells kNewOrderCells = { 2, 5, -1, 6, 7, 8 };
 
 } // namespace
 
-CString CXMLParser_MultiOrder::GetPage() const
+CXMLParser_MultiOrder::CXMLParser_MultiOrder()
+    : CXMLParser_OrderPost("eMultiOrder", kFieldMap, ORDER_POST_BATCH)
 {
-    return "eMultiOrder.aspx";
-}
-
-CString CXMLParser_MultiOrder::GetApiName() const
-{
-    return "eMultiOrder";
-}
-
-BOOL CXMLParser_MultiOrder::WantsPassword(int nPwdLevel) const
-{
-    return nPwdLevel == 0 || nPwdLevel == 1;
 }
 
 CString CXMLParser_MultiOrder::RefuseRow(const CStringArray& row) const
@@ -69,19 +55,11 @@ void CXMLParser_MultiOrder::CacheOrder(const CStringArray& row, const TSAccountL
     }
 }
 
-BOOL CXMLParser_MultiOrder::ParseData(pugi::xml_node result, CTradeResult* pResult)
-{
-    return COrderRowRules::ParseOrderReply(result, pResult, kFieldMap, this);
-}
-
 BOOL CXMLParser_MultiOrder::OnRowEnd(pugi::xml_node row, int nContext, int nRow, CRecordBuilder& builder)
 {
     builder.SetField(0, COrderRowRules::BatchError(builder));
     builder.SetField(3, COrderRowRules::PreOrder(builder));
-    builder.SetField(7, COrderRowRules::ModeOrZero(builder));
-    builder.SetField(8, COrderRowRules::SuccessFlag(builder));
-    builder.SetField(9, builder.GetExtra(ORDER_X_CODE));
-    builder.SetField(10, builder.GetExtra(ORDER_X_CODEMSG));
+    WriteStockOutcome(builder, 7);
     UpdateCachedOrder(nRow, builder);
     return TRUE;
 }
@@ -92,23 +70,14 @@ BOOL CXMLParser_MultiOrder::UpdateCachedOrder(int nRow, CRecordBuilder& builder)
     if (pRecord == NULL)
         return FALSE;
     BOOL bAccepted = COrderRowRules::IsNumber(builder.GetField(0), 0);
-    // Worked out before the record changes, as a quantity that does not fit refuses the whole reply.
-    BOOL bModeOne = bAccepted && COrderRowRules::IsNumber(builder.GetExtra(ORDER_X_MODE), 1);
     CString reduced;
     CString remain;
-    if (bModeOne) {
-        reduced = Difference(builder.GetExtra(ORDER_X_QORIGINAL), builder.GetExtra(ORDER_X_QNEXT));
-        remain = Difference(builder.GetExtra(ORDER_X_QCURRENT), builder.GetExtra(ORDER_X_QMATCHED));
-    }
+    BOOL bModeOne = BatchQuantities(builder, bAccepted, reduced, remain);
     pRecord->ErrCode() = builder.GetField(1);
     pRecord->ErrMsg() = builder.GetField(2);
     if (!bAccepted)
         return TRUE;
-    pRecord->m_strMode = builder.GetExtra(ORDER_X_MODE);
-    pRecord->m_strPreOrder = builder.GetField(3);
-    pRecord->m_strOrderNo = builder.GetField(4);
-    pRecord->m_strTDate = builder.GetField(5);
-    pRecord->m_strOID = builder.GetField(6);
+    TakeBatchOrder(builder, *pRecord);
     CString created = builder.GetExtra(ORDER_X_CREATETIME);
     COrderRowRules::Split15(created, pRecord->m_strCreateDate, pRecord->m_strCreateTime);
     if (!bModeOne)

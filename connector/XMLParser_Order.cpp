@@ -8,9 +8,7 @@
 namespace {
 
 const FieldMapEntry kFieldMap[] = {
-    { "OrderNo", 1, 1, -1 },
-    { "TDate", 1, 2, -1 },
-    { "OID", 1, 3, -1 },
+    ORDER_POST_REPLY_FIELDS,
     { "ROID", 1, 8, -1 },
     ORDER_REPLY_EXTRAS,
     { "PromoteBroker", 1, -1, 26 },
@@ -22,19 +20,9 @@ const NewOrderCells kNewOrderCells = { 1, 4, -1, 5, 6, 7 };
 
 } // namespace
 
-CString CXMLParser_Order::GetPage() const
+CXMLParser_Order::CXMLParser_Order()
+    : CXMLParser_OrderPost("eOrder", kFieldMap, ORDER_POST_SINGLE)
 {
-    return "eOrder.aspx";
-}
-
-CString CXMLParser_Order::GetApiName() const
-{
-    return "eOrder";
-}
-
-BOOL CXMLParser_Order::WantsPassword(int nPwdLevel) const
-{
-    return nPwdLevel == 0 || nPwdLevel == 1;
 }
 
 CString CXMLParser_Order::RefuseRow(const CStringArray& row) const
@@ -73,18 +61,10 @@ void CXMLParser_Order::CacheOrder(const CStringArray& row, const TSAccountList* 
     }
 }
 
-BOOL CXMLParser_Order::ParseData(pugi::xml_node result, CTradeResult* pResult)
-{
-    return COrderRowRules::ParseOrderReply(result, pResult, kFieldMap, this);
-}
-
 BOOL CXMLParser_Order::OnRowEnd(pugi::xml_node row, int nContext, int nRow, CRecordBuilder& builder)
 {
     builder.SetField(0, COrderRowRules::PreOrder(builder));
-    builder.SetField(4, COrderRowRules::ModeOrZero(builder));
-    builder.SetField(5, COrderRowRules::SuccessFlag(builder));
-    builder.SetField(6, builder.GetExtra(ORDER_X_CODE));
-    builder.SetField(7, builder.GetExtra(ORDER_X_CODEMSG));
+    WriteStockOutcome(builder, 4);
     UpdateCachedOrder(nRow, builder);
     return TRUE;
 }

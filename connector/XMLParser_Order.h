@@ -3,26 +3,18 @@
 // updates record i.
 #pragma once
 
-#include "connector/XMLParser.h"
+#include "connector/XMLParser_OrderPost.h"
 
 class CMirrorOrderStateRecord;
 
-class CXMLParser_Order : public CXMLParser {
+class CXMLParser_Order : public CXMLParser_OrderPost {
 public:
-    CXMLParser_Order() = default;
+    CXMLParser_Order();
     ~CXMLParser_Order() override = default;
 
     BOOL OnRowEnd(pugi::xml_node row, int nContext, int nRow, CRecordBuilder& builder) override;
-    CString GetPage() const override;
-    CString GetApiName() const override;
-    BOOL WantsPassword(int nPwdLevel) const override;
-    BOOL UsesCASign() const override { return TRUE; }
-    BOOL IsTrade() const override { return TRUE; }
     CString RefuseRow(const CStringArray& row) const override;
     void ConvertRow(CStringArray& row, const TSAccountList* pAccounts, CTradeResult* pResult) override;
-    BOOL IsXmlReply() const override { return TRUE; }
-    BOOL ParseData(pugi::xml_node result, CTradeResult* pResult) override;
-    BOOL IsOrder() const override { return TRUE; }
 
 private:
     void CacheOrder(const CStringArray& row, const TSAccountList* pAccounts, CTradeResult* pResult) const;

@@ -1,5 +1,6 @@
 #include "connector/XMLParser_QueryAll.h"
 
+#include "connector/MemberField.h"
 #include "connector/MirrorAppend.h"
 #include "connector/OrderRowRules.h"
 #include "connector/RecordBuilder.h"
@@ -23,12 +24,7 @@ enum {
 
 const FieldMapEntry kFieldMap[] = {
     { "TDate", 1, 0, -1 },
-    { "TT", 1, 1, -1 },
-    { "StockID", 1, 2, -1 },
-    { "OT", 1, 4, -1 },
-    { "PriceType", 1, 5, -1 },
-    { "Price", 1, 6, -1 },
-    { "Qoriginal", 1, 7, -1 },
+    SECURITIES_ORDER_FIELDS,
     { "OrderNo", 1, 8, -1 },
     { "StateMsg", 1, 16, -1 },
     { "OID", 1, 17, -1 },
@@ -72,14 +68,11 @@ const FieldMapEntry kDetailMap[] = {
 
 
 // The order-state record's members, by the result field each holds.
-const struct {
-    int nMember;
-    int nField;
-} kMembers[] = { { 5, 0 }, { 6, 1 }, { 7, 2 }, { 8, 3 }, { 9, 4 }, { 10, 5 }, { 11, 6 }, { 12, 7 }, { 13, 8 },
-    { 14, 9 }, { 15, 10 }, { 16, 11 }, { 17, 12 }, { 18, 13 }, { 19, 14 }, { 20, 15 }, { 22, 16 }, { 23, 17 },
-    { 25, 18 }, { 28, 19 }, { 1, 21 }, { 29, 22 }, { 31, 23 }, { 32, 24 }, { 33, 25 }, { 34, 26 }, { 27, 27 },
-    { 37, 28 }, { 38, 29 }, { 26, 30 }, { 39, 31 }, { 40, 32 }, { 43, 33 }, { 44, 34 }, { 45, 35 }, { 46, 36 },
-    { 24, 37 } };
+const MemberField kMembers[] = { { 5, 0 }, { 6, 1 }, { 7, 2 }, { 8, 3 }, { 9, 4 }, { 10, 5 }, { 11, 6 }, { 12, 7 },
+    { 13, 8 }, { 14, 9 }, { 15, 10 }, { 16, 11 }, { 17, 12 }, { 18, 13 }, { 19, 14 }, { 20, 15 }, { 22, 16 },
+    { 23, 17 }, { 25, 18 }, { 28, 19 }, { 1, 21 }, { 29, 22 }, { 31, 23 }, { 32, 24 }, { 33, 25 }, { 34, 26 },
+    { 27, 27 }, { 37, 28 }, { 38, 29 }, { 26, 30 }, { 39, 31 }, { 40, 32 }, { 43, 33 }, { 44, 34 }, { 45, 35 },
+    { 46, 36 }, { 24, 37 } };
 
 CString* OrderMember(CMirrorOrderStateRecord& record, int nMember)
 {
@@ -98,11 +91,8 @@ CString* OrderMember(CMirrorOrderStateRecord& record, int nMember)
 }
 
 // The action record's members, by the detail field each holds.
-const struct {
-    int nMember;
-    int nField;
-} kActionMembers[] = { { 1, 0 }, { 2, 1 }, { 3, 2 }, { 4, 3 }, { 5, 4 }, { 12, 5 }, { 13, 6 }, { 20, 7 }, { 21, 8 },
-    { 22, 9 }, { 23, 10 }, { 24, 14 }, { 25, 11 }, { 26, 12 }, { 27, 13 } };
+const MemberField kActionMembers[] = { { 1, 0 }, { 2, 1 }, { 3, 2 }, { 4, 3 }, { 5, 4 }, { 12, 5 }, { 13, 6 },
+    { 20, 7 }, { 21, 8 }, { 22, 9 }, { 23, 10 }, { 24, 14 }, { 25, 11 }, { 26, 12 }, { 27, 13 } };
 
 } // namespace
 
@@ -179,8 +169,7 @@ BOOL CXMLParser_QueryAll::OnDetailEnd(pugi::xml_node detail, int, int nRow, int,
     if (pOrder == NULL)
         return TRUE;
     auto* pAction = new CMirrorOrderActionRecord;
-    for (const auto& member : kActionMembers)
-        pAction->SetMember(member.nMember, builder.GetDetailField(member.nField));
+    CopyMemberDetailFields(builder, kActionMembers, *pAction);
     pOrder->AddDetail(pAction);
     return TRUE;
 }

@@ -9,12 +9,7 @@ namespace {
 
 const FieldMapEntry kFieldMap[] = {
     { "TDate", 1, 0, -1 },
-    { "TT", 1, 1, -1 },
-    { "StockID", 1, 2, -1 },
-    { "OT", 1, 4, -1 },
-    { "PriceType", 1, 5, -1 },
-    { "Price", 1, 6, -1 },
-    { "Qoriginal", 1, 7, -1 },
+    SECURITIES_ORDER_FIELDS,
     { "OrderNo", 1, 8, -1 },
     { "Qmatched", 1, 9, -1 },
     { "Source", 1, 11, -1 },

@@ -11,7 +11,6 @@
 #include "outside/ZKProxy2/include/MirrorOrderActionRecord.h"
 #include "outside/ZKProxy2/include/MirrorPositionRecord.h"
 
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -120,46 +119,34 @@ CString CXMLParser_QueryTrade::GetPage() const
     return "eQueryTrade.aspx";
 }
 
-BOOL CXMLParser_QueryTrade::ParseData(pugi::xml_node result, CTradeResult* pResult)
+BOOL CXMLParser_QueryTrade::GetKind(int nType, Kind& kind) const
 {
-    CRecordBuilder builder(FALSE);
-    builder.SetResult(pResult);
-    for (const pugi::xpath_node& selected : result.select_nodes("/Result/Data")) {
-        pugi::xml_node data = selected.node();
-        const int nType = std::atoi(data.attribute("Type").as_string("-1"));
-        m_orderRecords.RemoveAll();
-        if (nType == kOrders) {
-            builder.SetSort(this, TRUE, -1);
-            builder.ParseNode(data, kOrderMap, this, kOrders, RECORDBUILDER_MODE_RECORDS, kOrderDetailMap);
-        } else if (nType == kFills) {
-            builder.SetSort(this, TRUE, -1);
-            builder.ParseNode(data, kFillMap, this, kFills, RECORDBUILDER_MODE_RECORDS, NULL);
-        } else if (nType == kPositions) {
-            builder.SetSort(this, TRUE, 1);
-            builder.ParseNode(data, kPositionMap, this, kPositions, RECORDBUILDER_MODE_RECORDS, NULL);
-        }
-    }
+    if (nType == kOrders)
+        kind = { kOrderMap, kOrderDetailMap, TRUE, -1 };
+    else if (nType == kFills)
+        kind = { kFillMap, NULL, TRUE, -1 };
+    else if (nType == kPositions)
+        kind = { kPositionMap, NULL, TRUE, 1 };
+    else
+        return FALSE;
     return TRUE;
 }
 
-BOOL CXMLParser_QueryTrade::OnRowEnd(pugi::xml_node, int nContext, int nRow, CRecordBuilder& builder)
+void CXMLParser_QueryTrade::OnKindRowEnd(int nType, int nRow, CRecordBuilder& builder)
 {
-    if (COrderRowRules::MirrorOf(builder.GetResult()) == NULL)
-        return TRUE;
-    if (nContext == kOrders)
+    if (nType == kOrders)
         OrderRowEnd(builder, nRow);
-    else if (nContext == kFills)
+    else if (nType == kFills)
         FillRowEnd(builder);
-    else if (nContext == kPositions)
+    else if (nType == kPositions)
         PositionRowEnd(builder);
-    return TRUE;
 }
 
 void CXMLParser_QueryTrade::OrderRowEnd(CRecordBuilder& builder, int nRow)
 {
     auto x = [&builder](int nExtra) { return builder.GetExtra(nExtra); };
     auto* pRecord = COrderRowRules::AppendRecord<CMirrorOrderStateRecord>(builder.GetResult());
-    m_orderRecords.SetAtGrow(nRow, pRecord);
+    m_orderRecords.Set(nRow, pRecord);
     pRecord->m_strAccount = x(21);
     pRecord->m_strKind = "0";
     pRecord->m_strTDate = x(0);
@@ -233,7 +220,8 @@ BOOL CXMLParser_QueryTrade::OnDetailEnd(pugi::xml_node, int nContext, int nRow, 
 {
     // An action belongs to the order of its own row, wherever other kinds
     // put that order in the proxy's list.
-    if (nContext != kOrders || nRow < 0 || nRow >= m_orderRecords.GetSize() || m_orderRecords[nRow] == NULL)
+    auto* pOrder = nContext == kOrders ? m_orderRecords.At<CMirrorOrderStateRecord>(nRow) : NULL;
+    if (pOrder == NULL)
         return TRUE;
     auto x = [&builder](int nExtra) { return builder.GetDetailExtra(nExtra); };
     auto* pAction = new CMirrorOrderActionRecord;
@@ -250,7 +238,7 @@ BOOL CXMLParser_QueryTrade::OnDetailEnd(pugi::xml_node, int nContext, int nRow, 
         pAction->SetMember(22, date);
         pAction->SetMember(23, time);
     }
-    static_cast<CMirrorOrderStateRecord*>(m_orderRecords[nRow])->AddDetail(pAction);
+    pOrder->AddDetail(pAction);
     return TRUE;
 }
 

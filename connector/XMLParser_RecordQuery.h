@@ -6,6 +6,16 @@
 
 #include "connector/XMLParser.h"
 
+// The securities order fields the order and conditional order queries share
+// in F1 to F7; each map puts its own date in F0 (the side number goes to F3).
+#define SECURITIES_ORDER_FIELDS                                                                                     \
+    { "TT", 1, 1, -1 }, { "StockID", 1, 2, -1 }, { "OT", 1, 4, -1 }, { "PriceType", 1, 5, -1 },                     \
+        { "Price", 1, 6, -1 }, { "Qoriginal", 1, 7, -1 }
+// The same for the fills of today and of past days, F0 to F6.
+#define SECURITIES_FILL_FIELDS                                                                                      \
+    { "TDate", 1, 0, -1 }, { "TT", 1, 1, -1 }, { "StockID", 1, 2, -1 }, { "OT", 1, 4, -1 }, { "Price", 1, 5, -1 },  \
+        { "Qmatched", 1, 6, -1 }
+
 class CXMLParser_RecordQuery : public CXMLParser {
 public:
     // nSideField: the record field of the side number; -1 for a page

@@ -103,6 +103,12 @@ void GroupFromExtras(const CRecordBuilder& builder, int nFirst, BOOL bShortFamil
 
 } // namespace
 
+// By symbol.
+CXMLParser_RtPosition::CXMLParser_RtPosition(int nFullRows)
+    : CXMLParser_RecordQuery(nFullRows != 0 ? kFullMap : kShortMap, -1, 1), m_nFullRows(nFullRows)
+{
+}
+
 CString CXMLParser_RtPosition::GetPage() const
 {
     return "eRtPosition.aspx";
@@ -111,17 +117,6 @@ CString CXMLParser_RtPosition::GetPage() const
 CString CXMLParser_RtPosition::GetApiName() const
 {
     return "eRtPosition";
-}
-
-BOOL CXMLParser_RtPosition::ParseData(pugi::xml_node result, CTradeResult* pResult)
-{
-    CRecordBuilder builder(TRUE);
-    builder.SetResult(pResult);
-    builder.SetSort(this, TRUE, 1);
-    if (!builder.Parse(result, m_nFullRows != 0 ? kFullMap : kShortMap, this, RECORDBUILDER_MODE_RECORDS, NULL))
-        return FALSE;
-    pResult->SetRawRecords(builder.GetText());
-    return TRUE;
 }
 
 int CXMLParser_RtPosition::CompareRows(const int*, pugi::xml_node first, pugi::xml_node second)

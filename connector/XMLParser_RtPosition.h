@@ -4,22 +4,20 @@
 // carry every quantity field; short rows (18) fill only the mirror.
 #pragma once
 
-#include "connector/XMLParser.h"
+#include "connector/XMLParser_RecordQuery.h"
 
 #include <memory>
 
 class CMirrorPositionRecord;
 
-class CXMLParser_RtPosition : public CXMLParser {
+class CXMLParser_RtPosition : public CXMLParser_RecordQuery {
 public:
-    explicit CXMLParser_RtPosition(int nFullRows) : m_nFullRows(nFullRows) {}
+    explicit CXMLParser_RtPosition(int nFullRows);
     ~CXMLParser_RtPosition() override = default;
 
     BOOL OnRowEnd(pugi::xml_node row, int nContext, int nRow, CRecordBuilder& builder) override;
     CString GetPage() const override;
     CString GetApiName() const override;
-    BOOL IsXmlReply() const override { return TRUE; }
-    BOOL ParseData(pugi::xml_node result, CTradeResult* pResult) override;
     int CompareRows(const int* pContext, pugi::xml_node first, pugi::xml_node second) override;
     // The four quantity families as the short rows keep them in the
     // extras from nFirst on: Qty0, Qty3, Qty1 and Qty2, Info1 to Info5 each.

@@ -1,6 +1,7 @@
 #include "connector/XMLParser_eHKQueryAll.h"
 
 #include "connector/HKOrderRows.h"
+#include "connector/MemberField.h"
 #include "connector/MirrorAppend.h"
 #include "connector/RecordBuilder.h"
 #include "connector/ServerClock.h"
@@ -43,12 +44,10 @@ const FieldMapEntry kFieldMap[] = {
 };
 
 // The order record's members after the account text, by the field each holds.
-const struct {
-    int nMember;
-    int nField;
-} kMembers[] = { { 5, 0 }, { 6, 1 }, { 7, 2 }, { 8, 3 }, { 9, 4 }, { 10, 5 }, { 11, 6 }, { 12, 7 }, { 13, 8 },
-    { 14, 9 }, { 15, 10 }, { 16, 11 }, { 17, 12 }, { 18, 13 }, { 19, 14 }, { 21, 15 }, { 22, 16 }, { 24, 17 },
-    { 25, 19 }, { 26, 29 }, { 27, 20 }, { 28, 21 }, { 29, 23 }, { 30, 24 }, { 31, 26 }, { 32, 27 }, { 33, 28 } };
+const MemberField kMembers[] = { { 5, 0 }, { 6, 1 }, { 7, 2 }, { 8, 3 }, { 9, 4 }, { 10, 5 }, { 11, 6 }, { 12, 7 },
+    { 13, 8 }, { 14, 9 }, { 15, 10 }, { 16, 11 }, { 17, 12 }, { 18, 13 }, { 19, 14 }, { 21, 15 }, { 22, 16 },
+    { 24, 17 }, { 25, 19 }, { 26, 29 }, { 27, 20 }, { 28, 21 }, { 29, 23 }, { 30, 24 }, { 31, 26 }, { 32, 27 },
+    { 33, 28 } };
 
 } // namespace
 
@@ -74,8 +73,7 @@ BOOL CXMLParser_eHKQueryAll::OnRowEnd(pugi::xml_node row, int nContext, int nRow
         return TRUE;
     auto* pRecord = new CHKOrderRecord;
     pRecord->m_strAccount = builder.GetField(25);
-    for (const auto& member : kMembers)
-        pRecord->SetMember(member.nMember, builder.GetField(member.nField));
+    CopyMemberFields(builder, kMembers, *pRecord);
     pRecord->SetMember(20, builder.GetExtra(kState));
     AppendToMirror(pRecord, *pResult->GetMirror());
     return TRUE;

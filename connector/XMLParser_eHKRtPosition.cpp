@@ -73,6 +73,12 @@ void RecordShort(const CRecordBuilder& builder, CHKPositionRecord& record)
 
 } // namespace
 
+// By symbol.
+CXMLParser_eHKRtPosition::CXMLParser_eHKRtPosition(int nFullFields)
+    : CXMLParser_RecordQuery(nFullFields != 0 ? kFullMap : kShortMap, -1, 1), m_nFullFields(nFullFields)
+{
+}
+
 CString CXMLParser_eHKRtPosition::GetPage() const
 {
     return "eHKRtPosition.aspx";
@@ -81,17 +87,6 @@ CString CXMLParser_eHKRtPosition::GetPage() const
 CString CXMLParser_eHKRtPosition::GetApiName() const
 {
     return "eHKRtPosition";
-}
-
-BOOL CXMLParser_eHKRtPosition::ParseData(pugi::xml_node result, CTradeResult* pResult)
-{
-    CRecordBuilder builder(TRUE);
-    builder.SetResult(pResult);
-    builder.SetSort(this, TRUE, 1);
-    if (!builder.Parse(result, m_nFullFields ? kFullMap : kShortMap, this, RECORDBUILDER_MODE_RECORDS, NULL))
-        return FALSE;
-    pResult->SetRawRecords(builder.GetText());
-    return TRUE;
 }
 
 int CXMLParser_eHKRtPosition::CompareRows(const int*, pugi::xml_node first, pugi::xml_node second)

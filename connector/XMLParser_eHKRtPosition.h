@@ -6,18 +6,16 @@
 // quantity; without, only the trade type, symbol and name.
 #pragma once
 
-#include "connector/XMLParser.h"
+#include "connector/XMLParser_RecordQuery.h"
 
-class CXMLParser_eHKRtPosition : public CXMLParser {
+class CXMLParser_eHKRtPosition : public CXMLParser_RecordQuery {
 public:
-    explicit CXMLParser_eHKRtPosition(int nFullFields) : m_nFullFields(nFullFields) {}
+    explicit CXMLParser_eHKRtPosition(int nFullFields);
     ~CXMLParser_eHKRtPosition() override = default;
 
     BOOL OnRowEnd(pugi::xml_node row, int nContext, int nRow, CRecordBuilder& builder) override;
     CString GetPage() const override;
     CString GetApiName() const override;
-    BOOL IsXmlReply() const override { return TRUE; }
-    BOOL ParseData(pugi::xml_node result, CTradeResult* pResult) override;
     int CompareRows(const int* pContext, pugi::xml_node first, pugi::xml_node second) override;
 
 private:

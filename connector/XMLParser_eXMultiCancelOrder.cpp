@@ -34,19 +34,9 @@ const int kCondCell = 16;
 
 } // namespace
 
-CString CXMLParser_eXMultiCancelOrder::GetPage() const
+CXMLParser_eXMultiCancelOrder::CXMLParser_eXMultiCancelOrder()
+    : CXMLParser_OrderPost("eXMultiCancelOrder", NULL, ORDER_POST_ACCOUNTS)
 {
-    return "eXMultiCancelOrder.aspx";
-}
-
-CString CXMLParser_eXMultiCancelOrder::GetApiName() const
-{
-    return "eXMultiCancelOrder";
-}
-
-BOOL CXMLParser_eXMultiCancelOrder::WantsPassword(int nPwdLevel) const
-{
-    return nPwdLevel == 0 || nPwdLevel == 1;
 }
 
 void CXMLParser_eXMultiCancelOrder::ConvertRow(CStringArray& row, const TSAccountList* pAccounts,
@@ -131,16 +121,7 @@ BOOL CXMLParser_eXMultiCancelOrder::CompleteStockCancel(int nRow, CRecordBuilder
     pRecord->ErrMsg() = builder.GetField(2);
     if (!CForeignOrderRules::IsAccepted(builder))
         return TRUE;
-    pRecord->m_strMode = builder.GetExtra(ORDER_X_MODE);
-    COrderRowRules::Split18(builder.GetExtra(ORDER_X_UPDATETIME), pRecord->m_strUpdateDate, pRecord->m_strUpdateTime,
-        pRecord->m_strUpdateTimeMs);
-    if (!COrderRowRules::IsNumber(pRecord->m_strMode, 1))
-        return TRUE;
-    pRecord->m_strQcurrent = builder.GetExtra(ORDER_X_QCURRENT);
-    COrderRowRules::Split18(builder.GetExtra(ORDER_X_CREATETIME), pRecord->m_strCreateDate, pRecord->m_strCreateTime,
-        pRecord->m_strCreateTimeMs);
-    pRecord->m_strCode = builder.GetExtra(ORDER_X_CODE);
-    pRecord->m_strCodeMsg = builder.GetExtra(ORDER_X_CODEMSG);
+    TakeStockChange(builder, *pRecord);
     return TRUE;
 }
 

@@ -6,28 +6,21 @@
 // takes the record's.
 #pragma once
 
-#include "connector/XMLParser.h"
+#include "connector/XMLParser_OrderPost.h"
 
 class CMirrorOrderStateRecord;
 class CFutOrderRecord;
 
-class CXMLParser_eXMultiCancelOrder : public CXMLParser {
+class CXMLParser_eXMultiCancelOrder : public CXMLParser_OrderPost {
 public:
-    CXMLParser_eXMultiCancelOrder() = default;
+    CXMLParser_eXMultiCancelOrder();
     ~CXMLParser_eXMultiCancelOrder() override = default;
 
     BOOL OnRowEnd(pugi::xml_node row, int nContext, int nRow, CRecordBuilder& builder) override;
-    CString GetPage() const override;
-    CString GetApiName() const override;
-    BOOL WantsPassword(int nPwdLevel) const override;
-    BOOL AllowsMultiAccount() const override { return TRUE; }
-    BOOL IsTrade() const override { return TRUE; }
     // Records the row, then rewrites a securities row's code cells to the
     // service's letters; a futures cancellation is sent as it comes.
     void ConvertRow(CStringArray& row, const TSAccountList* pAccounts, CTradeResult* pResult) override;
-    BOOL IsXmlReply() const override { return TRUE; }
     BOOL ParseData(pugi::xml_node result, CTradeResult* pResult) override;
-    BOOL IsOrder() const override { return TRUE; }
 
 private:
     static void RecordStockCancel(const CStringArray& row, CMirrorOrderStateRecord& record);

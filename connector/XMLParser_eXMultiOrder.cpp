@@ -38,19 +38,9 @@ const char kPromotedTradeType[] = "5";
 
 } // namespace
 
-CString CXMLParser_eXMultiOrder::GetPage() const
+CXMLParser_eXMultiOrder::CXMLParser_eXMultiOrder()
+    : CXMLParser_OrderPost("eXMultiOrder", NULL, ORDER_POST_ACCOUNTS)
 {
-    return "eXMultiOrder.aspx";
-}
-
-CString CXMLParser_eXMultiOrder::GetApiName() const
-{
-    return "eXMultiOrder";
-}
-
-BOOL CXMLParser_eXMultiOrder::WantsPassword(int nPwdLevel) const
-{
-    return nPwdLevel == 0 || nPwdLevel == 1;
 }
 
 void CXMLParser_eXMultiOrder::ConvertRow(CStringArray& row, const TSAccountList* pAccounts, CTradeResult* pResult)
@@ -122,25 +112,15 @@ BOOL CXMLParser_eXMultiOrder::CompleteStockOrder(int nRow, CRecordBuilder& build
     if (pRecord == NULL)
         return FALSE;
     BOOL bAccepted = CForeignOrderRules::IsAccepted(builder);
-    CString mode = builder.GetExtra(ORDER_X_MODE);
-    // Worked out before the record changes, as a quantity that does not fit refuses the whole reply.
-    BOOL bModeOne = bAccepted && COrderRowRules::IsNumber(mode, 1);
     CString reduced;
     CString remain;
-    if (bModeOne) {
-        reduced = Difference(builder.GetExtra(ORDER_X_QORIGINAL), builder.GetExtra(ORDER_X_QNEXT));
-        remain = Difference(builder.GetExtra(ORDER_X_QCURRENT), builder.GetExtra(ORDER_X_QMATCHED));
-    }
+    BOOL bModeOne = BatchQuantities(builder, bAccepted, reduced, remain);
     pRecord->ErrCode() = builder.GetField(1);
     pRecord->ErrMsg() = builder.GetField(2);
     if (!bAccepted)
         return TRUE;
     CString created = builder.GetExtra(ORDER_X_CREATETIME);
-    pRecord->m_strMode = mode;
-    pRecord->m_strPreOrder = builder.GetField(3);
-    pRecord->m_strOrderNo = builder.GetField(4);
-    pRecord->m_strTDate = builder.GetField(5);
-    pRecord->m_strOID = builder.GetField(6);
+    TakeBatchOrder(builder, *pRecord);
     COrderRowRules::Split18(created, pRecord->m_strCreateDate, pRecord->m_strCreateTime, pRecord->m_strCreateTimeMs);
     if (!bModeOne)
         return TRUE;

@@ -4,27 +4,20 @@
 // group's mirror block; reply row i of a group completes record i of it.
 #pragma once
 
-#include "connector/XMLParser.h"
+#include "connector/XMLParser_OrderPost.h"
 
 class CMirrorOrderStateRecord;
 class CFutOrderRecord;
 
-class CXMLParser_eXMultiOrder : public CXMLParser {
+class CXMLParser_eXMultiOrder : public CXMLParser_OrderPost {
 public:
-    CXMLParser_eXMultiOrder() = default;
+    CXMLParser_eXMultiOrder();
     ~CXMLParser_eXMultiOrder() override = default;
 
     BOOL OnRowEnd(pugi::xml_node row, int nContext, int nRow, CRecordBuilder& builder) override;
-    CString GetPage() const override;
-    CString GetApiName() const override;
-    BOOL WantsPassword(int nPwdLevel) const override;
-    BOOL AllowsMultiAccount() const override { return TRUE; }
-    BOOL IsTrade() const override { return TRUE; }
     // Records the row, then rewrites its code cells to the service's letters.
     void ConvertRow(CStringArray& row, const TSAccountList* pAccounts, CTradeResult* pResult) override;
-    BOOL IsXmlReply() const override { return TRUE; }
     BOOL ParseData(pugi::xml_node result, CTradeResult* pResult) override;
-    BOOL IsOrder() const override { return TRUE; }
 
 private:
     void RecordStockOrder(const CStringArray& row, CMirrorOrderStateRecord& record) const;

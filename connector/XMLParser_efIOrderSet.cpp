@@ -19,12 +19,7 @@ const struct {
 
 } // namespace
 
-CXMLParser_efIOrderSet::CXMLParser_efIOrderSet() : CXMLParser_ConditionalOrder(kFieldMap) {}
-
-CString CXMLParser_efIOrderSet::GetPage() const
-{
-    return "efIOrderSet.aspx";
-}
+CXMLParser_efIOrderSet::CXMLParser_efIOrderSet() : CXMLParser_ConditionalOrder("efIOrderSet", kFieldMap) {}
 
 CString CXMLParser_efIOrderSet::GetApiName() const
 {

@@ -11,7 +11,7 @@ public:
     CXMLParser_efIOrderSet();
     ~CXMLParser_efIOrderSet() override = default;
 
-    CString GetPage() const override;
+    // The request log names this request by its page's whole name.
     CString GetApiName() const override;
     void ConvertRow(CStringArray& row, const TSAccountList* pAccounts, CTradeResult* pResult) override;
     BOOL OnRowEnd(pugi::xml_node row, int nContext, int nRow, CRecordBuilder& builder) override;

@@ -1,5 +1,6 @@
 #include "connector/XMLParser_efIQuery.h"
 
+#include "connector/MemberField.h"
 #include "connector/OrderRowRules.h"
 #include "connector/RecordBuilder.h"
 #include "connector/SplitFields.h"
@@ -97,16 +98,16 @@ const FieldMapEntry kDetailMap[] = {
 };
 
 // The record's members by the result field each copies.
-const struct {
-    int nMember;
-    int nField;
-} kMembers[] = { { 1, 1 }, { 5, 0 }, { 6, 3 }, { 7, 32 }, { 8, 4 }, { 9, 5 }, { 10, 6 }, { 11, 7 }, { 12, 11 },
-    { 13, 12 }, { 14, 17 }, { 15, 16 }, { 16, 15 }, { 17, 8 }, { 18, 9 }, { 19, 10 }, { 20, 25 }, { 21, 2 },
+const MemberField kMembers[] = { { 1, 1 }, { 5, 0 }, { 6, 3 }, { 7, 32 }, { 8, 4 }, { 9, 5 }, { 10, 6 }, { 11, 7 },
+    { 12, 11 }, { 13, 12 }, { 14, 17 }, { 15, 16 }, { 16, 15 }, { 17, 8 }, { 18, 9 }, { 19, 10 }, { 20, 25 }, { 21, 2 },
     { 22, 19 }, { 23, 20 }, { 24, 28 }, { 25, 13 }, { 26, 14 }, { 27, 21 }, { 29, 22 }, { 31, 23 }, { 33, 18 },
     { 35, 24 }, { 36, 26 }, { 37, 27 }, { 38, 42 }, { 41, 31 }, { 42, 30 }, { 44, 33 }, { 45, 34 }, { 46, 35 },
     { 47, 36 }, { 48, 37 }, { 49, 38 }, { 50, 39 }, { 51, 40 }, { 52, 41 } };
 
 } // namespace
+
+// Newest first.
+CXMLParser_efIQuery::CXMLParser_efIQuery() : CXMLParser_RecordQuery(kFieldMap, -1, -1, kDetailMap) {}
 
 CString CXMLParser_efIQuery::GetPage() const
 {
@@ -115,14 +116,8 @@ CString CXMLParser_efIQuery::GetPage() const
 
 BOOL CXMLParser_efIQuery::ParseData(pugi::xml_node result, CTradeResult* pResult)
 {
-    m_rowRecords.RemoveAll();
-    CRecordBuilder builder(TRUE);
-    builder.SetResult(pResult);
-    builder.SetSort(this, TRUE, -1);
-    if (!builder.Parse(result, kFieldMap, this, RECORDBUILDER_MODE_RECORDS, kDetailMap))
-        return FALSE;
-    pResult->SetRawRecords(builder.GetText());
-    return TRUE;
+    m_rowRecords.Clear();
+    return CXMLParser_RecordQuery::ParseData(result, pResult);
 }
 
 BOOL CXMLParser_efIQuery::OnRowEnd(pugi::xml_node, int, int nRow, CRecordBuilder& builder)
@@ -138,13 +133,12 @@ BOOL CXMLParser_efIQuery::OnRowEnd(pugi::xml_node, int, int nRow, CRecordBuilder
     set(28, YesMask3(x(kXCanCancel), x(kXCanExecute), x(kXCanSuspend)));
     set(29, builder.GetField(3));
     set(34, x(kXReachType).CompareNoCase("10") == 0 ? "1" : "0");
-    m_rowRecords.SetAtGrow(nRow, NULL);
+    m_rowRecords.Set(nRow, NULL);
     CCondOrderRecord* pRecord = COrderRowRules::AppendRecord<CCondOrderRecord>(builder.GetResult());
     if (pRecord == NULL)
         return TRUE;
-    m_rowRecords[nRow] = pRecord;
-    for (const auto& member : kMembers)
-        pRecord->SetMember(member.nMember, builder.GetField(member.nField));
+    m_rowRecords.Set(nRow, pRecord);
+    CopyMemberFields(builder, kMembers, *pRecord);
     pRecord->SetMember(28, x(kXState));
     pRecord->SetMember(34, Difference(pRecord->Member(33), pRecord->Member(22)));
     return TRUE;
@@ -154,12 +148,13 @@ BOOL CXMLParser_efIQuery::OnDetailEnd(pugi::xml_node, int, int nRow, int, CRecor
 {
     // A placed order belongs to the record of its own row, wherever that
     // stands in the proxy's list.
-    if (nRow < 0 || nRow >= m_rowRecords.GetSize() || m_rowRecords[nRow] == NULL)
+    auto* pRecord = m_rowRecords.At<CCondOrderRecord>(nRow);
+    if (pRecord == NULL)
         return TRUE;
     auto* pDetail = new CCondOrderDetailRecord;
     for (int nMember = CCondOrderDetailRecord::FirstMember; nMember <= CCondOrderDetailRecord::LastMember; ++nMember)
         pDetail->SetMember(nMember, builder.GetDetailField(nMember - CCondOrderDetailRecord::FirstMember));
-    static_cast<CCondOrderRecord*>(m_rowRecords[nRow])->AddDetail(pDetail);
+    pRecord->AddDetail(pDetail);
     return TRUE;
 }
 

@@ -5,24 +5,21 @@
 // once.
 #pragma once
 
-#include "connector/XMLParser.h"
-#include "platform/core/PtrArray.h"
+#include "connector/RowRecordIndex.h"
+#include "connector/XMLParser_RecordQuery.h"
 
-class CXMLParser_efIQuery : public CXMLParser {
+class CXMLParser_efIQuery : public CXMLParser_RecordQuery {
 public:
-    CXMLParser_efIQuery() = default;
+    CXMLParser_efIQuery();
     ~CXMLParser_efIQuery() override = default;
 
     BOOL OnRowEnd(pugi::xml_node row, int nContext, int nRow, CRecordBuilder& builder) override;
     BOOL OnDetailEnd(pugi::xml_node detail, int nContext, int nRow, int nDetail, CRecordBuilder& builder) override;
     CString GetPage() const override;
     BOOL AllowsMultiAccount() const override { return TRUE; }
-    BOOL IsXmlReply() const override { return TRUE; }
     BOOL ParseData(pugi::xml_node result, CTradeResult* pResult) override;
     int CompareRows(const int* pContext, pugi::xml_node first, pugi::xml_node second) override;
 
 private:
-    // The record each reply row made, by the row's index: the rows are
-    // sorted, and a proxy's list may hold records from before.
-    CPtrArray m_rowRecords;
+    CRowRecordIndex m_rowRecords;
 };

@@ -1,5 +1,6 @@
 #include "connector/XMLParser_efMatch.h"
 
+#include "connector/MemberField.h"
 #include "connector/MirrorAppend.h"
 #include "connector/RecordBuilder.h"
 #include "connector/ServerClock.h"
@@ -40,12 +41,9 @@ const FieldMapEntry kFieldMap[] = {
 };
 
 // The fill record's members after the account text, by the field each holds.
-const struct {
-    int nMember;
-    int nField;
-} kMembers[] = { { 5, 0 }, { 6, 1 }, { 7, 2 }, { 8, 3 }, { 9, 4 }, { 10, 5 }, { 11, 6 }, { 12, 7 }, { 13, 8 },
-    { 14, 9 }, { 15, 10 }, { 16, 11 }, { 17, 12 }, { 18, 13 }, { 19, 14 }, { 20, 15 }, { 21, 16 }, { 22, 18 },
-    { 23, 19 }, { 24, 21 }, { 25, 22 }, { 26, 17 }, { 27, 23 }, { 28, 24 } };
+const MemberField kMembers[] = { { 5, 0 }, { 6, 1 }, { 7, 2 }, { 8, 3 }, { 9, 4 }, { 10, 5 }, { 11, 6 }, { 12, 7 },
+    { 13, 8 }, { 14, 9 }, { 15, 10 }, { 16, 11 }, { 17, 12 }, { 18, 13 }, { 19, 14 }, { 20, 15 }, { 21, 16 },
+    { 22, 18 }, { 23, 19 }, { 24, 21 }, { 25, 22 }, { 26, 17 }, { 27, 23 }, { 28, 24 } };
 
 } // namespace
 
@@ -71,8 +69,7 @@ BOOL CXMLParser_efMatch::OnRowEnd(pugi::xml_node, int, int, CRecordBuilder& buil
         return TRUE;
     auto* pRecord = new CFutMatchRecord;
     pRecord->m_strAccount = builder.GetField(20);
-    for (const auto& member : kMembers)
-        pRecord->SetMember(member.nMember, builder.GetField(member.nField));
+    CopyMemberFields(builder, kMembers, *pRecord);
     AppendToMirror(pRecord, *builder.GetResult()->GetMirror());
     return TRUE;
 }

@@ -8,9 +8,7 @@ namespace {
 
 // A change's reply has no Type; its order type is the one the request kept.
 const FieldMapEntry kFieldMap[] = {
-    { "OrderNo", 1, 1, -1 },
-    { "TDate", 1, 2, -1 },
-    { "OID", 1, 3, -1 },
+    ORDER_POST_REPLY_FIELDS,
     FUT_ORDER_REPLY_EXTRAS,
     { "CID", 1, -1, FUT_X_CID },
     { "OrgPrice", 1, -1, FUT_X_CID + 1 },
@@ -25,19 +23,9 @@ const char kExtraSeparator = '|';
 
 } // namespace
 
-CString CXMLParser_efModifyOrder::GetPage() const
+CXMLParser_efModifyOrder::CXMLParser_efModifyOrder()
+    : CXMLParser_OrderPost("efModifyOrder", kFieldMap, ORDER_POST_SINGLE)
 {
-    return "efModifyOrder.aspx";
-}
-
-CString CXMLParser_efModifyOrder::GetApiName() const
-{
-    return "efModifyOrder";
-}
-
-BOOL CXMLParser_efModifyOrder::WantsPassword(int nPwdLevel) const
-{
-    return nPwdLevel == 0 || nPwdLevel == 1;
 }
 
 void CXMLParser_efModifyOrder::ConvertRow(CStringArray& row, const TSAccountList* pAccounts, CTradeResult* pResult)
@@ -72,20 +60,12 @@ void CXMLParser_efModifyOrder::RecordOrder(const CStringArray& row, const TSAcco
     }
 }
 
-BOOL CXMLParser_efModifyOrder::ParseData(pugi::xml_node result, CTradeResult* pResult)
-{
-    return COrderRowRules::ParseOrderReply(result, pResult, kFieldMap, this);
-}
-
 BOOL CXMLParser_efModifyOrder::OnRowEnd(pugi::xml_node row, int nContext, int nRow, CRecordBuilder& builder)
 {
     CFutOrderRecord* pRecord = COrderRowRules::RecordAt<CFutOrderRecord>(builder.GetResult(), nRow);
     CString type = pRecord != NULL ? pRecord->m_strOrderType : CString();
     builder.SetField(0, type.IsEmpty() ? CString("0") : type);
-    builder.SetField(4, CFutOrderRowRules::Mode(builder));
-    builder.SetField(5, CFutOrderRowRules::SuccessFlag(builder));
-    builder.SetField(6, builder.GetExtra(FUT_X_CODE));
-    builder.SetField(7, builder.GetExtra(FUT_X_CODEMSG));
+    WriteFutureOutcome(builder, 4);
     CompleteOrder(nRow, builder);
     return TRUE;
 }

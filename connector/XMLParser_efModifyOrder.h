@@ -3,23 +3,15 @@
 // in the proxy's mirror; reply row i completes record i.
 #pragma once
 
-#include "connector/XMLParser.h"
+#include "connector/XMLParser_OrderPost.h"
 
-class CXMLParser_efModifyOrder : public CXMLParser {
+class CXMLParser_efModifyOrder : public CXMLParser_OrderPost {
 public:
-    CXMLParser_efModifyOrder() = default;
+    CXMLParser_efModifyOrder();
     ~CXMLParser_efModifyOrder() override = default;
 
     BOOL OnRowEnd(pugi::xml_node row, int nContext, int nRow, CRecordBuilder& builder) override;
-    CString GetPage() const override;
-    CString GetApiName() const override;
-    BOOL WantsPassword(int nPwdLevel) const override;
-    BOOL UsesCASign() const override { return TRUE; }
-    BOOL IsTrade() const override { return TRUE; }
     void ConvertRow(CStringArray& row, const TSAccountList* pAccounts, CTradeResult* pResult) override;
-    BOOL IsXmlReply() const override { return TRUE; }
-    BOOL ParseData(pugi::xml_node result, CTradeResult* pResult) override;
-    BOOL IsOrder() const override { return TRUE; }
 
 private:
     void RecordOrder(const CStringArray& row, const TSAccountList* pAccounts, CTradeResult* pResult) const;

@@ -7,11 +7,7 @@
 namespace {
 
 const FieldMapEntry kFieldMap[] = {
-    { "ErrCode", 1, 1, -1 },
-    { "ErrMsg", 1, 2, -1 },
-    { "OrderNo", 1, 4, -1 },
-    { "TDate", 1, 5, -1 },
-    { "OID", 1, 6, -1 },
+    ORDER_BATCH_REPLY_FIELDS,
     { "Type", 1, -1, FUT_X_TYPE },
     FUT_ORDER_REPLY_EXTRAS,
     { "ODID", 1, -1, FUT_X_CID },
@@ -20,19 +16,9 @@ const FieldMapEntry kFieldMap[] = {
 
 } // namespace
 
-CString CXMLParser_efMultiCancelOrder::GetPage() const
+CXMLParser_efMultiCancelOrder::CXMLParser_efMultiCancelOrder()
+    : CXMLParser_OrderPost("efMultiCancelOrder", kFieldMap, ORDER_POST_BATCH)
 {
-    return "efMultiCancelOrder.aspx";
-}
-
-CString CXMLParser_efMultiCancelOrder::GetApiName() const
-{
-    return "efMultiCancelOrder";
-}
-
-BOOL CXMLParser_efMultiCancelOrder::WantsPassword(int nPwdLevel) const
-{
-    return nPwdLevel == 0 || nPwdLevel == 1;
 }
 
 void CXMLParser_efMultiCancelOrder::ConvertRow(CStringArray& row, const TSAccountList*, CTradeResult* pResult)
@@ -45,11 +31,6 @@ void CXMLParser_efMultiCancelOrder::ConvertRow(CStringArray& row, const TSAccoun
     pRecord->m_strOID = COrderRowRules::Cell(row, 2);
     pRecord->m_strOrderNo = COrderRowRules::Cell(row, 3);
     pRecord->m_strProductType = COrderRowRules::Cell(row, 6);
-}
-
-BOOL CXMLParser_efMultiCancelOrder::ParseData(pugi::xml_node result, CTradeResult* pResult)
-{
-    return COrderRowRules::ParseOrderReply(result, pResult, kFieldMap, this);
 }
 
 BOOL CXMLParser_efMultiCancelOrder::OnRowEnd(pugi::xml_node row, int nContext, int nRow, CRecordBuilder& builder)

@@ -8,11 +8,7 @@
 namespace {
 
 const FieldMapEntry kFieldMap[] = {
-    { "ErrCode", 1, 1, -1 },
-    { "ErrMsg", 1, 2, -1 },
-    { "OrderNo", 1, 4, -1 },
-    { "TDate", 1, 5, -1 },
-    { "OID", 1, 6, -1 },
+    ORDER_BATCH_REPLY_FIELDS,
     { "Type", 1, -1, FUT_X_TYPE },
     FUT_ORDER_REPLY_EXTRAS,
     { "CID", 1, -1, FUT_X_CID },
@@ -28,19 +24,9 @@ const NewOrderCells kNewOrderCells = { -1, 3, 10, 7, 5, 6 };
 
 } // namespace
 
-CString CXMLParser_efMultiOrder::GetPage() const
+CXMLParser_efMultiOrder::CXMLParser_efMultiOrder()
+    : CXMLParser_OrderPost("efMultiOrder", kFieldMap, ORDER_POST_BATCH)
 {
-    return "efMultiOrder.aspx";
-}
-
-CString CXMLParser_efMultiOrder::GetApiName() const
-{
-    return "efMultiOrder";
-}
-
-BOOL CXMLParser_efMultiOrder::WantsPassword(int nPwdLevel) const
-{
-    return nPwdLevel == 0 || nPwdLevel == 1;
 }
 
 CString CXMLParser_efMultiOrder::RefuseRow(const CStringArray& row) const
@@ -58,21 +44,13 @@ void CXMLParser_efMultiOrder::ConvertRow(CStringArray& row, const TSAccountList*
     CFutOrderRowRules::ConvertNewOrder(row, kFirstCell);
 }
 
-BOOL CXMLParser_efMultiOrder::ParseData(pugi::xml_node result, CTradeResult* pResult)
-{
-    return COrderRowRules::ParseOrderReply(result, pResult, kFieldMap, this);
-}
-
 BOOL CXMLParser_efMultiOrder::OnRowEnd(pugi::xml_node row, int nContext, int nRow, CRecordBuilder& builder)
 {
     if (COrderRowRules::HasRowError(builder))
         builder.SetField(0, "8200");
     else
         builder.SetField(3, CFutOrderRowRules::OrderType(builder));
-    builder.SetField(7, CFutOrderRowRules::Mode(builder));
-    builder.SetField(8, CFutOrderRowRules::SuccessFlag(builder));
-    builder.SetField(9, builder.GetExtra(FUT_X_CODE));
-    builder.SetField(10, builder.GetExtra(FUT_X_CODEMSG));
+    WriteFutureOutcome(builder, 7);
     CompleteOrder(nRow, builder);
     return TRUE;
 }

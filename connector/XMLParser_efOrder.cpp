@@ -8,9 +8,7 @@
 namespace {
 
 const FieldMapEntry kFieldMap[] = {
-    { "OrderNo", 1, 1, -1 },
-    { "TDate", 1, 2, -1 },
-    { "OID", 1, 3, -1 },
+    ORDER_POST_REPLY_FIELDS,
     { "Type", 1, -1, FUT_X_TYPE },
     FUT_ORDER_REPLY_EXTRAS,
     { "CID", 1, -1, FUT_X_CID },
@@ -25,19 +23,9 @@ const NewOrderCells kNewOrderCells = { -1, 2, 9, 6, 4, 5 };
 
 } // namespace
 
-CString CXMLParser_efOrder::GetPage() const
+CXMLParser_efOrder::CXMLParser_efOrder()
+    : CXMLParser_OrderPost("efOrder", kFieldMap, ORDER_POST_SINGLE)
 {
-    return "efOrder.aspx";
-}
-
-CString CXMLParser_efOrder::GetApiName() const
-{
-    return "efOrder";
-}
-
-BOOL CXMLParser_efOrder::WantsPassword(int nPwdLevel) const
-{
-    return nPwdLevel == 0 || nPwdLevel == 1;
 }
 
 CString CXMLParser_efOrder::RefuseRow(const CStringArray& row) const
@@ -62,18 +50,10 @@ void CXMLParser_efOrder::RecordOrder(const CStringArray& row, const TSAccountLis
     pRecord->m_strCID = COrderRowRules::Cell(row, kClientIdCell);
 }
 
-BOOL CXMLParser_efOrder::ParseData(pugi::xml_node result, CTradeResult* pResult)
-{
-    return COrderRowRules::ParseOrderReply(result, pResult, kFieldMap, this);
-}
-
 BOOL CXMLParser_efOrder::OnRowEnd(pugi::xml_node row, int nContext, int nRow, CRecordBuilder& builder)
 {
     builder.SetField(0, CFutOrderRowRules::OrderType(builder));
-    builder.SetField(4, CFutOrderRowRules::Mode(builder));
-    builder.SetField(5, CFutOrderRowRules::SuccessFlag(builder));
-    builder.SetField(6, builder.GetExtra(FUT_X_CODE));
-    builder.SetField(7, builder.GetExtra(FUT_X_CODEMSG));
+    WriteFutureOutcome(builder, 4);
     CompleteOrder(nRow, builder);
     return TRUE;
 }

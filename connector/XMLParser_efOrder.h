@@ -3,24 +3,16 @@
 // mirror; reply row i completes record i.
 #pragma once
 
-#include "connector/XMLParser.h"
+#include "connector/XMLParser_OrderPost.h"
 
-class CXMLParser_efOrder : public CXMLParser {
+class CXMLParser_efOrder : public CXMLParser_OrderPost {
 public:
-    CXMLParser_efOrder() = default;
+    CXMLParser_efOrder();
     ~CXMLParser_efOrder() override = default;
 
     BOOL OnRowEnd(pugi::xml_node row, int nContext, int nRow, CRecordBuilder& builder) override;
-    CString GetPage() const override;
-    CString GetApiName() const override;
-    BOOL WantsPassword(int nPwdLevel) const override;
-    BOOL UsesCASign() const override { return TRUE; }
-    BOOL IsTrade() const override { return TRUE; }
     CString RefuseRow(const CStringArray& row) const override;
     void ConvertRow(CStringArray& row, const TSAccountList* pAccounts, CTradeResult* pResult) override;
-    BOOL IsXmlReply() const override { return TRUE; }
-    BOOL ParseData(pugi::xml_node result, CTradeResult* pResult) override;
-    BOOL IsOrder() const override { return TRUE; }
 
 private:
     void RecordOrder(const CStringArray& row, const TSAccountList* pAccounts, CTradeResult* pResult) const;

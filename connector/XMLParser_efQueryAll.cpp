@@ -191,7 +191,7 @@ BOOL CXMLParser_efQueryAll::OnRowEnd(pugi::xml_node, int, int nRow, CRecordBuild
     record.m_strUnused45 = F(36);
     record.m_strUnused46 = F(37);
     record.m_strUnused47 = F(38);
-    m_orderRecords.SetAtGrow(nRow, pRecord);
+    m_orderRecords.Set(nRow, pRecord);
     AppendToMirror(pRecord, *pMirror);
     return TRUE;
 }
@@ -201,9 +201,9 @@ BOOL CXMLParser_efQueryAll::OnDetailEnd(pugi::xml_node, int, int nRow, int, CRec
     WriteActionFields(builder);
     // An action belongs to the order of its own row, wherever that order
     // stands in the proxy's list.
-    if (nRow < 0 || nRow >= m_orderRecords.GetSize() || m_orderRecords[nRow] == NULL)
+    auto* pOrder = m_orderRecords.At<CFutOrderRecord>(nRow);
+    if (pOrder == NULL)
         return TRUE;
-    auto* pOrder = static_cast<CFutOrderRecord*>(m_orderRecords[nRow]);
     auto D = [&builder](int nField) { return builder.GetDetailField(nField); };
     auto X = [&builder](int nSlot) { return builder.GetDetailExtra(nSlot); };
     auto* pDetail = new CFutOrderDetailRecord;

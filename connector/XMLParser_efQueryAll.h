@@ -4,8 +4,8 @@
 // records. The request row's first cell is not sent.
 #pragma once
 
+#include "connector/RowRecordIndex.h"
 #include "connector/XMLParser_RecordQuery.h"
-#include "platform/core/PtrArray.h"
 
 class CXMLParser_efQueryAll : public CXMLParser_RecordQuery {
 public:
@@ -27,7 +27,5 @@ public:
     static void WriteActionFields(CRecordBuilder& builder);
 
 private:
-    // The order record each reply row made, by the row's index: the proxy's
-    // list may hold records from before.
-    CPtrArray m_orderRecords;
+    CRowRecordIndex m_orderRecords;
 };

@@ -12,7 +12,6 @@
 #include "outside/ZKProxy2/include/FutPositionRecord.h"
 #include "outside/ZKProxy2/include/FutPositionTotalRecord.h"
 
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -82,39 +81,32 @@ CString CXMLParser_efQueryTrade::GetApiName() const
     return "efQueryTrade";
 }
 
-BOOL CXMLParser_efQueryTrade::ParseData(pugi::xml_node result, CTradeResult* pResult)
+BOOL CXMLParser_efQueryTrade::GetKind(int nType, Kind& kind) const
 {
-    CRecordBuilder builder(FALSE);
-    builder.SetResult(pResult);
-    for (const pugi::xpath_node& selected : result.select_nodes("/Result/Data")) {
-        pugi::xml_node data = selected.node();
-        const int nKind = std::atoi(data.attribute("Type").as_string("-1"));
-        if (nKind < kOrders || nKind > kTotals)
-            continue;
-        m_orderRecords.RemoveAll();
-        if (nKind == kPositions)
-            builder.SetSort(this, GetServiceName() != "GEP", 1);
-        else
-            builder.SetSort(this, TRUE, nKind == kTotals ? 1 : -1);
-        builder.ParseNode(data, MapOf(nKind).entries, this, nKind, RECORDBUILDER_MODE_RECORDS,
-            nKind == kOrders ? ActionMap().entries : NULL);
+    if (nType < kOrders || nType > kTotals)
+        return FALSE;
+    kind.pMap = MapOf(nType).entries;
+    kind.pDetailMap = nType == kOrders ? ActionMap().entries : NULL;
+    if (nType == kPositions) {
+        kind.bSort = GetServiceName() != "GEP";
+        kind.nSortOrder = 1;
+    } else {
+        kind.bSort = TRUE;
+        kind.nSortOrder = nType == kTotals ? 1 : -1;
     }
     return TRUE;
 }
 
-BOOL CXMLParser_efQueryTrade::OnRowEnd(pugi::xml_node, int nContext, int nRow, CRecordBuilder& builder)
+void CXMLParser_efQueryTrade::OnKindRowEnd(int nType, int nRow, CRecordBuilder& builder)
 {
-    if (COrderRowRules::MirrorOf(builder.GetResult()) == NULL)
-        return TRUE;
-    if (nContext == kOrders)
+    if (nType == kOrders)
         OrderRowEnd(builder, nRow);
-    else if (nContext == kFills)
+    else if (nType == kFills)
         FillRowEnd(builder);
-    else if (nContext == kPositions)
+    else if (nType == kPositions)
         PositionRowEnd(builder);
-    else if (nContext == kTotals)
+    else if (nType == kTotals)
         TotalRowEnd(builder);
-    return TRUE;
 }
 
 void CXMLParser_efQueryTrade::OrderRowEnd(CRecordBuilder& builder, int nRow)
@@ -157,7 +149,7 @@ void CXMLParser_efQueryTrade::OrderRowEnd(CRecordBuilder& builder, int nRow)
     record.m_strCodeMsg = x(24);
     record.m_strAmount = x(30);
     COrderRowRules::Split15(x(29), record.m_strConfirmDate, record.m_strConfirmTime);
-    m_orderRecords.SetAtGrow(nRow, pRecord);
+    m_orderRecords.Set(nRow, pRecord);
     AppendToMirror(pRecord, *COrderRowRules::MirrorOf(builder.GetResult()));
 }
 
@@ -207,7 +199,8 @@ void CXMLParser_efQueryTrade::TotalRowEnd(CRecordBuilder& builder)
 
 BOOL CXMLParser_efQueryTrade::OnDetailEnd(pugi::xml_node, int nContext, int nRow, int, CRecordBuilder& builder)
 {
-    if (nContext != kOrders || nRow < 0 || nRow >= m_orderRecords.GetSize() || m_orderRecords[nRow] == NULL)
+    auto* pOrder = nContext == kOrders ? m_orderRecords.At<CFutOrderRecord>(nRow) : NULL;
+    if (pOrder == NULL)
         return TRUE;
     auto x = [&builder](int nSlot) { return builder.GetDetailExtra(nSlot); };
     auto* pAction = new CFutOrderDetailRecord;
@@ -231,7 +224,7 @@ BOOL CXMLParser_efQueryTrade::OnDetailEnd(pugi::xml_node, int nContext, int nRow
         pAction->SetMember(29, date);
         pAction->SetMember(30, time);
     }
-    static_cast<CFutOrderRecord*>(m_orderRecords[nRow])->AddDetail(pAction);
+    pOrder->AddDetail(pAction);
     return TRUE;
 }
 
