@@ -10,8 +10,6 @@
 #include "trade/reports/ReportWndFrame.h"
 #include "trade/reports/ZulReportPaintManager.h"
 
-#include <set>
-
 namespace {
 
 const int kTitleColor = 1;
@@ -303,13 +301,17 @@ void CReportWndBase::DrawTitle(CDC* pDC)
     const int w = pDC->GetTextExtent(strPage).cx;
     CRect rcText = m_rcTitle;
     rcText.right -= w;
-    if (m_data)
-        pDC->DrawText(m_data->GetTitle(), rcText, DT_SINGLELINE | DT_VCENTER);
+    pDC->DrawText(GetTitleText(pDC, w), rcText, DT_SINGLELINE | DT_VCENTER);
     CRect rcPage = m_rcTitle;
     rcPage.left = rcPage.right - w;
     pDC->DrawText(strPage, rcPage, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
     if (pOld != NULL)
         pDC->SelectObject(pOld);
+}
+
+CString CReportWndBase::GetTitleText(CDC*, int)
+{
+    return m_data ? m_data->GetTitle() : CString();
 }
 
 void CReportWndBase::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
@@ -336,7 +338,7 @@ LRESULT CReportWndBase::OnColorSchemeChange(WPARAM, LPARAM)
 void CReportWndBase::OnReportHeaderMenu(NMHDR* pNotifyStruct, LRESULT* pResult)
 {
     BOOL bResult = TRUE;
-    ShowColumnMenu(pNotifyStruct, &bResult, &m_report, std::set<int>());
+    ShowColumnMenu(pNotifyStruct, &bResult, &m_report, GetHiddenMenuColumns());
     if (pResult != NULL)
         *pResult = bResult;
     if (bResult && m_data)

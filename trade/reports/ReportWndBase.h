@@ -16,6 +16,7 @@
 #include "trade/reports/ReportSummary.h"
 
 #include <memory>
+#include <set>
 
 #define WM_REPORT_REFRESH 0x605
 #define WM_REPORT_SYMBOL 0x601
@@ -35,7 +36,9 @@ public:
     const CRect& GetSummaryRect() const { return m_rcSummary; }
 
     // The bands and the grid's place in rcClient.
-    void RecalcLayout(const CRect& rcClient);
+    virtual void RecalcLayout(const CRect& rcClient);
+    // The columns the column menu leaves out.
+    virtual std::set<int> GetHiddenMenuColumns() { return {}; }
 
 protected:
     // nReportID is the grid's id, nQueryType the type of the account's
@@ -45,11 +48,13 @@ protected:
     // The helper's data the rows come from, before rows are loaded again.
     virtual void CleanRows() = 0;
     // What a full message result replaces.
-    virtual void CleanMsgResult() = 0;
+    virtual void CleanMsgResult() {}
     // After a message result has reached the helper.
-    virtual void ShowMsgResult() = 0;
+    virtual void ShowMsgResult() {}
     // After a quote notice changed rows the kind shows.
     virtual void OnQuoteShown() {}
+    // The title's text left of the page number nPageWidth wide, in pDC's font.
+    virtual CString GetTitleText(CDC* pDC, int nPageWidth);
     // The bands under the title, on the filled background.
     virtual void DrawBands(CDC* pDC) = 0;
 
@@ -63,7 +68,7 @@ protected:
     // The message query again from the start of the account's records.
     BOOL RestartMsgQuery();
     void ClearScrollInfo();
-    void InvalidateBands();
+    virtual void InvalidateBands();
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
