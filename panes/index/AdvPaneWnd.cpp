@@ -3,8 +3,6 @@
 #include "base/KeyPoolName.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "base/ModalGuard.h"
-#include "panes/PaneActivateGuard.h"
 #include "base/MemDCCache.h"
 #include "frame/MainFrame.h"
 #include "modesettings/AdvModeSheet.h"
@@ -21,23 +19,19 @@
 #include <algorithm>
 #include <cstring>
 
-IMPLEMENT_DYNCREATE(CAdvPaneWnd, CPaneWnd)
+IMPLEMENT_DYNCREATE(CAdvPaneWnd, CIndexPaneWnd)
 
-BEGIN_MESSAGE_MAP(CAdvPaneWnd, CPaneWnd)
+BEGIN_MESSAGE_MAP(CAdvPaneWnd, CIndexPaneWnd)
     ON_WM_CREATE()
     ON_WM_CONTEXTMENU()
-    ON_WM_ERASEBKGND()
     ON_WM_PAINT()
     ON_MESSAGE(WM_ZUL_QUOTEDATA, OnDataNotify)
     ON_MESSAGE(WM_MU_REFRESH, OnRefresh)
     ON_COMMAND(6115, OnSettings)
     ON_COMMAND(7502, OnToggleTitle)
-    ON_COMMAND_RANGE(6105, 6107, OnFontSize)
-    ON_MESSAGE(WM_COLORSET_CHANGED, OnColorSetChange)
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnToolTipText)
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnToolTipText)
     ON_UPDATE_COMMAND_UI(7502, OnUpdateToggleTitle)
-    ON_COMMAND(6121, OnShowModeMenu)
 END_MESSAGE_MAP()
 
 namespace {
@@ -126,6 +120,11 @@ CAdvModeData* CAdvPaneWnd::GetAdvModeData()
     return dynamic_cast<CAdvModeData*>(GetModeData(CAdvModeData::MODE));
 }
 
+CModeData* CAdvPaneWnd::GetIndexModeData()
+{
+    return GetAdvModeData();
+}
+
 int CAdvPaneWnd::GetAdvID()
 {
     CAdvModeData* pData = GetAdvModeData();
@@ -171,11 +170,6 @@ int CAdvPaneWnd::GetKeyQuoteDate(CStockKey* pKey) const
 int CAdvPaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     return CPaneWnd::OnCreate(lpCreateStruct) == -1 ? -1 : 0;
-}
-
-BOOL CAdvPaneWnd::OnEraseBkgnd(CDC*)
-{
-    return TRUE;
 }
 
 BOOL CAdvPaneWnd::PreTranslateMessage(MSG* pMsg)
@@ -450,19 +444,6 @@ LRESULT CAdvPaneWnd::OnRefresh(WPARAM, LPARAM)
     return 0;
 }
 
-LRESULT CAdvPaneWnd::OnColorSetChange(WPARAM, LPARAM)
-{
-    if (IsReady())
-        Invalidate();
-    return 0;
-}
-
-void CAdvPaneWnd::OnShowModeMenu()
-{
-    if (CMainFrame* pMain = GetMainFrameOf(this))
-        pMain->PostMessage(WM_COMMAND, 6122, 0);
-}
-
 void CAdvPaneWnd::ApplyModeData(CModeData* pData)
 {
     auto* pAdv = dynamic_cast<CAdvModeData*>(pData);
@@ -553,72 +534,28 @@ BOOL CAdvPaneWnd::ApplySettings(CAdvModeData* pMine, CAdvModeData* pNew)
 void CAdvPaneWnd::OnSettings()
 {
     CAdvModeData* pData = GetAdvModeData();
-    if (pData == NULL || IsPageLocked())
-        return;
-    CModalGuard guard;
-    if (!CModalGuard::CanShowModal(this))
-        return;
-    CAdvModeSheet sheet(this);
-    sheet.GetAdvModeData()->CopyFrom(pData);
-    if (sheet.DoModal() == IDOK) {
-        ApplySettings(pData, sheet.GetAdvModeData());
-        Invalidate();
-    }
+    ShowModeSheet(pData, &CAdvModeSheet::GetAdvModeData, [this, pData](CAdvModeData* pNew) { ApplySettings(pData, pNew); });
 }
 
 void CAdvPaneWnd::OnToggleTitle()
 {
-    CAdvModeData* pData = GetAdvModeData();
-    if (pData == NULL)
-        return;
-    pData->SetShowTitle(pData->GetShowTitle() != 0 ? 0 : 1);
-    Invalidate();
-    SetPageModified(2);
+    ToggleShowTitle(GetAdvModeData());
 }
 
 void CAdvPaneWnd::OnUpdateToggleTitle(CCmdUI* pCmdUI)
 {
-    if (CAdvModeData* pData = GetAdvModeData())
-        pCmdUI->SetCheck(pData->GetShowTitle() != 0 ? 1 : 0);
-    CanUpdateCmd(pCmdUI);
+    UpdateShowTitle(GetAdvModeData(), pCmdUI);
 }
 
-void CAdvPaneWnd::OnFontSize(UINT nID)
+void CAdvPaneWnd::OnFontSizeChanged()
 {
-    CAdvModeData* pData = GetAdvModeData();
-    if (!IsReady() || pData == NULL)
-        return;
-    BOOL bChanged = FALSE;
-    if (nID == 6105)
-        bChanged = pData->EnlargeFont();
-    else if (nID == 6106)
-        bChanged = pData->ShrinkFont();
-    else
-        bChanged = pData->ResetFontSize();
-    if (bChanged) {
-        RecalcScales();
-        Invalidate();
-        SetPageModified(2);
-    }
+    RecalcScales();
 }
 
 void CAdvPaneWnd::OnContextMenu(CWnd*, CPoint point)
 {
-    if (GetAdvModeData() == NULL)
-        return;
-    CPaneActivateGuard guard(this);
-    CMenu menu;
-    if (!menu.LoadMenu(ADV_PANE_MENU))
-        return;
-    CMenu* pPopup = menu.GetSubMenu(0);
-    if (pPopup == NULL)
-        return;
-    if (CPageViewWnd* pView = GetPageViewOf(this))
-        pView->FilterPaneMenu(pPopup);
-    AppendOptionsMenuItem(pPopup);
-    CustomizeContextMenu(pPopup);
-    if (CMainFrame* pMain = GetMainFrameOf(this))
-        CXTPCommandBars::TrackPopupMenu(pPopup, TPM_RIGHTBUTTON, point.x, point.y, pMain);
+    if (GetAdvModeData() != NULL)
+        ShowPaneMenu(ADV_PANE_MENU, TPM_RIGHTBUTTON, point, nullptr);
 }
 
 BOOL CAdvPaneWnd::EnsureBitmap()
@@ -656,33 +593,10 @@ void CAdvPaneWnd::OnPaint()
 CDC* CAdvPaneWnd::GetPrintMemDC(int cx, int cy, BOOL bRecreate)
 {
     static CMemDCCache s_cache;
-    return s_cache.GetMemDC(cx, cy, bRecreate);
-}
-
-void CAdvPaneWnd::PrintAt(CDC* pDC, int nScale, int, CRect, int, int)
-{
-    Print(pDC, nScale);
-}
-
-int CAdvPaneWnd::Print(CDC* pDC, int)
-{
-    if (pDC == NULL)
-        return 0;
+    // A print copies the pane's own bitmap: without it the pane draws on the printer.
     EnsureBitmap();
-    BOOL bPreview = FALSE;
-    if (CMainFrame* pMain = GetMainFrameOf(this))
-        if (CmuView* pView = pMain->GetActivePageView())
-            bPreview = pView->IsPrintPreview();
-    CRect rc;
-    GetClientRect(&rc);
-    CDC* pMem = GetPrintMemDC(rc.Width(), rc.Height(), !bPreview);
-    if (pMem == NULL || m_pMemDC == nullptr || m_pBitmap == nullptr) {
-        DrawPane(pDC);
-        return 0;
-    }
-    DrawPane(pMem);
-    PaintFromMemDC(pDC, pMem, rc, bPreview);
-    return 0;
+    CDC* pMem = s_cache.GetMemDC(cx, cy, bRecreate);
+    return m_pMemDC != nullptr && m_pBitmap != nullptr ? pMem : NULL;
 }
 
 INT_PTR CAdvPaneWnd::OnToolHitTest(CPoint point, TOOLINFO* pTI) const

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "outside/muStock/StockkeyPoolMgr.h"
-#include "panes/PaneWnd.h"
 #include "panes/index/AdvSnapshotCache.h"
+#include "panes/index/IndexPaneWnd.h"
 
 #include <memory>
 #include <vector>
@@ -24,7 +24,7 @@ struct AdvMinute {
     int nTime = 0;
 };
 
-class CAdvPaneWnd : public CPaneWnd {
+class CAdvPaneWnd : public CIndexPaneWnd {
     DECLARE_DYNCREATE(CAdvPaneWnd)
 public:
     static constexpr double MISSING = -2147483648.0;
@@ -49,8 +49,6 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void InitialUpdate() override;
     void DrawPane(CDC* pDC) override;
-    void PrintAt(CDC* pDC, int nScale, int nArg, CRect rcPage, int dx, int dy) override;
-    int Print(CDC* pDC, int nScale) override;
     void ApplyModeData(CModeData* pData) override;
     void RedrawIfDirty(BOOL bSkip) override;
     CString GetPaneTitle(BOOL bFull) override;
@@ -151,19 +149,19 @@ protected:
     // The key's quote date (year, month, day), 0 without a valid quote.
     int GetKeyQuoteDate(CStockKey* pKey) const;
 
+    CModeData* GetIndexModeData() override;
+    CDC* GetPrintMemDC(int cx, int cy, BOOL bRecreate) override;
+    void OnFontSizeChanged() override;
+
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnPaint();
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg BOOL OnToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnToggleTitle();
     afx_msg void OnUpdateToggleTitle(CCmdUI* pCmdUI);
     afx_msg void OnSettings();
-    afx_msg void OnFontSize(UINT nID);
     afx_msg LRESULT OnDataNotify(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnColorSetChange(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
-    afx_msg void OnShowModeMenu();
     DECLARE_MESSAGE_MAP()
 
     CStockKey* m_pStockKeyIndex = nullptr;
@@ -178,7 +176,6 @@ private:
     BOOL IsIndexQuickMode();
     void RecreateMemDC();
     BOOL EnsureBitmap();
-    static CDC* GetPrintMemDC(int cx, int cy, BOOL bRecreate);
     // The statistics value ratio (a, b); the marker when either is missing.
     static double Ratio(int a, int b);
     double IndexValue(int nID, int nSeries, int nList, int p);

@@ -4,8 +4,6 @@
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "base/FontRef.h"
-#include "base/ModalGuard.h"
-#include "panes/PaneActivateGuard.h"
 #include "base/MemDCCache.h"
 #include "frame/MainFrame.h"
 #include "modesettings/BarModeSheet.h"
@@ -22,13 +20,12 @@
 #include <algorithm>
 #include <cstring>
 
-IMPLEMENT_DYNCREATE(CBarPaneWnd, CPaneWnd)
+IMPLEMENT_DYNCREATE(CBarPaneWnd, CIndexPaneWnd)
 
-BEGIN_MESSAGE_MAP(CBarPaneWnd, CPaneWnd)
+BEGIN_MESSAGE_MAP(CBarPaneWnd, CIndexPaneWnd)
     ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_WM_CONTEXTMENU()
-    ON_WM_ERASEBKGND()
     ON_WM_SETCURSOR()
     ON_WM_PAINT()
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnToolTipText)
@@ -36,12 +33,9 @@ BEGIN_MESSAGE_MAP(CBarPaneWnd, CPaneWnd)
     ON_COMMAND(7502, OnToggleTitle)
     ON_UPDATE_COMMAND_UI(7502, OnUpdateToggleTitle)
     ON_COMMAND(6115, OnSettings)
-    ON_COMMAND_RANGE(6105, 6107, OnFontSize)
     ON_COMMAND_RANGE(BAR_FIRST_ITEM_COMMAND, BAR_LAST_ITEM_COMMAND, OnToggleItem)
     ON_MESSAGE(WM_ZUL_QUOTEDATA, OnDataNotify)
-    ON_MESSAGE(WM_COLORSET_CHANGED, OnColorSetChange)
     ON_MESSAGE(WM_MU_REFRESH, OnRefresh)
-    ON_COMMAND(6121, OnShowModeMenu)
 END_MESSAGE_MAP()
 
 namespace {
@@ -146,6 +140,11 @@ CBarModeData* CBarPaneWnd::GetBarModeData()
     return dynamic_cast<CBarModeData*>(GetModeData(CBarModeData::MODE));
 }
 
+CModeData* CBarPaneWnd::GetIndexModeData()
+{
+    return GetBarModeData();
+}
+
 std::vector<UINT> CBarPaneWnd::GetDrawnCodes()
 {
     std::vector<UINT> codes;
@@ -183,11 +182,6 @@ void CBarPaneWnd::OnDestroy()
 {
     CPaneWnd::OnDestroy();
     m_keyPool.ClearPoolStockKey();
-}
-
-BOOL CBarPaneWnd::OnEraseBkgnd(CDC*)
-{
-    return TRUE;
 }
 
 BOOL CBarPaneWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
@@ -334,13 +328,6 @@ LRESULT CBarPaneWnd::OnDataNotify(WPARAM wParam, LPARAM lParam)
     return nResult;
 }
 
-LRESULT CBarPaneWnd::OnColorSetChange(WPARAM, LPARAM)
-{
-    if (IsReady())
-        Invalidate(TRUE);
-    return 0;
-}
-
 LRESULT CBarPaneWnd::OnRefresh(WPARAM, LPARAM)
 {
     if (!IsReady())
@@ -351,12 +338,6 @@ LRESULT CBarPaneWnd::OnRefresh(WPARAM, LPARAM)
             pKey->UpdateData(1);
         }
     return 0;
-}
-
-void CBarPaneWnd::OnShowModeMenu()
-{
-    if (CMainFrame* pMain = GetMainFrameOf(this))
-        pMain->PostMessage(WM_COMMAND, 6122, 0);
 }
 
 void CBarPaneWnd::RedrawIfDirty(BOOL bSkip)
@@ -386,6 +367,11 @@ void CBarPaneWnd::SetPaneActive(BOOL bActive)
     Invalidate(TRUE);
 }
 
+CDC* CBarPaneWnd::GetPrintMemDC(int cx, int cy, BOOL bRecreate)
+{
+    return GetBarPaneMemDC(cx, cy, bRecreate);
+}
+
 CDC* CBarPaneWnd::GetBarPaneMemDC(int cx, int cy, BOOL bRecreate)
 {
     static CMemDCCache s_cache;
@@ -409,64 +395,14 @@ void CBarPaneWnd::OnPaint()
     dc.BitBlt(rcClip.left, rcClip.top, rcClip.Width(), rcClip.Height(), pMem, rcClip.left, rcClip.top, SRCCOPY);
 }
 
-void CBarPaneWnd::PrintAt(CDC* pDC, int nScale, int, CRect, int, int)
-{
-    Print(pDC, nScale);
-}
-
-int CBarPaneWnd::Print(CDC* pDC, int)
-{
-    if (pDC == NULL)
-        return 0;
-    BOOL bPreview = FALSE;
-    if (CMainFrame* pMain = GetMainFrameOf(this))
-        if (CmuView* pView = pMain->GetActivePageView())
-            bPreview = pView->IsPrintPreview();
-    CRect rcClient;
-    GetClientRect(&rcClient);
-    CDC* pMem = GetBarPaneMemDC(rcClient.Width(), rcClient.Height(), !bPreview);
-    if (pMem == NULL) {
-        DrawPane(pDC);
-        return 0;
-    }
-    DrawPane(pMem);
-    PaintFromMemDC(pDC, pMem, rcClient, bPreview);
-    return 0;
-}
-
 void CBarPaneWnd::OnToggleTitle()
 {
-    CBarModeData* pData = GetBarModeData();
-    if (pData == NULL)
-        return;
-    pData->SetShowTitle(pData->GetShowTitle() != 0 ? 0 : 1);
-    Invalidate(TRUE);
-    SetPageModified(2);
+    ToggleShowTitle(GetBarModeData());
 }
 
 void CBarPaneWnd::OnUpdateToggleTitle(CCmdUI* pCmdUI)
 {
-    if (CBarModeData* pData = GetBarModeData())
-        pCmdUI->SetCheck(pData->GetShowTitle() != 0 ? 1 : 0);
-    CanUpdateCmd(pCmdUI);
-}
-
-void CBarPaneWnd::OnFontSize(UINT nID)
-{
-    CBarModeData* pData = GetBarModeData();
-    if (!IsReady() || pData == NULL)
-        return;
-    BOOL bChanged = FALSE;
-    if (nID == 6105)
-        bChanged = pData->EnlargeFont();
-    else if (nID == 6106)
-        bChanged = pData->ShrinkFont();
-    else
-        bChanged = pData->ResetFontSize();
-    if (bChanged) {
-        Invalidate(TRUE);
-        SetPageModified(2);
-    }
+    UpdateShowTitle(GetBarModeData(), pCmdUI);
 }
 
 void CBarPaneWnd::OnToggleItem(UINT nID)
@@ -497,17 +433,7 @@ void CBarPaneWnd::OnToggleItem(UINT nID)
 void CBarPaneWnd::OnSettings()
 {
     CBarModeData* pData = GetBarModeData();
-    if (pData == NULL || IsPageLocked())
-        return;
-    CModalGuard guard;
-    if (!CModalGuard::CanShowModal(this))
-        return;
-    CBarModeSheet sheet(this);
-    sheet.GetBarModeData()->CopyFrom(pData);
-    if (sheet.DoModal() == IDOK) {
-        ApplySettings(pData, sheet.GetBarModeData());
-        Invalidate(TRUE);
-    }
+    ShowModeSheet(pData, &CBarModeSheet::GetBarModeData, [this, pData](CBarModeData* pNew) { ApplySettings(pData, pNew); });
 }
 
 BOOL CBarPaneWnd::ApplySettings(CBarModeData* pMine, CBarModeData* pNew)
@@ -527,28 +453,17 @@ void CBarPaneWnd::OnContextMenu(CWnd*, CPoint point)
     CBarModeData* pData = GetBarModeData();
     if (pData == NULL)
         return;
-    CPaneActivateGuard guard(this);
-    CMenu menu;
-    if (!menu.LoadMenu(BAR_PANE_MENU))
-        return;
-    CMenu* pPopup = menu.GetSubMenu(0);
-    if (pPopup == NULL)
-        return;
-    CMenu items;
-    items.CreatePopupMenu();
-    const CUIntArray& order = pData->GetBarIDs();
-    for (INT_PTR i = 0; i < order.GetSize(); ++i) {
-        const UINT nFlags = MF_STRING | (Holds(pData->GetSelect(), order[i]) ? MF_CHECKED : MF_UNCHECKED);
-        items.AppendMenu(nFlags, BAR_FIRST_ITEM_COMMAND + static_cast<UINT>(i), LoadResString(GetItemTitleID(order[i])));
-    }
-    pPopup->InsertMenu(1, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(items.Detach()),
-        LoadResString(kItemMenuCaption));
-    if (CPageViewWnd* pView = GetPageViewOf(this))
-        pView->FilterPaneMenu(pPopup);
-    AppendOptionsMenuItem(pPopup);
-    CustomizeContextMenu(pPopup);
-    if (CMainFrame* pMain = GetMainFrameOf(this))
-        CXTPCommandBars::TrackPopupMenu(pPopup, 0, point.x, point.y, pMain);
+    ShowPaneMenu(BAR_PANE_MENU, 0, point, [this, pData](CMenu* pPopup) {
+        CMenu items;
+        items.CreatePopupMenu();
+        const CUIntArray& order = pData->GetBarIDs();
+        for (INT_PTR i = 0; i < order.GetSize(); ++i) {
+            const UINT nFlags = MF_STRING | (Holds(pData->GetSelect(), order[i]) ? MF_CHECKED : MF_UNCHECKED);
+            items.AppendMenu(nFlags, BAR_FIRST_ITEM_COMMAND + static_cast<UINT>(i), LoadResString(GetItemTitleID(order[i])));
+        }
+        pPopup->InsertMenu(1, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(items.Detach()),
+            LoadResString(kItemMenuCaption));
+    });
 }
 
 INT_PTR CBarPaneWnd::OnToolHitTest(CPoint point, TOOLINFO* pTI) const

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "outside/muStock/StockkeyPoolMgr.h"
-#include "panes/PaneWnd.h"
+#include "panes/index/IndexPaneWnd.h"
 
 #include <memory>
 #include <vector>
@@ -24,7 +24,7 @@ struct BarCell {
     char szTip[TIP_SIZE] = {};
 };
 
-class CBarPaneWnd : public CPaneWnd {
+class CBarPaneWnd : public CIndexPaneWnd {
     DECLARE_DYNCREATE(CBarPaneWnd)
 public:
     // Title and bar on one line, or the title on a line of its own.
@@ -61,8 +61,6 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void InitialUpdate() override;
     void DrawPane(CDC* pDC) override;
-    void PrintAt(CDC* pDC, int nScale, int nArg, CRect rcPage, int dx, int dy) override;
-    int Print(CDC* pDC, int nScale) override;
     void RedrawIfDirty(BOOL bSkip) override;
     CString GetPaneTitle(BOOL bFull) override;
     void SetPaneActive(BOOL bActive) override;
@@ -101,9 +99,11 @@ public:
         CString strTitle, int nKind);
 
 protected:
+    CModeData* GetIndexModeData() override;
+    CDC* GetPrintMemDC(int cx, int cy, BOOL bRecreate) override;
+
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
-    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnPaint();
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
@@ -111,12 +111,9 @@ protected:
     afx_msg void OnToggleTitle();
     afx_msg void OnUpdateToggleTitle(CCmdUI* pCmdUI);
     afx_msg void OnSettings();
-    afx_msg void OnFontSize(UINT nID);
     afx_msg void OnToggleItem(UINT nID);
     afx_msg LRESULT OnDataNotify(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnColorSetChange(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
-    afx_msg void OnShowModeMenu();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -6,6 +6,7 @@
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "panes/reports/QuickReportProvider.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -81,6 +82,17 @@ protected:
     void ForgetSequences(int nRecord);
     // For a new list: what the pane adds to its orders may have changed.
     void DropHeldOrders();
+    // The rows, their order and the held orders dropped, the grid emptied.
+    void ClearRows();
+    // Rows for those of the records 0 to nCount - 1 that are there, shown
+    // as orders (bOrders) or fills.
+    void ListRecords(int nCount, BOOL bOrders);
+    // The stock order a report names by its order number, fetched in mode
+    // nMode; empty without the report's account or the order.
+    CTSPtr<ITSResultQueryOrderMatch> FetchReportedOrder(const BYTE* pRecord, int nMode) const;
+    // Each stock order a report names by order id, fetched in mode nMode,
+    // to pTake; the count of ids, -1 without the report's account.
+    int FetchReportedIds(const BYTE* pRecord, int nMode, const std::function<void(ITSResultQueryOrderMatch*)>& pTake) const;
 
     std::vector<Row> m_rows;
     std::vector<std::pair<CQuickReportSortKey, int>> m_order;
@@ -222,29 +234,18 @@ private:
     BOOL m_bMatches;
 };
 
-class CQuickFutOptAuthProvider : public CQuickRecordListProvider {
+// A record list of one kind, of orders or (bMatches) of fills.
+template <int nKind, BOOL bMatches>
+class CQuickRecordKindProvider : public CQuickRecordListProvider {
 public:
-    CQuickFutOptAuthProvider(CXTPReportControl* pReport, CQuickReportPaneImpl* pPane)
-        : CQuickRecordListProvider(pReport, pPane, 1, FALSE) { }
+    CQuickRecordKindProvider(CXTPReportControl* pReport, CQuickReportPaneImpl* pPane)
+        : CQuickRecordListProvider(pReport, pPane, nKind, bMatches) { }
 };
 
-class CQuickFutOptMatchProvider : public CQuickRecordListProvider {
-public:
-    CQuickFutOptMatchProvider(CXTPReportControl* pReport, CQuickReportPaneImpl* pPane)
-        : CQuickRecordListProvider(pReport, pPane, 1, TRUE) { }
-};
-
-class CQuickOverseasAuthProvider : public CQuickRecordListProvider {
-public:
-    CQuickOverseasAuthProvider(CXTPReportControl* pReport, CQuickReportPaneImpl* pPane)
-        : CQuickRecordListProvider(pReport, pPane, 2, FALSE) { }
-};
-
-class CQuickOverseasMatchProvider : public CQuickRecordListProvider {
-public:
-    CQuickOverseasMatchProvider(CXTPReportControl* pReport, CQuickReportPaneImpl* pPane)
-        : CQuickRecordListProvider(pReport, pPane, 2, TRUE) { }
-};
+using CQuickFutOptAuthProvider = CQuickRecordKindProvider<1, FALSE>;
+using CQuickFutOptMatchProvider = CQuickRecordKindProvider<1, TRUE>;
+using CQuickOverseasAuthProvider = CQuickRecordKindProvider<2, FALSE>;
+using CQuickOverseasMatchProvider = CQuickRecordKindProvider<2, TRUE>;
 
 // The trade report pane's providers: a quick twin whose rows carry the
 // trade report's flag; the stock order list differs besides.

@@ -5,23 +5,17 @@
 #include "frame/MainFrame.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "platform/kit/XTPReportNotify.h"
-#include "platform/kit/XTPReportRecords.h"
 #include "quotedata/StockMgr.h"
 #include "servers/MsgSymbol.h"
-#include "trade/reports/ReportColumnMenu.h"
 #include "trade/reports/ReportViewBase.h"
 #include "trade/reports/ReportFormat.h"
-#include "trade/reports/ReportMatchWnd.h"
 #include "trade/reports/ReportWndFrame.h"
-#include "trade/reports/ZulReportPaintManager.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
 
-const int kTitleColor = 1;
-const int kBackColor = 2;
 const int kLinkColor = 169;
 const int kSummaryColor = 208;
 const int kNegativeColor = 209;
@@ -73,46 +67,29 @@ CString Cut(const CString& str, int nLength)
 
 } // namespace
 
-IMPLEMENT_DYNAMIC(CReportFXOPTOIWnd, CWnd)
+IMPLEMENT_DYNAMIC(CReportFXOPTOIWnd, CReportWndBase)
 
-BEGIN_MESSAGE_MAP(CReportFXOPTOIWnd, CWnd)
-    ON_WM_CREATE()
+BEGIN_MESSAGE_MAP(CReportFXOPTOIWnd, CReportWndBase)
     ON_WM_DESTROY()
-    ON_WM_PAINT()
-    ON_WM_SIZE()
-    ON_WM_KEYDOWN()
-    ON_WM_VSCROLL()
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONDBLCLK()
-    ON_MESSAGE(0x464, OnZNDataNotify)
     ON_MESSAGE(VEX_WM_NOTIFY, OnVexQueryReady)
-    ON_MESSAGE(WM_ZUL_MESSAGEDATA, OnMsgNotify)
+    ON_MESSAGE(WM_ZUL_MESSAGEDATA, OnQueryNotice)
     ON_MESSAGE(WM_REPORT_REFRESH, OnMuRefresh)
-    ON_MESSAGE(WM_REPORT_SCROLLED, OnReportScroll)
-    ON_MESSAGE(WM_REPORT_COLORSCHEME, OnColorSchemeChange)
     ON_NOTIFY(XTP_NM_REPORT_HEADER_RCLICK, kReportID, OnReportHeaderMenu)
     ON_NOTIFY(NM_RCLICK, kReportID, OnReportHeaderMenu)
-    ON_COMMAND_RANGE(6105, 6107, OnFontSizeCommand)
 END_MESSAGE_MAP()
 
 CReportFXOPTOIWnd::CReportFXOPTOIWnd()
-    : m_rcTitle(0, 0, 0, 0)
-    , m_rcInfo(0, 0, 0, 0)
-    , m_rcReport(0, 0, 0, 0)
-    , m_rcSummary(0, 0, 0, 0)
+    : CReportWndBase(kReportID, kQueryType, 1)
     , m_rcLink(0, 0, 0, 0)
     , m_bLinkHover(FALSE)
-    , m_request {}
     , m_headerRequest {}
     , m_dataRequest {}
     , m_hHeaderQuery(0)
     , m_hDataQuery(0)
-    , m_colors(std::make_shared<CReportColorScheme>())
-    , m_nScrollCode(SB_BOTTOM)
-    , m_nScrollPos(-1)
 {
-    m_colors->SetScheme(1);
 }
 
 CReportFXOPTOIWnd::~CReportFXOPTOIWnd()
@@ -121,11 +98,6 @@ CReportFXOPTOIWnd::~CReportFXOPTOIWnd()
     VEXRelease(m_hHeaderQuery);
     VEXCancel(m_hDataQuery);
     VEXRelease(m_hDataQuery);
-}
-
-CReportViewBase* CReportFXOPTOIWnd::GetHost() const
-{
-    return GetSafeHwnd() != NULL ? dynamic_cast<CReportViewBase*>(GetParent()) : NULL;
 }
 
 CMainFrame* CReportFXOPTOIWnd::GetFrame() const
@@ -145,23 +117,12 @@ int CReportFXOPTOIWnd::GetSalesMenuKind() const
     return pFrame != NULL ? pFrame->GetSalesMenuType() : 0;
 }
 
-int CReportFXOPTOIWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
-{
-    if (CWnd::OnCreate(lpCreateStruct) == -1)
-        return -1;
-    if (!m_report.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, m_rcReport, this, kReportID))
-        return -1;
-    if (CMainFrame* pFrame = GetFrame())
-        m_colors->SetScheme(pFrame->GetMatchColorSet());
-    return 0;
-}
-
 void CReportFXOPTOIWnd::StartReport()
 {
     m_pool.Init(ZUL_KEYPOOL_NAME);
     if (GetHost() == NULL)
         return;
-    LoadReportFonts(GetHost(), &m_fonts);
+    LoadFonts();
     if (SetupDataKind() && GetHost()->AddMsgRef(kQueryType, m_strSubscribedID, m_strSubscribedKey))
         SendQueries();
 }
@@ -199,25 +160,12 @@ BOOL CReportFXOPTOIWnd::SetupDataKind()
     if (codes.empty())
         return FALSE;
     m_codes = codes;
-    if (!LoadQueryRequests(m_codes) || !LoadAccountKey())
+    if (!LoadQueryRequests(m_codes) || !LoadMsgKey())
         return FALSE;
     m_data = MakeDataKind(nPage);
     if (!m_data)
         return FALSE;
-    SetRedraw(FALSE);
-    m_report.SetRedraw(FALSE);
-    m_data->InitReport();
-    m_data->ApplyColors(m_colors);
-    m_report.Populate();
-    m_report.ExpandAll();
-    CRect rcClient;
-    GetClientRect(rcClient);
-    RecalcLayout(rcClient);
-    m_report.AutoFitColumns(TRUE, { -1, 10 });
-    m_report.SetRedraw(TRUE);
-    SetRedraw(TRUE);
-    m_report.RedrawControl();
-    Invalidate();
+    ShowDataKind(m_data);
     return TRUE;
 }
 
@@ -242,7 +190,7 @@ BOOL CReportFXOPTOIWnd::LoadQueryRequests(const std::vector<std::string>& codes)
     return TRUE;
 }
 
-BOOL CReportFXOPTOIWnd::LoadAccountKey()
+BOOL CReportFXOPTOIWnd::LoadMsgKey()
 {
     CReportViewBase* pHost = GetHost();
     CString strName;
@@ -283,52 +231,35 @@ void CReportFXOPTOIWnd::CleanResultData()
 
 void CReportFXOPTOIWnd::InvalidateBands()
 {
-    InvalidateRect(m_rcTitle, FALSE);
-    InvalidateRect(m_rcInfo, FALSE);
+    CReportWndBase::InvalidateBands();
     if (HasFinanceLink())
         InvalidateRect(m_rcLink, FALSE);
-    InvalidateRect(m_rcSummary, FALSE);
 }
 
-BOOL CReportFXOPTOIWnd::ClearRows()
+void CReportFXOPTOIWnd::CleanRows()
 {
-    if (m_report.GetSafeHwnd() == NULL)
-        return FALSE;
     CleanResultData();
     m_helper.CleanHeaderFutOpt();
-    m_headerRequest.nFlag = 1;
-    m_dataRequest.nFlag = 1;
-    m_request.nStatus2 = 0;
-    m_request.nStatus3 = 0;
-    m_report.GetRecords()->RemoveAll();
-    m_report.Populate();
-    m_nScrollCode = SB_BOTTOM;
-    m_nScrollPos = -1;
-    ClearReportScrollInfo(&m_report);
-    m_report.RedrawControl();
-    InvalidateBands();
-    UpdateWindow();
-    return TRUE;
 }
 
 LRESULT CReportFXOPTOIWnd::OnMuRefresh(WPARAM, LPARAM)
 {
     if (!ClearRows())
         return 0;
+    m_headerRequest.nFlag = 1;
+    m_dataRequest.nFlag = 1;
     if (IsShowFutureFin()) {
         VEXCancel(m_hHeaderQuery);
         m_hHeaderQuery = 0;
-        m_headerRequest.nFlag = 1;
         if (!VEXAsyncQueryTDF(&m_headerRequest, &m_hHeaderQuery))
             return 0;
     }
     VEXCancel(m_hDataQuery);
     m_hDataQuery = 0;
-    m_dataRequest.nFlag = 1;
     return SendDataQuery() ? 1 : 0;
 }
 
-LRESULT CReportFXOPTOIWnd::OnMsgNotify(WPARAM wParam, LPARAM lParam)
+LRESULT CReportFXOPTOIWnd::OnQueryNotice(WPARAM wParam, LPARAM lParam)
 {
     const auto* pSymbol = reinterpret_cast<const CMsgSymbol*>(lParam);
     if (wParam < 1 || wParam > 4 || pSymbol == NULL || pSymbol->m_strMsgID != m_request.MsgID
@@ -455,23 +386,9 @@ void CReportFXOPTOIWnd::Reset()
     if (IsShowFutureFin())
         VEXCancel(m_hHeaderQuery);
     VEXCancel(m_hDataQuery);
-    if (m_report.GetSafeHwnd() != NULL)
-        m_report.ClearReport();
-    m_pool.ClearPoolStockKey();
-    CleanResultData();
-    m_helper.CleanHeaderFutOpt();
     m_headerRequest = VEXParamQueryTDF {};
     m_dataRequest = VEXParamQueryTDF {};
-    m_request = MSGParamQuery {};
-    m_nScrollCode = SB_BOTTOM;
-    m_nScrollPos = -1;
-    CReportViewBase::ReleaseMsgRef(m_strSubscribedID, m_strSubscribedKey);
-    if (m_report.GetSafeHwnd() == NULL)
-        return;
-    ClearReportScrollInfo(&m_report);
-    m_report.RedrawControl();
-    InvalidateBands();
-    UpdateWindow();
+    CReportWndBase::Reset();
 }
 
 std::set<int> CReportFXOPTOIWnd::GetHiddenMenuColumns()
@@ -504,62 +421,21 @@ void CReportFXOPTOIWnd::RecalcLayout(const CRect& rcClient)
     Invalidate();
 }
 
-void CReportFXOPTOIWnd::OnSize(UINT nType, int cx, int cy)
+void CReportFXOPTOIWnd::DrawBands(CDC* pDC)
 {
-    CWnd::OnSize(nType, cx, cy);
-    if (nType == SIZE_MINIMIZED || cx == 0 || cy == 0)
-        return;
-    SetRedraw(FALSE);
-    m_report.SetRedraw(FALSE);
-    RecalcLayout(CRect(0, 0, cx, cy));
-    if (m_report.GetSafeHwnd() != NULL)
-        m_report.AutoFitColumns(TRUE, { -1, 10 });
-    m_report.SetRedraw(TRUE);
-    SetRedraw(TRUE);
-    m_report.RedrawControl();
-    Invalidate();
-}
-
-void CReportFXOPTOIWnd::OnPaint()
-{
-    PaintReportBuffered(this, [this](CDC* pDC) { DrawWindow(pDC); });
-}
-
-void CReportFXOPTOIWnd::DrawWindow(CDC* pDC)
-{
-    CRect rcClient;
-    GetClientRect(rcClient);
-    const COLORREF clrBack = m_colors->GetColor(kBackColor);
-    pDC->FillSolidRect(rcClient, clrBack);
-    if (auto* pPaint = dynamic_cast<CZulReportPaintManager*>(m_report.GetPaintManager()))
-        pPaint->m_clrControlBack.SetCustomValue(clrBack);
-    DrawTitle(pDC);
     DrawInfoBand(pDC);
     DrawSummaryBand(pDC);
 }
 
-void CReportFXOPTOIWnd::DrawTitle(CDC* pDC)
+CString CReportFXOPTOIWnd::GetTitleText(CDC* pDC, int nPageWidth)
 {
-    CFont* pFont = m_fonts.GetTextFont2();
-    CFont* pOld = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
-    pDC->SetBkMode(TRANSPARENT);
-    pDC->SetTextColor(m_colors->GetColor(kTitleColor));
-    const CString strPage = GetReportPageText(&m_report);
-    const int nPageWidth = pDC->GetTextExtent(strPage).cx;
     CString strTail;
     strTail.LoadString(kTitleTail);
     const CString strTitle = m_data ? m_data->GetTitle() : CString();
     const int nSpace = std::max(1, static_cast<int>(pDC->GetTextExtent(" ").cx));
     const int nRest = m_rcTitle.Width() - nPageWidth - pDC->GetTextExtent(strTitle).cx - pDC->GetTextExtent(strTail).cx;
     const int nFiller = std::max(0, std::min(8 * nSpace, nRest));
-    CRect rcText = m_rcTitle;
-    rcText.right -= nPageWidth;
-    pDC->DrawText(strTitle + CString(' ', nFiller / nSpace) + strTail, rcText, DT_SINGLELINE | DT_VCENTER);
-    CRect rcPage = m_rcTitle;
-    rcPage.left = rcPage.right - nPageWidth;
-    pDC->DrawText(strPage, rcPage, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
-    if (pOld != NULL)
-        pDC->SelectObject(pOld);
+    return strTitle + CString(' ', nFiller / nSpace) + strTail;
 }
 
 void CReportFXOPTOIWnd::DrawInfoBand(CDC* pDC)
@@ -654,63 +530,8 @@ void CReportFXOPTOIWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
     OnLButtonDown(nFlags, point);
 }
 
-LRESULT CReportFXOPTOIWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
-{
-    return TakeReportQuote(wParam, lParam, &m_pool, m_data.get(), &m_helper, m_colors, NULL) ? 1 : 0;
-}
-
-LRESULT CReportFXOPTOIWnd::OnReportScroll(WPARAM, LPARAM)
-{
-    TrackReportScroll(&m_report, &m_nScrollCode, &m_nScrollPos);
-    InvalidateRect(m_rcTitle, FALSE);
-    return m_data ? m_data->OnQuoteRefresh(&m_helper, &m_pool, m_colors) : 0;
-}
-
-void CReportFXOPTOIWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
-{
-    if (m_report.GetSafeHwnd() != NULL) {
-        ScrollReportByKey(&m_report, nChar);
-        InvalidateRect(m_rcTitle, FALSE);
-    }
-    CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
-}
-
-void CReportFXOPTOIWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
-{
-    ScrollReportBar(&m_report, nSBCode, nPos);
-}
-
-LRESULT CReportFXOPTOIWnd::OnColorSchemeChange(WPARAM, LPARAM)
-{
-    ApplyReportColorScheme(this, &m_report, m_data.get(), m_colors, kBackColor);
-    return 1;
-}
-
-void CReportFXOPTOIWnd::OnReportHeaderMenu(NMHDR* pNotifyStruct, LRESULT* pResult)
-{
-    BOOL bResult = TRUE;
-    ShowColumnMenu(pNotifyStruct, &bResult, &m_report, GetHiddenMenuColumns());
-    if (pResult != NULL)
-        *pResult = bResult;
-    if (bResult && m_data)
-        m_data->SaveLayout();
-}
-
-void CReportFXOPTOIWnd::OnFontSizeCommand(UINT)
-{
-    if (m_report.GetSafeHwnd() == NULL)
-        return;
-    LoadReportFonts(GetHost(), &m_fonts);
-    if (!ApplyReportTextFont(&m_report, &m_fonts))
-        return;
-    PostReportResize(this);
-}
-
 void CReportFXOPTOIWnd::OnDestroy()
 {
-    if (m_report.GetSafeHwnd() != NULL)
-        m_report.ClearReport();
-    CReportViewBase::ReleaseMsgRef(m_strSubscribedID, m_strSubscribedKey);
     if (IsShowFutureFin()) {
         VEXCancel(m_hHeaderQuery);
         VEXRelease(m_hHeaderQuery);
@@ -719,5 +540,5 @@ void CReportFXOPTOIWnd::OnDestroy()
     VEXCancel(m_hDataQuery);
     VEXRelease(m_hDataQuery);
     m_hDataQuery = 0;
-    CWnd::OnDestroy();
+    CReportWndBase::OnDestroy();
 }

@@ -7,15 +7,9 @@
 // query page takes the information band's end.
 #pragma once
 
-#include "base/ReportColorScheme.h"
-#include "outside/PostProxy/PostProxy.h"
 #include "outside/VEXProxy/VEXProxy.h"
-#include "outside/muStock/StockkeyPoolMgr.h"
-#include "outside/muTrade/OrderHelper.h"
-#include "quotedata/SummaryTable.h"
-#include "trade/reports/AuthMatchReportCtrl.h"
 #include "trade/reports/FXOPTOIQueryData.h"
-#include "trade/reports/ReportFonts.h"
+#include "trade/reports/ReportWndBase.h"
 
 #include <memory>
 #include <set>
@@ -23,10 +17,9 @@
 #include <vector>
 
 class CMainFrame;
-class CReportViewBase;
 class IVEXTDF;
 
-class CReportFXOPTOIWnd : public CWnd {
+class CReportFXOPTOIWnd : public CReportWndBase {
     DECLARE_DYNAMIC(CReportFXOPTOIWnd)
 public:
     static const UINT kWindowID = 9691;
@@ -41,8 +34,6 @@ public:
     virtual void StartReport();
     virtual void Reset();
 
-    CAuthMatchReportCtrl& GetReport() { return m_report; }
-    CWnd& GetFocusTarget() { return m_report; }
     CReportDataBase* GetDataKind() const { return m_data.get(); }
     COrderHelper& GetHelper() { return m_helper; }
     CReportFonts* GetFonts() { return &m_fonts; }
@@ -52,14 +43,12 @@ public:
     unsigned long GetDataQuery() const { return m_hDataQuery; }
     const std::vector<std::string>& GetQueryCodes() const { return m_codes; }
     const CRect& GetLinkRect() const { return m_rcLink; }
-    const CRect& GetSummaryRect() const { return m_rcSummary; }
     // The six summary texts and whether each figure is negative; FALSE
     // without the account's figures.
     BOOL FormatSummaryFigures(CString* pTexts, BOOL* pbNegative);
-    // The columns the column menu leaves out.
-    std::set<int> GetHiddenMenuColumns();
+    std::set<int> GetHiddenMenuColumns() override;
 
-    void RecalcLayout(const CRect& rcClient);
+    void RecalcLayout(const CRect& rcClient) override;
     // A complete header answer: the account's figures alone are replaced.
     void LoadHeaderAnswer(IVEXTDF* pTDF);
     // A complete data answer: the helper's open interest of the page's
@@ -78,69 +67,43 @@ protected:
     BOOL IsShowFutureFin() const;
     int GetSalesMenuKind() const;
     BOOL SetupDataKind();
-    CReportViewBase* GetHost() const;
     CMainFrame* GetFrame() const;
     CStockkeyPoolMgr& GetPool() { return m_pool; }
     // The rows again from the helper, the scroll state kept.
     void LoadRows();
 
-    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void CleanRows() override;
+    CString GetTitleText(CDC* pDC, int nPageWidth) override;
+    void DrawBands(CDC* pDC) override;
+    void InvalidateBands() override;
+
     afx_msg void OnDestroy();
-    afx_msg void OnPaint();
-    afx_msg void OnSize(UINT nType, int cx, int cy);
-    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
-    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
-    afx_msg LRESULT OnZNDataNotify(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnVexQueryReady(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnMsgNotify(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnQueryNotice(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnMuRefresh(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnReportScroll(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnColorSchemeChange(WPARAM wParam, LPARAM lParam);
-    afx_msg void OnReportHeaderMenu(NMHDR* pNotifyStruct, LRESULT* pResult);
-    afx_msg void OnFontSizeCommand(UINT nID);
     DECLARE_MESSAGE_MAP()
 
 private:
     BOOL LoadQueryRequests(const std::vector<std::string>& codes);
-    BOOL LoadAccountKey();
+    BOOL LoadMsgKey();
     BOOL SendQueries();
-    BOOL ClearRows();
     BOOL OnHeaderQueryDone(int nKind, unsigned long hQuery);
     BOOL OnDataQueryDone(int nKind, unsigned long hQuery);
     // The result of hQuery, or NULL (the error shown, the handle released).
     IVEXTDF* TakeResult(int nKind, unsigned long* phQuery);
     // The page's table, when it has one besides the finance figures.
     BOOL SendDataQuery();
-    void InvalidateBands();
-    void DrawWindow(CDC* pDC);
-    void DrawTitle(CDC* pDC);
     void DrawInfoBand(CDC* pDC);
     void DrawSummaryBand(CDC* pDC);
 
-    CAuthMatchReportCtrl m_report;
-    CSummaryTable m_infoTable;
-    CRect m_rcTitle;
-    CRect m_rcInfo;
-    CRect m_rcReport;
-    CRect m_rcSummary;
     CRect m_rcLink;
     BOOL m_bLinkHover;
-    CStockkeyPoolMgr m_pool;
-    COrderHelper m_helper;
-    MSGParamQuery m_request;
     VEXParamQueryTDF m_headerRequest;
     VEXParamQueryTDF m_dataRequest;
     unsigned long m_hHeaderQuery;
     unsigned long m_hDataQuery;
     std::vector<std::string> m_codes;
-    CString m_strSubscribedID;
-    CString m_strSubscribedKey;
-    CReportFonts m_fonts;
-    std::shared_ptr<CMatchListData> m_data;
-    ColorSchemePtr m_colors;
-    UINT m_nScrollCode;
-    short m_nScrollPos;
 };

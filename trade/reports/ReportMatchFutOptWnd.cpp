@@ -119,7 +119,7 @@ LRESULT CReportMatchFutOptWnd::OnFillNotify(WPARAM wParam, LPARAM lParam)
     const auto* pSymbol = reinterpret_cast<const CMsgSymbol*>(lParam);
     if (pSymbol == NULL || m_fillRequest.MsgKey[0] == '\0' || pSymbol->m_strMsgID != m_fillRequest.MsgID
         || pSymbol->m_strMsgKey != m_fillRequest.MsgKey)
-        return CReportFXOPTOIWnd::OnMsgNotify(wParam, lParam);
+        return OnQueryNotice(wParam, lParam);
     if (wParam == kMsgHeaderRenewed || wParam == kMsgHeaderReset) {
         SendMessage(WM_REPORT_REFRESH, 0, 0);
         return 1;
