@@ -3,6 +3,7 @@
 #include "platform/controls/ControlProc.h"
 #include "platform/controls/ControlWindow.h"
 #include "platform/controls/DialogCodes.h"
+#include "platform/controls/RowView.h"
 #include "platform/controls/ScrollBarControl.h"
 #include "platform/controls/ToolTipControl.h"
 #include "platform/gdi/DeviceContext.h"
@@ -50,11 +51,9 @@ struct ListItem {
     UINT state = 0;
 };
 
-class CListView {
+class CListView : public CRowView {
 public:
-    explicit CListView(HWND hwnd) : m_hwnd(hwnd), m_style(static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE))) {}
-    CListView(const CListView&) = delete;
-    CListView& operator=(const CListView&) = delete;
+    explicit CListView(HWND hwnd) : CRowView(hwnd), m_style(static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE))) {}
 
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void Paint(HDC hdc);
@@ -66,7 +65,8 @@ private:
     int Count() const { return OwnerData() ? m_ownerCount : static_cast<int>(m_items.size()); }
     bool Valid(int index) const { return index >= 0 && index < Count(); }
 
-    LRESULT Notify(UINT code, NMHDR* header);
+    int RowCount() const override { return Count(); }
+    int PageRows() const override { return CountPerPage(); }
     LRESULT NotifyItem(UINT code, int item, int subItem, UINT newState, UINT oldState, UINT changed);
     std::string TextOf(int item, int subItem);
     UINT StateOf(int item) const;
@@ -88,8 +88,7 @@ private:
     RECT CellRect(int item, int column) const;
     int HitTest(POINT pt, UINT* flags, int* subItem) const;
     void Layout();
-    void UpdateScrollBars();
-    void ScrollTo(int top);
+    void UpdateScrollBars() override;
     void EnsureVisible(int item);
     void MeasureRows();
     void InvalidateItem(int item);
@@ -121,7 +120,6 @@ private:
     void TrackInfoTip(const MSG& msg);
     void AnswerInfoTip(NMTTDISPINFOA* info);
 
-    HWND m_hwnd;
     // Kept from WM_STYLECHANGED: the cells ask it many times a call, and each
     // asking would look the window up again.
     DWORD m_style;
@@ -131,28 +129,17 @@ private:
     int m_ownerCount = 0;
     std::set<int> m_ownerSelected;
     int m_ownerFocus = -1;
-    int m_top = 0;
     int m_scrollX = 0;
-    int m_itemHeight = 16;
     int m_selectionMark = -1;
     // The row a press went down on, for the click told at release.
     int m_pressed = -1;
-    HFONT m_font = nullptr;
-    HIMAGELIST m_images[3] = {};
     DWORD m_exStyle = 0;
-    COLORREF m_bkColor = CLR_DEFAULT;
-    COLORREF m_textColor = CLR_DEFAULT;
     COLORREF m_textBkColor = CLR_DEFAULT;
     HWND m_tip = nullptr;
     // The item the tip's tool stands for, -1 for none; and its answered text.
     int m_tipItem = -1;
     std::string m_tipText;
 };
-
-LRESULT CListView::Notify(UINT code, NMHDR* header)
-{
-    return ZulNotifyParentOf(m_hwnd, code, header);
-}
 
 LRESULT CListView::NotifyItem(UINT code, int item, int subItem, UINT newState, UINT oldState, UINT changed)
 {
@@ -377,9 +364,7 @@ void CListView::UpdateScrollBars()
 {
     if ((Style() & LVS_NOSCROLL) != 0)
         return;
-    SCROLLINFO vertical = {sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, Count() - 1),
-        static_cast<UINT>(CountPerPage()), m_top, 0};
-    SetScrollInfo(m_hwnd, SB_VERT, &vertical, TRUE);
+    SetVerticalScrollBar();
     RECT client;
     GetClientRect(m_hwnd, &client);
     SCROLLINFO horizontal = {sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, TotalWidth() - 1),
@@ -387,38 +372,15 @@ void CListView::UpdateScrollBars()
     SetScrollInfo(m_hwnd, SB_HORZ, &horizontal, TRUE);
 }
 
-void CListView::ScrollTo(int top)
-{
-    top = std::max(0, std::min(top, Count() - CountPerPage()));
-    if (top == m_top)
-        return;
-    m_top = top;
-    UpdateScrollBars();
-    InvalidateRect(m_hwnd, nullptr, TRUE);
-}
-
 void CListView::EnsureVisible(int item)
 {
-    if (!Valid(item))
-        return;
-    if (item < m_top)
-        ScrollTo(item);
-    else if (item >= m_top + CountPerPage())
-        ScrollTo(item - CountPerPage() + 1);
+    if (Valid(item))
+        ScrollIntoView(item);
 }
 
 void CListView::MeasureRows()
 {
-    HDC hdc = GetDC(m_hwnd);
-    HGDIOBJ old = SelectObject(hdc, ZulControlFont(m_font));
-    TEXTMETRIC tm = {};
-    GetTextMetrics(hdc, &tm);
-    SelectObject(hdc, old);
-    ReleaseDC(m_hwnd, hdc);
-    m_itemHeight = tm.tmHeight + 3;
-    int cx = 0, cy = 0;
-    if (m_images[LVSIL_SMALL] != nullptr && ImageList_GetIconSize(m_images[LVSIL_SMALL], &cx, &cy))
-        m_itemHeight = std::max(m_itemHeight, cy + 1);
+    m_itemHeight = RowHeightFor(3, LVSIL_SMALL);
     if ((Style() & LVS_OWNERDRAWFIXED) != 0) {
         MEASUREITEMSTRUCT measure = {ODT_LISTVIEW, static_cast<UINT>(GetDlgCtrlID(m_hwnd)), 0, 0,
             static_cast<UINT>(m_itemHeight), 0};
@@ -504,9 +466,7 @@ void CListView::PaintRow(HDC hdc, int item, const RECT& update, bool notifyItems
             SendMessage(parent, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
         return;
     }
-    COLORREF rowText = !IsWindowEnabled(m_hwnd) ? GetSysColor(COLOR_GRAYTEXT)
-        : m_textColor != CLR_DEFAULT          ? m_textColor
-                                              : GetSysColor(COLOR_WINDOWTEXT);
+    COLORREF rowText = IsWindowEnabled(m_hwnd) ? TextColor() : GetSysColor(COLOR_GRAYTEXT);
     COLORREF rowBack = m_textBkColor;
     const LRESULT rowAnswer = notifyItems ? CustomDraw(CDDS_ITEMPREPAINT, hdc, row, item, 0, &rowText, &rowBack) : 0;
     // The parent may have drawn the row itself, or taken it away.
@@ -532,7 +492,7 @@ void CListView::PaintRow(HDC hdc, int item, const RECT& update, bool notifyItems
         }
         const bool highlight = selected && (fullRow || column == 0);
         if (highlight)
-            FillRect(hdc, &cell, GetSysColorBrush(focus ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
+            FillSelection(hdc, cell, focus);
         else if (cellBack != CLR_DEFAULT && cellBack != CLR_NONE) {
             HBRUSH brush = CreateSolidBrush(cellBack);
             FillRect(hdc, &cell, brush);
@@ -591,10 +551,7 @@ void CListView::Paint(HDC hdc)
     GetClientRect(m_hwnd, &client);
     RECT update = client;
     GetClipBox(hdc, &update);
-    HBRUSH background = m_bkColor != CLR_DEFAULT && m_bkColor != CLR_NONE ? CreateSolidBrush(m_bkColor) : nullptr;
-    FillRect(hdc, &client, background != nullptr ? background : GetSysColorBrush(COLOR_WINDOW));
-    if (background != nullptr)
-        DeleteObject(background);
+    FillBackground(hdc, client);
     const int first = m_top;
     const int last = std::min(Count(), m_top + CountPerPage() + 1) - 1;
     if (OwnerData() && last >= first) {
@@ -1058,12 +1015,7 @@ void CListView::AnswerInfoTip(NMTTDISPINFOA* info)
         return;
     std::string text = TextOf(item, 0);
     RECT cell = CellRect(item, 0);
-    HDC hdc = GetDC(m_hwnd);
-    HGDIOBJ old = SelectObject(hdc, m_font != nullptr ? static_cast<HGDIOBJ>(m_font) : GetStockObject(DEFAULT_GUI_FONT));
-    SIZE extent = {};
-    GetTextExtentPoint32(hdc, text.c_str(), static_cast<int>(text.size()), &extent);
-    SelectObject(hdc, old);
-    ReleaseDC(m_hwnd, hdc);
+    const SIZE extent = TextExtent(text);
     const bool cut = extent.cx + 2 * kCellMargin > cell.right - cell.left;
 
     std::vector<char> buffer(INFOTIPSIZE, '\0');
@@ -1084,6 +1036,9 @@ void CListView::AnswerInfoTip(NMTTDISPINFOA* info)
 
 LRESULT CListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    LRESULT shared = 0;
+    if (HandleShared(message, wParam, lParam, &shared))
+        return shared;
     switch (message) {
     case WM_CREATE: {
         DWORD headerStyle = WS_CHILD | HDS_HORZ | ((Style() & LVS_NOSORTHEADER) == 0 ? HDS_BUTTONS : 0);
@@ -1115,17 +1070,6 @@ LRESULT CListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         if (LOWORD(lParam) != 0)
             InvalidateRect(m_hwnd, nullptr, TRUE);
         return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(m_font);
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS: {
-        NMHDR note = {};
-        Notify(message == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS, &note);
-        InvalidateRect(m_hwnd, nullptr, TRUE);
-        return 0;
-    }
     case WM_MOUSEMOVE:
         TrackInfoTip(MSG{m_hwnd, message, wParam, lParam, 0, {}});
         return 0;
@@ -1141,9 +1085,6 @@ LRESULT CListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_KEYDOWN:
         OnKey(static_cast<UINT>(wParam));
-        return 0;
-    case WM_VSCROLL:
-        ScrollTo(ZulScrolledTop(m_hwnd, wParam, m_top, CountPerPage(), Count()));
         return 0;
     case WM_HSCROLL: {
         RECT client;
@@ -1177,9 +1118,6 @@ LRESULT CListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     }
-    case WM_MOUSEWHEEL:
-        ScrollTo(m_top - 3 * static_cast<short>(HIWORD(wParam)) / WHEEL_DELTA);
-        return 0;
     case WM_NOTIFY: {
         auto* header = reinterpret_cast<NMHDR*>(lParam);
         if (header != nullptr && header->hwndFrom == m_header)
