@@ -3,6 +3,7 @@
 #include "platform/controls/ControlProc.h"
 #include "platform/controls/ControlWindow.h"
 #include "platform/controls/DialogCodes.h"
+#include "platform/controls/OwnerDrawItems.h"
 #include "platform/controls/RowView.h"
 #include "platform/controls/ScrollBarControl.h"
 #include "platform/controls/ToolTipControl.h"
@@ -382,12 +383,9 @@ void CListView::MeasureRows()
 {
     m_itemHeight = RowHeightFor(3, LVSIL_SMALL);
     if ((Style() & LVS_OWNERDRAWFIXED) != 0) {
-        MEASUREITEMSTRUCT measure = {ODT_LISTVIEW, static_cast<UINT>(GetDlgCtrlID(m_hwnd)), 0, 0,
-            static_cast<UINT>(m_itemHeight), 0};
-        HWND parent = GetParent(m_hwnd);
-        if (parent != nullptr)
-            SendMessage(parent, WM_MEASUREITEM, measure.CtlID, reinterpret_cast<LPARAM>(&measure));
-        m_itemHeight = std::max(1, static_cast<int>(measure.itemHeight));
+        m_itemHeight = std::max(1, static_cast<int>(ZulMeasureOwnerItem(GetParent(m_hwnd),
+                                       {ODT_LISTVIEW, static_cast<UINT>(GetDlgCtrlID(m_hwnd)), 0, 0,
+                                           static_cast<UINT>(m_itemHeight), 0})));
     }
 }
 
@@ -461,9 +459,7 @@ void CListView::PaintRow(HDC hdc, int item, const RECT& update, bool notifyItems
         DRAWITEMSTRUCT dis = {ODT_LISTVIEW, static_cast<UINT>(GetDlgCtrlID(m_hwnd)), static_cast<UINT>(item),
             ODA_DRAWENTIRE, itemState, m_hwnd, hdc, row,
             static_cast<ULONG_PTR>(!OwnerData() ? m_items[static_cast<size_t>(item)].param : 0)};
-        HWND parent = GetParent(m_hwnd);
-        if (parent != nullptr)
-            SendMessage(parent, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+        ZulDrawOwnerItem(GetParent(m_hwnd), dis);
         return;
     }
     COLORREF rowText = IsWindowEnabled(m_hwnd) ? TextColor() : GetSysColor(COLOR_GRAYTEXT);
