@@ -849,25 +849,22 @@ LRESULT CListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         return reinterpret_cast<LRESULT>(old);
     }
     case LVM_GETIMAGELIST:
-        return wParam <= LVSIL_STATE ? reinterpret_cast<LRESULT>(m_images[wParam]) : 0;
+        return ImageListOf(wParam);
     case LVM_SETBKCOLOR:
-        m_bkColor = static_cast<COLORREF>(lParam);
-        InvalidateRect(m_hwnd, nullptr, TRUE);
+        ChangeColor(m_bkColor, lParam);
         return TRUE;
     case LVM_GETBKCOLOR:
-        return m_bkColor == CLR_DEFAULT ? GetSysColor(COLOR_WINDOW) : m_bkColor;
+        return ShownColor(m_bkColor, GetSysColor(COLOR_WINDOW));
     case LVM_SETTEXTCOLOR:
-        m_textColor = static_cast<COLORREF>(lParam);
-        InvalidateRect(m_hwnd, nullptr, TRUE);
+        ChangeColor(m_textColor, lParam);
         return TRUE;
     case LVM_GETTEXTCOLOR:
-        return m_textColor == CLR_DEFAULT ? GetSysColor(COLOR_WINDOWTEXT) : m_textColor;
+        return TextColor();
     case LVM_SETTEXTBKCOLOR:
-        m_textBkColor = static_cast<COLORREF>(lParam);
-        InvalidateRect(m_hwnd, nullptr, TRUE);
+        ChangeColor(m_textBkColor, lParam);
         return TRUE;
     case LVM_GETTEXTBKCOLOR:
-        return m_textBkColor == CLR_DEFAULT ? GetSysColor(COLOR_WINDOW) : m_textBkColor;
+        return ShownColor(m_textBkColor, GetSysColor(COLOR_WINDOW));
     default:
         return DefWindowProc(m_hwnd, message, wParam, lParam);
     }

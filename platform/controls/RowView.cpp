@@ -9,6 +9,7 @@
 #include "platform/user/Paint.h"
 
 #include <algorithm>
+#include <iterator>
 
 LRESULT CRowView::Notify(UINT code, NMHDR* header)
 {
@@ -97,7 +98,25 @@ void CRowView::FillBackground(HDC hdc, const RECT& client) const
 
 COLORREF CRowView::TextColor() const
 {
-    return m_textColor != CLR_DEFAULT ? m_textColor : GetSysColor(COLOR_WINDOWTEXT);
+    return ShownColor(m_textColor, GetSysColor(COLOR_WINDOWTEXT));
+}
+
+COLORREF CRowView::ChangeColor(COLORREF& color, LPARAM value)
+{
+    COLORREF old = color;
+    color = static_cast<COLORREF>(value);
+    InvalidateRect(m_hwnd, nullptr, TRUE);
+    return old;
+}
+
+COLORREF CRowView::ShownColor(COLORREF color, COLORREF otherwise)
+{
+    return color == CLR_DEFAULT ? otherwise : color;
+}
+
+LRESULT CRowView::ImageListOf(WPARAM which) const
+{
+    return which < std::size(m_images) ? reinterpret_cast<LRESULT>(m_images[which]) : 0;
 }
 
 void CRowView::FillSelection(HDC hdc, const RECT& rc, bool active)

@@ -38,6 +38,12 @@ protected:
     SIZE TextExtent(const std::string& text) const;
     void FillBackground(HDC hdc, const RECT& client) const;
     COLORREF TextColor() const;
+    // COLOR set to VALUE and the window repainted; the colour it had.
+    COLORREF ChangeColor(COLORREF& color, LPARAM value);
+    // COLOR, or OTHERWISE while it is CLR_DEFAULT.
+    static COLORREF ShownColor(COLORREF color, COLORREF otherwise);
+    // Image list WHICH, or none where there is no such list.
+    LRESULT ImageListOf(WPARAM which) const;
     // A selected label: highlighted while ACTIVE, else grey.
     static void FillSelection(HDC hdc, const RECT& rc, bool active);
 

@@ -725,7 +725,7 @@ LRESULT CTreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         InvalidateRect(m_hwnd, nullptr, TRUE);
         return 0;
     case TVM_GETIMAGELIST:
-        return wParam <= TVSIL_STATE ? reinterpret_cast<LRESULT>(m_images[wParam]) : 0;
+        return ImageListOf(wParam);
     case TVM_SETIMAGELIST: {
         if (wParam > TVSIL_STATE)
             return 0;
@@ -854,22 +854,15 @@ LRESULT CTreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case TVM_GETITEMHEIGHT:
         return m_itemHeight;
-    case TVM_SETBKCOLOR: {
-        COLORREF old = m_bkColor;
-        m_bkColor = static_cast<COLORREF>(lParam);
-        InvalidateRect(m_hwnd, nullptr, TRUE);
-        return static_cast<LRESULT>(old == CLR_DEFAULT ? static_cast<COLORREF>(-1) : old);
-    }
+    // A tree answers -1 for a colour it has kept as the system's.
+    case TVM_SETBKCOLOR:
+        return static_cast<LRESULT>(ShownColor(ChangeColor(m_bkColor, lParam), static_cast<COLORREF>(-1)));
     case TVM_GETBKCOLOR:
-        return static_cast<LRESULT>(m_bkColor == CLR_DEFAULT ? static_cast<COLORREF>(-1) : m_bkColor);
-    case TVM_SETTEXTCOLOR: {
-        COLORREF old = m_textColor;
-        m_textColor = static_cast<COLORREF>(lParam);
-        InvalidateRect(m_hwnd, nullptr, TRUE);
-        return static_cast<LRESULT>(old == CLR_DEFAULT ? static_cast<COLORREF>(-1) : old);
-    }
+        return static_cast<LRESULT>(ShownColor(m_bkColor, static_cast<COLORREF>(-1)));
+    case TVM_SETTEXTCOLOR:
+        return static_cast<LRESULT>(ShownColor(ChangeColor(m_textColor, lParam), static_cast<COLORREF>(-1)));
     case TVM_GETTEXTCOLOR:
-        return static_cast<LRESULT>(m_textColor == CLR_DEFAULT ? static_cast<COLORREF>(-1) : m_textColor);
+        return static_cast<LRESULT>(ShownColor(m_textColor, static_cast<COLORREF>(-1)));
     default:
         return DefWindowProc(m_hwnd, message, wParam, lParam);
     }
