@@ -73,6 +73,8 @@ private:
     void InvalidateItem(int item);
     // The rows from item down, as an insertion or a removal moves them.
     void InvalidateFrom(int item);
+    // The row of ITEM, shown at or below the top, and with TO_BOTTOM all under it.
+    void InvalidateRows(int item, bool toBottom);
 
     // NM_CUSTOMDRAW of one stage; *text and *back go to the parent and come back as it left them.
     LRESULT CustomDraw(DWORD stage, HDC hdc, const RECT& rc, int item, int subItem, COLORREF* text, COLORREF* back);

@@ -276,30 +276,27 @@ void CListView::MeasureRows()
 // A row off screen is not painted, so its change needs no update region.
 void CListView::InvalidateItem(int item)
 {
-    if (item < m_top)
-        return;
-    RECT client;
-    GetClientRect(m_hwnd, &client);
-    const int top = HeaderHeight() + (item - m_top) * m_itemHeight;
-    if (top >= client.bottom)
-        return;
-    RECT row = {0, top, client.right, top + m_itemHeight};
-    InvalidateRect(m_hwnd, &row, TRUE);
+    if (item >= m_top)
+        InvalidateRows(item, false);
 }
 
 void CListView::InvalidateFrom(int item)
 {
-    if (item <= m_top) {
+    if (item <= m_top)
         InvalidateRect(m_hwnd, nullptr, TRUE);
-        return;
-    }
+    else
+        InvalidateRows(item, true);
+}
+
+void CListView::InvalidateRows(int item, bool toBottom)
+{
     RECT client;
     GetClientRect(m_hwnd, &client);
     const int top = HeaderHeight() + (item - m_top) * m_itemHeight;
     if (top >= client.bottom)
         return;
-    RECT below = {0, top, client.right, client.bottom};
-    InvalidateRect(m_hwnd, &below, TRUE);
+    RECT rows = {0, top, client.right, toBottom ? client.bottom : top + m_itemHeight};
+    InvalidateRect(m_hwnd, &rows, TRUE);
 }
 
 LRESULT CListView::InsertItem(const LVITEM& in)
