@@ -1,9 +1,11 @@
 #include "platform/controls/ComboBoxControl.h"
 
+#include "platform/controls/ControlFontMetrics.h"
 #include "platform/controls/ControlProc.h"
 #include "platform/controls/ControlWindow.h"
 #include "platform/controls/EditControl.h"
 #include "platform/controls/ListBoxControl.h"
+#include "platform/controls/OwnerDrawItems.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiObjects.h"
@@ -39,19 +41,14 @@ struct ComboState {
     int atDrop = CB_ERR;
 };
 
-DWORD Style(HWND hwnd)
-{
-    return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
-}
-
 DWORD Kind(HWND hwnd)
 {
-    return Style(hwnd) & 0x3;
+    return ZulControlStyle(hwnd) & 0x3;
 }
 
 bool OwnerDraw(HWND hwnd)
 {
-    return (Style(hwnd) & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0;
+    return (ZulControlStyle(hwnd) & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0;
 }
 
 int CurrentSelection(const ComboState* state)
@@ -80,21 +77,11 @@ RECT ButtonRect(HWND hwnd)
 
 int MeasureField(HWND hwnd, ComboState* state)
 {
-    HDC hdc = GetDC(hwnd);
-    HGDIOBJ old = SelectObject(hdc, ZulControlFont(state->font));
-    TEXTMETRIC tm = {};
-    GetTextMetrics(hdc, &tm);
-    SelectObject(hdc, old);
-    ReleaseDC(hwnd, hdc);
-    int height = tm.tmHeight + 2;
-    if (OwnerDraw(hwnd)) {
-        MEASUREITEMSTRUCT mis = {ODT_COMBOBOX, static_cast<UINT>(GetDlgCtrlID(hwnd)), static_cast<UINT>(-1), 0,
-            static_cast<UINT>(tm.tmHeight), 0};
-        if (HWND parent = GetParent(hwnd))
-            SendMessage(parent, WM_MEASUREITEM, mis.CtlID, reinterpret_cast<LPARAM>(&mis));
-        height = static_cast<int>(mis.itemHeight);
-    }
-    return height;
+    const TEXTMETRIC tm = ZulControlTextMetrics(hwnd, state->font);
+    if (!OwnerDraw(hwnd))
+        return tm.tmHeight + 2;
+    return static_cast<int>(ZulMeasureOwnerItem(GetParent(hwnd),
+        {ODT_COMBOBOX, static_cast<UINT>(GetDlgCtrlID(hwnd)), static_cast<UINT>(-1), 0, static_cast<UINT>(tm.tmHeight), 0}));
 }
 
 void Layout(HWND hwnd, ComboState* state)
@@ -230,8 +217,7 @@ void PaintField(HWND hwnd, HDC hdc, ComboState* state)
             selection == LB_ERR
                 ? 0
                 : static_cast<ULONG_PTR>(SendMessage(state->list, LB_GETITEMDATA, static_cast<WPARAM>(selection), 0))};
-        if (HWND parent = GetParent(hwnd))
-            SendMessage(parent, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+        ZulDrawOwnerItem(GetParent(hwnd), dis);
         return;
     }
     if (highlight) {

@@ -1,7 +1,9 @@
 #include "platform/controls/ListBoxControl.h"
 
+#include "platform/controls/ControlFontMetrics.h"
 #include "platform/controls/ControlProc.h"
 #include "platform/controls/ControlWindow.h"
+#include "platform/controls/OwnerDrawItems.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiObjects.h"
@@ -41,24 +43,19 @@ struct ListState {
     HWND combo = nullptr;
 };
 
-DWORD Style(HWND hwnd)
-{
-    return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
-}
-
 bool Multiple(HWND hwnd)
 {
-    return (Style(hwnd) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
+    return (ZulControlStyle(hwnd) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
 }
 
 bool OwnerDraw(HWND hwnd)
 {
-    return (Style(hwnd) & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0;
+    return (ZulControlStyle(hwnd) & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0;
 }
 
 bool HasStrings(HWND hwnd)
 {
-    return !OwnerDraw(hwnd) || (Style(hwnd) & LBS_HASSTRINGS) != 0;
+    return !OwnerDraw(hwnd) || (ZulControlStyle(hwnd) & LBS_HASSTRINGS) != 0;
 }
 
 HWND Owner(HWND hwnd, const ListState* state)
@@ -77,19 +74,13 @@ void Notify(HWND hwnd, const ListState* state, UINT code)
         SendMessage(state->combo, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), code), reinterpret_cast<LPARAM>(hwnd));
         return;
     }
-    if ((Style(hwnd) & LBS_NOTIFY) != 0 || code == static_cast<UINT>(LBN_ERRSPACE))
+    if ((ZulControlStyle(hwnd) & LBS_NOTIFY) != 0 || code == static_cast<UINT>(LBN_ERRSPACE))
         ZulNotifyParent(hwnd, code);
 }
 
 UINT FontHeight(HWND hwnd, const ListState* state)
 {
-    HDC hdc = GetDC(hwnd);
-    HGDIOBJ old = SelectObject(hdc, ZulControlFont(state->font));
-    TEXTMETRIC tm = {};
-    GetTextMetrics(hdc, &tm);
-    SelectObject(hdc, old);
-    ReleaseDC(hwnd, hdc);
-    return static_cast<UINT>(std::max<LONG>(1, tm.tmHeight));
+    return static_cast<UINT>(std::max<LONG>(1, ZulControlTextMetrics(hwnd, state->font).tmHeight));
 }
 
 UINT Measure(HWND hwnd, ListState* state, int index, ULONG_PTR data)
@@ -99,14 +90,12 @@ UINT Measure(HWND hwnd, ListState* state, int index, ULONG_PTR data)
     RECT rc;
     GetClientRect(hwnd, &rc);
     mis.itemWidth = static_cast<UINT>(rc.right);
-    if (HWND owner = Owner(hwnd, state))
-        SendMessage(owner, WM_MEASUREITEM, mis.CtlID, reinterpret_cast<LPARAM>(&mis));
-    return std::max<UINT>(1, mis.itemHeight);
+    return std::max<UINT>(1, ZulMeasureOwnerItem(Owner(hwnd, state), mis));
 }
 
 UINT HeightOf(HWND hwnd, const ListState* state, int index)
 {
-    if ((Style(hwnd) & LBS_OWNERDRAWVARIABLE) != 0 && index >= 0 && index < static_cast<int>(state->items.size()))
+    if ((ZulControlStyle(hwnd) & LBS_OWNERDRAWVARIABLE) != 0 && index >= 0 && index < static_cast<int>(state->items.size()))
         return state->items[static_cast<size_t>(index)].height;
     return state->itemHeight;
 }
@@ -118,7 +107,7 @@ RECT ItemRect(HWND hwnd, const ListState* state, int index)
     int y = 0;
     // Items of one height need no walk (and no style read per item: a paint
     // asks for every shown item's rectangle).
-    if ((Style(hwnd) & LBS_OWNERDRAWVARIABLE) == 0) {
+    if ((ZulControlStyle(hwnd) & LBS_OWNERDRAWVARIABLE) == 0) {
         y = (index - state->top) * static_cast<int>(state->itemHeight);
         return {0, y, rc.right, y + static_cast<int>(state->itemHeight)};
     }
@@ -172,7 +161,7 @@ void EnsureVisible(HWND hwnd, ListState* state, int index)
 // The dropped list of a drop-down combo, which tracks the mouse for the combo.
 bool DroppedList(HWND hwnd, const ListState* state)
 {
-    return state->combo != nullptr && (Style(hwnd) & WS_CHILD) == 0;
+    return state->combo != nullptr && (ZulControlStyle(hwnd) & WS_CHILD) == 0;
 }
 
 bool IsSelected(HWND hwnd, const ListState* state, int index)
@@ -193,8 +182,7 @@ void DrawItem(HWND hwnd, HDC hdc, ListState* state, int index, UINT action)
             OwnerId(hwnd, state), static_cast<UINT>(index), action,
             (selected ? ODS_SELECTED : 0u) | (focus ? ODS_FOCUS : 0u) | (IsWindowEnabled(hwnd) ? 0u : ODS_DISABLED),
             state->combo != nullptr ? state->combo : hwnd, hdc, rc, item.data};
-        if (HWND owner = Owner(hwnd, state))
-            SendMessage(owner, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+        ZulDrawOwnerItem(Owner(hwnd, state), dis);
         return;
     }
     if (selected) {
@@ -230,7 +218,7 @@ void Paint(HWND hwnd, HDC hdc, ListState* state)
 
 void Redraw(HWND hwnd)
 {
-    if ((Style(hwnd) & LBS_NOREDRAW) == 0)
+    if ((ZulControlStyle(hwnd) & LBS_NOREDRAW) == 0)
         InvalidateRect(hwnd, nullptr, TRUE);
 }
 
@@ -251,7 +239,7 @@ int Insert(HWND hwnd, ListState* state, int index, LPARAM lParam, bool sorted)
             });
         index = static_cast<int>(at - state->items.begin());
     }
-    if ((Style(hwnd) & LBS_OWNERDRAWVARIABLE) != 0)
+    if ((ZulControlStyle(hwnd) & LBS_OWNERDRAWVARIABLE) != 0)
         item.height = Measure(hwnd, state, index, item.data);
     state->items.insert(state->items.begin() + index, item);
     if (state->current >= index)
@@ -295,13 +283,13 @@ bool Valid(const ListState* state, int index)
 // A choice by the user: the selection moves and LBN_SELCHANGE follows.
 void UserSelect(HWND hwnd, ListState* state, int index, WPARAM keys, bool toggle)
 {
-    if (!Valid(state, index) || (Style(hwnd) & LBS_NOSEL) != 0)
+    if (!Valid(state, index) || (ZulControlStyle(hwnd) & LBS_NOSEL) != 0)
         return;
     bool changed = false;
     if (!Multiple(hwnd)) {
         changed = state->current != index;
         state->current = index;
-    } else if ((Style(hwnd) & LBS_MULTIPLESEL) != 0) {
+    } else if ((ZulControlStyle(hwnd) & LBS_MULTIPLESEL) != 0) {
         if (toggle) {
             auto& item = state->items[static_cast<size_t>(index)];
             item.selected = !item.selected;
@@ -359,14 +347,14 @@ void OnKey(HWND hwnd, ListState* state, UINT vk)
         to = count - 1;
         break;
     case VK_SPACE:
-        if ((Style(hwnd) & LBS_MULTIPLESEL) != 0)
+        if ((ZulControlStyle(hwnd) & LBS_MULTIPLESEL) != 0)
             UserSelect(hwnd, state, state->caret, 0, true);
         return;
     default:
         return;
     }
     to = std::clamp(to, 0, count - 1);
-    if ((Style(hwnd) & LBS_MULTIPLESEL) != 0) {
+    if ((ZulControlStyle(hwnd) & LBS_MULTIPLESEL) != 0) {
         state->caret = to;
         EnsureVisible(hwnd, state, to);
         Redraw(hwnd);
@@ -381,7 +369,7 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, ListStat
     int index = static_cast<int>(wParam);
     switch (message) {
     case WM_CREATE:
-        state->itemHeight = OwnerDraw(hwnd) && (Style(hwnd) & LBS_OWNERDRAWFIXED) != 0 ? Measure(hwnd, state, 0, 0)
+        state->itemHeight = OwnerDraw(hwnd) && (ZulControlStyle(hwnd) & LBS_OWNERDRAWFIXED) != 0 ? Measure(hwnd, state, 0, 0)
                                                                                        : FontHeight(hwnd, state);
         return 0;
     case WM_DESTROY:
@@ -497,7 +485,7 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, ListStat
         return 0;
     }
     case LB_ADDSTRING:
-        return Insert(hwnd, state, -1, lParam, (Style(hwnd) & LBS_SORT) != 0);
+        return Insert(hwnd, state, -1, lParam, (ZulControlStyle(hwnd) & LBS_SORT) != 0);
     case LB_INSERTSTRING:
         return Insert(hwnd, state, index, lParam, false);
     case LB_DELETESTRING:
@@ -649,7 +637,7 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, ListStat
         UINT height = LOWORD(lParam);
         if (height == 0 || height > 255)
             return LB_ERR;
-        if ((Style(hwnd) & LBS_OWNERDRAWVARIABLE) != 0) {
+        if ((ZulControlStyle(hwnd) & LBS_OWNERDRAWVARIABLE) != 0) {
             if (!Valid(state, index))
                 return LB_ERR;
             state->items[static_cast<size_t>(index)].height = height;

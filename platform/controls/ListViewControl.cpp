@@ -2,20 +2,15 @@
 
 #include "platform/controls/ControlProc.h"
 #include "platform/controls/ControlWindow.h"
-#include "platform/controls/DialogCodes.h"
-#include "platform/controls/ScrollBarControl.h"
-#include "platform/controls/ToolTipControl.h"
+#include "platform/controls/ListView.h"
+#include "platform/controls/OwnerDrawItems.h"
 #include "platform/gdi/DeviceContext.h"
-#include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiObjects.h"
-#include "platform/gdi/ImageList.h"
-#include "platform/gdi/Regions.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/Text.h"
-#include "platform/user/Input.h"
 #include "platform/user/Messages.h"
-#include "platform/user/OwnerDraw.h"
 #include "platform/user/Paint.h"
+#include "platform/user/ScrollBars.h"
 #include "platform/user/Window.h"
 
 #include <strings.h>
@@ -23,136 +18,13 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
-#include <set>
-#include <string>
-#include <vector>
 
 namespace {
 
 constexpr UINT kHeaderId = 0;
-constexpr int kCellMargin = 6;
 constexpr int kCheckBoxSize = 13;
 
-struct ListColumn {
-    std::string text;
-    int format = LVCFMT_LEFT;
-    int width = 0;
-    int subItem = 0;
-};
-
-struct ListItem {
-    // One text per sub-item; a missing one is empty.
-    std::vector<std::string> texts;
-    // Sub-items whose text the parent gives through LVN_GETDISPINFO.
-    std::vector<bool> callback;
-    int image = -1;
-    LPARAM param = 0;
-    UINT state = 0;
-};
-
-class CListView {
-public:
-    explicit CListView(HWND hwnd) : m_hwnd(hwnd), m_style(static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE))) {}
-    CListView(const CListView&) = delete;
-    CListView& operator=(const CListView&) = delete;
-
-    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
-    void Paint(HDC hdc);
-
-private:
-    DWORD Style() const { return m_style; }
-    bool OwnerData() const { return (Style() & LVS_OWNERDATA) != 0; }
-    bool SingleSelection() const { return (Style() & LVS_SINGLESEL) != 0; }
-    int Count() const { return OwnerData() ? m_ownerCount : static_cast<int>(m_items.size()); }
-    bool Valid(int index) const { return index >= 0 && index < Count(); }
-
-    LRESULT Notify(UINT code, NMHDR* header);
-    LRESULT NotifyItem(UINT code, int item, int subItem, UINT newState, UINT oldState, UINT changed);
-    std::string TextOf(int item, int subItem);
-    UINT StateOf(int item) const;
-    // A change of state that the parent may refuse; TRUE when it happened.
-    BOOL ChangeState(int item, UINT state, UINT mask);
-    // Check boxes are state image 1 (clear) and 2 (checked) of column 0.
-    bool HasCheckBoxes() const { return (m_exStyle & LVS_EX_CHECKBOXES) != 0 && !OwnerData(); }
-    bool IsChecked(int item) const;
-    void ToggleCheck(int item);
-    RECT CheckBoxRect(int item) const;
-    void SelectOnly(int item);
-    void ClearSelection(int except);
-
-    int HeaderHeight() const;
-    int ClientHeight() const;
-    int CountPerPage() const;
-    int TotalWidth() const;
-    RECT RowRect(int item) const;
-    RECT CellRect(int item, int column) const;
-    int HitTest(POINT pt, UINT* flags, int* subItem) const;
-    void Layout();
-    void UpdateScrollBars();
-    void ScrollTo(int top);
-    void EnsureVisible(int item);
-    void MeasureRows();
-    void InvalidateItem(int item);
-    // The rows from item down, as an insertion or a removal moves them.
-    void InvalidateFrom(int item);
-
-    // NM_CUSTOMDRAW of one stage; *text and *back go to the parent and come back as it left them.
-    LRESULT CustomDraw(DWORD stage, HDC hdc, const RECT& rc, int item, int subItem, COLORREF* text, COLORREF* back);
-    void PaintRow(HDC hdc, int item, const RECT& update, bool notifyItems);
-
-    LRESULT InsertItem(const LVITEM& in);
-    BOOL SetItem(const LVITEM& in);
-    BOOL GetItem(LVITEM* out);
-    BOOL DeleteItem(int item);
-    BOOL DeleteAllItems();
-    LRESULT InsertColumn(int at, const LVCOLUMN& in);
-    BOOL SetColumnWidth(int column, int width);
-    int GetNextItem(int start, UINT flags) const;
-    int FindItem(int start, const LVFINDINFO& find);
-    BOOL Sort(PFNLVCOMPARE compare, LPARAM data, bool byIndex);
-
-    void OnButtonDown(UINT message, POINT pt, WPARAM keys);
-    void OnButtonUp(UINT message, POINT pt);
-    void OnKey(UINT vk);
-    LRESULT OnHeaderNotify(NMHDR* header);
-
-    // LVS_EX_INFOTIP: one tip window, its one tool the item under the mouse.
-    void UpdateInfoTip();
-    void TrackInfoTip(const MSG& msg);
-    void AnswerInfoTip(NMTTDISPINFOA* info);
-
-    HWND m_hwnd;
-    // Kept from WM_STYLECHANGED: the cells ask it many times a call, and each
-    // asking would look the window up again.
-    DWORD m_style;
-    HWND m_header = nullptr;
-    std::vector<ListColumn> m_columns;
-    std::vector<ListItem> m_items;
-    int m_ownerCount = 0;
-    std::set<int> m_ownerSelected;
-    int m_ownerFocus = -1;
-    int m_top = 0;
-    int m_scrollX = 0;
-    int m_itemHeight = 16;
-    int m_selectionMark = -1;
-    // The row a press went down on, for the click told at release.
-    int m_pressed = -1;
-    HFONT m_font = nullptr;
-    HIMAGELIST m_images[3] = {};
-    DWORD m_exStyle = 0;
-    COLORREF m_bkColor = CLR_DEFAULT;
-    COLORREF m_textColor = CLR_DEFAULT;
-    COLORREF m_textBkColor = CLR_DEFAULT;
-    HWND m_tip = nullptr;
-    // The item the tip's tool stands for, -1 for none; and its answered text.
-    int m_tipItem = -1;
-    std::string m_tipText;
-};
-
-LRESULT CListView::Notify(UINT code, NMHDR* header)
-{
-    return ZulNotifyParentOf(m_hwnd, code, header);
-}
+} // namespace
 
 LRESULT CListView::NotifyItem(UINT code, int item, int subItem, UINT newState, UINT oldState, UINT changed)
 {
@@ -377,9 +249,7 @@ void CListView::UpdateScrollBars()
 {
     if ((Style() & LVS_NOSCROLL) != 0)
         return;
-    SCROLLINFO vertical = {sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, Count() - 1),
-        static_cast<UINT>(CountPerPage()), m_top, 0};
-    SetScrollInfo(m_hwnd, SB_VERT, &vertical, TRUE);
+    SetVerticalScrollBar();
     RECT client;
     GetClientRect(m_hwnd, &client);
     SCROLLINFO horizontal = {sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, TotalWidth() - 1),
@@ -387,237 +257,46 @@ void CListView::UpdateScrollBars()
     SetScrollInfo(m_hwnd, SB_HORZ, &horizontal, TRUE);
 }
 
-void CListView::ScrollTo(int top)
-{
-    top = std::max(0, std::min(top, Count() - CountPerPage()));
-    if (top == m_top)
-        return;
-    m_top = top;
-    UpdateScrollBars();
-    InvalidateRect(m_hwnd, nullptr, TRUE);
-}
-
 void CListView::EnsureVisible(int item)
 {
-    if (!Valid(item))
-        return;
-    if (item < m_top)
-        ScrollTo(item);
-    else if (item >= m_top + CountPerPage())
-        ScrollTo(item - CountPerPage() + 1);
+    if (Valid(item))
+        ScrollIntoView(item);
 }
 
 void CListView::MeasureRows()
 {
-    HDC hdc = GetDC(m_hwnd);
-    HGDIOBJ old = SelectObject(hdc, ZulControlFont(m_font));
-    TEXTMETRIC tm = {};
-    GetTextMetrics(hdc, &tm);
-    SelectObject(hdc, old);
-    ReleaseDC(m_hwnd, hdc);
-    m_itemHeight = tm.tmHeight + 3;
-    int cx = 0, cy = 0;
-    if (m_images[LVSIL_SMALL] != nullptr && ImageList_GetIconSize(m_images[LVSIL_SMALL], &cx, &cy))
-        m_itemHeight = std::max(m_itemHeight, cy + 1);
+    m_itemHeight = RowHeightFor(3, LVSIL_SMALL);
     if ((Style() & LVS_OWNERDRAWFIXED) != 0) {
-        MEASUREITEMSTRUCT measure = {ODT_LISTVIEW, static_cast<UINT>(GetDlgCtrlID(m_hwnd)), 0, 0,
-            static_cast<UINT>(m_itemHeight), 0};
-        HWND parent = GetParent(m_hwnd);
-        if (parent != nullptr)
-            SendMessage(parent, WM_MEASUREITEM, measure.CtlID, reinterpret_cast<LPARAM>(&measure));
-        m_itemHeight = std::max(1, static_cast<int>(measure.itemHeight));
+        m_itemHeight = std::max(1, static_cast<int>(ZulMeasureOwnerItem(GetParent(m_hwnd),
+                                       {ODT_LISTVIEW, static_cast<UINT>(GetDlgCtrlID(m_hwnd)), 0, 0,
+                                           static_cast<UINT>(m_itemHeight), 0})));
     }
 }
 
 // A row off screen is not painted, so its change needs no update region.
 void CListView::InvalidateItem(int item)
 {
-    if (item < m_top)
-        return;
-    RECT client;
-    GetClientRect(m_hwnd, &client);
-    const int top = HeaderHeight() + (item - m_top) * m_itemHeight;
-    if (top >= client.bottom)
-        return;
-    RECT row = {0, top, client.right, top + m_itemHeight};
-    InvalidateRect(m_hwnd, &row, TRUE);
+    if (item >= m_top)
+        InvalidateRows(item, false);
 }
 
 void CListView::InvalidateFrom(int item)
 {
-    if (item <= m_top) {
+    if (item <= m_top)
         InvalidateRect(m_hwnd, nullptr, TRUE);
-        return;
-    }
+    else
+        InvalidateRows(item, true);
+}
+
+void CListView::InvalidateRows(int item, bool toBottom)
+{
     RECT client;
     GetClientRect(m_hwnd, &client);
     const int top = HeaderHeight() + (item - m_top) * m_itemHeight;
     if (top >= client.bottom)
         return;
-    RECT below = {0, top, client.right, client.bottom};
-    InvalidateRect(m_hwnd, &below, TRUE);
-}
-
-LRESULT CListView::CustomDraw(DWORD stage, HDC hdc, const RECT& rc, int item, int subItem, COLORREF* text,
-    COLORREF* back)
-{
-    NMLVCUSTOMDRAW draw = {};
-    draw.nmcd.dwDrawStage = stage;
-    draw.nmcd.hdc = hdc;
-    draw.nmcd.rc = rc;
-    if (Valid(item)) {
-        const UINT state = StateOf(item);
-        draw.nmcd.dwItemSpec = static_cast<DWORD_PTR>(item);
-        draw.nmcd.uItemState = ((state & LVIS_SELECTED) != 0 ? static_cast<UINT>(CDIS_SELECTED) : 0u) |
-            ((state & LVIS_FOCUSED) != 0 && GetFocus() == m_hwnd ? static_cast<UINT>(CDIS_FOCUS) : 0u);
-        draw.nmcd.lItemlParam = !OwnerData() ? m_items[static_cast<size_t>(item)].param : 0;
-    }
-    draw.clrText = *text;
-    draw.clrTextBk = *back;
-    draw.iSubItem = subItem;
-    LRESULT answer = Notify(NM_CUSTOMDRAW, &draw.nmcd.hdr);
-    *text = draw.clrText;
-    *back = draw.clrTextBk;
-    return answer;
-}
-
-void CListView::PaintRow(HDC hdc, int item, const RECT& update, bool notifyItems)
-{
-    RECT row = RowRect(item);
-    RECT overlap;
-    if (!IntersectRect(&overlap, &row, &update))
-        return;
-    const UINT state = StateOf(item);
-    const bool focus = GetFocus() == m_hwnd;
-    const bool selected = (state & LVIS_SELECTED) != 0 && (focus || (Style() & LVS_SHOWSELALWAYS) != 0);
-    if ((Style() & LVS_OWNERDRAWFIXED) != 0 && (Style() & LVS_TYPEMASK) == LVS_REPORT) {
-        UINT itemState = 0;
-        if ((state & LVIS_SELECTED) != 0)
-            itemState |= ODS_SELECTED;
-        if ((state & LVIS_FOCUSED) != 0 && focus)
-            itemState |= ODS_FOCUS;
-        DRAWITEMSTRUCT dis = {ODT_LISTVIEW, static_cast<UINT>(GetDlgCtrlID(m_hwnd)), static_cast<UINT>(item),
-            ODA_DRAWENTIRE, itemState, m_hwnd, hdc, row,
-            static_cast<ULONG_PTR>(!OwnerData() ? m_items[static_cast<size_t>(item)].param : 0)};
-        HWND parent = GetParent(m_hwnd);
-        if (parent != nullptr)
-            SendMessage(parent, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
-        return;
-    }
-    COLORREF rowText = !IsWindowEnabled(m_hwnd) ? GetSysColor(COLOR_GRAYTEXT)
-        : m_textColor != CLR_DEFAULT          ? m_textColor
-                                              : GetSysColor(COLOR_WINDOWTEXT);
-    COLORREF rowBack = m_textBkColor;
-    const LRESULT rowAnswer = notifyItems ? CustomDraw(CDDS_ITEMPREPAINT, hdc, row, item, 0, &rowText, &rowBack) : 0;
-    // The parent may have drawn the row itself, or taken it away.
-    if ((rowAnswer & CDRF_SKIPDEFAULT) != 0 || !Valid(item))
-        return;
-    HGDIOBJ rowFont = (rowAnswer & CDRF_NEWFONT) != 0 ? GetCurrentObject(hdc, OBJ_FONT) : ZulControlFont(m_font);
-    const bool fullRow = (m_exStyle & LVS_EX_FULLROWSELECT) != 0;
-    const int columns = (Style() & LVS_TYPEMASK) == LVS_REPORT ? std::max<int>(1, static_cast<int>(m_columns.size())) : 1;
-    for (int column = 0; column < columns; ++column) {
-        RECT cell = CellRect(item, column);
-        if (cell.right <= cell.left)
-            continue;
-        COLORREF cellText = rowText;
-        COLORREF cellBack = rowBack;
-        if ((rowAnswer & CDRF_NOTIFYSUBITEMDRAW) != 0) {
-            SelectObject(hdc, rowFont);
-            LRESULT cellAnswer =
-                CustomDraw(CDDS_ITEMPREPAINT | CDDS_SUBITEM, hdc, cell, item, column, &cellText, &cellBack);
-            if (!Valid(item))
-                return;
-            if ((cellAnswer & CDRF_SKIPDEFAULT) != 0)
-                continue;
-        }
-        const bool highlight = selected && (fullRow || column == 0);
-        if (highlight)
-            FillRect(hdc, &cell, GetSysColorBrush(focus ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
-        else if (cellBack != CLR_DEFAULT && cellBack != CLR_NONE) {
-            HBRUSH brush = CreateSolidBrush(cellBack);
-            FillRect(hdc, &cell, brush);
-            DeleteObject(brush);
-        }
-        RECT text = cell;
-        if (column == 0 && HasCheckBoxes()) {
-            RECT box = CheckBoxRect(item);
-            ZulDrawCheckBox(hdc, box, IsChecked(item) ? 1 : 0, GetSysColorBrush(COLOR_WINDOW));
-            text.left = box.right;
-        }
-        if (column == 0 && !OwnerData() && m_images[LVSIL_SMALL] != nullptr) {
-            int image = m_items[static_cast<size_t>(item)].image;
-            int cx = 0, cy = 0;
-            if (image >= 0 && ImageList_GetIconSize(m_images[LVSIL_SMALL], &cx, &cy)) {
-                ImageList_Draw(m_images[LVSIL_SMALL], image, hdc, text.left + 2, (text.top + text.bottom - cy) / 2,
-                    ILD_TRANSPARENT);
-                text.left += cx + 2;
-            }
-        }
-        InflateRect(&text, -kCellMargin, 0);
-        const int format = column < static_cast<int>(m_columns.size()) ? m_columns[static_cast<size_t>(column)].format
-                                                                         : LVCFMT_LEFT;
-        UINT align = (format & LVCFMT_JUSTIFYMASK) == LVCFMT_RIGHT ? DT_RIGHT
-            : (format & LVCFMT_JUSTIFYMASK) == LVCFMT_CENTER      ? DT_CENTER
-                                                                  : DT_LEFT;
-        SetTextColor(hdc, highlight && focus ? GetSysColor(COLOR_HIGHLIGHTTEXT) : cellText);
-        std::string value = TextOf(item, column);
-        DrawText(hdc, value.c_str(), static_cast<int>(value.size()), &text,
-            align | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
-    }
-    if ((state & LVIS_FOCUSED) != 0 && focus) {
-        RECT focusRect = fullRow ? row : CellRect(item, 0);
-        DrawFocusRect(hdc, &focusRect);
-    }
-    if ((m_exStyle & LVS_EX_GRIDLINES) != 0) {
-        HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_3DFACE));
-        HGDIOBJ old = SelectObject(hdc, pen);
-        MoveToEx(hdc, row.left, row.bottom - 1, nullptr);
-        LineTo(hdc, row.right, row.bottom - 1);
-        for (int column = 0; column < columns; ++column) {
-            RECT cell = CellRect(item, column);
-            MoveToEx(hdc, cell.right - 1, cell.top, nullptr);
-            LineTo(hdc, cell.right - 1, cell.bottom);
-        }
-        SelectObject(hdc, old);
-        DeleteObject(pen);
-    }
-    if ((rowAnswer & CDRF_NOTIFYPOSTPAINT) != 0)
-        CustomDraw(CDDS_ITEMPOSTPAINT, hdc, row, item, 0, &rowText, &rowBack);
-}
-
-void CListView::Paint(HDC hdc)
-{
-    RECT client;
-    GetClientRect(m_hwnd, &client);
-    RECT update = client;
-    GetClipBox(hdc, &update);
-    HBRUSH background = m_bkColor != CLR_DEFAULT && m_bkColor != CLR_NONE ? CreateSolidBrush(m_bkColor) : nullptr;
-    FillRect(hdc, &client, background != nullptr ? background : GetSysColorBrush(COLOR_WINDOW));
-    if (background != nullptr)
-        DeleteObject(background);
-    const int first = m_top;
-    const int last = std::min(Count(), m_top + CountPerPage() + 1) - 1;
-    if (OwnerData() && last >= first) {
-        NMLVCACHEHINT hint = {};
-        hint.iFrom = first;
-        hint.iTo = last;
-        Notify(LVN_ODCACHEHINT, &hint.hdr);
-    }
-    COLORREF noText = CLR_DEFAULT;
-    COLORREF noBack = CLR_DEFAULT;
-    const bool custom = (Style() & LVS_OWNERDRAWFIXED) == 0;
-    const LRESULT answer = custom ? CustomDraw(CDDS_PREPAINT, hdc, client, -1, 0, &noText, &noBack) : 0;
-    if ((answer & CDRF_SKIPDEFAULT) != 0)
-        return;
-    HGDIOBJ old = SelectObject(hdc, ZulControlFont(m_font));
-    SetBkMode(hdc, TRANSPARENT);
-    for (int item = first; item <= last && Valid(item); ++item) {
-        SelectObject(hdc, ZulControlFont(m_font));
-        PaintRow(hdc, item, update, (answer & CDRF_NOTIFYITEMDRAW) != 0);
-    }
-    SelectObject(hdc, old);
-    if ((answer & CDRF_NOTIFYPOSTPAINT) != 0)
-        CustomDraw(CDDS_POSTPAINT, hdc, client, -1, 0, &noText, &noBack);
+    RECT rows = {0, top, client.right, toBottom ? client.bottom : top + m_itemHeight};
+    InvalidateRect(m_hwnd, &rows, TRUE);
 }
 
 LRESULT CListView::InsertItem(const LVITEM& in)
@@ -876,214 +555,11 @@ BOOL CListView::Sort(PFNLVCOMPARE compare, LPARAM data, bool byIndex)
     return TRUE;
 }
 
-void CListView::OnButtonDown(UINT message, POINT pt, WPARAM keys)
-{
-    if (GetFocus() != m_hwnd)
-        SetFocus(m_hwnd);
-    UINT flags = 0;
-    int subItem = 0;
-    int item = HitTest(pt, &flags, &subItem);
-    m_pressed = item;
-    if (item < 0) {
-        if (message != WM_RBUTTONDOWN && (keys & (MK_CONTROL | MK_SHIFT)) == 0)
-            ClearSelection(-1);
-        return;
-    }
-    RECT box = CheckBoxRect(item);
-    if (message == WM_LBUTTONDOWN && HasCheckBoxes() && PtInRect(&box, pt))
-        ToggleCheck(item);
-    const bool toggle = (keys & MK_CONTROL) != 0 && !SingleSelection() && message == WM_LBUTTONDOWN;
-    const bool range = (keys & MK_SHIFT) != 0 && !SingleSelection() && m_selectionMark >= 0;
-    if (toggle) {
-        ChangeState(item, ((StateOf(item) & LVIS_SELECTED) ^ LVIS_SELECTED) | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-        m_selectionMark = item;
-    } else if (range) {
-        int from = std::min(m_selectionMark, item), to = std::max(m_selectionMark, item);
-        for (int other = GetNextItem(-1, LVNI_SELECTED); other >= 0; other = GetNextItem(other, LVNI_SELECTED))
-            if (other < from || other > to)
-                ChangeState(other, 0, LVIS_SELECTED);
-        for (int i = from; i <= to; ++i)
-            ChangeState(i, LVIS_SELECTED, LVIS_SELECTED);
-        ChangeState(item, LVIS_FOCUSED, LVIS_FOCUSED);
-    } else if (message == WM_RBUTTONDOWN && (StateOf(item) & LVIS_SELECTED) != 0) {
-        ChangeState(item, LVIS_FOCUSED, LVIS_FOCUSED);
-    } else {
-        SelectOnly(item);
-    }
-    if (message == WM_LBUTTONDBLCLK) {
-        NMITEMACTIVATE activate = {};
-        activate.iItem = item;
-        activate.iSubItem = subItem;
-        activate.ptAction = pt;
-        Notify(NM_DBLCLK, &activate.hdr);
-        NMITEMACTIVATE again = activate;
-        Notify(LVN_ITEMACTIVATE, &again.hdr);
-        m_pressed = -2;
-    }
-}
-
-void CListView::OnButtonUp(UINT message, POINT pt)
-{
-    if (m_pressed == -2) {
-        m_pressed = -1;
-        return;
-    }
-    UINT flags = 0;
-    int subItem = 0;
-    int item = HitTest(pt, &flags, &subItem);
-    m_pressed = -1;
-    NMITEMACTIVATE click = {};
-    click.iItem = item;
-    click.iSubItem = subItem;
-    click.ptAction = pt;
-    Notify(message == WM_RBUTTONUP ? NM_RCLICK : NM_CLICK, &click.hdr);
-}
-
-void CListView::OnKey(UINT vk)
-{
-    NMLVKEYDOWN key = {};
-    key.wVKey = static_cast<WORD>(vk);
-    Notify(LVN_KEYDOWN, &key.hdr);
-    if (Count() == 0)
-        return;
-    int focused = GetNextItem(-1, LVNI_FOCUSED);
-    int target = focused;
-    switch (vk) {
-    case VK_UP:
-        target = focused - 1;
-        break;
-    case VK_DOWN:
-        target = focused + 1;
-        break;
-    case VK_HOME:
-        target = 0;
-        break;
-    case VK_END:
-        target = Count() - 1;
-        break;
-    case VK_PRIOR:
-        target = focused - CountPerPage();
-        break;
-    case VK_NEXT:
-        target = focused + CountPerPage();
-        break;
-    case VK_SPACE:
-        if (focused >= 0 && HasCheckBoxes())
-            ToggleCheck(focused);
-        if (focused >= 0)
-            ChangeState(focused, LVIS_SELECTED, LVIS_SELECTED);
-        return;
-    default:
-        return;
-    }
-    if (focused < 0)
-        target = 0;
-    target = std::max(0, std::min(target, Count() - 1));
-    SelectOnly(target);
-    EnsureVisible(target);
-}
-
-LRESULT CListView::OnHeaderNotify(NMHDR* header)
-{
-    // The list's parent hears its header first and may refuse a change.
-    HWND parent = GetParent(m_hwnd);
-    LRESULT answer = parent != nullptr ? SendMessage(parent, WM_NOTIFY, header->idFrom, reinterpret_cast<LPARAM>(header)) : 0;
-    const auto* note = reinterpret_cast<const NMHEADER*>(header);
-    switch (header->code) {
-    case HDN_ITEMCLICK:
-        // A header may tell right clicks too (iButton 1); a column click is the left button's.
-        if ((Style() & LVS_NOSORTHEADER) == 0 && note->iButton == 0)
-            NotifyItem(LVN_COLUMNCLICK, -1, note->iItem, 0, 0, 0);
-        return 0;
-    case HDN_ITEMCHANGED:
-        if (note->pitem != nullptr && (note->pitem->mask & HDI_WIDTH) != 0 && note->iItem >= 0 &&
-            note->iItem < static_cast<int>(m_columns.size())) {
-            m_columns[static_cast<size_t>(note->iItem)].width = note->pitem->cxy;
-            UpdateScrollBars();
-            InvalidateRect(m_hwnd, nullptr, TRUE);
-        }
-        return 0;
-    default:
-        return answer;
-    }
-}
-
-void CListView::UpdateInfoTip()
-{
-    const bool wanted = (m_exStyle & LVS_EX_INFOTIP) != 0;
-    if (wanted && m_tip == nullptr) {
-        m_tip = CreateWindowEx(0, TOOLTIPS_CLASS, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0, m_hwnd,
-            nullptr, nullptr, nullptr);
-        SendMessage(m_tip, TTM_SETMAXTIPWIDTH, 0, 300);
-        m_tipItem = -1;
-    } else if (!wanted && m_tip != nullptr) {
-        DestroyWindow(m_tip);
-        m_tip = nullptr;
-    }
-}
-
-// The tool follows the item under the mouse, so that moving to another item
-// is moving to another tool and its tip is asked for afresh.
-void CListView::TrackInfoTip(const MSG& msg)
-{
-    if (m_tip == nullptr)
-        return;
-    UINT flags = 0;
-    POINT pt = {static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))};
-    int item = (Style() & LVS_TYPEMASK) == LVS_REPORT ? HitTest(pt, &flags, nullptr) : -1;
-    if (item != m_tipItem) {
-        TOOLINFO ti = {};
-        ti.cbSize = sizeof(ti);
-        ti.hwnd = m_hwnd;
-        if (m_tipItem >= 0) {
-            ti.uId = static_cast<UINT_PTR>(m_tipItem) + 1;
-            SendMessage(m_tip, TTM_DELTOOL, 0, reinterpret_cast<LPARAM>(&ti));
-        }
-        m_tipItem = item;
-        if (item >= 0) {
-            ti.uId = static_cast<UINT_PTR>(item) + 1;
-            ti.rect = CellRect(item, 0);
-            ti.lpszText = LPSTR_TEXTCALLBACK;
-            SendMessage(m_tip, TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&ti));
-        }
-    }
-    SendMessage(m_tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
-}
-
-void CListView::AnswerInfoTip(NMTTDISPINFOA* info)
-{
-    int item = static_cast<int>(info->hdr.idFrom) - 1;
-    info->lpszText = nullptr;
-    if (!Valid(item))
-        return;
-    std::string text = TextOf(item, 0);
-    RECT cell = CellRect(item, 0);
-    HDC hdc = GetDC(m_hwnd);
-    HGDIOBJ old = SelectObject(hdc, m_font != nullptr ? static_cast<HGDIOBJ>(m_font) : GetStockObject(DEFAULT_GUI_FONT));
-    SIZE extent = {};
-    GetTextExtentPoint32(hdc, text.c_str(), static_cast<int>(text.size()), &extent);
-    SelectObject(hdc, old);
-    ReleaseDC(m_hwnd, hdc);
-    const bool cut = extent.cx + 2 * kCellMargin > cell.right - cell.left;
-
-    std::vector<char> buffer(INFOTIPSIZE, '\0');
-    if (cut)
-        std::strncpy(buffer.data(), text.c_str(), buffer.size() - 1);
-    NMLVGETINFOTIP note = {};
-    note.dwFlags = cut ? 0 : LVGIT_UNFOLDED;
-    note.pszText = buffer.data();
-    note.cchTextMax = static_cast<int>(buffer.size());
-    note.iItem = item;
-    note.lParam = !OwnerData() ? m_items[static_cast<size_t>(item)].param : 0;
-    Notify(LVN_GETINFOTIP, &note.hdr);
-    buffer.back() = '\0';
-    m_tipText = buffer.data();
-    if (!m_tipText.empty())
-        info->lpszText = m_tipText.data();
-}
-
 LRESULT CListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    LRESULT shared = 0;
+    if (HandleShared(message, wParam, lParam, &shared))
+        return shared;
     switch (message) {
     case WM_CREATE: {
         DWORD headerStyle = WS_CHILD | HDS_HORZ | ((Style() & LVS_NOSORTHEADER) == 0 ? HDS_BUTTONS : 0);
@@ -1115,17 +591,6 @@ LRESULT CListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         if (LOWORD(lParam) != 0)
             InvalidateRect(m_hwnd, nullptr, TRUE);
         return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(m_font);
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS: {
-        NMHDR note = {};
-        Notify(message == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS, &note);
-        InvalidateRect(m_hwnd, nullptr, TRUE);
-        return 0;
-    }
     case WM_MOUSEMOVE:
         TrackInfoTip(MSG{m_hwnd, message, wParam, lParam, 0, {}});
         return 0;
@@ -1141,9 +606,6 @@ LRESULT CListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_KEYDOWN:
         OnKey(static_cast<UINT>(wParam));
-        return 0;
-    case WM_VSCROLL:
-        ScrollTo(ZulScrolledTop(m_hwnd, wParam, m_top, CountPerPage(), Count()));
         return 0;
     case WM_HSCROLL: {
         RECT client;
@@ -1177,9 +639,6 @@ LRESULT CListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     }
-    case WM_MOUSEWHEEL:
-        ScrollTo(m_top - 3 * static_cast<short>(HIWORD(wParam)) / WHEEL_DELTA);
-        return 0;
     case WM_NOTIFY: {
         auto* header = reinterpret_cast<NMHDR*>(lParam);
         if (header != nullptr && header->hwndFrom == m_header)
@@ -1387,31 +846,26 @@ LRESULT CListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         return reinterpret_cast<LRESULT>(old);
     }
     case LVM_GETIMAGELIST:
-        return wParam <= LVSIL_STATE ? reinterpret_cast<LRESULT>(m_images[wParam]) : 0;
+        return ImageListOf(wParam);
     case LVM_SETBKCOLOR:
-        m_bkColor = static_cast<COLORREF>(lParam);
-        InvalidateRect(m_hwnd, nullptr, TRUE);
+        ChangeColor(m_bkColor, lParam);
         return TRUE;
     case LVM_GETBKCOLOR:
-        return m_bkColor == CLR_DEFAULT ? GetSysColor(COLOR_WINDOW) : m_bkColor;
+        return ShownColor(m_bkColor, GetSysColor(COLOR_WINDOW));
     case LVM_SETTEXTCOLOR:
-        m_textColor = static_cast<COLORREF>(lParam);
-        InvalidateRect(m_hwnd, nullptr, TRUE);
+        ChangeColor(m_textColor, lParam);
         return TRUE;
     case LVM_GETTEXTCOLOR:
-        return m_textColor == CLR_DEFAULT ? GetSysColor(COLOR_WINDOWTEXT) : m_textColor;
+        return TextColor();
     case LVM_SETTEXTBKCOLOR:
-        m_textBkColor = static_cast<COLORREF>(lParam);
-        InvalidateRect(m_hwnd, nullptr, TRUE);
+        ChangeColor(m_textBkColor, lParam);
         return TRUE;
     case LVM_GETTEXTBKCOLOR:
-        return m_textBkColor == CLR_DEFAULT ? GetSysColor(COLOR_WINDOW) : m_textBkColor;
+        return ShownColor(m_textBkColor, GetSysColor(COLOR_WINDOW));
     default:
         return DefWindowProc(m_hwnd, message, wParam, lParam);
     }
 }
-
-} // namespace
 
 LRESULT CALLBACK ListViewWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -3,8 +3,7 @@
 #include "platform/controls/ButtonControl.h"
 #include "platform/controls/ControlProc.h"
 #include "platform/controls/ControlWindow.h"
-#include "platform/controls/DialogCodes.h"
-#include "platform/controls/ScrollBarControl.h"
+#include "platform/controls/RowView.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiObjects.h"
@@ -44,12 +43,10 @@ typedef _TREEITEM CNode;
 constexpr int kBoxSize = 9;
 constexpr int kCheckSize = 13;
 
-class CTreeView {
+class CTreeView : public CRowView {
 public:
-    explicit CTreeView(HWND hwnd) : m_hwnd(hwnd) {}
-    ~CTreeView() { FreeTree(&m_root); }
-    CTreeView(const CTreeView&) = delete;
-    CTreeView& operator=(const CTreeView&) = delete;
+    explicit CTreeView(HWND hwnd) : CRowView(hwnd) {}
+    ~CTreeView() override { FreeTree(&m_root); }
 
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void Paint(HDC hdc);
@@ -63,7 +60,8 @@ private:
     }
     static HTREEITEM HandleOf(CNode* node) { return reinterpret_cast<HTREEITEM>(node); }
 
-    LRESULT Notify(UINT code, NMHDR* header);
+    int RowCount() const override { return static_cast<int>(Rows().size()); }
+    int PageRows() const override { return VisibleCount(); }
     LRESULT NotifyTree(UINT code, UINT action, CNode* oldNode, CNode* newNode);
     std::string TextOf(CNode* node);
     bool HasChildren(CNode* node);
@@ -76,8 +74,7 @@ private:
     RECT RowRect(int row) const;
     int Indent(int depth) const;
     HTREEITEM HitTest(POINT pt, UINT* flags) const;
-    void UpdateScrollBar();
-    void ScrollTo(int top);
+    void UpdateScrollBars() override;
     void EnsureVisible(CNode* node);
     void MeasureRows();
 
@@ -92,25 +89,13 @@ private:
     void OnButtonDown(UINT message, POINT pt);
     void OnKey(UINT vk);
 
-    HWND m_hwnd;
     CNode m_root;
     std::set<CNode*> m_live;
     CNode* m_selected = nullptr;
     CNode* m_dropHilite = nullptr;
-    int m_top = 0;
-    int m_itemHeight = 16;
     int m_fixedHeight = -1;
     int m_indent = 19;
-    HFONT m_font = nullptr;
-    HIMAGELIST m_images[3] = {};
-    COLORREF m_bkColor = CLR_DEFAULT;
-    COLORREF m_textColor = CLR_DEFAULT;
 };
-
-LRESULT CTreeView::Notify(UINT code, NMHDR* header)
-{
-    return ZulNotifyParentOf(m_hwnd, code, header);
-}
 
 LRESULT CTreeView::NotifyTree(UINT code, UINT action, CNode* oldNode, CNode* newNode)
 {
@@ -262,43 +247,22 @@ HTREEITEM CTreeView::HitTest(POINT pt, UINT* flags) const
         x += kCheckSize + 3;
     }
     int cx = 0, cy = 0;
-    if (m_images[TVSIL_NORMAL] != nullptr && ImageList_GetIconSize(m_images[TVSIL_NORMAL], &cx, &cy)) {
+    if (IconSize(TVSIL_NORMAL, &cx, &cy)) {
         if (pt.x < x + cx) {
             *flags = TVHT_ONITEMICON;
             return HandleOf(node);
         }
         x += cx + 2;
     }
-    HDC hdc = GetDC(m_hwnd);
-    HGDIOBJ old = SelectObject(hdc, ZulControlFont(m_font));
-    SIZE size = {};
-    std::string text = const_cast<CTreeView*>(this)->TextOf(node);
-    GetTextExtentPoint32(hdc, text.c_str(), static_cast<int>(text.size()), &size);
-    SelectObject(hdc, old);
-    ReleaseDC(m_hwnd, hdc);
+    const SIZE size = TextExtent(const_cast<CTreeView*>(this)->TextOf(node));
     *flags = pt.x < x + size.cx + 4 || (Style() & TVS_FULLROWSELECT) != 0 ? TVHT_ONITEMLABEL : TVHT_ONITEMRIGHT;
     return HandleOf(node);
 }
 
-void CTreeView::UpdateScrollBar()
+void CTreeView::UpdateScrollBars()
 {
-    if ((Style() & TVS_NOSCROLL) != 0)
-        return;
-    int rows = static_cast<int>(Rows().size());
-    SCROLLINFO info = {sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, rows - 1),
-        static_cast<UINT>(VisibleCount()), m_top, 0};
-    SetScrollInfo(m_hwnd, SB_VERT, &info, TRUE);
-}
-
-void CTreeView::ScrollTo(int top)
-{
-    int rows = static_cast<int>(Rows().size());
-    top = std::max(0, std::min(top, rows - VisibleCount()));
-    if (top == m_top)
-        return;
-    m_top = top;
-    UpdateScrollBar();
-    InvalidateRect(m_hwnd, nullptr, TRUE);
+    if ((Style() & TVS_NOSCROLL) == 0)
+        SetVerticalScrollBar();
 }
 
 void CTreeView::EnsureVisible(CNode* node)
@@ -307,12 +271,8 @@ void CTreeView::EnsureVisible(CNode* node)
         if ((parent->state & TVIS_EXPANDED) == 0)
             Expand(parent, TVE_EXPAND, false);
     int row = RowOf(node);
-    if (row < 0)
-        return;
-    if (row < m_top)
-        ScrollTo(row);
-    else if (row >= m_top + VisibleCount())
-        ScrollTo(row - VisibleCount() + 1);
+    if (row >= 0)
+        ScrollIntoView(row);
 }
 
 void CTreeView::MeasureRows()
@@ -321,16 +281,7 @@ void CTreeView::MeasureRows()
         m_itemHeight = m_fixedHeight;
         return;
     }
-    HDC hdc = GetDC(m_hwnd);
-    HGDIOBJ old = SelectObject(hdc, ZulControlFont(m_font));
-    TEXTMETRIC tm = {};
-    GetTextMetrics(hdc, &tm);
-    SelectObject(hdc, old);
-    ReleaseDC(m_hwnd, hdc);
-    m_itemHeight = tm.tmHeight + 2;
-    int cx = 0, cy = 0;
-    if (m_images[TVSIL_NORMAL] != nullptr && ImageList_GetIconSize(m_images[TVSIL_NORMAL], &cx, &cy))
-        m_itemHeight = std::max(m_itemHeight, cy + 1);
+    m_itemHeight = RowHeightFor(2, TVSIL_NORMAL);
     if ((Style() & TVS_CHECKBOXES) != 0)
         m_itemHeight = std::max(m_itemHeight, kCheckSize + 2);
 }
@@ -373,7 +324,7 @@ HTREEITEM CTreeView::Insert(const TVINSERTSTRUCT& insert)
     CNode* raw = node.release();
     kids.insert(at, raw);
     m_live.insert(raw);
-    UpdateScrollBar();
+    UpdateScrollBars();
     InvalidateRect(m_hwnd, nullptr, TRUE);
     return HandleOf(raw);
 }
@@ -444,7 +395,7 @@ BOOL CTreeView::Expand(CNode* node, UINT code, bool byUser)
     if (tell)
         NotifyTree(TVN_ITEMEXPANDED, tvAction, nullptr, node);
     m_top = std::max(0, std::min(m_top, static_cast<int>(Rows().size()) - VisibleCount()));
-    UpdateScrollBar();
+    UpdateScrollBars();
     InvalidateRect(m_hwnd, nullptr, TRUE);
     return TRUE;
 }
@@ -539,10 +490,7 @@ void CTreeView::Paint(HDC hdc)
 {
     RECT client;
     GetClientRect(m_hwnd, &client);
-    HBRUSH background = m_bkColor != CLR_DEFAULT && m_bkColor != CLR_NONE ? CreateSolidBrush(m_bkColor) : nullptr;
-    FillRect(hdc, &client, background != nullptr ? background : GetSysColorBrush(COLOR_WINDOW));
-    if (background != nullptr)
-        DeleteObject(background);
+    FillBackground(hdc, client);
     HGDIOBJ oldFont = SelectObject(hdc, ZulControlFont(m_font));
     SetBkMode(hdc, TRANSPARENT);
     const bool focus = GetFocus() == m_hwnd;
@@ -583,7 +531,7 @@ void CTreeView::Paint(HDC hdc)
             x += kCheckSize + 3;
         }
         int cx = 0, cy = 0;
-        if (m_images[TVSIL_NORMAL] != nullptr && ImageList_GetIconSize(m_images[TVSIL_NORMAL], &cx, &cy)) {
+        if (IconSize(TVSIL_NORMAL, &cx, &cy)) {
             int image = node == m_selected ? node->selectedImage : node->image;
             ImageList_Draw(m_images[TVSIL_NORMAL], image, hdc, x, middle - cy / 2, ILD_TRANSPARENT);
             x += cx + 2;
@@ -596,11 +544,8 @@ void CTreeView::Paint(HDC hdc)
             label.right = rc.right;
         const bool selected = (node == m_selected && (focus || (Style() & TVS_SHOWSELALWAYS) != 0)) || node == m_dropHilite;
         if (selected)
-            FillRect(hdc, &label, GetSysColorBrush(focus || node == m_dropHilite ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
-        COLORREF color = selected && (focus || node == m_dropHilite) ? GetSysColor(COLOR_HIGHLIGHTTEXT)
-            : m_textColor != CLR_DEFAULT                            ? m_textColor
-                                                                    : GetSysColor(COLOR_WINDOWTEXT);
-        SetTextColor(hdc, color);
+            FillSelection(hdc, label, focus || node == m_dropHilite);
+        SetTextColor(hdc, selected && (focus || node == m_dropHilite) ? GetSysColor(COLOR_HIGHLIGHTTEXT) : TextColor());
         RECT textRect = label;
         textRect.left += 2;
         DrawText(hdc, text.c_str(), static_cast<int>(text.size()), &textRect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
@@ -688,36 +633,28 @@ void CTreeView::OnKey(UINT vk)
 
 LRESULT CTreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    LRESULT shared = 0;
+    if (HandleShared(message, wParam, lParam, &shared))
+        return shared;
     switch (message) {
     case WM_CREATE:
         MeasureRows();
-        UpdateScrollBar();
+        UpdateScrollBars();
         return 0;
     case WM_DESTROY:
         // Every item is told to the parent while the window is still there.
         Handle(TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
         return 0;
     case WM_SIZE:
-        UpdateScrollBar();
+        UpdateScrollBars();
         return 0;
     case WM_SETFONT:
         m_font = reinterpret_cast<HFONT>(wParam);
         MeasureRows();
-        UpdateScrollBar();
+        UpdateScrollBars();
         if (LOWORD(lParam) != 0)
             InvalidateRect(m_hwnd, nullptr, TRUE);
         return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(m_font);
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS: {
-        NMHDR note = {};
-        Notify(message == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS, &note);
-        InvalidateRect(m_hwnd, nullptr, TRUE);
-        return 0;
-    }
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
         OnButtonDown(message, POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
@@ -741,12 +678,6 @@ LRESULT CTreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_KEYDOWN:
         OnKey(static_cast<UINT>(wParam));
         return 0;
-    case WM_VSCROLL:
-        ScrollTo(ZulScrolledTop(m_hwnd, wParam, m_top, VisibleCount(), static_cast<int>(Rows().size())));
-        return 0;
-    case WM_MOUSEWHEEL:
-        ScrollTo(m_top - 3 * static_cast<short>(HIWORD(wParam)) / WHEEL_DELTA);
-        return 0;
     case TVM_INSERTITEM:
         return lParam != 0 ? reinterpret_cast<LRESULT>(Insert(*reinterpret_cast<const TVINSERTSTRUCT*>(lParam))) : 0;
     case TVM_DELETEITEM: {
@@ -756,7 +687,7 @@ LRESULT CTreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
             return FALSE;
         Delete(node);
         m_top = std::max(0, std::min(m_top, static_cast<int>(Rows().size()) - VisibleCount()));
-        UpdateScrollBar();
+        UpdateScrollBars();
         InvalidateRect(m_hwnd, nullptr, TRUE);
         return TRUE;
     }
@@ -778,16 +709,9 @@ LRESULT CTreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
             if ((Style() & TVS_CHECKBOXES) != 0)
                 rc.left += kCheckSize + 3;
             int cx = 0, cy = 0;
-            if (m_images[TVSIL_NORMAL] != nullptr && ImageList_GetIconSize(m_images[TVSIL_NORMAL], &cx, &cy))
+            if (IconSize(TVSIL_NORMAL, &cx, &cy))
                 rc.left += cx + 2;
-            HDC hdc = GetDC(m_hwnd);
-            HGDIOBJ old = SelectObject(hdc, ZulControlFont(m_font));
-            SIZE size = {};
-            std::string text = TextOf(node);
-            GetTextExtentPoint32(hdc, text.c_str(), static_cast<int>(text.size()), &size);
-            SelectObject(hdc, old);
-            ReleaseDC(m_hwnd, hdc);
-            rc.right = rc.left + size.cx + 4;
+            rc.right = rc.left + TextExtent(TextOf(node)).cx + 4;
         }
         *rect = rc;
         return TRUE;
@@ -801,7 +725,7 @@ LRESULT CTreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         InvalidateRect(m_hwnd, nullptr, TRUE);
         return 0;
     case TVM_GETIMAGELIST:
-        return wParam <= TVSIL_STATE ? reinterpret_cast<LRESULT>(m_images[wParam]) : 0;
+        return ImageListOf(wParam);
     case TVM_SETIMAGELIST: {
         if (wParam > TVSIL_STATE)
             return 0;
@@ -873,7 +797,7 @@ LRESULT CTreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
                 bool open = (item->state & TVIS_EXPANDED) != 0;
                 if (open != ((node->state & TVIS_EXPANDED) != 0)) {
                     node->state ^= TVIS_EXPANDED;
-                    UpdateScrollBar();
+                    UpdateScrollBars();
                 }
             }
             if ((item->stateMask & TVIS_SELECTED) != 0 && (item->state & TVIS_SELECTED) != 0)
@@ -924,28 +848,21 @@ LRESULT CTreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         int old = m_itemHeight;
         m_fixedHeight = static_cast<short>(LOWORD(wParam));
         MeasureRows();
-        UpdateScrollBar();
+        UpdateScrollBars();
         InvalidateRect(m_hwnd, nullptr, TRUE);
         return old;
     }
     case TVM_GETITEMHEIGHT:
         return m_itemHeight;
-    case TVM_SETBKCOLOR: {
-        COLORREF old = m_bkColor;
-        m_bkColor = static_cast<COLORREF>(lParam);
-        InvalidateRect(m_hwnd, nullptr, TRUE);
-        return static_cast<LRESULT>(old == CLR_DEFAULT ? static_cast<COLORREF>(-1) : old);
-    }
+    // A tree answers -1 for a colour it has kept as the system's.
+    case TVM_SETBKCOLOR:
+        return static_cast<LRESULT>(ShownColor(ChangeColor(m_bkColor, lParam), static_cast<COLORREF>(-1)));
     case TVM_GETBKCOLOR:
-        return static_cast<LRESULT>(m_bkColor == CLR_DEFAULT ? static_cast<COLORREF>(-1) : m_bkColor);
-    case TVM_SETTEXTCOLOR: {
-        COLORREF old = m_textColor;
-        m_textColor = static_cast<COLORREF>(lParam);
-        InvalidateRect(m_hwnd, nullptr, TRUE);
-        return static_cast<LRESULT>(old == CLR_DEFAULT ? static_cast<COLORREF>(-1) : old);
-    }
+        return static_cast<LRESULT>(ShownColor(m_bkColor, static_cast<COLORREF>(-1)));
+    case TVM_SETTEXTCOLOR:
+        return static_cast<LRESULT>(ShownColor(ChangeColor(m_textColor, lParam), static_cast<COLORREF>(-1)));
     case TVM_GETTEXTCOLOR:
-        return static_cast<LRESULT>(m_textColor == CLR_DEFAULT ? static_cast<COLORREF>(-1) : m_textColor);
+        return static_cast<LRESULT>(ShownColor(m_textColor, static_cast<COLORREF>(-1)));
     default:
         return DefWindowProc(m_hwnd, message, wParam, lParam);
     }

@@ -1,5 +1,7 @@
 #include "platform/mfc/ListBox.h"
 
+#include "platform/mfc/ItemListControl.h"
+
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
 
 BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -76,13 +78,7 @@ int CListBox::GetText(int nIndex, LPTSTR lpszBuffer) const
 
 void CListBox::GetText(int nIndex, CString& rString) const
 {
-    int length = GetTextLen(nIndex);
-    if (length == LB_ERR) {
-        rString.Empty();
-        return;
-    }
-    GetText(nIndex, rString.GetBuffer(length));
-    rString.ReleaseBuffer(length);
+    ZulReadItemText(rString, GetTextLen(nIndex), [this, nIndex](LPTSTR buffer) { GetText(nIndex, buffer); });
 }
 
 int CListBox::GetTextLen(int nIndex) const
@@ -200,24 +196,7 @@ void CListBox::DeleteItem(LPDELETEITEMSTRUCT)
 
 BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    LRESULT result = TRUE;
-    switch (message) {
-    case WM_DRAWITEM:
-        DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-        break;
-    case WM_MEASUREITEM:
-        MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
-        break;
-    case WM_COMPAREITEM:
-        result = CompareItem(reinterpret_cast<LPCOMPAREITEMSTRUCT>(lParam));
-        break;
-    case WM_DELETEITEM:
-        DeleteItem(reinterpret_cast<LPDELETEITEMSTRUCT>(lParam));
-        break;
-    default:
-        return CWnd::OnChildNotify(message, wParam, lParam, pResult);
-    }
-    if (pResult != nullptr)
-        *pResult = result;
-    return TRUE;
+    if (ZulReflectItemDraw(*this, message, lParam, pResult))
+        return TRUE;
+    return CWnd::OnChildNotify(message, wParam, lParam, pResult);
 }
