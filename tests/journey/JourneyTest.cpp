@@ -8,6 +8,7 @@
 #include "outside/simmarket/SimMarket.h"
 #include "outside/simmarket/SimUniverse.h"
 
+#include <QByteArray>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -422,6 +423,7 @@ protected:
         char pattern[] = "/tmp/zul-journey-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         m_scratch = pattern;
+        m_startFolder = fs::current_path();
         fs::create_directories(m_scratch / "home");
         fs::create_directories(m_scratch / "run");
         ::chmod((m_scratch / "run").c_str(), 0700);
@@ -447,8 +449,10 @@ protected:
         m_app.reset();
         ::unsetenv("DISPLAY");
         ::unsetenv("QT_QPA_PLATFORM");
-        if (!m_scratch.empty())
+        if (!m_scratch.empty()) {
+            fs::current_path(m_startFolder);
             fs::remove_all(m_scratch);
+        }
     }
 
     template <typename Done>
@@ -559,25 +563,32 @@ protected:
 
     std::string Home() const { return (m_scratch / "home").string(); }
 
-    // The shipped mu.ini in the home, its market started at the standing time
-    // and kept there.
+    // The home's mu.ini (the shipped one until there is one) with VALUES set
+    // in SECTION.
+    void SetInTheHomeIni(const std::string& section, const std::vector<std::pair<std::string, std::string>>& values) const
+    {
+        const fs::path home = fs::path(Home()) / "mu.ini";
+        std::istringstream before(ReadFile(fs::exists(home) ? home : fs::path(kShare) / "mu.ini"));
+        std::string text;
+        bool bInSection = false;
+        for (std::string line; std::getline(before, line);) {
+            if (!line.empty() && line[0] == '[')
+                bInSection = line.rfind("[" + section + "]", 0) == 0;
+            for (const auto& [name, value] : values)
+                if (bInSection && line.rfind(name + "=", 0) == 0)
+                    line = name + "=" + value;
+            text += line + "\n";
+        }
+        std::ofstream(home, std::ios::binary) << text;
+    }
+
+    // The market started at the standing time and kept there.
     void StandTheMarketStill() const
     {
-        std::istringstream shipped(ReadFile(fs::path(kShare) / "mu.ini"));
-        std::ofstream ini(fs::path(Home()) / "mu.ini", std::ios::binary);
-        bool bMarket = false;
-        for (std::string line; std::getline(shipped, line);) {
-            if (!line.empty() && line[0] == '[')
-                bMarket = line.rfind("[SimMarket]", 0) == 0;
-            char start[32];
-            std::snprintf(start, sizeof start, "Start=%ld%02d%02d", static_cast<long>(kStandingDate),
-                kStandingMinute / 60, kStandingMinute % 60);
-            if (bMarket && line.rfind("Start=", 0) == 0)
-                line = start;
-            else if (bMarket && line.rfind("Speed=", 0) == 0)
-                line = "Speed=0";
-            ini << line << "\n";
-        }
+        char start[32];
+        std::snprintf(start, sizeof start, "%ld%02d%02d", static_cast<long>(kStandingDate), kStandingMinute / 60,
+            kStandingMinute % 60);
+        SetInTheHomeIni("SimMarket", {{"Start", start}, {"Speed", "0"}});
     }
 
     void StartProgram()
@@ -870,6 +881,7 @@ protected:
 
     fs::path m_artifacts;
     fs::path m_scratch;
+    fs::path m_startFolder;
     CVirtualScreen m_screen;
     std::unique_ptr<QGuiApplication> m_app;
     pid_t m_program = -1;
@@ -1249,37 +1261,131 @@ TEST_F(Journey, TheDaysOrderIsThereAfterARestart)
     ExpectACleanEnd();
 }
 
-// After the quote login, the trade login with its password and an order, no
-// file the program or the test brokerage wrote (logs, the registry, INI
-// files, the page store, the brokerage's store) holds either password as typed,
-// in UTF-8 or in UTF-16.
-TEST_F(Journey, NoPasswordIsWrittenInTheClear)
+// The forms a secret takes in a file: as typed, in UTF-16, and in Base64
+// at each of the three places it may start within a longer Base64 text (the
+// characters its own bytes alone decide).
+std::vector<std::string> FormsOf(const std::string& strSecret)
 {
-    StartAndBuyAtTheMarket();
-    CloseTheWindow();
-    ExpectACleanEnd();
-    Stop(m_brokerage);
-    auto utf16 = [](const std::string& strText) {
-        std::string strWide;
-        for (char c : strText) {
-            strWide += c;
-            strWide += '\0';
+    std::string strWide;
+    for (char c : strSecret) {
+        strWide += c;
+        strWide += '\0';
+    }
+    std::vector<std::string> forms = {strSecret, strWide};
+    for (std::size_t nLead = 0; nLead < 3; ++nLead) {
+        const QByteArray encoded = (QByteArray(static_cast<int>(nLead), '\0') + QByteArray::fromStdString(strSecret)).toBase64();
+        const std::size_t nFirst = (8 * nLead + 5) / 6;
+        const std::size_t nEnd = 8 * (nLead + strSecret.size()) / 6;
+        forms.push_back(encoded.toStdString().substr(nFirst, nEnd - nFirst));
+    }
+    return forms;
+}
+
+// The name=Base64 lines of the secret store, decoded.
+std::vector<std::pair<std::string, std::string>> SecretStoreEntries(const fs::path& file)
+{
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::istringstream lines(ReadFile(file));
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t nEquals = line.find('=');
+        if (nEquals != std::string::npos)
+            entries.emplace_back(line.substr(0, nEquals),
+                QByteArray::fromBase64(QByteArray::fromStdString(line.substr(nEquals + 1))).toStdString());
+    }
+    return entries;
+}
+
+// The (name, value) entries of an exported settings file.
+std::vector<std::pair<std::string, std::string>> ExportedEntries(const fs::path& file)
+{
+    std::vector<std::pair<std::string, std::string>> entries;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+        && sqlite3_prepare_v2(db, "SELECT name, value FROM ss_entry", -1, &statement, nullptr) == SQLITE_OK)
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const auto* pValue = static_cast<const char*>(sqlite3_column_blob(statement, 1));
+            entries.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
+                std::string(pValue != nullptr ? pValue : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, 1))));
         }
-        return strWide;
-    };
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return entries;
+}
+
+// After the quote login, the trade login with its password, an order, the
+// settings export from the 系統 menu and a crash report, neither password
+// nor the login's session key is in any file the program or the test
+// brokerage wrote (logs in the clear at every level, the registry, INI files,
+// the page store, the export, the crash report, the brokerage's store), save
+// the private secret store; the export carries nothing of that store.
+TEST_F(Journey, NoSecretIsWrittenOutsideItsStore)
+{
+    SetInTheHomeIni("App", {{"LogEncrypt", "0"}, {"LogLevel", "65535"}});
+    // The crash's call-stack log goes below the working folder.
+    fs::current_path(Home());
+    StartAndBuyAtTheMarket();
+    OpenMenu(222, 44);
+    Save("3-system-menu");
+    Key("s");
+    std::this_thread::sleep_for(2s);
+    Save("4-export-dialog");
+    const fs::path exported = fs::path(Home()) / "exported.dsl";
+    Key("ctrl+a");
+    Type(exported.string());
+    Key("Return");
+    EXPECT_TRUE(WaitUntil([&] { return fs::exists(exported); }, 30s)) << "the settings export wrote no file";
+    ::kill(m_program, SIGSEGV);
+    const int status = WaitForExit(m_program, 60s);
+    EXPECT_EQ(status, 128 + SIGSEGV) << "the crash did not end the program";
+    if (status >= 0)
+        m_program = -1;
+    Stop(m_brokerage);
+
+    const fs::path store = fs::path(Home()) / "Config" / "Secrets.dat";
+    struct stat info = {};
+    ASSERT_EQ(::stat(store.c_str(), &info), 0) << "no secret store";
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << store;
+    const auto kept = SecretStoreEntries(store);
+    std::string strKey;
+    for (const auto& [name, value] : kept)
+        if (name == "Key")
+            strKey = value;
+    ASSERT_EQ(strKey.size(), 32u) << "the login's session key is not in the secret store";
+
+    std::vector<std::string> secrets = {"pw-journey", "pw1234", strKey};
+    for (const auto& entry : kept)
+        if (entry.second.size() >= 6)
+            secrets.push_back(entry.second);
     int nFiles = 0;
+    int nReports = 0;
     for (const fs::path& folder : {fs::path(Home()), m_artifacts}) {
         for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-            if (!entry.is_regular_file() || entry.path().extension() == ".png")
+            if (!entry.is_regular_file() || entry.path().extension() == ".png" || entry.path() == store)
                 continue;
             ++nFiles;
+            nReports += entry.path().extension() == ".rpt";
             const std::string strBytes = ReadFile(entry.path());
-            for (const std::string& strSecret : {std::string("pw-journey"), std::string("pw1234")})
-                for (const std::string& strForm : {strSecret, utf16(strSecret)})
-                    EXPECT_EQ(strBytes.find(strForm), std::string::npos) << entry.path() << " holds a password";
+            for (const std::string& strSecret : secrets)
+                for (const std::string& strForm : FormsOf(strSecret))
+                    EXPECT_EQ(strBytes.find(strForm), std::string::npos)
+                        << entry.path() << " holds a secret (" << strSecret.size() << " characters)";
         }
     }
     EXPECT_GT(nFiles, 10);
+    EXPECT_EQ(nReports, 1) << "the crash wrote no report";
+
+    const auto entries = ExportedEntries(exported);
+    int nPaths = 0;
+    for (const auto& [name, value] : entries) {
+        if (name.rfind("Path_", 0) != 0)
+            continue;
+        ++nPaths;
+        const std::string strLast = value.substr(value.find_last_of("\\/") + 1);
+        for (const char* pszKept : {"Secrets.dat", "LogKey.bin", "tsKOR.keys", "MUSUsers.dat", "ZKTradeUsers.dat"})
+            EXPECT_NE(strLast, pszKept) << "the export carries " << value;
+    }
+    EXPECT_GT(nPaths, 0) << "the export carries no settings file";
 }
 
 } // namespace
