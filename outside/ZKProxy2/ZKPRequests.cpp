@@ -286,24 +286,6 @@ const int s_nRowQuantity = 5;
 const int s_nRowPriceType = 6;
 const int s_nRowPrice = 7;
 
-// The session code a report gives for an order's trade type: odd lots '2',
-// fixed price '3', emerging '4', intraday odd lots '7', board lots '0'.
-CString ReportTradeType(const CString& tradeType)
-{
-    switch (atoi(tradeType)) {
-    case 1:
-        return "2";
-    case 2:
-        return "3";
-    case 9:
-        return "4";
-    case 11:
-        return "7";
-    default:
-        return "0";
-    }
-}
-
 CString RowCell(const CStringArray& row, int nCell)
 {
     return nCell < row.GetSize() ? row[nCell] : CString();
@@ -331,7 +313,7 @@ CString StockReport(const ZKP_ACCOUNT_INFO& account, const CStringArray& row, LP
     CString side = sideNumber == "1" ? "B" : sideNumber == "2" ? "S" : "";
     ZKPAppendReportItem(text, ZKM_RPT_STATUS, ZKM_RPT_ACCEPTED);
     ZKPAppendReportItem(text, ZKM_RPT_ORDERNO, lpszOrderNo);
-    ZKPAppendReportItem(text, ZKM_RPT_TRADETYPE, ReportTradeType(RowCell(row, s_nRowTradeType)));
+    ZKPAppendReportItem(text, ZKM_RPT_TRADETYPE, ZKPReportTradeType(atoi(RowCell(row, s_nRowTradeType))));
     ZKPAppendReportItem(text, ZKM_RPT_ORDERTYPE, RowCell(row, s_nRowOrderType));
     ZKPAppendReportItem(text, ZKM_RPT_PRICETYPE, RowCell(row, s_nRowPriceType));
     ZKPAppendReportItem(text, ZKM_RPT_SIDE, side);

@@ -15,6 +15,22 @@ int ZKPReportShares(int nTradeType, int nQuantity)
     return nTradeType == 0 || nTradeType == 2 ? nQuantity * nBoardLot : nQuantity;
 }
 
+CString ZKPReportTradeType(int nTradeType)
+{
+    switch (nTradeType) {
+    case 1:
+        return "2";
+    case 2:
+        return "3";
+    case 9:
+        return "4";
+    case 11:
+        return "7";
+    default:
+        return "0";
+    }
+}
+
 CString ZKPReportHeader(LPCTSTR lpszMsgID, LPCTSTR lpszMsgKey, int nKind)
 {
     CString kind;

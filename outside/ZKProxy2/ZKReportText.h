@@ -43,5 +43,8 @@ void ZKPAppendReportItem(CString& text, int nTag, LPCTSTR lpszValue);
 // board lots of 1,000 shares for trade types 0 (board lots) and 2 (fixed
 // price), else shares.
 int ZKPReportShares(int nTradeType, int nQuantity);
+// The session code a report gives for an order's trade type: odd lots "2",
+// fixed price "3", emerging "4", intraday odd lots "7", board lots "0".
+CString ZKPReportTradeType(int nTradeType);
 // The header of a securities trade report on the channel, up to its body.
 CString ZKPReportHeader(LPCTSTR lpszMsgID, LPCTSTR lpszMsgKey, int nKind = ZKM_REPORT_KIND_STOCK);

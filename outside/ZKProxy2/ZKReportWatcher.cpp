@@ -106,6 +106,8 @@ struct CReport {
     bool bPlainChange = false;
     // Securities: the desk's order type (cash, financing, short sale).
     CString orderType;
+    // Securities: the order's trade type, which says what the quantities count.
+    int nTradeType = 0;
     // A securities fill's fee and tax.
     double dFee = 0;
     double dTax = 0;
@@ -200,6 +202,7 @@ void PostDynamicReport(const ZKP_ACCOUNT_INFO& account, const CString& msgKey, c
         ZKPAppendReportItem(text, ZKM_RPT_FO_PRODUCT, report.bOption ? "O" : "F");
         ZKPAppendReportItem(text, ZKM_RPT_FO_PRICE, value);
     } else {
+        ZKPAppendReportItem(text, ZKM_RPT_TRADETYPE, ZKPReportTradeType(report.nTradeType));
         ZKPAppendReportItem(text, ZKM_RPT_SYMBOL, report.symbol);
         ZKPAppendReportItem(text, ZKM_RPT_PRICE, value);
     }
@@ -262,6 +265,8 @@ void AppendReport(const ZKP_ACCOUNT_INFO& account, const CReport& report)
     ZKPAppendReportItem(text, ZKM_RPT_STATUS, report.pszStatus);
     ZKPAppendReportItem(text, ZKM_RPT_ORDERNO, report.orderNo);
     ZKPAppendReportItem(text, ZKM_RPT_SIDE, report.nSide == 1 ? "B" : report.nSide == 2 ? "S" : "");
+    if (!report.bFutures)
+        ZKPAppendReportItem(text, ZKM_RPT_TRADETYPE, ZKPReportTradeType(report.nTradeType));
     if (!report.orderType.IsEmpty())
         ZKPAppendReportItem(text, ZKM_RPT_ORDERTYPE, report.orderType);
     ZKPAppendReportItem(text, ZKM_RPT_SYMBOL, report.symbol);
@@ -306,6 +311,7 @@ CReport ReportOf(const ZKP_QUERYORDER_RECORD& order)
     report.dPrice = Double(order.data, ZKP_QO_PRICE_OFFSET);
     report.orderType.Format("%d", ZKPGetInt(order.data, ZKP_QO_ORDERTYPE_OFFSET));
     const int nTradeType = ZKPGetInt(order.data, ZKP_QO_TRADETYPE_OFFSET);
+    report.nTradeType = nTradeType;
     report.nQty = ZKPReportShares(nTradeType, ZKPGetInt(order.data, ZKP_QO_QTYCURRENT_OFFSET));
     const int nCancelled = ZKPGetInt(order.data, ZKP_QO_QTYCANCEL_OFFSET);
     report.nCancelled = nCancelled;
@@ -345,7 +351,8 @@ CReport ReportOf(const ZKP_QUERYMATCH_RECORD& fill)
     report.nSide = ZKPGetInt(fill.data, ZKP_QM_SIDE_OFFSET);
     report.dPrice = Double(fill.data, ZKP_QM_PRICE_OFFSET);
     report.orderType.Format("%d", ZKPGetInt(fill.data, ZKP_QM_ORDERTYPE_OFFSET));
-    report.nQty = ZKPReportShares(ZKPGetInt(fill.data, ZKP_QM_TRADETYPE_OFFSET), ZKPGetInt(fill.data, ZKP_QM_QTY_OFFSET));
+    report.nTradeType = ZKPGetInt(fill.data, ZKP_QM_TRADETYPE_OFFSET);
+    report.nQty = ZKPReportShares(report.nTradeType, ZKPGetInt(fill.data, ZKP_QM_QTY_OFFSET));
     report.dFee = Double(fill.data, ZKP_QM_FEE_OFFSET);
     report.dTax = Double(fill.data, ZKP_QM_TAX_OFFSET);
     return report;

@@ -10,7 +10,12 @@
 
 int COrder::GetVolUnit() const
 {
-    return m_nVolUnit > 0 ? m_nVolUnit : COrderUtil::GetVolUnit(m_nMarket, m_strSymbol);
+    if (m_nVolUnit > 0)
+        return m_nVolUnit;
+    // A securities order counted in shares shows its shares.
+    if ((m_nDeal == 0 || m_nDeal == 5) && GetVolUnitType() != 1)
+        return 1;
+    return COrderUtil::GetVolUnit(m_nMarket, m_strSymbol);
 }
 
 int COrder::MergeOptFutID(int nMarket, LPCTSTR lpszOptID, LPCTSTR lpszFutID, CString& strOut, LPCTSTR lpszSeparator)
@@ -62,8 +67,10 @@ int COrder::MergeOptFutID(CString& strOut, char*, int nDeal, const CString& strS
 
 int COrder::GetVolUnitType() const
 {
-    // Odd lots (trade type 1) are counted in shares.
-    return (m_nDeal == 0 || m_nDeal == 5) && m_nTradeType != 1 ? 1 : 0;
+    // Odd lots (trade types 1 and 11) and emerging stocks (trade type 9 or
+    // market kind 5) are counted in shares.
+    const BOOL bShares = m_nDeal == 5 || m_nTradeType == 1 || m_nTradeType == 9 || m_nTradeType == 11;
+    return m_nDeal == 0 && !bShares ? 1 : 0;
 }
 
 CString COrder::GetVolUnitTypeString() const

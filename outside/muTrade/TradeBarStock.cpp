@@ -47,8 +47,8 @@ struct Choice {
 const Choice kTradeTypes[] = {{37145, 0}, {37148, 1}, {37147, 2}};
 const Choice kEmergingTradeTypes[] = {{kEmergingText, kEmergingTradeType}};
 // Limit and market; emerging stocks trade at a limit only.
-const Choice kPriceTypes[] = {{38082, 0}, {37199, 4}};
-const Choice kLimitOnly[] = {{38082, 0}};
+const Choice kPriceTypes[] = {{59340, 0}, {37229, 4}};
+const Choice kLimitOnly[] = {{59340, 0}};
 const Choice kOrderTypes[] = {{kCashText, MUT_OT_CASH}, {48001, MUT_OT_MARGIN}, {48002, MUT_OT_SHORT}};
 
 void AddChoice(CWnd* pCombo, const CString& strText, int nValue)

@@ -420,6 +420,30 @@ TEST_F(OrderReportWatchTest, FillsAndCancellationsGoToTheMessageChannelAsDynamic
     EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_QUANTITY), "1000");
 }
 
+// An emerging fill's report says its trade type, so its card counts the
+// 500 shares as shares and not as board lots.
+TEST_F(OrderReportWatchTest, AnEmergingFillsReportTellsItsTradeTypeAndShares)
+{
+    static CReportTexts s_reports;
+    ASSERT_TRUE(ZKMInit(m_hWnd, &s_reports));
+    COrder order = Buy(false);
+    order.m_nDeal = 5;
+    order.SetTradeType(9);
+    order.SetSymbol("6588.TW");
+    order.SetQuantity(500);
+    order.SetPrice(60);
+    Send(order, MUT_AUTH_NEW);
+    std::vector<std::string> texts = s_reports.Taken();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_TRADETYPE), "4");
+    NextRound();
+    texts = s_reports.Taken();
+    ASSERT_EQ(texts.size(), 1u) << "the fill's";
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_STATUS), ZKM_RPT_FILLED);
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_TRADETYPE), "4");
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_QUANTITY), "500");
+}
+
 TEST_F(OrderReportWatchTest, APriceChangeIsReportedAsAChangeAndAFillAloneIsNot)
 {
     static CReportTexts s_reports;

@@ -131,22 +131,36 @@ TEST(OrderTest, VolumesNameTheirUnit)
         int nTradeType;
         int nUnitType;
         const char* pszUnit;
+        // Shares per shown unit of a Taiwan symbol; -1 not asked.
+        int nVolUnit;
     } cases[] = {
-        { 0, 0, 1, "張" },
-        { 0, 1, 0, "股" },
-        { 5, 9, 1, "張" },
-        { 4, 0, 0, "股" },
-        { 1, 5, 0, "口" },
-        { 3, 8, 0, "口" },
-        { 7, 0, 0, "" },
+        { 0, 0, 1, "張", 1000 },
+        { 0, 2, 1, "張", 1000 },
+        { 0, 1, 0, "股", 1 },
+        { 0, 9, 0, "股", 1 },
+        { 0, 11, 0, "股", 1 },
+        { 5, 9, 0, "股", 1 },
+        { 5, 0, 0, "股", 1 },
+        { 4, 0, 0, "股", -1 },
+        { 1, 5, 0, "口", -1 },
+        { 3, 8, 0, "口", -1 },
+        { 7, 0, 0, "", -1 },
     };
     for (const auto& c : cases) {
         COrder order;
         order.m_nDeal = c.nDeal;
         order.m_nTradeType = c.nTradeType;
-        EXPECT_EQ(order.GetVolUnitType(), c.nUnitType) << c.nDeal;
-        EXPECT_EQ(order.GetVolUnitTypeString(), c.pszUnit) << c.nDeal;
+        order.SetMarket(MUT_MARKET_STOCK);
+        EXPECT_EQ(order.GetVolUnitType(), c.nUnitType) << c.nDeal << "/" << c.nTradeType;
+        EXPECT_EQ(order.GetVolUnitTypeString(), c.pszUnit) << c.nDeal << "/" << c.nTradeType;
+        if (c.nVolUnit >= 0) {
+            EXPECT_EQ(order.GetVolUnit(), c.nVolUnit) << c.nDeal << "/" << c.nTradeType;
+        }
     }
+    COrder own;
+    own.m_nTradeType = 9;
+    own.SetVolUnit(100);
+    EXPECT_EQ(own.GetVolUnit(), 100) << "the order's own unit";
 }
 
 TEST(OrderTest, CopiesLeaveTheServiceInformationBehind)

@@ -542,6 +542,38 @@ TEST(RAVStockQueryOrderRecTest, TheCellsOfAnOrder)
     EXPECT_EQ(CRAVStockQueryOrderRec::CellText(order, RAVQO_PRICE, 0), "12.50");
 }
 
+// Board lots and fixed-price orders count lots; odd lots and emerging stocks
+// count shares, and each trade type is named, not read as a price kind.
+TEST_F(ViewRAVStockQueryOrderTest, RowQuantitiesAndTradeTypesFollowTheTradeType)
+{
+    struct {
+        int nTradeType;
+        int nShares;
+        const char* pszQuantity;
+        const char* pszTradeType;
+    } cases[] = {
+        {0, 3000, "3張", "整股"},
+        {2, 2000, "2張", "盤後"},
+        {1, 500, "500股", "零股"},
+        {11, 37, "37股", "盤中零股"},
+        {9, 500, "500股", "興櫃"},
+    };
+    for (const auto& c : cases) {
+        COrder order;
+        order.m_nDeal = 0;
+        order.SetMarket(MUT_MARKET_STOCK);
+        order.SetSymbol(c.nTradeType == 9 ? "6588.TW" : "2330.TW");
+        order.SetTradeType(c.nTradeType);
+        order.SetQuantity(c.nShares);
+        order.m_nQty2 = c.nShares;
+        order.m_nMatchQty = c.nShares;
+        order.m_nResult = 1;
+        EXPECT_EQ(CRAVStockQueryOrderRec::CellText(order, RAVQO_QTY, 0), c.pszQuantity) << c.nTradeType;
+        EXPECT_EQ(CRAVStockQueryOrderRec::CellText(order, RAVQO_MATCHED, 0), c.pszQuantity) << c.nTradeType;
+        EXPECT_EQ(CRAVStockQueryOrderRec::CellText(order, RAVQO_TRADETYPE, 0), c.pszTradeType) << c.nTradeType;
+    }
+}
+
 TEST_F(ViewRAVStockQueryOrderTest, TheFuturesAndOptionsViewTakesOnlyItsAccounts)
 {
     auto* pView = CreateView<CViewRAVTFXQueryOrder>();

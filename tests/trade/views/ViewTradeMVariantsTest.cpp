@@ -8,6 +8,8 @@
 #include "outside/muTrade/FutOptOIImport.h"
 #include "outside/muTrade/TradeBar.h"
 #include "tests/trade/views/BasketVariantsFixture.h"
+#include "trade/queryviews/ViewRAVStockQueryOrder.h"
+#include "trade/queryviews/edition/RAVStockQueryOrderRec.h"
 #include "trade/viewbase/MutRecItemCombo.h"
 #include "trade/viewbase/MutRecItemComboSpin.h"
 
@@ -288,6 +290,18 @@ TEST_F(ViewTradeMVariantsTest, TheShippedEmergingGroupSendsEmergingStocksInShare
         EXPECT_EQ(order.strTradeType, "9");
         EXPECT_EQ(order.strOriginal, "500");
         EXPECT_NE(order.strState, "90") << order.strCodeMsg;
+    }
+    // 委託查詢 of the group lists both in shares, named as emerging orders.
+    pTradeView->SelectTab(0);
+    PumpUntilIdle();
+    auto* pQuery = dynamic_cast<CViewRAVStockQueryOrder*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+    ASSERT_NE(pQuery, nullptr);
+    ASSERT_TRUE(WaitForRows(pQuery, 2));
+    for (int nRow = 0; nRow < 2; ++nRow) {
+        COrder listed;
+        ASSERT_TRUE(pQuery->GetRowOrder(nRow, listed));
+        EXPECT_EQ(CRAVStockQueryOrderRec::CellText(listed, RAVQO_QTY, nRow), "500股");
+        EXPECT_EQ(CRAVStockQueryOrderRec::CellText(listed, RAVQO_TRADETYPE, nRow), "興櫃");
     }
 }
 

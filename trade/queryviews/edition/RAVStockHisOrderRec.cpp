@@ -18,7 +18,7 @@ const UINT kFilledText = 37291;
 const UINT kPartFilledText = 37370;
 const UINT kUnfilledText = 41416;
 const UINT kMarketPriceText = 37229;
-const UINT kLimitPriceText = 38082;
+const UINT kLimitPriceText = 59340;
 const int kMarketPriceType = 4;
 
 // A past order carries no decimal count: its symbol's, else the fewest that

@@ -104,7 +104,7 @@ CString CRAVStockQueryMatchRec::PriceText(const COrder& order)
 {
     // A group that sums to no quantity keeps price 0: its price type says what it was.
     if (order.m_dMatchPrice == 0)
-        return CStrUtil::LoadResourceString(order.GetPriceType() == 4 ? 37229 : 38082);
+        return CStrUtil::LoadResourceString(order.GetPriceType() == 4 ? 37229 : 59340);
     // A fill read back from the service carries no decimal count; six
     // decimals of a board price say nothing.
     const int nDecimals = order.GetPriceDecimals() >= 0 ? order.GetPriceDecimals() : 2;
