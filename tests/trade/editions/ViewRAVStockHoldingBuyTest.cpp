@@ -132,7 +132,15 @@ TEST_F(ViewRAVStockHoldingBuyTest, TheSellViewsFilterShowsOneKindAndItsMenuCheck
     CViewRAVStockHoldingSell* pView = ShowView<CViewRAVStockHoldingSell>(4);
     CComboBox& filter = pView->GetTypeFilter();
     ASSERT_NE(filter.m_hWnd, nullptr);
-    ASSERT_EQ(filter.GetCount(), 4) << "整股, 定價, 零股, 盤中零股: no emerging stocks without a trade bar for them";
+    ASSERT_EQ(filter.GetCount(), 4) << "整股, 定價, 盤中零股, 零股: no emerging stocks without a trade bar for them";
+    // Trade type 1 is odd lots, 11 the intraday odd lots.
+    for (const auto& [nData, pszText] : {std::pair<int, const char*> {1, "零股"}, {11, "盤中零股"}})
+        for (int i = 0; i < filter.GetCount(); ++i)
+            if (static_cast<int>(filter.GetItemData(i)) == nData) {
+                CString strItem;
+                filter.GetLBText(i, strItem);
+                EXPECT_STREQ(static_cast<LPCTSTR>(strItem), pszText) << nData;
+            }
     CXTPReportRecords* pRecords = pView->GetReport()->GetRecords();
     const auto shown = [&] {
         std::vector<int> rows;
