@@ -1,5 +1,6 @@
 #include "platform/controls/HeaderControl.h"
 
+#include "platform/controls/ControlFontMetrics.h"
 #include "platform/controls/ControlProc.h"
 #include "platform/controls/ControlWindow.h"
 #include "platform/gdi/DeviceContext.h"
@@ -339,13 +340,7 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, HeaderSt
 
 int ZulHeaderHeight(HFONT font)
 {
-    HDC hdc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(hdc, ZulControlFont(font));
-    TEXTMETRIC tm = {};
-    GetTextMetrics(hdc, &tm);
-    SelectObject(hdc, old);
-    ReleaseDC(nullptr, hdc);
-    return tm.tmHeight + 8;
+    return ZulControlTextMetrics(nullptr, font).tmHeight + 8;
 }
 
 LRESULT CALLBACK HeaderWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
