@@ -5,6 +5,7 @@
 #include "outside/muStock/StockKey.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "quotedata/StockListEntry.h"
+#include "quotedata/RecordFields.h"
 #include "quotedata/StockMgr.h"
 
 #include <cstdlib>
@@ -44,13 +45,6 @@ CString RecordCode(const void* pRecord, int nOffset)
     CString strCode = FieldText(static_cast<const char*>(pRecord) + nOffset, kCodeField);
     strCode.TrimRight(' ');
     return strCode;
-}
-
-short ShortAt(const void* pRecord, int nOffset)
-{
-    short nValue;
-    memcpy(&nValue, static_cast<const BYTE*>(pRecord) + nOffset, sizeof(nValue));
-    return nValue;
 }
 
 struct CRecordBlock {
