@@ -26,8 +26,8 @@ public:
 
     LONG GetDate() const { return Field(CTABarColumns::DATE); }
     void SetDate(LONG lDate) { Field(CTABarColumns::DATE) = lDate; }
-    LONG GetTime() const { return Field(CTABarColumns::TIME); }
-    void SetTime(LONG lTime) { Field(CTABarColumns::TIME) = lTime; }
+    LONG GetTime() const { return m_pColumns->Time(m_nSlot); }
+    void SetTime(LONG lTime) { m_pColumns->SetTime(m_nSlot, lTime); }
     LONG GetOpen() const { return Field(CTABarColumns::OPEN); }
     void SetOpen(LONG lOpen) { Field(CTABarColumns::OPEN) = lOpen; }
     LONG GetHigh() const { return Field(CTABarColumns::HIGH); }

@@ -1,5 +1,6 @@
 // Bars stored column by column: one array per price field, made once at a
 // fixed capacity, so that a field keeps its address for the columns' life.
+// The times are made at the first one that is not 0: a daily chart has none.
 #pragma once
 
 #include "platform/core/Types.h"
@@ -9,13 +10,24 @@
 #include <vector>
 
 struct CTABarColumns {
-    enum Field { DATE, TIME, OPEN, HIGH, LOW, CLOSE, FIELDS };
+    // The fields before TIME share one array; TIME is kept apart.
+    enum Field { DATE, OPEN, HIGH, LOW, CLOSE, TIME, FIELDS };
 
     explicit CTABarColumns(size_t nCapacity);
     CTABarColumns(const CTABarColumns&) = delete;
     CTABarColumns& operator=(const CTABarColumns&) = delete;
 
+    // Any field but TIME.
     LONG* Column(Field field) const { return m_pLong + static_cast<size_t>(field) * m_nCapacity; }
+    LONG Time(size_t nSlot) const { return m_pTime != NULL ? m_pTime[nSlot] : 0; }
+    void SetTime(size_t nSlot, LONG lTime)
+    {
+        if (m_pTime != NULL || lTime != 0)
+            TimesToWrite()[nSlot] = lTime;
+    }
+    // NULL while every time is 0; made all 0 on first use.
+    const LONG* Times() const { return m_pTime; }
+    LONG* TimesToWrite();
 
     // Extras are rare: a slot's list exists once any slot of the columns has one.
     std::vector<double>* Extras(size_t nSlot) { return m_arExtra.empty() ? NULL : &m_arExtra[nSlot]; }
@@ -34,7 +46,9 @@ struct CTABarColumns {
     unsigned char* m_pUsed;
 
 private:
+    LONG* m_pTime;
     std::unique_ptr<LONG[]> m_arLong;
+    std::unique_ptr<LONG[]> m_arTime;
     std::unique_ptr<double[]> m_arVolume;
     std::unique_ptr<unsigned char[]> m_arUsed;
     // A lone bar's columns are one slot: kept here, with no allocation.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -275,13 +276,35 @@ void CTAIndicator::DrawPolyline(const CArray<int, int>& arBar, const CArray<doub
     const BOOL bClipped = ::GetClipBox(pDC->GetSafeHdc(), &rcClip) != ERROR;
     const int nLeft = rcClip.left - nPenWidth;
     const int nRight = rcClip.right + nPenWidth;
+    // A thin solid pen strokes a polyline segment by segment, each as a line
+    // of its own: the same pixels with one call a run instead of two a segment.
+    // A wide pen joins a polyline's segments, so it keeps to segments.
+    const bool bRuns = nPenWidth <= 1;
+    std::vector<POINT> arRun;
+    const auto flush = [&]() {
+        if (arRun.size() >= 2) {
+            ::Polyline(pDC->GetSafeHdc(), arRun.data(), static_cast<int>(arRun.size()));
+            pDC->MoveTo(arRun.back());
+        }
+        arRun.clear();
+    };
     CPoint ptFrom = point(0);
     for (INT_PTR i = 1; i < nPoints; ++i) {
         const CPoint ptTo = point(i);
-        if (!bClipped || (std::max(ptFrom.x, ptTo.x) >= nLeft && std::min(ptFrom.x, ptTo.x) <= nRight))
-            DrawSegment(pDC, ptFrom.x, ptFrom.y, ptTo.x, ptTo.y);
+        if (!bClipped || (std::max(ptFrom.x, ptTo.x) >= nLeft && std::min(ptFrom.x, ptTo.x) <= nRight)) {
+            if (!bRuns) {
+                DrawSegment(pDC, ptFrom.x, ptFrom.y, ptTo.x, ptTo.y);
+            } else {
+                if (arRun.empty())
+                    arRun.push_back(ptFrom);
+                arRun.push_back(ptTo);
+            }
+        } else {
+            flush();
+        }
         ptFrom = ptTo;
     }
+    flush();
     pDC->SelectObject(pOldPen);
     pDC->SetBkMode(nOldMode);
 }

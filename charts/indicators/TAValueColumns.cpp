@@ -6,18 +6,18 @@
 #include <cstring>
 
 CTAValueColumns::CTAValueColumns(size_t nCapacity)
-    : m_nCapacity(nCapacity), m_pDate(m_arOneDateTime), m_pTime(m_arOneDateTime + 1), m_pCount(&m_nOneCount),
-      m_pUsed(&m_bOneUsed), m_arOneDateTime{}, m_nOneCount(0), m_bOneUsed(0), m_apFirst{}
+    : m_nCapacity(nCapacity), m_pDate(m_arOneDateTime), m_pCount(&m_nOneCount), m_pUsed(&m_bOneUsed),
+      m_pTime(m_arOneDateTime + 1), m_arOneDateTime{}, m_nOneCount(0), m_bOneUsed(0), m_apFirst{}
 {
     if (nCapacity > 1) {
         // A line is read only below its slot's line count, and a date only
         // while the slot holds a record, which writes it first: the counts
         // and used marks start at zero, the dates as they come.
-        m_arDateTime = std::make_unique_for_overwrite<int[]>(2 * nCapacity);
+        m_arDate = std::make_unique_for_overwrite<int[]>(nCapacity);
         m_arCount = std::make_unique<UINT[]>(nCapacity);
         m_arUsed = std::make_unique<unsigned char[]>(nCapacity);
-        m_pDate = m_arDateTime.get();
-        m_pTime = m_pDate + nCapacity;
+        m_pDate = m_arDate.get();
+        m_pTime = NULL;
         m_pCount = m_arCount.get();
         m_pUsed = m_arUsed.get();
     }
@@ -36,6 +36,13 @@ double* CTAValueColumns::MakeLine(UINT nLine, size_t nWrittenFrom, size_t nWritt
     if (nLine < FIRST_LINES)
         m_apFirst[nLine] = line.get();
     return line.get();
+}
+
+int* CTAValueColumns::MakeTimes()
+{
+    m_arTime = std::make_unique<int[]>(m_nCapacity);
+    m_pTime = m_arTime.get();
+    return m_pTime;
 }
 
 void CTAValueColumns::MakeFirstLines(unsigned nFilled, size_t nWrittenFrom, size_t nWrittenTo)
@@ -60,7 +67,10 @@ void CTAValueColumns::SetMissingFirstLines(size_t nSlot, double d0, double d1, d
 void CTAValueColumns::MoveFrom(size_t nTo, const CTAValueColumns& from, size_t nFrom, size_t nCount)
 {
     std::memmove(m_pDate + nTo, from.m_pDate + nFrom, nCount * sizeof(int));
-    std::memmove(m_pTime + nTo, from.m_pTime + nFrom, nCount * sizeof(int));
+    if (from.m_pTime != NULL)
+        std::memmove(TimesToWrite() + nTo, from.m_pTime + nFrom, nCount * sizeof(int));
+    else if (m_pTime != NULL)
+        std::fill_n(m_pTime + nTo, nCount, 0);
     std::memmove(m_pCount + nTo, from.m_pCount + nFrom, nCount * sizeof(UINT));
     std::memmove(m_pUsed + nTo, from.m_pUsed + nFrom, nCount);
     const UINT nLines = static_cast<UINT>(std::max(m_arLine.size(), from.m_arLine.size()));

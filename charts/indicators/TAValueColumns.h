@@ -2,7 +2,8 @@
 // per line, made once at a fixed capacity, so that a value keeps its address
 // for the columns' life. A line's array is made when a record first writes a
 // value to it: until then every record reads it as empty, so an indicator
-// whose records hold four lines but fill one pays for one.
+// whose records hold four lines but fill one pays for one. The times are made
+// the same way, at the first one that is not 0: a daily chart has none.
 #pragma once
 
 #include "platform/core/Types.h"
@@ -106,6 +107,16 @@ struct CTAValueColumns {
     // ranges may overlap when from is these columns.
     void MoveFrom(size_t nTo, const CTAValueColumns& from, size_t nFrom, size_t nCount);
 
+    int Time(size_t nSlot) const { return m_pTime != NULL ? m_pTime[nSlot] : 0; }
+    void SetTime(size_t nSlot, int nTime)
+    {
+        if (m_pTime != NULL || nTime != 0)
+            TimesToWrite()[nSlot] = nTime;
+    }
+    // NULL while every time is 0; made all 0 on first use.
+    const int* Times() const { return m_pTime; }
+    int* TimesToWrite() { return m_pTime != NULL ? m_pTime : MakeTimes(); }
+
     // Makes lines 0 to 3 of nFilled; a line made here is left as it comes in
     // slots [nWrittenFrom, nWrittenTo), which the caller writes next.
     void MakeFirstLines(unsigned nFilled, size_t nWrittenFrom = 0, size_t nWrittenTo = 0);
@@ -126,16 +137,18 @@ struct CTAValueColumns {
 
     const size_t m_nCapacity;
     int* m_pDate;
-    int* m_pTime;
     UINT* m_pCount;
     // Whether a series' slot holds a record.
     unsigned char* m_pUsed;
 
 private:
     double* MakeLine(UINT nLine, size_t nWrittenFrom = 0, size_t nWrittenTo = 0);
+    int* MakeTimes();
     void SetMissingFirstLines(size_t nSlot, double d0, double d1, double d2, double d3);
 
-    std::unique_ptr<int[]> m_arDateTime;
+    int* m_pTime;
+    std::unique_ptr<int[]> m_arDate;
+    std::unique_ptr<int[]> m_arTime;
     std::unique_ptr<UINT[]> m_arCount;
     std::unique_ptr<unsigned char[]> m_arUsed;
     // A lone record's columns are one slot: kept here, with no allocation.

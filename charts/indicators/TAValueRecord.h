@@ -24,8 +24,8 @@ public:
 
     int GetDate() const { return m_pColumns->m_pDate[m_nSlot]; }
     void SetDate(int nDate) { m_pColumns->m_pDate[m_nSlot] = nDate; }
-    int GetTime() const { return m_pColumns->m_pTime[m_nSlot]; }
-    void SetTime(int nTime) { m_pColumns->m_pTime[m_nSlot] = nTime; }
+    int GetTime() const { return m_pColumns->Time(m_nSlot); }
+    void SetTime(int nTime) { m_pColumns->SetTime(m_nSlot, nTime); }
 
     UINT GetValueCount() const { return m_pColumns->m_pCount[m_nSlot]; }
     // TA_EMPTY_VALUE for a line the record does not hold.

@@ -24,7 +24,7 @@ void PrepareKept(const SlotRun& run)
 {
     const CTAFirstLines lines = run.record.FirstLines();
     const LONG* pBarDate = run.bar.Column(CTABarColumns::DATE);
-    const LONG* pBarTime = run.bar.Column(CTABarColumns::TIME);
+    const LONG* pBarTime = run.bar.Times();
     for (size_t j = 0; j < run.nCount; ++j) {
         const size_t nSlot = run.nSlot + j;
         const bool bBar = run.IsBar(j);
@@ -37,7 +37,7 @@ void PrepareKept(const SlotRun& run)
             lines.pCount[nSlot] = 0;
         }
         run.record.m_pDate[nSlot] = bBar ? pBarDate[nSlot] : 0;
-        run.record.m_pTime[nSlot] = bBar ? pBarTime[nSlot] : 0;
+        run.record.SetTime(nSlot, bBar && pBarTime != NULL ? pBarTime[nSlot] : 0);
         if (lines.pCount[nSlot] < CTAValueColumns::FIRST_LINES)
             lines.pCount[nSlot] = CTAValueColumns::FIRST_LINES;
         // A line not made reads empty already.
@@ -59,20 +59,26 @@ void PrepareNew(const SlotRun& run)
         if (double* pLine = run.record.Line(k))
             std::fill_n(pLine + s, n, TA_EMPTY_VALUE);
     const LONG* pBarDate = run.bar.Column(CTABarColumns::DATE);
-    const LONG* pBarTime = run.bar.Column(CTABarColumns::TIME);
+    const LONG* pBarTime = run.bar.Times();
     const unsigned char* pBarUsed = run.bar.m_pUsed;
     int* pDate = run.record.m_pDate;
-    int* pTime = run.record.m_pTime;
-    // Slots before the first bar prepared for get undated records; the loop
-    // after them masks instead of branching, so it runs in vector registers.
+    // Slots before the first bar prepared for get undated records; the loops
+    // after them mask instead of branching, so they run in vector registers.
     const size_t nBarFrom = static_cast<size_t>(std::clamp(run.nFirst, 0, static_cast<int>(n)));
     std::fill_n(pDate + s, nBarFrom, 0);
-    std::fill_n(pTime + s, nBarFrom, 0);
-    for (size_t j = s + nBarFrom; j < s + n; ++j) {
-        const int nMask = -static_cast<int>(pBarUsed[j] != 0);
-        pDate[j] = pBarDate[j] & nMask;
-        pTime[j] = pBarTime[j] & nMask;
+    for (size_t j = s + nBarFrom; j < s + n; ++j)
+        pDate[j] = pBarDate[j] & -static_cast<int>(pBarUsed[j] != 0);
+    // Bars without times give records without them.
+    if (pBarTime == NULL && run.record.Times() == NULL)
+        return;
+    int* pTime = run.record.TimesToWrite();
+    if (pBarTime == NULL) {
+        std::fill_n(pTime + s, n, 0);
+        return;
     }
+    std::fill_n(pTime + s, nBarFrom, 0);
+    for (size_t j = s + nBarFrom; j < s + n; ++j)
+        pTime[j] = pBarTime[j] & -static_cast<int>(pBarUsed[j] != 0);
 }
 
 } // namespace

@@ -186,8 +186,8 @@ void RunBands(CTABarSeries* pBars, CTAValueSeries* pValues, const BandShape& sha
     PriceRing window(pBars, nFirst, n, PRICE_CLOSE);
     const int nRun = CountUsableBars(pBars, nFirst, n);
     // The sum carries on as the state: the same double as the stored one. The
-    // Bollinger bands keep the deviation's sum of squares on the line after it.
-    const UINT nSquaresLine = nSumLine + 1;
+    // Bollinger bands' squared deviations come from the bars each time, so
+    // they are not stored.
     const double dStoredSum = nRun > 0 ? pValues->ElementAt(nFirst - 1)->GetValue(nSumLine) : 0.0;
     const double dInverseN = 1.0 / n;
     RunUsableBars(pBars, pValues, nFirst, nEnd, nRun, n, dStoredSum,
@@ -222,20 +222,17 @@ void RunBands(CTABarSeries* pBars, CTAValueSeries* pValues, const BandShape& sha
                           pRecord->SetValue(dLine, static_cast<UINT>(j));
                       }
                       pRecord->SetValue(dSum, nSumLine);
-                      if constexpr (KIND == BAND_BOLLINGER)
-                          pRecord->SetValue(bFull ? dSquares : TA_EMPTY_VALUE, nSquaresLine);
                       return dSum;
                   });
 }
 
 // The Bollinger bands of one band a side: lines 0 to 3 the bands, the average
-// and the sum, line 4 the squared deviations. The bars go in chunks, their
-// closes kept behind the window's last n as in RunWindowSum, so a chunk of
-// usable bars behind a full window runs with no branch a bar.
+// and the sum. The bars go in chunks, their closes kept behind the window's
+// last n as in RunWindowSum, so a chunk of usable bars behind a full window
+// runs with no branch a bar.
 void RunBollingerOneBand(CTABarSeries* pBars, CTAValueSeries* pValues, const BandShape& shape, int n, int nFirst,
                          int nEnd)
 {
-    constexpr UINT SQUARES_LINE = 4;
     constexpr int CHUNK = 1024;
     int nRun = CountUsableBars(pBars, nFirst, n);
     CloseMoments moments = MomentsBefore(pBars, nFirst, nRun);
@@ -262,16 +259,13 @@ void RunBollingerOneBand(CTABarSeries* pBars, CTAValueSeries* pValues, const Ban
             nUsable += pDate[j] > 0;
         for (int j = 0; j < nCount; ++j)
             pChunk[j] = CloseUnits(pClose[j]);
-        double* pSquares = nRun + nUsable >= n ? values.LineToWrite(SQUARES_LINE) : NULL;
-        // A bar with a whole window: its lines, and the count of a record that holds the squares.
+        // A bar with a whole window: its lines.
         const auto writeFull = [&](size_t nAt, const auto& window) {
             const double dSum = static_cast<double>(window.nSum);
             const double M = dSum / n;
             const double dSquares = window.SquaredDeviations(n, dInverseN);
             const double D = std::sqrt(dSquares * dInverseN);
             lines.Set(nAt, M + dUpperFactor * D, M, M - dLowerFactor * D, dSum);
-            values.m_pCount[nAt] = SQUARES_LINE + 1;
-            pSquares[nAt] = dSquares;
         };
         if (nUsable == nCount && nRun == n) {
             const auto slide = [&](auto& window) {

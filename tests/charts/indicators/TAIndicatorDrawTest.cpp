@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -166,6 +168,68 @@ TEST_F(TAIndicatorDrawTest, EmptyScaleAndHasValues)
     EXPECT_TRUE(a == RGB(0, 0, 255) || a == RGB(255, 255, 0));
     EXPECT_TRUE(b == RGB(0, 0, 255) || b == RGB(255, 255, 0));
     EXPECT_EQ(m_dc.GetPixel(10, 29), PAPER);
+}
+
+TEST_F(TAIndicatorDrawTest, AThinLineLightsThePixelsOfItsSegmentsDrawnOneByOne)
+{
+    CDrawProbe probe(1, &m_chart);
+    CArray<int, int> arBar;
+    CArray<double, double> arValue;
+    for (int i = 0; i < 60; ++i) {
+        arBar.Add(i);
+        arValue.Add(50.0 + 45.0 * std::sin(i * 0.7) + (i % 7) * 3.0);
+    }
+    // Values past the scale, so that points are clamped to the plot's edges.
+    const CRect rcPlot(5, 10, 115, 110);
+    const double dMax = 80.0;
+    const double dMin = 20.0;
+    CDC segments;
+    CBitmap bitmap;
+    ASSERT_TRUE(segments.CreateCompatibleDC(nullptr));
+    ASSERT_TRUE(bitmap.CreateBitmap(WIDTH, HEIGHT, 1, 32, nullptr));
+    CBitmap* pOld = segments.SelectObject(&bitmap);
+    // Whole, then clipped to a band, where the segments beside it are skipped.
+    const CRect clips[2] = {CRect(0, 0, WIDTH, HEIGHT), CRect(40, 0, 75, HEIGHT)};
+    for (const CRect& rcClip : clips) {
+        SCOPED_TRACE(rcClip.left);
+        CRgn region;
+        region.CreateRectRgnIndirect(&rcClip);
+        for (CDC* pDC : {&m_dc, &segments}) {
+            pDC->SelectClipRgn(nullptr);
+            pDC->FillSolidRect(0, 0, WIDTH, HEIGHT, PAPER);
+            pDC->SelectClipRgn(&region);
+        }
+        probe.DrawPolyline(arBar, arValue, 0, 59, dMax, dMin, &m_dc, rcPlot, RISE, 1);
+        CPen pen(PS_SOLID, 1, RISE);
+        CPen* pOldPen = segments.SelectObject(&pen);
+        const auto point = [&](int i) {
+            const int y = CTAMapping::ValueToYLinear(arValue[i], rcPlot, dMax, dMin);
+            return CPoint(CTAMapping::BarToX(rcPlot, arBar[i], 0, 59), std::clamp<int>(y, rcPlot.top, rcPlot.bottom));
+        };
+        for (int i = 1; i < 60; ++i) {
+            segments.MoveTo(point(i - 1));
+            segments.LineTo(point(i));
+        }
+        segments.SelectObject(pOldPen);
+        int nLit = 0;
+        int nDiffer = 0;
+        for (int y = 0; y < HEIGHT; ++y) {
+            for (int x = 0; x < WIDTH; ++x) {
+                nLit += m_dc.GetPixel(x, y) == RISE;
+                nDiffer += m_dc.GetPixel(x, y) != segments.GetPixel(x, y);
+            }
+        }
+        EXPECT_GT(nLit, 60);
+        EXPECT_EQ(nDiffer, 0);
+        // Where the last segment drawn ends, as a walk of them leaves it.
+        if (rcClip.left == 0) {
+            POINT ptAt = {};
+            ::GetCurrentPositionEx(m_dc.GetSafeHdc(), &ptAt);
+            EXPECT_EQ(CPoint(ptAt), point(59));
+        }
+    }
+    m_dc.SelectClipRgn(nullptr);
+    segments.SelectObject(pOld);
 }
 
 } // namespace

@@ -222,7 +222,7 @@ TEST(TAValueSeriesTest, ASeriesMakesOnlyTheLinesItsCalculationFills)
         {"EMA", {5, 1, 0}, CalcMA, {true, false, false, false, false, false}},
         {"SMA", {5, 0, 0}, CalcMA, {true, true, false, false, false, false}},
         {"WMA", {5, 2, 0}, CalcMA, {true, true, true, false, false, false}},
-        {"Bollinger", {5, 200, 200, 1}, CalcBBand, {true, true, true, true, true, false}},
+        {"Bollinger", {5, 200, 200, 1}, CalcBBand, {true, true, true, true, false, false}},
     };
     for (const Case& c : cases) {
         CTAValueSeries one;
@@ -233,7 +233,7 @@ TEST(TAValueSeriesTest, ASeriesMakesOnlyTheLinesItsCalculationFills)
         EXPECT_EQ(MadeLines(one), c.made) << c.pszName;
         // The lines left out read as the empty lines they were.
         for (int i : {0, 4, 600}) {
-            ASSERT_EQ(one.GetAt(i)->GetValueCount(), c.made[4] && i >= 4 ? 5u : 4u) << c.pszName << " " << i;
+            ASSERT_EQ(one.GetAt(i)->GetValueCount(), 4u) << c.pszName << " " << i;
             for (UINT k = 0; k < 4; ++k) {
                 if (!c.made[k]) {
                     EXPECT_EQ(one.GetAt(i)->GetValue(k), TA_EMPTY_VALUE) << c.pszName << " " << i << " " << k;
@@ -262,4 +262,41 @@ TEST(TAValueSeriesTest, ShiftCarriesLinesBetweenBlocksThatMadeDifferentOnes)
     EXPECT_EQ(values.GetAt(3)->GetDate(), 20240101 + 303);
     EXPECT_EQ(values.GetAt(4)->GetValue(1), TA_EMPTY_VALUE);
     EXPECT_EQ(values.GetAt(400), nullptr);
+}
+
+TEST(TAValueSeriesTest, TimesReadZeroUntilABarHasOneAndMoveWithTheWindow)
+{
+    constexpr int BARS = 1000;
+    constexpr int BY = 200;
+    CTABarSeries bars;
+    bars.SetSize(BARS);
+    for (int i = 0; i < BARS; ++i)
+        bars.SetAt(i, new CTABar(20240101 + i, 0, 1, 1, 1, 1, 0.0));
+    CTAValueSeries values;
+    ASSERT_TRUE(values.Prepare(&bars, 0, BARS));
+    for (int i : {0, 255, 256, BARS - 1})
+        EXPECT_EQ(values.GetAt(i)->GetTime(), 0) << i;
+
+    // Two bars of another block get times: a record prepared again takes its
+    // bar's, the others keep theirs.
+    bars.GetAt(300)->SetTime(90100);
+    bars.GetAt(BARS - 1)->SetTime(133000);
+    ASSERT_TRUE(values.Prepare(&bars, BARS - 1, BARS));
+    EXPECT_EQ(values.GetAt(BARS - 1)->GetTime(), 133000);
+    EXPECT_EQ(values.GetAt(300)->GetTime(), 0);
+
+    // Moved into blocks that had no times.
+    bars.ShiftLeft(BY);
+    values.ShiftLeft(BY);
+    EXPECT_EQ(bars.GetAt(300 - BY)->GetTime(), 90100);
+    EXPECT_EQ(bars.GetAt(BARS - 1 - BY)->GetTime(), 133000);
+    EXPECT_EQ(values.GetAt(BARS - 1 - BY)->GetTime(), 133000);
+    EXPECT_EQ(bars.GetAt(0)->GetTime(), 0);
+    EXPECT_EQ(values.GetAt(300 - BY)->GetTime(), 0);
+
+    CTAValueSeries fresh;
+    ASSERT_TRUE(fresh.Prepare(&bars, 0, BARS - BY));
+    EXPECT_EQ(fresh.GetAt(300 - BY)->GetTime(), 90100);
+    EXPECT_EQ(fresh.GetAt(0)->GetTime(), 0);
+    EXPECT_EQ(fresh.GetAt(BARS - 1 - BY)->GetTime(), 133000);
 }
