@@ -346,7 +346,7 @@ void CTickAlertListWnd::DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC)
         }
         if (nWide < nMinWidth)
             text = "...";
-    } else if (pFont->DoCalcTextSize(pDC, text).cx > nMinWidth && rc.Width() <= nMinWidth) {
+    } else if (rc.Width() <= nMinWidth && pFont->DoCalcTextSize(pDC, text).cx > nMinWidth) {
         text = "...";
     }
     pDC->SetTextColor(cr);

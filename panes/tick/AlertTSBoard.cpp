@@ -107,6 +107,7 @@ BOOL CAlertTSBoard::Destroy()
     m_store.Clear();
     m_display.RemoveAll();
     m_cxText = m_cxDigit = 0;
+    m_digitWidths.Reset();
     m_titleWidths.clear();
     m_textWidths.clear();
     m_nHeadWnd = m_nHeadRow = m_nMarkWnd = m_nWrite = 0;
@@ -140,12 +141,16 @@ void CAlertTSBoard::MeasureMetrics()
     CFontRef* pDigit = m_windows.front()->GetDigitFont();
     m_cxText = pText != NULL ? pText->DoCalcTextSize(&dc, "國").cx : 0;
     m_cxDigit = pDigit != NULL ? pDigit->DoCalcTextSize(&dc, "8").cx : 0;
+    m_digitWidths.Build(&dc, pDigit);
     m_titleWidths.clear();
     m_textWidths.clear();
 }
 
 int CAlertTSBoard::TextWidth(CFontRef* pDigit, const CString& text)
 {
+    const int nAdded = m_digitWidths.Width(text);
+    if (nAdded >= 0)
+        return nAdded;
     const auto found = m_textWidths.find(text);
     if (found != m_textWidths.end())
         return found->second;

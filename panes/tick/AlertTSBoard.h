@@ -6,6 +6,7 @@
 // message-data notification brings the main thread to make them rows.
 #pragma once
 
+#include "base/DigitTextWidths.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "panes/index/TickAlertRecords.h"
 #include "panes/quote/ITSPaneView.h"
@@ -72,8 +73,9 @@ private:
     void WidenColumns(int nSlot);
     // A column title's width in the text font, measured once per font.
     int TitleWidth(CFontRef* pText, int nCode);
-    // A record text's width in the digit font: prices, volumes and times
-    // repeat from alert to alert, so each is measured once per font.
+    // A record text's width in the digit font: a number's from its
+    // characters' advances where the font allows, else each text measured
+    // once per font (prices and times repeat from alert to alert).
     int TextWidth(CFontRef* pDigit, const CString& text);
     static constexpr size_t kTextWidthsKept = 4096;
     void LayoutWindows(const CRect& rcClient, const CRect& rcTitle);
@@ -90,6 +92,7 @@ private:
     std::vector<CTickAlertListWnd*> m_windows;
     int m_cxText = 0;
     int m_cxDigit = 0;
+    CDigitTextWidths m_digitWidths;
     std::map<int, int> m_titleWidths;
     std::map<CString, int> m_textWidths;
     std::vector<std::pair<int, int>> m_changedRows;

@@ -366,6 +366,7 @@ void RUVBaseWnd::FullReset(CStockKey* pKey)
     RebuildRows(TRUE);
     m_nLastRow = -1;
     UpdateScrollBar(3);
+    ForgetRowWidths();
     UpdateColumnWidths(1, TRUE);
     DirtyOrInvalidate();
 }
@@ -427,6 +428,7 @@ void RUVBaseWnd::OnZNDataNotify(int nKind, void* pData, BOOL bRedraw)
         if (UpdateExtraTicks(pKey, nId == RUV_EXTRA_SERIES) || nId == MU_TICKLIST_TRADES) {
             RebuildRows(TRUE);
             UpdateScrollBar(3);
+            ForgetRowWidths();
             UpdateColumnWidths(0, TRUE);
             DirtyOrInvalidate();
         }
@@ -445,6 +447,7 @@ void RUVBaseWnd::OnSymbolChange()
     RebuildRows(TRUE);
     m_nLastRow = -1;
     UpdateScrollBar(1);
+    ForgetRowWidths();
     UpdateColumnWidths(1, TRUE);
     if (CColorSet* pColors = GetColorSet())
         m_wndScrollBar.ColorSetChange(pColors->GetStyle());
@@ -461,6 +464,7 @@ void RUVBaseWnd::OnChangeFontSize()
 {
     MeasureHeights();
     UpdateScrollBar(2);
+    ForgetRowWidths();
     UpdateColumnWidths(1, TRUE);
     Invalidate(FALSE);
 }
@@ -478,6 +482,7 @@ void RUVBaseWnd::OnRefresh()
     if (CStockKey* pKey = GetStockKey())
         UpdateExtraTicks(pKey, HasExtraTicks(pKey));
     UpdateScrollBar(5);
+    ForgetRowWidths();
     UpdateColumnWidths(1, TRUE);
     CRect rc;
     GetClientRect(&rc);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "outside/muUI/FlatScrollbar.h"
+#include "panes/tick/RowWidthCache.h"
 #include "panes/tick/TickChildWnd.h"
 #include "panes/tick/TickTSColumns.h"
 
@@ -137,6 +138,8 @@ protected:
     // A row's mark and the separator before it; both empty for none.
     void GetRowMark(int nRow, CString& strMark, CString& strSeparator);
     CString GetVolumeText(CStockKey* pKey, int nRow, int nField);
+    // The rows' widths kept so far are measured again at the next scan.
+    void ForgetRowWidths() { m_rowWidths.Clear(); }
 
     int m_aColumnIds[TS_LAYOUT_COUNT][RUV_MAX_COLUMNS];
     int m_anColumnCount[TS_LAYOUT_COUNT];
@@ -155,4 +158,12 @@ protected:
     CString m_strMarkB;
     // The marks' measure of the paint in progress.
     std::pair<BOOL, int> m_paintMark;
+
+private:
+    using CRowWidths = CRowWidthCache<RUV_MAX_COLUMNS>;
+    // The width of a row's text in a column, as the cell shows it.
+    int MeasureCell(CDC* pDC, CStockKey* pKey, int nRow, int nField);
+    CRowWidths::CRowKey RowKeyOf(int nRow, int nColumns, const int* pFields);
+
+    CRowWidths m_rowWidths;
 };

@@ -117,6 +117,35 @@ std::pair<std::vector<int>, BOOL> RUVBaseWnd::CalcHeaderWidths()
     return {widths, widths != m_anColumnWidth};
 }
 
+int RUVBaseWnd::MeasureCell(CDC* pDC, CStockKey* pKey, int nRow, int nField)
+{
+    CString strText;
+    if (nField == MU_FIELD_TICKVOL || nField == MU_FIELD_TOTALVOL) {
+        strText = GetVolumeText(pKey, nRow, nField);
+    } else if (nField == MU_FIELD_LAST) {
+        GetRowFieldString(nRow, nField, strText, GetPriceOption(nField, pKey, nRow));
+        CString strMark;
+        CString strSeparator;
+        GetRowMark(nRow, strMark, strSeparator);
+        strText += strSeparator + strMark;
+    } else {
+        GetRowFieldString(nRow, nField, strText, 0);
+    }
+    return GetTextWidthCached(pDC, nField == kTextColumn ? 0 : 1, strText, TRUE);
+}
+
+// A row's texts follow from its values in the columns and its mark: a trade's
+// from the marks beside it, an extra entry's from its own type.
+RUVBaseWnd::CRowWidths::CRowKey RUVBaseWnd::RowKeyOf(int nRow, int nColumns, const int* pFields)
+{
+    CRowWidths::CRowKey key;
+    key.nRow = nRow;
+    key.nMark = nRow < 0 ? GetRowField(nRow, MU_FIELD_TICKMARK) : IsMarkedA(nRow) ? 1 : IsMarkedB(nRow) ? 2 : 0;
+    for (int c = 0; c < nColumns; ++c)
+        key.values[static_cast<size_t>(c)] = GetRowField(nRow, pFields[c]);
+    return key;
+}
+
 std::pair<std::vector<int>, BOOL> RUVBaseWnd::CalcRowWidths()
 {
     std::vector<int> widths(RUV_MAX_COLUMNS, 0);
@@ -125,28 +154,34 @@ std::pair<std::vector<int>, BOOL> RUVBaseWnd::CalcRowWidths()
     int nFirst = -1;
     int nLast = -1;
     GetVisibleRowRange(NeedsScrollBar(&dc), nFirst, nLast);
-    if (pKey == NULL || nFirst < 0)
+    CTickModeData* pData = GetModeData();
+    if (pKey == NULL || nFirst < 0 || pData == NULL)
         return {widths, FALSE};
     const int nLayout = GetLayoutIndex(pKey->GetSymbolType());
-    for (int c = 0; c < m_anColumnCount[nLayout]; ++c) {
-        const int nField = m_aColumnIds[nLayout][c];
-        int& nWidth = widths[static_cast<size_t>(c)];
-        for (int i = nFirst; i <= nLast; ++i) {
-            const int nRow = m_aryDisplayRows[static_cast<size_t>(i)];
-            CString strText;
-            if (nField == MU_FIELD_TICKVOL || nField == MU_FIELD_TOTALVOL) {
-                strText = GetVolumeText(pKey, nRow, nField);
-            } else if (nField == MU_FIELD_LAST) {
-                GetRowFieldString(nRow, nField, strText, GetPriceOption(nField, pKey, nRow));
-                CString strMark;
-                CString strSeparator;
-                GetRowMark(nRow, strMark, strSeparator);
-                strText += strSeparator + strMark;
-            } else {
-                GetRowFieldString(nRow, nField, strText, 0);
-            }
-            nWidth = std::max(nWidth, GetTextWidthCached(&dc, nField == kTextColumn ? 0 : 1, strText, TRUE));
+    const int nColumns = m_anColumnCount[nLayout];
+    const int* pFields = m_aColumnIds[nLayout];
+    CRowWidths::CContext context;
+    context.pSource = pKey;
+    auto handleOf = [](CFont* pFont) { return pFont != NULL ? static_cast<const void*>(pFont->GetSafeHandle()) : nullptr; };
+    context.pDigitFont = handleOf(pData->GetSmallerFont(1));
+    context.pTextFont = handleOf(pData->GetSmallerFont(0));
+    context.nLayout = nLayout;
+    context.nSymbolType = pKey->GetSymbolType();
+    m_rowWidths.UseContext(context);
+    for (int i = nFirst; i <= nLast; ++i) {
+        const int nRow = m_aryDisplayRows[static_cast<size_t>(i)];
+        const CRowWidths::CRowKey key = RowKeyOf(nRow, nColumns, pFields);
+        const std::array<int, RUV_MAX_COLUMNS>* pKept = m_rowWidths.Find(key);
+        std::array<int, RUV_MAX_COLUMNS> row {};
+        for (int c = 0; c < nColumns; ++c) {
+            // A text column's value does not name its text.
+            const bool bMeasure = pKept == nullptr || pFields[c] == kTextColumn;
+            row[static_cast<size_t>(c)] =
+                bMeasure ? MeasureCell(&dc, pKey, nRow, pFields[c]) : (*pKept)[static_cast<size_t>(c)];
+            widths[static_cast<size_t>(c)] = std::max(widths[static_cast<size_t>(c)], row[static_cast<size_t>(c)]);
         }
+        if (pKept == nullptr)
+            m_rowWidths.Store(key, row);
     }
     return {widths, widths != m_anColumnWidth};
 }

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -24,12 +26,46 @@ const int kBoardRowsAttr = 15;
 const int kAuthField = 714;
 
 // Text sizes by font and text, measured once: the board metrics ask for the
-// same few samples on every layout pass.
+// same few samples on every layout pass, and the lists for the texts of the
+// rows they show. Past kMaxTexts (a day's new times and volumes) it starts over.
+const size_t kMaxTexts = 8192;
+
+struct CTextKey {
+    HFONT hFont;
+    std::string_view text;
+};
+
+struct CTextKeyHash {
+    using is_transparent = void;
+    size_t operator()(const CTextKey& key) const
+    {
+        return std::hash<std::string_view>()(key.text) ^ (std::hash<const void*>()(key.hFont) << 1);
+    }
+    size_t operator()(const std::pair<HFONT, std::string>& key) const
+    {
+        return (*this)(CTextKey {key.first, key.second});
+    }
+};
+
+struct CTextKeyEqual {
+    using is_transparent = void;
+    static CTextKey View(const CTextKey& key) { return key; }
+    static CTextKey View(const std::pair<HFONT, std::string>& key) { return CTextKey {key.first, key.second}; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const
+    {
+        const CTextKey x = View(a);
+        const CTextKey y = View(b);
+        return x.hFont == y.hFont && x.text == y.text;
+    }
+};
+
 CSize MeasureCached(CDC* pDC, CFont* pFont, const CString& strText)
 {
-    static std::map<std::pair<HFONT, CString>, CSize> s_sizes;
-    const auto key = std::make_pair(static_cast<HFONT>(pFont->GetSafeHandle()), strText);
-    auto it = s_sizes.find(key);
+    static std::unordered_map<std::pair<HFONT, std::string>, CSize, CTextKeyHash, CTextKeyEqual> s_sizes;
+    const HFONT hFont = static_cast<HFONT>(pFont->GetSafeHandle());
+    const std::string_view text(strText.GetString(), static_cast<size_t>(strText.GetLength()));
+    const auto it = s_sizes.find(CTextKey {hFont, text});
     if (it != s_sizes.end())
         return it->second;
     CClientDC screen(NULL);
@@ -37,7 +73,9 @@ CSize MeasureCached(CDC* pDC, CFont* pFont, const CString& strText)
     CFont* pOld = pMeasure->SelectObject(pFont);
     const CSize size = pMeasure->GetTextExtent(strText);
     pMeasure->SelectObject(pOld);
-    s_sizes.emplace(key, size);
+    if (s_sizes.size() >= kMaxTexts)
+        s_sizes.clear();
+    s_sizes.emplace(std::make_pair(hFont, std::string(text)), size);
     return size;
 }
 
@@ -77,12 +115,12 @@ int CTickChildWnd::GetTextHeight(CDC*, int nFontType, BOOL bSmaller, BOOL bPlusO
     return bPlusOne ? nHeight + 1 : nHeight;
 }
 
-int CTickChildWnd::GetTextWidth(CDC* pDC, int nFontType, CString strText, BOOL bSmaller)
+int CTickChildWnd::GetTextWidth(CDC* pDC, int nFontType, const CString& strText, BOOL bSmaller)
 {
     return WidthOf(GetModeData(), pDC, nFontType, strText, bSmaller, FALSE);
 }
 
-int CTickChildWnd::GetTextWidthCached(CDC* pDC, int nFontType, CString strText, BOOL bSmaller)
+int CTickChildWnd::GetTextWidthCached(CDC* pDC, int nFontType, const CString& strText, BOOL bSmaller)
 {
     return WidthOf(GetModeData(), pDC, nFontType, strText, bSmaller, TRUE);
 }

@@ -106,8 +106,8 @@ public:
     // Text metrics in the pane's fonts; heights measured on "國" for the text
     // face (type 0) and "0" for the digit faces.
     int GetTextHeight(CDC* pDC, int nFontType, BOOL bSmaller, BOOL bPlusOne);
-    int GetTextWidth(CDC* pDC, int nFontType, CString strText, BOOL bSmaller);
-    int GetTextWidthCached(CDC* pDC, int nFontType, CString strText, BOOL bSmaller);
+    int GetTextWidth(CDC* pDC, int nFontType, const CString& strText, BOOL bSmaller);
+    int GetTextWidthCached(CDC* pDC, int nFontType, const CString& strText, BOOL bSmaller);
     static int ScaleColumnWidth(int cx) { return cx * 108 / 100; }
     static void DrawColoredText(CDC* pDC, CString strText, int x, int y, LPCRECT pRect, CFont* pFont,
         COLORREF crText, COLORREF crBack, UINT nExtraOptions);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -29,6 +30,8 @@ public:
         m_drawn.emplace_back(left, top, right, bottom);
         RUVBaseWnd::DrawRegion(pDC, left, top, right, bottom);
     }
+    using RUVBaseWnd::ForgetRowWidths;
+    using RUVBaseWnd::m_aColumnIds;
     BOOL UpdateColumnWidths(int nUnused, BOOL bScanRows) override
     {
         const BOOL bChanged = RUVBaseWnd::UpdateColumnWidths(nUnused, bScanRows);
@@ -42,15 +45,15 @@ public:
 };
 
 // An extra-list entry: its type text (up to four bytes), its position among
-// the trades and its time.
-ZNListRow ExtraRow(const char* pszType, int nPos, int nTime)
+// the trades, its time and its volume.
+ZNListRow ExtraRow(const char* pszType, int nPos, int nTime, int nVolume = 7)
 {
     ZNListRow row = {};
     int nPacked = 0;
     for (int i = 0; i < 4 && pszType[i] != '\0'; ++i)
         nPacked |= static_cast<int>(static_cast<unsigned char>(pszType[i])) << (8 * i);
     const short fields[] = {MU_FIELD_TICKMARK, MU_FIELD_TICKPOS, MU_FIELD_TIME, MU_FIELD_LAST, MU_FIELD_TICKVOL};
-    const int values[] = {nPacked, nPos, nTime, 1050, 7};
+    const int values[] = {nPacked, nPos, nTime, 1050, nVolume};
     row.m_nCount = 5;
     for (int f = 0; f < 5; ++f) {
         row.m_nFields[f] = fields[f];
@@ -331,4 +334,46 @@ TEST_F(RUVBaseWndTest, NotificationsByKind)
     ASSERT_TRUE(m_key.Setup("2330.TW", 0, &attr, "ZUL", 1, FALSE));
     pList->OnZNDataNotify(4, other.bytes, FALSE);
     EXPECT_TRUE(::GetUpdateRect(pList->GetSafeHwnd(), &rc, FALSE));
+}
+
+TEST_F(RUVBaseWndTest, KeptRowWidthsAreTheRowsMeasuredAfresh)
+{
+    CString strMarkA;
+    strMarkA.LoadString(39146);
+    const ZNListRow rows[] = {ExtraRow("T", 2, 36000), ExtraRow(strMarkA, 3, 36003), ExtraRow("P", 100000, 36004)};
+    ASSERT_TRUE(ZNSimSetTickList("2330.TW", RUV_EXTRA_SERIES, rows, 3, TRUE));
+    CRecordingList* pList = OpenList(420, 300, TRUE);
+    ASSERT_NE(pList, nullptr);
+    // The widths of the rows shown as the list keeps them, then measured with nothing kept.
+    auto expectFresh = [&](const char* pszStep) {
+        const std::vector<int> kept = pList->CalcRowWidths().first;
+        pList->ForgetRowWidths();
+        EXPECT_EQ(kept, pList->CalcRowWidths().first) << pszStep;
+        return kept;
+    };
+    expectFresh("at the end");
+    pList->ScrollToTick(0);
+    expectFresh("at the first trades, the marked one among them");
+    pList->ScrollToTick(m_key.GetTickCurrentIndex(MU_TICKLIST_TRADES) / 2);
+    expectFresh("in the middle");
+    pList->ScrollToTick(m_key.GetTickCurrentIndex(MU_TICKLIST_TRADES) - 1);
+    const std::vector<int> before = expectFresh("back at the end");
+
+    // New trades, then the last entry's volume rewritten under the same row.
+    ZNSimAdvance(60000);
+    DeliverToKey(&m_key);
+    expectFresh("new trades");
+    const ZNListRow grown[] = {
+        ExtraRow("T", 2, 36000), ExtraRow(strMarkA, 3, 36003), ExtraRow("P", 100000, 36004, 987654321)};
+    ASSERT_TRUE(ZNSimSetTickList("2330.TW", RUV_EXTRA_SERIES, grown, 3, TRUE));
+    // The key reads it; the list hears only that the extra list grew.
+    DeliverRecords([this](int nKind, BYTE* pRecord) { m_key.OnZNSDataNotify(nKind, pRecord); });
+    ASSERT_EQ(pList->GetRowField(~2, MU_FIELD_TICKVOL), 987654321);
+    CRecord kind5("2330.TW", 5, {RUV_EXTRA_SERIES});
+    pList->OnZNDataNotify(5, kind5.bytes, FALSE);
+    const std::vector<int> after = expectFresh("a volume rewritten");
+    const int* pColumns = pList->m_aColumnIds[pList->GetLayoutIndex(m_key.GetSymbolType())];
+    const size_t nVolume = static_cast<size_t>(std::find(pColumns, pColumns + RUV_MAX_COLUMNS, MU_FIELD_TICKVOL) - pColumns);
+    ASSERT_LT(nVolume, static_cast<size_t>(RUV_MAX_COLUMNS));
+    EXPECT_GT(after[nVolume], before[nVolume]);
 }

@@ -5,6 +5,7 @@
 #include "tests/panes/tick/TickPaneDesktop.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -48,6 +49,33 @@ TEST_F(TickChildMetricsTest, TheBoardHeightFollowsTheSymbolsRows)
     if (pPane->GetStockKey()->GetSymbolType() == 3) {
         EXPECT_EQ(pChild->CalcBoardHeight(&dc), 13 * h + 5);
     }
+}
+
+TEST_F(TickChildMetricsTest, KeptTextWidthsAreTheDirectMeasureAlsoPastTheBound)
+{
+    CTestTickPane* pPane = Open("2330.TW", 4);
+    ASSERT_NE(pPane, nullptr);
+    CTickChildWnd* pChild = pPane->GetChild(0);
+    CClientDC dc(pChild);
+    const char* const texts[] = {"國", "1075.00", "09:30:15", "12,345", "--", "1075.00 國", "+1.25%"};
+    auto expectDirect = [&](const char* pszWhen) {
+        for (const char* pszText : texts) {
+            for (int nFont : {0, 1}) {
+                for (BOOL bSmaller : {FALSE, TRUE}) {
+                    EXPECT_EQ(pChild->GetTextWidthCached(&dc, nFont, pszText, bSmaller),
+                        pChild->GetTextWidth(&dc, nFont, pszText, bSmaller))
+                        << pszWhen << " " << pszText << " font " << nFont << " smaller " << bSmaller;
+                }
+            }
+        }
+    };
+    expectDirect("measured first");
+    expectDirect("kept");
+    // A day's worth of new volumes: the kept texts start over and still answer right.
+    for (int i = 0; i < 20000; ++i)
+        pChild->GetTextWidthCached(&dc, 1, std::to_string(1000000 + i).c_str(), TRUE);
+    expectDirect("past the bound");
+    EXPECT_EQ(pChild->GetTextWidthCached(&dc, 1, "", TRUE), 0);
 }
 
 TEST_F(TickChildMetricsTest, WithoutAKeyTheBoardTakesItsLeast)
