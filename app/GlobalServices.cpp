@@ -5,6 +5,7 @@
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "outside/MUSProxy/MUSObj.h"
+#include "outside/muTrade/Order.h"
 #include "panes/PaneItem.h"
 
 #include <cstring>
@@ -61,6 +62,22 @@ CMgrBase* GetConnectionModule()
     if (IsBrokerEdition())
         return GetMgrZK();
     return GetMgrMus();
+}
+
+BOOL PrepareOrderPrice(COrder* pOrder, CMgrZK2* pMgr, BOOL* pAskPrice)
+{
+    if (pOrder == NULL || pMgr == NULL || pAskPrice == NULL)
+        return FALSE;
+    *pAskPrice = FALSE;
+    const int nKind = pOrder->GetLegKind();
+    const int nState = pMgr->GetConnState();
+    if (nKind != 3 && nKind != 6 && pOrder->GetPrice() == 0.0 && (nState == 2 || nState == 3))
+        *pAskPrice = TRUE;
+    if (pOrder->GetPrice() == MUT_NO_PRICE) {
+        pOrder->SetPrice(0.0);
+        *pAskPrice = FALSE;
+    }
+    return TRUE;
 }
 
 BOOL IsServerConnected()

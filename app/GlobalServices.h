@@ -18,6 +18,7 @@ class CMgrAlert;
 class CMgrVEX;
 class CAppSettings;
 class CMgrBase;
+class COrder;
 
 CMucMgr* GetMucMgr();
 CAppPaths* GetAppPaths();
@@ -26,6 +27,11 @@ CPaneItem* GetDefaultPaneItem();
 CMgrMus* GetMgrMus();
 CMgrZn* GetMgrZn();
 CMgrZK2* GetMgrZK();
+// An order handed to an order form: a missing price is cleared to 0, and a
+// zero price of a market with quotes to take it from (neither kind 3 nor 6)
+// is left to the user (*pAskPrice) while the trading connection is up.
+// FALSE for a NULL order or manager.
+BOOL PrepareOrderPrice(COrder* pOrder, CMgrZK2* pMgr, BOOL* pAskPrice);
 CMgrMsg* GetMgrMsg();
 CMgrDDE* GetMgrDDE();
 CMgrAlert* GetMgrAlert();

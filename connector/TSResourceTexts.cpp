@@ -239,6 +239,8 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 		<MenuItem Text="Brisel專區" type="31">
 			<MenuItem Text="Brisel官網" Url="0,0" Tips="Brisel官網" Param="https://www.korvale.example/ " type="31" Class="CMenuCustomHandler" Footer="7020" />
 			<MenuItem Text="客戶服務專區" Url="0,0" Tips="客戶服務專區" Param="https://www.korvale.example/brisel/ag/list.jsp" type="31" Class="CMenuServiceHandler" Footer="7021" />
+			<MenuItem Text="線上申購" Url="0,0" Tips="線上申購" Param="https://www.korvale.example/brisel/purchase.jsp" type="31" Class="CMenuPurchaseHandler" Footer="7022" />
+			<MenuItem Text="網路下單" Url="0,0" Tips="網路下單" Param="https://www.korvale.example/woj/login.jsp" type="31" Class="CMenuWOJFormFiller" Footer="7023" />
 		</MenuItem>
 	</TradeMenu2007>
 </YQConfig>

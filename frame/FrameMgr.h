@@ -375,6 +375,10 @@ public:
     void RefreshOrderDlg(CWnd* pFrame);
     // NULL until the order window is first shown.
     CMiniTradePopupDlg* GetOrderDlg() const { return m_pOrderDlg.get(); }
+    // The window an order's origin code names (COrder::m_vOrigin): the
+    // order window for MUT_ORIGIN_MINITRADE; NULL for another code or while
+    // that window has not been made.
+    CWnd* GetOriginWnd(int nOrigin) const;
     // A trade service's login (state 2) or logout (0) reaches the dialog
     // bar, the quick-trade windows and the order window, which hide; other
     // states change nothing.

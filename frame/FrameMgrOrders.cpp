@@ -78,6 +78,13 @@ BOOL CFrameMgr::ShowOrderDlgFor(COrder* pOrder, CWnd* pNear)
     return pDlg != NULL && pDlg->FillOrder(pOrder, pTradeInfo);
 }
 
+CWnd* CFrameMgr::GetOriginWnd(int nOrigin) const
+{
+    return nOrigin == MUT_ORIGIN_MINITRADE && m_pOrderDlg != NULL && m_pOrderDlg->GetSafeHwnd() != NULL
+        ? m_pOrderDlg.get()
+        : NULL;
+}
+
 void CFrameMgr::RefreshOrderDlg(CWnd* pFrame)
 {
     if (m_pOrderDlg != NULL && m_pOrderDlg->GetSafeHwnd() != NULL && pFrame != NULL

@@ -1,6 +1,7 @@
 #include "trade/BrokerPageWnd.h"
 
 #include "outside/muTrade/DealMgr.h"
+#include "platform/kernel/AppPaths.h"
 
 IMPLEMENT_DYNCREATE(CBrokerPageView, CHtmlView)
 
@@ -39,8 +40,12 @@ CBrokerPageWnd* CBrokerPageWnd::Open(LPCTSTR pszTSID)
         return nullptr;
     }
     CString strCAFile;
-    if (DealMgr()->GetServiceValue(pszTSID, "CAFile", strCAFile) && !strCAFile.Trim().IsEmpty())
+    if (DealMgr()->GetServiceValue(pszTSID, "CAFile", strCAFile) && !strCAFile.Trim().IsEmpty()) {
+        // A bare name is a file of the Config folder, the user's else the install's.
+        if (strCAFile.FindOneOf("/\\") < 0)
+            strCAFile = ZulFindInstallFile(CString("Config/") + strCAFile).c_str();
         pWnd->m_pView->SetTrustedCertificates(strCAFile);
+    }
     pWnd->RecalcLayout();
     pWnd->ShowWindow(SW_SHOW);
     return pWnd;

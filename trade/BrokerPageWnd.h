@@ -21,7 +21,8 @@ public:
 class CBrokerPageWnd : public CFrameWnd {
 public:
     // A new window of the service's pages, shown: they may be signed by the
-    // certificates its list entry's "CAFile" names besides the system's.
+    // certificates its list entry's "CAFile" names besides the system's (a
+    // bare name: that file of the Config folder).
     // NULL when it cannot be made.
     static CBrokerPageWnd* Open(LPCTSTR pszTSID);
     CBrokerPageView* GetView() const { return m_pView; }

@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -498,6 +499,18 @@ CTSPtr<ITSObject> CDealMgr::GetTSObject(LPCTSTR lpszTSID) const
     if (!tsid.IsEmpty() && ZKPGetTSObject(tsid, &object, NULL) == 0)
         s_log(MULOG_LEVEL_ERROR).Write("CDealMgr::GetTSObject() %s has no trading-system object", tsid);
     return object;
+}
+
+void CDealMgr::ForgetQuery(IMutQueryOwner* pOwner)
+{
+    if (m_pOutstanding == pOwner)
+        m_pOutstanding = nullptr;
+}
+
+void CDealMgr::CancelRequest()
+{
+    if (IMutQueryOwner* pOwner = std::exchange(m_pOutstanding, nullptr))
+        pOwner->DropQuery();
 }
 
 BOOL CDealMgr::HandleRequest(ITSRequest* pRequest, ITSResult** ppResult, int, int) const

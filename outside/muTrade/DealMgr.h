@@ -8,6 +8,7 @@
 #include "outside/ZKProxy2/TSRequest.h"
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "outside/ZKProxy2/include/LotSizeProvider.h"
+#include "outside/muTrade/MutQueryOwner.h"
 #include "outside/muTrade/TradeCenter.h"
 #include "outside/muTrade/TradeColor.h"
 #include "outside/muTrade/TradePriceSetting.h"
@@ -234,9 +235,14 @@ public:
     // (2 the futures products) that also holds strProduct (any product when
     // empty); FALSE for a symbol the market does not know.
     static BOOL IsInGroup(LPCTSTR lpszID, int nTable, const CString& strProduct, CString strGroup);
-    // The views call it before another view takes over; the manager's own
-    // requests run to their answer on the calling thread, so none waits.
-    void CancelRequest() {}
+    // The outstanding account query: the latest a view started. Its view
+    // forgets it when the query ends or the view closes.
+    void SetOutstandingQuery(IMutQueryOwner* pOwner) { m_pOutstanding = pOwner; }
+    void ForgetQuery(IMutQueryOwner* pOwner);
+    // The views call it before another view takes over: the outstanding
+    // query is dropped and its view is ready for the next. The manager's own
+    // requests run to their answer on the calling thread, so none of them waits.
+    void CancelRequest();
 
     // The value lpszKey of a service's entry in the trade-service list;
     // FALSE, with an empty text, when the entry has none.
@@ -366,6 +372,7 @@ private:
     std::map<CString, int> m_states;
     std::map<CString, std::unique_ptr<CTradeServiceMut>> m_services;
     CString m_strSettingFolder;
+    IMutQueryOwner* m_pOutstanding = nullptr;
 };
 
 // The one trade manager; never NULL.

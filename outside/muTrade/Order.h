@@ -96,6 +96,9 @@ class RUVServiceInfo;
 #define MUT_ORDER_PREORDER 0x02
 #define MUT_ORDER_NOTDATE 0x08
 
+// The origin code (COrder::m_vOrigin) of an order the mini trade popup hands on.
+#define MUT_ORIGIN_MINITRADE 1002
+
 // A pointer that copies of its holder do not take over.
 template <class T>
 class CUncopiedPtr {
@@ -439,6 +442,9 @@ public:
     double m_dPrice1 = 0.0;
     // Chooses between the two displays of a report of deal 4.
     std::variant<std::monostate, bool, int, CString> m_vDisplay;
+    // Where the order was made, when it says: MUT_ORIGIN_MINITRADE the mini
+    // trade popup, over whose window the send's refusals are shown.
+    std::variant<std::monostate, int> m_vOrigin;
     CMsgSymbol* m_pMsgSymbol = NULL;
     int m_nService = 0;
     // The fills of an order of a query result.

@@ -2,6 +2,8 @@
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
+#include "outside/muTrade/Order.h"
+#include "servers/MgrZK2.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +48,47 @@ TEST_F(GlobalServicesTest, TheLoginModuleCarriesTheConnectionOutsideTheBrokerEdi
     EXPECT_TRUE(IsServerConnected());
     EXPECT_EQ(GetServerConnState(), 2);
     EXPECT_FALSE(IsTradeConnected(0));
+}
+
+// A trading connection manager in a given state.
+class CStateMgrZK : public CMgrZK2 {
+public:
+    int GetConnState() override { return m_nState; }
+    int m_nState = 0;
+};
+
+TEST_F(GlobalServicesTest, AnOrdersZeroPriceIsLeftToTheUserOnlyWithQuotesToTakeItFrom)
+{
+    CStateMgrZK mgr;
+    struct Case {
+        int nKind;
+        double dPrice;
+        int nState;
+        BOOL bAsk;
+        double dAfter;
+    } cases[] = {
+        {0, 0.0, 2, TRUE, 0.0},
+        {1, 0.0, 3, TRUE, 0.0},
+        {0, 0.0, 1, FALSE, 0.0},
+        {3, 0.0, 2, FALSE, 0.0},
+        {6, 0.0, 3, FALSE, 0.0},
+        {0, 12.5, 2, FALSE, 12.5},
+        {0, MUT_NO_PRICE, 2, FALSE, 0.0},
+    };
+    for (const Case& c : cases) {
+        mgr.m_nState = c.nState;
+        COrder order;
+        order.SetLegKind(c.nKind);
+        order.SetPrice(c.dPrice);
+        BOOL bAsk = -1;
+        ASSERT_TRUE(PrepareOrderPrice(&order, &mgr, &bAsk));
+        EXPECT_EQ(bAsk, c.bAsk) << c.nKind << " " << c.dPrice << " " << c.nState;
+        EXPECT_DOUBLE_EQ(order.GetPrice(), c.dAfter);
+    }
+    COrder order;
+    BOOL bAsk = FALSE;
+    EXPECT_FALSE(PrepareOrderPrice(nullptr, &mgr, &bAsk));
+    EXPECT_FALSE(PrepareOrderPrice(&order, nullptr, &bAsk));
 }
 
 TEST_F(GlobalServicesTest, ToggleOffClearsAutoProOnlyForReasonZero)

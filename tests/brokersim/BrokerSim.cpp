@@ -106,7 +106,7 @@ void ClockKey(int* pDate, int* pIndex)
 } // namespace
 
 CBrokerSim::CBrokerSim(const CBrokerSimLimits& limits)
-    : m_limits(limits), m_front(limits), m_book(m_market), m_desk(m_market, m_book),
+    : m_limits(limits), m_front(limits), m_pagesFront(limits), m_book(m_market), m_desk(m_market, m_book),
       m_condDesk(m_market, m_desk), m_ledger(m_market, m_book), m_hkDesk(m_market, m_book), m_fixturePages(DefaultPagesFolder()), m_files(DefaultFilesFolder())
 {
 }
@@ -141,8 +141,23 @@ bool CBrokerSim::Start(Tls tls, int nPort)
     return true;
 }
 
+bool CBrokerSim::StartTlsPages(int nPort)
+{
+    return m_pagesTls.Create(false)
+        && m_pagesFront.Start(m_pagesTls.GetContext(), [this](CBrokerSimRequest& request) { return Exchange(request); },
+            nPort);
+}
+
+bool CBrokerSim::WriteTlsPagesCaPem(const std::string& path) const
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << m_pagesTls.GetCaPem();
+    return static_cast<bool>(file);
+}
+
 void CBrokerSim::Stop()
 {
+    m_pagesFront.Stop();
     m_front.Stop();
     if (m_pServer) {
         m_pServer->stop();

@@ -60,6 +60,13 @@ public:
     // The CA that signed the server's certificate (TlsTrusted), as PEM text.
     const std::string& GetCaPem() const { return m_tls.GetCaPem(); }
     bool WriteCaPem(const std::string& path) const;
+    // A second door to the same service, over TLS, for the web pages that
+    // take a password only over https: a CA made for this run signs its
+    // certificate for 127.0.0.1. The first door stays as it is. nPort 0
+    // takes a port of the system's choice.
+    bool StartTlsPages(int nPort = 0);
+    int GetTlsPagesPort() const { return m_pagesFront.GetPort(); }
+    bool WriteTlsPagesCaPem(const std::string& path) const;
 
     // Replies by exact page name ("eOrder.aspx"): queued ones first, one per
     // request, then the standing one. A page with neither answers 404, except
@@ -130,6 +137,8 @@ private:
     const CBrokerSimLimits m_limits;
     CBrokerSimFront m_front;
     CBrokerSimTls m_tls;
+    CBrokerSimFront m_pagesFront;
+    CBrokerSimTls m_pagesTls;
     CBrokerSimCrypto m_crypto;
     std::string m_strPasswordGuid;
     std::string m_strTokenSalt;

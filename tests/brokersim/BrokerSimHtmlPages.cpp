@@ -1,5 +1,7 @@
 #include "tests/brokersim/BrokerSimHtmlPages.h"
 
+#include "tests/brokersim/BrokerSimServicePages.h"
+
 #include "tests/brokersim/BrokerSimMoneyMarketPage.h"
 
 #include "outside/simmarket/SimCalendar.h"
@@ -358,10 +360,7 @@ std::string CBrokerSimHtmlPages::AccountPage(const char* title, const std::vecto
 
 std::string CBrokerSimHtmlPages::SignedAccountPage(bool bFills, const std::string& query, const CBrokerSimOrderDesk& desk)
 {
-    bool bSigned = QueryValue(query, "d").size() == 12;
-    for (const char* name : {"a", "b", "c", "e"})
-        bSigned = bSigned && !QueryValue(query, name).empty();
-    if (!bSigned || QueryValue(query, "item") != (bFills ? "2" : "1"))
+    if (!CBrokerSimServicePages::LaunchValuesSigned(query) || QueryValue(query, "item") != (bFills ? "2" : "1"))
         return std::string(kHead) + "登入失敗</title></head><body><p>登入資料不完整,請重新登入。</p></body></html>";
     std::vector<CBrokerSimOrderDesk::Order> orders = desk.GetOrders(QueryValue(query, "acc"));
     if (bFills)

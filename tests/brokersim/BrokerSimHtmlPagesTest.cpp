@@ -1,6 +1,8 @@
 #include "tests/brokersim/BrokerSimHtmlPages.h"
 
+#include "outside/muUtil/EncryptEngine.h"
 #include "tests/brokersim/BrokerSimMarket.h"
+#include "tests/brokersim/BrokerSimServicePages.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,28 @@ size_t Count(const std::string& text, const std::string& part)
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
         ++count;
     return count;
+}
+
+// Base64's own characters as a query carries them.
+std::string Escaped(const CString& text)
+{
+    std::string out;
+    for (const char c : std::string(text.GetString()))
+        out += c == '+' ? "%2B" : c == '/' ? "%2F" : c == '=' ? "%3D" : std::string(1, c);
+    return out;
+}
+
+// The five login values as the terminal signs them: the digest of the
+// check key and a, b and d, and the token sealed under it.
+std::string SignedQuery(const std::string& a, const std::string& b, const std::string& d, const char* token)
+{
+    CEncryptEngine engine;
+    engine.Init();
+    CString digest;
+    engine.HashMessage((std::string(CBrokerSimServicePages::kRequestCheckKey) + "," + a + "," + b + "," + d).c_str(), digest);
+    CString sealed;
+    engine.EncryptMessage(digest, token, sealed);
+    return "?a=" + a + "&b=" + b + "&c=" + Escaped(sealed) + "&d=" + d + "&e=" + digest.GetString();
 }
 
 } // namespace
@@ -100,16 +124,24 @@ TEST(BrokerSimHtmlPages, TheMiniWebPagesAnswerOnlyARequestSignedForTheirItem)
     CBrokerSimMarket market;
     CBrokerSimBook book(market);
     CBrokerSimOrderDesk desk(market, book);
-    const std::string signedQuery = "?a=guest&b=B1&c=XYZ&d=202406141000&e=KEY";
+    const std::string signedQuery = SignedQuery("guest", "B1", "202406141000", "token-1");
+    std::string otherSeal = SignedQuery("guest", "B1", "202406141001", "token-1");
+    otherSeal = otherSeal.substr(0, otherSeal.find("&d=")) + signedQuery.substr(signedQuery.find("&d="));
+    std::string changedName = signedQuery;
+    changedName.replace(0, 8, "?a=guesu");
     struct {
         std::string path;
         const char* title;
     } cases[] = {
         {"/html/trade/query.htm" + signedQuery + "&item=1", "委託查詢"},
         {"/html/trade/match.htm" + signedQuery + "&item=2", "成交回報"},
+        {"/html/trade/query.htm" + SignedQuery("guest", "", "202406141000", "") + "&item=1", "委託查詢"},
         {"/html/trade/match.htm" + signedQuery + "&item=1", "登入失敗"},
+        {"/html/trade/query.htm" + changedName + "&item=1", "登入失敗"},
+        {"/html/trade/query.htm" + otherSeal + "&item=1", "登入失敗"},
+        {"/html/trade/query.htm" + SignedQuery("guest", "B1", "2024061410", "token-1") + "&item=1", "登入失敗"},
+        {"/html/trade/query.htm?a=guest&b=B1&c=XYZ&d=202406141000&e=KEY&item=1", "登入失敗"},
         {"/html/trade/query.htm?a=guest&b=B1&d=202406141000&e=KEY&item=1", "登入失敗"},
-        {"/html/trade/query.htm?a=guest&b=B1&c=XYZ&d=2024&e=KEY&item=1", "登入失敗"},
     };
     for (const auto& c : cases) {
         std::string page;

@@ -7,6 +7,7 @@
 #include <openssl/md5.h>
 #include <openssl/sha.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -151,6 +152,52 @@ std::string CBrokerSimServicePages::SessionCode(const std::string& input)
     std::vector<unsigned char> out(4 * ((hex.size() + 2) / 3) + 1);
     const int length = EVP_EncodeBlock(out.data(), reinterpret_cast<const unsigned char*>(hex.data()), static_cast<int>(hex.size()));
     return std::string(reinterpret_cast<const char*>(out.data()), static_cast<size_t>(length));
+}
+
+bool CBrokerSimServicePages::LaunchValuesSigned(const std::string& query)
+{
+    std::vector<std::string> values;
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        const std::vector<std::string> found = Values(query, name);
+        if (found.size() != 1)
+            return false;
+        values.push_back(found.front());
+    }
+    const std::string& stamp = values[3];
+    const std::string& check = values[4];
+    if (values[0].empty() || stamp.size() != 12 || stamp.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const std::string signedText = std::string(kRequestCheckKey) + "," + values[0] + "," + values[1] + "," + stamp;
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    unsigned int size = 0;
+    EVP_Digest(signedText.data(), signedText.size(), digest, &size, EVP_sha256(), nullptr);
+    if (check != Hex(digest, size, false))
+        return false;
+
+    std::vector<unsigned char> sealed(values[2].size());
+    const int decoded = EVP_DecodeBlock(sealed.data(), reinterpret_cast<const unsigned char*>(values[2].data()),
+        static_cast<int>(values[2].size()));
+    const size_t padding = values[2].size() - std::min(values[2].size(), values[2].find_last_not_of('=') + 1);
+    const size_t kNonce = 12;
+    const size_t kTag = 16;
+    if (decoded < 0 || static_cast<size_t>(decoded) < kNonce + kTag + padding)
+        return false;
+    const size_t textSize = static_cast<size_t>(decoded) - padding - kNonce - kTag;
+    unsigned char key[SHA256_DIGEST_LENGTH];
+    EVP_Digest(check.data(), check.size(), key, &size, EVP_sha256(), nullptr);
+    std::vector<unsigned char> plain(textSize + 1);
+    EVP_CIPHER_CTX* pContext = EVP_CIPHER_CTX_new();
+    int length = 0;
+    bool bOpened = pContext != nullptr
+        && EVP_DecryptInit_ex(pContext, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1
+        && EVP_CIPHER_CTX_ctrl(pContext, EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonce), nullptr) == 1
+        && EVP_DecryptInit_ex(pContext, nullptr, nullptr, key, sealed.data()) == 1
+        && EVP_DecryptUpdate(pContext, plain.data(), &length, sealed.data() + kNonce, static_cast<int>(textSize)) == 1
+        && EVP_CIPHER_CTX_ctrl(pContext, EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTag), sealed.data() + kNonce + textSize)
+            == 1
+        && EVP_DecryptFinal_ex(pContext, plain.data() + length, &length) == 1;
+    EVP_CIPHER_CTX_free(pContext);
+    return bOpened;
 }
 
 bool CBrokerSimServicePages::Answer(const CBrokerSimRequest& request, std::string& page)

@@ -22,4 +22,13 @@ public:
 
     // The page's check of the session code: SHA-256 and Base64 of its own.
     static std::string SessionCode(const std::string& input);
+
+    // The check key the terminal's settings (mu.ini [App] "RequestCheckKey")
+    // share with the signed pages.
+    static constexpr const char* kRequestCheckKey = "9B3C2A61-7E4D-4f18-A5C0-3D6E81F2B947";
+    // Whether a query's login values hold: a user name, a value b (empty for
+    // a login made in the terminal), a minute stamp d of 12 digits, e the
+    // SHA-256 in hex of "<check key>,a,b,d", and c a text sealed under e
+    // (AES-256-GCM under the SHA-256 of e, Base64 of nonce, text and tag).
+    static bool LaunchValuesSigned(const std::string& query);
 };

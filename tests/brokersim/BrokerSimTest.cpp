@@ -509,6 +509,34 @@ TEST(BrokerSimServiceTest, TlsWithTheThrowAwayCa)
     }
 }
 
+// The https door of the web pages: its own CA, the same service behind
+// it, and the first door still plain http.
+TEST(BrokerSimServiceTest, TheTlsPagesDoorServesTheSamePagesUnderItsOwnCa)
+{
+    CBrokerSim sim;
+    ASSERT_TRUE(sim.Start());
+    ASSERT_TRUE(sim.StartTlsPages());
+    EXPECT_EQ(sim.GetBaseUrl().substr(0, 7), "http://");
+    EXPECT_NE(sim.GetTlsPagesPort(), sim.GetPort());
+    const zultest::CTempFolder folder;
+    ASSERT_TRUE(sim.WriteTlsPagesCaPem(folder.File("ca.pem")));
+
+    httplib::SSLClient client("127.0.0.1", sim.GetTlsPagesPort());
+    client.set_ca_cert_path(folder.File("ca.pem").c_str());
+    client.enable_server_certificate_verification(true);
+    httplib::Result result = client.Get("/html/woj/login.htm");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200);
+    EXPECT_NE(result->body.find("name=\"insert\""), std::string::npos);
+    EXPECT_TRUE(sim.GetLastRequest().bTls);
+
+    httplib::SSLClient stranger("127.0.0.1", sim.GetTlsPagesPort());
+    stranger.set_ca_cert_path("/nonexistent.pem");
+    stranger.enable_server_certificate_verification(true);
+    EXPECT_FALSE(stranger.Get("/html/woj/login.htm")) << "trusted only under its CA";
+    sim.Stop();
+}
+
 namespace {
 
 std::string Chunked(const std::string& chunks)

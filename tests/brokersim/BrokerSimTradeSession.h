@@ -25,9 +25,10 @@
 class CBrokerSimTradeSession {
 public:
     // hWnd receives the trading server's notices; strServiceValues are more
-    // "Key=value" lines of the service's list entry. The report watcher
-    // polls only where they name "ReportPoll". FALSE when a step fails.
-    bool Start(HWND hWnd, const std::string& strServiceValues = "")
+    // "Key=value" lines of the service's list entry, where "$SIM" stands for
+    // the service's "http://host:port". The report watcher polls only where
+    // they name "ReportPoll". FALSE when a step fails.
+    bool Start(HWND hWnd, std::string strServiceValues = "")
     {
         m_home = std::make_unique<zultest::CTempFolder>();
         setenv("ZUL_HOME", m_home->Path().c_str(), 1);
@@ -41,6 +42,9 @@ public:
             lines.push_back(conntest::KeyLine(i));
         m_sim.SetKeyLines(lines);
         m_sim.SetAccountSecrets(conntest::PasswordKey(), conntest::CheckSalt());
+        const std::string origin = m_sim.GetBaseUrl().substr(0, m_sim.GetBaseUrl().find('/', 7));
+        for (size_t at = strServiceValues.find("$SIM"); at != std::string::npos; at = strServiceValues.find("$SIM", at))
+            strServiceValues.replace(at, 4, origin);
         std::ofstream(m_home->File("Config/KOR.xml"))
             << "<TSInitData><StockServer>" << m_sim.GetBaseUrl() << "</StockServer><HKStockServer>"
             << m_sim.GetBaseUrl() << "</HKStockServer><Encrypt>0</Encrypt>"

@@ -142,6 +142,7 @@ int PortOfSettings(const char* path, bool bTls)
 const int kExitCannotListen = 3;
 
 const char kUsage[] = "usage: brokersim [--port N | --settings FILE] [--print-port] [--tls] [--ca FILE]\n"
+                      "                 [--tls-pages N [--tls-pages-ca FILE]]\n"
                       "                 [--keys FILE] [--secrets FILE] [--tskor-keys FILE] [--reply PAGE=FILE]...\n"
                       "                 [--files FOLDER] [--book FILE] [--store FILE]\n"
                       "                 [--clock START,SPEED | --market-ini FILE [--market-day FILE]]\n";
@@ -171,6 +172,10 @@ int Help()
                "                      this run\n"
                "  --ca FILE           with --tls: write that CA's certificate (PEM) to FILE,\n"
                "                      for the connector to trust\n"
+               "  --tls-pages N       also serve the same pages over HTTPS on 127.0.0.1:N,\n"
+               "                      signed by a certificate authority made for this run\n"
+               "  --tls-pages-ca FILE with --tls-pages: write that CA's certificate (PEM) to\n"
+               "                      FILE, for the terminal's page windows to trust\n"
                "  --keys FILE         the 32 M1 key lines; FILE readable by its owner only\n"
                "  --secrets FILE      the password GUID and the token salt, on two lines;\n"
                "                      FILE readable by its owner only\n"
@@ -250,6 +255,8 @@ int main(int argc, char** argv)
     const char* settingsPath = nullptr;
     bool bPrintPort = false;
     const char* caPath = nullptr;
+    int nPagesPort = -1;
+    const char* pagesCaPath = nullptr;
     const char* marketIni = nullptr;
     const char* marketDay = "";
     for (int i = 1; i < argc; ++i) {
@@ -278,6 +285,14 @@ int main(int argc, char** argv)
             bTls = true;
         } else if (std::strcmp(argv[i], "--ca") == 0 && bHasValue) {
             caPath = argv[++i];
+        } else if (std::strcmp(argv[i], "--tls-pages") == 0 && bHasValue) {
+            char* pEnd = nullptr;
+            long value = std::strtol(argv[++i], &pEnd, 10);
+            if (*pEnd != '\0' || value <= 0 || value > 65535)
+                return Usage();
+            nPagesPort = static_cast<int>(value);
+        } else if (std::strcmp(argv[i], "--tls-pages-ca") == 0 && bHasValue) {
+            pagesCaPath = argv[++i];
         } else if (std::strcmp(argv[i], "--keys") == 0 && bHasValue) {
             std::vector<std::string> lines;
             if (!ReadPrivateLines(argv[++i], &lines))
@@ -355,6 +370,15 @@ int main(int argc, char** argv)
     }
     if (caPath != nullptr && bTls && !sim.WriteCaPem(caPath)) {
         std::fprintf(stderr, "brokersim: cannot write %s\n", caPath);
+        return 1;
+    }
+    // Without the second door the service still answers; only its https pages are missing.
+    if (nPagesPort > 0 && !sim.StartTlsPages(nPagesPort)) {
+        std::fprintf(stderr, "brokersim: cannot listen on 127.0.0.1:%d for the https pages\n", nPagesPort);
+        nPagesPort = -1;
+    }
+    if (pagesCaPath != nullptr && nPagesPort > 0 && !sim.WriteTlsPagesCaPem(pagesCaPath)) {
+        std::fprintf(stderr, "brokersim: cannot write %s\n", pagesCaPath);
         return 1;
     }
     std::printf("%s\n", sim.GetBaseUrl().c_str());

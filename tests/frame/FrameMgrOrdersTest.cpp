@@ -66,6 +66,7 @@ TEST_F(FrameMgrOrdersTest, TheOrderWindowShowsCentredOnItsWindowAndFollowsTheSer
     EXPECT_EQ(m_pMgr->GetOrderDlg(), nullptr);
     EXPECT_FALSE(m_pMgr->ShowOrderDlg(nullptr)) << "no main window to show it by";
     EXPECT_EQ(m_pMgr->GetOrderDlg(), nullptr);
+    EXPECT_EQ(m_pMgr->GetOriginWnd(MUT_ORIGIN_MINITRADE), nullptr);
 
     DealMgr()->SetConnState(2, "SIM1");
     ASSERT_TRUE(m_pMgr->ShowOrderDlg(Near()));
@@ -82,6 +83,9 @@ TEST_F(FrameMgrOrdersTest, TheOrderWindowShowsCentredOnItsWindowAndFollowsTheSer
     EXPECT_EQ(pDlg->GetPage(), 0);
     EXPECT_EQ(pDlg->GetTSID(), "SIM1");
     EXPECT_TRUE(pDlg->IsLoggedIn());
+    // The orders the window hands on name it as the owner of their refusals.
+    EXPECT_EQ(m_pMgr->GetOriginWnd(MUT_ORIGIN_MINITRADE), pDlg);
+    EXPECT_EQ(m_pMgr->GetOriginWnd(MUT_ORIGIN_MINITRADE + 1), nullptr);
 
     // The main window's refresh reaches only the window it stands by.
     DealMgr()->SetConnState(0, "SIM1");
@@ -94,6 +98,7 @@ TEST_F(FrameMgrOrdersTest, TheOrderWindowShowsCentredOnItsWindowAndFollowsTheSer
 
     // A window that went is made again.
     pDlg->DestroyWindow();
+    EXPECT_EQ(m_pMgr->GetOriginWnd(MUT_ORIGIN_MINITRADE), nullptr);
     ASSERT_TRUE(m_pMgr->ShowOrderDlg(Near()));
     ASSERT_NE(m_pMgr->GetOrderDlg(), nullptr);
     EXPECT_NE(m_pMgr->GetOrderDlg()->GetSafeHwnd(), nullptr);

@@ -75,7 +75,10 @@ CViewTitleBase::CViewTitleBase() : CViewBase(VIEWTITLE_TEMPLATE_ID) {}
 
 CViewTitleBase::CViewTitleBase(UINT nIDTemplate) : CViewBase(nIDTemplate) {}
 
-CViewTitleBase::~CViewTitleBase() = default;
+CViewTitleBase::~CViewTitleBase()
+{
+    DealMgr()->ForgetQuery(this);
+}
 
 int CViewTitleBase::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
@@ -205,6 +208,7 @@ BOOL CViewTitleBase::SendQuery()
     ClearPendingRequests();
     if (MakeRequest()) {
         SetTimer(VIEWTITLE_TIMER_QUERY, VIEWTITLE_QUERY_TIMEOUT, nullptr);
+        DealMgr()->SetOutstandingQuery(this);
         return TRUE;
     }
     EnableControls(TRUE);
@@ -276,6 +280,8 @@ LRESULT CViewTitleBase::OnRequestDone(WPARAM wParam, LPARAM lParam)
         CMuLogMgr::WriteProcEnd(kQuerySection);
     SetUserQuery(FALSE);
     RemovePendingRequest(request);
+    if (GetPendingCount() == 0)
+        DealMgr()->ForgetQuery(this);
     EnableControls(TRUE);
     if (m_bRequeryPending) {
         m_bRequeryPending = false;
@@ -308,11 +314,17 @@ void CViewTitleBase::CancelRequest()
 
 void CViewTitleBase::StopQuery()
 {
+    DealMgr()->ForgetQuery(this);
     SetUserQuery(FALSE);
     CancelRequest();
     if (m_hWnd != NULL)
         KillTimer(VIEWTITLE_TIMER_QUERY);
     EnableControls(TRUE);
+}
+
+void CViewTitleBase::DropQuery()
+{
+    StopQuery();
 }
 
 void CViewTitleBase::OnTimer(UINT_PTR nIDEvent)

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "outside/ZKProxy2/TSRequest.h"
+#include "outside/muTrade/MutQueryOwner.h"
 #include "outside/muTrade/TradeServiceMut.h"
 #include "platform/mfc/ComboBox.h"
 #include "trade/viewbase/ListCellFormat.h"
@@ -42,7 +43,7 @@ class CXTListCtrl;
 // The account kind the views' requests name.
 #define VIEWTITLE_REQUEST_KIND '5'
 
-class CViewTitleBase : public CViewBase {
+class CViewTitleBase : public CViewBase, private IMutQueryOwner {
     DECLARE_DYNCREATE(CViewTitleBase)
 public:
     CViewTitleBase();
@@ -229,6 +230,8 @@ protected:
 
 private:
     typedef std::pair<int, int> RequestKey;
+    // Another view takes over: the query stops as the user's cancel stops it.
+    void DropQuery() override;
     static RequestKey KeyOf(const CTSPtr<ITSRequest>& request);
     // Messages only while the frame takes input: none over a modal dialog.
     BOOL CanShowMessage() const;

@@ -1,5 +1,6 @@
 #include "trade/workspace/MiniTradeContainer.h"
 
+#include "app/GlobalServices.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/TradeUtility.h"
 #include "outside/muUtil/StrUtil.h"
@@ -159,11 +160,15 @@ BOOL CMiniTradeContainer::HandOrder(const COrder* pOrder, BOOL bAskPrice)
 LRESULT CMiniTradeContainer::OnTradeMessage(WPARAM wParam, LPARAM lParam)
 {
     switch (static_cast<int>(wParam)) {
-    case MINITRADE_CODE_ORDER:
+    case MINITRADE_CODE_ORDER: {
         if (lParam == 0)
             return 0;
-        HandOrder(reinterpret_cast<const COrder*>(lParam), FALSE);
+        COrder order = *reinterpret_cast<const COrder*>(lParam);
+        BOOL bAskPrice = FALSE;
+        PrepareOrderPrice(&order, GetMgrZK(), &bAskPrice);
+        HandOrder(&order, bAskPrice);
         return 1;
+    }
     case MINITRADE_CODE_SYMBOL:
         if (m_pSymbolPanel != nullptr && m_pSymbolPanel->GetSafeHwnd() != NULL)
             m_pSymbolPanel->SendMessage(MINISYM_WM_SYMBOL, 0, lParam);

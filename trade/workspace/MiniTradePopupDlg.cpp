@@ -103,6 +103,8 @@ LRESULT CMiniTradePopupDlg::OnFormRequest(LPARAM lParam)
         ShowWindow(SW_HIDE);
         return 1;
     }
+    if (lParam != 0)
+        reinterpret_cast<COrder*>(lParam)->m_vOrigin = MUT_ORIGIN_MINITRADE;
     return pTarget->SendMessage(MUT_WM_MINITRADE, static_cast<WPARAM>(MUT_MINITRADE_SEND), lParam);
 }
 

@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <variant>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CTradePaneManager, CXTPDockingPaneManager)
@@ -381,6 +382,18 @@ BOOL CTradePaneManager::IsPaneVisible(CXTPDockingPane* pPane) const
     return TRUE;
 }
 
+CWnd* CTradePaneManager::SendOwner(const CPtrArray& orders) const
+{
+    for (INT_PTR i = 0; i < orders.GetSize(); ++i) {
+        const int* pOrigin = std::get_if<int>(&static_cast<const COrder*>(orders[i])->m_vOrigin);
+        if (pOrigin == nullptr)
+            continue;
+        CWnd* pOwner = GetFrameMgr() != nullptr ? GetFrameMgr()->GetOriginWnd(*pOrigin) : nullptr;
+        return pOwner != nullptr ? pOwner : m_pFrame;
+    }
+    return m_pFrame;
+}
+
 BOOL CTradePaneManager::SendOrders(CPtrArray& orders)
 {
     if (orders.GetSize() == 0 || DealMgr() == nullptr)
@@ -408,7 +421,7 @@ BOOL CTradePaneManager::SendOrders(CPtrArray& orders)
         bClear = bClear || (nClearType & kClearBits) != 0;
     }
     int nSent = 0;
-    const BOOL bResult = DealMgr()->SendOrder(copies, MUT_AUTH_NEW, &nSent, m_pFrame, GetFrameMgr(), bClear);
+    const BOOL bResult = DealMgr()->SendOrder(copies, MUT_AUTH_NEW, &nSent, SendOwner(copies), GetFrameMgr(), bClear);
     for (INT_PTR i = 0; i < copies.GetSize(); ++i)
         *static_cast<COrder*>(orders[i]) = *static_cast<COrder*>(copies[i]);
     DeleteOrderArray(copies);

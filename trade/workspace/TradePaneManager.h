@@ -181,6 +181,9 @@ protected:
     int ShownDirection(CXTPDockingPane* pPane) const;
     // The quote's symbol split into a spread's legs when it is one.
     static CPendingQuote MakePending(int nSymbolType, int nSubType, const CString& strSymbol);
+    // The window a send's refusals show over: the one the origin code of the
+    // first order that carries one names, else the main window.
+    CWnd* SendOwner(const CPtrArray& orders) const;
 
     CMainFrame* m_pFrame;
     int m_nOrderBarDirection;

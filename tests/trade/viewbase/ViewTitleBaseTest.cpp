@@ -166,6 +166,29 @@ TEST_F(ViewTitleBaseTest, AResultAfterTheTimeOutIsDropped)
     EXPECT_EQ(g_boxes.size(), 1u);
 }
 
+TEST_F(ViewTitleBaseTest, TheTradeManagersCancelDropsTheLatestQueryOnce)
+{
+    CTSPtr<CFakeRequest> done = LineUp(7);
+    ASSERT_TRUE(m_pView->SendQuery());
+    done->Complete(0);
+    PumpUntilIdle();
+    DealMgr()->CancelRequest();
+    EXPECT_EQ(done->m_nCancels, 0) << "an answered query is no longer outstanding";
+
+    CTSPtr<CFakeRequest> request = LineUp(8);
+    ASSERT_TRUE(m_pView->SendQuery());
+    DealMgr()->CancelRequest();
+    EXPECT_EQ(request->m_nCancels, 1);
+    EXPECT_TRUE(m_pView->m_bEnabled);
+    EXPECT_EQ(m_pView->GetPendingCount(), 0);
+    DealMgr()->CancelRequest();
+    EXPECT_EQ(request->m_nCancels, 1);
+    request->Complete(0);
+    PumpUntilIdle();
+    EXPECT_EQ(m_pView->m_nResults, 1);
+    EXPECT_TRUE(g_boxes.empty());
+}
+
 TEST_F(ViewTitleBaseTest, AFailedStartIsLoggedOnceForAUserQueryOnly)
 {
     EXPECT_FALSE(m_pView->SendQuery());
@@ -241,6 +264,7 @@ TEST_F(ViewTitleBaseTest, AViewDestroyedWhileARequestIsPendingIgnoresItsLateNoti
     m_pView->DestroyWindow();
     m_pView = nullptr;
     EXPECT_EQ(request->m_nCancels, 1);
+    DealMgr()->CancelRequest();
     request->Complete(0);
     PumpUntilIdle();
     const std::vector<std::string> log = ViewLog();

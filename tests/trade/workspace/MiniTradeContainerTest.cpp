@@ -12,9 +12,27 @@
 
 #include <gtest/gtest.h>
 
+#include <variant>
 #include <vector>
 
 namespace {
+
+// A main window that answers a form's request and keeps the origin code
+// of each order it was handed (0 for none).
+class COriginRecorder : public CWnd {
+public:
+    std::vector<int> m_origins;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != MUT_WM_MINITRADE || static_cast<int>(wParam) != MUT_MINITRADE_SEND)
+            return CWnd::WindowProc(message, wParam, lParam);
+        const auto& origin = reinterpret_cast<const COrder*>(lParam)->m_vOrigin;
+        m_origins.push_back(std::holds_alternative<int>(origin) ? std::get<int>(origin) : 0);
+        return 7;
+    }
+};
 
 class MiniTradeContainerTest : public CHoldingViewTest {
 protected:
@@ -97,9 +115,25 @@ TEST_F(MiniTradeContainerTest, ThePaneHasATabPerTypeTheServiceOffersAndTheSymbol
     EXPECT_EQ(read.GetQuantity(), 10);
     EXPECT_DOUBLE_EQ(read.GetPrice(), 10.5);
 
-    // Without a main window the pane keeps a form's request to itself.
+    // A missing price is cleared; a zero one is left to the user while quotes come.
+    COrder unpriced = read;
+    unpriced.SetPrice(MUT_NO_PRICE);
+    pDlg->SendMessage(MUT_WM_MINITRADE, static_cast<WPARAM>(MINITRADE_CODE_ORDER), reinterpret_cast<LPARAM>(&unpriced));
+    ASSERT_TRUE(pDlg->GetSelectedDlg()->ReadOrder(read));
+    EXPECT_DOUBLE_EQ(read.GetPrice(), 0.0);
+    EXPECT_DOUBLE_EQ(unpriced.GetPrice(), MUT_NO_PRICE) << "the caller's order stays as it was";
+
+    // Without a main window the pane keeps a form's request to itself; with
+    // one it hands the request on as it came.
     EXPECT_EQ(pDlg->SendMessage(MUT_WM_MINITRADE, static_cast<WPARAM>(MUT_MINITRADE_SEND), reinterpret_cast<LPARAM>(&read)), 1);
     EXPECT_TRUE(pDlg->IsWindowVisible());
+    COriginRecorder main;
+    ASSERT_TRUE(main.CreateEx(0, nullptr, "main", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    pDlg->SetOrderTarget(&main);
+    EXPECT_EQ(pDlg->SendMessage(MUT_WM_MINITRADE, static_cast<WPARAM>(MUT_MINITRADE_SEND), reinterpret_cast<LPARAM>(&read)), 7);
+    EXPECT_EQ(main.m_origins, std::vector<int> {0});
+    pDlg->SetOrderTarget(nullptr);
+    main.DestroyWindow();
     PumpUntilIdle();
     SaveWindowPng(m_pPane->GetSafeHwnd(), "trade/mini-trade-pane");
 }
@@ -143,6 +177,15 @@ TEST_F(MiniTradeContainerTest, ThePopupShowsOnlyTypesAnAccountTradesAndARequestW
     EXPECT_TRUE(m_popup.GetSymbolPanel()->IsWindowVisible());
     PumpUntilIdle();
     SaveWindowPng(m_popup.GetSafeHwnd(), "trade/mini-trade-popup");
+
+    // The popup marks the order as its own, so the send's refusals show over it.
+    COriginRecorder main;
+    ASSERT_TRUE(main.CreateEx(0, nullptr, "main", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    m_popup.SetOrderTarget(&main);
+    EXPECT_EQ(m_popup.SendMessage(MUT_WM_MINITRADE, static_cast<WPARAM>(MUT_MINITRADE_SEND), reinterpret_cast<LPARAM>(&order)), 7);
+    EXPECT_EQ(main.m_origins, std::vector<int> {MUT_ORIGIN_MINITRADE});
+    m_popup.SetOrderTarget(nullptr);
+    main.DestroyWindow();
 
     m_popup.SetTargetWnd(nullptr);
     m_popup.SendMessage(MUT_WM_MINITRADE, static_cast<WPARAM>(MUT_MINITRADE_SEND), 0);

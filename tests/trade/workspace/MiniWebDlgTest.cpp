@@ -5,6 +5,7 @@
 
 #include "app/GlobalServices.h"
 #include "html/AppSettings.h"
+#include "outside/muUI/MUHtmlCtrl.h"
 #include "outside/muTrade/DealMgr.h"
 #include "tests/trade/editions/HoldingViewFixture.h"
 #include "tests/trade/workspace/QuickReportPaneFixture.h"
@@ -20,14 +21,14 @@ class MiniWebDlgTest : public CHoldingViewTest {
 protected:
     std::string ServiceValues() const override
     {
-        return "ExtraConfig=Logout:http://127.0.0.1:47380/html/trade/home.htm;"
-               "QueryOrder:http://127.0.0.1:47380/html/trade/query.htm;"
-               "MatchOrder:http://127.0.0.1:47380/html/trade/match.htm\n";
+        return "ExtraConfig=Logout:$SIM/html/trade/home.htm;QueryOrder:$SIM/html/trade/query.htm;"
+               "MatchOrder:$SIM/html/trade/match.htm\n";
     }
     void TearDown() override
     {
         if (m_pPane != nullptr)
             m_pPane->DestroyWindow();
+        SetServerConnState(0);
         CHoldingViewTest::TearDown();
     }
     CMiniWebDlg* OpenPane(int nLayout)
@@ -61,9 +62,11 @@ protected:
 TEST_F(MiniWebDlgTest, EachPageKindIsSignedInAndALogoutShowsTheLogoutPageAsItIs)
 {
     LogIn();
+    // Logged in to the login server too, as the account-data notice asks.
+    SetServerConnState(2);
     GetAppSettings()->GetSetName("guest");
-    for (const auto& [nLayout, nKind, pszItem] :
-        {std::tuple {6, MINIWEB_KIND_QUERY, "&item=1"}, std::tuple {7, MINIWEB_KIND_MATCH, "&item=2"}}) {
+    for (const auto& [nLayout, nKind, pszItem, pszTitle] :
+        {std::tuple {6, MINIWEB_KIND_QUERY, "&item=1", "委託查詢"}, std::tuple {7, MINIWEB_KIND_MATCH, "&item=2", "成交回報"}}) {
         if (m_pPane != nullptr)
             m_pPane->DestroyWindow();
         CMiniWebDlg* pDlg = OpenPane(nLayout);
@@ -74,6 +77,13 @@ TEST_F(MiniWebDlgTest, EachPageKindIsSignedInAndALogoutShowsTheLogoutPageAsItIs)
         EXPECT_EQ(strShown.Find(Page(nKind) + "?a=guest&b="), 0) << strShown.GetString();
         EXPECT_EQ(Names(strShown), (std::vector<std::string> {"a", "b", "c", "d", "e", "item"}));
         EXPECT_EQ(strShown.Right(7), pszItem);
+        // The test service's page opens only for a good signature.
+        CMUHtmlCtrl* pHtml = pDlg->GetHtmlWnd().GetHtmlCtrl();
+        ASSERT_NE(pHtml, nullptr);
+        ASSERT_TRUE(pHtml->WaitForDocComplete(10000));
+        CString strBody;
+        ASSERT_TRUE(pHtml->GetHtmlBody(strBody));
+        EXPECT_NE(strBody.Find(pszTitle), -1) << strBody.GetString();
     }
     PumpUntilIdle();
     SaveWindowPng(m_pPane->GetSafeHwnd(), "trade/mini-web");
