@@ -125,9 +125,10 @@ TEST_P(UserFolderStoresTwoWriters, TheLastSaveOfEitherWriterStandsWhole)
         }
     }
 
+    // A lock file, by which writers take turns, outlives them.
     int nOthers = 0;
     for (const auto& entry : std::filesystem::directory_iterator(path))
-        nOthers += entry.path().filename() != store.pszFile;
+        nOthers += entry.path().filename() != store.pszFile && entry.path().extension() != ".lock";
     EXPECT_EQ(nOthers, 0) << "files left beside the store";
 }
 
