@@ -16,6 +16,7 @@
 #include "platform/kit/XTPPropExchangeValues.h"
 #include "platform/kit/XTPPropExchangeXMLNode.h"
 #include "platform/test/TempFolder.h"
+#include "trade/viewbase/ReportCsvExport.h"
 
 #include <pugixml.hpp>
 
@@ -275,6 +276,22 @@ inline std::string ReadBasket(const std::string& folder)
     return text;
 }
 
+// A report the user exports as CSV, over the export of a moment before.
+inline CSaver CsvExportSaver(const std::string& folder)
+{
+    return [folder](int nState, bool bLarge) {
+        CString strText = Numbered("帳號,%d\r\n", nState);
+        for (int nRow = 0; bLarge && nRow < 100000; ++nRow)
+            strText += Numbered("%d,2330,買進,1000\r\n", nRow);
+        return WriteCsvFile(ZulWindowsPath(folder + "/report.csv"), strText);
+    };
+}
+
+inline std::string ReadCsvExport(const std::string& folder)
+{
+    return zultest::ReadAll(folder + "/report.csv");
+}
+
 inline const CUserStore kStores[] = {
     {"WatchLists", MU_SYMBOLLIST_FILE, WatchListSaver, ReadWatchLists},
     {"TradeSetting", "TradeSetting.xml", TradeSettingSaver, ReadTradeSetting},
@@ -288,6 +305,7 @@ inline const CUserStore kStores[] = {
 inline const CUserStore kChosenFileStores[] = {
     {"PriceAlerts", "AlertList.xml", PriceAlertSaver, ReadPriceAlerts},
     {"Baskets", "basket.xml", BasketSaver, ReadBasket},
+    {"CsvExports", "report.csv", CsvExportSaver, ReadCsvExport},
 };
 
 // The store of that name; the children of the tests find theirs by it.
