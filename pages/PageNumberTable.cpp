@@ -69,7 +69,8 @@ void CPageNumberTable::TakeUserPages(const CXmlDoc& doc, const std::bitset<kCoun
         char* pEnd = NULL;
         errno = 0;
         long nID = strtol(pszID, &pEnd, 10);
-        if (pEnd == pszID || *pEnd != '\0' || errno != 0 || nID < kFirstUser || nID >= kCount || kept[static_cast<size_t>(nID)])
+        if (pEnd == pszID || *pEnd != '\0' || errno != 0 || nID < kFirstUser || nID >= kCount
+            || kept[static_cast<size_t>(nID)])
             continue;
         m_strUrl[nID] = page.attribute("URL").value();
         m_strName[nID] = DisplayNameOf(m_strUrl[nID]);
@@ -133,7 +134,8 @@ BOOL CPageNumberTable::Save()
     }
     strText += "</Configuration>\n";
     CAtomicFile file;
-    if (!file.Create(path) || !file.Write(strText.GetString(), static_cast<SIZE_T>(strText.GetLength())) || !file.Commit())
+    if (!file.Create(path) || !file.Write(strText.GetString(), static_cast<SIZE_T>(strText.GetLength()))
+        || !file.Commit())
         return FALSE;
     m_changed.reset();
     return TRUE;
