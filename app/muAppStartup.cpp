@@ -306,9 +306,7 @@ BOOL CmuApp::DoInitApp()
 {
     CAppPaths* pPaths = GetAppPaths();
     pPaths->Init(m_hInstance);
-    CTempPageStore& store = CTempPageStore::Instance();
-    if (store.DbExists())
-        store.DeleteDb();
+    CTempPageStore::Instance().DeleteEndedRunsDbs();
     ReadIniSettings();
     if (!GetMonitorList()->Enumerate()) {
         _muSetErrCode(35001, 0, 0);

@@ -6,6 +6,7 @@
 #include "outside/muUtil/XmlDoc.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/PathMap.h"
+#include "platform/kernel/ProfileWriteLock.h"
 
 #include <pugixml.hpp>
 
@@ -51,9 +52,16 @@ BOOL CPageNumberTable::SetFolderAndLoad(const CString& strFolder)
 BOOL CPageNumberTable::Load()
 {
     ClearUserPages();
+    m_changed.reset();
     CXmlDoc doc;
     if (!GetAppPaths()->LoadXmlFile(doc, FilePath()))
         return FALSE;
+    TakeUserPages(doc, m_changed);
+    return TRUE;
+}
+
+void CPageNumberTable::TakeUserPages(const CXmlDoc& doc, const std::bitset<kCount>& kept)
+{
     for (pugi::xpath_node found : doc.SelectNodes("/Configuration/Page")) {
         pugi::xml_node page = found.node();
         // The whole number counts: 66036 is no user number.
@@ -61,12 +69,12 @@ BOOL CPageNumberTable::Load()
         char* pEnd = NULL;
         errno = 0;
         long nID = strtol(pszID, &pEnd, 10);
-        if (pEnd == pszID || *pEnd != '\0' || errno != 0 || nID < kFirstUser || nID >= kCount)
+        if (pEnd == pszID || *pEnd != '\0' || errno != 0 || nID < kFirstUser || nID >= kCount
+            || kept[static_cast<size_t>(nID)])
             continue;
         m_strUrl[nID] = page.attribute("URL").value();
         m_strName[nID] = DisplayNameOf(m_strUrl[nID]);
     }
-    return TRUE;
 }
 
 BOOL CPageNumberTable::GetEntry(int n, CString& strUrl, CString& strName) const
@@ -100,8 +108,22 @@ void CPageNumberTable::SetSystemPage(int n, const CString& strUrl, const CString
     m_strName[n] = strName;
 }
 
-BOOL CPageNumberTable::Save() const
+BOOL CPageNumberTable::Save()
 {
+    const std::string path = ZulNativePath(FilePath());
+    CProfileWriteLock lock(path);
+    // What another terminal saved since stands, but for the numbers changed
+    // here.
+    CXmlDoc saved;
+    if (saved.LoadFile(FilePath())) {
+        for (int n = kFirstUser; n < kCount; ++n) {
+            if (!m_changed[n]) {
+                m_strUrl[n].Empty();
+                m_strName[n].Empty();
+            }
+        }
+        TakeUserPages(saved, m_changed);
+    }
     CmuApp* pApp = GetMuApp();
     CString strText = pApp != NULL ? pApp->GetXmlHeader() + "\r\n" : CString();
     strText += "<Configuration>\n";
@@ -112,8 +134,11 @@ BOOL CPageNumberTable::Save() const
     }
     strText += "</Configuration>\n";
     CAtomicFile file;
-    return file.Create(ZulNativePath(FilePath())) && file.Write(strText.GetString(), static_cast<SIZE_T>(strText.GetLength()))
-        && file.Commit();
+    if (!file.Create(path) || !file.Write(strText.GetString(), static_cast<SIZE_T>(strText.GetLength()))
+        || !file.Commit())
+        return FALSE;
+    m_changed.reset();
+    return TRUE;
 }
 
 int CPageNumberTable::FindFreeUserNumber() const
@@ -130,6 +155,7 @@ void CPageNumberTable::SetEntry(int n, const CString& strUrl)
         return;
     m_strUrl[n] = strUrl;
     m_strName[n] = strUrl.IsEmpty() ? CString() : DisplayNameOf(strUrl);
+    m_changed.set(static_cast<size_t>(n));
 }
 
 void CPageNumberTable::SetMenuPage(int n, const CString& strUrl, const CString& strName)
@@ -163,6 +189,7 @@ void CPageNumberTable::ClearUserPages()
     for (int n = kFirstUser; n < kCount; ++n) {
         m_strUrl[n].Empty();
         m_strName[n].Empty();
+        m_changed.set(static_cast<size_t>(n));
     }
 }
 

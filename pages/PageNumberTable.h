@@ -6,6 +6,10 @@
 
 #include "platform/afx.h"
 
+#include <bitset>
+
+class CXmlDoc;
+
 class CPageNumberTable {
 public:
     // Takes the folder, then loads from it.
@@ -23,8 +27,11 @@ public:
     // for a number without a page.
     BOOL GetEntry(int n, CString& strUrl, CString& strName) const;
     // Writes the user's numbers, 500 to 999, to PageNo.xml, through a
-    // temporary file: a failed save leaves the old file whole.
-    BOOL Save() const;
+    // temporary file: a failed save leaves the old file whole. Two terminals
+    // may share the folder: the numbers set or cleared here since the last
+    // load or save are written over the file as it stands, and the table
+    // takes in the others from it.
+    BOOL Save();
     // The lowest user number without a page; -1 when all have one.
     int FindFreeUserNumber() const;
     // 500 to 999 only; an empty address clears the number.
@@ -53,11 +60,15 @@ private:
     static const int kFirstUser = 500;
     static const int kCount = 1000;
 
+    // The user's numbers of the document, but those kept.
+    void TakeUserPages(const CXmlDoc& doc, const std::bitset<kCount>& kept);
+
     CString m_strUrl[kCount];
     CString m_strName[kCount];
     CString m_strMenuUrl[kCount];
     CString m_strMenuName[kCount];
     CString m_strFolder;
+    std::bitset<kCount> m_changed;
 };
 
 // The one table of the program.

@@ -2,6 +2,7 @@
 
 #include "outside/muUtil/XmlDoc.h"
 #include "platform/core/PathMap.h"
+#include "platform/kernel/ProfileWriteLock.h"
 
 #include <pugixml.hpp>
 
@@ -22,10 +23,16 @@ CString MuAlertListPath(LPCTSTR lpszDataFolder)
     return strFolder + "\\AlertList.xml";
 }
 
-BOOL LoadAlertConditions(LPCTSTR lpszDataFolder, std::vector<CMuAlertCondition>& conditions)
+namespace {
+
+std::string ListPath(LPCTSTR lpszDataFolder)
+{
+    return ZulNativePath(MuAlertListPath(lpszDataFolder));
+}
+
+BOOL ReadList(const std::string& strPath, std::vector<CMuAlertCondition>& conditions)
 {
     conditions.clear();
-    const std::string strPath = ZulNativePath(MuAlertListPath(lpszDataFolder));
     std::error_code ec;
     if (!std::filesystem::exists(strPath, ec))
         return TRUE;
@@ -44,7 +51,7 @@ BOOL LoadAlertConditions(LPCTSTR lpszDataFolder, std::vector<CMuAlertCondition>&
     return TRUE;
 }
 
-BOOL SaveAlertConditions(LPCTSTR lpszDataFolder, const std::vector<CMuAlertCondition>& conditions)
+BOOL WriteList(const std::string& strPath, const std::vector<CMuAlertCondition>& conditions)
 {
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child(kRoot);
@@ -56,10 +63,43 @@ BOOL SaveAlertConditions(LPCTSTR lpszDataFolder, const std::vector<CMuAlertCondi
         if (condition.bFired)
             item.append_attribute("Fired") = 1;
     }
-    const std::string strPath = ZulNativePath(MuAlertListPath(lpszDataFolder));
+    return XmlSaveAtomically(doc, strPath);
+}
+
+} // namespace
+
+BOOL LoadAlertConditions(LPCTSTR lpszDataFolder, std::vector<CMuAlertCondition>& conditions)
+{
+    return ReadList(ListPath(lpszDataFolder), conditions);
+}
+
+BOOL SaveAlertConditions(LPCTSTR lpszDataFolder, const std::vector<CMuAlertCondition>& conditions)
+{
+    const std::string strPath = ListPath(lpszDataFolder);
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(strPath).parent_path(), ec);
-    return XmlSaveAtomically(doc, strPath);
+    CProfileWriteLock lock(strPath);
+    return WriteList(strPath, conditions);
+}
+
+std::vector<CMuAlertCondition> FireAlertConditions(LPCTSTR lpszDataFolder, std::vector<CMuAlertCondition>& conditions,
+    const std::function<BOOL(const CMuAlertCondition&)>& isMet)
+{
+    const std::string strPath = ListPath(lpszDataFolder);
+    CProfileWriteLock lock(strPath);
+    std::vector<CMuAlertCondition> saved;
+    if (ReadList(strPath, saved))
+        conditions = std::move(saved);
+    std::vector<CMuAlertCondition> fired;
+    for (CMuAlertCondition& condition : conditions) {
+        if (!condition.bFired && isMet(condition)) {
+            condition.bFired = TRUE;
+            fired.push_back(condition);
+        }
+    }
+    if (!fired.empty())
+        WriteList(strPath, conditions);
+    return fired;
 }
 
 CString FormatAlertCondition(const CMuAlertCondition& condition)

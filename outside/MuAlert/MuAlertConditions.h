@@ -5,6 +5,7 @@
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
+#include <functional>
 #include <vector>
 
 #define MUALERT_ABOVE 0
@@ -23,6 +24,13 @@ CString MuAlertListPath(LPCTSTR lpszDataFolder);
 // An absent file is an empty list; FALSE for a file that cannot be read.
 BOOL LoadAlertConditions(LPCTSTR lpszDataFolder, std::vector<CMuAlertCondition>& conditions);
 BOOL SaveAlertConditions(LPCTSTR lpszDataFolder, const std::vector<CMuAlertCondition>& conditions);
+// Marks fired, and saves, the conditions not yet fired that isMet takes, in
+// the list as saved: two terminals share a data folder, and what the other
+// saved or fired since conditions was read stays. conditions becomes the
+// list as saved (as it was, when the file cannot be read); the conditions
+// marked are returned.
+std::vector<CMuAlertCondition> FireAlertConditions(LPCTSTR lpszDataFolder, std::vector<CMuAlertCondition>& conditions,
+    const std::function<BOOL(const CMuAlertCondition&)>& isMet);
 // The condition as the set-up lists it: "2330 > 600.5".
 CString FormatAlertCondition(const CMuAlertCondition& condition);
 // Whether a quote price (price x 10^nDecimals) meets the condition: at or

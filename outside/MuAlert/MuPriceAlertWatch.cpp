@@ -48,19 +48,17 @@ std::vector<CMuAlertCondition> CMuPriceAlertWatch::GetPendingConditions(LPCTSTR 
 
 std::vector<CMuAlertCondition> CMuPriceAlertWatch::OnPrice(LPCTSTR lpszCode, int nPrice, int nDecimals)
 {
+    const auto isMet = [&](const CMuAlertCondition& condition) {
+        return IsAlertSymbolOf(condition, lpszCode) && IsAlertConditionMet(condition, nPrice, nDecimals);
+    };
     std::vector<CMuAlertCondition> fired;
     for (CFolder& folder : m_folders) {
-        BOOL bChanged = FALSE;
-        for (CMuAlertCondition& condition : folder.conditions) {
-            if (condition.bFired || !IsAlertSymbolOf(condition, lpszCode)
-                || !IsAlertConditionMet(condition, nPrice, nDecimals))
-                continue;
-            condition.bFired = TRUE;
-            bChanged = TRUE;
+        // The list is read again only for a quote that fires what was read.
+        if (std::none_of(folder.conditions.begin(), folder.conditions.end(),
+                [&](const CMuAlertCondition& condition) { return !condition.bFired && isMet(condition); }))
+            continue;
+        for (const CMuAlertCondition& condition : FireAlertConditions(folder.strDataFolder, folder.conditions, isMet))
             fired.push_back(condition);
-        }
-        if (bChanged)
-            SaveAlertConditions(folder.strDataFolder, folder.conditions);
     }
     return fired;
 }

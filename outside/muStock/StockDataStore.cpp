@@ -4,6 +4,7 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/PathMap.h"
 #include "platform/kernel/AppPaths.h"
+#include "platform/kernel/ProfileWriteLock.h"
 
 #include <pugixml.hpp>
 
@@ -27,6 +28,16 @@ std::string Folder(int& generation)
     if (g_folder.empty())
         return ZulWritableRoot() + "/User/Data";
     return ZulNativePath(g_folder.c_str());
+}
+
+// The value of that name as pFrom has it, or none when it has none.
+template <typename TValues>
+void CarryValue(const TValues* pFrom, TValues& to, const std::string& name)
+{
+    if (pFrom != nullptr && pFrom->count(name) != 0)
+        to[name] = pFrom->at(name);
+    else
+        to.erase(name);
 }
 
 } // namespace
@@ -58,17 +69,22 @@ void CStockDataStore::Load()
     if (generation == m_nLoadedGeneration)
         return;
     m_nLoadedGeneration = generation;
-    m_entries.clear();
+    m_changed.clear();
+    if (!ReadFile(path, m_entries))
+        s_log(MULOG_LEVEL_ERROR).Write("CStockDataStore::Load() %s cannot be read", path.c_str());
+}
+
+BOOL CStockDataStore::ReadFile(const std::string& path, std::map<std::string, CEntry>& entries) const
+{
+    entries.clear();
     struct stat info;
     if (stat(path.c_str(), &info) != 0)
-        return;
+        return TRUE;
     pugi::xml_document doc;
-    if (!doc.load_file(path.c_str())) {
-        s_log(MULOG_LEVEL_ERROR).Write("CStockDataStore::Load() %s cannot be read", path.c_str());
-        return;
-    }
+    if (!doc.load_file(path.c_str()))
+        return FALSE;
     for (pugi::xml_node node : doc.child(m_pszRoot).children(m_pszEntry)) {
-        CEntry& entry = m_entries[node.attribute("ID").as_string()];
+        CEntry& entry = entries[node.attribute("ID").as_string()];
         for (pugi::xml_node value : node.children("Int"))
             entry.m_ints[value.attribute("Name").as_string()] = value.attribute("Value").as_int();
         for (pugi::xml_node array : node.children("Strings")) {
@@ -82,6 +98,12 @@ void CStockDataStore::Load()
                 items.push_back(item.text().as_int());
         }
     }
+    return TRUE;
+}
+
+void CStockDataStore::Changed(const CString& strKey, EKind kind, LPCSTR pszName)
+{
+    m_changed.emplace(strKey.GetString(), kind, pszName);
 }
 
 BOOL CStockDataStore::GetInt(const CString& strKey, LPCSTR pszName, int& nValue)
@@ -105,6 +127,7 @@ BOOL CStockDataStore::SetInt(const CString& strKey, LPCSTR pszName, int nValue)
     std::lock_guard<std::mutex> guard(m_lock);
     Load();
     m_entries[strKey.GetString()].m_ints[pszName] = nValue;
+    Changed(strKey, kInts, pszName);
     return TRUE;
 }
 
@@ -112,8 +135,11 @@ BOOL CStockDataStore::RemoveInt(const CString& strKey, LPCSTR pszName)
 {
     std::lock_guard<std::mutex> guard(m_lock);
     Load();
+    if (pszName == nullptr)
+        return FALSE;
+    Changed(strKey, kInts, pszName);
     auto entry = m_entries.find(strKey.GetString());
-    return pszName != nullptr && entry != m_entries.end() && entry->second.m_ints.erase(pszName) > 0;
+    return entry != m_entries.end() && entry->second.m_ints.erase(pszName) > 0;
 }
 
 BOOL CStockDataStore::AddString(const CString& strKey, LPCSTR pszName, LPCSTR pszValue)
@@ -123,6 +149,7 @@ BOOL CStockDataStore::AddString(const CString& strKey, LPCSTR pszName, LPCSTR ps
     std::lock_guard<std::mutex> guard(m_lock);
     Load();
     m_entries[strKey.GetString()].m_strings[pszName].push_back(pszValue);
+    Changed(strKey, kStrings, pszName);
     return TRUE;
 }
 
@@ -162,6 +189,7 @@ BOOL CStockDataStore::AddArrayInt(const CString& strKey, LPCSTR pszName, int nVa
     std::lock_guard<std::mutex> guard(m_lock);
     Load();
     m_entries[strKey.GetString()].m_intArrays[pszName].push_back(nValue);
+    Changed(strKey, kIntArrays, pszName);
     return TRUE;
 }
 
@@ -179,22 +207,48 @@ BOOL CStockDataStore::RemoveArrayInts(const CString& strKey, LPCSTR pszName)
 {
     std::lock_guard<std::mutex> guard(m_lock);
     Load();
+    if (pszName == nullptr)
+        return FALSE;
+    Changed(strKey, kIntArrays, pszName);
     auto entry = m_entries.find(strKey.GetString());
-    return pszName != nullptr && entry != m_entries.end() && entry->second.m_intArrays.erase(pszName) > 0;
+    return entry != m_entries.end() && entry->second.m_intArrays.erase(pszName) > 0;
 }
 
 BOOL CStockDataStore::RemoveStrings(const CString& strKey, LPCSTR pszName)
 {
     std::lock_guard<std::mutex> guard(m_lock);
     Load();
+    if (pszName == nullptr)
+        return FALSE;
+    Changed(strKey, kStrings, pszName);
     auto entry = m_entries.find(strKey.GetString());
-    return pszName != nullptr && entry != m_entries.end() && entry->second.m_strings.erase(pszName) > 0;
+    return entry != m_entries.end() && entry->second.m_strings.erase(pszName) > 0;
 }
 
 BOOL CStockDataStore::Save()
 {
     std::lock_guard<std::mutex> guard(m_lock);
     Load();
+    const std::string path = FilePath();
+    std::error_code error;
+    std::filesystem::create_directories(path.substr(0, path.rfind('/')), error);
+    CProfileWriteLock writeLock(path);
+    std::map<std::string, CEntry> saved;
+    // A file that cannot be read is replaced by what this store holds.
+    if (ReadFile(path, saved)) {
+        for (const auto& [key, kind, name] : m_changed) {
+            const auto own = m_entries.find(key);
+            const CEntry* pOwn = own == m_entries.end() ? nullptr : &own->second;
+            CEntry& entry = saved[key];
+            if (kind == kInts)
+                CarryValue(pOwn != nullptr ? &pOwn->m_ints : nullptr, entry.m_ints, name);
+            else if (kind == kStrings)
+                CarryValue(pOwn != nullptr ? &pOwn->m_strings : nullptr, entry.m_strings, name);
+            else
+                CarryValue(pOwn != nullptr ? &pOwn->m_intArrays : nullptr, entry.m_intArrays, name);
+        }
+        m_entries = std::move(saved);
+    }
     pugi::xml_document doc;
     pugi::xml_node decl = doc.append_child(pugi::node_declaration);
     decl.append_attribute("version") = "1.0";
@@ -226,13 +280,11 @@ BOOL CStockDataStore::Save()
     std::ostringstream text;
     doc.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
     const std::string bytes = text.str();
-    const std::string path = FilePath();
-    std::error_code error;
-    std::filesystem::create_directories(path.substr(0, path.rfind('/')), error);
     CAtomicFile file;
     if (!file.Create(path) || !file.Write(bytes.data(), bytes.size()) || !file.Commit()) {
         s_log(MULOG_LEVEL_ERROR).Write("CStockDataStore::Save() %s cannot be written", path.c_str());
         return FALSE;
     }
+    m_changed.clear();
     return TRUE;
 }

@@ -1,13 +1,17 @@
 // Named integers and text arrays kept per entry (a symbol, or a symbol type)
 // in one UTF-8 XML file of the data folder, read on first use and written
-// whole, atomically, when asked.
+// atomically when asked. Two terminals may share the folder: a save writes
+// the values this store changed over the file as it then stands, and takes
+// in the others' values from it.
 #pragma once
 
 #include "platform/core/String.h"
 
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 class CStockDataStore {
@@ -42,7 +46,13 @@ private:
     const std::vector<T>* FindArray(
         const CString& strKey, LPCSTR pszName, std::map<std::string, std::vector<T>> CEntry::*pArrays);
 
+    enum EKind { kInts, kStrings, kIntArrays };
+
     void Load();
+    // FALSE when the file is there but cannot be read; an absent one holds
+    // no entry.
+    BOOL ReadFile(const std::string& path, std::map<std::string, CEntry>& entries) const;
+    void Changed(const CString& strKey, EKind kind, LPCSTR pszName);
     std::string FilePath() const;
 
     const char* m_pszFile;
@@ -51,4 +61,6 @@ private:
     std::mutex m_lock;
     int m_nLoadedGeneration = -1;
     std::map<std::string, CEntry> m_entries;
+    // The values set or removed since the file was read or saved.
+    std::set<std::tuple<std::string, EKind, std::string>> m_changed;
 };

@@ -5,6 +5,36 @@
 #include "app/muApp.h"
 #include "pages/store/CppSQLite3Exception.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <signal.h>
+#include <vector>
+
+namespace {
+
+const char kDbPrefix[] = "MuTempFileSQLite";
+
+// The process id a store's name ends with, 0 for a name without one (a
+// store of the time all runs shared one).
+unsigned long RunOf(const CString& strName)
+{
+    const CString strStem = strName.Left(strName.GetLength() - 3);
+    const int nDot = strStem.ReverseFind('.');
+    const CString strRun = nDot < 0 ? CString() : strStem.Mid(nDot + 1);
+    if (strRun.IsEmpty() || strRun.SpanIncluding("0123456789") != strRun || strRun.GetLength() > 9)
+        return 0;
+    return std::strtoul(strRun, nullptr, 10);
+}
+
+bool IsRunning(unsigned long nRun)
+{
+    if (nRun == 0 || nRun == ::GetCurrentProcessId())
+        return false;
+    return kill(static_cast<pid_t>(nRun), 0) == 0 || errno != ESRCH;
+}
+
+} // namespace
+
 CTempPageStore::CTempPageStore()
     : m_pStore(std::make_shared<CSqlCloth>())
     , m_bOpened(FALSE)
@@ -23,8 +53,27 @@ CString CTempPageStore::GetDbName() const
 {
     CmuApp* pApp = GetMuApp();
     CString strName;
-    strName.Format("%s%s.db", "MuTempFileSQLite", pApp != NULL ? (LPCTSTR)pApp->GetLangCode() : "TW");
+    strName.Format("%s%s.%lu.db", kDbPrefix, pApp != NULL ? (LPCTSTR)pApp->GetLangCode() : "TW",
+        static_cast<unsigned long>(::GetCurrentProcessId()));
     return strName;
+}
+
+void CTempPageStore::DeleteEndedRunsDbs()
+{
+    DeleteDb();
+    const CString strFolder = GetAppPaths()->GetConfigFolder();
+    std::vector<CString> ended;
+    CFileFind finder;
+    for (BOOL bMore = finder.FindFile(strFolder + "\\" + kDbPrefix + "*.db"); bMore;) {
+        bMore = finder.FindNextFile();
+        if (!finder.IsDirectory() && !IsRunning(RunOf(finder.GetFileName())))
+            ended.push_back(finder.GetFilePath());
+    }
+    finder.Close();
+    for (const CString& strPath : ended) {
+        ClearReadOnly(strPath);
+        ::DeleteFile(strPath);
+    }
 }
 
 CString CTempPageStore::GetDbPath() const

@@ -1,6 +1,8 @@
-// The temporary store of page files: one SQLite file in the configuration
-// folder, deleted at every start. The store opens itself on first use and
-// again whenever the last opening failed or the database was closed.
+// The temporary store of page files: one SQLite file of this run in the
+// configuration folder. Two terminals may share the folder, so each run
+// names its own by its process id, and a start deletes only those of runs
+// that ended. The store opens itself on first use and again whenever the
+// last opening failed or the database was closed.
 #pragma once
 
 #include "platform/afx.h"
@@ -13,11 +15,15 @@ class CTempPageStore {
 public:
     static CTempPageStore& Instance();
 
-    // Config folder plus "MuTempFileSQLite" and the language code, ".db".
+    // Config folder plus "MuTempFileSQLite", the language code, "." and the
+    // process id, ".db".
     CString GetDbPath() const;
     BOOL DbExists() const;
     // Closes the store first; FALSE when the file stays.
     BOOL DeleteDb();
+    // Deletes this run's store and those, of any language, of the runs no
+    // longer running (a crash leaves its own); a running terminal's stays.
+    void DeleteEndedRunsDbs();
 
     // FALSE, strErr untouched, while the database cannot be opened; else the
     // blob store's result and its error text.

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -230,6 +231,20 @@ int CheckFile(const std::string& file)
     return rc;
 }
 
+// Two processes setting up one new store at once: the one that holds its
+// read lock while the other holds its own is told busy at once, without the
+// busy handler (waiting could never end), so its setup is tried again.
+int ExecSetup(sqlite3* db, const char* sql)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    while ((rc & 0xff) == SQLITE_BUSY && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    }
+    return rc;
+}
+
 // The database set up for writing, or for reading only; null with the cause in *rc.
 sqlite3* OpenDatabase(const std::string& file, bool writable, bool mayCreate, int* rc)
 {
@@ -243,9 +258,9 @@ sqlite3* OpenDatabase(const std::string& file, bool writable, bool mayCreate, in
         const char* setup = mayCreate ? "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
                                       : "PRAGMA synchronous=FULL;";
         if (writable)
-            *rc = sqlite3_exec(db, setup, nullptr, nullptr, nullptr);
+            *rc = ExecSetup(db, setup);
         if (*rc == SQLITE_OK && writable)
-            *rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
+            *rc = ExecSetup(db, kSchema);
     }
     if (*rc != SQLITE_OK) {
         sqlite3_close(db);

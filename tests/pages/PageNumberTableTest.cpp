@@ -61,6 +61,40 @@ TEST(PageNumberTable, SaveWritesEveryUserNumberInOrderAndReadsEscapedAddressesBa
     EXPECT_FALSE(read.HasEntry(499));
 }
 
+// Two terminals give pages numbers in one folder: each save keeps the
+// numbers the other gave or cleared since, but those it changed itself.
+TEST(PageNumberTable, EachTerminalsSaveKeepsTheNumbersTheOtherSaved)
+{
+    zultest::CTempFolder folder;
+    CPageNumberTable first;
+    first.SetFolderAndLoad(FolderOf(folder));
+    first.SetEntry(500, "C:\\Pages\\Old.mup");
+    first.SetEntry(503, "C:\\Pages\\Gone.mup");
+    ASSERT_TRUE(first.Save());
+    CPageNumberTable second;
+    second.SetFolderAndLoad(FolderOf(folder));
+
+    first.SetEntry(501, "C:\\Pages\\First.mup");
+    first.SetEntry(504, "C:\\Pages\\Both1.mup");
+    second.SetEntry(502, "C:\\Pages\\Second.mup");
+    second.SetEntry(503, CString());
+    second.SetEntry(504, "C:\\Pages\\Both2.mup");
+    ASSERT_TRUE(first.Save());
+    ASSERT_TRUE(second.Save());
+
+    CPageNumberTable read;
+    ASSERT_TRUE(read.SetFolderAndLoad(FolderOf(folder)));
+    for (CPageNumberTable* pTable : {&read, &second}) {
+        std::string numbers;
+        for (int n = 500; n < 510; ++n) {
+            CString strUrl, strName;
+            if (pTable->HasEntry(n) && pTable->GetEntry(n, strUrl, strName))
+                numbers += std::to_string(n) + "=" + strName.GetString() + " ";
+        }
+        EXPECT_EQ(numbers, "500=Old 501=First 502=Second 504=Both2 ");
+    }
+}
+
 TEST(PageNumberTable, TheFreeNumberIsTheLowestUserNumberWithoutAPage)
 {
     CPageNumberTable table;

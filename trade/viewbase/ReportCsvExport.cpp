@@ -170,28 +170,23 @@ CString BuildVirtualReportCsv(
     return strOut;
 }
 
+// A created file replaces the old one only when whole (platform/core/File.h),
+// through a temporary of its own: two terminals exporting to one name at
+// once never meet in a shared one.
 BOOL WriteCsvFile(LPCTSTR lpszPath, const CString& strText)
 {
-    const CString strTemp = CString(lpszPath) + ".tmp";
     CFile file;
-    if (!file.Open(strTemp, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
+    if (!file.Open(lpszPath, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
         return FALSE;
-    BOOL bWritten = TRUE;
     try {
         file.Write(strText.GetString(), static_cast<UINT>(strText.GetLength()));
         file.Close();
     } catch (CFileException* pError) {
         pError->Delete();
-        bWritten = FALSE;
+        file.Abort();
+        return FALSE;
     }
-    if (bWritten && MoveFileEx(strTemp, lpszPath, MOVEFILE_REPLACE_EXISTING))
-        return TRUE;
-    try {
-        CFile::Remove(strTemp);
-    } catch (CFileException* pError) {
-        pError->Delete();
-    }
-    return FALSE;
+    return TRUE;
 }
 
 BOOL ExportReportToCSV(CWnd* pView, IReportCsvSource* pSource, CXTPReportControl* pReport,

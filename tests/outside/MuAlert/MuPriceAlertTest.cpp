@@ -5,6 +5,7 @@
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "platform/core/PathMap.h"
+#include "platform/test/ChildProcess.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/test/desktop/PostedMessages.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -122,6 +124,77 @@ TEST(MuPriceAlert, AConditionFiresOnceAndStaysFiredAfterAReload)
     ASSERT_EQ(saved.size(), 3u);
     for (const CMuAlertCondition& c : saved)
         EXPECT_TRUE(c.bFired) << FormatAlertCondition(c).GetString();
+}
+
+// Two terminals watch one list: what one saved or fired since the other
+// read it stays when the other fires, and fires there no more.
+TEST(MuPriceAlert, AFiredConditionIsMarkedInTheListAsTheOtherTerminalLeftIt)
+{
+    CAlertFolder folder;
+    ASSERT_TRUE(SaveAlertConditions(folder.Get(),
+        {Condition("2330", MUALERT_ABOVE, 1040), Condition("2317", MUALERT_ABOVE, 200)}));
+    CMuPriceAlertWatch watch;
+    ASSERT_TRUE(watch.WatchFolder(folder.Get()));
+    CMuAlertCondition fired = Condition("2317", MUALERT_ABOVE, 200);
+    fired.bFired = TRUE;
+    ASSERT_TRUE(SaveAlertConditions(folder.Get(),
+        {Condition("2330", MUALERT_ABOVE, 1040), fired, Condition("2454", MUALERT_BELOW, 900)}));
+
+    EXPECT_TRUE(watch.OnPrice("2317.TW", 21000, 2).empty());
+    EXPECT_EQ(watch.OnPrice("2330.TW", 104500, 2).size(), 1u);
+    std::vector<CMuAlertCondition> saved;
+    ASSERT_TRUE(LoadAlertConditions(folder.Get(), saved));
+    std::vector<std::string> texts;
+    for (const CMuAlertCondition& c : saved)
+        texts.push_back(std::string(FormatAlertCondition(c).GetString()) + (c.bFired ? " fired" : ""));
+    EXPECT_EQ(texts, (std::vector<std::string>{"2330 > 1040 fired", "2317 > 200 fired", "2454 < 900"}));
+    EXPECT_EQ(watch.GetPendingSymbols(), (std::vector<CString>{"2454"}));
+}
+
+namespace {
+
+const int kSharedAlerts = 200;
+
+CString SharedAlertSymbol(int n)
+{
+    CString strSymbol;
+    strSymbol.Format("%04d", 1000 + n);
+    return strSymbol;
+}
+
+} // namespace
+
+// Fires, one quote at a time, the conditions of the shared list whose
+// number has the parity it is given.
+ZUL_TEST_CHILD(FireSharedAlerts)
+{
+    const CString strFolder = args.at(0).c_str();
+    const int nParity = std::stoi(args.at(1));
+    CMuPriceAlertWatch watch;
+    if (!watch.WatchFolder(strFolder))
+        return 1;
+    int nFired = 0;
+    for (int n = nParity; n < kSharedAlerts; n += 2)
+        nFired += static_cast<int>(watch.OnPrice(SharedAlertSymbol(n) + ".TW", 200, 0).size());
+    return nFired == kSharedAlerts / 2 ? 0 : 2;
+}
+
+TEST(MuPriceAlert, TwoTerminalsFiringOneListAtOnceKeepEveryMark)
+{
+    CAlertFolder folder;
+    std::vector<CMuAlertCondition> conditions;
+    for (int n = 0; n < kSharedAlerts; ++n)
+        conditions.push_back(Condition(SharedAlertSymbol(n), MUALERT_ABOVE, 100));
+    ASSERT_TRUE(SaveAlertConditions(folder.Get(), conditions));
+    const pid_t even = zultest::SpawnChild("FireSharedAlerts", {folder.Get().GetString(), "0"});
+    const pid_t odd = zultest::SpawnChild("FireSharedAlerts", {folder.Get().GetString(), "1"});
+    EXPECT_EQ(zultest::WaitChild(even), 0);
+    EXPECT_EQ(zultest::WaitChild(odd), 0);
+    std::vector<CMuAlertCondition> saved;
+    ASSERT_TRUE(LoadAlertConditions(folder.Get(), saved));
+    ASSERT_EQ(saved.size(), conditions.size());
+    EXPECT_EQ(std::count_if(saved.begin(), saved.end(), [](const CMuAlertCondition& c) { return c.bFired; }),
+        kSharedAlerts);
 }
 
 TEST(MuPriceAlert, AFolderSetUpBesideTheHomeIsWatchedAgainAfterARestart)

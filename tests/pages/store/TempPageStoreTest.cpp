@@ -3,9 +3,19 @@
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "platform/core/PathMap.h"
+#include "platform/test/ChildProcess.h"
 #include "platform/test/ProgramFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -117,4 +127,69 @@ TEST_F(TempPageStoreTest, AStoreThatCannotOpenFailsQuietlyAndRecoversLater)
     missing.Write("as it was", 9);
     EXPECT_FALSE(store.LoadFile("never stored", &missing, strErr));
     EXPECT_EQ(missing.GetLength(), 9u);
+}
+
+// A second terminal on the same folder: it keeps a page in its own store
+// until it is stopped.
+ZUL_TEST_CHILD(KeepATempPage)
+{
+    GetAppPaths()->Init(NULL);
+    CMemFile file;
+    file.Write("theirs", 6);
+    CString strErr;
+    if (!CTempPageStore::Instance().InsertFile("\\Config0.TMP", &file, strErr))
+        return 1;
+    std::ofstream(args.at(0)) << CTempPageStore::Instance().GetDbPath().GetString();
+    for (;;)
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+}
+
+namespace {
+
+// Starts a terminal that keeps a page in its store; the store's path.
+std::string StartKeeping(const std::string& told, pid_t* pPid)
+{
+    *pPid = zultest::SpawnChild("KeepATempPage", {told});
+    std::string path;
+    for (int nWait = 0; nWait < 30000 && (path = zultest::ReadAll(told)).empty(); ++nWait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return ZulNativePath(path.c_str());
+}
+
+} // namespace
+
+// Each terminal's history keeps its pages under the same names: a start
+// deletes the stores of runs that ended, and leaves a running one's alone.
+TEST_F(TempPageStoreTest, EachRunKeepsItsOwnStoreAndAStartDeletesOnlyEndedOnes)
+{
+    CTempPageStore& store = CTempPageStore::Instance();
+    pid_t running = 0;
+    const std::string runningStore = StartKeeping(File("running"), &running);
+    pid_t killed = 0;
+    const std::string killedStore = StartKeeping(File("killed"), &killed);
+    kill(killed, SIGKILL);
+    zultest::WaitChild(killed);
+    ASSERT_FALSE(runningStore.empty());
+    ASSERT_FALSE(killedStore.empty());
+
+    CMemFile file;
+    file.Write("ours", 4);
+    CString strErr;
+    ASSERT_TRUE(store.InsertFile("\\Config0.TMP", &file, strErr));
+    EXPECT_NE(ZulNativePath(store.GetDbPath()), runningStore);
+    BOOL bFound = FALSE;
+    EXPECT_EQ("ours", ReadBack("\\Config0.TMP", &bFound));
+
+    const std::filesystem::path config = ZulNativePath(GetAppPaths()->GetConfigFolder());
+    // Of the time all runs shared one store.
+    std::ofstream(config / "MuTempFileSQLiteTW.db") << "old";
+    std::ofstream(config / "Other.db") << "not a store";
+    store.DeleteEndedRunsDbs();
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(config))
+        left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{std::filesystem::path(runningStore).filename().string(), "Other.db"}));
+    EXPECT_FALSE(store.DbExists());
+    kill(running, SIGKILL);
+    zultest::WaitChild(running);
 }

@@ -423,6 +423,60 @@ TEST_F(RegistryTest, ThreadsWriteTheirOwnValues)
     RegCloseKey(key);
 }
 
+DWORD QueryDword(HKEY key, LPCTSTR name)
+{
+    DWORD value = 0;
+    DWORD size = sizeof(value);
+    return RegQueryValueEx(key, name, nullptr, nullptr, reinterpret_cast<LPBYTE>(&value), &size) == ERROR_SUCCESS
+        ? value
+        : 0;
+}
+
+const DWORD kSharedWrites = 20;
+
+bool AwaitFile(const std::string& path)
+{
+    for (int nWait = 0; nWait < 60000 && !std::filesystem::exists(path); ++nWait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return std::filesystem::exists(path);
+}
+
+// Args: a new user's folder, the writer (1 or 2). Both write a value of
+// their own and the shared "Last" at every round; once both are done, each
+// tells how many values it reads and what of "Last".
+ZUL_TEST_CHILD(WriteAlongside)
+{
+    const std::string& home = args.at(0);
+    const DWORD writer = static_cast<DWORD>(std::stoul(args.at(1)));
+    const std::string other = writer == 1 ? "2" : "1";
+    setenv("ZUL_HOME", home.c_str(), 1);
+    ZulResetAppPaths();
+    // Both open the new store at once, as two terminals of a new user do.
+    std::ofstream(home + "/ready" + args.at(1)) << "1";
+    if (!AwaitFile(home + "/ready" + other))
+        return 2;
+    HKEY key = nullptr;
+    if (RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Shared", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                       nullptr) != ERROR_SUCCESS) {
+        std::ofstream(home + "/done" + args.at(1)) << "1";
+        return 1;
+    }
+    int nFailed = 0;
+    for (DWORD i = 0; i < kSharedWrites; ++i) {
+        nFailed += SetDword(key, ("W" + std::to_string(writer) + "-" + std::to_string(i)).c_str(), i) != ERROR_SUCCESS;
+        nFailed += SetDword(key, "Last", writer * 1000 + i) != ERROR_SUCCESS;
+    }
+    std::ofstream(home + "/done" + args.at(1)) << "1";
+    if (!AwaitFile(home + "/done" + other))
+        return 2;
+    DWORD nValues = 0;
+    RegQueryInfoKey(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &nValues, nullptr, nullptr, nullptr,
+        nullptr);
+    std::ofstream(home + "/read" + args.at(1)) << nValues << " " << QueryDword(key, "Last");
+    RegCloseKey(key);
+    return nFailed == 0 ? 0 : 3;
+}
+
 ZUL_TEST_CHILD(WriteInLoop)
 {
     HKEY key = nullptr;
@@ -433,6 +487,28 @@ ZUL_TEST_CHILD(WriteInLoop)
         std::string blob(4096, static_cast<char>(round & 0xff));
         RegSetValueEx(key, "Blob", 0, REG_BINARY, reinterpret_cast<const BYTE*>(blob.data()),
                       static_cast<DWORD>(blob.size()));
+    }
+}
+
+// Two terminals of one user write the one registry at once, from its
+// making on: no value is lost, and both read the shared one as the last
+// writer left it. The two meet at the making only now and then, so a new
+// user is made several times.
+TEST_F(RegistryTest, TwoProcessesWritingAtOnceLoseNoValue)
+{
+    const std::string lasts[] = {std::to_string(1000 + kSharedWrites - 1), std::to_string(2000 + kSharedWrites - 1)};
+    const std::string values = std::to_string(2 * kSharedWrites + 1) + " ";
+    for (int nUser = 0; nUser < 100; ++nUser) {
+        SCOPED_TRACE(nUser);
+        const std::string home = m_folder.File("user" + std::to_string(nUser));
+        std::filesystem::create_directory(home);
+        const pid_t first = zultest::SpawnChild("WriteAlongside", {home, "1"});
+        const pid_t second = zultest::SpawnChild("WriteAlongside", {home, "2"});
+        EXPECT_EQ(0, zultest::WaitChild(first));
+        EXPECT_EQ(0, zultest::WaitChild(second));
+        const std::string read = zultest::ReadAll(home + "/read1");
+        EXPECT_TRUE(read == values + lasts[0] || read == values + lasts[1]) << read;
+        EXPECT_EQ(zultest::ReadAll(home + "/read2"), read);
     }
 }
 
