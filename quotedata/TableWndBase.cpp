@@ -354,11 +354,29 @@ BOOL CTableWndBase::IsBorderlessFullScreen() const
     return IsBorderlessFullScreenOf(const_cast<CTableWndBase*>(this));
 }
 
+CTableWndBase::CDrawPass::CDrawPass(const CTableWndBase& table)
+    : m_table(table), m_bOuter(table.m_nPassExtra < 0)
+{
+    if (!m_bOuter)
+        return;
+    const int nRows = table.RowFromY(0);
+    table.m_nPassExtra = table.IsBorderlessFullScreen() ? 1 : 0;
+    table.m_nPassRows = nRows;
+}
+
+CTableWndBase::CDrawPass::~CDrawPass()
+{
+    if (m_bOuter)
+        m_table.m_nPassExtra = -1;
+}
+
 int CTableWndBase::RowFromY(int y) const
 {
+    if (y == 0 && m_nPassExtra >= 0)
+        return m_nPassRows;
     const int nRowHeight = GetRowHeight();
     // Borderless full screen shows the row its last pixel would cut.
-    const int nExtra = IsBorderlessFullScreen() ? 1 : 0;
+    const int nExtra = m_nPassExtra >= 0 ? m_nPassExtra : IsBorderlessFullScreen() ? 1 : 0;
     if (y == 0) {
         CRect rect;
         if (m_hWnd != NULL)
@@ -598,6 +616,7 @@ void CTableWndBase::DrawTable(CDC* pDC)
 {
     if (GetColumnCount() == 0 || m_columns[0].nWidth <= 0)
         return;
+    const CDrawPass pass(*this);
     CRect rcClient;
     GetClientRect(&rcClient);
     DrawBackground(pDC, &rcClient);
@@ -680,6 +699,7 @@ void CTableWndBase::OnPaint()
         rcClip = rcClient;
     }
     CDC* pDraw = pMemDC != NULL ? pMemDC : &dc;
+    const CDrawPass pass(*this);
     DrawBackground(pDraw, &rcClip);
     if (GetColumnCount() > 0 && m_columns[0].nWidth > 0 && IsWindowVisible())
         PaintTable(pDraw, &rcClip);

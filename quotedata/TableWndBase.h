@@ -133,6 +133,20 @@ protected:
     virtual void OnBeginColumnResize(int nCol);
     virtual void OnEndColumnResize(int nCol);
 
+    // While one lasts, the table's rows are measured once: a pass that only
+    // draws moves nothing, and its every cell asks where its row lies.
+    class CDrawPass {
+    public:
+        explicit CDrawPass(const CTableWndBase& table);
+        ~CDrawPass();
+        CDrawPass(const CDrawPass&) = delete;
+        CDrawPass& operator=(const CDrawPass&) = delete;
+
+    private:
+        const CTableWndBase& m_table;
+        const BOOL m_bOuter;
+    };
+
     void Notify(UINT nCode, int nRow, int nCol, int nWidth);
     // The right edge of the fixed columns.
     int FixedEdge() const;
@@ -176,4 +190,8 @@ private:
     BOOL m_bResizeEnabled = TRUE;
     int m_nTrackX = 0;
     BOOL m_bTrackDrawn = FALSE;
+    // A draw pass's measure: the full-screen row, -1 outside a pass, and the
+    // rows that fit.
+    mutable int m_nPassExtra = -1;
+    mutable int m_nPassRows = 0;
 };

@@ -1,5 +1,7 @@
 #include "outside/ZNProxy/ZNNotifyTable.h"
 
+#include "outside/ZNProxy/ZNBriefLock.h"
+
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -98,7 +100,7 @@ void CZNNotifyTable::Forget(std::unordered_map<LPARAM, CEntry>::iterator it)
 
 BOOL CZNNotifyTable::Fetch(LPARAM hNotify, void* pRecord, int* pnKind)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
+    const auto guard = ZNLockBriefly(m_lock);
     auto it = m_entries.find(hNotify);
     if (it == m_entries.end())
         return FALSE;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "outside/ZNProxy/ZNAlertTrades.h"
+#include "outside/ZNProxy/ZNBriefLock.h"
 #include "outside/ZNProxy/ZNEvents.h"
 #include "outside/ZNProxy/ZNHistory.h"
 #include "outside/ZNProxy/ZNHtmlData.h"
@@ -53,7 +54,7 @@ public:
     // server's lock; nullptr without a market or for a code it does not list.
     std::unique_ptr<CZNHistory> History(LPCSTR pszCode);
 
-    std::unique_lock<std::mutex> Lock() { return std::unique_lock<std::mutex>(m_lock); }
+    std::unique_lock<std::mutex> Lock() { return ZNLockBriefly(m_lock); }
     CZNServerClock& Clock() { return m_clock; }
     CZNNotifier& Notifier() { return m_notifier; }
     CZNEvents& Events() { return m_events; }

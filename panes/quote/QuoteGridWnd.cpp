@@ -580,6 +580,7 @@ void CQuoteGridWnd::RedrawCell(int nRow, int nCol)
 
 void CQuoteGridWnd::RedrawCells(int nRow, const std::vector<int>& columns)
 {
+    const CDrawPass pass(*this);
     const CQuoteRow* pRow = columns.empty() || m_hWnd == NULL ? NULL : DrawableRow(nRow);
     if (pRow == NULL || !IsWindowVisible())
         return;

@@ -336,6 +336,26 @@ TEST_F(TableWndBaseTest, APaintDrawsOnlyTheHeaderAndRowsItsClipMeets)
     table.DestroyWindow();
 }
 
+TEST_F(TableWndBaseTest, ADrawingPassCountsItsRowsOnceAndATableResizedAfterItCountsAnew)
+{
+    CPaintLog table;
+    ASSERT_TRUE(table.Create(CWnd::FromHandle(m_hParent), CRect(0, 0, 350, 150), 8053));
+    for (int i = 0; i < 3; ++i)
+        table.AddColumn("C", 100, TRUE);
+    table.RecalcLayout();
+    CClientDC dc(&table);
+    const int nRows = table.RowFromY(0);
+    ASSERT_GT(nRows, 0);
+    table.DrawTable(&dc);
+    EXPECT_EQ(static_cast<int>(table.m_rows.size()), nRows);
+    table.SetWindowPos(NULL, 0, 0, 350, 150 + 3 * table.GetRowHeight(), SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(table.RowFromY(0), nRows + 3);
+    table.m_rows.clear();
+    table.DrawTable(&dc);
+    EXPECT_EQ(static_cast<int>(table.m_rows.size()), nRows + 3);
+    table.DestroyWindow();
+}
+
 TEST_F(TableWndBaseTest, ACancelBeforeAnyMoveKeepsTheWidth)
 {
     HWND hTable = m_table->GetSafeHwnd();

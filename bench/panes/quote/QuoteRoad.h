@@ -37,7 +37,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <thread>
 #include <unordered_map>
@@ -394,22 +396,28 @@ CRoad* GetRoad(benchmark::State& state, MakeRoad make)
     return bStarted ? pRoad : nullptr;
 }
 
-// The road make() returns as pszName, at 10,000 ticks a second, and its
-// floor past the hub as pszFloor, registered last: the records it hands past
-// the hub never reach the panes.
+// The road make() returns as pszName, at each of rates ticks a second, and
+// its floor past the hub as pszFloor, registered last: the records it hands
+// past the hub never reach the panes.
 template <class MakeRoad>
-bool RegisterRoad(const char* pszName, const char* pszFloor, MakeRoad make)
+bool RegisterRoad(const char* pszName, const char* pszFloor, MakeRoad make,
+    std::initializer_list<int64_t> rates = {10000})
 {
-    benchmark::RegisterBenchmark(pszName, [=](benchmark::State& state) {
+    auto* pRoadBench = benchmark::RegisterBenchmark(pszName, [=](benchmark::State& state) {
         CRoad* pRoad = GetRoad(state, make);
         if (pRoad == nullptr)
             return;
         for (auto _ : state)
             pRoad->Run(state, static_cast<double>(state.range(0)));
-    })->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-    benchmark::RegisterBenchmark(pszFloor, [=](benchmark::State& state) {
+    });
+    auto* pFloorBench = benchmark::RegisterBenchmark(pszFloor, [=](benchmark::State& state) {
         RunRoadFloor(state, GetRoad(state, make), g_bToHub);
-    })->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+    });
+    for (auto* pBench : {pRoadBench, pFloorBench}) {
+        for (const int64_t nRate : rates)
+            pBench->Arg(nRate);
+        pBench->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+    }
     return true;
 }
 
