@@ -10,6 +10,7 @@
 
 namespace {
 const UINT kGroupBarID = 1013;
+const UINT_PTR kFirstFrameTimer = 5;
 }
 
 namespace {
@@ -49,8 +50,8 @@ void CMainFrame::ShowAtStartUp(int nMode, CWnd* pPlaceLike)
             return;
         CreateFixedChild(2);
         LoadPageBarLayout();
-        ShowBar(GetNewsBar(), m_bShowBottomNewsBar);
-        ShowBar(GetMatchReportBar(), FALSE);
+        if (m_bShowBottomNewsBar)
+            ShowBar(GetNewsBar(), TRUE);
         CmuApp* pApp = GetMuApp();
         BOOL bInitDone = pApp == NULL || pApp->IsAppInitDone();
         if ((nMode == 0 || nMode == 1) && bInitDone) {
@@ -64,6 +65,27 @@ void CMainFrame::ShowAtStartUp(int nMode, CWnd* pPlaceLike)
     }
     PlaceAtStartUp(pPlaceLike);
     UpdateWindow();
+    m_nFirstFrameTimer = SetTimer(kFirstFrameTimer, 0, NULL);
+}
+
+// The match report bar keeps its accounts' fills from the first login on,
+// shown or not; the news bar above it is made first.
+// They may be made under the login dialog, whose activation and focus stay.
+void CMainFrame::MakeAfterFirstFrame()
+{
+    const HWND hActive = ::GetActiveWindow();
+    const HWND hFocus = ::GetFocus();
+    {
+        CLayoutHold hold(this);
+        if (m_pNewsBar == NULL)
+            ShowBar(GetNewsBar(), FALSE);
+        if (m_pMatchReportBar == NULL)
+            ShowBar(GetMatchReportBar(), FALSE);
+    }
+    if (hActive != NULL && ::IsWindow(hActive) && ::GetActiveWindow() != hActive)
+        ::SetActiveWindow(hActive);
+    if (hFocus != NULL && ::IsWindow(hFocus) && ::GetFocus() != hFocus)
+        ::SetFocus(hFocus);
 }
 
 void CMainFrame::LoadPageBarLayout()
