@@ -5,6 +5,8 @@
 #include "panes/reports/TradeReportPane.h"
 #include "html/MatchReportBarHost.h"
 #include "html/NewsBarHost.h"
+#include "outside/muSymbol/SymbolTableMgr.h"
+#include "quotedata/StockMgr.h"
 
 #include <vector>
 
@@ -69,10 +71,13 @@ void CMainFrame::ShowAtStartUp(int nMode, CWnd* pPlaceLike)
 }
 
 // The match report bar keeps its accounts' fills from the first login on,
-// shown or not; the news bar above it is made first.
-// They may be made under the login dialog, whose activation and focus stay.
+// shown or not; the news bar above it is made first. They may be made under
+// the login dialog, whose activation and focus stay. The symbol table a
+// look-up has not built yet is built too.
 void CMainFrame::MakeAfterFirstFrame()
 {
+    if (CSymbolTableMgr* pTable = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolTableMgr() : NULL)
+        pTable->BuildPending();
     const HWND hActive = ::GetActiveWindow();
     const HWND hFocus = ::GetFocus();
     {
