@@ -71,26 +71,17 @@ void CMainFrame::ShowAtStartUp(int nMode, CWnd* pPlaceLike)
 }
 
 // The match report bar keeps its accounts' fills from the first login on,
-// shown or not; the news bar above it is made first. They may be made under
-// the login dialog, whose activation and focus stay. The symbol table a
+// shown or not; the news bar above it is made first. The symbol table a
 // look-up has not built yet is built too.
 void CMainFrame::MakeAfterFirstFrame()
 {
     if (CSymbolTableMgr* pTable = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolTableMgr() : NULL)
         pTable->BuildPending();
-    const HWND hActive = ::GetActiveWindow();
-    const HWND hFocus = ::GetFocus();
-    {
-        CLayoutHold hold(this);
-        if (m_pNewsBar == NULL)
-            ShowBar(GetNewsBar(), FALSE);
-        if (m_pMatchReportBar == NULL)
-            ShowBar(GetMatchReportBar(), FALSE);
-    }
-    if (hActive != NULL && ::IsWindow(hActive) && ::GetActiveWindow() != hActive)
-        ::SetActiveWindow(hActive);
-    if (hFocus != NULL && ::IsWindow(hFocus) && ::GetFocus() != hFocus)
-        ::SetFocus(hFocus);
+    CLayoutHold hold(this);
+    if (m_pNewsBar == NULL)
+        ShowBar(GetNewsBar(), FALSE);
+    if (m_pMatchReportBar == NULL)
+        ShowBar(GetMatchReportBar(), FALSE);
 }
 
 void CMainFrame::LoadPageBarLayout()
