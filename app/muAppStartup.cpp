@@ -37,6 +37,7 @@
 #include "outside/muUtil/StrUtil.h"
 #include "outside/muUtil/XmlAttrSet.h"
 #include "outside/muUtil/XmlDoc.h"
+#include "outside/simmarket/SimAlerts.h"
 #include "pages/PageUrl.h"
 #include "pages/ZULXML.h"
 #include "platform/gdi/GuiApplication.h"
@@ -165,13 +166,17 @@ BOOL CmuApp::InitInstance()
     CString strIni = GetMuIniPath();
     m_nLang = static_cast<int>(::GetPrivateProfileInt("App", "Lang", 0, strIni));
     m_strDefaultLoginServers.LoadString(44320);
-    // The language pack and the market's listing are read on threads of their
-    // own while Qt starts on this one: each takes milliseconds and none needs
+    // The language pack and the market's listing with its alert rules (which
+    // the symbol lists' alert groups read) are read on threads of their own
+    // while Qt starts on this one: each takes milliseconds and none needs
     // another. The reading's reference keeps the pack until
     // LoadLanguageResources holds its own.
     HMODULE hPackRead = NULL;
     std::thread reading([&hPackRead, strPack = PreferredLanguagePack(m_nLang)] { hPackRead = ::LoadLibrary(strPack); });
-    std::thread listing([] { CStockCatalog::Instance().Load(); });
+    std::thread listing([] {
+        CStockCatalog::Instance().Load();
+        SimDefaultAlertRules();
+    });
     ZulEnsureGuiApplication();
     reading.join();
     listing.join();

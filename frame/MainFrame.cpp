@@ -388,10 +388,6 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     EnableDocking(CBRS_ALIGN_ANY);
     if (g_pStockMgr != NULL)
         g_pStockMgr->AddNotifyWnd(m_hWnd);
-    // The two bars docked at the bottom are made now, hidden: the match report
-    // bar keeps its accounts' fills from the first login on, shown or not.
-    if (GetMatchReportBar() == NULL)
-        return -1;
     if (m_htmlCtrl.Create(CRect(0, 0, 0, 0), this, kHtmlCtrlID, 0, 0, WS_VISIBLE)) {
         m_htmlCtrl.Navigate("about:blank");
         m_htmlCtrl.ShowWindow(SW_HIDE);
@@ -755,6 +751,12 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent)
         PostMessage(WM_COMMAND, kRestoreLastPages);
         return;
     }
+    if (nIDEvent == m_nFirstFrameTimer && m_nFirstFrameTimer != 0) {
+        KillTimer(m_nFirstFrameTimer);
+        m_nFirstFrameTimer = 0;
+        MakeAfterFirstFrame();
+        return;
+    }
     CXTPMDIFrameWnd::OnTimer(nIDEvent);
 }
 
@@ -764,6 +766,9 @@ void CMainFrame::OnDestroy()
         KillTimer(m_nTimer250);
     if (m_nLastPagesTimer != 0)
         KillTimer(m_nLastPagesTimer);
+    if (m_nFirstFrameTimer != 0)
+        KillTimer(m_nFirstFrameTimer);
+    m_nFirstFrameTimer = 0;
     m_nTimer250 = 0;
     m_nLastPagesTimer = 0;
     m_mapPendingPages.clear();

@@ -85,6 +85,9 @@ public:
     // nMode 0 the first start, 1 a further window (2 and 3 too); pPlaceLike
     // lends its rectangle.
     void ShowAtStartUp(int nMode, CWnd* pPlaceLike);
+    // What the first frame does not show, made once it is on screen unless
+    // asked for before: the two bottom bars, hidden, and the symbol table.
+    void MakeAfterFirstFrame();
     // The saved bars (the group bar hidden), the status bar's state and the
     // window's settings, as a page workspace shows them.
     void LoadPageBarLayout();
@@ -1062,6 +1065,8 @@ private:
     // The next page of the rotation, -1 while none runs.
     int m_nAutoPlayIndex = -1;
     UINT_PTR m_nAutoPlayTimer = 0;
+    // Set as the window first shows; it comes after the paints then queued.
+    UINT_PTR m_nFirstFrameTimer = 0;
     // Seconds left on the page shown; -1 once the rotation stopped.
     double m_dCountdown = -1.0;
     int m_nTradePageState = 0;

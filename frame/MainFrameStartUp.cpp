@@ -5,11 +5,14 @@
 #include "panes/reports/TradeReportPane.h"
 #include "html/MatchReportBarHost.h"
 #include "html/NewsBarHost.h"
+#include "outside/muSymbol/SymbolTableMgr.h"
+#include "quotedata/StockMgr.h"
 
 #include <vector>
 
 namespace {
 const UINT kGroupBarID = 1013;
+const UINT_PTR kFirstFrameTimer = 5;
 }
 
 namespace {
@@ -49,8 +52,8 @@ void CMainFrame::ShowAtStartUp(int nMode, CWnd* pPlaceLike)
             return;
         CreateFixedChild(2);
         LoadPageBarLayout();
-        ShowBar(GetNewsBar(), m_bShowBottomNewsBar);
-        ShowBar(GetMatchReportBar(), FALSE);
+        if (m_bShowBottomNewsBar)
+            ShowBar(GetNewsBar(), TRUE);
         CmuApp* pApp = GetMuApp();
         BOOL bInitDone = pApp == NULL || pApp->IsAppInitDone();
         if ((nMode == 0 || nMode == 1) && bInitDone) {
@@ -64,6 +67,21 @@ void CMainFrame::ShowAtStartUp(int nMode, CWnd* pPlaceLike)
     }
     PlaceAtStartUp(pPlaceLike);
     UpdateWindow();
+    m_nFirstFrameTimer = SetTimer(kFirstFrameTimer, 0, NULL);
+}
+
+// The match report bar keeps its accounts' fills from the first login on,
+// shown or not; the news bar above it is made first. The symbol table a
+// look-up has not built yet is built too.
+void CMainFrame::MakeAfterFirstFrame()
+{
+    if (CSymbolTableMgr* pTable = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolTableMgr() : NULL)
+        pTable->BuildPending();
+    CLayoutHold hold(this);
+    if (m_pNewsBar == NULL)
+        ShowBar(GetNewsBar(), FALSE);
+    if (m_pMatchReportBar == NULL)
+        ShowBar(GetMatchReportBar(), FALSE);
 }
 
 void CMainFrame::LoadPageBarLayout()

@@ -127,9 +127,11 @@ CMUSymbolListMgr::~CMUSymbolListMgr() = default;
 BOOL CMUSymbolListMgr::Init(LPCTSTR pszFolder, int, int, BOOL, CStringArray* pNames, int, BOOL)
 {
     m_strFolder = pszFolder != nullptr ? pszFolder : "";
-    if (!m_pTable->RebuildSymbolTable("", -1))
+    // The groups take the symbol directory as it was first read; the table
+    // reads it again when first looked in or once the first frame is up.
+    if (!CStockCatalog::Instance().Load())
         return FALSE;
-    m_pTable->InitAuthorizedExch();
+    m_pTable->RebuildLater();
     BuildGroups();
     if (!LoadLists())
         return FALSE;

@@ -64,7 +64,7 @@ CSymbolTableMgr::CSymbolTableMgr(CMUSymbolListMgr* pLists) : m_pLists(pLists)
 
 int CSymbolTableMgr::GetCount() const
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    auto lock = ReadLock();
     return static_cast<int>(m_symbols.size());
 }
 
@@ -119,7 +119,44 @@ void CSymbolTableMgr::Remove(const std::string& code)
 
 BOOL CSymbolTableMgr::RebuildSymbolTable(LPCTSTR, int nExchID)
 {
+    auto lock = WriteLock();
+    return Rebuild(nExchID);
+}
+
+void CSymbolTableMgr::RebuildLater()
+{
+    m_bPending.store(true, std::memory_order_release);
+}
+
+BOOL CSymbolTableMgr::BuildPending()
+{
+    if (!m_bPending.load(std::memory_order_acquire))
+        return TRUE;
     std::unique_lock<std::shared_mutex> lock(m_lock);
+    if (!m_bPending.load(std::memory_order_relaxed))
+        return TRUE;
+    m_bPending.store(false, std::memory_order_release);
+    const BOOL bBuilt = Rebuild(-1);
+    InitAuthorized();
+    return bBuilt;
+}
+
+std::shared_lock<std::shared_mutex> CSymbolTableMgr::ReadLock() const
+{
+    // A look-up from a const member still finds the table whole.
+    if (m_bPending.load(std::memory_order_acquire))
+        const_cast<CSymbolTableMgr*>(this)->BuildPending();
+    return std::shared_lock<std::shared_mutex>(m_lock);
+}
+
+std::unique_lock<std::shared_mutex> CSymbolTableMgr::WriteLock()
+{
+    BuildPending();
+    return std::unique_lock<std::shared_mutex>(m_lock);
+}
+
+BOOL CSymbolTableMgr::Rebuild(int nExchID)
+{
     if (!CStockCatalog::Instance().Refresh())
         return FALSE;
     std::vector<std::string> stale;
@@ -133,7 +170,7 @@ BOOL CSymbolTableMgr::RebuildSymbolTable(LPCTSTR, int nExchID)
 
 BOOL CSymbolTableMgr::UpdateSymbols(int nExchID, LPCTSTR pszCodes, int)
 {
-    std::unique_lock<std::shared_mutex> lock(m_lock);
+    auto lock = WriteLock();
     std::set<std::string> codes;
     for (const CString& code : Split(pszCodes))
         codes.insert(code.GetString());
@@ -147,7 +184,7 @@ BOOL CSymbolTableMgr::AddSymbols(int nExchID, LPCTSTR pszCodes, int nCount)
 
 BOOL CSymbolTableMgr::RemoveSymbols(int, LPCTSTR pszCodes, int)
 {
-    std::unique_lock<std::shared_mutex> lock(m_lock);
+    auto lock = WriteLock();
     for (const CString& code : Split(pszCodes))
         Remove(code.GetString());
     return TRUE;
@@ -190,7 +227,7 @@ const CSymbolTableMgr::CSymbol* CSymbolTableMgr::Find(const CString& symbol, con
 
 BOOL CSymbolTableMgr::LookUpSymbolGetString(int nKind, CString strSymbol, CString strExtra, CString& strValue) const
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    auto lock = ReadLock();
     const CSymbol* symbol = Find(strSymbol, strExtra);
     if (symbol == nullptr)
         return FALSE;
@@ -218,7 +255,7 @@ BOOL CSymbolTableMgr::LookUpSymbolGetString(int nKind, CString strSymbol, CStrin
 void CSymbolTableMgr::LookUpNames(const CStringArray& symbols, std::vector<CString>& names) const
 {
     names.assign(static_cast<size_t>(symbols.GetSize()), CString());
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    auto lock = ReadLock();
     for (INT_PTR i = 0; i < symbols.GetSize(); ++i) {
         auto found = m_byCode.find(std::string_view(symbols[i].GetString(), static_cast<size_t>(symbols[i].GetLength())));
         if (found != m_byCode.end())
@@ -230,7 +267,7 @@ BOOL CSymbolTableMgr::LookUpSymbolGetValue(int nKind, CString strSymbol, CString
 {
     if (nKind == MU_LOOKUP_LIMITDATE || nKind == MU_LOOKUP_LIMITUP || nKind == MU_LOOKUP_LIMITDOWN)
         return LookUpDayLimit(nKind, strSymbol, strExtra, lValue);
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    auto lock = ReadLock();
     const CSymbol* symbol = Find(strSymbol, strExtra);
     if (symbol == nullptr)
         return FALSE;
@@ -263,7 +300,7 @@ BOOL CSymbolTableMgr::LookUpSymbolGetValue(int nKind, CString strSymbol, CString
 
 BOOL CSymbolTableMgr::FindCode(const CString& strSymbol, const CString& strExtra, CString& strCode) const
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    auto lock = ReadLock();
     const CSymbol* symbol = Find(strSymbol, strExtra);
     if (symbol == nullptr)
         return FALSE;
@@ -316,7 +353,7 @@ BOOL CSymbolTableMgr::LookUpSymbolGetInt(int nKind, CString strSymbol, CString s
 
 BOOL CSymbolTableMgr::LookUpNameGetSymbolID(CString strName, CString& strID) const
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    auto lock = ReadLock();
     strName.Trim();
     for (const CSymbol& symbol : m_symbols)
         if (!strName.IsEmpty() && NameOf(symbol.m_info) == strName) {
@@ -328,7 +365,7 @@ BOOL CSymbolTableMgr::LookUpNameGetSymbolID(CString strName, CString& strID) con
 
 BOOL CSymbolTableMgr::GetSymbolInfo(LPCTSTR pszSymbol, SymbolInfo* pInfo) const
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    auto lock = ReadLock();
     const CSymbol* symbol = Find(pszSymbol != nullptr ? pszSymbol : "", "");
     if (symbol == nullptr)
         return FALSE;
@@ -339,7 +376,7 @@ BOOL CSymbolTableMgr::GetSymbolInfo(LPCTSTR pszSymbol, SymbolInfo* pInfo) const
 
 void CSymbolTableMgr::GetAllSymbols(std::vector<SymbolInfo>& infos) const
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    auto lock = ReadLock();
     infos.clear();
     for (const CSymbol& symbol : m_symbols)
         infos.push_back(symbol.m_info);
@@ -347,7 +384,7 @@ void CSymbolTableMgr::GetAllSymbols(std::vector<SymbolInfo>& infos) const
 
 std::pair<CString, int> CSymbolTableMgr::GetSymbolAndExchID(const CString& strSymbol) const
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    auto lock = ReadLock();
     CString code = strSymbol;
     code.Trim();
     int dot = code.ReverseFind('.');
@@ -403,7 +440,7 @@ BOOL CSymbolTableMgr::MapExchIDsToExchName(LPCTSTR pszIDs, CString& strNames) co
 
 void CSymbolTableMgr::SetAuthorizedExchIDs(LPCTSTR pszIDs)
 {
-    std::unique_lock<std::shared_mutex> lock(m_lock);
+    auto lock = WriteLock();
     m_strAuthIDs = pszIDs != nullptr ? pszIDs : "";
     m_bAuthGiven = TRUE;
     InitAuthorized();
@@ -411,7 +448,7 @@ void CSymbolTableMgr::SetAuthorizedExchIDs(LPCTSTR pszIDs)
 
 BOOL CSymbolTableMgr::InitAuthorizedExch()
 {
-    std::unique_lock<std::shared_mutex> lock(m_lock);
+    auto lock = WriteLock();
     InitAuthorized();
     return TRUE;
 }
@@ -432,14 +469,14 @@ void CSymbolTableMgr::InitAuthorized()
 
 BOOL CSymbolTableMgr::IsAuthorizedExch(LPCTSTR pszExchName) const
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    auto lock = ReadLock();
     int id = ExchOf(pszExchName != nullptr ? pszExchName : "");
     return id > 0 && m_authorized.count(id) != 0;
 }
 
 CString CSymbolTableMgr::FindExchID(int nExchID) const
 {
-    std::shared_lock<std::shared_mutex> lock(m_lock);
+    auto lock = ReadLock();
     for (const CSymbol& symbol : m_symbols) {
         if (symbol.m_info.m_nExchID != nExchID)
             continue;

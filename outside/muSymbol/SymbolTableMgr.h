@@ -8,6 +8,8 @@
 #include "platform/core/String.h"
 #include "platform/core/StringArray.h"
 
+#include <atomic>
+#include <mutex>
 #include <set>
 #include <shared_mutex>
 #include <string>
@@ -24,6 +26,10 @@ public:
 
     // Rebuilds one exchange's symbols (-1: all) from the symbol directory.
     BOOL RebuildSymbolTable(LPCTSTR pszExtra, int nExchID);
+    // The whole table, with the entitlements it gives, built by the first
+    // look-up or edit or by BuildPending, whichever comes first.
+    void RebuildLater();
+    BOOL BuildPending();
     BOOL UpdateSymbols(int nExchID, LPCTSTR pszCodes, int nCount);
     BOOL AddSymbols(int nExchID, LPCTSTR pszCodes, int nCount);
     BOOL RemoveSymbols(int nExchID, LPCTSTR pszCodes, int nCount);
@@ -88,6 +94,10 @@ private:
     void Put(const CSymbol& symbol);
     void Remove(const std::string& code);
     BOOL Load(int nExchID, const std::set<std::string>* pCodes);
+    BOOL Rebuild(int nExchID);
+    // The table's locks, each taken once a table put off is built.
+    std::shared_lock<std::shared_mutex> ReadLock() const;
+    std::unique_lock<std::shared_mutex> WriteLock();
 
     CMUSymbolListMgr* m_pLists;
     mutable std::shared_mutex m_lock;
@@ -97,4 +107,5 @@ private:
     CString m_strAuthIDs;
     BOOL m_bAuthGiven = FALSE;
     std::set<int> m_authorized;
+    std::atomic<bool> m_bPending{false};
 };

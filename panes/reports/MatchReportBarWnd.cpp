@@ -94,10 +94,9 @@ int CMatchReportBarWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
         pList->DestroyWindow();
     if (g_pStockMgr != NULL)
         g_pStockMgr->AddNotifyWnd(GetSafeHwnd());
-    if (m_pList != NULL) {
-        m_pList->SetFocus();
+    // Made hidden, the bar leaves the keyboard where the user has it.
+    if (m_pList != NULL)
         m_pList->EnableWindow(TRUE);
-    }
     return 0;
 }
 

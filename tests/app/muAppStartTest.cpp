@@ -6,6 +6,8 @@
 #include "app/GlobalServices.h"
 #include "base/SysParam.h"
 #include "charts/TABaseWnd.h"
+#include "html/MatchReportBarHost.h"
+#include "html/NewsBarHost.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +43,20 @@ TEST_F(muAppStartTest, AfterTheStartUpTheHomePageShowsTheTableTheBoardAndTheCand
     for (const CPaneShown& pane : panes)
         EXPECT_EQ(pane.strSymbol, "2330.TW") << pane.nMode;
     SaveWindowPng(MainFrame()->GetSafeHwnd(), "app/start-home-page");
+}
+
+// The bottom bars are made once the first frame is up: by the time the home
+// page shows they are there, hidden, and the news bar's command shows it.
+TEST_F(muAppStartTest, TheBottomBarsPutOffTillAfterTheFirstFrameAreThereHidden)
+{
+    ASSERT_TRUE(Start([this] { return IsHomeShown(); })) << "active page: " << ActiveTitle();
+    CMainFrame* pFrame = MainFrame();
+    CControlBar* pBottom = pFrame->GetControlBar(0xE827);
+    ASSERT_NE(pBottom, nullptr);
+    EXPECT_FALSE(pBottom->IsWindowVisible());
+    ASSERT_TRUE(pFrame->OnCmdMsg(6253, CN_COMMAND, nullptr, nullptr));
+    EXPECT_TRUE(pFrame->GetNewsBar()->IsWindowVisible());
+    EXPECT_FALSE(pFrame->GetMatchReportBar()->IsWindowVisible());
 }
 
 // The Hong Kong and index quote pages, opened from their menu without a

@@ -469,7 +469,6 @@ TEST_F(MainFrameTest, AStartedWindowHasItsHelpersHiddenPaneAndDockBars)
 
     for (UINT nBarID : {0xE821u, 0xE825u, 0xE826u, 0xE831u})
         EXPECT_EQ(pFrame->GetControlBar(nBarID), nullptr) << nBarID;
-    ASSERT_NE(pFrame->GetControlBar(0xE827), nullptr);
 
     // Asked for, the inspection panes, the news article bar and the notice
     // bar float in frames of their own; the two hosts dock at the bottom.
@@ -861,6 +860,57 @@ TEST_F(MainFrameTest, ThePanesContainersHideOnlyWhatMayHideAndTakeNoRoomAutoHidd
 
 // The bottom news bar follows its command and comes back as it was left;
 // the match report bar needs a trade type that reports fills.
+// The two bottom bars wait for the first frame; asked for before it is up,
+// they are made there and then, hidden, the news bar above the fills.
+TEST_F(MainFrameTest, TheBottomBarsComeAfterTheFirstFrameOrWhenAskedFor)
+{
+    CMainFrame* pWaiting = Open(0);
+    AdvanceTime(50);
+    ASSERT_NE(pWaiting->GetControlBar(0xE827), nullptr);
+    EXPECT_FALSE(pWaiting->GetControlBar(0xE827)->IsWindowVisible());
+    pWaiting->SendMessage(WM_CLOSE);
+    PumpUntilIdle();
+
+    auto* pFrame = new CMainFrame;
+    ASSERT_TRUE(pFrame->CreateMain(1, NULL));
+    m_windows.push_back(pFrame->GetSafeHwnd());
+    CMatchReportBarHost* pFills = pFrame->GetMatchReportBar();
+    ASSERT_NE(pFills, nullptr);
+    CNewsBarHost* pNews = pFrame->GetNewsBar();
+    ASSERT_NE(pNews, nullptr);
+    EXPECT_FALSE(pFills->IsWindowVisible());
+    EXPECT_FALSE(pNews->IsWindowVisible());
+    AdvanceTime(50);
+    EXPECT_EQ(pFrame->GetMatchReportBar(), pFills);
+    EXPECT_EQ(pFrame->GetNewsBar(), pNews);
+    EXPECT_FALSE(pFills->IsWindowVisible());
+    pFrame->ShowControlBar(pNews, TRUE, FALSE);
+    pFrame->ShowControlBar(pFills, TRUE, FALSE);
+    pFrame->RecalcLayout();
+    CRect rcNews;
+    CRect rcFills;
+    pNews->GetWindowRect(&rcNews);
+    pFills->GetWindowRect(&rcFills);
+    EXPECT_LT(rcNews.top, rcFills.top);
+}
+
+// The bars come while the login box is up: the box keeps the keyboard.
+TEST_F(MainFrameTest, TheBarsMadeAfterTheFirstFrameLeaveTheActiveBoxItsFocus)
+{
+    auto* pFrame = new CMainFrame;
+    ASSERT_TRUE(pFrame->CreateMain(0, NULL));
+    m_windows.push_back(pFrame->GetSafeHwnd());
+    HWND hBox = ::CreateWindowEx(0, "EDIT", "", WS_POPUP | WS_VISIBLE, 10, 10, 200, 30, NULL, NULL, NULL, NULL);
+    ASSERT_NE(hBox, nullptr);
+    m_windows.push_back(hBox);
+    ::SetActiveWindow(hBox);
+    ::SetFocus(hBox);
+    AdvanceTime(50);
+    ASSERT_NE(pFrame->GetControlBar(0xE827), nullptr);
+    EXPECT_EQ(::GetActiveWindow(), hBox);
+    EXPECT_EQ(::GetFocus(), hBox);
+}
+
 TEST_F(MainFrameTest, TheBottomNewsBarFollowsItsCommandAcrossARestart)
 {
     CMainFrame* pFrame = Open(5);

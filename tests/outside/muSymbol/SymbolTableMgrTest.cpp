@@ -1,3 +1,4 @@
+#include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muStock/muStockConstants.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 
@@ -51,6 +52,29 @@ TEST_F(SymbolTableMgrTest, TextLookUpsByKind)
             EXPECT_EQ(text, c.text) << c.kind << " " << c.symbol;
         }
     }
+}
+
+// The lists' start puts the table off: the first look-ups, from several
+// threads at once, find it whole, with the entitlements it gives.
+TEST_F(SymbolTableMgrTest, ThePutOffTableIsWholeAtTheFirstLookUpOfAnyThread)
+{
+    std::vector<std::thread> workers;
+    std::atomic<int> nWhole{0};
+    const int nWorkers = 4;
+    for (int i = 0; i < nWorkers; ++i)
+        workers.emplace_back([&] {
+            SymbolInfo info = {};
+            if (m_pTable->GetSymbolInfo("6488.TW", &info) && m_pTable->IsAuthorizedExch("HKEX")
+                && !m_pTable->FindExchID(ZN_EXCH_TPEX).IsEmpty())
+                ++nWhole;
+        });
+    for (std::thread& worker : workers)
+        worker.join();
+    EXPECT_EQ(nWhole.load(), nWorkers);
+    const int nCount = m_pTable->GetCount();
+    EXPECT_TRUE(m_pTable->BuildPending());
+    ASSERT_TRUE(m_pTable->RebuildSymbolTable("", -1));
+    EXPECT_EQ(m_pTable->GetCount(), nCount);
 }
 
 TEST_F(SymbolTableMgrTest, NumberLookUpsByKind)
