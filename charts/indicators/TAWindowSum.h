@@ -30,27 +30,41 @@ inline double DirectSum(const double* pPrice, int n)
 // bar after it, and slid it a bar at a time from there. Calls
 // summed(pPrice, nLength) with that window's prices, oldest first (fewer
 // than n where the run is shorter), then slide(dIn, dOut) for each bar after
-// it. Answers the run's length, at most n.
+// it. Where the prices are whole numbers, all below dExactBelow, the
+// caller's sums are exact, so the slid sums are the direct ones: the last
+// window is summed alone. Answers the run's length, at most n.
 template <UINT KIND, class Summed, class Slide>
-int ReplayWindow(const CTABarSeries* pBars, int n, int nFirst, Summed summed, Slide slide)
+int ReplayWindow(const CTABarSeries* pBars, int n, int nFirst, double dExactBelow, Summed summed, Slide slide)
 {
     if (nFirst <= 0)
         return 0;
     const int nLast = nFirst - 1;
     const int nResum = nLast - nLast % RESUM_BARS;
-    const int nRun = CountUsableBars(pBars, nFirst, nFirst - nResum + n);
+    // A kind of one field prices a bar as a LONG.
+    const bool bExact = KIND <= 2 && 0x1p31 < dExactBelow;
+    // The bars that can matter: a run reaching back past them was full at
+    // the resum bar, or, exact, at the window before nFirst.
+    const int nFrom = std::max(0, bExact ? nFirst - n : nResum - n);
+    std::vector<double> arPrice(static_cast<size_t>(nFirst - nFrom));
+    int nRunFirst = nFrom;
+    for (int i = nFrom; i < nFirst;) {
+        size_t nSlot;
+        const CTABarColumns& bars = pBars->ColumnsAt(i, nSlot);
+        const int nTo = SlotRunEnd(bars, nSlot, i, nFirst);
+        const LONG* pDate = bars.Column(CTABarColumns::DATE) + nSlot;
+        for (int j = 0; j < nTo - i; ++j)
+            nRunFirst = pDate[j] > 0 ? nRunFirst : i + j + 1;
+        SlotPrices<KIND>(bars, nSlot, nTo - i, arPrice.data() + (i - nFrom));
+        i = nTo;
+    }
+    const int nRun = nFirst - nRunFirst;
     if (nRun == 0)
         return 0;
-    const int nRunFirst = nFirst - nRun;
-    const int nSummed = nRun < n ? nLast : std::max(nRunFirst + n - 1, nResum);
-    const int nFrom = std::max(nRunFirst, nSummed - n + 1);
-    std::vector<double> arPrice(static_cast<size_t>(nFirst - nFrom));
-    for (size_t k = 0; k < arPrice.size(); ++k)
-        arPrice[k] = CalcBarPriceAt(pBars, nFrom + static_cast<int>(k), KIND);
-    const size_t nLength = static_cast<size_t>(nSummed - nFrom + 1);
-    summed(arPrice.data(), static_cast<int>(nLength));
-    for (size_t k = nLength; k < arPrice.size(); ++k)
-        slide(arPrice[k], arPrice[k - static_cast<size_t>(n)]);
+    const int nSummed = nRun < n || bExact ? nLast : std::max(nRunFirst + n - 1, nResum);
+    const int nWindowFirst = std::max(nRunFirst, nSummed - n + 1);
+    summed(arPrice.data() + (nWindowFirst - nFrom), nSummed - nWindowFirst + 1);
+    for (int j = nSummed + 1; j < nFirst; ++j)
+        slide(arPrice[static_cast<size_t>(j - nFrom)], arPrice[static_cast<size_t>(j - nFrom - n)]);
     return std::min(nRun, n);
 }
 
@@ -73,7 +87,7 @@ void RunWindowSum(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, int
 {
     double dSum = 0.0;
     int nRun = ReplayWindow<KIND>(
-        pBars, n, nFirst, [&](const double* pPrice, int nLength) { dSum = DirectSum(pPrice, nLength); },
+        pBars, n, nFirst, 0x1p53 / n, [&](const double* pPrice, int nLength) { dSum = DirectSum(pPrice, nLength); },
         [&](double dIn, double dOut) { dSum = dSum + (dIn - dOut); });
     const size_t nWindow = static_cast<size_t>(n);
     std::vector<double> arPrice(nWindow + SUMS_AFTER + static_cast<size_t>(RESUM_BARS));

@@ -360,8 +360,11 @@ void RunWeightedSums(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, 
     const double dInverseWeights = 1.0 / static_cast<double>(static_cast<long long>(n) * (n + 1) / 2);
     const double dTopWeight = n;
     double dPlain = 0.0, dWeighted = 0.0;
+    // Whole prices below this keep the weighted sum, n(n + 1)/2 of them at
+    // most, below 2^53.
+    const double dExactBelow = 0x1p53 * dInverseWeights;
     int nRun = ReplayWindow<KIND>(
-        pBars, n, nFirst,
+        pBars, n, nFirst, dExactBelow,
         [&](const double* pPrice, int nLength) {
             if (nLength == n)
                 WeightedSum(pPrice, n, dPlain, dWeighted);

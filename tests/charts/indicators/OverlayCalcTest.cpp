@@ -311,8 +311,9 @@ TEST(OverlayCalcTest, AMillionBarsWithGapsStayOnTheDirectSums)
 TEST(OverlayCalcTest, ATickOnTheLastBarGivesWhatAWholePassGives)
 {
     std::vector<LONG> closes = Walk(4200, 31, 9000000);
-    for (size_t i = 1500; i < closes.size(); ++i)
-        closes[i] = 40 + static_cast<LONG>(i % 23);
+    for (size_t i = 0; i < closes.size(); ++i)
+        if (i % RESUM_BARS >= 600)
+            closes[i] = 40 + static_cast<LONG>(i % 23);
     const std::vector<std::pair<CalcFunction, std::vector<int>>> calcs = {
         {CalcMA, {20, 0, 3}}, {CalcMA, {20, 2, 3}}, {CalcMAChannel, {20, 3, 3, 1}}};
     struct Shape {
@@ -320,9 +321,10 @@ TEST(OverlayCalcTest, ATickOnTheLastBarGivesWhatAWholePassGives)
         int nGap;
     };
     // The last bar on a resum bar, past it, in a run too short for a window,
-    // in the run's first full window after a resum bar, far past one.
+    // in the run's first full window after a resum bar, far past one with
+    // and without a gap.
     for (const Shape shape : {Shape{2049, -1}, Shape{2050, -1}, Shape{2050, 2040}, Shape{2070, 2040},
-                              Shape{3000, 2040}, Shape{4200, 4096}}) {
+                              Shape{2700, -1}, Shape{3000, 2040}, Shape{4200, 4096}}) {
         SCOPED_TRACE(shape.nBars);
         CTABarSeries bars, ticked;
         FillCloses(bars, std::vector<LONG>(closes.begin(), closes.begin() + shape.nBars));
