@@ -164,15 +164,15 @@ struct BandShape {
 };
 
 // The channel of one band a side needs only the window's sum: no copy of
-// the prices.
+// the prices, and no line of its own.
 void RunChannelOneBand(CTABarSeries* pBars, CTAValueSeries* pValues, const BandShape& shape, int n, int nFirst,
                        int nEnd)
 {
     RunWindowSum<PRICE_CLOSE>(pBars, pValues, n, nFirst, nEnd,
                               [shape, n](const auto& lines, size_t nSlot, bool bFull, double dSum) {
                                   const double M = bFull ? dSum / n : TA_EMPTY_VALUE;
-                                  lines.Set(nSlot, bFull ? shape.Band<BAND_CHANNEL>(0, M, 0.0) : TA_EMPTY_VALUE, M,
-                                            bFull ? shape.Band<BAND_CHANNEL>(2, M, 0.0) : TA_EMPTY_VALUE, dSum);
+                                  lines.SetLeading(nSlot, bFull ? shape.Band<BAND_CHANNEL>(0, M, 0.0) : TA_EMPTY_VALUE,
+                                                   M, bFull ? shape.Band<BAND_CHANNEL>(2, M, 0.0) : TA_EMPTY_VALUE);
                               });
 }
 
@@ -321,11 +321,15 @@ BOOL CalcBands(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, i
         return FALSE;
     const int n = arParam[0];
     const BandShape shape = {static_cast<double>(arParam[1]), static_cast<double>(arParam[2]), arParam[3]};
-    if (shape.k < 0 || !PrepareStretch(pBars, pValues, n, nFirst, nEnd))
-        return FALSE;
-    // One band a side fills lines 0 to 3, which the columns take at once.
+    // One band a side fills lines 0 to 3, which the columns take at once;
+    // the channel's sum is replayed, so it fills three, every record of the
+    // stretch.
     const bool bOneBand = shape.k == 1;
-    if (kind == BAND_CHANNEL && bOneBand)
+    const bool bChannelOne = kind == BAND_CHANNEL && bOneBand;
+    if (shape.k < 0 ||
+        !PrepareStretch(pBars, pValues, n, nFirst, nEnd, bChannelOne ? 0x7 : CTAValueColumns::ALL_FIRST, bChannelOne))
+        return FALSE;
+    if (bChannelOne)
         RunChannelOneBand(pBars, pValues, shape, n, nFirst, nEnd);
     else if (kind == BAND_CHANNEL)
         RunBands<BAND_CHANNEL>(pBars, pValues, shape, n, nFirst, nEnd);
