@@ -356,7 +356,7 @@ void WeightedSum(const double* pPrice, int n, double& dPlain, double& dWeighted)
 // walk from the first bar makes them. The bars go in chunks that end where the sums are summed again, so
 // a chunk of usable bars behind a full window runs with no branch a bar, its
 // prices kept behind the window's last n as in RunWindowSum. Every record of
-// the stretch is written, an unusable bar's lines empty.
+// the stretch is written, an unusable bar's line empty.
 template <UINT KIND>
 void RunWeightedSums(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, int nFirst, int nEnd)
 {
