@@ -226,16 +226,16 @@ BOOL CalcSMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
     if (n < 1)
         return FALSE;
     nFirst = std::max(nFirst, 0);
-    // Lines 2 and 3 stay empty: they are never made. The walk writes every
-    // record of the stretch, so lines 0 and 1 are first touched there.
-    nEnd = ClipStretchEnd(pBars, pValues, nEnd, 0x3, nFirst);
+    // Lines 1 to 3 stay empty: they are never made. The walk writes every
+    // record of the stretch, so line 0 is first touched there.
+    nEnd = ClipStretchEnd(pBars, pValues, nEnd, 0x1, nFirst);
     if (nEnd < 0)
         return FALSE;
     const double dPeriod = n;
     WithPriceKind(nKind, [&](auto kind) {
-        RunWindowSum<kind.value>(pBars, pValues, n, nFirst, nEnd, 1,
+        RunWindowSum<kind.value>(pBars, pValues, n, nFirst, nEnd,
                                  [dPeriod](const auto& lines, size_t nSlot, bool bFull, double dSum) {
-                                     lines.SetLeading(nSlot, bFull ? dSum / dPeriod : TA_EMPTY_VALUE, dSum);
+                                     lines.SetLeading(nSlot, bFull ? dSum / dPeriod : TA_EMPTY_VALUE);
                                  });
     });
     return TRUE;

@@ -37,8 +37,8 @@ double CalcHighest(const CTABarSeries* pBars, int nFirst, int nEnd, UINT nKind);
 double CalcLowest(const CTABarSeries* pBars, int nFirst, int nEnd, UINT nKind);
 
 // Simple moving average of price kind parameter 2 over parameter 0 bars:
-// line 0 the average, line 1 the running sum. An unusable bar is skipped and
-// the average starts afresh after it.
+// line 0 the average. An unusable bar is skipped and the average starts
+// afresh after it.
 BOOL CalcSMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>& arParam, int nBars, int nFirst,
              int nEnd);
 // Simple moving average of in[nFirst, nEnd) into out, empty until a full window.

@@ -15,14 +15,67 @@ constexpr size_t SUMS_AFTER = RESUM_BARS + 256;
 // the sums of the next go on while the lines are worked out.
 constexpr int LINE_STRETCH = 64;
 
+// n prices summed directly, oldest first.
+inline double DirectSum(const double* pPrice, int n)
+{
+    double dSum = 0.0;
+    for (int w = 0; w < n; ++w)
+        dSum += pPrice[w];
+    return dSum;
+}
+
+// Makes again from the bars the window a walk carried into bar nFirst, so
+// that no record need keep its sums: the walk summed the window directly at
+// the first full window of the run of usable bars there, or at the last resum
+// bar after it, and slid it a bar at a time from there. Calls
+// summed(pPrice, nLength) with that window's prices, oldest first (fewer
+// than n where the run is shorter), then slide(dIn, dOut) for each bar after
+// it. Where the prices are whole numbers, all below dExactBelow, the
+// caller's sums are exact, so the slid sums are the direct ones: the last
+// window is summed alone. Answers the run's length, at most n.
+template <UINT KIND, class Summed, class Slide>
+int ReplayWindow(const CTABarSeries* pBars, int n, int nFirst, double dExactBelow, Summed summed, Slide slide)
+{
+    if (nFirst <= 0)
+        return 0;
+    const int nLast = nFirst - 1;
+    const int nResum = nLast - nLast % RESUM_BARS;
+    // A kind of one field prices a bar as a LONG.
+    const bool bExact = KIND <= 2 && 0x1p31 < dExactBelow;
+    // The bars that can matter: a run reaching back past them was full at
+    // the resum bar, or, exact, at the window before nFirst.
+    const int nFrom = std::max(0, bExact ? nFirst - n : nResum - n);
+    std::vector<double> arPrice(static_cast<size_t>(nFirst - nFrom));
+    int nRunFirst = nFrom;
+    for (int i = nFrom; i < nFirst;) {
+        size_t nSlot;
+        const CTABarColumns& bars = pBars->ColumnsAt(i, nSlot);
+        const int nTo = SlotRunEnd(bars, nSlot, i, nFirst);
+        const LONG* pDate = bars.Column(CTABarColumns::DATE) + nSlot;
+        for (int j = 0; j < nTo - i; ++j)
+            nRunFirst = pDate[j] > 0 ? nRunFirst : i + j + 1;
+        SlotPrices<KIND>(bars, nSlot, nTo - i, arPrice.data() + (i - nFrom));
+        i = nTo;
+    }
+    const int nRun = nFirst - nRunFirst;
+    if (nRun == 0)
+        return 0;
+    const int nSummed = nRun < n || bExact ? nLast : std::max(nRunFirst + n - 1, nResum);
+    const int nWindowFirst = std::max(nRunFirst, nSummed - n + 1);
+    summed(arPrice.data() + (nWindowFirst - nFrom), nSummed - nWindowFirst + 1);
+    for (int j = nSummed + 1; j < nFirst; ++j)
+        slide(arPrice[static_cast<size_t>(j - nFrom)], arPrice[static_cast<size_t>(j - nFrom - n)]);
+    return std::min(nRun, n);
+}
+
 // Walks bars [nFirst, nEnd) of a checked stretch, for one price kind. The
 // window holds the usable bars since the last unusable one, at most n; each
 // usable bar gives write(lines, nSlot, bFull, dSum), bFull once the window
 // holds n bars; lines are CTAFirstLines, or CTAHeldLines where the records
 // hold four lines already. An unusable bar gives write(lines, nSlot, false,
 // TA_EMPTY_VALUE), its lines empty: every record of the stretch is written.
-// The sum of the bar before the stretch is read back from line nSumLine, and
-// each sum is the same double a bar-by-bar walk makes.
+// The sum of the bar before the stretch is replayed from the bars, and each
+// sum is the same double a walk from the first bar makes.
 //
 // The bars go in chunks that end where the sum is summed again (see
 // RESUM_BARS), their prices kept behind the window's last n prices, so that
@@ -30,11 +83,12 @@ constexpr int LINE_STRETCH = 64;
 // carried. A chunk whose dates are all usable (counted first, in vector
 // registers) behind a full window runs with no branch a bar.
 template <UINT KIND, class Write>
-void RunWindowSum(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, int nFirst, int nEnd, UINT nSumLine,
-                  Write write)
+void RunWindowSum(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, int nFirst, int nEnd, Write write)
 {
-    int nRun = CountUsableBars(pBars, nFirst, n);
-    double dSum = nRun > 0 ? pValues->ElementAt(nFirst - 1)->GetValue(nSumLine) : 0.0;
+    double dSum = 0.0;
+    int nRun = ReplayWindow<KIND>(
+        pBars, n, nFirst, 0x1p53 / n, [&](const double* pPrice, int nLength) { dSum = DirectSum(pPrice, nLength); },
+        [&](double dIn, double dOut) { dSum = dSum + (dIn - dOut); });
     const size_t nWindow = static_cast<size_t>(n);
     std::vector<double> arPrice(nWindow + SUMS_AFTER + static_cast<size_t>(RESUM_BARS));
     for (int b = 0; b < nRun; ++b)
@@ -42,12 +96,7 @@ void RunWindowSum(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, int
     double* pChunk = arPrice.data() + nWindow;
     double* pSum = pChunk + SUMS_AFTER;
     // The window ending at price j, summed directly, oldest first.
-    const auto resum = [&](int j) {
-        double dResum = 0.0;
-        for (int w = 0; w < n; ++w)
-            dResum += pChunk[j - n + 1 + w];
-        return dResum;
-    };
+    const auto resum = [&](int j) { return DirectSum(pChunk + j - n + 1, n); };
     for (int i = nFirst; i < nEnd;) {
         size_t nSlot;
         const CTABarColumns& bars = pBars->ColumnsAt(i, nSlot);

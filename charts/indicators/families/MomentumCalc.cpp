@@ -4,7 +4,7 @@
 
 namespace {
 
-// The simple average of the close as CalcSMA makes it: lines 0 and 1.
+// The simple average of the close as CalcSMA makes it: line 0.
 BOOL CalcCloseSMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>& arParam, int nFirst, int nEnd)
 {
     CArray<int, int> arClose;

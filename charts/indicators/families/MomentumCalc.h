@@ -16,8 +16,7 @@ BOOL CalcMTM(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
 BOOL CalcAcceleration(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>& arParam, int nFirst,
                       int nEnd);
 // Line 0 the close less the p0-bar average of k = p0 / 2 + 1 bars back;
-// lines 1 and 2 the average's sum and the average. FALSE for a period of 0
-// or a missing bar.
+// line 2 the average. FALSE for a period of 0 or a missing bar.
 BOOL CalcDPO(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>& arParam, int nFirst, int nEnd);
 // Line 0 the close in percent of the close p0 bars back (1.0 when that is 0).
 BOOL CalcPriceRatio(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>& arParam, int nFirst,
@@ -26,7 +25,7 @@ BOOL CalcPriceRatio(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<i
 // exponential average over p1 bars once p1 rates are in, line 2 that average
 // as the state the next bar continues from.
 BOOL CalcROC(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>& arParam, int nFirst, int nEnd);
-// Line 0 the p0-bar average less that of p1 bars back; lines 1 and 2 the
-// average's sum and the average. FALSE for a period of 0 or a missing record.
+// Line 0 the p0-bar average less that of p1 bars back; line 2 the average.
+// FALSE for a period of 0 or a missing record.
 BOOL CalcMAChange(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>& arParam, int nFirst,
                   int nEnd);

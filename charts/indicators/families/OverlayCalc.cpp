@@ -164,15 +164,15 @@ struct BandShape {
 };
 
 // The channel of one band a side needs only the window's sum: no copy of
-// the prices.
+// the prices, and no line of its own.
 void RunChannelOneBand(CTABarSeries* pBars, CTAValueSeries* pValues, const BandShape& shape, int n, int nFirst,
                        int nEnd)
 {
-    RunWindowSum<PRICE_CLOSE>(pBars, pValues, n, nFirst, nEnd, 3,
+    RunWindowSum<PRICE_CLOSE>(pBars, pValues, n, nFirst, nEnd,
                               [shape, n](const auto& lines, size_t nSlot, bool bFull, double dSum) {
                                   const double M = bFull ? dSum / n : TA_EMPTY_VALUE;
-                                  lines.Set(nSlot, bFull ? shape.Band<BAND_CHANNEL>(0, M, 0.0) : TA_EMPTY_VALUE, M,
-                                            bFull ? shape.Band<BAND_CHANNEL>(2, M, 0.0) : TA_EMPTY_VALUE, dSum);
+                                  lines.SetLeading(nSlot, bFull ? shape.Band<BAND_CHANNEL>(0, M, 0.0) : TA_EMPTY_VALUE,
+                                                   M, bFull ? shape.Band<BAND_CHANNEL>(2, M, 0.0) : TA_EMPTY_VALUE);
                               });
 }
 
@@ -321,11 +321,15 @@ BOOL CalcBands(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, i
         return FALSE;
     const int n = arParam[0];
     const BandShape shape = {static_cast<double>(arParam[1]), static_cast<double>(arParam[2]), arParam[3]};
-    if (shape.k < 0 || !PrepareStretch(pBars, pValues, n, nFirst, nEnd))
-        return FALSE;
-    // One band a side fills lines 0 to 3, which the columns take at once.
+    // One band a side fills lines 0 to 3, which the columns take at once;
+    // the channel's sum is replayed, so it fills three, every record of the
+    // stretch.
     const bool bOneBand = shape.k == 1;
-    if (kind == BAND_CHANNEL && bOneBand)
+    const bool bChannelOne = kind == BAND_CHANNEL && bOneBand;
+    if (shape.k < 0 ||
+        !PrepareStretch(pBars, pValues, n, nFirst, nEnd, bChannelOne ? 0x7 : CTAValueColumns::ALL_FIRST, bChannelOne))
+        return FALSE;
+    if (bChannelOne)
         RunChannelOneBand(pBars, pValues, shape, n, nFirst, nEnd);
     else if (kind == BAND_CHANNEL)
         RunBands<BAND_CHANNEL>(pBars, pValues, shape, n, nFirst, nEnd);
@@ -336,39 +340,50 @@ BOOL CalcBands(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, i
     return TRUE;
 }
 
-// The weighted average over a checked stretch, for one price kind. One step
-// drops every weight by one (less the plain sum) and adds the new price at
-// weight n; both sums carry on from lines 1 and 2 of the bar before, the same
-// doubles. The bars go in chunks that end where the sums are summed again, so
+// The weighted sum of n prices, oldest at weight 1, beside their plain sum.
+void WeightedSum(const double* pPrice, int n, double& dPlain, double& dWeighted)
+{
+    dPlain = dWeighted = 0.0;
+    for (int w = 0; w < n; ++w) {
+        dPlain += pPrice[w];
+        dWeighted += pPrice[w] * (w + 1);
+    }
+}
+
+// The weighted average over a checked stretch, for one price kind: line 0.
+// One step drops every weight by one (less the plain sum) and adds the new
+// price at weight n; both sums carry on from the bars before, replayed as a
+// walk from the first bar makes them. The bars go in chunks that end where the sums are summed again, so
 // a chunk of usable bars behind a full window runs with no branch a bar, its
 // prices kept behind the window's last n as in RunWindowSum. Every record of
-// the stretch is written, an unusable bar's lines empty.
+// the stretch is written, an unusable bar's line empty.
 template <UINT KIND>
 void RunWeightedSums(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, int nFirst, int nEnd)
 {
     // In 64 bits: n * (n + 1) overflows an int from n = 46341 on.
     const double dInverseWeights = 1.0 / static_cast<double>(static_cast<long long>(n) * (n + 1) / 2);
     const double dTopWeight = n;
-    int nRun = CountUsableBars(pBars, nFirst, n);
     double dPlain = 0.0, dWeighted = 0.0;
-    if (nRun >= n) {
-        dPlain = pValues->ElementAt(nFirst - 1)->GetValue(1);
-        dWeighted = pValues->ElementAt(nFirst - 1)->GetValue(2);
-    }
+    // Whole prices below this keep the weighted sum, n(n + 1)/2 of them at
+    // most, below 2^53.
+    const double dExactBelow = 0x1p53 * dInverseWeights;
+    int nRun = ReplayWindow<KIND>(
+        pBars, n, nFirst, dExactBelow,
+        [&](const double* pPrice, int nLength) {
+            if (nLength == n)
+                WeightedSum(pPrice, n, dPlain, dWeighted);
+        },
+        [&](double dIn, double dOut) {
+            dWeighted = dWeighted + (dTopWeight * dIn - dPlain);
+            dPlain = dPlain + (dIn - dOut);
+        });
     const size_t nWindow = static_cast<size_t>(n);
     std::vector<double> arPrice(nWindow + static_cast<size_t>(std::clamp(nEnd - nFirst, 0, RESUM_BARS)));
     for (int b = 0; b < nRun; ++b)
         arPrice[nWindow - static_cast<size_t>(nRun - b)] = CalcBarPriceAt(pBars, nFirst - nRun + b, KIND);
     double* pChunk = arPrice.data() + nWindow;
     // The window ending at price j, summed directly, oldest at weight 1.
-    const auto resum = [&](int j) {
-        dPlain = dWeighted = 0.0;
-        for (int w = 0; w < n; ++w) {
-            const double dIn = pChunk[j - n + 1 + w];
-            dPlain += dIn;
-            dWeighted += dIn * (w + 1);
-        }
-    };
+    const auto resum = [&](int j) { WeightedSum(pChunk + j - n + 1, n, dPlain, dWeighted); };
     for (int i = nFirst; i < nEnd;) {
         size_t nSlot;
         const CTABarColumns& bars = pBars->ColumnsAt(i, nSlot);
@@ -383,27 +398,27 @@ void RunWeightedSums(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, 
             int j = 0;
             if (IsResumBar(i)) {
                 resum(0);
-                lines.SetLeading(nSlot, dWeighted * dInverseWeights, dPlain, dWeighted);
+                lines.SetLeading(nSlot, dWeighted * dInverseWeights);
                 j = 1;
             }
             for (; j < nCount; ++j) {
                 const double dPrice = pChunk[j];
                 dWeighted = dWeighted + (dTopWeight * dPrice - dPlain);
                 dPlain = dPlain + (dPrice - pChunk[j - n]);
-                lines.SetLeading(nSlot + static_cast<size_t>(j), dWeighted * dInverseWeights, dPlain, dWeighted);
+                lines.SetLeading(nSlot + static_cast<size_t>(j), dWeighted * dInverseWeights);
             }
         } else {
             for (int j = 0; j < nCount; ++j) {
                 const size_t nAt = nSlot + static_cast<size_t>(j);
                 if (pDate[j] <= 0) {
                     nRun = 0;
-                    lines.SetLeading(nAt, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE);
+                    lines.SetLeading(nAt, TA_EMPTY_VALUE);
                     continue;
                 }
                 const int nBefore = nRun;
                 nRun = std::min(nRun + 1, n);
                 if (nRun < n) {
-                    lines.SetLeading(nAt, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE);
+                    lines.SetLeading(nAt, TA_EMPTY_VALUE);
                     continue;
                 }
                 if (nBefore < n || IsResumBar(i + j)) {
@@ -413,7 +428,7 @@ void RunWeightedSums(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, 
                     dWeighted = dWeighted + (dTopWeight * dPrice - dPlain);
                     dPlain = dPlain + (dPrice - pChunk[j - n]);
                 }
-                lines.SetLeading(nAt, dWeighted * dInverseWeights, dPlain, dWeighted);
+                lines.SetLeading(nAt, dWeighted * dInverseWeights);
             }
         }
         std::copy(pChunk + nCount - n, pChunk + nCount, arPrice.data());
@@ -483,7 +498,7 @@ BOOL CalcWMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
     if (arParam.GetSize() < 3)
         return FALSE;
     const int n = arParam[0];
-    if (!PrepareStretch(pBars, pValues, n, nFirst, nEnd, 0x7, true))
+    if (!PrepareStretch(pBars, pValues, n, nFirst, nEnd, 0x1, true))
         return FALSE;
     WithPriceKind(static_cast<UINT>(arParam[2]),
                   [&](auto kind) { RunWeightedSums<kind.value>(pBars, pValues, n, nFirst, nEnd); });

@@ -17,7 +17,8 @@ BOOL CalcWMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
              int nEnd);
 // Parameters: 0 period, 1 upper and 2 lower step in percent, 3 bands k on each
 // side. Lines 0 to k-1 upper bands (outermost first), k the average, k+1 to 2k
-// lower bands, 2k+1 the running sum of closes.
+// lower bands, 2k+1 the running sum of closes, which one band a side
+// replays from the bars instead.
 BOOL CalcMAChannel(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>& arParam, int nBars,
                    int nFirst, int nEnd);
 // As the channel, with band widths 1 and 2 in hundredths of the population

@@ -303,6 +303,56 @@ TEST(OverlayCalcTest, AMillionBarsWithGapsStayOnTheDirectSums)
     }
 }
 
+// A tick computes the last bar alone, its window sums replayed from the bars:
+// it must give the doubles a whole pass gives, wherever the last bar falls
+// against the bars where the sums are summed again and against a gap. The
+// typical price is a fraction, and large prices before small ones leave
+// rounding in a sliding sum, so a replay from the wrong bar shows.
+TEST(OverlayCalcTest, ATickOnTheLastBarGivesWhatAWholePassGives)
+{
+    std::vector<LONG> closes = Walk(4200, 31, 9000000);
+    for (size_t i = 0; i < closes.size(); ++i)
+        if (i % RESUM_BARS >= 600)
+            closes[i] = 40 + static_cast<LONG>(i % 23);
+    const std::vector<std::pair<CalcFunction, std::vector<int>>> calcs = {
+        {CalcMA, {20, 0, 3}}, {CalcMA, {20, 2, 3}}, {CalcMAChannel, {20, 3, 3, 1}}};
+    struct Shape {
+        int nBars;
+        int nGap;
+    };
+    // The last bar on a resum bar, past it, in a run too short for a window,
+    // in the run's first full window after a resum bar, far past one with
+    // and without a gap.
+    for (const Shape shape : {Shape{2049, -1}, Shape{2050, -1}, Shape{2050, 2040}, Shape{2070, 2040},
+                              Shape{2700, -1}, Shape{3000, 2040}, Shape{4200, 4096}}) {
+        SCOPED_TRACE(shape.nBars);
+        CTABarSeries bars, ticked;
+        FillCloses(bars, std::vector<LONG>(closes.begin(), closes.begin() + shape.nBars));
+        FillCloses(ticked, std::vector<LONG>(closes.begin(), closes.begin() + shape.nBars));
+        if (shape.nGap >= 0) {
+            bars.GetAt(shape.nGap)->SetDate(0);
+            ticked.GetAt(shape.nGap)->SetDate(0);
+        }
+        const int nLast = shape.nBars - 1;
+        bars.GetAt(nLast)->SetClose(closes[static_cast<size_t>(nLast)] + 7);
+        for (const auto& [calc, list] : calcs) {
+            CArray<int, int> params;
+            for (int p : list)
+                params.Add(p);
+            CTAValueSeries whole, tick;
+            PrepareAll(bars, whole);
+            ASSERT_TRUE(calc(&bars, &whole, params, shape.nBars, 0, shape.nBars));
+            PrepareAll(ticked, tick);
+            ASSERT_TRUE(calc(&ticked, &tick, params, shape.nBars, 0, shape.nBars));
+            ticked.GetAt(nLast)->SetClose(closes[static_cast<size_t>(nLast)] + 7);
+            tick.Prepare(&ticked, nLast, shape.nBars);
+            ASSERT_TRUE(calc(&ticked, &tick, params, shape.nBars, nLast, shape.nBars));
+            for (UINT line = 0; line < 4; ++line)
+                ASSERT_EQ(Line(tick, line), Line(whole, line)) << "line " << line;
+        }
+    }
+}
+
 // The simple and the weighted average make their lines as they write them:
 // across blocks of every size, a record outside the stretch computed or of an
 // undated bar reads empty, and one inside holds what one pass over the whole

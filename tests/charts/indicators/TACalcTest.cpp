@@ -87,8 +87,8 @@ TEST(TACalcTest, SMAOfTheWorkedExample)
     Params(params, {3, 0, 0});
     ASSERT_TRUE(CalcSMA(&bars, &values, params, 4, 0, 4));
     EXPECT_EQ(Line(values, 0), (std::vector<double>{E, E, 2.0, 3.0}));
-    EXPECT_EQ(Line(values, 1), (std::vector<double>{1.0, 3.0, 6.0, 9.0}));
-    EXPECT_EQ(Line(values, 2), (std::vector<double>{E, E, E, E}));
+    // Its running sum is replayed from the bars, not kept.
+    EXPECT_EQ(Line(values, 1), (std::vector<double>{E, E, E, E}));
 
     Params(params, {0, 0, 0});
     PrepareAll(bars, values);
@@ -113,7 +113,6 @@ TEST(TACalcTest, SMARestartsItsWindowAfterAnUnusableBar)
     Params(params, {2, 0, 0});
     ASSERT_TRUE(CalcSMA(&bars, &values, params, 8, 0, 8));
     EXPECT_EQ(Line(values, 0), (std::vector<double>{E, 1.5, 2.5, E, E, E, E, 7.5}));
-    EXPECT_EQ(Line(values, 1), (std::vector<double>{1, 3, 5, E, 5, E, 7, 15}));
 }
 
 TEST(TACalcTest, ArraySMA)

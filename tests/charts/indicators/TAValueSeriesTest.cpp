@@ -220,8 +220,9 @@ TEST(TAValueSeriesTest, ASeriesMakesOnlyTheLinesItsCalculationFills)
     };
     const Case cases[] = {
         {"EMA", {5, 1, 0}, CalcMA, {true, false, false, false, false, false}},
-        {"SMA", {5, 0, 0}, CalcMA, {true, true, false, false, false, false}},
-        {"WMA", {5, 2, 0}, CalcMA, {true, true, true, false, false, false}},
+        {"SMA", {5, 0, 0}, CalcMA, {true, false, false, false, false, false}},
+        {"WMA", {5, 2, 0}, CalcMA, {true, false, false, false, false, false}},
+        {"Channel", {5, 3, 3, 1}, CalcMAChannel, {true, true, true, false, false, false}},
         {"Bollinger", {5, 200, 200, 1}, CalcBBand, {true, true, true, true, false, false}},
     };
     for (const Case& c : cases) {
