@@ -29,9 +29,15 @@ bool CBrokerSimStore::Open(const std::string& path, std::string* pError)
     sqlite3_close(m_pDb);
     m_pDb = nullptr;
     sqlite3* pDb = nullptr;
+    // A write-ahead log without a sync at each commit: a killed service
+    // keeps every answer it gave, and a machine that loses its power keeps a
+    // whole state, if not the last ones. A sync per answer held each order
+    // for tens of milliseconds on a busy disk.
     if (sqlite3_open_v2(path.c_str(), &pDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK
-        || sqlite3_exec(pDb, "CREATE TABLE IF NOT EXISTS state (part TEXT PRIMARY KEY, doc BLOB NOT NULL)", nullptr,
-               nullptr, nullptr)
+        || sqlite3_exec(pDb,
+               "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+               "CREATE TABLE IF NOT EXISTS state (part TEXT PRIMARY KEY, doc BLOB NOT NULL)",
+               nullptr, nullptr, nullptr)
             != SQLITE_OK) {
         *pError = pDb != nullptr ? sqlite3_errmsg(pDb) : "out of memory";
         sqlite3_close(pDb);

@@ -1,6 +1,7 @@
 // CBrokerSimStore: the test service's kept state in an SQLite file, a
 // document (XML) per part of the service, so that a restarted service
-// answers with the accounts, orders, fills and holdings it had.
+// answers with the accounts, orders, fills and holdings it had. The file
+// comes with its write-ahead log (PATH-wal, PATH-shm), which is part of it.
 #pragma once
 
 #include <map>
