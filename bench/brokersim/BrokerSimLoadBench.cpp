@@ -51,6 +51,7 @@ void BM_LoadAgainstStore(benchmark::State& state)
     state.counters["refused"] = run.nRefused;
     state.counters["unanswered"] = run.nUnknown;
     state.counters["kills"] = run.nKills;
+    state.counters["filled_shares"] = static_cast<double>(run.nFilledShares);
     state.counters["faults"] = static_cast<double>(run.faults.size());
     state.counters["load1_before"] = dLoadBefore;
     state.counters["load1_after"] = dLoadAfter;
@@ -59,6 +60,7 @@ BENCHMARK(BM_LoadAgainstStore)
     ->ArgNames({ "clients", "rate", "seconds", "kills" })
     ->Args({ 4, 20, 5, 0 })
     ->Args({ 4, 20, 10, 3 })
+    ->Args({ 50, 100, 20, 0 })
     ->Args({ 50, 100, 60, 0 })
     ->Args({ 50, 100, 600, 0 })
     ->Args({ 50, 100, 60, 5 })

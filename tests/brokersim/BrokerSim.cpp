@@ -21,6 +21,8 @@
 namespace {
 
 const char kSeqHeader[] = "X-Brokersim-Seq";
+// The store's part of one account: its book and its orders.
+const std::string kAccountPart = "account/";
 
 // share/brokersim/files of the install the program runs from.
 std::string DefaultFilesFolder()
@@ -379,28 +381,56 @@ bool CBrokerSim::SetStore(const std::string& path, std::string* pError)
         *pError = "the kept state does not read";
         return false;
     }
+    // A store of one document holds the accounts in it; one of parts, in a
+    // part each.
     pugi::xml_node state = doc.child("State");
     m_book.Load(state.child("Book"));
     m_desk.Load(state.child("Desk"));
     m_condDesk.Load(state.child("CondDesk"));
     m_ledger.Load(state.child("Ledger"));
     m_hkDesk.Load(state.child("HKDesk"));
+    for (const auto& part : m_store.LoadAll(kAccountPart)) {
+        pugi::xml_document accountDoc;
+        if (!accountDoc.load_buffer(part.second.data(), part.second.size())) {
+            *pError = "the kept " + part.first + " does not read";
+            return false;
+        }
+        m_book.Load(accountDoc.child("Account").child("Book"));
+        m_desk.Load(accountDoc.child("Account").child("Desk"));
+    }
+    // The first save writes every account in its own part.
+    m_bKeepAll = true;
     return true;
 }
 
+// The accounts the request looked at or moved are written again; the
+// others stand as they were, so that an answer does not wait for the whole
+// service's state.
 void CBrokerSim::Keep()
 {
     if (!m_store.IsOpen())
         return;
+    std::set<std::string> accounts = m_book.TakeTouched(m_bKeepAll);
+    accounts.merge(m_desk.TakeTouched(m_bKeepAll));
+    std::map<std::string, std::string> parts;
     pugi::xml_document doc;
     pugi::xml_node state = doc.append_child("State");
-    m_book.Save(state.append_child("Book"));
-    m_desk.Save(state.append_child("Desk"));
+    m_desk.SaveNumbering(state.append_child("Desk"));
     m_condDesk.Save(state.append_child("CondDesk"));
     m_ledger.Save(state.append_child("Ledger"));
     m_hkDesk.Save(state.append_child("HKDesk"));
-    if (!m_store.Save({{"state", BrokerSimDocText(doc)}}))
+    parts["state"] = BrokerSimDocText(doc);
+    for (const std::string& account : accounts) {
+        pugi::xml_document accountDoc;
+        pugi::xml_node node = accountDoc.append_child("Account");
+        m_book.Save(node.append_child("Book"), account);
+        m_desk.Save(node.append_child("Desk"), account);
+        parts[kAccountPart + account] = BrokerSimDocText(accountDoc);
+    }
+    if (!m_store.Save(parts))
         std::fprintf(stderr, "brokersim: the state could not be kept\n");
+    else
+        m_bKeepAll = false;
 }
 
 CBrokerSimReply CBrokerSim::PickReply(const CBrokerSimRequest& request)

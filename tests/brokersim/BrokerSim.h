@@ -157,4 +157,6 @@ private:
     CBrokerSimFiles m_files;
     CBrokerSimHtmlPages m_htmlPages;
     CBrokerSimStore m_store;
+    // Until a save succeeds after the store was taken, every account is written.
+    bool m_bKeepAll = false;
 };

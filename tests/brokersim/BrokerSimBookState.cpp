@@ -51,13 +51,14 @@ CBrokerSimBook::Holdings LoadHoldings(pugi::xml_node node)
 
 } // namespace
 
-void CBrokerSimBook::Save(pugi::xml_node node)
+void CBrokerSimBook::Save(pugi::xml_node node, const std::string& id)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (const auto& entry : m_accounts) {
-        const Account& account = entry.second;
+    auto kept = m_accounts.find(id);
+    if (kept != m_accounts.end()) {
+        const Account& account = kept->second;
         pugi::xml_node row = node.append_child("Account");
-        row.append_attribute("ID") = entry.first.c_str();
+        row.append_attribute("ID") = id.c_str();
         SaveHoldings(row, account.holdings);
         for (const auto& position : account.positions) {
             pugi::xml_node item = row.append_child("Position");
@@ -85,20 +86,34 @@ void CBrokerSimBook::Save(pugi::xml_node node)
             item.append_attribute("CostPrice") = fill.dCostPrice;
         }
     }
-    for (const auto& entry : m_hkAccounts) {
+    auto hk = m_hkAccounts.find(id);
+    if (hk != m_hkAccounts.end()) {
         pugi::xml_node row = node.append_child("HKAccount");
-        row.append_attribute("ID") = entry.first.c_str();
-        SaveHoldings(row, entry.second);
+        row.append_attribute("ID") = id.c_str();
+        SaveHoldings(row, hk->second);
     }
+}
+
+std::set<std::string> CBrokerSimBook::TakeTouched(bool bAll)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::set<std::string> touched;
+    touched.swap(m_touched);
+    if (bAll) {
+        for (const auto& entry : m_accounts)
+            touched.insert(entry.first);
+        for (const auto& entry : m_hkAccounts)
+            touched.insert(entry.first);
+    }
+    return touched;
 }
 
 void CBrokerSimBook::Load(pugi::xml_node node)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_accounts.clear();
-    m_hkAccounts.clear();
     for (pugi::xml_node row : node.children("Account")) {
         Account& account = m_accounts[row.attribute("ID").as_string()];
+        account = Account();
         account.holdings = LoadHoldings(row);
         for (pugi::xml_node item : row.children("Position")) {
             Position& position = account.positions[{item.attribute("Contract").as_string(),

@@ -16,8 +16,9 @@
 namespace {
 
 const char kCancelled[] = "30";
-// A Monday morning in session, Taipei time, on the wall clock's pace.
-const char kClock[] = "202612281000,1";
+// A Monday morning in session, Taipei time, standing still: a service
+// started again after a kill is at the same moment of the market.
+const char kClock[] = "202612281000,0";
 const char kName[] = "\xA5\x78\xBF\x6E";
 
 // The first F<N>='...' of the result's records.
@@ -85,7 +86,8 @@ void CBrokerSimLoad::RunClient(int nClient)
     const auto interval = std::chrono::nanoseconds(1000000000LL / std::max(1, m_plan.nRate));
     // Spread over the first interval, so the clients do not all ask at once.
     auto due = start + interval * nClient / std::max(1, m_plan.nClients);
-    for (int nStep = 0; !m_bStop && due < end; ++nStep, due += interval) {
+    // A client that falls behind asks at once, until the time is up.
+    for (int nStep = 0; !m_bStop && due < end && std::chrono::steady_clock::now() < end; ++nStep, due += interval) {
         std::this_thread::sleep_until(due);
         Step(nClient, nStep, tally);
     }
@@ -142,9 +144,15 @@ void CBrokerSimLoad::Step(int nClient, int nStep, Tally& tally)
         else
             tally.orders.push_back(order);
     } else if (nSub == 2) {
-        pLast->bChanged = true;
-    } else if (RecordField(result, 0) == "0" || RecordField(result, 0).empty()) {
+        // A change's row carries the service's code, a cancellation's its error.
+        if (RecordField(result, 6) == "0")
+            pLast->bChanged = true;
+        else
+            ++tally.nRefused;
+    } else if (RecordField(result, 1).empty() && RecordField(result, 4) == pLast->strOrderNo) {
         pLast->bCancelled = true;
+    } else {
+        ++tally.nRefused;
     }
 }
 
@@ -177,9 +185,10 @@ double CBrokerSimLoad::Percentile(double dFraction) const
     return all[nAt];
 }
 
-std::vector<std::string> CBrokerSimLoad::Check(CBrokerSim& restored) const
+std::vector<std::string> CBrokerSimLoad::Check(CBrokerSim& restored, long long* pFilledShares) const
 {
     std::vector<std::string> faults;
+    *pFilledShares = 0;
     auto fault = [&](const std::string& account, const std::string& what) {
         if (faults.size() < 20)
             faults.push_back(account + ": " + what);
@@ -237,6 +246,7 @@ std::vector<std::string> CBrokerSimLoad::Check(CBrokerSim& restored) const
             auto found = book.find(m_plan.strSymbol);
             return found != book.end() ? found->second[CBrokerSimBook::Cash].nBoughtFilled : 0;
         };
+        *pFilledShares += nFilledShares;
         if (bought(holdings) - bought(start) != nFilledShares)
             fault(account, "holding bought " + std::to_string(bought(holdings) - bought(start)) + ", fills "
                     + std::to_string(nFilledShares));
@@ -315,6 +325,6 @@ bool RunBrokerSimLoad(ITSGateway* pGateway, CBrokerSimLoadPlan plan, const std::
     pRun->nRefused = load.Refused();
     pRun->dP50Ms = load.Percentile(0.5);
     pRun->dP99Ms = load.Percentile(0.99);
-    pRun->faults = load.Check(restored);
+    pRun->faults = load.Check(restored, &pRun->nFilledShares);
     return true;
 }

@@ -59,8 +59,9 @@ public:
 
     // What the store kept and the clients were not told, or were told and
     // it lacks: orders lost or numbered twice, answers taken twice, fills
-    // twice, holdings that are not the sum of the fills. Empty when none.
-    std::vector<std::string> Check(CBrokerSim& restored) const;
+    // twice, holdings that are not the sum of the fills. Empty when none;
+    // *pFilledShares the shares the kept fills bought.
+    std::vector<std::string> Check(CBrokerSim& restored, long long* pFilledShares) const;
 
 private:
     void RunClient(int nClient);
@@ -82,6 +83,7 @@ struct CBrokerSimLoadRun {
     int nUnknown = 0;
     int nRefused = 0;
     int nKills = 0;
+    long long nFilledShares = 0;
     double dP50Ms = 0;
     double dP99Ms = 0;
     std::vector<std::string> faults;

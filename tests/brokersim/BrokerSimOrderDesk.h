@@ -35,6 +35,7 @@
 #include <pugixml.hpp>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -141,10 +142,15 @@ public:
     // total is that position's row.
     std::string FutTradeQueryPage(const std::string& account);
 
-    // What the desk keeps, for the service's store; Load takes back what
-    // Save wrote, in place of what the desk held.
-    void Save(pugi::xml_node node) const;
+    // What the desk keeps, for the service's store: its numbering, and one
+    // account's orders. Load takes back the numbering a node holds and its
+    // accounts' orders, each in place of those the desk held.
+    void SaveNumbering(pugi::xml_node node) const;
+    void Save(pugi::xml_node node, const std::string& account) const;
     void Load(pugi::xml_node node);
+    // The accounts whose orders moved since the last call (every account
+    // when bAll), which the store writes again.
+    std::set<std::string> TakeTouched(bool bAll);
 
 private:
     // NUNITS of the order fill at DPRICE; the order is filled once none is left.
@@ -192,4 +198,5 @@ private:
     int m_nNext = 1;
     int m_nNextFill = 1;
     bool m_bTradingChecks = false;
+    std::set<std::string> m_touched;
 };

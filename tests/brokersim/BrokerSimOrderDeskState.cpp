@@ -27,14 +27,29 @@ const CBrokerSimTextField<Fill> kFillTexts[] = {{"OMID", &Fill::strOMID}, {"Orde
 
 } // namespace
 
-void CBrokerSimOrderDesk::Save(pugi::xml_node node) const
+void CBrokerSimOrderDesk::SaveNumbering(pugi::xml_node node) const
 {
     node.append_attribute("Next") = m_nNext;
     node.append_attribute("NextFill") = m_nNextFill;
-    for (const auto& account : m_orders) {
-        for (const Order& order : account.second) {
+}
+
+std::set<std::string> CBrokerSimOrderDesk::TakeTouched(bool bAll)
+{
+    std::set<std::string> touched;
+    touched.swap(m_touched);
+    if (bAll)
+        for (const auto& account : m_orders)
+            touched.insert(account.first);
+    return touched;
+}
+
+void CBrokerSimOrderDesk::Save(pugi::xml_node node, const std::string& key) const
+{
+    auto account = m_orders.find(key);
+    if (account != m_orders.end()) {
+        for (const Order& order : account->second) {
             pugi::xml_node row = node.append_child("Order");
-            row.append_attribute("Key") = account.first.c_str();
+            row.append_attribute("Key") = key.c_str();
             BrokerSimPutTexts(row, order, kOrderTexts);
             row.append_attribute("Contract") = order.bContract;
             row.append_attribute("Option") = order.bOption;
@@ -58,9 +73,11 @@ void CBrokerSimOrderDesk::Save(pugi::xml_node node) const
 
 void CBrokerSimOrderDesk::Load(pugi::xml_node node)
 {
-    m_orders.clear();
-    m_nNext = node.attribute("Next").as_int(1);
-    m_nNextFill = node.attribute("NextFill").as_int(1);
+    if (node.attribute("Next"))
+        m_nNext = node.attribute("Next").as_int(1);
+    if (node.attribute("NextFill"))
+        m_nNextFill = node.attribute("NextFill").as_int(1);
+    std::map<std::string, std::vector<Order>> loaded;
     for (pugi::xml_node row : node.children("Order")) {
         Order order;
         BrokerSimGetTexts(row, order, kOrderTexts);
@@ -82,6 +99,8 @@ void CBrokerSimOrderDesk::Load(pugi::xml_node node)
             BrokerSimGetTexts(action, order.actions.emplace_back(), kActionTexts);
         for (pugi::xml_node fill : row.children("Fill"))
             BrokerSimGetTexts(fill, order.fills.emplace_back(), kFillTexts);
-        m_orders[row.attribute("Key").as_string()].push_back(std::move(order));
+        loaded[row.attribute("Key").as_string()].push_back(std::move(order));
     }
+    for (auto& account : loaded)
+        m_orders[account.first] = std::move(account.second);
 }

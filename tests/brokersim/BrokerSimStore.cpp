@@ -62,6 +62,25 @@ std::string CBrokerSimStore::Load(const std::string& part) const
     return pDoc != nullptr ? std::string(static_cast<const char*>(pDoc), static_cast<size_t>(nBytes)) : std::string();
 }
 
+std::map<std::string, std::string> CBrokerSimStore::LoadAll(const std::string& prefix) const
+{
+    std::map<std::string, std::string> parts;
+    if (m_pDb == nullptr)
+        return parts;
+    CStatement select(m_pDb, "SELECT part, doc FROM state WHERE substr(part, 1, length(?1)) = ?1");
+    if (select.Get() == nullptr)
+        return parts;
+    sqlite3_bind_text(select.Get(), 1, prefix.c_str(), static_cast<int>(prefix.size()), SQLITE_TRANSIENT);
+    while (sqlite3_step(select.Get()) == SQLITE_ROW) {
+        const char* pszPart = reinterpret_cast<const char*>(sqlite3_column_text(select.Get(), 0));
+        const void* pDoc = sqlite3_column_blob(select.Get(), 1);
+        const int nBytes = sqlite3_column_bytes(select.Get(), 1);
+        parts[pszPart != nullptr ? pszPart : ""]
+            = pDoc != nullptr ? std::string(static_cast<const char*>(pDoc), static_cast<size_t>(nBytes)) : std::string();
+    }
+    return parts;
+}
+
 bool CBrokerSimStore::Save(const std::map<std::string, std::string>& parts)
 {
     if (m_pDb == nullptr || sqlite3_exec(m_pDb, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)

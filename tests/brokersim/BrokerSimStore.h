@@ -22,6 +22,8 @@ public:
     bool IsOpen() const { return m_pDb != nullptr; }
     // The part's document; empty when none was kept.
     std::string Load(const std::string& part) const;
+    // The documents of the parts whose names start with PREFIX, by name.
+    std::map<std::string, std::string> LoadAll(const std::string& prefix) const;
     // The parts' documents in one transaction: all of them or none.
     bool Save(const std::map<std::string, std::string>& parts);
 
