@@ -407,6 +407,55 @@ TEST(BrokerSimStoreTest, ARestartedServiceKeepsTheDaysOrdersFillsAndHoldings)
     EXPECT_FALSE(error.empty());
 }
 
+// An answer writes again only the accounts it moved, and a store kept as
+// one document, as the service kept it before, is taken and written on in
+// parts without losing an account.
+TEST(BrokerSimStoreTest, AnAnswerWritesOnlyTheAccountsItMoved)
+{
+    zultest::CTempFolder folder;
+    const std::string path = folder.File("SimBroker.db");
+    {
+        CBrokerSimStore old;
+        std::string error;
+        ASSERT_TRUE(old.Open(path, &error)) << error;
+        ASSERT_TRUE(old.Save({{"state",
+            "<State><Book><Account ID='A1'><Holding Symbol='2330.TW' Family='0' Previous='7000' /></Account></Book>"
+            "<Desk Next='2' NextFill='1'><Order Key='A1' OrderNo='S0001' OID='1' Account='A1' State='10' "
+            "Symbol='2330.TW' Original='1' Current='1'><Action Action='0' /></Order></Desk></State>"}}));
+    }
+    LONGLONG nAt = 0;
+    ASSERT_TRUE(SimParseLocalMinute("202612281000", &nAt));
+    const std::string order = "u0=B1&p0=B1&p1=0&p2=0&p3=B&p4=2317.TW&p5=1&p6=0&p7=1&p8=&p9=Z1&p10=&p11=&p12=0";
+    std::string keptA1;
+    {
+        CBrokerSim sim;
+        std::string error;
+        ASSERT_TRUE(sim.SetStore(path, &error)) << error;
+        ASSERT_EQ(sim.GetDeskOrders("A1").size(), 1u);
+        sim.Market().SetClock(nAt, 0);
+        ASSERT_TRUE(sim.Start());
+        RawExchange(sim.GetPort(), Post("/ts/eOrder.aspx", order));
+        CBrokerSimStore store;
+        ASSERT_TRUE(store.Open(path, &error)) << error;
+        keptA1 = store.Load("account/A1");
+        const std::string keptB1 = store.Load("account/B1");
+        EXPECT_NE(keptA1.find("S0001"), std::string::npos) << "the first save writes every account in its part";
+        EXPECT_NE(keptB1.find("2317.TW"), std::string::npos);
+        EXPECT_EQ(store.Load("state").find("<Order"), std::string::npos);
+
+        RawExchange(sim.GetPort(), Post("/ts/eOrder.aspx", order));
+        EXPECT_EQ(store.Load("account/A1"), keptA1) << "an account no request moved stands";
+        EXPECT_NE(store.Load("account/B1"), keptB1);
+    }
+    CBrokerSim again;
+    std::string error;
+    ASSERT_TRUE(again.SetStore(path, &error)) << error;
+    ASSERT_EQ(again.GetDeskOrders("A1").size(), 1u);
+    EXPECT_EQ(again.GetDeskOrders("A1")[0].strOrderNo, "S0001");
+    EXPECT_EQ(again.Book().GetHoldings("A1").at("2330.TW")[CBrokerSimBook::Cash].nPrevious, 7000);
+    EXPECT_EQ(again.GetDeskOrders("B1").size(), 2u);
+}
+
 TEST_F(BrokerSimTest, Faults)
 {
     CBrokerSimReply full = CBrokerSimReply::Xml("<Result><Data></Data></Result>");
