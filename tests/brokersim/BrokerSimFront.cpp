@@ -67,6 +67,9 @@ struct CBrokerSimFront::Connection {
     // Steady-clock milliseconds after which reading is cut; 0 for none.
     std::atomic<int64_t> nDeadlineMs { 0 };
     std::atomic<bool> bTimedOut { false };
+    // The same for writing, which is cut both ways.
+    std::atomic<int64_t> nWriteDeadlineMs { 0 };
+    int nWriteTimeoutMs = 0;
     bool bRefused = false; // an answer that refuses went out
     std::string strPending; // bytes read past the current request
 
@@ -82,6 +85,14 @@ struct CBrokerSimFront::Connection {
     }
 
     bool Write(const char* data, size_t size)
+    {
+        nWriteDeadlineMs = nWriteTimeoutMs > 0 ? NowMs() + nWriteTimeoutMs : 0;
+        const bool bWritten = WriteAll(data, size);
+        nWriteDeadlineMs = 0;
+        return bWritten;
+    }
+
+    bool WriteAll(const char* data, size_t size)
     {
         while (size > 0) {
             ssize_t n = pSsl != nullptr ? SSL_write(pSsl, data, static_cast<int>(size))
@@ -260,6 +271,7 @@ void CBrokerSimFront::AcceptLoop()
         }
         auto connection = std::make_unique<Connection>();
         connection->nSocket = nSocket;
+        connection->nWriteTimeoutMs = m_limits.nWriteTimeoutMs;
         Connection* pConnection = connection.get();
         m_connections.push_back(std::move(connection));
         try {
@@ -284,7 +296,8 @@ void CBrokerSimFront::RefuseConnection(int nSocket)
 
 void CBrokerSimFront::WatchDeadlines()
 {
-    int nTickMs = std::clamp(std::min(m_limits.nHeadTimeoutMs, m_limits.nBodyTimeoutMs) / 4, 1, 250);
+    int nTickMs = std::clamp(
+        std::min({ m_limits.nHeadTimeoutMs, m_limits.nBodyTimeoutMs, m_limits.nWriteTimeoutMs }) / 4, 1, 250);
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_stopped.wait_for(lock, std::chrono::milliseconds(nTickMs), [this] { return m_bStopping; })) {
         int64_t now = NowMs();
@@ -293,6 +306,12 @@ void CBrokerSimFront::WatchDeadlines()
             // Only the reading side: the service still answers 408.
             if (deadline != 0 && now >= deadline && connection->nSocket >= 0 && !connection->bTimedOut.exchange(true))
                 shutdown(connection->nSocket, SHUT_RD);
+            // A client that takes no more of its answer holds the writer until it is cut.
+            int64_t writeDeadline = connection->nWriteDeadlineMs;
+            if (writeDeadline != 0 && now >= writeDeadline && connection->nSocket >= 0) {
+                connection->nWriteDeadlineMs = 0;
+                shutdown(connection->nSocket, SHUT_RDWR);
+            }
         }
     }
 }

@@ -15,6 +15,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -29,9 +31,12 @@ std::vector<std::string> DummyKeyLines()
     return lines;
 }
 
-int Connect(int nPort)
+// nReceiveBuffer: the bytes the client's side holds unread; 0 the system's default.
+int Connect(int nPort, int nReceiveBuffer = 0)
 {
     int nSocket = socket(AF_INET, SOCK_STREAM, 0);
+    if (nReceiveBuffer > 0)
+        setsockopt(nSocket, SOL_SOCKET, SO_RCVBUF, &nReceiveBuffer, sizeof(nReceiveBuffer));
     sockaddr_in address {};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(nPort));
@@ -692,6 +697,88 @@ TEST(BrokerSimLimitsTest, ABodyHasItsDeadline)
     EXPECT_TRUE(bClosed);
     close(nSocket);
     EXPECT_EQ(sim.GetRequestCount(), 0u);
+}
+
+// A client that sends its head a byte at a time, one that sends half its
+// body and one that never reads its answer hold a connection each and are
+// dropped at their deadlines; the others are answered at once meanwhile.
+TEST(BrokerSimLimitsTest, ClientsThatHoldAConnectionAreDroppedAtTheirDeadlines)
+{
+    CBrokerSimLimits limits;
+    limits.nHeadTimeoutMs = 1500;
+    limits.nBodyTimeoutMs = 1500;
+    limits.nWriteTimeoutMs = 1500;
+    CBrokerSim sim(limits);
+    ASSERT_TRUE(sim.Start());
+    const int nPort = sim.GetPort();
+    // Bigger than what the kernel holds for a client that reads nothing.
+    const size_t nBig = 48u * 1024u * 1024u;
+    CBrokerSimReply big;
+    big.strBody = std::string(nBig, 'x');
+    big.gzip = CBrokerSimReply::GzipNone;
+    sim.SetReply("big.aspx", big);
+    ASSERT_TRUE(Answers(nPort));
+    typedef std::chrono::steady_clock Clock;
+    const Clock::time_point start = Clock::now();
+    auto secondsSince = [&](Clock::time_point at) { return std::chrono::duration<double>(at - start).count(); };
+
+    std::atomic<bool> bSlowDone { false };
+    double dSlowCut = 0;
+    std::string slowAnswer;
+    std::thread slow([&] {
+        const int nSocket = Connect(nPort);
+        const std::string head = "POST /ts/check.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: " + std::string(200, 's');
+        for (size_t i = 0; i < head.size(); ++i) {
+            if (send(nSocket, &head[i], 1, MSG_NOSIGNAL) != 1)
+                break;
+            pollfd answer = { nSocket, POLLIN, 0 };
+            if (poll(&answer, 1, 100) > 0)
+                break;
+        }
+        slowAnswer = ReadAll(nSocket, 5000);
+        dSlowCut = secondsSince(Clock::now());
+        close(nSocket);
+        bSlowDone = true;
+    });
+    const int nHalf = Connect(nPort);
+    ASSERT_GE(nHalf, 0);
+    SendAll(nHalf, "POST /ts/check.aspx HTTP/1.1\r\nContent-Length: 100\r\n\r\n" + std::string(50, 'h'));
+    const int nDeaf = Connect(nPort, 4096);
+    ASSERT_GE(nDeaf, 0);
+    SendAll(nDeaf, "GET /ts/big.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+
+    // Meanwhile, until the first deadline, every other request is answered at once.
+    double dSlowest = 0;
+    int nAnswered = 0;
+    while (secondsSince(Clock::now()) < 1.2) {
+        const Clock::time_point sent = Clock::now();
+        EXPECT_EQ(StatusOf(RawExchange(nPort, Post("/ts/check.aspx", ""))), "HTTP/1.1 200");
+        dSlowest = std::max(dSlowest, std::chrono::duration<double>(Clock::now() - sent).count());
+        ++nAnswered;
+    }
+    EXPECT_GT(nAnswered, 5);
+    EXPECT_LT(dSlowest, 0.5);
+
+    bool bClosed = false;
+    EXPECT_EQ(StatusOf(ReadAll(nHalf, 5000, &bClosed)), "HTTP/1.1 408");
+    EXPECT_TRUE(bClosed);
+    const double dHalfCut = secondsSince(Clock::now());
+    close(nHalf);
+    slow.join();
+    EXPECT_TRUE(bSlowDone);
+    EXPECT_EQ(StatusOf(slowAnswer), "HTTP/1.1 408");
+    // Past the deadline, the deaf client finds its answer cut short and closed.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500) - (Clock::now() - start));
+    const size_t nGot = ReadAll(nDeaf, 5000).size();
+    const double dDeafCut = secondsSince(Clock::now());
+    close(nDeaf);
+    EXPECT_LT(nGot, nBig);
+    for (double dCut : { dSlowCut, dHalfCut }) {
+        EXPECT_GE(dCut, 1.4);
+        EXPECT_LT(dCut, 3.5);
+    }
+    EXPECT_LT(dDeafCut, 5.0) << "the deaf client's connection was not left open";
+    EXPECT_TRUE(Answers(nPort));
 }
 
 // The Hong Kong desk's orders, fills and holdings outlast a restart; an
