@@ -21,8 +21,10 @@
 namespace {
 
 const char kSeqHeader[] = "X-Brokersim-Seq";
-// The store's part of one account: its book and its orders.
-const std::string kAccountPart = "account/";
+// The store's parts: an account's book, and an order, named by its account
+// and its OID of ten digits, so that their names sort as the orders came.
+const char kAccountPart[] = "account/";
+const char kOrderPart[] = "order/";
 
 // share/brokersim/files of the install the program runs from.
 std::string DefaultFilesFolder()
@@ -389,29 +391,29 @@ bool CBrokerSim::SetStore(const std::string& path, std::string* pError)
     m_condDesk.Load(state.child("CondDesk"));
     m_ledger.Load(state.child("Ledger"));
     m_hkDesk.Load(state.child("HKDesk"));
-    for (const auto& part : m_store.LoadAll(kAccountPart)) {
-        pugi::xml_document accountDoc;
-        if (!accountDoc.load_buffer(part.second.data(), part.second.size())) {
-            *pError = "the kept " + part.first + " does not read";
-            return false;
+    for (const char* pszPrefix : { kAccountPart, kOrderPart }) {
+        for (const auto& part : m_store.LoadAll(pszPrefix)) {
+            pugi::xml_document partDoc;
+            if (!partDoc.load_buffer(part.second.data(), part.second.size())) {
+                *pError = "the kept " + part.first + " does not read";
+                return false;
+            }
+            m_book.Load(partDoc.child("Account").child("Book"));
+            m_desk.Load(partDoc.child("Desk"));
         }
-        m_book.Load(accountDoc.child("Account").child("Book"));
-        m_desk.Load(accountDoc.child("Account").child("Desk"));
     }
-    // The first save writes every account in its own part.
+    // The first save writes every account and order in its own part.
     m_bKeepAll = true;
     return true;
 }
 
-// The accounts the request looked at or moved are written again; the
-// others stand as they were, so that an answer does not wait for the whole
-// service's state.
+// The accounts and orders the request looked at or moved are written again;
+// the others stand as they were, so that an answer does not wait for the
+// whole service's state.
 void CBrokerSim::Keep()
 {
     if (!m_store.IsOpen())
         return;
-    std::set<std::string> accounts = m_book.TakeTouched(m_bKeepAll);
-    accounts.merge(m_desk.TakeTouched(m_bKeepAll));
     std::map<std::string, std::string> parts;
     pugi::xml_document doc;
     pugi::xml_node state = doc.append_child("State");
@@ -420,12 +422,16 @@ void CBrokerSim::Keep()
     m_ledger.Save(state.append_child("Ledger"));
     m_hkDesk.Save(state.append_child("HKDesk"));
     parts["state"] = BrokerSimDocText(doc);
-    for (const std::string& account : accounts) {
+    for (const std::string& account : m_book.TakeTouched(m_bKeepAll)) {
         pugi::xml_document accountDoc;
-        pugi::xml_node node = accountDoc.append_child("Account");
-        m_book.Save(node.append_child("Book"), account);
-        m_desk.Save(node.append_child("Desk"), account);
+        m_book.Save(accountDoc.append_child("Account").append_child("Book"), account);
         parts[kAccountPart + account] = BrokerSimDocText(accountDoc);
+    }
+    for (const auto& order : m_desk.TakeTouched(m_bKeepAll)) {
+        pugi::xml_document orderDoc;
+        if (m_desk.Save(orderDoc.append_child("Desk"), order.first, order.second))
+            parts[kOrderPart + order.first + "/" + std::string(10 - std::min<size_t>(10, order.second.size()), '0')
+                + order.second] = BrokerSimDocText(orderDoc);
     }
     if (!m_store.Save(parts))
         std::fprintf(stderr, "brokersim: the state could not be kept\n");

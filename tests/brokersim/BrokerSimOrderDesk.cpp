@@ -589,7 +589,7 @@ std::string CBrokerSimOrderDesk::Stamp() const
 
 void CBrokerSimOrderDesk::AddAction(Order& order, const char* pszAction)
 {
-    m_touched.insert(order.strAccount);
+    m_touched.emplace(order.strAccount, order.strOID);
     Action action;
     action.strAction = pszAction;
     action.strTime = order.strUpdated = Stamp();
@@ -626,7 +626,7 @@ bool CBrokerSimOrderDesk::TryFillSpread(Order& order, LONGLONG nAt)
 
 void CBrokerSimOrderDesk::FillOrder(Order& order, double dPrice, long long nUnits)
 {
-    m_touched.insert(order.strAccount);
+    m_touched.emplace(order.strAccount, order.strOID);
     const long long nMatched = std::strtoll(order.strMatched.c_str(), nullptr, 10) + nUnits;
     order.strMatched = std::to_string(nMatched);
     order.nUnits -= nUnits;

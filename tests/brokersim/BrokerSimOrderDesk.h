@@ -37,6 +37,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Where an order page's cells stand.
@@ -143,14 +144,15 @@ public:
     std::string FutTradeQueryPage(const std::string& account);
 
     // What the desk keeps, for the service's store: its numbering, and one
-    // account's orders. Load takes back the numbering a node holds and its
-    // accounts' orders, each in place of those the desk held.
+    // order. Load takes back the numbering a node holds and adds its orders
+    // after those the desk holds.
     void SaveNumbering(pugi::xml_node node) const;
-    void Save(pugi::xml_node node, const std::string& account) const;
+    // An order by its account and OID; false when the desk has none such.
+    bool Save(pugi::xml_node node, const std::string& account, const std::string& oid) const;
     void Load(pugi::xml_node node);
-    // The accounts whose orders moved since the last call (every account
+    // The orders (account, OID) that moved since the last call (every order
     // when bAll), which the store writes again.
-    std::set<std::string> TakeTouched(bool bAll);
+    std::set<std::pair<std::string, std::string>> TakeTouched(bool bAll);
 
 private:
     // NUNITS of the order fill at DPRICE; the order is filled once none is left.
@@ -198,5 +200,5 @@ private:
     int m_nNext = 1;
     int m_nNextFill = 1;
     bool m_bTradingChecks = false;
-    std::set<std::string> m_touched;
+    std::set<std::pair<std::string, std::string>> m_touched;
 };

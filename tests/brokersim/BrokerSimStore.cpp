@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+
 namespace {
 
 // Finalises its statement however the step ends.
@@ -21,13 +23,41 @@ private:
 
 CBrokerSimStore::~CBrokerSimStore()
 {
+    Close();
+}
+
+void CBrokerSimStore::Close()
+{
+    if (m_checkpointer.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_bClosing = true;
+        }
+        m_closing.notify_all();
+        m_checkpointer.join();
+        m_bClosing = false;
+    }
     sqlite3_close(m_pDb);
+    m_pDb = nullptr;
+}
+
+void CBrokerSimStore::Checkpoint(std::string path)
+{
+    sqlite3* pDb = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &pDb, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (!m_closing.wait_for(lock, std::chrono::seconds(1), [this] { return m_bClosing; })) {
+            lock.unlock();
+            sqlite3_wal_checkpoint_v2(pDb, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+        }
+    }
+    sqlite3_close(pDb);
 }
 
 bool CBrokerSimStore::Open(const std::string& path, std::string* pError)
 {
-    sqlite3_close(m_pDb);
-    m_pDb = nullptr;
+    Close();
     sqlite3* pDb = nullptr;
     // A write-ahead log without a sync at each commit: a killed service
     // keeps every answer it gave, and a machine that loses its power keeps a
@@ -35,7 +65,7 @@ bool CBrokerSimStore::Open(const std::string& path, std::string* pError)
     // for tens of milliseconds on a busy disk.
     if (sqlite3_open_v2(path.c_str(), &pDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK
         || sqlite3_exec(pDb,
-               "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+               "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0;"
                "CREATE TABLE IF NOT EXISTS state (part TEXT PRIMARY KEY, doc BLOB NOT NULL)",
                nullptr, nullptr, nullptr)
             != SQLITE_OK) {
@@ -44,6 +74,7 @@ bool CBrokerSimStore::Open(const std::string& path, std::string* pError)
         return false;
     }
     m_pDb = pDb;
+    m_checkpointer = std::thread([this, path] { Checkpoint(path); });
     return true;
 }
 

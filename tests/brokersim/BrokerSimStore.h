@@ -4,8 +4,11 @@
 // comes with its write-ahead log (PATH-wal, PATH-shm), which is part of it.
 #pragma once
 
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 
 struct sqlite3;
 
@@ -28,5 +31,14 @@ public:
     bool Save(const std::map<std::string, std::string>& parts);
 
 private:
+    void Close();
+    // Copies the log into the file a second at a time on a connection of its
+    // own, so that no answer waits for the copy and its sync.
+    void Checkpoint(std::string path);
+
     sqlite3* m_pDb = nullptr;
+    std::thread m_checkpointer;
+    std::mutex m_mutex;
+    std::condition_variable m_closing;
+    bool m_bClosing = false;
 };

@@ -19,6 +19,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <thread>
 
 namespace {
@@ -412,10 +413,10 @@ TEST(BrokerSimStoreTest, ARestartedServiceKeepsTheDaysOrdersFillsAndHoldings)
     EXPECT_FALSE(error.empty());
 }
 
-// An answer writes again only the accounts it moved, and a store kept as
-// one document, as the service kept it before, is taken and written on in
-// parts without losing an account.
-TEST(BrokerSimStoreTest, AnAnswerWritesOnlyTheAccountsItMoved)
+// An answer writes again only the accounts and orders it moved, and a store
+// kept as one document, as the service kept it before, is taken and written
+// on in parts without losing an account.
+TEST(BrokerSimStoreTest, AnAnswerWritesOnlyWhatItMoved)
 {
     zultest::CTempFolder folder;
     const std::string path = folder.File("SimBroker.db");
@@ -431,7 +432,6 @@ TEST(BrokerSimStoreTest, AnAnswerWritesOnlyTheAccountsItMoved)
     LONGLONG nAt = 0;
     ASSERT_TRUE(SimParseLocalMinute("202612281000", &nAt));
     const std::string order = "u0=B1&p0=B1&p1=0&p2=0&p3=B&p4=2317.TW&p5=1&p6=0&p7=1&p8=&p9=Z1&p10=&p11=&p12=0";
-    std::string keptA1;
     {
         CBrokerSim sim;
         std::string error;
@@ -442,15 +442,18 @@ TEST(BrokerSimStoreTest, AnAnswerWritesOnlyTheAccountsItMoved)
         RawExchange(sim.GetPort(), Post("/ts/eOrder.aspx", order));
         CBrokerSimStore store;
         ASSERT_TRUE(store.Open(path, &error)) << error;
-        keptA1 = store.Load("account/A1");
-        const std::string keptB1 = store.Load("account/B1");
-        EXPECT_NE(keptA1.find("S0001"), std::string::npos) << "the first save writes every account in its part";
-        EXPECT_NE(keptB1.find("2317.TW"), std::string::npos);
-        EXPECT_EQ(store.Load("state").find("<Order"), std::string::npos);
+        const std::map<std::string, std::string> first = store.LoadAll("");
+        ASSERT_EQ(first.count("account/A1"), 1u) << "the first save writes every account and order in its part";
+        ASSERT_EQ(first.count("order/A1/0000000001"), 1u);
+        EXPECT_NE(first.at("order/B1/0000000002").find("2317.TW"), std::string::npos);
+        EXPECT_EQ(first.at("state").find("<Order"), std::string::npos);
 
         RawExchange(sim.GetPort(), Post("/ts/eOrder.aspx", order));
-        EXPECT_EQ(store.Load("account/A1"), keptA1) << "an account no request moved stands";
-        EXPECT_NE(store.Load("account/B1"), keptB1);
+        std::map<std::string, std::string> second = store.LoadAll("");
+        EXPECT_EQ(second.at("account/A1"), first.at("account/A1")) << "an account no request moved stands";
+        EXPECT_EQ(second.at("order/A1/0000000001"), first.at("order/A1/0000000001"));
+        EXPECT_EQ(second.at("order/B1/0000000002"), first.at("order/B1/0000000002"));
+        EXPECT_EQ(second.count("order/B1/0000000003"), 1u);
     }
     CBrokerSim again;
     std::string error;
