@@ -352,6 +352,7 @@ void CBrokerSim::Serve(const httplib::Request& req, httplib::Response& res)
     int nSeq = std::atoi(req.get_header_value(kSeqHeader).c_str());
     CBrokerSimRequest request;
     CBrokerSimReply reply;
+    uint64_t nTicket = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         auto found = m_inFlight.find(nSeq);
@@ -361,8 +362,11 @@ void CBrokerSim::Serve(const httplib::Request& req, httplib::Response& res)
         }
         request = found->second;
         reply = PickReply(request);
-        Keep();
+        nTicket = Keep();
     }
+    // The answer waits until what it told is kept; the service goes on meanwhile.
+    if (nTicket != 0 && !m_store.WaitKept(nTicket))
+        std::fprintf(stderr, "brokersim: the state could not be kept\n");
     CBrokerSimWire wire = Render(request, reply);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_wires[nSeq] = std::move(wire);
@@ -410,10 +414,10 @@ bool CBrokerSim::SetStore(const std::string& path, std::string* pError)
 // The accounts and orders the request looked at or moved are written again;
 // the others stand as they were, so that an answer does not wait for the
 // whole service's state.
-void CBrokerSim::Keep()
+uint64_t CBrokerSim::Keep()
 {
     if (!m_store.IsOpen())
-        return;
+        return 0;
     std::map<std::string, std::string> parts;
     pugi::xml_document doc;
     pugi::xml_node state = doc.append_child("State");
@@ -433,10 +437,9 @@ void CBrokerSim::Keep()
             parts[kOrderPart + order.first + "/" + std::string(10 - std::min<size_t>(10, order.second.size()), '0')
                 + order.second] = BrokerSimDocText(orderDoc);
     }
-    if (!m_store.Save(parts))
-        std::fprintf(stderr, "brokersim: the state could not be kept\n");
-    else
-        m_bKeepAll = false;
+    // A failed save is written with the next one.
+    m_bKeepAll = false;
+    return m_store.Queue(std::move(parts));
 }
 
 CBrokerSimReply CBrokerSim::PickReply(const CBrokerSimRequest& request)

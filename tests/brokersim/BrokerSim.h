@@ -120,8 +120,9 @@ private:
     CBrokerSimWire Exchange(CBrokerSimRequest& request);
     void Serve(const httplib::Request& req, httplib::Response& res);
     CBrokerSimReply PickReply(const CBrokerSimRequest& request);
-    // Under m_mutex: what the request changed goes to the store, if any.
-    void Keep();
+    // Under m_mutex: what the request changed goes to the store's queue, if
+    // any; the ticket to wait for, 0 without a store.
+    uint64_t Keep();
     void Decode(CBrokerSimRequest* pRequest) const;
     // Adds to the record and drops its oldest requests beyond the limits.
     void Record(const CBrokerSimRequest& request);
@@ -157,6 +158,6 @@ private:
     CBrokerSimFiles m_files;
     CBrokerSimHtmlPages m_htmlPages;
     CBrokerSimStore m_store;
-    // Until a save succeeds after the store was taken, every account is written.
+    // The first save after the store was taken writes every account and order.
     bool m_bKeepAll = false;
 };

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -133,4 +134,43 @@ bool CBrokerSimStore::Save(const std::map<std::string, std::string>& parts)
         }
     }
     return sqlite3_exec(m_pDb, bSaved ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK && bSaved;
+}
+
+uint64_t CBrokerSimStore::Queue(std::map<std::string, std::string> parts)
+{
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    for (auto& part : parts)
+        m_pending[part.first] = std::move(part.second);
+    return ++m_nQueued;
+}
+
+bool CBrokerSimStore::WaitKept(uint64_t nTicket)
+{
+    std::unique_lock<std::mutex> lock(m_queueMutex);
+    while (m_nKept < nTicket) {
+        if (m_bWriting) {
+            m_kept.wait(lock);
+            continue;
+        }
+        // This thread writes for all that queued so far.
+        m_bWriting = true;
+        std::map<std::string, std::string> parts;
+        parts.swap(m_pending);
+        const uint64_t nUpTo = m_nQueued;
+        lock.unlock();
+        const bool bSaved = Save(parts);
+        lock.lock();
+        if (bSaved) {
+            m_nFailedFrom = nUpTo + 1;
+        } else {
+            // Written with the next save; a part queued since is newer.
+            for (auto& part : parts)
+                m_pending.emplace(part.first, std::move(part.second));
+            m_nFailedFrom = std::min(m_nFailedFrom, m_nKept + 1);
+        }
+        m_nKept = nUpTo;
+        m_bWriting = false;
+        m_kept.notify_all();
+    }
+    return nTicket < m_nFailedFrom;
 }

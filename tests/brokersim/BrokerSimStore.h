@@ -5,6 +5,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -29,6 +30,12 @@ public:
     std::map<std::string, std::string> LoadAll(const std::string& prefix) const;
     // The parts' documents in one transaction: all of them or none.
     bool Save(const std::map<std::string, std::string>& parts);
+    // Saves from many threads, a transaction for all that wait together:
+    // Queue takes the parts in the order the service moved (a later part of
+    // a name in place of an earlier), WaitKept returns once the ticket's
+    // parts are in the file, false when their save failed.
+    uint64_t Queue(std::map<std::string, std::string> parts);
+    bool WaitKept(uint64_t nTicket);
 
 private:
     void Close();
@@ -41,4 +48,12 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_closing;
     bool m_bClosing = false;
+
+    std::mutex m_queueMutex;
+    std::condition_variable m_kept;
+    std::map<std::string, std::string> m_pending;
+    uint64_t m_nQueued = 0;
+    uint64_t m_nKept = 0; // every ticket up to it is written or failed
+    uint64_t m_nFailedFrom = 1; // and those from here on failed
+    bool m_bWriting = false;
 };
