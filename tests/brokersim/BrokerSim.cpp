@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <limits>
 
 namespace {
 
@@ -125,6 +126,13 @@ bool CBrokerSim::Start(Tls tls, int nPort)
     if (tls != TlsOff && !m_tls.Create(tls == TlsSelfSigned))
         return false;
     m_pServer = std::make_unique<httplib::Server>();
+    // Each connection of the front keeps one to the page server (Exchange),
+    // which holds one of its threads while it lasts: a connection made per
+    // request overran the page server's short listening queue under load.
+    const size_t nThreads = static_cast<size_t>(std::max(1, m_limits.nMaxConnections)) + 4;
+    m_pServer->new_task_queue = [nThreads] { return new httplib::ThreadPool(nThreads); };
+    m_pServer->set_keep_alive_max_count(std::numeric_limits<int>::max());
+    m_pServer->set_keep_alive_timeout(m_limits.nHeadTimeoutMs / 1000 + 5);
     auto serve = [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); };
     m_pServer->Post(".*", serve);
     m_pServer->Get(".*", serve);
@@ -320,13 +328,19 @@ CBrokerSimWire CBrokerSim::Exchange(CBrokerSimRequest& request)
     if (CBrokerSimFiles::IsFileRequest(request))
         return m_files.Answer(request);
 
-    httplib::Client client("127.0.0.1", m_nServerPort);
-    client.set_keep_alive(false);
-    client.set_decompress(false);
+    // The front serves a connection on a thread of its own, which ends with it.
+    thread_local std::unique_ptr<httplib::Client> pClient;
+    thread_local int nClientPort = 0;
+    if (!pClient || nClientPort != m_nServerPort) {
+        pClient = std::make_unique<httplib::Client>("127.0.0.1", m_nServerPort);
+        pClient->set_keep_alive(true);
+        pClient->set_decompress(false);
+        nClientPort = m_nServerPort;
+    }
     httplib::Headers headers { { kSeqHeader, std::to_string(request.nSeq) } };
     httplib::Result result = request.strMethod == "GET"
-        ? client.Get(request.strPath, headers)
-        : client.Post(request.strPath, headers, std::string(), "application/octet-stream");
+        ? pClient->Get(request.strPath, headers)
+        : pClient->Post(request.strPath, headers, std::string(), "application/octet-stream");
 
     std::lock_guard<std::mutex> lock(m_mutex);
     m_inFlight.erase(request.nSeq);

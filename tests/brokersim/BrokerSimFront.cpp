@@ -206,7 +206,10 @@ bool CBrokerSimFront::Start(SSL_CTX* pTls, Handler handler, int nPort)
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = htons(static_cast<uint16_t>(nPort));
     socklen_t length = sizeof(address);
-    if (bind(m_nListen, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || listen(m_nListen, 64) != 0
+    // Clients that make a connection per request come faster than a short
+    // queue is taken: each one dropped waits a second for its next try.
+    if (bind(m_nListen, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0
+        || listen(m_nListen, SOMAXCONN) != 0
         || getsockname(m_nListen, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         close(m_nListen);
         m_nListen = -1;

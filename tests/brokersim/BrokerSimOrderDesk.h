@@ -201,4 +201,7 @@ private:
     int m_nNextFill = 1;
     bool m_bTradingChecks = false;
     std::set<std::pair<std::string, std::string>> m_touched;
+    // The orders that may still fill, by account and place in its list; one
+    // that no longer works leaves at the next look.
+    std::set<std::pair<std::string, size_t>> m_working;
 };

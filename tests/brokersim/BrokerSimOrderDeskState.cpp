@@ -106,6 +106,8 @@ void CBrokerSimOrderDesk::Load(pugi::xml_node node)
             BrokerSimGetTexts(action, order.actions.emplace_back(), kActionTexts);
         for (pugi::xml_node fill : row.children("Fill"))
             BrokerSimGetTexts(fill, order.fills.emplace_back(), kFillTexts);
-        m_orders[row.attribute("Key").as_string()].push_back(std::move(order));
+        std::vector<Order>& kept = m_orders[row.attribute("Key").as_string()];
+        kept.push_back(std::move(order));
+        m_working.emplace(row.attribute("Key").as_string(), kept.size() - 1);
     }
 }
