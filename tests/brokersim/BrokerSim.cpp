@@ -22,10 +22,17 @@
 namespace {
 
 const char kSeqHeader[] = "X-Brokersim-Seq";
-// The store's parts: an account's book, and an order, named by its account
-// and its OID of ten digits, so that their names sort as the orders came.
+// The store's parts: an account's book, and an order and a fill, named by
+// their account and their OID or place in ten digits, so that their names
+// sort as they came.
 const char kAccountPart[] = "account/";
 const char kOrderPart[] = "order/";
+const char kFillPart[] = "fill/";
+
+std::string TenDigits(const std::string& number)
+{
+    return std::string(10 - std::min<size_t>(10, number.size()), '0') + number;
+}
 
 // share/brokersim/files of the install the program runs from.
 std::string DefaultFilesFolder()
@@ -409,7 +416,7 @@ bool CBrokerSim::SetStore(const std::string& path, std::string* pError)
     m_condDesk.Load(state.child("CondDesk"));
     m_ledger.Load(state.child("Ledger"));
     m_hkDesk.Load(state.child("HKDesk"));
-    for (const char* pszPrefix : { kAccountPart, kOrderPart }) {
+    for (const char* pszPrefix : { kAccountPart, kOrderPart, kFillPart }) {
         for (const auto& part : m_store.LoadAll(pszPrefix)) {
             pugi::xml_document partDoc;
             if (!partDoc.load_buffer(part.second.data(), part.second.size())) {
@@ -417,6 +424,7 @@ bool CBrokerSim::SetStore(const std::string& path, std::string* pError)
                 return false;
             }
             m_book.Load(partDoc.child("Account").child("Book"));
+            m_book.Load(partDoc.child("Book"));
             m_desk.Load(partDoc.child("Desk"));
         }
     }
@@ -444,12 +452,13 @@ uint64_t CBrokerSim::Keep()
         pugi::xml_document accountDoc;
         m_book.Save(accountDoc.append_child("Account").append_child("Book"), account);
         parts[kAccountPart + account] = BrokerSimDocText(accountDoc);
+        for (auto& fill : m_book.TakeFills(account, m_bKeepAll))
+            parts[kFillPart + account + "/" + TenDigits(std::to_string(fill.first))] = std::move(fill.second);
     }
     for (const auto& order : m_desk.TakeTouched(m_bKeepAll)) {
         pugi::xml_document orderDoc;
         if (m_desk.Save(orderDoc.append_child("Desk"), order.first, order.second))
-            parts[kOrderPart + order.first + "/" + std::string(10 - std::min<size_t>(10, order.second.size()), '0')
-                + order.second] = BrokerSimDocText(orderDoc);
+            parts[kOrderPart + order.first + "/" + TenDigits(order.second)] = BrokerSimDocText(orderDoc);
     }
     // A failed save is written with the next one.
     m_bKeepAll = false;

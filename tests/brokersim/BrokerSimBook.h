@@ -137,9 +137,13 @@ public:
     static bool ReadBook(const std::string& text, Holdings* pBook, std::string* pError);
 
     // One account as the service's store keeps it: its securities, futures
-    // and Hong Kong rows. Load takes back the accounts a node holds, each in
-    // place of the one the book held.
+    // and Hong Kong rows but its fills, which TakeFills gives the store: each
+    // one the store lacks or that changed since the last call (all of them
+    // when bAll), by its place in the account's list. Load takes back the
+    // accounts a node holds, each in place of the one the book held, and adds
+    // the fills it holds to their accounts.
     void Save(pugi::xml_node node, const std::string& account);
+    std::map<size_t, std::string> TakeFills(const std::string& account, bool bAll);
     void Load(pugi::xml_node node);
     // The accounts looked at or moved since the last call (every account
     // when bAll), which the store writes again.
@@ -151,6 +155,9 @@ private:
         Positions positions;
         std::vector<Closed> closed;
         std::vector<PastFill> fills;
+        // The fills the store holds as they stand; false once one changed.
+        size_t nFillsKept = 0;
+        bool bFillsKept = true;
     };
 
     // The fills that bought a new account's starting book, and one sale.

@@ -425,13 +425,15 @@ TEST(BrokerSimStoreTest, AnAnswerWritesOnlyWhatItMoved)
         std::string error;
         ASSERT_TRUE(old.Open(path, &error)) << error;
         ASSERT_TRUE(old.Save({{"state",
-            "<State><Book><Account ID='A1'><Holding Symbol='2330.TW' Family='0' Previous='7000' /></Account></Book>"
+            "<State><Book><Account ID='A1'><Holding Symbol='2330.TW' Family='0' Previous='7000' />"
+            "<Fill Date='20261201' Symbol='2330.TW' Shares='7000' Side='66' /></Account></Book>"
             "<Desk Next='2' NextFill='1'><Order Key='A1' OrderNo='S0001' OID='1' Account='A1' State='10' "
             "Symbol='2330.TW' Original='1' Current='1'><Action Action='0' /></Order></Desk></State>"}}));
     }
     LONGLONG nAt = 0;
     ASSERT_TRUE(SimParseLocalMinute("202612281000", &nAt));
     const std::string order = "u0=B1&p0=B1&p1=0&p2=0&p3=B&p4=2317.TW&p5=1&p6=0&p7=1&p8=&p9=Z1&p10=&p11=&p12=0";
+    size_t nFillsB1 = 0;
     {
         CBrokerSim sim;
         std::string error;
@@ -454,6 +456,7 @@ TEST(BrokerSimStoreTest, AnAnswerWritesOnlyWhatItMoved)
         EXPECT_EQ(second.at("order/A1/0000000001"), first.at("order/A1/0000000001"));
         EXPECT_EQ(second.at("order/B1/0000000002"), first.at("order/B1/0000000002"));
         EXPECT_EQ(second.count("order/B1/0000000003"), 1u);
+        nFillsB1 = sim.Book().GetFills("B1").size();
     }
     CBrokerSim again;
     std::string error;
@@ -462,6 +465,10 @@ TEST(BrokerSimStoreTest, AnAnswerWritesOnlyWhatItMoved)
     EXPECT_EQ(again.GetDeskOrders("A1")[0].strOrderNo, "S0001");
     EXPECT_EQ(again.Book().GetHoldings("A1").at("2330.TW")[CBrokerSimBook::Cash].nPrevious, 7000);
     EXPECT_EQ(again.GetDeskOrders("B1").size(), 2u);
+    ASSERT_EQ(again.Book().GetFills("A1").size(), 1u);
+    EXPECT_EQ(again.Book().GetFills("A1")[0].nShares, 7000);
+    EXPECT_GT(nFillsB1, 0u);
+    EXPECT_EQ(again.Book().GetFills("B1").size(), nFillsB1);
 }
 
 TEST_F(BrokerSimTest, Faults)
