@@ -134,8 +134,7 @@ bool CBrokerSim::Start(Tls tls, int nPort)
         return false;
     m_pServer = std::make_unique<httplib::Server>();
     // Each connection of the front keeps one to the page server (Exchange),
-    // which holds one of its threads while it lasts: a connection made per
-    // request overran the page server's short listening queue under load.
+    // which holds one of its threads while it lasts.
     const size_t nThreads = static_cast<size_t>(std::max(1, m_limits.nMaxConnections)) + 4;
     m_pServer->new_task_queue = [nThreads] { return new httplib::ThreadPool(nThreads); };
     m_pServer->set_keep_alive_max_count(std::numeric_limits<int>::max());
@@ -143,8 +142,17 @@ bool CBrokerSim::Start(Tls tls, int nPort)
     auto serve = [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); };
     m_pServer->Post(".*", serve);
     m_pServer->Get(".*", serve);
+    // cpp-httplib listens with a queue of five; Exchange's connections, one
+    // per request, overran it under load and each one dropped waited a
+    // second for its next try. The socket is listened on again with the
+    // system's longest queue.
+    int nListening = -1;
+    m_pServer->set_socket_options([&nListening](int sock) {
+        httplib::default_socket_options(sock);
+        nListening = sock;
+    });
     m_nServerPort = m_pServer->bind_to_any_port("127.0.0.1");
-    if (m_nServerPort <= 0) {
+    if (m_nServerPort <= 0 || listen(nListening, SOMAXCONN) != 0) {
         m_pServer.reset();
         return false;
     }

@@ -23,6 +23,9 @@ const size_t kMaxChunkLine = 1024;
 // What the service still reads, and drops, after an answer that refuses.
 const size_t kMaxDrain = 1024 * 1024;
 const int kDrainMs = 1000;
+// How long a connection beyond the limit waits for a slot, in steps.
+const int kSlotWaits = 40;
+const int kSlotWaitMs = 5;
 
 std::string Trim(const std::string& text)
 {
@@ -263,12 +266,18 @@ void CBrokerSimFront::AcceptLoop()
         int on = 1;
         setsockopt(nSocket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
         ReapFinished();
+        // A client that makes a connection per request comes back before its
+        // last one has closed: a slot is waited for a moment before refusing.
+        for (int nWait = 0; nWait < kSlotWaits && AtLimit(); ++nWait) {
+            Pause(kSlotWaitMs);
+            ReapFinished();
+        }
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_bStopping) {
             close(nSocket);
             return;
         }
-        if (m_connections.size() >= static_cast<size_t>(std::max(1, m_limits.nMaxConnections))) {
+        if (m_connections.size() >= MaxConnections()) {
             RefuseConnection(nSocket);
             continue;
         }
@@ -284,6 +293,17 @@ void CBrokerSimFront::AcceptLoop()
             RefuseConnection(nSocket);
         }
     }
+}
+
+size_t CBrokerSimFront::MaxConnections() const
+{
+    return static_cast<size_t>(std::max(1, m_limits.nMaxConnections));
+}
+
+bool CBrokerSimFront::AtLimit()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return !m_bStopping && m_connections.size() >= MaxConnections();
 }
 
 void CBrokerSimFront::RefuseConnection(int nSocket)

@@ -60,6 +60,8 @@ private:
     // Waits nMs (until Stop when 0); false when the service stops first.
     bool Pause(int nMs);
     void ReapFinished();
+    size_t MaxConnections() const;
+    bool AtLimit();
 
     const CBrokerSimLimits m_limits;
     SSL_CTX* m_pTls = nullptr;

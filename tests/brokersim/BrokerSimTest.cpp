@@ -709,6 +709,27 @@ TEST(BrokerSimLimitsTest, ABodyHasItsDeadline)
     EXPECT_EQ(sim.GetRequestCount(), 0u);
 }
 
+// A client that opens a connection for each request comes back before its
+// last one has closed; it waits for the slot rather than being refused.
+TEST(BrokerSimLimitsTest, AConnectionBeyondTheLimitWaitsForOneThatCloses)
+{
+    CBrokerSimLimits limits;
+    limits.nMaxConnections = 1;
+    CBrokerSim sim(limits);
+    ASSERT_TRUE(sim.Start());
+    const int nLast = Connect(sim.GetPort());
+    ASSERT_GE(nLast, 0);
+    SendAll(nLast, "POST /ts/check.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n");
+    char buffer[4096];
+    ASSERT_GT(recv(nLast, buffer, sizeof(buffer), 0), 0);
+    std::thread closer([nLast] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        close(nLast);
+    });
+    EXPECT_EQ(StatusOf(RawExchange(sim.GetPort(), Post("/ts/check.aspx", ""))), "HTTP/1.1 200");
+    closer.join();
+}
+
 // A client that sends its head a byte at a time, one that sends half its
 // body and one that never reads its answer hold a connection each and are
 // dropped at their deadlines; the others are answered at once meanwhile.
