@@ -684,11 +684,12 @@ protected:
     QImage KLineStrip() const { return Part(655, 68, 620, 28); }
     QImage KLineVolumeLabels() const { return Part(655, 212, 550, 22); }
 
-    // The brokerage test service as its own process on a free port, which
-    // the home's service settings name; its market follows the terminal's.
-    void StartTheBrokerage()
+    // The brokerage test service as its own process on a free port (or on
+    // PORT again), which the home's service settings name; its market
+    // follows the terminal's.
+    void StartTheBrokerage(int nPort = 0)
     {
-        const int port = FreePort();
+        const int port = nPort > 0 ? nPort : FreePort();
         ASSERT_GT(port, 0);
         fs::create_directories(fs::path(Home()) / "Config");
         std::string settings = ReadFile(fs::path(kShare) / "Config" / "SimBroker.xml");
@@ -1257,6 +1258,29 @@ TEST_F(Journey, TheDaysOrderIsThereAfterARestart)
     EXPECT_TRUE(WaitUntil([&] { return ShowsFigure(Part(354, 291, 44, 20), "4"); }, 20s))
         << "即時庫存 lost the lot bought before the restart";
     Save("8-holdings-after-restart");
+    CloseTheWindow();
+    ExpectACleanEnd();
+}
+
+// The brokerage killed with -9 under a logged-in terminal and started again
+// on its port and store: the terminal's next queries show the order, its fill
+// and the holding it bought, as the store kept them.
+TEST_F(Journey, TheDaysOrderIsThereAfterTheBrokerageIsKilled)
+{
+    StartAndBuyAtTheMarket();
+    ::kill(m_brokerage, SIGKILL);
+    ::waitpid(m_brokerage, nullptr, 0);
+    m_brokerage = -1;
+    ASSERT_TRUE(WaitUntil([&] { return !Listens(m_nBrokeragePort); }, 30s)) << "the killed brokerage still listens";
+    StartTheBrokerage(m_nBrokeragePort);
+    OpenTheOrderQuery();
+    Click(103, 155);
+    EXPECT_TRUE(WaitUntil([&] { return ShowsAFirstRow(); }, 20s)) << "成交回報 lost the fill";
+    Save("7-deals-after-kill");
+    Click(260, 155);
+    EXPECT_TRUE(WaitUntil([&] { return ShowsFigure(Part(354, 291, 44, 20), "4"); }, 20s))
+        << "即時庫存 lost the lot bought before the kill";
+    Save("8-holdings-after-kill");
     CloseTheWindow();
     ExpectACleanEnd();
 }
