@@ -782,6 +782,21 @@ protected:
         Save("3-order-query");
     }
 
+    // After the brokerage's WHAT: 委託查詢 lists the day's buy, 成交回報 its
+    // fill and 即時庫存 the lot it bought.
+    void ExpectTheDaysOrderFillAndHolding(const std::string& what)
+    {
+        OpenTheOrderQuery();
+        Click(103, 155);
+        EXPECT_TRUE(WaitUntil([&] { return ShowsAFirstRow(); }, 20s)) << "成交回報 lost the fill";
+        Save("7-deals-after-" + what);
+        Click(260, 155);
+        // 2330's row, the second: three lots from yesterday and the one bought make four today.
+        EXPECT_TRUE(WaitUntil([&] { return ShowsFigure(Part(354, 291, 44, 20), "4"); }, 20s))
+            << "即時庫存 lost the lot bought before the " << what;
+        Save("8-holdings-after-" + what);
+    }
+
     // 委託查詢 with its 明細, then 成交回報 and 即時庫存.
     void LookAtTheTradeViews()
     {
@@ -1249,15 +1264,7 @@ TEST_F(Journey, TheDaysOrderIsThereAfterARestart)
     StartProgram();
     LogIn(true);
     LogInToTrade();
-    OpenTheOrderQuery();
-    Click(103, 155);
-    EXPECT_TRUE(WaitUntil([&] { return ShowsAFirstRow(); }, 20s)) << "成交回報 lost the fill";
-    Save("7-deals-after-restart");
-    Click(260, 155);
-    // 2330's row, the second: three lots from yesterday and the one bought make four today.
-    EXPECT_TRUE(WaitUntil([&] { return ShowsFigure(Part(354, 291, 44, 20), "4"); }, 20s))
-        << "即時庫存 lost the lot bought before the restart";
-    Save("8-holdings-after-restart");
+    ExpectTheDaysOrderFillAndHolding("restart");
     CloseTheWindow();
     ExpectACleanEnd();
 }
@@ -1273,14 +1280,7 @@ TEST_F(Journey, TheDaysOrderIsThereAfterTheBrokerageIsKilled)
     m_brokerage = -1;
     ASSERT_TRUE(WaitUntil([&] { return !Listens(m_nBrokeragePort); }, 30s)) << "the killed brokerage still listens";
     StartTheBrokerage(m_nBrokeragePort);
-    OpenTheOrderQuery();
-    Click(103, 155);
-    EXPECT_TRUE(WaitUntil([&] { return ShowsAFirstRow(); }, 20s)) << "成交回報 lost the fill";
-    Save("7-deals-after-kill");
-    Click(260, 155);
-    EXPECT_TRUE(WaitUntil([&] { return ShowsFigure(Part(354, 291, 44, 20), "4"); }, 20s))
-        << "即時庫存 lost the lot bought before the kill";
-    Save("8-holdings-after-kill");
+    ExpectTheDaysOrderFillAndHolding("kill");
     CloseTheWindow();
     ExpectACleanEnd();
 }
