@@ -43,6 +43,9 @@ void BM_LoadAgainstStore(benchmark::State& state)
     std::filesystem::remove_all(folder);
     for (const std::string& fault : run.faults)
         std::fprintf(stderr, "fault: %s\n", fault.c_str());
+    // At once, for a run too long to lose to a later end.
+    std::fprintf(stderr, "%d requests, %d accepted, %d refused, %d unanswered, %zu faults; p50 %.2f ms, p99 %.2f ms\n",
+        run.nRequests, run.nAccepted, run.nRefused, run.nUnknown, run.faults.size(), run.dP50Ms, run.dP99Ms);
     state.counters["p50_ms"] = run.dP50Ms;
     state.counters["p99_ms"] = run.dP99Ms;
     state.counters["requests"] = run.nRequests;
@@ -62,6 +65,7 @@ BENCHMARK(BM_LoadAgainstStore)
     ->Args({ 4, 20, 10, 3 })
     ->Args({ 50, 100, 20, 0 })
     ->Args({ 50, 100, 60, 0 })
+    ->Args({ 50, 100, 300, 0 })
     ->Args({ 50, 100, 600, 0 })
     ->Args({ 50, 100, 60, 5 })
     ->Iterations(1)
