@@ -436,8 +436,9 @@ bool CBrokerSim::SetStore(const std::string& path, std::string* pError)
             m_desk.Load(partDoc.child("Desk"));
         }
     }
-    // The first save writes every account and order in its own part.
-    m_bKeepAll = true;
+    // A store of one document is written again in parts at the first save.
+    m_bKeepAll = state.child("Book").child("Account") || state.child("Book").child("HKAccount")
+        || state.child("Desk").child("Order");
     return true;
 }
 

@@ -158,6 +158,7 @@ private:
     CBrokerSimFiles m_files;
     CBrokerSimHtmlPages m_htmlPages;
     CBrokerSimStore m_store;
-    // The first save after the store was taken writes every account and order.
+    // The first save after a store of one document was taken writes every
+    // account and order in its part.
     bool m_bKeepAll = false;
 };
