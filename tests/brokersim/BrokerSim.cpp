@@ -17,10 +17,22 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <limits>
 
 namespace {
 
 const char kSeqHeader[] = "X-Brokersim-Seq";
+// The store's parts: an account's book, and an order and a fill, named by
+// their account and their OID or place in ten digits, so that their names
+// sort as they came.
+const char kAccountPart[] = "account/";
+const char kOrderPart[] = "order/";
+const char kFillPart[] = "fill/";
+
+std::string TenDigits(const std::string& number)
+{
+    return std::string(10 - std::min<size_t>(10, number.size()), '0') + number;
+}
 
 // share/brokersim/files of the install the program runs from.
 std::string DefaultFilesFolder()
@@ -121,11 +133,26 @@ bool CBrokerSim::Start(Tls tls, int nPort)
     if (tls != TlsOff && !m_tls.Create(tls == TlsSelfSigned))
         return false;
     m_pServer = std::make_unique<httplib::Server>();
+    // Each connection of the front keeps one to the page server (Exchange),
+    // which holds one of its threads while it lasts.
+    const size_t nThreads = static_cast<size_t>(std::max(1, m_limits.nMaxConnections)) + 4;
+    m_pServer->new_task_queue = [nThreads] { return new httplib::ThreadPool(nThreads); };
+    m_pServer->set_keep_alive_max_count(std::numeric_limits<int>::max());
+    m_pServer->set_keep_alive_timeout(m_limits.nHeadTimeoutMs / 1000 + 5);
     auto serve = [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); };
     m_pServer->Post(".*", serve);
     m_pServer->Get(".*", serve);
+    // cpp-httplib listens with a queue of five; Exchange's connections, one
+    // per request, overran it under load and each one dropped waited a
+    // second for its next try. The socket is listened on again with the
+    // system's longest queue.
+    int nListening = -1;
+    m_pServer->set_socket_options([&nListening](int sock) {
+        httplib::default_socket_options(sock);
+        nListening = sock;
+    });
     m_nServerPort = m_pServer->bind_to_any_port("127.0.0.1");
-    if (m_nServerPort <= 0) {
+    if (m_nServerPort <= 0 || listen(nListening, SOMAXCONN) != 0) {
         m_pServer.reset();
         return false;
     }
@@ -331,13 +358,19 @@ CBrokerSimWire CBrokerSim::Exchange(CBrokerSimRequest& request)
     if (CBrokerSimFiles::IsFileRequest(request))
         return m_files.Answer(request);
 
-    httplib::Client client("127.0.0.1", m_nServerPort);
-    client.set_keep_alive(false);
-    client.set_decompress(false);
+    // The front serves a connection on a thread of its own, which ends with it.
+    thread_local std::unique_ptr<httplib::Client> pClient;
+    thread_local int nClientPort = 0;
+    if (!pClient || nClientPort != m_nServerPort) {
+        pClient = std::make_unique<httplib::Client>("127.0.0.1", m_nServerPort);
+        pClient->set_keep_alive(true);
+        pClient->set_decompress(false);
+        nClientPort = m_nServerPort;
+    }
     httplib::Headers headers { { kSeqHeader, std::to_string(request.nSeq) } };
     httplib::Result result = request.strMethod == "GET"
-        ? client.Get(request.strPath, headers)
-        : client.Post(request.strPath, headers, std::string(), "application/octet-stream");
+        ? pClient->Get(request.strPath, headers)
+        : pClient->Post(request.strPath, headers, std::string(), "application/octet-stream");
 
     std::lock_guard<std::mutex> lock(m_mutex);
     m_inFlight.erase(request.nSeq);
@@ -363,6 +396,7 @@ void CBrokerSim::Serve(const httplib::Request& req, httplib::Response& res)
     int nSeq = std::atoi(req.get_header_value(kSeqHeader).c_str());
     CBrokerSimRequest request;
     CBrokerSimReply reply;
+    uint64_t nTicket = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         auto found = m_inFlight.find(nSeq);
@@ -372,8 +406,11 @@ void CBrokerSim::Serve(const httplib::Request& req, httplib::Response& res)
         }
         request = found->second;
         reply = PickReply(request);
-        Keep();
+        nTicket = Keep();
     }
+    // The answer waits until what it told is kept; the service goes on meanwhile.
+    if (nTicket != 0 && !m_store.WaitKept(nTicket))
+        std::fprintf(stderr, "brokersim: the state could not be kept\n");
     CBrokerSimWire wire = Render(request, reply);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_wires[nSeq] = std::move(wire);
@@ -394,28 +431,62 @@ bool CBrokerSim::SetStore(const std::string& path, std::string* pError)
         *pError = "the kept state does not read";
         return false;
     }
+    // A store of one document holds the accounts in it; one of parts, in a
+    // part each.
     pugi::xml_node state = doc.child("State");
     m_book.Load(state.child("Book"));
     m_desk.Load(state.child("Desk"));
     m_condDesk.Load(state.child("CondDesk"));
     m_ledger.Load(state.child("Ledger"));
     m_hkDesk.Load(state.child("HKDesk"));
+    for (const char* pszPrefix : { kAccountPart, kOrderPart, kFillPart }) {
+        for (const auto& part : m_store.LoadAll(pszPrefix)) {
+            pugi::xml_document partDoc;
+            if (!partDoc.load_buffer(part.second.data(), part.second.size())) {
+                *pError = "the kept " + part.first + " does not read";
+                return false;
+            }
+            m_book.Load(partDoc.child("Account").child("Book"));
+            m_book.Load(partDoc.child("Book"));
+            m_desk.Load(partDoc.child("Desk"));
+        }
+    }
+    // A store of one document is written again in parts at the first save.
+    m_bKeepAll = state.child("Book").child("Account") || state.child("Book").child("HKAccount")
+        || state.child("Desk").child("Order");
     return true;
 }
 
-void CBrokerSim::Keep()
+// The accounts and orders the request looked at or moved are written again;
+// the others stand as they were, so that an answer does not wait for the
+// whole service's state.
+uint64_t CBrokerSim::Keep()
 {
     if (!m_store.IsOpen())
-        return;
+        return 0;
+    std::map<std::string, std::string> parts;
     pugi::xml_document doc;
     pugi::xml_node state = doc.append_child("State");
-    m_book.Save(state.append_child("Book"));
-    m_desk.Save(state.append_child("Desk"));
+    m_desk.SaveNumbering(state.append_child("Desk"));
     m_condDesk.Save(state.append_child("CondDesk"));
     m_ledger.Save(state.append_child("Ledger"));
     m_hkDesk.Save(state.append_child("HKDesk"));
-    if (!m_store.Save({{"state", BrokerSimDocText(doc)}}))
-        std::fprintf(stderr, "brokersim: the state could not be kept\n");
+    parts["state"] = BrokerSimDocText(doc);
+    for (const std::string& account : m_book.TakeTouched(m_bKeepAll)) {
+        pugi::xml_document accountDoc;
+        m_book.Save(accountDoc.append_child("Account").append_child("Book"), account);
+        parts[kAccountPart + account] = BrokerSimDocText(accountDoc);
+        for (auto& fill : m_book.TakeFills(account, m_bKeepAll))
+            parts[kFillPart + account + "/" + TenDigits(std::to_string(fill.first))] = std::move(fill.second);
+    }
+    for (const auto& order : m_desk.TakeTouched(m_bKeepAll)) {
+        pugi::xml_document orderDoc;
+        if (m_desk.Save(orderDoc.append_child("Desk"), order.first, order.second))
+            parts[kOrderPart + order.first + "/" + TenDigits(order.second)] = BrokerSimDocText(orderDoc);
+    }
+    // A failed save is written with the next one.
+    m_bKeepAll = false;
+    return m_store.Queue(std::move(parts));
 }
 
 CBrokerSimReply CBrokerSim::PickReply(const CBrokerSimRequest& request)

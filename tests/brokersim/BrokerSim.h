@@ -127,8 +127,9 @@ private:
     CBrokerSimWire Exchange(CBrokerSimRequest& request);
     void Serve(const httplib::Request& req, httplib::Response& res);
     CBrokerSimReply PickReply(const CBrokerSimRequest& request);
-    // Under m_mutex: what the request changed goes to the store, if any.
-    void Keep();
+    // Under m_mutex: what the request changed goes to the store's queue, if
+    // any; the ticket to wait for, 0 without a store.
+    uint64_t Keep();
     void Decode(CBrokerSimRequest* pRequest) const;
     // Adds to the record and drops its oldest requests beyond the limits.
     void Record(const CBrokerSimRequest& request);
@@ -166,4 +167,7 @@ private:
     CBrokerSimFiles m_files;
     CBrokerSimHtmlPages m_htmlPages;
     CBrokerSimStore m_store;
+    // The first save after a store of one document was taken writes every
+    // account and order in its part.
+    bool m_bKeepAll = false;
 };

@@ -155,6 +155,7 @@ bool CBrokerSimBook::ReadBook(const std::string& text, Holdings* pBook, std::str
 
 CBrokerSimBook::Account& CBrokerSimBook::AccountOf(const std::string& account)
 {
+    m_touched.insert(account);
     auto found = m_accounts.find(account);
     if (found != m_accounts.end())
         return found->second;

@@ -17,6 +17,7 @@
 #include <array>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -135,10 +136,18 @@ public:
     // skipped. False, with the line's number in *pError, for any other line.
     static bool ReadBook(const std::string& text, Holdings* pBook, std::string* pError);
 
-    // The accounts the book keeps, for the service's store; Load takes back
-    // what Save wrote, in place of the accounts it held.
-    void Save(pugi::xml_node node);
+    // One account as the service's store keeps it: its securities, futures
+    // and Hong Kong rows but its fills, which TakeFills gives the store: each
+    // one the store lacks or that changed since the last call (all of them
+    // when bAll), by its place in the account's list. Load takes back the
+    // accounts a node holds, each in place of the one the book held, and adds
+    // the fills it holds to their accounts.
+    void Save(pugi::xml_node node, const std::string& account);
+    std::map<size_t, std::string> TakeFills(const std::string& account, bool bAll);
     void Load(pugi::xml_node node);
+    // The accounts looked at or moved since the last call (every account
+    // when bAll), which the store writes again.
+    std::set<std::string> TakeTouched(bool bAll);
 
 private:
     struct Account {
@@ -146,6 +155,9 @@ private:
         Positions positions;
         std::vector<Closed> closed;
         std::vector<PastFill> fills;
+        // The fills the store holds as they stand; false once one changed.
+        size_t nFillsKept = 0;
+        bool bFillsKept = true;
     };
 
     // The fills that bought a new account's starting book, and one sale.
@@ -223,4 +235,5 @@ private:
     Holdings m_startingBook = StartingBook();
     std::map<std::string, Account> m_accounts;
     std::map<std::string, Holdings> m_hkAccounts;
+    std::set<std::string> m_touched;
 };

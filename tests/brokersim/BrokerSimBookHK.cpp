@@ -15,6 +15,7 @@ CBrokerSimBook::Holdings CBrokerSimBook::StartingHKBook()
 
 CBrokerSimBook::Holdings& CBrokerSimBook::HKAccountOf(const std::string& account)
 {
+    m_touched.insert(account);
     auto found = m_hkAccounts.find(account);
     if (found == m_hkAccounts.end())
         found = m_hkAccounts.emplace(account, StartingHKBook()).first;

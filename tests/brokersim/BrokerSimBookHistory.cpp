@@ -282,9 +282,11 @@ bool CBrokerSimBook::CorrectGainsCost(
         return false;
     std::lock_guard<std::mutex> lock(m_mutex);
     bool bFound = false;
-    for (PastFill& fill : AccountOf(account).fills)
+    Account& kept = AccountOf(account);
+    for (PastFill& fill : kept.fills)
         if (fill.cSide == 'S' && fill.strSymbol == symbol && fill.strDate == date) {
             fill.dCostPrice = dPrice;
+            kept.bFillsKept = false;
             bFound = true;
         }
     return bFound;
@@ -492,10 +494,12 @@ bool CBrokerSimBook::CorrectBuyCost(
     if (price.empty() || pEnd == nullptr || *pEnd != '\0' || dPrice < 0)
         return false;
     std::lock_guard<std::mutex> lock(m_mutex);
-    std::vector<PastFill>& fills = AccountOf(account).fills;
+    Account& kept = AccountOf(account);
+    std::vector<PastFill>& fills = kept.fills;
     for (size_t i = 0; i < fills.size(); ++i)
         if (fills[i].strSymbol == symbol && BuyKey(fills[i], i) == order) {
             fills[i].dCostPrice = dPrice;
+            kept.bFillsKept = false;
             return true;
         }
     return false;

@@ -49,15 +49,42 @@ CBrokerSimBook::Holdings LoadHoldings(pugi::xml_node node)
     return holdings;
 }
 
+void SaveFill(pugi::xml_node node, const PastFill& fill)
+{
+    pugi::xml_node item = node.append_child("Fill");
+    BrokerSimPutTexts(item, fill, kFillTexts);
+    item.append_attribute("Family") = static_cast<int>(fill.family);
+    item.append_attribute("Side") = static_cast<int>(fill.cSide);
+    item.append_attribute("Shares") = fill.nShares;
+    item.append_attribute("Price") = fill.dPrice;
+    item.append_attribute("CostPrice") = fill.dCostPrice;
+}
+
+void LoadFills(pugi::xml_node node, std::vector<PastFill>& fills)
+{
+    for (pugi::xml_node item : node.children("Fill")) {
+        PastFill& fill = fills.emplace_back();
+        BrokerSimGetTexts(item, fill, kFillTexts);
+        const int nFamily = item.attribute("Family").as_int();
+        fill.family = nFamily >= 0 && nFamily < CBrokerSimBook::FamilyCount ? static_cast<CBrokerSimBook::Family>(nFamily)
+                                                                            : CBrokerSimBook::Cash;
+        fill.cSide = static_cast<char>(item.attribute("Side").as_int('B'));
+        fill.nShares = item.attribute("Shares").as_llong();
+        fill.dPrice = item.attribute("Price").as_double();
+        fill.dCostPrice = item.attribute("CostPrice").as_double();
+    }
+}
+
 } // namespace
 
-void CBrokerSimBook::Save(pugi::xml_node node)
+void CBrokerSimBook::Save(pugi::xml_node node, const std::string& id)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (const auto& entry : m_accounts) {
-        const Account& account = entry.second;
+    auto kept = m_accounts.find(id);
+    if (kept != m_accounts.end()) {
+        const Account& account = kept->second;
         pugi::xml_node row = node.append_child("Account");
-        row.append_attribute("ID") = entry.first.c_str();
+        row.append_attribute("ID") = id.c_str();
         SaveHoldings(row, account.holdings);
         for (const auto& position : account.positions) {
             pugi::xml_node item = row.append_child("Position");
@@ -75,30 +102,55 @@ void CBrokerSimBook::Save(pugi::xml_node node)
             item.append_attribute("ClosePrice") = closed.dClosePrice;
             item.append_attribute("Gain") = closed.dGain;
         }
-        for (const PastFill& fill : account.fills) {
-            pugi::xml_node item = row.append_child("Fill");
-            BrokerSimPutTexts(item, fill, kFillTexts);
-            item.append_attribute("Family") = static_cast<int>(fill.family);
-            item.append_attribute("Side") = static_cast<int>(fill.cSide);
-            item.append_attribute("Shares") = fill.nShares;
-            item.append_attribute("Price") = fill.dPrice;
-            item.append_attribute("CostPrice") = fill.dCostPrice;
-        }
     }
-    for (const auto& entry : m_hkAccounts) {
+    auto hk = m_hkAccounts.find(id);
+    if (hk != m_hkAccounts.end()) {
         pugi::xml_node row = node.append_child("HKAccount");
-        row.append_attribute("ID") = entry.first.c_str();
-        SaveHoldings(row, entry.second);
+        row.append_attribute("ID") = id.c_str();
+        SaveHoldings(row, hk->second);
     }
+}
+
+std::map<size_t, std::string> CBrokerSimBook::TakeFills(const std::string& id, bool bAll)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::map<size_t, std::string> fills;
+    auto kept = m_accounts.find(id);
+    if (kept == m_accounts.end())
+        return fills;
+    Account& account = kept->second;
+    for (size_t i = bAll || !account.bFillsKept ? 0 : account.nFillsKept; i < account.fills.size(); ++i) {
+        pugi::xml_document doc;
+        pugi::xml_node row = doc.append_child("Book").append_child("Fills");
+        row.append_attribute("ID") = id.c_str();
+        SaveFill(row, account.fills[i]);
+        fills[i] = BrokerSimDocText(doc);
+    }
+    account.nFillsKept = account.fills.size();
+    account.bFillsKept = true;
+    return fills;
+}
+
+std::set<std::string> CBrokerSimBook::TakeTouched(bool bAll)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::set<std::string> touched;
+    touched.swap(m_touched);
+    if (bAll) {
+        for (const auto& entry : m_accounts)
+            touched.insert(entry.first);
+        for (const auto& entry : m_hkAccounts)
+            touched.insert(entry.first);
+    }
+    return touched;
 }
 
 void CBrokerSimBook::Load(pugi::xml_node node)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_accounts.clear();
-    m_hkAccounts.clear();
     for (pugi::xml_node row : node.children("Account")) {
         Account& account = m_accounts[row.attribute("ID").as_string()];
+        account = Account();
         account.holdings = LoadHoldings(row);
         for (pugi::xml_node item : row.children("Position")) {
             Position& position = account.positions[{item.attribute("Contract").as_string(),
@@ -115,16 +167,14 @@ void CBrokerSimBook::Load(pugi::xml_node node)
             closed.dClosePrice = item.attribute("ClosePrice").as_double();
             closed.dGain = item.attribute("Gain").as_double();
         }
-        for (pugi::xml_node item : row.children("Fill")) {
-            PastFill& fill = account.fills.emplace_back();
-            BrokerSimGetTexts(item, fill, kFillTexts);
-            const int nFamily = item.attribute("Family").as_int();
-            fill.family = nFamily >= 0 && nFamily < FamilyCount ? static_cast<Family>(nFamily) : Cash;
-            fill.cSide = static_cast<char>(item.attribute("Side").as_int('B'));
-            fill.nShares = item.attribute("Shares").as_llong();
-            fill.dPrice = item.attribute("Price").as_double();
-            fill.dCostPrice = item.attribute("CostPrice").as_double();
-        }
+        // A store of one document held them with the account: none is kept
+        // on its own yet.
+        LoadFills(row, account.fills);
+    }
+    for (pugi::xml_node row : node.children("Fills")) {
+        Account& account = m_accounts[row.attribute("ID").as_string()];
+        LoadFills(row, account.fills);
+        account.nFillsKept = account.fills.size();
     }
     for (pugi::xml_node row : node.children("HKAccount"))
         m_hkAccounts[row.attribute("ID").as_string()] = LoadHoldings(row);

@@ -23,6 +23,9 @@ const size_t kMaxChunkLine = 1024;
 // What the service still reads, and drops, after an answer that refuses.
 const size_t kMaxDrain = 1024 * 1024;
 const int kDrainMs = 1000;
+// How long a connection beyond the limit waits for a slot, in steps.
+const int kSlotWaits = 40;
+const int kSlotWaitMs = 5;
 
 std::string Trim(const std::string& text)
 {
@@ -67,6 +70,9 @@ struct CBrokerSimFront::Connection {
     // Steady-clock milliseconds after which reading is cut; 0 for none.
     std::atomic<int64_t> nDeadlineMs { 0 };
     std::atomic<bool> bTimedOut { false };
+    // The same for writing, which is cut both ways.
+    std::atomic<int64_t> nWriteDeadlineMs { 0 };
+    int nWriteTimeoutMs = 0;
     bool bRefused = false; // an answer that refuses went out
     std::string strPending; // bytes read past the current request
 
@@ -82,6 +88,14 @@ struct CBrokerSimFront::Connection {
     }
 
     bool Write(const char* data, size_t size)
+    {
+        nWriteDeadlineMs = nWriteTimeoutMs > 0 ? NowMs() + nWriteTimeoutMs : 0;
+        const bool bWritten = WriteAll(data, size);
+        nWriteDeadlineMs = 0;
+        return bWritten;
+    }
+
+    bool WriteAll(const char* data, size_t size)
     {
         while (size > 0) {
             ssize_t n = pSsl != nullptr ? SSL_write(pSsl, data, static_cast<int>(size))
@@ -195,7 +209,10 @@ bool CBrokerSimFront::Start(SSL_CTX* pTls, Handler handler, int nPort)
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = htons(static_cast<uint16_t>(nPort));
     socklen_t length = sizeof(address);
-    if (bind(m_nListen, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || listen(m_nListen, 64) != 0
+    // Clients that make a connection per request come faster than a short
+    // queue is taken: each one dropped waits a second for its next try.
+    if (bind(m_nListen, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0
+        || listen(m_nListen, SOMAXCONN) != 0
         || getsockname(m_nListen, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         close(m_nListen);
         m_nListen = -1;
@@ -249,17 +266,24 @@ void CBrokerSimFront::AcceptLoop()
         int on = 1;
         setsockopt(nSocket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
         ReapFinished();
+        // A client that makes a connection per request comes back before its
+        // last one has closed: a slot is waited for a moment before refusing.
+        for (int nWait = 0; nWait < kSlotWaits && AtLimit(); ++nWait) {
+            Pause(kSlotWaitMs);
+            ReapFinished();
+        }
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_bStopping) {
             close(nSocket);
             return;
         }
-        if (m_connections.size() >= static_cast<size_t>(std::max(1, m_limits.nMaxConnections))) {
+        if (m_connections.size() >= MaxConnections()) {
             RefuseConnection(nSocket);
             continue;
         }
         auto connection = std::make_unique<Connection>();
         connection->nSocket = nSocket;
+        connection->nWriteTimeoutMs = m_limits.nWriteTimeoutMs;
         Connection* pConnection = connection.get();
         m_connections.push_back(std::move(connection));
         try {
@@ -269,6 +293,17 @@ void CBrokerSimFront::AcceptLoop()
             RefuseConnection(nSocket);
         }
     }
+}
+
+size_t CBrokerSimFront::MaxConnections() const
+{
+    return static_cast<size_t>(std::max(1, m_limits.nMaxConnections));
+}
+
+bool CBrokerSimFront::AtLimit()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return !m_bStopping && m_connections.size() >= MaxConnections();
 }
 
 void CBrokerSimFront::RefuseConnection(int nSocket)
@@ -284,7 +319,8 @@ void CBrokerSimFront::RefuseConnection(int nSocket)
 
 void CBrokerSimFront::WatchDeadlines()
 {
-    int nTickMs = std::clamp(std::min(m_limits.nHeadTimeoutMs, m_limits.nBodyTimeoutMs) / 4, 1, 250);
+    int nTickMs = std::clamp(
+        std::min({ m_limits.nHeadTimeoutMs, m_limits.nBodyTimeoutMs, m_limits.nWriteTimeoutMs }) / 4, 1, 250);
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_stopped.wait_for(lock, std::chrono::milliseconds(nTickMs), [this] { return m_bStopping; })) {
         int64_t now = NowMs();
@@ -293,6 +329,12 @@ void CBrokerSimFront::WatchDeadlines()
             // Only the reading side: the service still answers 408.
             if (deadline != 0 && now >= deadline && connection->nSocket >= 0 && !connection->bTimedOut.exchange(true))
                 shutdown(connection->nSocket, SHUT_RD);
+            // A client that takes no more of its answer holds the writer until it is cut.
+            int64_t writeDeadline = connection->nWriteDeadlineMs;
+            if (writeDeadline != 0 && now >= writeDeadline && connection->nSocket >= 0) {
+                connection->nWriteDeadlineMs = 0;
+                shutdown(connection->nSocket, SHUT_RDWR);
+            }
         }
     }
 }

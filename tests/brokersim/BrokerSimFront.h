@@ -2,7 +2,7 @@
 // context, reads each request as raw bytes (so header spelling and order are
 // kept) and writes the answer, suffering the answer's fault on the way. It
 // holds to its limits: so many connections, so long a head and body, so much
-// time for each.
+// time for each, and so much for writing an answer.
 #pragma once
 
 #include "tests/brokersim/BrokerSimLimits.h"
@@ -60,6 +60,8 @@ private:
     // Waits nMs (until Stop when 0); false when the service stops first.
     bool Pause(int nMs);
     void ReapFinished();
+    size_t MaxConnections() const;
+    bool AtLimit();
 
     const CBrokerSimLimits m_limits;
     SSL_CTX* m_pTls = nullptr;

@@ -11,6 +11,7 @@ struct CBrokerSimLimits {
     int nMaxConnections = 64;            // those beyond get 503 and are closed
     int nHeadTimeoutMs = 10 * 1000;      // a whole head, from the moment the service waits for it
     int nBodyTimeoutMs = 60 * 1000;      // a whole body
+    int nWriteTimeoutMs = 60 * 1000;     // a whole answer on its way; a client that does not read it is dropped
     size_t nHistoryRequests = 1000;      // the record keeps the last requests up to either bound;
     size_t nHistoryBytes = 16 * 1024 * 1024; // the newest is always kept
 };

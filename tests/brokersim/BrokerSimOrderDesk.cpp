@@ -535,7 +535,10 @@ std::string CBrokerSimOrderDesk::NewOrder(const BrokerSimOrderLayout& layout, co
             m_book.Ordered(account, order.strSymbol, order.family, order.cSide, order.nUnits * order.nUnitSize);
         TryFillOnArrival(order);
     }
-    m_orders[account].push_back(order);
+    std::vector<Order>& kept = m_orders[account];
+    kept.push_back(order);
+    if (IsWorking(order))
+        m_working.emplace(account, kept.size() - 1);
     return OrderRow(order);
 }
 
@@ -566,18 +569,23 @@ void CBrokerSimOrderDesk::FillFromBook(Order& order, LONGLONG nAt)
 void CBrokerSimOrderDesk::FillResting()
 {
     LONGLONG now = m_market.Now();
-    for (auto& account : m_orders)
-        for (Order& order : account.second) {
-            if (!IsWorking(order) || now <= order.nSeen)
-                continue;
-            if (!order.strSymbol2.empty())
-                TryFillSpread(order, now);
-            else if (order.bMarket)
-                FillFromBook(order, now);
-            else if (m_market.TradedThrough(order.strSymbol, order.nSeen, now, order.cSide == 'B', order.dLimit))
-                FillOrder(order, order.dLimit, order.nUnits);
-            order.nSeen = now;
+    for (auto working = m_working.begin(); working != m_working.end();) {
+        Order& order = m_orders[working->first][working->second];
+        if (!IsWorking(order)) {
+            working = m_working.erase(working);
+            continue;
         }
+        ++working;
+        if (now <= order.nSeen)
+            continue;
+        if (!order.strSymbol2.empty())
+            TryFillSpread(order, now);
+        else if (order.bMarket)
+            FillFromBook(order, now);
+        else if (m_market.TradedThrough(order.strSymbol, order.nSeen, now, order.cSide == 'B', order.dLimit))
+            FillOrder(order, order.dLimit, order.nUnits);
+        order.nSeen = now;
+    }
 }
 
 std::string CBrokerSimOrderDesk::Stamp() const
@@ -589,6 +597,7 @@ std::string CBrokerSimOrderDesk::Stamp() const
 
 void CBrokerSimOrderDesk::AddAction(Order& order, const char* pszAction)
 {
+    m_touched.emplace(order.strAccount, order.strOID);
     Action action;
     action.strAction = pszAction;
     action.strTime = order.strUpdated = Stamp();
@@ -625,6 +634,7 @@ bool CBrokerSimOrderDesk::TryFillSpread(Order& order, LONGLONG nAt)
 
 void CBrokerSimOrderDesk::FillOrder(Order& order, double dPrice, long long nUnits)
 {
+    m_touched.emplace(order.strAccount, order.strOID);
     const long long nMatched = std::strtoll(order.strMatched.c_str(), nullptr, 10) + nUnits;
     order.strMatched = std::to_string(nMatched);
     order.nUnits -= nUnits;

@@ -35,7 +35,9 @@
 #include <pugixml.hpp>
 
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Where an order page's cells stand.
@@ -141,10 +143,16 @@ public:
     // total is that position's row.
     std::string FutTradeQueryPage(const std::string& account);
 
-    // What the desk keeps, for the service's store; Load takes back what
-    // Save wrote, in place of what the desk held.
-    void Save(pugi::xml_node node) const;
+    // What the desk keeps, for the service's store: its numbering, and one
+    // order. Load takes back the numbering a node holds and adds its orders
+    // after those the desk holds.
+    void SaveNumbering(pugi::xml_node node) const;
+    // An order by its account and OID; false when the desk has none such.
+    bool Save(pugi::xml_node node, const std::string& account, const std::string& oid) const;
     void Load(pugi::xml_node node);
+    // The orders (account, OID) that moved since the last call (every order
+    // when bAll), which the store writes again.
+    std::set<std::pair<std::string, std::string>> TakeTouched(bool bAll);
 
 private:
     // NUNITS of the order fill at DPRICE; the order is filled once none is left.
@@ -192,4 +200,8 @@ private:
     int m_nNext = 1;
     int m_nNextFill = 1;
     bool m_bTradingChecks = false;
+    std::set<std::pair<std::string, std::string>> m_touched;
+    // The orders that may still fill, by account and place in its list; one
+    // that no longer works leaves at the next look.
+    std::set<std::pair<std::string, size_t>> m_working;
 };

@@ -1,6 +1,8 @@
 #include "tests/brokersim/BrokerSimOrderDesk.h"
 #include "tests/brokersim/BrokerSimState.h"
 
+#include <algorithm>
+
 namespace {
 
 typedef CBrokerSimOrderDesk::Order Order;
@@ -27,40 +29,62 @@ const CBrokerSimTextField<Fill> kFillTexts[] = {{"OMID", &Fill::strOMID}, {"Orde
 
 } // namespace
 
-void CBrokerSimOrderDesk::Save(pugi::xml_node node) const
+void CBrokerSimOrderDesk::SaveNumbering(pugi::xml_node node) const
 {
     node.append_attribute("Next") = m_nNext;
     node.append_attribute("NextFill") = m_nNextFill;
-    for (const auto& account : m_orders) {
-        for (const Order& order : account.second) {
-            pugi::xml_node row = node.append_child("Order");
-            row.append_attribute("Key") = account.first.c_str();
-            BrokerSimPutTexts(row, order, kOrderTexts);
-            row.append_attribute("Contract") = order.bContract;
-            row.append_attribute("Option") = order.bOption;
-            row.append_attribute("Family") = static_cast<int>(order.family);
-            row.append_attribute("BookSide") = static_cast<int>(order.cSide);
-            row.append_attribute("BookSide2") = static_cast<int>(order.cSide2);
-            row.append_attribute("Market") = order.bMarket;
-            row.append_attribute("Limit") = order.dLimit;
-            row.append_attribute("Units") = order.nUnits;
-            row.append_attribute("UnitSize") = order.nUnitSize;
-            row.append_attribute("BookOffset") = order.nOffset;
-            row.append_attribute("Placed") = static_cast<long long>(order.nPlaced);
-            row.append_attribute("Seen") = static_cast<long long>(order.nSeen);
-            for (const Action& action : order.actions)
-                BrokerSimPutTexts(row.append_child("Action"), action, kActionTexts);
-            for (const Fill& fill : order.fills)
-                BrokerSimPutTexts(row.append_child("Fill"), fill, kFillTexts);
-        }
-    }
+}
+
+std::set<std::pair<std::string, std::string>> CBrokerSimOrderDesk::TakeTouched(bool bAll)
+{
+    std::set<std::pair<std::string, std::string>> touched;
+    touched.swap(m_touched);
+    if (bAll)
+        for (const auto& account : m_orders)
+            for (const Order& order : account.second)
+                touched.emplace(account.first, order.strOID);
+    return touched;
+}
+
+bool CBrokerSimOrderDesk::Save(pugi::xml_node node, const std::string& key, const std::string& oid) const
+{
+    auto account = m_orders.find(key);
+    if (account == m_orders.end())
+        return false;
+    // The orders that move are mostly the latest.
+    auto found = std::find_if(account->second.rbegin(), account->second.rend(),
+        [&](const Order& order) { return order.strOID == oid; });
+    if (found == account->second.rend())
+        return false;
+    const Order& order = *found;
+    pugi::xml_node row = node.append_child("Order");
+    row.append_attribute("Key") = key.c_str();
+    BrokerSimPutTexts(row, order, kOrderTexts);
+    row.append_attribute("Contract") = order.bContract;
+    row.append_attribute("Option") = order.bOption;
+    row.append_attribute("Family") = static_cast<int>(order.family);
+    row.append_attribute("BookSide") = static_cast<int>(order.cSide);
+    row.append_attribute("BookSide2") = static_cast<int>(order.cSide2);
+    row.append_attribute("Market") = order.bMarket;
+    row.append_attribute("Limit") = order.dLimit;
+    row.append_attribute("Units") = order.nUnits;
+    row.append_attribute("UnitSize") = order.nUnitSize;
+    row.append_attribute("BookOffset") = order.nOffset;
+    row.append_attribute("Placed") = static_cast<long long>(order.nPlaced);
+    row.append_attribute("Seen") = static_cast<long long>(order.nSeen);
+    for (const Action& action : order.actions)
+        BrokerSimPutTexts(row.append_child("Action"), action, kActionTexts);
+    for (const Fill& fill : order.fills)
+        BrokerSimPutTexts(row.append_child("Fill"), fill, kFillTexts);
+    return true;
 }
 
 void CBrokerSimOrderDesk::Load(pugi::xml_node node)
 {
-    m_orders.clear();
-    m_nNext = node.attribute("Next").as_int(1);
-    m_nNextFill = node.attribute("NextFill").as_int(1);
+    if (node.attribute("Next"))
+        m_nNext = node.attribute("Next").as_int(1);
+    if (node.attribute("NextFill"))
+        m_nNextFill = node.attribute("NextFill").as_int(1);
     for (pugi::xml_node row : node.children("Order")) {
         Order order;
         BrokerSimGetTexts(row, order, kOrderTexts);
@@ -82,6 +106,8 @@ void CBrokerSimOrderDesk::Load(pugi::xml_node node)
             BrokerSimGetTexts(action, order.actions.emplace_back(), kActionTexts);
         for (pugi::xml_node fill : row.children("Fill"))
             BrokerSimGetTexts(fill, order.fills.emplace_back(), kFillTexts);
-        m_orders[row.attribute("Key").as_string()].push_back(std::move(order));
+        std::vector<Order>& kept = m_orders[row.attribute("Key").as_string()];
+        kept.push_back(std::move(order));
+        m_working.emplace(row.attribute("Key").as_string(), kept.size() - 1);
     }
 }

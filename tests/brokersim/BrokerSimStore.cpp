@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
+
 namespace {
 
 // Finalises its statement however the step ends.
@@ -21,23 +24,58 @@ private:
 
 CBrokerSimStore::~CBrokerSimStore()
 {
+    Close();
+}
+
+void CBrokerSimStore::Close()
+{
+    if (m_checkpointer.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_bClosing = true;
+        }
+        m_closing.notify_all();
+        m_checkpointer.join();
+        m_bClosing = false;
+    }
     sqlite3_close(m_pDb);
+    m_pDb = nullptr;
+}
+
+void CBrokerSimStore::Checkpoint(std::string path)
+{
+    sqlite3* pDb = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &pDb, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (!m_closing.wait_for(lock, std::chrono::seconds(1), [this] { return m_bClosing; })) {
+            lock.unlock();
+            sqlite3_wal_checkpoint_v2(pDb, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+        }
+    }
+    sqlite3_close(pDb);
 }
 
 bool CBrokerSimStore::Open(const std::string& path, std::string* pError)
 {
-    sqlite3_close(m_pDb);
-    m_pDb = nullptr;
+    Close();
     sqlite3* pDb = nullptr;
+    // A write-ahead log without a sync at each commit: a killed service
+    // keeps every answer it gave, and a machine that loses its power keeps a
+    // whole state, if not the last ones. A sync per answer held each order
+    // for tens of milliseconds on a busy disk.
     if (sqlite3_open_v2(path.c_str(), &pDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK
-        || sqlite3_exec(pDb, "CREATE TABLE IF NOT EXISTS state (part TEXT PRIMARY KEY, doc BLOB NOT NULL)", nullptr,
-               nullptr, nullptr)
+        || sqlite3_exec(pDb,
+               "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0;"
+               "CREATE TABLE IF NOT EXISTS state (part TEXT PRIMARY KEY, doc BLOB NOT NULL)",
+               nullptr, nullptr, nullptr)
             != SQLITE_OK) {
         *pError = pDb != nullptr ? sqlite3_errmsg(pDb) : "out of memory";
         sqlite3_close(pDb);
         return false;
     }
     m_pDb = pDb;
+    m_checkpointer = std::thread([this, path] { Checkpoint(path); });
     return true;
 }
 
@@ -54,6 +92,25 @@ std::string CBrokerSimStore::Load(const std::string& part) const
     const void* pDoc = sqlite3_column_blob(select.Get(), 0);
     const int nBytes = sqlite3_column_bytes(select.Get(), 0);
     return pDoc != nullptr ? std::string(static_cast<const char*>(pDoc), static_cast<size_t>(nBytes)) : std::string();
+}
+
+std::map<std::string, std::string> CBrokerSimStore::LoadAll(const std::string& prefix) const
+{
+    std::map<std::string, std::string> parts;
+    if (m_pDb == nullptr)
+        return parts;
+    CStatement select(m_pDb, "SELECT part, doc FROM state WHERE substr(part, 1, length(?1)) = ?1");
+    if (select.Get() == nullptr)
+        return parts;
+    sqlite3_bind_text(select.Get(), 1, prefix.c_str(), static_cast<int>(prefix.size()), SQLITE_TRANSIENT);
+    while (sqlite3_step(select.Get()) == SQLITE_ROW) {
+        const char* pszPart = reinterpret_cast<const char*>(sqlite3_column_text(select.Get(), 0));
+        const void* pDoc = sqlite3_column_blob(select.Get(), 1);
+        const int nBytes = sqlite3_column_bytes(select.Get(), 1);
+        parts[pszPart != nullptr ? pszPart : ""]
+            = pDoc != nullptr ? std::string(static_cast<const char*>(pDoc), static_cast<size_t>(nBytes)) : std::string();
+    }
+    return parts;
 }
 
 bool CBrokerSimStore::Save(const std::map<std::string, std::string>& parts)
@@ -77,4 +134,43 @@ bool CBrokerSimStore::Save(const std::map<std::string, std::string>& parts)
         }
     }
     return sqlite3_exec(m_pDb, bSaved ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK && bSaved;
+}
+
+uint64_t CBrokerSimStore::Queue(std::map<std::string, std::string> parts)
+{
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    for (auto& part : parts)
+        m_pending[part.first] = std::move(part.second);
+    return ++m_nQueued;
+}
+
+bool CBrokerSimStore::WaitKept(uint64_t nTicket)
+{
+    std::unique_lock<std::mutex> lock(m_queueMutex);
+    while (m_nKept < nTicket) {
+        if (m_bWriting) {
+            m_kept.wait(lock);
+            continue;
+        }
+        // This thread writes for all that queued so far.
+        m_bWriting = true;
+        std::map<std::string, std::string> parts;
+        parts.swap(m_pending);
+        const uint64_t nUpTo = m_nQueued;
+        lock.unlock();
+        const bool bSaved = Save(parts);
+        lock.lock();
+        if (bSaved) {
+            m_nFailedFrom = nUpTo + 1;
+        } else {
+            // Written with the next save; a part queued since is newer.
+            for (auto& part : parts)
+                m_pending.emplace(part.first, std::move(part.second));
+            m_nFailedFrom = std::min(m_nFailedFrom, m_nKept + 1);
+        }
+        m_nKept = nUpTo;
+        m_bWriting = false;
+        m_kept.notify_all();
+    }
+    return nTicket < m_nFailedFrom;
 }

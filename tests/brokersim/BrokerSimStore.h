@@ -1,10 +1,15 @@
 // CBrokerSimStore: the test service's kept state in an SQLite file, a
 // document (XML) per part of the service, so that a restarted service
-// answers with the accounts, orders, fills and holdings it had.
+// answers with the accounts, orders, fills and holdings it had. The file
+// comes with its write-ahead log (PATH-wal, PATH-shm), which is part of it.
 #pragma once
 
+#include <condition_variable>
+#include <cstdint>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 
 struct sqlite3;
 
@@ -21,9 +26,34 @@ public:
     bool IsOpen() const { return m_pDb != nullptr; }
     // The part's document; empty when none was kept.
     std::string Load(const std::string& part) const;
+    // The documents of the parts whose names start with PREFIX, by name.
+    std::map<std::string, std::string> LoadAll(const std::string& prefix) const;
     // The parts' documents in one transaction: all of them or none.
     bool Save(const std::map<std::string, std::string>& parts);
+    // Saves from many threads, a transaction for all that wait together:
+    // Queue takes the parts in the order the service moved (a later part of
+    // a name in place of an earlier), WaitKept returns once the ticket's
+    // parts are in the file, false when their save failed.
+    uint64_t Queue(std::map<std::string, std::string> parts);
+    bool WaitKept(uint64_t nTicket);
 
 private:
+    void Close();
+    // Copies the log into the file a second at a time on a connection of its
+    // own, so that no answer waits for the copy and its sync.
+    void Checkpoint(std::string path);
+
     sqlite3* m_pDb = nullptr;
+    std::thread m_checkpointer;
+    std::mutex m_mutex;
+    std::condition_variable m_closing;
+    bool m_bClosing = false;
+
+    std::mutex m_queueMutex;
+    std::condition_variable m_kept;
+    std::map<std::string, std::string> m_pending;
+    uint64_t m_nQueued = 0;
+    uint64_t m_nKept = 0; // every ticket up to it is written or failed
+    uint64_t m_nFailedFrom = 1; // and those from here on failed
+    bool m_bWriting = false;
 };

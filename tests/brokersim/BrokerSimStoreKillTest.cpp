@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -44,10 +45,22 @@ TEST(BrokerSimStoreKill, AKilledSaveLeavesTheOldOrTheNewStateOfEveryPart)
 {
     zultest::CTempFolder folder;
     const std::string path = folder.File("brokersim.db");
-    // Killed inside the transaction, while its rollback journal is there.
-    const std::string journal = path + "-journal";
+    // Killed while a save writes its log: the log changed between two looks
+    // in a row (the first look of a round only takes its time).
+    const std::string log = path + "-wal";
+    std::filesystem::file_time_type lastWrite;
+    std::chrono::steady_clock::time_point lastLook;
     const zultest::CKilledSaves killed = zultest::KillDuringSaves("SaveBrokerSimStoreForever", folder.Path(), 20, 500000,
-        [&] { return std::filesystem::exists(journal); }, [&] {
+        [&] {
+            std::error_code error;
+            const std::filesystem::file_time_type written = std::filesystem::last_write_time(log, error);
+            const auto now = std::chrono::steady_clock::now();
+            const bool bWriting = !error && written != lastWrite && now - lastLook < std::chrono::milliseconds(5);
+            lastWrite = written;
+            lastLook = now;
+            return bWriting;
+        },
+        [&] {
             CBrokerSimStore store;
             std::string error;
             if (!store.Open(path, &error))
@@ -57,7 +70,7 @@ TEST(BrokerSimStoreKill, AKilledSaveLeavesTheOldOrTheNewStateOfEveryPart)
                 parts[part.first] = store.Load(part.first);
             return parts == State(false) || parts == State(true);
         },
-        {"brokersim.db", "brokersim.db-journal"});
+        {"brokersim.db", "brokersim.db-wal", "brokersim.db-shm"});
     EXPECT_EQ(killed.nKills, 20);
     EXPECT_GT(killed.nInSave, 0);
     EXPECT_EQ(killed.nTorn, 0);

@@ -15,8 +15,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <thread>
 
 namespace {
@@ -29,9 +32,12 @@ std::vector<std::string> DummyKeyLines()
     return lines;
 }
 
-int Connect(int nPort)
+// nReceiveBuffer: the bytes the client's side holds unread; 0 the system's default.
+int Connect(int nPort, int nReceiveBuffer = 0)
 {
     int nSocket = socket(AF_INET, SOCK_STREAM, 0);
+    if (nReceiveBuffer > 0)
+        setsockopt(nSocket, SOL_SOCKET, SO_RCVBUF, &nReceiveBuffer, sizeof(nReceiveBuffer));
     sockaddr_in address {};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(nPort));
@@ -407,6 +413,64 @@ TEST(BrokerSimStoreTest, ARestartedServiceKeepsTheDaysOrdersFillsAndHoldings)
     EXPECT_FALSE(error.empty());
 }
 
+// An answer writes again only the accounts and orders it moved, and a store
+// kept as one document, as the service kept it before, is taken and written
+// on in parts without losing an account.
+TEST(BrokerSimStoreTest, AnAnswerWritesOnlyWhatItMoved)
+{
+    zultest::CTempFolder folder;
+    const std::string path = folder.File("SimBroker.db");
+    {
+        CBrokerSimStore old;
+        std::string error;
+        ASSERT_TRUE(old.Open(path, &error)) << error;
+        ASSERT_TRUE(old.Save({{"state",
+            "<State><Book><Account ID='A1'><Holding Symbol='2330.TW' Family='0' Previous='7000' />"
+            "<Fill Date='20261201' Symbol='2330.TW' Shares='7000' Side='66' /></Account></Book>"
+            "<Desk Next='2' NextFill='1'><Order Key='A1' OrderNo='S0001' OID='1' Account='A1' State='10' "
+            "Symbol='2330.TW' Original='1' Current='1'><Action Action='0' /></Order></Desk></State>"}}));
+    }
+    LONGLONG nAt = 0;
+    ASSERT_TRUE(SimParseLocalMinute("202612281000", &nAt));
+    const std::string order = "u0=B1&p0=B1&p1=0&p2=0&p3=B&p4=2317.TW&p5=1&p6=0&p7=1&p8=&p9=Z1&p10=&p11=&p12=0";
+    size_t nFillsB1 = 0;
+    {
+        CBrokerSim sim;
+        std::string error;
+        ASSERT_TRUE(sim.SetStore(path, &error)) << error;
+        ASSERT_EQ(sim.GetDeskOrders("A1").size(), 1u);
+        sim.Market().SetClock(nAt, 0);
+        ASSERT_TRUE(sim.Start());
+        RawExchange(sim.GetPort(), Post("/ts/eOrder.aspx", order));
+        CBrokerSimStore store;
+        ASSERT_TRUE(store.Open(path, &error)) << error;
+        const std::map<std::string, std::string> first = store.LoadAll("");
+        ASSERT_EQ(first.count("account/A1"), 1u) << "the first save writes every account and order in its part";
+        ASSERT_EQ(first.count("order/A1/0000000001"), 1u);
+        EXPECT_NE(first.at("order/B1/0000000002").find("2317.TW"), std::string::npos);
+        EXPECT_EQ(first.at("state").find("<Order"), std::string::npos);
+
+        RawExchange(sim.GetPort(), Post("/ts/eOrder.aspx", order));
+        std::map<std::string, std::string> second = store.LoadAll("");
+        EXPECT_EQ(second.at("account/A1"), first.at("account/A1")) << "an account no request moved stands";
+        EXPECT_EQ(second.at("order/A1/0000000001"), first.at("order/A1/0000000001"));
+        EXPECT_EQ(second.at("order/B1/0000000002"), first.at("order/B1/0000000002"));
+        EXPECT_EQ(second.count("order/B1/0000000003"), 1u);
+        nFillsB1 = sim.Book().GetFills("B1").size();
+    }
+    CBrokerSim again;
+    std::string error;
+    ASSERT_TRUE(again.SetStore(path, &error)) << error;
+    ASSERT_EQ(again.GetDeskOrders("A1").size(), 1u);
+    EXPECT_EQ(again.GetDeskOrders("A1")[0].strOrderNo, "S0001");
+    EXPECT_EQ(again.Book().GetHoldings("A1").at("2330.TW")[CBrokerSimBook::Cash].nPrevious, 7000);
+    EXPECT_EQ(again.GetDeskOrders("B1").size(), 2u);
+    ASSERT_EQ(again.Book().GetFills("A1").size(), 1u);
+    EXPECT_EQ(again.Book().GetFills("A1")[0].nShares, 7000);
+    EXPECT_GT(nFillsB1, 0u);
+    EXPECT_EQ(again.Book().GetFills("B1").size(), nFillsB1);
+}
+
 TEST_F(BrokerSimTest, Faults)
 {
     CBrokerSimReply full = CBrokerSimReply::Xml("<Result><Data></Data></Result>");
@@ -671,6 +735,109 @@ TEST(BrokerSimLimitsTest, ABodyHasItsDeadline)
     EXPECT_TRUE(bClosed);
     close(nSocket);
     EXPECT_EQ(sim.GetRequestCount(), 0u);
+}
+
+// A client that opens a connection for each request comes back before its
+// last one has closed; it waits for the slot rather than being refused.
+TEST(BrokerSimLimitsTest, AConnectionBeyondTheLimitWaitsForOneThatCloses)
+{
+    CBrokerSimLimits limits;
+    limits.nMaxConnections = 1;
+    CBrokerSim sim(limits);
+    ASSERT_TRUE(sim.Start());
+    const int nLast = Connect(sim.GetPort());
+    ASSERT_GE(nLast, 0);
+    SendAll(nLast, "POST /ts/check.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n");
+    char buffer[4096];
+    ASSERT_GT(recv(nLast, buffer, sizeof(buffer), 0), 0);
+    std::thread closer([nLast] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        close(nLast);
+    });
+    EXPECT_EQ(StatusOf(RawExchange(sim.GetPort(), Post("/ts/check.aspx", ""))), "HTTP/1.1 200");
+    closer.join();
+}
+
+// A client that sends its head a byte at a time, one that sends half its
+// body and one that never reads its answer hold a connection each and are
+// dropped at their deadlines; the others are answered at once meanwhile.
+TEST(BrokerSimLimitsTest, ClientsThatHoldAConnectionAreDroppedAtTheirDeadlines)
+{
+    CBrokerSimLimits limits;
+    limits.nHeadTimeoutMs = 1500;
+    limits.nBodyTimeoutMs = 1500;
+    limits.nWriteTimeoutMs = 1500;
+    CBrokerSim sim(limits);
+    ASSERT_TRUE(sim.Start());
+    const int nPort = sim.GetPort();
+    // Bigger than what the kernel holds for a client that reads nothing.
+    const size_t nBig = 48u * 1024u * 1024u;
+    CBrokerSimReply big;
+    big.strBody = std::string(nBig, 'x');
+    big.gzip = CBrokerSimReply::GzipNone;
+    sim.SetReply("big.aspx", big);
+    ASSERT_TRUE(Answers(nPort));
+    typedef std::chrono::steady_clock Clock;
+    const Clock::time_point start = Clock::now();
+    auto secondsSince = [&](Clock::time_point at) { return std::chrono::duration<double>(at - start).count(); };
+
+    std::atomic<bool> bSlowDone { false };
+    double dSlowCut = 0;
+    std::string slowAnswer;
+    std::thread slow([&] {
+        const int nSocket = Connect(nPort);
+        const std::string head = "POST /ts/check.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: " + std::string(200, 's');
+        for (size_t i = 0; i < head.size(); ++i) {
+            if (send(nSocket, &head[i], 1, MSG_NOSIGNAL) != 1)
+                break;
+            pollfd answer = { nSocket, POLLIN, 0 };
+            if (poll(&answer, 1, 100) > 0)
+                break;
+        }
+        slowAnswer = ReadAll(nSocket, 5000);
+        dSlowCut = secondsSince(Clock::now());
+        close(nSocket);
+        bSlowDone = true;
+    });
+    const int nHalf = Connect(nPort);
+    ASSERT_GE(nHalf, 0);
+    SendAll(nHalf, "POST /ts/check.aspx HTTP/1.1\r\nContent-Length: 100\r\n\r\n" + std::string(50, 'h'));
+    const int nDeaf = Connect(nPort, 4096);
+    ASSERT_GE(nDeaf, 0);
+    SendAll(nDeaf, "GET /ts/big.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+
+    // Meanwhile, until the first deadline, every other request is answered at once.
+    double dSlowest = 0;
+    int nAnswered = 0;
+    while (secondsSince(Clock::now()) < 1.2) {
+        const Clock::time_point sent = Clock::now();
+        EXPECT_EQ(StatusOf(RawExchange(nPort, Post("/ts/check.aspx", ""))), "HTTP/1.1 200");
+        dSlowest = std::max(dSlowest, std::chrono::duration<double>(Clock::now() - sent).count());
+        ++nAnswered;
+    }
+    EXPECT_GT(nAnswered, 5);
+    EXPECT_LT(dSlowest, 0.5);
+
+    bool bClosed = false;
+    EXPECT_EQ(StatusOf(ReadAll(nHalf, 5000, &bClosed)), "HTTP/1.1 408");
+    EXPECT_TRUE(bClosed);
+    const double dHalfCut = secondsSince(Clock::now());
+    close(nHalf);
+    slow.join();
+    EXPECT_TRUE(bSlowDone);
+    EXPECT_EQ(StatusOf(slowAnswer), "HTTP/1.1 408");
+    // Past the deadline, the deaf client finds its answer cut short and closed.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500) - (Clock::now() - start));
+    const size_t nGot = ReadAll(nDeaf, 5000).size();
+    const double dDeafCut = secondsSince(Clock::now());
+    close(nDeaf);
+    EXPECT_LT(nGot, nBig);
+    for (double dCut : { dSlowCut, dHalfCut }) {
+        EXPECT_GE(dCut, 1.4);
+        EXPECT_LT(dCut, 3.5);
+    }
+    EXPECT_LT(dDeafCut, 5.0) << "the deaf client's connection was not left open";
+    EXPECT_TRUE(Answers(nPort));
 }
 
 // The Hong Kong desk's orders, fills and holdings outlast a restart; an

@@ -684,11 +684,12 @@ protected:
     QImage KLineStrip() const { return Part(655, 68, 620, 28); }
     QImage KLineVolumeLabels() const { return Part(655, 212, 550, 22); }
 
-    // The brokerage test service as its own process on a free port, which
-    // the home's service settings name; its market follows the terminal's.
-    void StartTheBrokerage()
+    // The brokerage test service as its own process on a free port (or on
+    // PORT again), which the home's service settings name; its market
+    // follows the terminal's.
+    void StartTheBrokerage(int nPort = 0)
     {
-        const int port = FreePort();
+        const int port = nPort > 0 ? nPort : FreePort();
         ASSERT_GT(port, 0);
         fs::create_directories(fs::path(Home()) / "Config");
         std::string settings = ReadFile(fs::path(kShare) / "Config" / "SimBroker.xml");
@@ -779,6 +780,21 @@ protected:
         Click(44, 155);
         EXPECT_TRUE(WaitUntil([&] { return ShowsAFirstRow(); }, 20s)) << "委託查詢 lists no order";
         Save("3-order-query");
+    }
+
+    // After the brokerage's WHAT: 委託查詢 lists the day's buy, 成交回報 its
+    // fill and 即時庫存 the lot it bought.
+    void ExpectTheDaysOrderFillAndHolding(const std::string& what)
+    {
+        OpenTheOrderQuery();
+        Click(103, 155);
+        EXPECT_TRUE(WaitUntil([&] { return ShowsAFirstRow(); }, 20s)) << "成交回報 lost the fill";
+        Save("7-deals-after-" + what);
+        Click(260, 155);
+        // 2330's row, the second: three lots from yesterday and the one bought make four today.
+        EXPECT_TRUE(WaitUntil([&] { return ShowsFigure(Part(354, 291, 44, 20), "4"); }, 20s))
+            << "即時庫存 lost the lot bought before the " << what;
+        Save("8-holdings-after-" + what);
     }
 
     // 委託查詢 with its 明細, then 成交回報 and 即時庫存.
@@ -1248,15 +1264,23 @@ TEST_F(Journey, TheDaysOrderIsThereAfterARestart)
     StartProgram();
     LogIn(true);
     LogInToTrade();
-    OpenTheOrderQuery();
-    Click(103, 155);
-    EXPECT_TRUE(WaitUntil([&] { return ShowsAFirstRow(); }, 20s)) << "成交回報 lost the fill";
-    Save("7-deals-after-restart");
-    Click(260, 155);
-    // 2330's row, the second: three lots from yesterday and the one bought make four today.
-    EXPECT_TRUE(WaitUntil([&] { return ShowsFigure(Part(354, 291, 44, 20), "4"); }, 20s))
-        << "即時庫存 lost the lot bought before the restart";
-    Save("8-holdings-after-restart");
+    ExpectTheDaysOrderFillAndHolding("restart");
+    CloseTheWindow();
+    ExpectACleanEnd();
+}
+
+// The brokerage killed with -9 under a logged-in terminal and started again
+// on its port and store: the terminal's next queries show the order, its fill
+// and the holding it bought, as the store kept them.
+TEST_F(Journey, TheDaysOrderIsThereAfterTheBrokerageIsKilled)
+{
+    StartAndBuyAtTheMarket();
+    ::kill(m_brokerage, SIGKILL);
+    ::waitpid(m_brokerage, nullptr, 0);
+    m_brokerage = -1;
+    ASSERT_TRUE(WaitUntil([&] { return !Listens(m_nBrokeragePort); }, 30s)) << "the killed brokerage still listens";
+    StartTheBrokerage(m_nBrokeragePort);
+    ExpectTheDaysOrderFillAndHolding("kill");
     CloseTheWindow();
     ExpectACleanEnd();
 }
