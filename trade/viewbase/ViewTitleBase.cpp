@@ -11,6 +11,7 @@
 #include "trade/workspace/MutView.h"
 #include "trade/RUVServiceInfo.h"
 
+#include <algorithm>
 #include <cctype>
 
 IMPLEMENT_DYNCREATE(CViewTitleBase, CViewBase)
@@ -33,6 +34,8 @@ const int kLogInfo = 64;
 const char kModule[] = "CViewTitleBase";
 const char kQuerySection[] = "Query";
 const UINT kTimeCaption = 37459;
+// Between the time label and the control before it in the query row.
+const int kTimeGap = 6;
 const UINT kNoResult = 37490;
 const UINT kCodeLabel = 37438;
 const UINT kMessageLabel = 37439;
@@ -579,6 +582,7 @@ void CViewTitleBase::ShowTitleBar(BOOL bShow)
     }
     CRect rcTitle;
     pTitle->GetWindowRect(&rcTitle);
+    ScreenToClient(&rcTitle);
     m_nTitleShift = bShow ? rcTitle.Height() : -rcTitle.Height();
     for (CWnd* pChild = GetWindow(GW_CHILD); pChild != nullptr; pChild = pChild->GetWindow(GW_HWNDNEXT)) {
         CRect rc;
@@ -586,6 +590,45 @@ void CViewTitleBase::ShowTitleBar(BOOL bShow)
         ScreenToClient(&rc);
         pChild->SetWindowPos(nullptr, rc.left, rc.top + m_nTitleShift, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    PlaceTimeLabel(bShow, rcTitle + CPoint(0, m_nTitleShift));
+}
+
+void CViewTitleBase::PlaceTimeLabel(BOOL bInTitle, const CRect& rcTitle)
+{
+    CViewTitleLabel* pTime = Label(VIEWTITLE_TIME_ID);
+    if (pTime == nullptr)
+        return;
+    CRect rcTime;
+    pTime->GetWindowRect(&rcTime);
+    ScreenToClient(&rcTime);
+    if (bInTitle) {
+        if (!m_rcTimeInTitle.IsRectEmpty())
+            pTime->SetWindowPos(nullptr, m_rcTimeInTitle.left, m_rcTimeInTitle.top + m_nTitleShift, 0, 0,
+                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        m_rcTimeInTitle.SetRectEmpty();
+        return;
+    }
+    // Moved up with the hidden line, it would stand over the window above.
+    CWnd* pRow = GetDlgItem(VIEWTITLE_QUERY_ID);
+    if (pRow == nullptr)
+        pRow = GetAccountCombo();
+    if (pRow == nullptr || rcTime.top >= rcTitle.bottom || rcTime.bottom <= rcTitle.top)
+        return;
+    CRect rcRow;
+    pRow->GetWindowRect(&rcRow);
+    ScreenToClient(&rcRow);
+    int nRight = rcRow.right;
+    for (CWnd* pChild = GetWindow(GW_CHILD); pChild != nullptr; pChild = pChild->GetWindow(GW_HWNDNEXT)) {
+        CRect rc;
+        pChild->GetWindowRect(&rc);
+        ScreenToClient(&rc);
+        const int nMiddle = rc.CenterPoint().y;
+        if (pChild != pTime && (pChild->GetStyle() & WS_VISIBLE) != 0 && nMiddle >= rcRow.top && nMiddle < rcRow.bottom)
+            nRight = std::max(nRight, static_cast<int>(rc.right));
+    }
+    m_rcTimeInTitle = rcTime;
+    pTime->SetWindowPos(nullptr, nRight + kTimeGap, rcRow.CenterPoint().y - rcTime.Height() / 2, 0, 0,
+        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CViewTitleBase::ShowAccountError()
