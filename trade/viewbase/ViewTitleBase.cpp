@@ -66,6 +66,14 @@ BOOL IsResultTime(const CString& strTime)
     return TRUE;
 }
 
+CRect RectInView(const CWnd* pView, const CWnd* pChild)
+{
+    CRect rc;
+    pChild->GetWindowRect(&rc);
+    pView->ScreenToClient(&rc);
+    return rc;
+}
+
 CString LoadText(UINT nID)
 {
     CString strText;
@@ -580,14 +588,10 @@ void CViewTitleBase::ShowTitleBar(BOOL bShow)
         pLabel->EnableWindow(bShow);
         pLabel->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
     }
-    CRect rcTitle;
-    pTitle->GetWindowRect(&rcTitle);
-    ScreenToClient(&rcTitle);
+    const CRect rcTitle = RectInView(this, pTitle);
     m_nTitleShift = bShow ? rcTitle.Height() : -rcTitle.Height();
     for (CWnd* pChild = GetWindow(GW_CHILD); pChild != nullptr; pChild = pChild->GetWindow(GW_HWNDNEXT)) {
-        CRect rc;
-        pChild->GetWindowRect(&rc);
-        ScreenToClient(&rc);
+        const CRect rc = RectInView(this, pChild);
         pChild->SetWindowPos(nullptr, rc.left, rc.top + m_nTitleShift, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     PlaceTimeLabel(bShow, rcTitle + CPoint(0, m_nTitleShift));
@@ -598,9 +602,7 @@ void CViewTitleBase::PlaceTimeLabel(BOOL bInTitle, const CRect& rcTitle)
     CViewTitleLabel* pTime = Label(VIEWTITLE_TIME_ID);
     if (pTime == nullptr)
         return;
-    CRect rcTime;
-    pTime->GetWindowRect(&rcTime);
-    ScreenToClient(&rcTime);
+    const CRect rcTime = RectInView(this, pTime);
     if (bInTitle) {
         if (!m_rcTimeInTitle.IsRectEmpty())
             pTime->SetWindowPos(nullptr, m_rcTimeInTitle.left, m_rcTimeInTitle.top + m_nTitleShift, 0, 0,
@@ -614,14 +616,10 @@ void CViewTitleBase::PlaceTimeLabel(BOOL bInTitle, const CRect& rcTitle)
         pRow = GetAccountCombo();
     if (pRow == nullptr || rcTime.top >= rcTitle.bottom || rcTime.bottom <= rcTitle.top)
         return;
-    CRect rcRow;
-    pRow->GetWindowRect(&rcRow);
-    ScreenToClient(&rcRow);
+    const CRect rcRow = RectInView(this, pRow);
     int nRight = rcRow.right;
     for (CWnd* pChild = GetWindow(GW_CHILD); pChild != nullptr; pChild = pChild->GetWindow(GW_HWNDNEXT)) {
-        CRect rc;
-        pChild->GetWindowRect(&rc);
-        ScreenToClient(&rc);
+        const CRect rc = RectInView(this, pChild);
         const int nMiddle = rc.CenterPoint().y;
         if (pChild != pTime && (pChild->GetStyle() & WS_VISIBLE) != 0 && nMiddle >= rcRow.top && nMiddle < rcRow.bottom)
             nRight = std::max(nRight, static_cast<int>(rc.right));
@@ -669,9 +667,7 @@ void CViewTitleBase::SetTitleWithTime(LPCTSTR pszTime)
     pLabel->SetLabelText(m_strTimeText);
     CClientDC dc(this);
     const CSize size = dc.GetTextExtent(m_strTimeText);
-    CRect rc;
-    pLabel->GetWindowRect(&rc);
-    ScreenToClient(&rc);
+    const CRect rc = RectInView(this, pLabel);
     pLabel->MoveWindow(rc.left, rc.top, size.cx, rc.Height());
 }
 
