@@ -164,14 +164,25 @@ void CStockTradeRec::CalcItemMetricsColorSet(
     if (pMetrics == NULL)
         return;
     CColorSet* pColorSet = pDrawArgs != NULL && pDrawArgs->pControl != NULL ? GetColorSetOf(pDrawArgs->pControl) : NULL;
-    if (pColorSet == NULL) {
-        CalcItemMetrics(pDrawArgs, pMetrics);
+    ApplyColorSetMetrics(RowColorMode(DealMgr()->GetActServiceTSID()), pDrawArgs, pMetrics, pColorSet);
+}
+
+void CStockTradeRec::ApplyColorSetMetrics(int nMode, XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs,
+    XTP_REPORTRECORDITEM_METRICS* pMetrics, CColorSet* pColorSet)
+{
+    // A side background is the trade table's and its text the grid's own:
+    // the colour set's text is made for the colour set's backgrounds and
+    // may not read on it.
+    if (pColorSet == NULL || nMode == 0 || pDrawArgs == NULL || pDrawArgs->pControl == NULL) {
+        pMetrics->clrBackground = GetColor(14);
+        ApplyRowColorMode(nMode, pDrawArgs, pMetrics, NULL);
         return;
     }
     COLORREF clrText = pColorSet->GetColor(21);
     pDrawArgs->pControl->GetPaintManager()->m_clrWindowText.SetCustomValue(clrText);
     pMetrics->clrForeground = clrText;
-    ApplyRowColorMode(RowColorMode(DealMgr()->GetActServiceTSID()), pDrawArgs, pMetrics, pColorSet);
+    pMetrics->clrBackground = pColorSet->GetColor(20);
+    ApplyRowColorMode(nMode, pDrawArgs, pMetrics, pColorSet);
 }
 
 void CStockTradeRec::CalcItemMetricsVirtual(

@@ -87,7 +87,11 @@ public:
     // A virtual row's metrics: the caption GetCellCaption gives for the
     // grid's view, then the base row's colours and fonts.
     void CalcCaptionMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XTP_REPORTRECORDITEM_METRICS* pItemMetrics);
+    // Text and background both from the grid's colour set, or, for a side
+    // background or without a set, both as CalcItemMetrics gives them.
     void CalcItemMetricsColorSet(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XTP_REPORTRECORDITEM_METRICS* pItemMetrics);
+    void ApplyColorSetMetrics(int nMode, XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs,
+        XTP_REPORTRECORDITEM_METRICS* pMetrics, CColorSet* pColorSet);
     void CalcItemMetricsVirtual(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XTP_REPORTRECORDITEM_METRICS* pItemMetrics);
 
     int FillPickerData(CObject* pPicker) override;

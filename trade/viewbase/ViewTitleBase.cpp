@@ -11,6 +11,7 @@
 #include "trade/workspace/MutView.h"
 #include "trade/RUVServiceInfo.h"
 
+#include <algorithm>
 #include <cctype>
 
 IMPLEMENT_DYNCREATE(CViewTitleBase, CViewBase)
@@ -33,6 +34,8 @@ const int kLogInfo = 64;
 const char kModule[] = "CViewTitleBase";
 const char kQuerySection[] = "Query";
 const UINT kTimeCaption = 37459;
+// Between the time label and the control before it in the query row.
+const int kTimeGap = 6;
 const UINT kNoResult = 37490;
 const UINT kCodeLabel = 37438;
 const UINT kMessageLabel = 37439;
@@ -61,6 +64,14 @@ BOOL IsResultTime(const CString& strTime)
         if (i != 8 && !isdigit(static_cast<unsigned char>(strTime[i])))
             return FALSE;
     return TRUE;
+}
+
+CRect RectInView(const CWnd* pView, const CWnd* pChild)
+{
+    CRect rc;
+    pChild->GetWindowRect(&rc);
+    pView->ScreenToClient(&rc);
+    return rc;
 }
 
 CString LoadText(UINT nID)
@@ -577,15 +588,45 @@ void CViewTitleBase::ShowTitleBar(BOOL bShow)
         pLabel->EnableWindow(bShow);
         pLabel->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
     }
-    CRect rcTitle;
-    pTitle->GetWindowRect(&rcTitle);
+    const CRect rcTitle = RectInView(this, pTitle);
     m_nTitleShift = bShow ? rcTitle.Height() : -rcTitle.Height();
     for (CWnd* pChild = GetWindow(GW_CHILD); pChild != nullptr; pChild = pChild->GetWindow(GW_HWNDNEXT)) {
-        CRect rc;
-        pChild->GetWindowRect(&rc);
-        ScreenToClient(&rc);
+        const CRect rc = RectInView(this, pChild);
         pChild->SetWindowPos(nullptr, rc.left, rc.top + m_nTitleShift, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    PlaceTimeLabel(bShow, rcTitle + CPoint(0, m_nTitleShift));
+}
+
+void CViewTitleBase::PlaceTimeLabel(BOOL bInTitle, const CRect& rcTitle)
+{
+    CViewTitleLabel* pTime = Label(VIEWTITLE_TIME_ID);
+    if (pTime == nullptr)
+        return;
+    const CRect rcTime = RectInView(this, pTime);
+    if (bInTitle) {
+        if (!m_rcTimeInTitle.IsRectEmpty())
+            pTime->SetWindowPos(nullptr, m_rcTimeInTitle.left, m_rcTimeInTitle.top + m_nTitleShift, 0, 0,
+                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        m_rcTimeInTitle.SetRectEmpty();
+        return;
+    }
+    // Moved up with the hidden line, it would stand over the window above.
+    CWnd* pRow = GetDlgItem(VIEWTITLE_QUERY_ID);
+    if (pRow == nullptr)
+        pRow = GetAccountCombo();
+    if (pRow == nullptr || rcTime.top >= rcTitle.bottom || rcTime.bottom <= rcTitle.top)
+        return;
+    const CRect rcRow = RectInView(this, pRow);
+    int nRight = rcRow.right;
+    for (CWnd* pChild = GetWindow(GW_CHILD); pChild != nullptr; pChild = pChild->GetWindow(GW_HWNDNEXT)) {
+        const CRect rc = RectInView(this, pChild);
+        const int nMiddle = rc.CenterPoint().y;
+        if (pChild != pTime && (pChild->GetStyle() & WS_VISIBLE) != 0 && nMiddle >= rcRow.top && nMiddle < rcRow.bottom)
+            nRight = std::max(nRight, static_cast<int>(rc.right));
+    }
+    m_rcTimeInTitle = rcTime;
+    pTime->SetWindowPos(nullptr, nRight + kTimeGap, rcRow.CenterPoint().y - rcTime.Height() / 2, 0, 0,
+        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CViewTitleBase::ShowAccountError()
@@ -626,9 +667,7 @@ void CViewTitleBase::SetTitleWithTime(LPCTSTR pszTime)
     pLabel->SetLabelText(m_strTimeText);
     CClientDC dc(this);
     const CSize size = dc.GetTextExtent(m_strTimeText);
-    CRect rc;
-    pLabel->GetWindowRect(&rc);
-    ScreenToClient(&rc);
+    const CRect rc = RectInView(this, pLabel);
     pLabel->MoveWindow(rc.left, rc.top, size.cx, rc.Height());
 }
 

@@ -126,7 +126,8 @@ public:
     // An order without a service takes the active one; FALSE otherwise.
     static BOOL SetOrderServiceID(COrder* pOrder);
     // Hiding moves every child up by the title's height, showing moves them
-    // back; asking for the state the line is in moves nothing.
+    // back; asking for the state the line is in moves nothing. A time label
+    // of the hidden line goes to the end of the row of the query button.
     void ShowTitleBar(BOOL bShow);
     int GetTitleShift() const { return m_nTitleShift; }
     // The template's account choice (670); NULL without one.
@@ -247,8 +248,13 @@ private:
     // The title (666), account (667) or time (668) label; NULL when the
     // form has none.
     CViewTitleLabel* Label(UINT nID) const;
+    // The time label beside the controls of the query button's row, or back
+    // in the title line; nothing when it does not lie in the title line.
+    void PlaceTimeLabel(BOOL bInTitle, const CRect& rcTitle);
 
     int m_nTitleShift = 0;
+    // Where the time label stood in the title line while it is in the row.
+    CRect m_rcTimeInTitle;
     int m_nListWidth[2] = {0, 0};
     std::vector<double> m_arrColWidth;
     std::map<RequestKey, CTSPtr<ITSRequest>> m_mapPending;

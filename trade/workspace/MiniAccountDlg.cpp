@@ -368,6 +368,7 @@ void CMiniAccountDlg::ApplyColorSet()
     if (m_pReport->GetSafeHwnd() == NULL || pColors == nullptr || !m_bColorSet)
         return;
     m_pReport->ApplyColorSet(pColors);
+    m_pReport->SetCustomBackground(TRUE);
     m_pReport->Populate();
 }
 

@@ -1,4 +1,5 @@
 #include "base/AppRegConfig.h"
+#include "base/ColorSet.h"
 #include "app/GlobalServices.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZNProxy/ZNProxy.h"
@@ -109,6 +110,41 @@ TEST_F(StockTradeRecColorTest, RowsTakeTheColoursOfTheServicesMode)
     GetTSServiceInfo("SIM1")->SetColorMode(0);
     static_cast<CStockTradeRec*>(m_grid.GetRows()->GetAt(0)->GetRecord())->SetOrder(nullptr);
     EXPECT_EQ(Background(0), GetColor(14));
+}
+
+// A row that takes its text from the colour set takes its background from
+// it too; a side background keeps the grid's own text, which reads on it.
+TEST_F(StockTradeRecColorTest, ColourSetRowsTakeTextAndBackgroundFromOneSource)
+{
+    // A dark set: each index its own colour.
+    struct CIndexColors : CColorSet {
+        COLORREF GetColor(int nIndex) override { return RGB(nIndex, 1, 2); }
+    } colors;
+    CXTPReportPaintManager* pPaint = m_grid.GetPaintManager();
+    const COLORREF clrGridText = pPaint->m_clrWindowText;
+    ASSERT_NE(colors.GetColor(21), clrGridText);
+    struct {
+        int nMode;
+        COLORREF clrBackground;
+        COLORREF clrText;
+    } cases[] = {
+        {0, GetColor(40), clrGridText},
+        {1, colors.GetColor(58), colors.GetColor(21)},
+        {5, colors.GetColor(20), colors.GetColor(21)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nMode);
+        pPaint->m_clrWindowText.SetDefaultValue();
+        XTP_REPORTRECORDITEM_DRAWARGS args;
+        args.pControl = &m_grid;
+        args.pRow = m_grid.GetRows()->GetAt(1);
+        XTP_REPORTRECORDITEM_METRICS metrics;
+        metrics.clrForeground = pPaint->m_clrWindowText;
+        static_cast<CStockTradeRec*>(args.pRow->GetRecord())->ApplyColorSetMetrics(c.nMode, &args, &metrics, &colors);
+        EXPECT_EQ(metrics.clrBackground, c.clrBackground);
+        EXPECT_EQ(metrics.clrForeground, c.clrText);
+    }
+    pPaint->m_clrWindowText.SetDefaultValue();
 }
 
 TEST(StockTradeRecTest, SmallTexts)

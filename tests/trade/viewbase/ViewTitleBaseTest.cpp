@@ -570,6 +570,28 @@ TEST_F(ViewTitleBaseAccountTest, HidingTheTitleLineMovesTheChildrenUpOnce)
     EXPECT_TRUE(::IsWindowEnabled(hTitle));
 }
 
+// The time label stands in the title line; a hidden line would take it up
+// over the window above, so it joins the query button's row at its end.
+TEST_F(ViewTitleBaseAccountTest, AHiddenTitleLinesTimeLabelEndsTheQueryRow)
+{
+    auto rect = [this](UINT nID) {
+        CRect rc;
+        ::GetWindowRect(::GetDlgItem(m_pView->m_hWnd, nID), &rc);
+        m_pView->ScreenToClient(&rc);
+        return rc;
+    };
+    const CRect rcInTitle = rect(VIEWTITLE_TIME_ID);
+    m_pView->ShowTitleBar(FALSE);
+    m_pView->SetTitleWithTime("20261231 090200");
+    const CRect rcTime = rect(VIEWTITLE_TIME_ID);
+    const CRect rcQuery = rect(VIEWTITLE_QUERY_ID);
+    EXPECT_GE(rcTime.top, 0);
+    EXPECT_GT(rcTime.left, rcQuery.right) << "beside the row's last control";
+    EXPECT_EQ(rcTime.CenterPoint().y, rcQuery.CenterPoint().y);
+    m_pView->ShowTitleBar(TRUE);
+    EXPECT_EQ(rect(VIEWTITLE_TIME_ID).TopLeft(), rcInTitle.TopLeft());
+}
+
 TEST_F(ViewTitleBaseAccountTest, AnAutoQueryViewQueriesByTheLastAccountsType)
 {
     struct Case {
