@@ -3,6 +3,7 @@
 #include "tests/brokersim/BrokerSimHomePage.h"
 #include "tests/brokersim/BrokerSimServicePages.h"
 #include "tests/brokersim/BrokerSimState.h"
+#include "tests/brokersim/BrokerSimText.h"
 
 #include <httplib.h>
 #include <zlib.h>
@@ -529,7 +530,7 @@ CBrokerSimReply CBrokerSim::PickReply(const CBrokerSimRequest& request)
         return CBrokerSimReply::Xml(m_book.AnswerHistory(request));
     if (CBrokerSimFixturePages::Serves(page)) {
         std::string answer;
-        if (m_fixturePages.Answer(request, m_market.LocalTime("%Y%m%d%H%M%S"), answer))
+        if (m_fixturePages.Answer(request, m_market.LocalTime(kBrokerSimServerTime), answer))
             return CBrokerSimReply::Xml(answer);
         CBrokerSimReply missing = CBrokerSimReply::Status(404);
         missing.strBody = answer;

@@ -286,7 +286,7 @@ std::string CBrokerSimBook::Answer(const CBrokerSimRequest& request)
     else
         data = "<Data>" + PositionsPage(request.Field("u0")) + "</Data>";
     return "<?xml version='1.0' encoding='big5' ?><Result"
-        + BrokerSimAttribute("ServerTime", m_market.LocalTime("%Y%m%d%H%M%S")) + ">" + data + "</Result>";
+        + BrokerSimAttribute("ServerTime", m_market.LocalTime(kBrokerSimServerTime)) + ">" + data + "</Result>";
 }
 
 std::string CBrokerSimBook::PositionsPage(const std::string& account)

@@ -131,7 +131,7 @@ std::string CBrokerSimBook::AnswerHistory(const CBrokerSimRequest& request)
     }
     else if (request.strPage == "eIavgGains.aspx") {
         if (!CorrectGainsCost(account, request.Field("p0"), request.Field("p1"), request.Field("p4")))
-            return BrokerSimResultHead(m_market.LocalTime("%Y%m%d%H%M%S")) + "<Error" + BrokerSimAttribute("Code", "E101")
+            return BrokerSimResultHead(m_market.LocalTime(kBrokerSimServerTime)) + "<Error" + BrokerSimAttribute("Code", "E101")
                 + BrokerSimAttribute("Msg", "no such sale") + " /></Result>";
         rows = "<Row" + BrokerSimAttribute("Code", "0") + " />";
     }
@@ -148,7 +148,7 @@ std::string CBrokerSimBook::AnswerHistory(const CBrokerSimRequest& request)
         rows = OpenPositionsPage(account);
     else if (request.strPage == "eIavgUnGains.aspx") {
         if (!CorrectBuyCost(account, request.Field("p0"), request.Field("p3"), request.Field("p5")))
-            return BrokerSimResultHead(m_market.LocalTime("%Y%m%d%H%M%S")) + "<Error" + BrokerSimAttribute("Code", "E102")
+            return BrokerSimResultHead(m_market.LocalTime(kBrokerSimServerTime)) + "<Error" + BrokerSimAttribute("Code", "E102")
                 + BrokerSimAttribute("Msg", "no such buy") + " /></Result>";
         rows = "<Row" + BrokerSimAttribute("Code", "0") + " />";
     }
@@ -162,7 +162,7 @@ std::string CBrokerSimBook::AnswerHistory(const CBrokerSimRequest& request)
         rows = DealsPage(account, m_market.LocalTime("%Y%m%d"), m_market.LocalTime("%Y%m%d"), request.Field("p2"));
     else
         rows = CreditPositionsPage(account, request.strPage == "ePositionList.aspx", request.Field("p0"));
-    return BrokerSimResultHead(m_market.LocalTime("%Y%m%d%H%M%S")) + "<Data>" + rows + "</Data></Result>";
+    return BrokerSimResultHead(m_market.LocalTime(kBrokerSimServerTime)) + "<Data>" + rows + "</Data></Result>";
 }
 
 std::vector<CBrokerSimBook::PastFill> CBrokerSimBook::GetFills(const std::string& account)

@@ -92,7 +92,7 @@ bool CBrokerSimCondDesk::Serves(const std::string& page)
 
 std::string CBrokerSimCondDesk::Answer(const CBrokerSimRequest& request)
 {
-    const std::string head = BrokerSimResultHead(m_market.LocalTime("%Y%m%d%H%M%S"));
+    const std::string head = BrokerSimResultHead(m_market.LocalTime(kBrokerSimServerTime));
     std::vector<std::string> cells;
     for (int i = 0; request.HasField("p" + std::to_string(i)); ++i)
         cells.push_back(request.Field("p" + std::to_string(i)));

@@ -62,7 +62,7 @@ std::string CBrokerSimHKDesk::Now(const char* format) const
 std::string CBrokerSimHKDesk::Answer(const CBrokerSimRequest& request)
 {
     FillWorking();
-    const std::string head = BrokerSimResultHead(Now("%Y%m%d%H%M%S"));
+    const std::string head = BrokerSimResultHead(Now(kBrokerSimServerTime));
     const std::string& page = request.strPage;
     const std::string account = request.Field("u0");
     const std::string today = Now("%Y%m%d");

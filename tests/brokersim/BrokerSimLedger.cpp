@@ -69,7 +69,7 @@ bool CBrokerSimLedger::Serves(const std::string& page)
 
 std::string CBrokerSimLedger::Answer(const CBrokerSimRequest& request)
 {
-    const std::string head = BrokerSimResultHead(m_market.LocalTime("%Y%m%d%H%M%S"));
+    const std::string head = BrokerSimResultHead(m_market.LocalTime(kBrokerSimServerTime));
     const std::string& page = request.strPage;
     const std::string account = request.Field("u0");
     const std::string today = m_market.LocalTime("%Y%m%d");

@@ -330,7 +330,7 @@ std::string FutQueryRow(const CBrokerSimOrderDesk::Order& order)
 std::string ResultPage(const CBrokerSimMarket& market, const std::string& rows)
 {
     return "<?xml version='1.0' encoding='big5' ?><Result"
-        + BrokerSimAttribute("ServerTime", market.LocalTime("%Y%m%d%H%M%S")) + "><Data>" + rows + "</Data></Result>";
+        + BrokerSimAttribute("ServerTime", market.LocalTime(kBrokerSimServerTime)) + "><Data>" + rows + "</Data></Result>";
 }
 
 // A named look-up asks for one order by "1,<order number>-<trade date>".
@@ -412,7 +412,7 @@ std::string CBrokerSimOrderDesk::Answer(const CBrokerSimRequest& request)
         rows.push_back(cells);
     }
     std::string head = "<?xml version='1.0' encoding='big5' ?><Result"
-        + BrokerSimAttribute("ServerTime", m_market.LocalTime("%Y%m%d%H%M%S")) + ">";
+        + BrokerSimAttribute("ServerTime", m_market.LocalTime(kBrokerSimServerTime)) + ">";
     std::string data;
     for (const auto& cells : rows) {
         const BrokerSimRefusal* pRefusal = layout.kind == BrokerSimOrderLayout::KindNew ? RefusalOf(layout, cells) : nullptr;
@@ -456,7 +456,7 @@ std::string CBrokerSimOrderDesk::ForeignAnswer(const CBrokerSimRequest& request)
         }
     }
     return "<?xml version='1.0' encoding='big5' ?><Result"
-        + BrokerSimAttribute("ServerTime", m_market.LocalTime("%Y%m%d%H%M%S")) + ">" + data + "</Result>";
+        + BrokerSimAttribute("ServerTime", m_market.LocalTime(kBrokerSimServerTime)) + ">" + data + "</Result>";
 }
 
 std::string CBrokerSimOrderDesk::PlaceOrder(const std::string& page, const std::string& account,
@@ -828,7 +828,7 @@ std::string CBrokerSimOrderDesk::LookUpPage(const std::string& account, const st
                                                      : "working";
             }
     return "<?xml version='1.0' encoding='big5' ?><Result"
-        + BrokerSimAttribute("ServerTime", m_market.LocalTime("%Y%m%d%H%M%S")) + "><Data"
+        + BrokerSimAttribute("ServerTime", m_market.LocalTime(kBrokerSimServerTime)) + "><Data"
         + BrokerSimAttribute("OrderNo", orderNo) + BrokerSimAttribute("TDate", date) + BrokerSimAttribute("Code", code)
         + BrokerSimAttribute("Msg", message) + " /></Result>";
 }

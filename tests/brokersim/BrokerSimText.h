@@ -13,8 +13,11 @@ std::string BrokerSimEscaped(const std::string& text);
 std::string BrokerSimUrlDecoded(const std::string& text);
 // " name='value'" with the value escaped.
 std::string BrokerSimAttribute(const char* name, const std::string& value);
+// The service's time in an answer, as the terminal reads a result's time:
+// "yyyymmdd hhmmss".
+inline constexpr char kBrokerSimServerTime[] = "%Y%m%d %H%M%S";
 // The head of a page's answer: the XML declaration and the Result element's
-// start with the service's time (yyyymmddhhmmss).
+// start with the service's time.
 std::string BrokerSimResultHead(const std::string& serverTime);
 // A whole number above 0 of at most twelve digits.
 bool BrokerSimIsWholePositive(const std::string& text);

@@ -6,7 +6,7 @@
 
 std::string CBrokerSimOrderDesk::TradeQueryPage(const std::string& account)
 {
-    return BrokerSimResultHead(m_market.LocalTime("%Y%m%d%H%M%S")) + "<Data Type='0'>"
+    return BrokerSimResultHead(m_market.LocalTime(kBrokerSimServerTime)) + "<Data Type='0'>"
         + OrdersPage(account, false, std::string(), std::string()) + "</Data><Data Type='1'>"
         + StockFillsPage(account) + "</Data><Data Type='2'>" + m_book.PositionsPage(account) + "</Data></Result>";
 }
@@ -14,7 +14,7 @@ std::string CBrokerSimOrderDesk::TradeQueryPage(const std::string& account)
 std::string CBrokerSimOrderDesk::FutTradeQueryPage(const std::string& account)
 {
     const std::string positions = m_book.ContractsPage(account);
-    return BrokerSimResultHead(m_market.LocalTime("%Y%m%d%H%M%S")) + "<Data Type='0'>"
+    return BrokerSimResultHead(m_market.LocalTime(kBrokerSimServerTime)) + "<Data Type='0'>"
         + OrdersPage(account, true, std::string(), std::string()) + "</Data><Data Type='1'>" + TodaysFillsPage(account)
         + "</Data><Data Type='2'>" + positions + "</Data><Data Type='3'>" + positions + "</Data></Result>";
 }
