@@ -40,9 +40,6 @@ void SimOddLotTradingUpdate(std::string_view symbol, LONG date, const std::vecto
             [t](const std::pair<int, int>& s) { return t >= s.first && t <= s.second; });
     };
     const auto isCall = [&calls](int t) { return std::binary_search(calls.begin(), calls.end(), t); };
-    const auto isSimulated = [&](const SimOddMinute& minute) {
-        return minute.nLots > 0 && inSession(minute.nTime) && !isCall(minute.nTime);
-    };
     const size_t nFixed = static_cast<size_t>(
         std::mismatch(minutes.begin(), minutes.end(), day.minutes.begin(), day.minutes.end()).first - minutes.begin());
     // A call takes the minutes before the first one at or after it: up to the
@@ -52,13 +49,13 @@ void SimOddLotTradingUpdate(std::string_view symbol, LONG date, const std::vecto
         nCut = std::min(nCut, minutes[nFixed].nTime);
     if (nFixed < day.minutes.size())
         nCut = std::min(nCut, day.minutes[nFixed].nTime);
-    size_t nSimulated = 0;
-    for (size_t m = 0; m < nFixed; ++m)
-        nSimulated += isSimulated(minutes[m]) ? 1 : 0;
-    day.simulated.resize(nSimulated);
+    while (!day.simulatedMinutes.empty() && day.simulatedMinutes.back() >= nFixed) {
+        day.simulatedMinutes.pop_back();
+        day.simulated.pop_back();
+    }
     for (size_t m = nFixed; m < minutes.size(); ++m) {
         const SimOddMinute& minute = minutes[m];
-        if (!isSimulated(minute))
+        if (minute.nLots <= 0 || !inSession(minute.nTime) || isCall(minute.nTime))
             continue;
         SimOddMatch trial;
         trial.nTime = minute.nTime;
@@ -66,6 +63,7 @@ void SimOddLotTradingUpdate(std::string_view symbol, LONG date, const std::vecto
         trial.nShares = SimOddLotShares(symbol, date, 3, static_cast<int>(m), minute.nLots);
         trial.nBoardClose = minute.nBoardClose;
         day.simulated.push_back(trial);
+        day.simulatedMinutes.push_back(m);
     }
     while (!day.matches.empty() && day.matches.back().nTime > nCut)
         day.matches.pop_back();

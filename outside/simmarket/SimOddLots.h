@@ -62,6 +62,8 @@ struct SimOddTrading {
     LONG date = 0;
     std::vector<std::pair<int, int>> sessions;
     std::vector<SimOddMinute> minutes;
+    // The minute each simulated match stands for.
+    std::vector<size_t> simulatedMinutes;
     int nNow = INT_MIN;
 };
 
