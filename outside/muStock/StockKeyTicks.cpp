@@ -222,8 +222,8 @@ void CStockKey::UpdateOddLotFields()
         nNow = std::max(nNow, m_minutes.back().m_nTime);
     CString strCode;
     GetID(strCode, 0);
-    m_odd = SimOddLotTrading(std::string_view(strCode.GetString(), static_cast<size_t>(strCode.GetLength())), m_nDate,
-        sessions, minutes, nNow);
+    SimOddLotTradingUpdate(std::string_view(strCode.GetString(), static_cast<size_t>(strCode.GetLength())), m_nDate,
+        sessions, minutes, nNow, m_odd);
     int nHigh = MU_NOVALUE;
     int nLow = MU_NOVALUE;
     for (const SimOddMatch& match : m_odd.matches) {

@@ -21,6 +21,15 @@ SimOddTrading SimOddLotTrading(std::string_view symbol, LONG date, const std::ve
     const std::vector<SimOddMinute>& minutes, int now)
 {
     SimOddTrading day;
+    SimOddLotTradingUpdate(symbol, date, sessions, minutes, now, day);
+    return day;
+}
+
+void SimOddLotTradingUpdate(std::string_view symbol, LONG date, const std::vector<std::pair<int, int>>& sessions,
+    const std::vector<SimOddMinute>& minutes, int now, SimOddTrading& day)
+{
+    if (day.symbol != symbol || day.date != date || day.sessions != sessions)
+        day = SimOddTrading();
     std::vector<int> calls;
     for (const auto& session : sessions)
         for (int c = session.first; c <= session.second; c += kCallSeconds)
@@ -31,7 +40,20 @@ SimOddTrading SimOddLotTrading(std::string_view symbol, LONG date, const std::ve
             [t](const std::pair<int, int>& s) { return t >= s.first && t <= s.second; });
     };
     const auto isCall = [&calls](int t) { return std::binary_search(calls.begin(), calls.end(), t); };
-    for (size_t m = 0; m < minutes.size(); ++m) {
+    const size_t nFixed = static_cast<size_t>(
+        std::mismatch(minutes.begin(), minutes.end(), day.minutes.begin(), day.minutes.end()).first - minutes.begin());
+    // A call takes the minutes before the first one at or after it: up to the
+    // first differing minute's time (in both lists) only the same minutes.
+    int nCut = std::min(now, day.nNow);
+    if (nFixed < minutes.size())
+        nCut = std::min(nCut, minutes[nFixed].nTime);
+    if (nFixed < day.minutes.size())
+        nCut = std::min(nCut, day.minutes[nFixed].nTime);
+    while (!day.simulatedMinutes.empty() && day.simulatedMinutes.back() >= nFixed) {
+        day.simulatedMinutes.pop_back();
+        day.simulated.pop_back();
+    }
+    for (size_t m = nFixed; m < minutes.size(); ++m) {
         const SimOddMinute& minute = minutes[m];
         if (minute.nLots <= 0 || !inSession(minute.nTime) || isCall(minute.nTime))
             continue;
@@ -41,11 +63,20 @@ SimOddTrading SimOddLotTrading(std::string_view symbol, LONG date, const std::ve
         trial.nShares = SimOddLotShares(symbol, date, 3, static_cast<int>(m), minute.nLots);
         trial.nBoardClose = minute.nBoardClose;
         day.simulated.push_back(trial);
+        day.simulatedMinutes.push_back(m);
     }
+    while (!day.matches.empty() && day.matches.back().nTime > nCut)
+        day.matches.pop_back();
     size_t m = 0;
     const SimOddMinute* pLast = nullptr;
-    LONGLONG nDay = 0;
-    for (size_t k = 0; k < calls.size() && calls[k] <= now; ++k) {
+    size_t k = 0;
+    // The kept calls' minutes, taken again without their shares.
+    for (; k < calls.size() && calls[k] <= nCut; ++k) {
+        for (; m < minutes.size() && minutes[m].nTime < calls[k]; ++m)
+            pLast = minutes[m].nLots > 0 ? &minutes[m] : pLast;
+    }
+    LONGLONG nDay = day.matches.empty() ? 0 : day.matches.back().nDayShares;
+    for (; k < calls.size() && calls[k] <= now; ++k) {
         const int c = calls[k];
         SimOddMatch bar;
         LONGLONG nLots = 0;
@@ -73,5 +104,9 @@ SimOddTrading SimOddLotTrading(std::string_view symbol, LONG date, const std::ve
         bar.nBoardClose = pLast->nBoardClose;
         day.matches.push_back(bar);
     }
-    return day;
+    day.symbol = symbol;
+    day.date = date;
+    day.sessions = sessions;
+    day.minutes = minutes;
+    day.nNow = now;
 }

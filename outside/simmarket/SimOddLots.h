@@ -16,6 +16,8 @@
 
 #include "platform/core/Types.h"
 
+#include <climits>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -32,6 +34,8 @@ struct SimOddMinute {
     int nPrice = 0;
     int nBoardClose = 0;
     LONGLONG nLots = 0;
+
+    bool operator==(const SimOddMinute&) const = default;
 };
 
 // One odd-lot match: its time, price, the bar since the previous call, its
@@ -45,14 +49,31 @@ struct SimOddMatch {
     LONGLONG nShares = 0;
     LONGLONG nDayShares = 0;
     int nBoardClose = 0;
+
+    bool operator==(const SimOddMatch&) const = default;
 };
 
+// The matches, and what they were worked out from, so that the next minutes
+// redo only what they change.
 struct SimOddTrading {
     std::vector<SimOddMatch> matches;
     std::vector<SimOddMatch> simulated;
+    std::string symbol;
+    LONG date = 0;
+    std::vector<std::pair<int, int>> sessions;
+    std::vector<SimOddMinute> minutes;
+    // The minute each simulated match stands for.
+    std::vector<size_t> simulatedMinutes;
+    int nNow = INT_MIN;
 };
 
 // The day's odd-lot matches over MINUTES (in time order) for SESSIONS (start
 // and end in seconds after midnight) as the market stands at NOW seconds.
 SimOddTrading SimOddLotTrading(std::string_view symbol, LONG date, const std::vector<std::pair<int, int>>& sessions,
     const std::vector<SimOddMinute>& minutes, int now);
+
+// DAY brought to what SimOddLotTrading gives: of the same symbol, day and
+// sessions, only the calls and minutes from the first minute that differs
+// from DAY's on are worked out again.
+void SimOddLotTradingUpdate(std::string_view symbol, LONG date, const std::vector<std::pair<int, int>>& sessions,
+    const std::vector<SimOddMinute>& minutes, int now, SimOddTrading& day);

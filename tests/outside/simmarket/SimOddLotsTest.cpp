@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 const int kMorning = (9 * 60 + 10) * 60;
@@ -79,6 +81,38 @@ TEST(SimOddLotsTest, TheAfterHoursSessionMatchesAtTheDaysLastPriceOnceTheClockGe
     EXPECT_EQ(day.matches.back().nPrice, minutes.back().nPrice);
     EXPECT_TRUE(SimOddLotTrading("2330.TW", 20240614, kSessions, {}, kAfterEnd).matches.empty())
         << "no board-lot trade, no odd-lot price";
+}
+
+TEST(SimOddLotsTest, BroughtUpTickByTickItEqualsTheWholeDayWorkedOut)
+{
+    std::mt19937 random(20240614);
+    std::vector<SimOddMinute> minutes;
+    SimOddTrading day;
+    int now = 9 * 3600;
+    for (int nTick = 0; nTick < 6000 && now < kAfterEnd + 600; ++nTick) {
+        const unsigned nRoll = random() % 100;
+        if (minutes.empty() || nRoll < 8) {
+            // A new minute, now and then past a gap, once in a while behind the last.
+            const int nLast = minutes.empty() ? 9 * 3600 : minutes.back().nTime;
+            const int nStep = nRoll < 1 ? -60 : nRoll < 2 ? 240 : 60;
+            minutes.push_back({std::max(9 * 3600, nLast + nStep), 0, 0, 0});
+        }
+        SimOddMinute& minute = minutes.back();
+        minute.nPrice = 500 + static_cast<int>(random() % 20);
+        minute.nBoardClose = minute.nPrice - 1;
+        minute.nLots += random() % 4 == 0 ? 0 : 1 + static_cast<LONGLONG>(random() % 9);
+        now = std::max(now, minute.nTime) + static_cast<int>(random() % 7) - (nRoll == 50 ? 400 : 0);
+        const std::string_view symbol = nTick < 3000 ? "2330.TW" : "2317.TW";
+        SimOddLotTradingUpdate(symbol, 20240614, kSessions, minutes, now, day);
+        const SimOddTrading whole = SimOddLotTrading(symbol, 20240614, kSessions, minutes, now);
+        ASSERT_EQ(day.matches, whole.matches) << nTick;
+        ASSERT_EQ(day.simulated, whole.simulated) << nTick;
+    }
+    EXPECT_GT(day.matches.size(), 100U);
+    SimOddTrading other = day;
+    SimOddLotTradingUpdate("2330.TW", 20240614, {{kMorning, kMorningEnd}}, minutes, now, other);
+    EXPECT_EQ(other.matches, SimOddLotTrading("2330.TW", 20240614, {{kMorning, kMorningEnd}}, minutes, now).matches)
+        << "other sessions, all worked out again";
 }
 
 } // namespace
