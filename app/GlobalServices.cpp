@@ -2,6 +2,7 @@
 
 #include "app/AppPaths.h"
 #include "base/AppRegConfig.h"
+#include "base/OrderTradeUtil.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "outside/MUSProxy/MUSObj.h"
@@ -68,15 +69,7 @@ BOOL PrepareOrderPrice(COrder* pOrder, CMgrZK2* pMgr, BOOL* pAskPrice)
 {
     if (pOrder == NULL || pMgr == NULL || pAskPrice == NULL)
         return FALSE;
-    *pAskPrice = FALSE;
-    const int nKind = pOrder->GetLegKind();
-    const int nState = pMgr->GetConnState();
-    if (nKind != 3 && nKind != 6 && pOrder->GetPrice() == 0.0 && (nState == 2 || nState == 3))
-        *pAskPrice = TRUE;
-    if (pOrder->GetPrice() == MUT_NO_PRICE) {
-        pOrder->SetPrice(0.0);
-        *pAskPrice = FALSE;
-    }
+    *pAskPrice = TakeZeroPriceAtMarket(pOrder, pMgr->GetConnState());
     return TRUE;
 }
 

@@ -155,19 +155,20 @@ BOOL NormalizeOrderPrice(COrder* pOrder, const CTradeBarCtxBase* pWnd, BOOL* pbM
         *pbMarket = FALSE;
     if (pOrder == NULL || pWnd == NULL)
         return FALSE;
-    BOOL bMarket = FALSE;
-    int nMarket = pOrder->GetMarket();
-    if (nMarket != 3 && nMarket != 6 && pOrder->GetPrice() == 0.0) {
-        int nMode = pWnd->GetWndMode();
-        bMarket = nMode == 2 || nMode == 3;
-    }
-    if (pOrder->GetPrice() == MUT_NO_PRICE) {
-        bMarket = FALSE;
-        pOrder->SetPrice(0.0);
-    }
+    const BOOL bMarket = TakeZeroPriceAtMarket(pOrder, pWnd->GetWndMode());
     if (pbMarket != NULL)
         *pbMarket = bMarket;
     return TRUE;
+}
+
+BOOL TakeZeroPriceAtMarket(COrder* pOrder, int nState)
+{
+    if (pOrder->GetPrice() == MUT_NO_PRICE) {
+        pOrder->SetPrice(0.0);
+        return FALSE;
+    }
+    const int nMarket = pOrder->GetMarket();
+    return nMarket != 3 && nMarket != 6 && pOrder->GetPrice() == 0.0 && (nState == 2 || nState == 3);
 }
 
 BOOL GetDateMonthsBack(int nMonths, COleDateTime& date)

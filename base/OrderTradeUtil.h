@@ -35,6 +35,11 @@ BOOL SetupTradeBar(LPCTSTR lpszTSID, CTradeBar* pBar, CWnd* pParent, int nBarMod
 // page (modes 2 and 3) outside markets 3 and 6; the no-value price becomes 0
 // and never counts as a market order. FALSE without order or page.
 BOOL NormalizeOrderPrice(COrder* pOrder, const CTradeBarCtxBase* pWnd, BOOL* pbMarket);
+// The rule under it: a zero price goes at the market (or is asked of the
+// user) when the order is of no two-leg market kind (3, 6) and the state
+// (a page's window mode, a connection's state) is 2 or 3; an unset price
+// becomes 0 and never does.
+BOOL TakeZeroPriceAtMarket(COrder* pOrder, int nState);
 // Today nMonths back, the day brought down to the month's last; FALSE when
 // no day of that month is left.
 BOOL GetDateMonthsBack(int nMonths, COleDateTime& date);

@@ -78,7 +78,7 @@ TEST_F(GlobalServicesTest, AnOrdersZeroPriceIsLeftToTheUserOnlyWithQuotesToTakeI
     for (const Case& c : cases) {
         mgr.m_nState = c.nState;
         COrder order;
-        order.SetLegKind(c.nKind);
+        order.SetMarket(c.nKind);
         order.SetPrice(c.dPrice);
         BOOL bAsk = -1;
         ASSERT_TRUE(PrepareOrderPrice(&order, &mgr, &bAsk));
