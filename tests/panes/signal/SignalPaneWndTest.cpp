@@ -263,7 +263,8 @@ TEST_F(SignalPaneTest, TypeTwoShowsTheNewestSignalsOnTheMarquee)
     EXPECT_TRUE(marquee.IsWindowVisible());
     EXPECT_FALSE(pPane->GetGrid().IsWindowVisible());
     // The second alert's signals may come a delivery round after the marquee
-    // filled; it shows them next, newest first. Wait until the beat brings no more.
+    // filled, and the marquee goes on with its round. Wait until the beat
+    // brings no more.
     CSignalUIDataManager& manager = pPane->GetDataManager();
     for (int nCount = -1; nCount != manager.GetItemCount();) {
         nCount = manager.GetItemCount();
@@ -275,14 +276,23 @@ TEST_F(SignalPaneTest, TypeTwoShowsTheNewestSignalsOnTheMarquee)
     EXPECT_LE(row.GetSize(), 50);
     auto* first = dynamic_cast<CSignalMarqueeItem*>(row[0]);
     ASSERT_NE(first, nullptr);
-    const SignalItemPtr newest = manager.GetItem(0);
-    if (first->GetSignal() != newest) {
+    EXPECT_FALSE(first->GetSymbolID().IsEmpty()) << "a signal, not the placeholder";
+    // A round runs through the 50 newest: within one the newest comes round,
+    // and the next ones follow it down the list.
+    const int nCount = manager.GetItemCount();
+    ASSERT_GE(nCount, 4);
+    int nFromNewest = -1;
+    for (int i = 0; i < 2 * 50 + 3 && nFromNewest < 3; ++i) {
         CSignalMarqueeItem next;
         CMarqueeItemArray arr;
         arr.Add(&next);
         marquee.FillItems(arr);
-        EXPECT_EQ(next.GetSignal(), newest) << "signals that came after the fill go next";
+        if (nFromNewest >= 0)
+            EXPECT_EQ(next.GetSignal(), manager.GetItem(++nFromNewest)) << nFromNewest;
+        else if (next.GetSignal() == manager.GetItem(0))
+            nFromNewest = 0;
     }
+    EXPECT_EQ(nFromNewest, 3) << "the newest signal comes round and leads its round";
     for (int i = 0; i < 2000 && marquee.GetOffset() < 600; ++i)
         marquee.SendMessage(WM_MARQUEE_TICK);
     SaveWindowPng(pPane->GetSafeHwnd(), "panes/signal-marquee");
