@@ -10,7 +10,9 @@ run="$2"
 dir=$(mktemp -d)
 holder=""
 trap '[ -z "$holder" ] || kill "$holder" 2>/dev/null; rm -rf "$dir"' EXIT
-port=$((40000 + $$ % 20000))
+# Below the kernel's range for outgoing connections, which a busy test run
+# can have holding any port above it.
+port=$((20000 + $$ % 10000))
 mkdir -p "$dir/build/bin" "$dir/home/Config"
 ln -s "$sim" "$dir/build/bin/brokersim"
 # The program folder's copy of the settings decides the port for both sides.
