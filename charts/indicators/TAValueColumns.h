@@ -57,14 +57,16 @@ struct CTAFirstLines : CTAHeldLines {
         CTAHeldLines::SetLeading(nSlot, values...);
     }
 
-    // Records [nSlot, nSlot + nCount) made to hold four lines, for the loops
-    // that then store the values alone. Counts that hold them already, as
-    // the preparation leaves them, are only read.
-    CTAHeldLines HoldRun(size_t nSlot, size_t nCount) const
+    // Whether the record of slot nSlot holds fewer than four lines, as 1 or
+    // 0, for loops that count them beside other columns. Compared as ints,
+    // one instruction in vector registers: a line count is far below INT_MAX.
+    int IsShort(size_t nSlot) const { return static_cast<int>(pCount[nSlot]) < 4; }
+
+    // Records [nSlot, nSlot + nCount), of which nShort hold fewer than four
+    // lines, made to hold four, for the loops that then store the values
+    // alone. The usual count, none, leaves them as the preparation did.
+    CTAHeldLines HoldRun(size_t nSlot, size_t nCount, int nShort) const
     {
-        UINT nShort = 0;
-        for (size_t j = nSlot; j < nSlot + nCount; ++j)
-            nShort += pCount[j] < 4;
         if (nShort != 0)
             for (size_t j = nSlot; j < nSlot + nCount; ++j)
                 Hold(j);

@@ -60,14 +60,12 @@ void PrepareNew(const SlotRun& run)
             std::fill_n(pLine + s, n, TA_EMPTY_VALUE);
     const LONG* pBarDate = run.bar.Column(CTABarColumns::DATE);
     const LONG* pBarTime = run.bar.Times();
-    const unsigned char* pBarUsed = run.bar.m_pUsed;
-    int* pDate = run.record.m_pDate;
-    // Slots before the first bar prepared for get undated records; the loops
-    // after them mask instead of branching, so they run in vector registers.
+    // Slots before the first bar prepared for get undated records; the others
+    // copy their bars' dates and times, which an empty bar slot holds as 0.
     const size_t nBarFrom = static_cast<size_t>(std::clamp(run.nFirst, 0, static_cast<int>(n)));
+    int* pDate = run.record.m_pDate;
     std::fill_n(pDate + s, nBarFrom, 0);
-    for (size_t j = s + nBarFrom; j < s + n; ++j)
-        pDate[j] = pBarDate[j] & -static_cast<int>(pBarUsed[j] != 0);
+    std::copy(pBarDate + s + nBarFrom, pBarDate + s + n, pDate + s + nBarFrom);
     // Bars without times give records without them.
     if (pBarTime == NULL && run.record.Times() == NULL)
         return;
@@ -77,8 +75,7 @@ void PrepareNew(const SlotRun& run)
         return;
     }
     std::fill_n(pTime + s, nBarFrom, 0);
-    for (size_t j = s + nBarFrom; j < s + n; ++j)
-        pTime[j] = pBarTime[j] & -static_cast<int>(pBarUsed[j] != 0);
+    std::copy(pBarTime + s + nBarFrom, pBarTime + s + n, pTime + s + nBarFrom);
 }
 
 } // namespace

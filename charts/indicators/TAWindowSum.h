@@ -7,14 +7,6 @@
 #include <algorithm>
 #include <vector>
 
-// A chunk's sums go SUMS_AFTER places past its first price: half a page off
-// modulo a page, so that a sum's store never looks to the loads of the prices
-// after it as if it wrote them, which would stall each load.
-constexpr size_t SUMS_AFTER = RESUM_BARS + 256;
-// The bars of a stretch of sums whose lines are then written: short, so that
-// the sums of the next go on while the lines are worked out.
-constexpr int LINE_STRETCH = 64;
-
 // n prices summed directly, oldest first.
 inline double DirectSum(const double* pPrice, int n)
 {
@@ -81,7 +73,7 @@ int ReplayWindow(const CTABarSeries* pBars, int n, int nFirst, double dExactBelo
 // RESUM_BARS), their prices kept behind the window's last n prices, so that
 // the price leaving the window is the one n places back and no ring index is
 // carried. A chunk whose dates are all usable (counted first, in vector
-// registers) behind a full window runs with no branch a bar.
+// registers) behind a full window runs with no branch a bar, two bars a step.
 template <UINT KIND, class Write>
 void RunWindowSum(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, int nFirst, int nEnd, Write write)
 {
@@ -90,11 +82,10 @@ void RunWindowSum(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, int
         pBars, n, nFirst, 0x1p53 / n, [&](const double* pPrice, int nLength) { dSum = DirectSum(pPrice, nLength); },
         [&](double dIn, double dOut) { dSum = dSum + (dIn - dOut); });
     const size_t nWindow = static_cast<size_t>(n);
-    std::vector<double> arPrice(nWindow + SUMS_AFTER + static_cast<size_t>(RESUM_BARS));
+    std::vector<double> arPrice(nWindow + static_cast<size_t>(RESUM_BARS));
     for (int b = 0; b < nRun; ++b)
         arPrice[nWindow - static_cast<size_t>(nRun - b)] = CalcBarPriceAt(pBars, nFirst - nRun + b, KIND);
     double* pChunk = arPrice.data() + nWindow;
-    double* pSum = pChunk + SUMS_AFTER;
     // The window ending at price j, summed directly, oldest first.
     const auto resum = [&](int j) { return DirectSum(pChunk + j - n + 1, n); };
     for (int i = nFirst; i < nEnd;) {
@@ -103,29 +94,35 @@ void RunWindowSum(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, int
         const CTAFirstLines values = pValues->ColumnsAt(i, nSlot).FirstLines();
         const int nCount = ResumChunkEnd(i, SlotRunEnd(bars, nSlot, i, nEnd)) - i;
         const LONG* pDate = bars.Column(CTABarColumns::DATE) + nSlot;
+        // The usable bars and the records short of four lines, in one pass.
         int nUsable = 0;
-        for (int j = 0; j < nCount; ++j)
+        int nShort = 0;
+        for (int j = 0; j < nCount; ++j) {
             nUsable += pDate[j] > 0;
+            nShort += values.IsShort(nSlot + static_cast<size_t>(j));
+        }
         if (nUsable == nCount && nRun == n) {
-            // The prices in vector registers, then by turns a stretch of sums,
-            // one add a bar of a difference that does not wait for it, and
-            // that stretch's lines in vector registers.
+            // The prices in vector registers, then two bars a step: their sums
+            // one add a bar of a difference that does not wait for it, their
+            // lines written together, so that the divisions go in pairs
+            // beside the adds.
             SlotPrices<KIND>(bars, nSlot, nCount, pChunk);
-            const CTAHeldLines held = values.HoldRun(nSlot, static_cast<size_t>(nCount));
-            for (int j = 0; j < nCount;) {
-                const int nFrom = j;
-                const int nTo = std::min(nCount, j + LINE_STRETCH);
-                if (j == 0 && IsResumBar(i)) {
-                    dSum = resum(0);
-                    pSum[0] = dSum;
-                    j = 1;
-                }
-                for (; j < nTo; ++j) {
-                    dSum = dSum + (pChunk[j] - pChunk[j - n]);
-                    pSum[j] = dSum;
-                }
-                for (int k = nFrom; k < nTo; ++k)
-                    write(held, nSlot + static_cast<size_t>(k), true, pSum[k]);
+            const CTAHeldLines held = values.HoldRun(nSlot, static_cast<size_t>(nCount), nShort);
+            int j = 0;
+            if (IsResumBar(i)) {
+                dSum = resum(0);
+                write(held, nSlot, true, dSum);
+                j = 1;
+            }
+            for (; j + 2 <= nCount; j += 2) {
+                const double dFirst = dSum + (pChunk[j] - pChunk[j - n]);
+                dSum = dFirst + (pChunk[j + 1] - pChunk[j + 1 - n]);
+                write(held, nSlot + static_cast<size_t>(j), true, dFirst);
+                write(held, nSlot + static_cast<size_t>(j) + 1, true, dSum);
+            }
+            if (j < nCount) {
+                dSum = dSum + (pChunk[j] - pChunk[j - n]);
+                write(held, nSlot + static_cast<size_t>(j), true, dSum);
             }
         } else {
             for (int j = 0; j < nCount; ++j) {

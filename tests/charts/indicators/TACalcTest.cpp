@@ -115,6 +115,32 @@ TEST(TACalcTest, SMARestartsItsWindowAfterAnUnusableBar)
     EXPECT_EQ(Line(values, 0), (std::vector<double>{E, 1.5, 2.5, E, E, E, E, 7.5}));
 }
 
+// Records added with fewer than four lines, not prepared: behind a whole
+// window the average's loop stores the values alone, so it must make them
+// hold their lines first, or they read empty.
+TEST(TACalcTest, SMAFillsRecordsAddedWithFewerLines)
+{
+    const int nBars = 3000;
+    std::vector<LONG> closes;
+    for (int i = 0; i < nBars; ++i)
+        closes.push_back(i + 1);
+    CTABarSeries bars;
+    FillCloses(bars, closes);
+    CTAValueSeries values;
+    CArray<double, double> none, one;
+    one.Add(7.0);
+    for (int i = 0; i < nBars; ++i)
+        values.Add(new CTAValueRecord(20240101 + i, 90000, i % 3 == 0 ? one : none));
+    CArray<int, int> params;
+    Params(params, {5, 0, 0});
+    ASSERT_TRUE(CalcSMA(&bars, &values, params, nBars, 0, nBars));
+    int nOff = 0;
+    for (int i = 4; i < nBars; ++i)
+        if (ValueAt(values, i, 0) != i - 1.0 && ++nOff <= 3)
+            ADD_FAILURE() << "bar " << i << ": " << ValueAt(values, i, 0);
+    EXPECT_EQ(ValueAt(values, 2999, 1), E);
+}
+
 TEST(TACalcTest, ArraySMA)
 {
     CArray<double, double> in, out;

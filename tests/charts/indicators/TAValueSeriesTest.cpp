@@ -104,7 +104,9 @@ TEST(TAValueSeriesTest, PrepareKeepsRecordsAtTheirBarsIndex)
     EXPECT_EQ(values.GetAt(0)->GetDate(), 0);
     EXPECT_EQ(values.GetAt(2)->GetDate(), 20240103);
     EXPECT_EQ(values.GetAt(3)->GetDate(), 0);
+    EXPECT_EQ(values.GetAt(3)->GetTime(), 0);
     EXPECT_EQ(values.GetAt(5)->GetDate(), 20240106);
+    EXPECT_EQ(values.GetAt(5)->GetTime(), 90000);
 }
 
 TEST(TAValueSeriesTest, RecordsKeepTheirLinesAndSlotsAcrossGrowth)
