@@ -214,6 +214,9 @@ int CQuoteGridWnd::GetColumnField(int nCol) const
 
 int CQuoteGridWnd::RecalcColumns()
 {
+    // Cells move: a look no longer tells what their rectangles show, and
+    // WM_PAINT may wait behind the ticks.
+    ForgetLooks();
     if (m_pSource == NULL || m_pSource->GetGridTitle() == NULL)
         return 0;
     const int nCount = CTableWndBase::RecalcColumns();
@@ -708,10 +711,10 @@ CQuoteGridWnd::CCellLook* CQuoteGridWnd::ShownLook(int nRow, int nCol)
     const int nColumns = GetColumnCount();
     if (nRow < 0 || nRow >= RowsThatFit() || nCol < 0 || nCol >= nColumns)
         return NULL;
-    const size_t nAt = static_cast<size_t>(nRow * nColumns + nCol);
-    if (nAt >= m_looks.size())
-        m_looks.resize(static_cast<size_t>(RowsThatFit() * nColumns));
-    return &m_looks[nAt];
+    const size_t nCells = static_cast<size_t>(RowsThatFit() * nColumns);
+    if (m_looks.size() != nCells)
+        m_looks.assign(nCells, CCellLook());
+    return &m_looks[static_cast<size_t>(nRow * nColumns + nCol)];
 }
 
 void CQuoteGridWnd::ForgetLooks()
