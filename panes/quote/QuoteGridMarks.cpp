@@ -76,6 +76,8 @@ BOOL CQuoteGridWnd::DrawAlertMark(const CString& strSymbol, const CRect& rcSquar
 void CQuoteGridWnd::HideAllAlertMarks()
 {
     IKWSymbolAlertMgr* pMgr = GetIKWSymbolAlertMgr();
+    // A name cell draws its icon back only when it draws.
+    ForgetLooks();
     for (CSymbolAlertMark& mark : m_alertMarks)
         mark.m_rect.SetRectEmpty();
     if (pMgr != NULL && m_hWnd != NULL && !m_alertMarks.empty())
@@ -85,6 +87,7 @@ void CQuoteGridWnd::HideAllAlertMarks()
 void CQuoteGridWnd::ClearAlertMarks()
 {
     IKWSymbolAlertMgr* pMgr = GetIKWSymbolAlertMgr();
+    ForgetLooks();
     if (pMgr != NULL && m_hWnd != NULL)
         pMgr->RemoveMarks(m_hWnd, "");
     m_alertMarks.clear();

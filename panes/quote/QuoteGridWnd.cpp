@@ -1,11 +1,13 @@
 #include "panes/quote/QuoteGridWnd.h"
 
+#include "base/FontRef.h"
 #include "base/SysParam.h"
 #include "base/TitleColumnSet.h"
 #include "app/AppPaths.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "html/SymbolBadgeStyle.h"
+#include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/option/calc/CalcFieldService.h"
 #include "quotedata/DrawPrimitives.h"
@@ -19,6 +21,10 @@ namespace {
 constexpr int kSymbolFields[] = {1, 2, 155, 156, 157, 164};
 constexpr int kSpotValueFields[] = {268, 269, 270};
 constexpr UINT kSignalColumnName = 42058;
+// Fields whose picture reads more of the key, the pane or its service than a
+// cell's look holds.
+constexpr int kRichLookFields[] = {48, 103, 126, 160, 161, 168, 226, 227, 228, 268, 848, 851, 852, QUOTE_KBAR_FIELD,
+    QUOTE_SIGNAL_FIELD};
 
 BOOL InFields(int nField, const int* pBegin, const int* pEnd)
 {
@@ -208,6 +214,9 @@ int CQuoteGridWnd::GetColumnField(int nCol) const
 
 int CQuoteGridWnd::RecalcColumns()
 {
+    // Cells move: a look no longer tells what their rectangles show, and
+    // WM_PAINT may wait behind the ticks.
+    ForgetLooks();
     if (m_pSource == NULL || m_pSource->GetGridTitle() == NULL)
         return 0;
     const int nCount = CTableWndBase::RecalcColumns();
@@ -248,6 +257,7 @@ int CQuoteGridWnd::GetTextHeight()
 
 void CQuoteGridWnd::DrawBackground(CDC* pDC, const RECT* pRect)
 {
+    ForgetLooks();
     if (m_pSource != NULL)
         pDC->FillSolidRect(pRect, m_pSource->GetGridColor(20));
 }
@@ -379,10 +389,8 @@ void CQuoteGridWnd::DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC)
     if (pRow == NULL)
         return;
     const int nField = GetColumnField(nCol);
-    const int nTitleColumns = m_pSource->GetGridTitle()->GetColumnCount();
-    const BOOL bTextFont = IsTextField(nField) || nField == QUOTE_SPOT_FIELD || nCol >= nTitleColumns;
-    CFont* pFont = m_pSource->GetGridFont(!bTextFont);
-    CFont* pOldFont = pDC->SelectObject(pFont);
+    CFontRef* pFontRef = CellFont(nCol, nField);
+    CFont* pOldFont = pDC->SelectObject(pFontRef != NULL ? pFontRef->GetFont() : CellGridFont(nCol, nField));
     CRect rcText = *pRect;
     rcText.DeflateRect(1, 1);
     pDC->SetBkMode(TRANSPARENT);
@@ -428,33 +436,41 @@ void CQuoteGridWnd::DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC)
         if (nField == 2)
             PlaceAlertMark(pRow->strSymbol, rcFill, &rcText, pDC);
         CString strDrawn;
-        CQuoteCellArgs args;
-        args.pWnd = this;
-        args.pDC = pDC;
-        args.pColorSet = m_pSource->GetGridColorSet();
-        args.nField = nField;
-        args.nItem = pRow->nIndex;
-        args.pKey = pKey;
-        args.rcText = rcText;
-        // Already selected: the cell and its price mark draw in the DC's font.
-        args.pFont = NULL;
-        args.rcFill = rcFill;
-        args.nCol = nCol;
-        args.nRow = nRow;
+        CQuoteCellArgs args = CellArgs(*pRow, nRow, nCol, nField, rcText, rcFill, pDC);
+        args.pFontRef = pFontRef;
         args.pDrawn = &strDrawn;
-        args.pCells = m_pSource->GetCellMarks();
-        args.pCalc = CellTexts(pRow->nIndex, nField);
-        // The pane cues changed cells with its own backgrounds.
-        args.bServiceMarks = FALSE;
-        // Two-character names line up with the four-character ones.
-        args.bSpreadName = TRUE;
-        CSysParam* pParam = GetSysParam();
-        args.bFrameMark = pParam == NULL || !pParam->GetShowDataUpdateBkClr();
         DrawQuoteCell(args);
         DrawHoverUnderline(nRow, nCol, *pRow, nField, rcText, strDrawn, pDC);
     }
     pDC->SetBkMode(OPAQUE);
     pDC->SelectObject(pOldFont);
+}
+
+CQuoteCellArgs CQuoteGridWnd::CellArgs(const CQuoteRow& row, int nRow, int nCol, int nField, const CRect& rcText,
+    const CRect& rcFill, CDC* pDC)
+{
+    CQuoteCellArgs args;
+    args.pWnd = this;
+    args.pDC = pDC;
+    args.pColorSet = m_pSource->GetGridColorSet();
+    args.nField = nField;
+    args.nItem = row.nIndex;
+    args.pKey = IsSpotValueField(nField) ? SpotKey(row) : m_pRowKey;
+    args.rcText = rcText;
+    // Already selected: the cell and its price mark draw in the DC's font.
+    args.pFont = NULL;
+    args.rcFill = rcFill;
+    args.nCol = nCol;
+    args.nRow = nRow;
+    args.pCells = m_pSource->GetCellMarks();
+    args.pCalc = CellTexts(row.nIndex, nField);
+    // The pane cues changed cells with its own backgrounds.
+    args.bServiceMarks = FALSE;
+    // Two-character names line up with the four-character ones.
+    args.bSpreadName = TRUE;
+    CSysParam* pParam = GetSysParam();
+    args.bFrameMark = pParam == NULL || !pParam->GetShowDataUpdateBkClr();
+    return args;
 }
 
 void CQuoteGridWnd::DrawGroupTitle(int nRow, const CQuoteRow& row, CRect rcText, CDC* pDC)
@@ -580,16 +596,31 @@ void CQuoteGridWnd::RedrawCell(int nRow, int nCol)
 
 void CQuoteGridWnd::RedrawCells(int nRow, const std::vector<int>& columns)
 {
+    DrawCells(nRow, columns, FALSE);
+}
+
+void CQuoteGridWnd::RefreshCells(int nRow, const std::vector<int>& columns)
+{
+    DrawCells(nRow, columns, TRUE);
+}
+
+void CQuoteGridWnd::DrawCells(int nRow, const std::vector<int>& columns, BOOL bLeaveSame)
+{
     const CDrawPass pass(*this);
     const CQuoteRow* pRow = columns.empty() || m_hWnd == NULL ? NULL : DrawableRow(nRow);
     if (pRow == NULL || !IsWindowVisible())
         return;
     std::unique_ptr<CClientDC> pDC;
     LookUpKeys(*pRow);
+    CCellLook look;
     for (int nCol : columns) {
         const CTableColumn* pColumn = GetColumn(nCol);
         CRect rcCell;
         if (pColumn == NULL || !pColumn->bShown || !GetCellRect(nRow, nCol, &rcCell))
+            continue;
+        CCellLook* pShown = ShownLook(nRow, nCol);
+        const BOOL bLook = pShown != NULL && GetCellLook(*pRow, nRow, nCol, rcCell, &look);
+        if (bLeaveSame && bLook && *pShown == look)
             continue;
         if (pDC == NULL)
             pDC = std::make_unique<CClientDC>(this);
@@ -607,7 +638,89 @@ void CQuoteGridWnd::RedrawCells(int nRow, const std::vector<int>& columns)
             DrawBuffered(pDC.get(), rcCell, draw);
         else
             draw(pDC.get());
+        if (pShown != NULL)
+            *pShown = bLook ? std::move(look) : CCellLook();
     }
+}
+
+BOOL CQuoteGridWnd::GetCellLook(const CQuoteRow& row, int nRow, int nCol, const CRect& rcCell, CCellLook* pLook)
+{
+    const int nField = GetColumnField(nCol);
+    if (m_pSource == NULL || !row.IsSymbolRow() || nCol == 0 || m_nHoverRow == m_nTopRow + nRow
+        || InFields(nField, std::begin(kRichLookFields), std::end(kRichLookFields))
+        || m_pSource->GetGridTitle() == NULL)
+        return FALSE;
+    CFont* pFont = CellGridFont(nCol, nField);
+    pLook->bKnown = TRUE;
+    pLook->rect = rcCell;
+    pLook->nLines = GridLineType();
+    pLook->crBack = m_pSource->GetGridColor(nRow % 2 == 0 ? 58 : 20);
+    int nCue = 20;
+    pLook->crCue = m_pSource->GetCellCue(row.nIndex, nField, &nCue) ? m_pSource->GetGridColor(nCue) : CLR_INVALID;
+    pLook->hFont = pFont != NULL ? pFont->GetSafeHandle() : NULL;
+    pLook->pColors = m_pSource->GetGridColorSet();
+    const CQuoteCellArgs args = CellArgs(row, nRow, nCol, nField, CRect(), CRect(), NULL);
+    pLook->strText.Empty();
+    pLook->nValue = 0;
+    GetQuoteCellText(args, &pLook->strText, &pLook->crText, &pLook->nValue);
+    // What else of the key a plain cell draws from: the badge of a symbol
+    // field, the limit background of a price and the spread of a name.
+    CStockKey* pKey = args.pKey;
+    const BOOL bSymbol = pKey != NULL && IsQuoteSymbolField(nField);
+    pLook->nState = bSymbol ? pKey->GetField(5) : 0;
+    pLook->nFlag = bSymbol ? pKey->GetField(12) : 0;
+    const BOOL bPrice = pKey != NULL && !bSymbol && !IsTextField(nField);
+    pLook->nLimitUp = bPrice ? pKey->GetField(10) : 0;
+    pLook->nLimitDown = bPrice ? pKey->GetField(11) : 0;
+    pLook->nSymbolType = pKey != NULL && nField == 2 ? pKey->GetSymbolType() : 0;
+    pLook->nAlert = 0;
+    IKWSymbolAlertMgr* pAlerts = nField == 2 ? GetIKWSymbolAlertMgr() : NULL;
+    if (pAlerts != NULL) {
+        pLook->nAlert = (m_pSource->GetAlertInspector() != NULL ? 1 : 0) | (pAlerts->HasSymbolAlert(row.strSymbol) ? 2 : 0)
+            | (m_markedSymbols.count(row.strSymbol) != 0 ? 4 : 0);
+    }
+    return TRUE;
+}
+
+CFont* CQuoteGridWnd::CellGridFont(int nCol, int nField)
+{
+    const BOOL bTextFont = IsTextField(nField) || nField == QUOTE_SPOT_FIELD
+        || nCol >= m_pSource->GetGridTitle()->GetColumnCount();
+    return m_pSource->GetGridFont(!bTextFont);
+}
+
+CFontRef* CQuoteGridWnd::CellFont(int nCol, int nField)
+{
+    CFont* pFont = CellGridFont(nCol, nField);
+    const HGDIOBJ hFont = pFont != NULL ? pFont->GetSafeHandle() : NULL;
+    if (hFont == NULL)
+        return NULL;
+    for (const auto& [hKnown, pRef] : m_fontRefs) {
+        if (hKnown == hFont)
+            return pRef;
+    }
+    CFontRef* pRef = CFontRef::FromFont(pFont);
+    if (m_fontRefs.size() >= 4)
+        m_fontRefs.erase(m_fontRefs.begin());
+    m_fontRefs.emplace_back(hFont, pRef);
+    return pRef;
+}
+
+CQuoteGridWnd::CCellLook* CQuoteGridWnd::ShownLook(int nRow, int nCol)
+{
+    const int nColumns = GetColumnCount();
+    if (nRow < 0 || nRow >= RowsThatFit() || nCol < 0 || nCol >= nColumns)
+        return NULL;
+    const size_t nCells = static_cast<size_t>(RowsThatFit() * nColumns);
+    if (m_looks.size() != nCells)
+        m_looks.assign(nCells, CCellLook());
+    return &m_looks[static_cast<size_t>(nRow * nColumns + nCol)];
+}
+
+void CQuoteGridWnd::ForgetLooks()
+{
+    for (CCellLook& look : m_looks)
+        look.bKnown = FALSE;
 }
 
 BOOL CQuoteGridWnd::RedrawChangedCell(int nRowIndex)

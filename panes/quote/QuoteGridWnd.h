@@ -9,15 +9,18 @@
 #include "outside/muKWSymbolAlertMgr/AlertExamineSink.h"
 #include "outside/muKWSymbolAlertMgr/SymbolAlertMark.h"
 #include "panes/quote/QuoteRow.h"
+#include "quotedata/QuoteCellTexts.h"
 #include "quotedata/TableWndBase.h"
 
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 class CCalcFieldService;
 class CColorSet;
+class CFontRef;
 class CStockKey;
 class CTitleColumnSet;
 
@@ -112,6 +115,8 @@ public:
     void RedrawCell(int nRow, int nCol);
     // The cells of one row through one device context.
     void RedrawCells(int nRow, const std::vector<int>& columns);
+    // The same, leaving alone each cell that would draw the picture it shows.
+    void RefreshCells(int nRow, const std::vector<int>& columns);
     void DrawKBarCell(int nItem, CRect* pCell, CDC* pDC, BOOL bNoFallColour);
     void EnableTimerSink(BOOL bEnable);
     void OnTimerTick() override;
@@ -156,6 +161,45 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Everything a plain cell's picture is drawn from: the cell as last drawn,
+    // so that a tick that changes none of it draws nothing.
+    struct CCellLook {
+        BOOL bKnown = FALSE;
+        CRect rect;
+        int nLines = 0;
+        COLORREF crBack = 0;
+        COLORREF crCue = 0;
+        HGDIOBJ hFont = NULL;
+        const CColorSet* pColors = NULL;
+        CString strText;
+        COLORREF crText = 0;
+        int nValue = 0;
+        // The key's state and flag (badges), limits (their backgrounds) and
+        // kind (names spread apart).
+        int nState = 0;
+        int nFlag = 0;
+        int nLimitUp = 0;
+        int nLimitDown = 0;
+        int nSymbolType = 0;
+        // The name cell's alert icon: alerted, and registered with the manager.
+        int nAlert = 0;
+        bool operator==(const CCellLook&) const = default;
+    };
+
+    void DrawCells(int nRow, const std::vector<int>& columns, BOOL bLeaveSame);
+    // FALSE for a cell whose picture reads more than a look holds: the first
+    // column's marker, the hovered row, bars, signals and the marks of the
+    // last price and of states.
+    BOOL GetCellLook(const CQuoteRow& row, int nRow, int nCol, const CRect& rcCell, CCellLook* pLook);
+    // The look the cell shows; NULL outside the visible rows.
+    CCellLook* ShownLook(int nRow, int nCol);
+    void ForgetLooks();
+    // The grid font a cell draws in, and its record, which the cell selects:
+    // the same font under the handle the cell's text then draws in.
+    CFont* CellGridFont(int nCol, int nField);
+    CFontRef* CellFont(int nCol, int nField);
+    CQuoteCellArgs CellArgs(const CQuoteRow& row, int nRow, int nCol, int nField, const CRect& rcText,
+        const CRect& rcFill, CDC* pDC);
     // The row conditions of drawing; the row entry, or NULL.
     const CQuoteRow* DrawableRow(int nRow) const;
     void LookUpKeys(const CQuoteRow& row);
@@ -217,6 +261,10 @@ private:
     HGDIOBJ m_hMeasuredFont = NULL;
     // Kept so that one cell's redraw allocates nothing.
     std::vector<int> m_redrawColumns;
+    // By visible row, then column; every paint forgets them.
+    std::vector<CCellLook> m_looks;
+    // The records of the grid fonts, by handle.
+    std::vector<std::pair<HGDIOBJ, CFontRef*>> m_fontRefs;
     int m_nTextHeight = 0;
     // Where each symbol's badge was drawn, by column; empty when it did not fit.
     std::map<CString, std::map<int, CRect>> m_badgeRects;

@@ -317,18 +317,19 @@ void CQuotePaneWnd::RefreshRow(int nIndex, CStockKey* pKey, BOOL bField58)
                 bKBarChanged = UpdateKBar(nIndex, pKey);
                 bOnce = TRUE;
             }
-            for (int nField : m_changedFields)
-                GetFieldColumns(nField, m_changedColumns);
+            m_redrawFields = m_changedFields;
             if (pData != NULL && pData->m_nBkCue != 0 && bChanged)
-                GetFieldColumns(2, m_changedColumns);
+                m_redrawFields.push_back(2);
             if (pData != NULL && pData->m_nSignalCue != 0)
-                GetFieldColumns(48, m_changedColumns);
+                m_redrawFields.push_back(48);
             if (bKBarChanged)
-                GetFieldColumns(QUOTE_KBAR_FIELD, m_changedColumns);
-            // One client DC for all of the row's changed cells, each drawn once.
+                m_redrawFields.push_back(QUOTE_KBAR_FIELD);
+            GetFieldsColumns(m_redrawFields.data(), static_cast<int>(m_redrawFields.size()), m_changedColumns);
+            // One client DC for all of the row's changed cells, each drawn once
+            // and only when its picture changed.
             std::sort(m_changedColumns.begin(), m_changedColumns.end());
             m_changedColumns.erase(std::unique(m_changedColumns.begin(), m_changedColumns.end()), m_changedColumns.end());
-            pGrid->RedrawCells(j, m_changedColumns);
+            pGrid->RefreshCells(j, m_changedColumns);
             if (m_textCache.IsTextGrown()) {
                 m_bTextGrew = 1;
                 m_bWidthCheck = 1;

@@ -191,15 +191,22 @@ BOOL CQuotePaneWnd::UpdateKBar(int nItem, CStockKey* pKey)
 
 void CQuotePaneWnd::GetFieldColumns(int nField, std::vector<int>& columns)
 {
+    GetFieldsColumns(&nField, 1, columns);
+}
+
+void CQuotePaneWnd::GetFieldsColumns(const int* pFields, int nCount, std::vector<int>& columns)
+{
+    const int* pEnd = pFields + std::max(nCount, 0);
     const int nLines = m_pTitle->GetLineCount();
+    const int nColumns = m_pTitle->GetColumnCount();
     for (int nLine = 0; nLine < nLines; ++nLine) {
-        for (int c = 0; c < m_pTitle->GetColumnCount(); ++c) {
-            if (m_pTitle->GetFieldID(nLine, c) == nField)
-                columns.push_back(c);
+        for (int c = 0; c < nColumns; ++c) {
+            const int nField = m_pTitle->GetFieldID(nLine, c);
+            columns.insert(columns.end(), std::count(pFields, pEnd, nField), c);
         }
     }
-    if (nField == QUOTE_SIGNAL_FIELD)
-        columns.push_back(m_pTitle->GetColumnCount());
+    if (std::find(pFields, pEnd, QUOTE_SIGNAL_FIELD) != pEnd)
+        columns.push_back(nColumns);
 }
 
 void CQuotePaneWnd::RedrawFieldCells(int nGrid, int nRow, int nField)
@@ -213,8 +220,7 @@ void CQuotePaneWnd::RedrawFieldsCells(int nGrid, int nRow, const int* pFields, i
     if (pGrid == NULL || pGrid->m_hWnd == NULL || nCount <= 0)
         return;
     m_changedColumns.clear();
-    for (int i = 0; i < nCount; ++i)
-        GetFieldColumns(pFields[i], m_changedColumns);
+    GetFieldsColumns(pFields, nCount, m_changedColumns);
     pGrid->RedrawCells(nRow, m_changedColumns);
 }
 

@@ -236,6 +236,8 @@ public:
     void RefreshLastValues(BOOL bVisibleOnly);
     BOOL UpdateKBar(int nItem, CStockKey* pKey);
     void GetFieldColumns(int nField, std::vector<int>& columns);
+    // The columns of every one of the fields, in one pass over the title.
+    void GetFieldsColumns(const int* pFields, int nCount, std::vector<int>& columns);
     void RedrawFieldCells(int nGrid, int nRow, int nField);
     void RedrawFieldsCells(int nGrid, int nRow, const int* pFields, int nCount);
     void RedrawVisibleRows();
@@ -548,6 +550,8 @@ private:
     // Kept between ticks so that a tick allocates nothing for it.
     std::vector<int> m_changedColumns;
     std::vector<int> m_changedFields;
+    // The changed fields and those the cues and the K-bar add.
+    std::vector<int> m_redrawFields;
     CReadWriteLock m_listLock;
     int m_nHitCol = -1;
     int m_nHitGrid = -1;

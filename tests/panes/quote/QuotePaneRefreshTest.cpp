@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -97,6 +99,59 @@ TEST_F(QuotePaneRefreshTest, ACueClearsAtTheFirstCheckThreeSecondsOnAndRedrawsOn
     ASSERT_EQ(m_pPane->GetBkCueMap().at({1, 2}).bActive, 1);
     AdvanceTime(6000);
     EXPECT_EQ(m_pPane->GetBkCueMap().at({1, 2}).bActive, 0);
+}
+
+TEST_F(QuotePaneRefreshTest, ATickDrawsOnlyTheCellsWhosePictureChangedAndTheTileStaysAsAFullPaintDrawsIt)
+{
+    // Every colour index its own colour: the rise and fall cues among them.
+    class CDistinctColors : public CColorSet {
+    public:
+        COLORREF GetColor(int nIndex) override { return RGB(nIndex & 0xFF, (nIndex >> 8) & 0xFF, 77); }
+    } colors;
+    m_hub.SetColorSet(&colors);
+    // Code, name, open, high, low, last, change and K-bar.
+    ASSERT_NE(Open(kTwice, 1, 1, "1;2;7;8;9;48;78;253"), nullptr);
+    m_pPane->m_data.m_nBkCue = 1;
+    HWND hGrid = m_pPane->GetGrid(0)->GetSafeHwnd();
+    TradeAgainstOpen("2317.TW", 100);
+    // The prices' cells take every new last, but only the last, the change and
+    // the bar look different; the name's cue is the same rise.
+    Mark(hGrid);
+    TradeAgainstOpen("2317.TW", 200);
+    EXPECT_EQ(Redrawn(hGrid, 2, 8)[1], ".....xxx");
+    // Below the open the cue turns.
+    Mark(hGrid);
+    TradeAgainstOpen("2317.TW", -100);
+    EXPECT_EQ(Redrawn(hGrid, 2, 8)[1], ".x...xxx");
+
+    auto picture = [hGrid] {
+        CRect rect;
+        ::GetClientRect(hGrid, &rect);
+        HDC hdc = ::GetDC(hGrid);
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < rect.bottom; ++y) {
+            for (int x = 0; x < rect.right; ++x)
+                pixels.push_back(::GetPixel(hdc, x, y));
+        }
+        ::ReleaseDC(hGrid, hdc);
+        return pixels;
+    };
+    ::InvalidateRect(hGrid, NULL, FALSE);
+    PumpUntilIdle();
+    for (int nStep : {150, 150, -50, 400, -2000, 0, 10}) {
+        TradeAgainstOpen("2317.TW", nStep);
+        TradeAgainstOpen("2330.TW", -nStep);
+    }
+    const std::vector<COLORREF> ticked = picture();
+    ::InvalidateRect(hGrid, NULL, FALSE);
+    PumpUntilIdle();
+    const std::vector<COLORREF> painted = picture();
+    ASSERT_EQ(ticked.size(), painted.size());
+    EXPECT_EQ(std::mismatch(ticked.begin(), ticked.end(), painted.begin()).first, ticked.end());
+    // Gone before the colours it reads.
+    m_pPane->DestroyWindow();
+    m_pPane = nullptr;
+    m_hub.SetColorSet(&m_colors);
 }
 
 TEST_F(QuotePaneRefreshTest, KBarsAreKeptOnlyWithTheirColumnAndRedrawnOnAChange)
