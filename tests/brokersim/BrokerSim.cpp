@@ -424,38 +424,39 @@ bool CBrokerSim::SetStore(const std::string& path, std::string* pError)
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_store.Open(path, pError))
         return false;
+    // A start reads every part: one document and one buffer serve them all.
     pugi::xml_document doc;
-    const std::string text = m_store.Load("state");
-    if (text.empty())
-        return true;
-    if (!doc.load_buffer(text.data(), text.size())) {
-        *pError = "the kept state does not read";
-        return false;
-    }
-    // A store of one document holds the accounts in it; one of parts, in a
-    // part each.
-    pugi::xml_node state = doc.child("State");
-    m_book.Load(state.child("Book"));
-    m_desk.Load(state.child("Desk"));
-    m_condDesk.Load(state.child("CondDesk"));
-    m_ledger.Load(state.child("Ledger"));
-    m_hkDesk.Load(state.child("HKDesk"));
-    for (const char* pszPrefix : { kAccountPart, kOrderPart, kFillPart }) {
-        for (const auto& part : m_store.LoadAll(pszPrefix)) {
-            pugi::xml_document partDoc;
-            if (!partDoc.load_buffer(part.second.data(), part.second.size())) {
-                *pError = "the kept " + part.first + " does not read";
+    std::string text;
+    std::string error;
+    const bool bRead = m_store.LoadEach({ "state", kAccountPart, kOrderPart, kFillPart },
+        [&](const std::string& part, const char* pDoc, size_t nBytes) {
+            text.assign(pDoc, nBytes);
+            if (!doc.load_buffer_inplace(text.data(), text.size())) {
+                error = part == "state" ? "the kept state does not read" : "the kept " + part + " does not read";
                 return false;
             }
-            m_book.Load(partDoc.child("Account").child("Book"));
-            m_book.Load(partDoc.child("Book"));
-            m_desk.Load(partDoc.child("Desk"));
-        }
-    }
-    // A store of one document is written again in parts at the first save.
-    m_bKeepAll = state.child("Book").child("Account") || state.child("Book").child("HKAccount")
-        || state.child("Desk").child("Order");
-    return true;
+            if (part != "state") {
+                m_book.Load(doc.child("Account").child("Book"));
+                m_book.Load(doc.child("Book"));
+                m_desk.Load(doc.child("Desk"));
+                return true;
+            }
+            // A store of one document holds the accounts in it; one of parts, in a
+            // part each.
+            pugi::xml_node state = doc.child("State");
+            m_book.Load(state.child("Book"));
+            m_desk.Load(state.child("Desk"));
+            m_condDesk.Load(state.child("CondDesk"));
+            m_ledger.Load(state.child("Ledger"));
+            m_hkDesk.Load(state.child("HKDesk"));
+            // A store of one document is written again in parts at the first save.
+            m_bKeepAll = state.child("Book").child("Account") || state.child("Book").child("HKAccount")
+                || state.child("Desk").child("Order");
+            return true;
+        });
+    if (!bRead)
+        *pError = error.empty() ? "the store does not read" : error;
+    return bRead;
 }
 
 // The accounts and orders the request looked at or moved are written again;

@@ -64,14 +64,15 @@ void LoadFills(pugi::xml_node node, std::vector<PastFill>& fills)
 {
     for (pugi::xml_node item : node.children("Fill")) {
         PastFill& fill = fills.emplace_back();
-        BrokerSimGetTexts(item, fill, kFillTexts);
-        const int nFamily = item.attribute("Family").as_int();
+        pugi::xml_attribute at = item.first_attribute();
+        BrokerSimGetTexts(item, fill, kFillTexts, at);
+        const int nFamily = item.attribute("Family", at).as_int();
         fill.family = nFamily >= 0 && nFamily < CBrokerSimBook::FamilyCount ? static_cast<CBrokerSimBook::Family>(nFamily)
                                                                             : CBrokerSimBook::Cash;
-        fill.cSide = static_cast<char>(item.attribute("Side").as_int('B'));
-        fill.nShares = item.attribute("Shares").as_llong();
-        fill.dPrice = item.attribute("Price").as_double();
-        fill.dCostPrice = item.attribute("CostPrice").as_double();
+        fill.cSide = static_cast<char>(item.attribute("Side", at).as_int('B'));
+        fill.nShares = item.attribute("Shares", at).as_llong();
+        fill.dPrice = item.attribute("Price", at).as_double();
+        fill.dCostPrice = item.attribute("CostPrice", at).as_double();
     }
 }
 

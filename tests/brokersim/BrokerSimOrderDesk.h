@@ -155,6 +155,8 @@ public:
     std::set<std::pair<std::string, std::string>> TakeTouched(bool bAll);
 
 private:
+    // Whether the order may still fill.
+    static bool IsWorking(const Order& order);
     // NUNITS of the order fill at DPRICE; the order is filled once none is left.
     void FillOrder(Order& order, double dPrice, long long nUnits);
     // A market order takes the book's other side best price first, a limit

@@ -86,28 +86,31 @@ void CBrokerSimOrderDesk::Load(pugi::xml_node node)
     if (node.attribute("NextFill"))
         m_nNextFill = node.attribute("NextFill").as_int(1);
     for (pugi::xml_node row : node.children("Order")) {
-        Order order;
-        BrokerSimGetTexts(row, order, kOrderTexts);
-        order.bContract = row.attribute("Contract").as_bool();
-        order.bOption = row.attribute("Option").as_bool();
-        const int nFamily = row.attribute("Family").as_int();
+        // In the order Save wrote them.
+        pugi::xml_attribute at = row.first_attribute();
+        std::vector<Order>& kept = m_orders[row.attribute("Key", at).as_string()];
+        Order& order = kept.emplace_back();
+        BrokerSimGetTexts(row, order, kOrderTexts, at);
+        order.bContract = row.attribute("Contract", at).as_bool();
+        order.bOption = row.attribute("Option", at).as_bool();
+        const int nFamily = row.attribute("Family", at).as_int();
         order.family = nFamily >= 0 && nFamily < CBrokerSimBook::FamilyCount ? static_cast<CBrokerSimBook::Family>(nFamily)
                                                                               : CBrokerSimBook::Cash;
-        order.cSide = static_cast<char>(row.attribute("BookSide").as_int('B'));
-        order.cSide2 = static_cast<char>(row.attribute("BookSide2").as_int());
-        order.bMarket = row.attribute("Market").as_bool();
-        order.dLimit = row.attribute("Limit").as_double();
-        order.nUnits = row.attribute("Units").as_llong();
-        order.nUnitSize = row.attribute("UnitSize").as_llong(1);
-        order.nOffset = row.attribute("BookOffset").as_int(2);
-        order.nPlaced = row.attribute("Placed").as_llong();
-        order.nSeen = row.attribute("Seen").as_llong();
+        order.cSide = static_cast<char>(row.attribute("BookSide", at).as_int('B'));
+        order.cSide2 = static_cast<char>(row.attribute("BookSide2", at).as_int());
+        order.bMarket = row.attribute("Market", at).as_bool();
+        order.dLimit = row.attribute("Limit", at).as_double();
+        order.nUnits = row.attribute("Units", at).as_llong();
+        order.nUnitSize = row.attribute("UnitSize", at).as_llong(1);
+        order.nOffset = row.attribute("BookOffset", at).as_int(2);
+        order.nPlaced = row.attribute("Placed", at).as_llong();
+        order.nSeen = row.attribute("Seen", at).as_llong();
         for (pugi::xml_node action : row.children("Action"))
             BrokerSimGetTexts(action, order.actions.emplace_back(), kActionTexts);
         for (pugi::xml_node fill : row.children("Fill"))
             BrokerSimGetTexts(fill, order.fills.emplace_back(), kFillTexts);
-        std::vector<Order>& kept = m_orders[row.attribute("Key").as_string()];
-        kept.push_back(std::move(order));
-        m_working.emplace(row.attribute("Key").as_string(), kept.size() - 1);
+        // Only what may still fill: the first request after a start looked at every order.
+        if (IsWorking(order))
+            m_working.emplace(row.attribute("Key").as_string(), kept.size() - 1);
     }
 }
