@@ -1,6 +1,8 @@
 #include "tests/brokersim/BrokerSimBook.h"
 #include "tests/brokersim/BrokerSimState.h"
 
+#include <iterator>
+
 namespace {
 
 typedef CBrokerSimBook::Closed Closed;
@@ -179,4 +181,21 @@ void CBrokerSimBook::Load(pugi::xml_node node)
     }
     for (pugi::xml_node row : node.children("HKAccount"))
         m_hkAccounts[row.attribute("ID").as_string()] = LoadHoldings(row);
+}
+
+std::string CBrokerSimBook::ReadFills(pugi::xml_node row, std::vector<PastFill>* pFills)
+{
+    LoadFills(row, *pFills);
+    return row.attribute("ID").as_string();
+}
+
+void CBrokerSimBook::AddFills(const std::string& id, std::vector<PastFill>&& fills)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Account& account = m_accounts[id];
+    if (account.fills.empty())
+        account.fills = std::move(fills);
+    else
+        account.fills.insert(account.fills.end(), std::make_move_iterator(fills.begin()), std::make_move_iterator(fills.end()));
+    account.nFillsKept = account.fills.size();
 }

@@ -1,3 +1,4 @@
+#include "tests/brokersim/BrokerSim.h"
 #include "tests/brokersim/BrokerSimLoad.h"
 #include "tests/brokersim/BrokerSimMarket.h"
 #include "tests/brokersim/BrokerSimProcess.h"
@@ -146,6 +147,85 @@ TEST(BrokerSimRestart, EveryQueryIsAnsweredAsBeforeTheRestart)
     ASSERT_TRUE(service.Start(CBrokerSimProcess::BesideThisProgram(), args));
     for (const auto& answer : Queries(service.GetPort()))
         EXPECT_EQ(answer.second, before.at(answer.first)) << "after a stop: " << answer.first;
+}
+
+// A store of many parts, read on many threads, gives each account back its
+// orders and fills in the order they came, though later writes moved some of
+// them in the file; a part that does not read is refused by its name.
+TEST(BrokerSimRestart, ManyPartsComeBackInTheirOrder)
+{
+    zultest::CTempFolder folder;
+    const std::string path = folder.File("brokersim.db");
+    const std::string resting = BrokerSimRestingPrice("2330.TW", kClock);
+    const std::string accounts[] = { "9800011", "9800012", "9800013" };
+    std::map<std::string, std::vector<std::string>> ordersBefore;
+    std::map<std::string, std::vector<std::string>> fillsBefore;
+    auto orders = [](CBrokerSim& sim, const std::string& account) {
+        std::vector<std::string> rows;
+        for (const CBrokerSimOrderDesk::Order& order : sim.GetDeskOrders(account))
+            rows.push_back(order.strOrderNo + " " + order.strState + " " + std::to_string(order.fills.size()) + " "
+                + std::to_string(order.actions.size()));
+        return rows;
+    };
+    auto fills = [](CBrokerSim& sim, const std::string& account) {
+        std::vector<std::string> rows;
+        for (const CBrokerSimBook::PastFill& fill : sim.Book().GetFills(account))
+            rows.push_back(fill.strOrderNo + " " + std::to_string(fill.nShares));
+        return rows;
+    };
+    {
+        CBrokerSim sim;
+        std::string error;
+        ASSERT_TRUE(sim.SetStore(path, &error)) << error;
+        LONGLONG nStart = 0;
+        double dSpeed = 0;
+        ASSERT_TRUE(CBrokerSimMarket::ParseClock(kClock, &nStart, &dSpeed));
+        sim.Market().SetClock(nStart, dSpeed);
+        ASSERT_TRUE(sim.Start());
+        for (int nRound = 0; nRound < 12; ++nRound) {
+            for (const std::string& account : accounts) {
+                httplib::Params batch { { "u0", account }, { "p0", "60" } };
+                for (int i = 1; i <= 60; ++i)
+                    batch.emplace("p" + std::to_string(i),
+                        account + "|x|0|0|B|2330.TW|1|" + (i % 2 != 0 ? "0|" + resting : std::string("4|0")));
+                pugi::xml_document placed;
+                FirstRow(placed, Post(sim.GetPort(), "eMultiOrder.aspx", batch));
+                // Every third resting order is cancelled, and so written again after the later ones.
+                httplib::Params cancel { { "u0", account } };
+                int nRow = 0;
+                int nAt = 0;
+                for (pugi::xml_node row : placed.child("Result").child("Data").children("Row"))
+                    if (std::strcmp(row.attribute("State").value(), "10") == 0 && nAt++ % 3 == 0)
+                        cancel.emplace("p" + std::to_string(++nRow),
+                            account + "|" + row.attribute("TDate").value() + "|0|0|" + row.attribute("OID").value()
+                                + "|" + row.attribute("OrderNo").value());
+                cancel.emplace("p0", std::to_string(nRow));
+                Post(sim.GetPort(), "eMultiCancelOrder.aspx", cancel);
+            }
+        }
+        for (const std::string& account : accounts) {
+            ordersBefore[account] = orders(sim, account);
+            fillsBefore[account] = fills(sim, account);
+            ASSERT_GT(ordersBefore[account].size(), 700u);
+        }
+    }
+    CBrokerSim again;
+    std::string error;
+    ASSERT_TRUE(again.SetStore(path, &error)) << error;
+    for (const std::string& account : accounts) {
+        EXPECT_EQ(orders(again, account), ordersBefore[account]) << account;
+        EXPECT_EQ(fills(again, account), fillsBefore[account]) << account;
+    }
+
+    const std::string torn = folder.File("torn.db");
+    {
+        CBrokerSimStore store;
+        ASSERT_TRUE(store.Open(torn, &error)) << error;
+        ASSERT_TRUE(store.Save({ { "state", "<State />" }, { "order/9800011/0000000001", "<Desk><Order Key=" } }));
+    }
+    CBrokerSim other;
+    EXPECT_FALSE(other.SetStore(torn, &error));
+    EXPECT_EQ(error, "the kept order/9800011/0000000001 does not read");
 }
 
 // Saves that never pause still let the log be copied into the file and

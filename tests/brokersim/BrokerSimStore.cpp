@@ -127,54 +127,34 @@ std::string CBrokerSimStore::Load(const std::string& part) const
 std::map<std::string, std::string> CBrokerSimStore::LoadAll(const std::string& prefix) const
 {
     std::map<std::string, std::string> parts;
-    LoadEach({ prefix }, [&parts](const std::string& part, const char* pDoc, size_t nBytes) {
-        parts[part].assign(pDoc, nBytes);
+    LoadEach([&](const std::string& part, const char* pDoc, size_t nBytes) {
+        if (part.compare(0, prefix.size(), prefix) == 0)
+            parts[part].assign(pDoc, nBytes);
         return true;
     });
     return parts;
 }
 
-bool CBrokerSimStore::LoadEach(std::initializer_list<std::string> prefixes, const Taker& take) const
+bool CBrokerSimStore::LoadEach(const Taker& take) const
 {
-    if (m_pDb == nullptr || sqlite3_exec(m_pDb, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+    if (m_pDb == nullptr)
         return false;
-    bool bRead = true;
-    {
-        // A range of the names' index; a test of each name's start read every row for each prefix.
-        CStatement range(m_pDb, "SELECT part, doc FROM state WHERE part >= ?1 AND part < ?2 ORDER BY part");
-        CStatement rest(m_pDb, "SELECT part, doc FROM state WHERE part >= ?1 ORDER BY part");
-        std::string part;
-        for (const std::string& prefix : prefixes) {
-            // The first name after those that start with the prefix; none
-            // when it is empty or all its bytes are the last.
-            std::string after = prefix;
-            while (!after.empty() && static_cast<unsigned char>(after.back()) == 0xFF)
-                after.pop_back();
-            if (!after.empty())
-                after.back() = static_cast<char>(after.back() + 1);
-            sqlite3_stmt* pSelect = after.empty() ? rest.Get() : range.Get();
-            bRead = bRead && pSelect != nullptr
-                && sqlite3_bind_text(pSelect, 1, prefix.c_str(), static_cast<int>(prefix.size()), SQLITE_STATIC)
-                    == SQLITE_OK
-                && (after.empty()
-                    || sqlite3_bind_text(pSelect, 2, after.c_str(), static_cast<int>(after.size()), SQLITE_STATIC)
-                        == SQLITE_OK);
-            int nStep = SQLITE_DONE;
-            while (bRead && (nStep = sqlite3_step(pSelect)) == SQLITE_ROW) {
-                const unsigned char* pszPart = sqlite3_column_text(pSelect, 0);
-                part.assign(pszPart != nullptr ? reinterpret_cast<const char*>(pszPart) : "",
-                    static_cast<size_t>(sqlite3_column_bytes(pSelect, 0)));
-                const void* pDoc = sqlite3_column_blob(pSelect, 1);
-                const int nBytes = sqlite3_column_bytes(pSelect, 1);
-                bRead = take(part, pDoc != nullptr ? static_cast<const char*>(pDoc) : "", static_cast<size_t>(nBytes));
-            }
-            bRead = bRead && nStep == SQLITE_DONE;
-            if (pSelect != nullptr)
-                sqlite3_reset(pSelect);
-        }
+    // The table's own order: by name, each row was looked up from the names' index.
+    CStatement select(m_pDb, "SELECT part, doc FROM state");
+    if (select.Get() == nullptr)
+        return false;
+    std::string part;
+    int nStep = SQLITE_DONE;
+    while ((nStep = sqlite3_step(select.Get())) == SQLITE_ROW) {
+        const unsigned char* pszPart = sqlite3_column_text(select.Get(), 0);
+        part.assign(pszPart != nullptr ? reinterpret_cast<const char*>(pszPart) : "",
+            static_cast<size_t>(sqlite3_column_bytes(select.Get(), 0)));
+        const void* pDoc = sqlite3_column_blob(select.Get(), 1);
+        const int nBytes = sqlite3_column_bytes(select.Get(), 1);
+        if (!take(part, pDoc != nullptr ? static_cast<const char*>(pDoc) : "", static_cast<size_t>(nBytes)))
+            return false;
     }
-    sqlite3_exec(m_pDb, "COMMIT", nullptr, nullptr, nullptr);
-    return bRead;
+    return nStep == SQLITE_DONE;
 }
 
 bool CBrokerSimStore::Save(const std::map<std::string, std::string>& parts)

@@ -30,12 +30,12 @@ public:
     std::string Load(const std::string& part) const;
     // The documents of the parts whose names start with PREFIX, by name.
     std::map<std::string, std::string> LoadAll(const std::string& prefix) const;
-    // Hands TAKE each part whose name starts with one of PREFIXES, a prefix
-    // after the other and by name within it, its document lasting until TAKE
-    // returns; all read in one transaction, without a copy. False when the
-    // file cannot be read or TAKE returns false, which stops the reading.
+    // Hands TAKE every part and its document, in the order the file holds
+    // them (not by name), the document lasting until TAKE returns: one pass
+    // over the file, in one transaction, without a copy. False when the file
+    // cannot be read or TAKE returns false, which stops the reading.
     typedef std::function<bool(const std::string& part, const char* pDoc, size_t nBytes)> Taker;
-    bool LoadEach(std::initializer_list<std::string> prefixes, const Taker& take) const;
+    bool LoadEach(const Taker& take) const;
     // The parts' documents in one transaction: all of them or none.
     bool Save(const std::map<std::string, std::string>& parts);
     // Saves from many threads, a transaction for all that wait together:
