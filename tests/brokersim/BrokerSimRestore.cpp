@@ -75,6 +75,22 @@ std::vector<Item> InOrder(std::vector<Read*>& reads, std::vector<Item> Read::*pI
     return items;
 }
 
+// Each read by its account. The parts of an account come in runs, a
+// request's writes together: an account's list is looked up once a run.
+template <class Read>
+void GroupByAccount(std::vector<Read>& reads, std::map<std::string, std::vector<Read*>>& byAccount)
+{
+    std::vector<Read*>* pList = nullptr;
+    const std::string* pAccount = nullptr;
+    for (Read& read : reads) {
+        if (pAccount == nullptr || read.account != *pAccount) {
+            pList = &byAccount[read.account];
+            pAccount = &read.account;
+        }
+        pList->push_back(&read);
+    }
+}
+
 } // namespace
 
 struct CBrokerSimRestore::Chunk {
@@ -246,10 +262,8 @@ bool CBrokerSimRestore::AddTo(CBrokerSimBook& book, CBrokerSimOrderDesk& desk, s
     std::map<std::string, std::vector<Chunk::FillsRead*>> fillsRead;
     std::map<std::string, std::vector<Chunk::OrdersRead*>> ordersRead;
     for (const std::unique_ptr<Chunk>& chunk : m_chunks) {
-        for (Chunk::FillsRead& read : chunk->fills)
-            fillsRead[read.account].push_back(&read);
-        for (Chunk::OrdersRead& read : chunk->orders)
-            ordersRead[read.account].push_back(&read);
+        GroupByAccount(chunk->fills, fillsRead);
+        GroupByAccount(chunk->orders, ordersRead);
     }
     // Each account's lists are put together on a thread of their own: they
     // take most of the memory a start fills.
@@ -270,6 +284,8 @@ bool CBrokerSimRestore::AddTo(CBrokerSimBook& book, CBrokerSimOrderDesk& desk, s
     n = 0;
     for (auto& account : ordersRead)
         desk.Add(account.first, std::move(orders[n++]));
+    // What the orders were moved from is many small pieces to free.
+    OnThreads(m_chunks.size(), [this](size_t n) { m_chunks[n].reset(); });
     m_chunks.clear();
     m_accounts.clear();
     return true;
