@@ -222,9 +222,20 @@ void BM_BareSqliteReadOfStore(benchmark::State& state)
     AddStoreCounters(state, pristine);
 }
 
-BENCHMARK(BM_BareSqliteReadOfStore)->ArgName("orders")->Arg(100000)->Arg(1000000)->Iterations(3)->UseRealTime()->Unit(
-    benchmark::kMillisecond);
-BENCHMARK(BM_ServiceStartOnStore)->ArgName("orders")->Arg(0)->Arg(100000)->Arg(1000000)->Iterations(3)->UseRealTime()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_BareSqliteReadOfStore)
+    ->ArgName("orders")
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ServiceStartOnStore)
+    ->ArgName("orders")
+    ->Arg(0)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -196,6 +196,7 @@ void CBrokerSimBook::AddFills(const std::string& id, std::vector<PastFill>&& fil
     if (account.fills.empty())
         account.fills = std::move(fills);
     else
-        account.fills.insert(account.fills.end(), std::make_move_iterator(fills.begin()), std::make_move_iterator(fills.end()));
+        account.fills.insert(
+            account.fills.end(), std::make_move_iterator(fills.begin()), std::make_move_iterator(fills.end()));
     account.nFillsKept = account.fills.size();
 }

@@ -287,7 +287,8 @@ bool RunBrokerSimLoad(ITSGateway* pGateway, CBrokerSimLoadPlan plan, const std::
         *pError = program + " did not start";
         return false;
     }
-    if (plan.strRestingPrice.empty() && (plan.strRestingPrice = BrokerSimRestingPrice(plan.strSymbol, kClock)).empty()) {
+    if (plan.strRestingPrice.empty()
+        && (plan.strRestingPrice = BrokerSimRestingPrice(plan.strSymbol, kClock)).empty()) {
         *pError = plan.strSymbol + " has no day limits";
         return false;
     }

@@ -57,8 +57,9 @@ void Trade(int nPort)
     pugi::xml_document placed;
     pugi::xml_node row = FirstRow(placed, stock("0", resting));
     Post(nPort, "eModifyOrder.aspx",
-        { { "u0", kStock }, { "p0", "1" }, { "p1", row.attribute("TDate").value() }, { "p4", row.attribute("OID").value() },
-            { "p5", row.attribute("OrderNo").value() }, { "p9", "1" }, { "p13", resting } });
+        { { "u0", kStock }, { "p0", "1" }, { "p1", row.attribute("TDate").value() },
+            { "p4", row.attribute("OID").value() }, { "p5", row.attribute("OrderNo").value() }, { "p9", "1" },
+            { "p13", resting } });
     pugi::xml_document batch;
     row = FirstRow(batch,
         Post(nPort, "eMultiOrder.aspx",
@@ -67,8 +68,8 @@ void Trade(int nPort)
     Post(nPort, "eMultiCancelOrder.aspx",
         { { "u0", kStock }, { "p0", "1" },
             { "p1",
-                std::string(kStock) + "|" + row.attribute("TDate").value() + "|0|0|" + row.attribute("OID").value() + "|"
-                    + row.attribute("OrderNo").value() } });
+                std::string(kStock) + "|" + row.attribute("TDate").value() + "|0|0|" + row.attribute("OID").value()
+                    + "|" + row.attribute("OrderNo").value() } });
 
     CBrokerSimMarket market;
     LONGLONG nStart = 0;
