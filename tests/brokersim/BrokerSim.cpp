@@ -1,6 +1,7 @@
 #include "tests/brokersim/BrokerSim.h"
 
 #include "tests/brokersim/BrokerSimHomePage.h"
+#include "tests/brokersim/BrokerSimRestore.h"
 #include "tests/brokersim/BrokerSimServicePages.h"
 #include "tests/brokersim/BrokerSimState.h"
 #include "tests/brokersim/BrokerSimText.h"
@@ -23,12 +24,9 @@
 namespace {
 
 const char kSeqHeader[] = "X-Brokersim-Seq";
-// The store's parts: an account's book, and an order and a fill, named by
-// their account and their OID or place in ten digits, so that their names
-// sort as they came.
-const char kAccountPart[] = "account/";
-const char kOrderPart[] = "order/";
-const char kFillPart[] = "fill/";
+const char* const kAccountPart = kBrokerSimAccountPart;
+const char* const kOrderPart = kBrokerSimOrderPart;
+const char* const kFillPart = kBrokerSimFillPart;
 
 std::string TenDigits(const std::string& number)
 {
@@ -422,40 +420,29 @@ void CBrokerSim::Serve(const httplib::Request& req, httplib::Response& res)
 bool CBrokerSim::SetStore(const std::string& path, std::string* pError)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_store.Open(path, pError))
+    CBrokerSimRestore restore;
+    if (!m_store.Open(path, pError) || !restore.Read(m_store, pError))
         return false;
-    pugi::xml_document doc;
-    const std::string text = m_store.Load("state");
-    if (text.empty())
-        return true;
-    if (!doc.load_buffer(text.data(), text.size())) {
-        *pError = "the kept state does not read";
-        return false;
-    }
-    // A store of one document holds the accounts in it; one of parts, in a
-    // part each.
-    pugi::xml_node state = doc.child("State");
-    m_book.Load(state.child("Book"));
-    m_desk.Load(state.child("Desk"));
-    m_condDesk.Load(state.child("CondDesk"));
-    m_ledger.Load(state.child("Ledger"));
-    m_hkDesk.Load(state.child("HKDesk"));
-    for (const char* pszPrefix : { kAccountPart, kOrderPart, kFillPart }) {
-        for (const auto& part : m_store.LoadAll(pszPrefix)) {
-            pugi::xml_document partDoc;
-            if (!partDoc.load_buffer(part.second.data(), part.second.size())) {
-                *pError = "the kept " + part.first + " does not read";
-                return false;
-            }
-            m_book.Load(partDoc.child("Account").child("Book"));
-            m_book.Load(partDoc.child("Book"));
-            m_desk.Load(partDoc.child("Desk"));
+    const std::string& text = restore.GetState();
+    if (!text.empty()) {
+        pugi::xml_document doc;
+        if (!doc.load_buffer(text.data(), text.size())) {
+            *pError = "the kept state does not read";
+            return false;
         }
+        // A store of one document holds the accounts in it; one of parts, in a
+        // part each.
+        pugi::xml_node state = doc.child("State");
+        m_book.Load(state.child("Book"));
+        m_desk.Load(state.child("Desk"));
+        m_condDesk.Load(state.child("CondDesk"));
+        m_ledger.Load(state.child("Ledger"));
+        m_hkDesk.Load(state.child("HKDesk"));
+        // A store of one document is written again in parts at the first save.
+        m_bKeepAll = state.child("Book").child("Account") || state.child("Book").child("HKAccount")
+            || state.child("Desk").child("Order");
     }
-    // A store of one document is written again in parts at the first save.
-    m_bKeepAll = state.child("Book").child("Account") || state.child("Book").child("HKAccount")
-        || state.child("Desk").child("Order");
-    return true;
+    return restore.AddTo(m_book, m_desk, pError);
 }
 
 // The accounts and orders the request looked at or moved are written again;

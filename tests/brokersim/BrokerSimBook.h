@@ -145,6 +145,11 @@ public:
     void Save(pugi::xml_node node, const std::string& account);
     std::map<size_t, std::string> TakeFills(const std::string& account, bool bAll);
     void Load(pugi::xml_node node);
+    // The fills of one Fills element, as a part of the store holds them, and
+    // the account they are of; AddFills adds them to it, as kept. A start
+    // reads the parts on many threads and adds them on one.
+    static std::string ReadFills(pugi::xml_node row, std::vector<PastFill>* pFills);
+    void AddFills(const std::string& account, std::vector<PastFill>&& fills);
     // The accounts looked at or moved since the last call (every account
     // when bAll), which the store writes again.
     std::set<std::string> TakeTouched(bool bAll);

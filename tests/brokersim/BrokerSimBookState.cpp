@@ -1,6 +1,8 @@
 #include "tests/brokersim/BrokerSimBook.h"
 #include "tests/brokersim/BrokerSimState.h"
 
+#include <iterator>
+
 namespace {
 
 typedef CBrokerSimBook::Closed Closed;
@@ -64,14 +66,15 @@ void LoadFills(pugi::xml_node node, std::vector<PastFill>& fills)
 {
     for (pugi::xml_node item : node.children("Fill")) {
         PastFill& fill = fills.emplace_back();
-        BrokerSimGetTexts(item, fill, kFillTexts);
-        const int nFamily = item.attribute("Family").as_int();
+        pugi::xml_attribute at = item.first_attribute();
+        BrokerSimGetTexts(item, fill, kFillTexts, at);
+        const int nFamily = item.attribute("Family", at).as_int();
         fill.family = nFamily >= 0 && nFamily < CBrokerSimBook::FamilyCount ? static_cast<CBrokerSimBook::Family>(nFamily)
                                                                             : CBrokerSimBook::Cash;
-        fill.cSide = static_cast<char>(item.attribute("Side").as_int('B'));
-        fill.nShares = item.attribute("Shares").as_llong();
-        fill.dPrice = item.attribute("Price").as_double();
-        fill.dCostPrice = item.attribute("CostPrice").as_double();
+        fill.cSide = static_cast<char>(item.attribute("Side", at).as_int('B'));
+        fill.nShares = item.attribute("Shares", at).as_llong();
+        fill.dPrice = item.attribute("Price", at).as_double();
+        fill.dCostPrice = item.attribute("CostPrice", at).as_double();
     }
 }
 
@@ -178,4 +181,22 @@ void CBrokerSimBook::Load(pugi::xml_node node)
     }
     for (pugi::xml_node row : node.children("HKAccount"))
         m_hkAccounts[row.attribute("ID").as_string()] = LoadHoldings(row);
+}
+
+std::string CBrokerSimBook::ReadFills(pugi::xml_node row, std::vector<PastFill>* pFills)
+{
+    LoadFills(row, *pFills);
+    return row.attribute("ID").as_string();
+}
+
+void CBrokerSimBook::AddFills(const std::string& id, std::vector<PastFill>&& fills)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Account& account = m_accounts[id];
+    if (account.fills.empty())
+        account.fills = std::move(fills);
+    else
+        account.fills.insert(
+            account.fills.end(), std::make_move_iterator(fills.begin()), std::make_move_iterator(fills.end()));
+    account.nFillsKept = account.fills.size();
 }

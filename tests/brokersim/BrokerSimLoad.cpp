@@ -254,6 +254,23 @@ std::vector<std::string> CBrokerSimLoad::Check(CBrokerSim& restored, long long* 
     return faults;
 }
 
+std::string BrokerSimRestingPrice(const std::string& symbol, const char* pszClock)
+{
+    CBrokerSimMarket market;
+    LONGLONG nStart = 0;
+    double dSpeed = 0;
+    double dDown = 0;
+    double dUp = 0;
+    if (!CBrokerSimMarket::ParseClock(pszClock, &nStart, &dSpeed))
+        return std::string();
+    market.SetClock(nStart, dSpeed);
+    if (!market.DayLimits(symbol, market.Now(), &dDown, &dUp))
+        return std::string();
+    char price[32];
+    std::snprintf(price, sizeof(price), "%.2f", dDown);
+    return price;
+}
+
 bool RunBrokerSimLoad(ITSGateway* pGateway, CBrokerSimLoadPlan plan, const std::string& folder, int nKills,
     CBrokerSimLoadRun* pRun, std::string* pError)
 {
@@ -270,21 +287,10 @@ bool RunBrokerSimLoad(ITSGateway* pGateway, CBrokerSimLoadPlan plan, const std::
         *pError = program + " did not start";
         return false;
     }
-    if (plan.strRestingPrice.empty()) {
-        CBrokerSimMarket market;
-        LONGLONG nStart = 0;
-        double dSpeed = 0;
-        double dDown = 0;
-        double dUp = 0;
-        CBrokerSimMarket::ParseClock(kClock, &nStart, &dSpeed);
-        market.SetClock(nStart, dSpeed);
-        if (!market.DayLimits(plan.strSymbol, market.Now(), &dDown, &dUp)) {
-            *pError = plan.strSymbol + " has no day limits";
-            return false;
-        }
-        char price[32];
-        std::snprintf(price, sizeof(price), "%.2f", dDown);
-        plan.strRestingPrice = price;
+    if (plan.strRestingPrice.empty()
+        && (plan.strRestingPrice = BrokerSimRestingPrice(plan.strSymbol, kClock)).empty()) {
+        *pError = plan.strSymbol + " has no day limits";
+        return false;
     }
     const std::string settings = "<TSInitData><StockServer>" + service.GetBaseUrl()
         + "</StockServer><Encrypt>0</Encrypt><StockPwdLevel>2</StockPwdLevel><TradeHttpTimeout>10</TradeHttpTimeout>"

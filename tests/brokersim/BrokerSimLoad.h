@@ -89,6 +89,10 @@ struct CBrokerSimLoadRun {
     std::vector<std::string> faults;
 };
 
+// A limit of SYMBOL that rests at the market's clock PSZCLOCK (as --clock
+// takes it): the day's lowest. Empty when the symbol has no day limits.
+std::string BrokerSimRestingPrice(const std::string& symbol, const char* pszClock);
+
 // Makes FOLDER the program folder (ZUL_HOME) for the connector's keys and
 // starts the service program (build/bin/brokersim) on a store in it,
 // its market in session, runs PLAN against it through the connector's

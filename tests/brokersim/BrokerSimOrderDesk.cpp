@@ -248,11 +248,6 @@ CBrokerSimBook::Family FamilyOf(int nOrderType, bool bLots)
     return bLots ? CBrokerSimBook::Cash : CBrokerSimBook::OddLot;
 }
 
-bool IsWorking(const CBrokerSimOrderDesk::Order& order)
-{
-    return order.strState == kWorking && order.nUnits > 0;
-}
-
 std::string CanAct(const CBrokerSimOrderDesk::Order& order)
 {
     return order.strState == kWorking ? " CanCancel='Y' CanModify='Y'" : " CanCancel='N' CanModify='N'";
@@ -355,6 +350,11 @@ bool IsQueryPage(const std::string& page)
 CBrokerSimOrderDesk::CBrokerSimOrderDesk(CBrokerSimMarket& market, CBrokerSimBook& book)
     : m_market(market), m_book(book)
 {
+}
+
+bool CBrokerSimOrderDesk::IsWorking(const Order& order)
+{
+    return order.strState == kWorking && order.nUnits > 0;
 }
 
 bool CBrokerSimOrderDesk::Serves(const std::string& page)

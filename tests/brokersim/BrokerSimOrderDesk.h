@@ -150,11 +150,18 @@ public:
     // An order by its account and OID; false when the desk has none such.
     bool Save(pugi::xml_node node, const std::string& account, const std::string& oid) const;
     void Load(pugi::xml_node node);
+    // One Order element as Save wrote it, and the account it is kept for;
+    // Add keeps an account's orders after its others. A start reads the
+    // orders on many threads and adds them on one.
+    static std::string ReadOrder(pugi::xml_node row, Order* pOrder);
+    void Add(const std::string& account, std::vector<Order>&& orders);
     // The orders (account, OID) that moved since the last call (every order
     // when bAll), which the store writes again.
     std::set<std::pair<std::string, std::string>> TakeTouched(bool bAll);
 
 private:
+    // Whether the order may still fill.
+    static bool IsWorking(const Order& order);
     // NUNITS of the order fill at DPRICE; the order is filled once none is left.
     void FillOrder(Order& order, double dPrice, long long nUnits);
     // A market order takes the book's other side best price first, a limit

@@ -20,11 +20,22 @@ void BrokerSimPutTexts(pugi::xml_node node, const T& record, const CBrokerSimTex
         node.append_attribute(field.pszName) = (record.*field.pMember).c_str();
 }
 
+// HINT is where the next look-up starts, and moves past each member read:
+// members read in the order they were written are found at once, others
+// after a search of the node's attributes.
+template <class T, size_t N>
+void BrokerSimGetTexts(
+    pugi::xml_node node, T& record, const CBrokerSimTextField<T> (&fields)[N], pugi::xml_attribute& hint)
+{
+    for (const CBrokerSimTextField<T>& field : fields)
+        record.*field.pMember = node.attribute(field.pszName, hint).as_string();
+}
+
 template <class T, size_t N>
 void BrokerSimGetTexts(pugi::xml_node node, T& record, const CBrokerSimTextField<T> (&fields)[N])
 {
-    for (const CBrokerSimTextField<T>& field : fields)
-        record.*field.pMember = node.attribute(field.pszName).as_string();
+    pugi::xml_attribute hint = node.first_attribute();
+    BrokerSimGetTexts(node, record, fields, hint);
 }
 
 // A document's text, as the store keeps it.

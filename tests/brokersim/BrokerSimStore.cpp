@@ -45,15 +45,45 @@ void CBrokerSimStore::Close()
 void CBrokerSimStore::Checkpoint(std::string path)
 {
     sqlite3* pDb = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &pDb, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    // A connection that has not read the file has not opened its log, and
+    // its checkpoints copied nothing: the log took every save for good.
+    if (sqlite3_open_v2(path.c_str(), &pDb, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+        && sqlite3_exec(pDb, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) == SQLITE_OK) {
         std::unique_lock<std::mutex> lock(m_mutex);
         while (!m_closing.wait_for(lock, std::chrono::seconds(1), [this] { return m_bClosing; })) {
             lock.unlock();
-            sqlite3_wal_checkpoint_v2(pDb, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            CopyLog(pDb);
             lock.lock();
         }
     }
     sqlite3_close(pDb);
+}
+
+void CBrokerSimStore::CopyLog(sqlite3* pDb)
+{
+    // Not before the first save: a start reads the whole file, and its first
+    // answers come sooner without a copy sharing the disk.
+    if (sqlite3_total_changes(m_pDb) == 0)
+        return;
+    int nFrames = 0;
+    if (sqlite3_wal_checkpoint_v2(pDb, nullptr, SQLITE_CHECKPOINT_PASSIVE, &nFrames, nullptr) != SQLITE_OK
+        || nFrames == 0)
+        return;
+    // Saves went on meanwhile, and under a steady load a copy beside them
+    // never ends level with the log, which is only started over once all of
+    // it is in the file: it grew without bound. The rest, the last moment's
+    // saves, is copied in the writer's turn.
+    {
+        std::unique_lock<std::mutex> lock(m_queueMutex);
+        m_kept.wait(lock, [this] { return !m_bWriting; });
+        m_bWriting = true;
+    }
+    sqlite3_wal_checkpoint_v2(pDb, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        m_bWriting = false;
+    }
+    m_kept.notify_all();
 }
 
 bool CBrokerSimStore::Open(const std::string& path, std::string* pError)
@@ -97,20 +127,34 @@ std::string CBrokerSimStore::Load(const std::string& part) const
 std::map<std::string, std::string> CBrokerSimStore::LoadAll(const std::string& prefix) const
 {
     std::map<std::string, std::string> parts;
+    LoadEach([&](const std::string& part, const char* pDoc, size_t nBytes) {
+        if (part.compare(0, prefix.size(), prefix) == 0)
+            parts[part].assign(pDoc, nBytes);
+        return true;
+    });
+    return parts;
+}
+
+bool CBrokerSimStore::LoadEach(const Taker& take) const
+{
     if (m_pDb == nullptr)
-        return parts;
-    CStatement select(m_pDb, "SELECT part, doc FROM state WHERE substr(part, 1, length(?1)) = ?1");
+        return false;
+    // The table's own order: by name, each row was looked up from the names' index.
+    CStatement select(m_pDb, "SELECT part, doc FROM state");
     if (select.Get() == nullptr)
-        return parts;
-    sqlite3_bind_text(select.Get(), 1, prefix.c_str(), static_cast<int>(prefix.size()), SQLITE_TRANSIENT);
-    while (sqlite3_step(select.Get()) == SQLITE_ROW) {
-        const char* pszPart = reinterpret_cast<const char*>(sqlite3_column_text(select.Get(), 0));
+        return false;
+    std::string part;
+    int nStep = SQLITE_DONE;
+    while ((nStep = sqlite3_step(select.Get())) == SQLITE_ROW) {
+        const unsigned char* pszPart = sqlite3_column_text(select.Get(), 0);
+        part.assign(pszPart != nullptr ? reinterpret_cast<const char*>(pszPart) : "",
+            static_cast<size_t>(sqlite3_column_bytes(select.Get(), 0)));
         const void* pDoc = sqlite3_column_blob(select.Get(), 1);
         const int nBytes = sqlite3_column_bytes(select.Get(), 1);
-        parts[pszPart != nullptr ? pszPart : ""]
-            = pDoc != nullptr ? std::string(static_cast<const char*>(pDoc), static_cast<size_t>(nBytes)) : std::string();
+        if (!take(part, pDoc != nullptr ? static_cast<const char*>(pDoc) : "", static_cast<size_t>(nBytes)))
+            return false;
     }
-    return parts;
+    return nStep == SQLITE_DONE;
 }
 
 bool CBrokerSimStore::Save(const std::map<std::string, std::string>& parts)

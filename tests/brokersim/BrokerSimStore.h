@@ -5,7 +5,9 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -28,6 +30,12 @@ public:
     std::string Load(const std::string& part) const;
     // The documents of the parts whose names start with PREFIX, by name.
     std::map<std::string, std::string> LoadAll(const std::string& prefix) const;
+    // Hands TAKE every part and its document, in the order the file holds
+    // them (not by name), the document lasting until TAKE returns: one pass
+    // over the file, in one transaction, without a copy. False when the file
+    // cannot be read or TAKE returns false, which stops the reading.
+    typedef std::function<bool(const std::string& part, const char* pDoc, size_t nBytes)> Taker;
+    bool LoadEach(const Taker& take) const;
     // The parts' documents in one transaction: all of them or none.
     bool Save(const std::map<std::string, std::string>& parts);
     // Saves from many threads, a transaction for all that wait together:
@@ -42,6 +50,8 @@ private:
     // Copies the log into the file a second at a time on a connection of its
     // own, so that no answer waits for the copy and its sync.
     void Checkpoint(std::string path);
+    // One copy, on the checkpointer's connection.
+    void CopyLog(sqlite3* pDb);
 
     sqlite3* m_pDb = nullptr;
     std::thread m_checkpointer;
