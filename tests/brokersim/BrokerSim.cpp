@@ -406,12 +406,21 @@ void CBrokerSim::Serve(const httplib::Request& req, httplib::Response& res)
             return;
         }
         request = found->second;
-        reply = PickReply(request);
-        nTicket = Keep();
+        // A broken store takes nothing more: what a request moved would be
+        // shown, then lost at the next start.
+        if (m_store.IsBroken()) {
+            reply = Unkept();
+        } else {
+            reply = PickReply(request);
+            nTicket = Keep();
+        }
     }
     // The answer waits until what it told is kept; the service goes on meanwhile.
-    if (nTicket != 0 && !m_store.WaitKept(nTicket))
-        std::fprintf(stderr, "brokersim: the state could not be kept\n");
+    if (nTicket != 0 && !m_store.WaitKept(nTicket, m_limits.nSaveDeadlineMs)) {
+        std::fprintf(stderr, "brokersim: the state could not be kept; every request is refused until a restart\n");
+        std::lock_guard<std::mutex> lock(m_mutex);
+        reply = Unkept();
+    }
     CBrokerSimWire wire = Render(request, reply);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_wires[nSeq] = std::move(wire);
@@ -485,9 +494,15 @@ uint64_t CBrokerSim::Keep()
         if (m_desk.Save(orderDoc.append_child("Desk"), order.first, order.second))
             parts[kOrderPart + order.first + "/" + TenDigits(order.second)] = BrokerSimDocText(orderDoc);
     }
-    // A failed save is written with the next one.
+    // The store tries a failed save again with the next ones.
     m_bKeepAll = false;
     return m_store.Queue(std::move(parts));
+}
+
+CBrokerSimReply CBrokerSim::Unkept() const
+{
+    return CBrokerSimReply::Xml(BrokerSimResultHead(m_market.LocalTime(kBrokerSimServerTime))
+        + "<Error Code='E500' Msg='the brokerage could not keep the request: nothing of it was taken' /></Result>");
 }
 
 CBrokerSimReply CBrokerSim::PickReply(const CBrokerSimRequest& request)

@@ -105,6 +105,8 @@ public:
     // PATH, written before each answer, and takes back what it holds; false,
     // with the reason in *pError, when the file cannot be had or read.
     bool SetStore(const std::string& path, std::string* pError);
+    // The store, to make its saves fail.
+    CBrokerSimStore& Store() { return m_store; }
     // The orders the desk keeps for an account.
     std::vector<CBrokerSimOrderDesk::Order> GetDeskOrders(const std::string& account) const;
     std::vector<CBrokerSimHKDesk::Order> GetHKOrders(const std::string& account);
@@ -127,6 +129,8 @@ private:
     CBrokerSimWire Exchange(CBrokerSimRequest& request);
     void Serve(const httplib::Request& req, httplib::Response& res);
     CBrokerSimReply PickReply(const CBrokerSimRequest& request);
+    // The error a request gets when what it moved could not be kept.
+    CBrokerSimReply Unkept() const;
     // Under m_mutex: what the request changed goes to the store's queue, if
     // any; the ticket to wait for, 0 without a store.
     uint64_t Keep();

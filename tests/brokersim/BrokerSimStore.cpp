@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -115,6 +114,7 @@ std::map<std::string, std::string> CBrokerSimStore::LoadAll(const std::string& p
 
 bool CBrokerSimStore::Save(const std::map<std::string, std::string>& parts)
 {
+    std::lock_guard<std::mutex> lock(m_writeMutex);
     if (m_pDb == nullptr || sqlite3_exec(m_pDb, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
         return false;
     bool bSaved = true;
@@ -136,18 +136,35 @@ bool CBrokerSimStore::Save(const std::map<std::string, std::string>& parts)
     return sqlite3_exec(m_pDb, bSaved ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK && bSaved;
 }
 
+bool CBrokerSimStore::SetReadOnly(bool bOn)
+{
+    std::lock_guard<std::mutex> lock(m_writeMutex);
+    return m_pDb != nullptr
+        && sqlite3_exec(m_pDb, bOn ? "PRAGMA query_only=ON" : "PRAGMA query_only=OFF", nullptr, nullptr, nullptr)
+        == SQLITE_OK;
+}
+
 uint64_t CBrokerSimStore::Queue(std::map<std::string, std::string> parts)
 {
     std::lock_guard<std::mutex> lock(m_queueMutex);
-    for (auto& part : parts)
-        m_pending[part.first] = std::move(part.second);
+    if (!m_bBroken)
+        for (auto& part : parts)
+            m_pending[part.first] = std::move(part.second);
     return ++m_nQueued;
 }
 
-bool CBrokerSimStore::WaitKept(uint64_t nTicket)
+bool CBrokerSimStore::IsBroken()
 {
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    return m_bBroken;
+}
+
+bool CBrokerSimStore::WaitKept(uint64_t nTicket, int nDeadlineMs)
+{
+    // A failed save is tried again this often until its deadline.
+    const auto kRetry = std::chrono::milliseconds(20);
     std::unique_lock<std::mutex> lock(m_queueMutex);
-    while (m_nKept < nTicket) {
+    while (m_nKept < nTicket && !m_bBroken) {
         if (m_bWriting) {
             m_kept.wait(lock);
             continue;
@@ -161,16 +178,29 @@ bool CBrokerSimStore::WaitKept(uint64_t nTicket)
         const bool bSaved = Save(parts);
         lock.lock();
         if (bSaved) {
-            m_nFailedFrom = nUpTo + 1;
+            m_nKept = nUpTo;
+            m_bFailing = false;
         } else {
-            // Written with the next save; a part queued since is newer.
+            // No answer went out for them: they go again with the next try,
+            // under any newer part of the same name.
             for (auto& part : parts)
                 m_pending.emplace(part.first, std::move(part.second));
-            m_nFailedFrom = std::min(m_nFailedFrom, m_nKept + 1);
+            const auto now = std::chrono::steady_clock::now();
+            if (!m_bFailing) {
+                m_bFailing = true;
+                m_failingSince = now;
+            }
+            if (now - m_failingSince >= std::chrono::milliseconds(nDeadlineMs)) {
+                m_bBroken = true;
+                m_pending.clear();
+            } else {
+                lock.unlock();
+                std::this_thread::sleep_for(kRetry);
+                lock.lock();
+            }
         }
-        m_nKept = nUpTo;
         m_bWriting = false;
         m_kept.notify_all();
     }
-    return nTicket < m_nFailedFrom;
+    return m_nKept >= nTicket;
 }
