@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <thread>
 
 namespace {
 
@@ -28,31 +29,8 @@ CBrokerSimStore::~CBrokerSimStore()
 
 void CBrokerSimStore::Close()
 {
-    if (m_checkpointer.joinable()) {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_bClosing = true;
-        }
-        m_closing.notify_all();
-        m_checkpointer.join();
-        m_bClosing = false;
-    }
     sqlite3_close(m_pDb);
     m_pDb = nullptr;
-}
-
-void CBrokerSimStore::Checkpoint(std::string path)
-{
-    sqlite3* pDb = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &pDb, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        while (!m_closing.wait_for(lock, std::chrono::seconds(1), [this] { return m_bClosing; })) {
-            lock.unlock();
-            sqlite3_wal_checkpoint_v2(pDb, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-            lock.lock();
-        }
-    }
-    sqlite3_close(pDb);
 }
 
 bool CBrokerSimStore::Open(const std::string& path, std::string* pError)
@@ -62,10 +40,14 @@ bool CBrokerSimStore::Open(const std::string& path, std::string* pError)
     // A write-ahead log without a sync at each commit: a killed service
     // keeps every answer it gave, and a machine that loses its power keeps a
     // whole state, if not the last ones. A sync per answer held each order
-    // for tens of milliseconds on a busy disk.
+    // for tens of milliseconds on a busy disk. The log is copied into the
+    // file by the writing connection itself once it holds 8192 pages: a copy
+    // on a connection of its own never caught up with a writer that never
+    // pauses, and the log grew by gigabytes a minute, every read of a page
+    // searching all of it.
     if (sqlite3_open_v2(path.c_str(), &pDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK
         || sqlite3_exec(pDb,
-               "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0;"
+               "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=8192;"
                "CREATE TABLE IF NOT EXISTS state (part TEXT PRIMARY KEY, doc BLOB NOT NULL)",
                nullptr, nullptr, nullptr)
             != SQLITE_OK) {
@@ -74,7 +56,6 @@ bool CBrokerSimStore::Open(const std::string& path, std::string* pError)
         return false;
     }
     m_pDb = pDb;
-    m_checkpointer = std::thread([this, path] { Checkpoint(path); });
     return true;
 }
 
