@@ -29,8 +29,34 @@ CBrokerSimStore::~CBrokerSimStore()
 
 void CBrokerSimStore::Close()
 {
+    if (m_checkpointer.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_bClosing = true;
+        }
+        m_closing.notify_all();
+        m_checkpointer.join();
+        m_bClosing = false;
+    }
     sqlite3_close(m_pDb);
     m_pDb = nullptr;
+}
+
+void CBrokerSimStore::Checkpoint(std::string path)
+{
+    sqlite3* pDb = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &pDb, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (!m_closing.wait_for(lock, std::chrono::milliseconds(500), [this] { return m_bClosing; })) {
+            lock.unlock();
+            // The pragma reads the file's header first: a connection that has
+            // read nothing does not know of the log, and its checkpoint call
+            // copies nothing.
+            sqlite3_exec(pDb, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr);
+            lock.lock();
+        }
+    }
+    sqlite3_close(pDb);
 }
 
 bool CBrokerSimStore::Open(const std::string& path, std::string* pError)
@@ -40,14 +66,16 @@ bool CBrokerSimStore::Open(const std::string& path, std::string* pError)
     // A write-ahead log without a sync at each commit: a killed service
     // keeps every answer it gave, and a machine that loses its power keeps a
     // whole state, if not the last ones. A sync per answer held each order
-    // for tens of milliseconds on a busy disk. The log is copied into the
-    // file by the writing connection itself once it holds 8192 pages: a copy
-    // on a connection of its own never caught up with a writer that never
-    // pauses, and the log grew by gigabytes a minute, every read of a page
-    // searching all of it.
+    // for tens of milliseconds on a busy disk. A connection of its own
+    // copies the log into the file and syncs it, twice a second, without
+    // holding the writer; but the log starts again from its beginning only
+    // when a write finds all of it copied, which a writer that never pauses
+    // does not, and it grew by gigabytes a minute, every read of a page
+    // searching all of it. So the writing connection copies what is left
+    // once the log holds 65536 pages, and the next write starts it again.
     if (sqlite3_open_v2(path.c_str(), &pDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK
         || sqlite3_exec(pDb,
-               "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=8192;"
+               "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=65536;"
                "CREATE TABLE IF NOT EXISTS state (part TEXT PRIMARY KEY, doc BLOB NOT NULL)",
                nullptr, nullptr, nullptr)
             != SQLITE_OK) {
@@ -56,6 +84,7 @@ bool CBrokerSimStore::Open(const std::string& path, std::string* pError)
         return false;
     }
     m_pDb = pDb;
+    m_checkpointer = std::thread([this, path] { Checkpoint(path); });
     return true;
 }
 

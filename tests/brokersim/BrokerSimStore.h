@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 
 struct sqlite3;
 
@@ -45,8 +46,15 @@ public:
 
 private:
     void Close();
+    // Copies the log into the file on a connection of its own, so that the
+    // answers seldom wait for the copy and its sync.
+    void Checkpoint(std::string path);
 
     sqlite3* m_pDb = nullptr;
+    std::thread m_checkpointer;
+    std::mutex m_mutex;
+    std::condition_variable m_closing;
+    bool m_bClosing = false;
 
     std::mutex m_queueMutex;
     std::condition_variable m_kept;
