@@ -5,11 +5,69 @@
 
 #include "platform/core/Curl.h"
 
+#include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace {
 
 const CMULog s_log(MULOG_CHANNEL_MU);
+
+// A connection left open by one exchange is not taken after this long
+// idle: a server that closed it meanwhile would fail the next request.
+const long kReuseIdleSeconds = 2;
+// Handles kept between exchanges, beyond which a handle is closed.
+const size_t kMaxIdleHandles = 64;
+
+// Handles between exchanges, each with the connections it keeps open to its
+// servers: the next request to one goes on a connection already made.
+class CHandlePool {
+public:
+    CHandlePool() = default;
+    CHandlePool(const CHandlePool&) = delete;
+    CHandlePool& operator=(const CHandlePool&) = delete;
+    ~CHandlePool()
+    {
+        for (CURL* pCurl : m_idle)
+            CCurl::EasyCleanup(pCurl);
+    }
+
+    CURL* Take()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (!m_idle.empty()) {
+                CURL* pCurl = m_idle.back();
+                m_idle.pop_back();
+                return pCurl;
+            }
+        }
+        return CCurl::EasyInit();
+    }
+
+    void Give(CURL* pCurl)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_idle.size() < kMaxIdleHandles) {
+                m_idle.push_back(pCurl);
+                return;
+            }
+        }
+        CCurl::EasyCleanup(pCurl);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<CURL*> m_idle;
+};
+
+CHandlePool& Pool()
+{
+    static CHandlePool pool;
+    return pool;
+}
 
 DWORD SystemErrorOf(CURLcode code)
 {
@@ -83,7 +141,7 @@ CBrokerHttpClient::~CBrokerHttpClient()
 BOOL CBrokerHttpClient::OpenWithProxy(LPCTSTR lpszProxy, LPCTSTR lpszBypass)
 {
     Close();
-    m_pCurl = CCurl::EasyInit();
+    m_pCurl = Pool().Take();
     if (m_pCurl == NULL)
         return FALSE;
     m_strProxy = lpszProxy != NULL ? lpszProxy : "";
@@ -99,7 +157,7 @@ void CBrokerHttpClient::Close()
     m_nStatus = 0;
     m_responseHeaders.RemoveAll();
     if (m_pCurl != NULL) {
-        CCurl::EasyCleanup(static_cast<CURL*>(m_pCurl));
+        Pool().Give(static_cast<CURL*>(m_pCurl));
         m_pCurl = NULL;
     }
 }
@@ -139,6 +197,17 @@ size_t CBrokerHttpClient::OnHeader(char* pData, size_t nSize, size_t nCount, voi
         pThis->m_responseHeaders.Add(line.Left(colon));
         pThis->m_responseHeaders.Add(line.Mid(colon + 2));
     }
+    return nBytes;
+}
+
+size_t CBrokerHttpClient::OnRead(char* pBuffer, size_t nSize, size_t nCount, void* pUser)
+{
+    CBrokerHttpClient* pThis = static_cast<CBrokerHttpClient*>(pUser);
+    const size_t nBytes = std::min(nSize * nCount, pThis->m_nBodyLeft);
+    if (nBytes != 0)
+        std::memcpy(pBuffer, pThis->m_pBody, nBytes);
+    pThis->m_pBody += nBytes;
+    pThis->m_nBodyLeft -= nBytes;
     return nBytes;
 }
 
@@ -192,9 +261,17 @@ int CBrokerHttpClient::Post(LPCTSTR lpszURL, const BYTE* pBody, int nBodyLength,
         CCurl::EasySetopt(pCurl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(dwTimeoutMs));
         CCurl::EasySetopt(pCurl, CURLOPT_TIMEOUT_MS, static_cast<long>(dwTimeoutMs));
     }
+    CCurl::EasySetopt(pCurl, CURLOPT_MAXAGE_CONN, kReuseIdleSeconds);
+    // The body is read once and cannot be read again: libcurl sends a
+    // request again on a fresh connection when a kept one ends without a
+    // reply, and an order the server took before it closed would be placed
+    // twice. A body not yet sent still goes again.
+    m_pBody = pBody != NULL ? pBody : reinterpret_cast<const BYTE*>("");
+    m_nBodyLeft = pBody != NULL && nBodyLength > 0 ? static_cast<size_t>(nBodyLength) : 0;
     CCurl::EasySetopt(pCurl, CURLOPT_POST, 1L);
-    CCurl::EasySetopt(pCurl, CURLOPT_POSTFIELDS, pBody != NULL ? reinterpret_cast<const char*>(pBody) : "");
-    CCurl::EasySetopt(pCurl, CURLOPT_POSTFIELDSIZE, static_cast<long>(pBody != NULL ? nBodyLength : 0));
+    CCurl::EasySetopt(pCurl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_nBodyLeft));
+    CCurl::EasySetopt(pCurl, CURLOPT_READFUNCTION, &CBrokerHttpClient::OnRead);
+    CCurl::EasySetopt(pCurl, CURLOPT_READDATA, this);
     CCurl::EasySetopt(pCurl, CURLOPT_HEADERFUNCTION, &CBrokerHttpClient::OnHeader);
     CCurl::EasySetopt(pCurl, CURLOPT_HEADERDATA, this);
     CCurl::EasySetopt(pCurl, CURLOPT_WRITEFUNCTION, &CBrokerHttpClient::OnBody);

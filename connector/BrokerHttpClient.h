@@ -1,6 +1,7 @@
 // CBrokerHttpClient: one HTTP/1.1 POST over libcurl, made for one exchange.
 // TLS is used for the https scheme and for an explicit port 443, and the
-// server's certificate is always verified.
+// server's certificate is always verified. The connection stays open for
+// the next exchange with the same server, on whichever thread.
 #pragma once
 
 #include "platform/afx.h"
@@ -53,12 +54,15 @@ public:
 private:
     static size_t OnHeader(char* pData, size_t nSize, size_t nCount, void* pUser);
     static size_t OnBody(char* pData, size_t nSize, size_t nCount, void* pUser);
+    static size_t OnRead(char* pBuffer, size_t nSize, size_t nCount, void* pUser);
 
     void* m_pCurl = NULL;
     CString m_strProxy;
     CString m_strBypass;
     CString m_strCAFile;
     CByteArray m_reply;
+    const BYTE* m_pBody = NULL; // what is left to send of the request's body
+    size_t m_nBodyLeft = 0;
     int m_nStatus = 0;
     DWORD m_dwSystemError = 0;
     BOOL m_bReplyTooLarge = FALSE;

@@ -21,7 +21,9 @@ void BM_LoadAgainstStore(benchmark::State& state)
     plan.nClients = static_cast<int>(state.range(0));
     plan.nRate = static_cast<int>(state.range(1));
     plan.nSeconds = static_cast<int>(state.range(2));
-    std::string folder = "/tmp/brokersim-load-XXXXXX";
+    // TMPDIR, for a disk with room for a long run's log.
+    const char* pszTemp = std::getenv("TMPDIR");
+    std::string folder = std::string(pszTemp != nullptr && *pszTemp != '\0' ? pszTemp : "/tmp") + "/brokersim-load-XXXXXX";
     if (mkdtemp(folder.data()) == nullptr) {
         state.SkipWithError("no scratch folder");
         return;

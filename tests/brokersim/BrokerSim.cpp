@@ -6,7 +6,6 @@
 #include "tests/brokersim/BrokerSimState.h"
 #include "tests/brokersim/BrokerSimText.h"
 
-#include <httplib.h>
 #include <zlib.h>
 
 #include <arpa/inet.h>
@@ -19,11 +18,9 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
-#include <limits>
 
 namespace {
 
-const char kSeqHeader[] = "X-Brokersim-Seq";
 const char* const kAccountPart = kBrokerSimAccountPart;
 const char* const kOrderPart = kBrokerSimOrderPart;
 const char* const kFillPart = kBrokerSimFillPart;
@@ -131,34 +128,6 @@ bool CBrokerSim::Start(Tls tls, int nPort)
 {
     if (tls != TlsOff && !m_tls.Create(tls == TlsSelfSigned))
         return false;
-    m_pServer = std::make_unique<httplib::Server>();
-    // Each connection of the front keeps one to the page server (Exchange),
-    // which holds one of its threads while it lasts.
-    const size_t nThreads = static_cast<size_t>(std::max(1, m_limits.nMaxConnections)) + 4;
-    m_pServer->new_task_queue = [nThreads] { return new httplib::ThreadPool(nThreads); };
-    m_pServer->set_keep_alive_max_count(std::numeric_limits<int>::max());
-    m_pServer->set_keep_alive_timeout(m_limits.nHeadTimeoutMs / 1000 + 5);
-    auto serve = [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); };
-    m_pServer->Post(".*", serve);
-    m_pServer->Get(".*", serve);
-    // cpp-httplib listens with a queue of five; Exchange's connections, one
-    // per request, overran it under load and each one dropped waited a
-    // second for its next try. The socket is listened on again with the
-    // system's longest queue.
-    int nListening = -1;
-    m_pServer->set_socket_options([&nListening](int sock) {
-        httplib::default_socket_options(sock);
-        nListening = sock;
-    });
-    m_nServerPort = m_pServer->bind_to_any_port("127.0.0.1");
-    if (m_nServerPort <= 0 || listen(nListening, SOMAXCONN) != 0) {
-        m_pServer.reset();
-        return false;
-    }
-    m_serverThread = std::thread([this] { m_pServer->listen_after_bind(); });
-    // A stop that comes before the loop runs is lost and the join would wait for ever.
-    for (int wait = 0; wait < 5000 && !m_pServer->is_running(); ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (!m_front.Start(tls != TlsOff ? m_tls.GetContext() : nullptr,
             [this](CBrokerSimRequest& request) { return Exchange(request); }, nPort)) {
         Stop();
@@ -185,11 +154,6 @@ void CBrokerSim::Stop()
 {
     m_pagesFront.Stop();
     m_front.Stop();
-    if (m_pServer) {
-        m_pServer->stop();
-        m_serverThread.join();
-        m_pServer.reset();
-    }
 }
 
 std::string CBrokerSim::GetBaseUrl() const
@@ -347,74 +311,31 @@ CBrokerSimWire CBrokerSim::Exchange(CBrokerSimRequest& request)
         request.nSeq = m_nNextSeq++;
         Decode(&request);
         Record(request);
-        // The pages answer from the fields and headers; the bodies stay with the front.
-        CBrokerSimRequest& inFlight = m_inFlight[request.nSeq];
-        inFlight = request;
-        inFlight.strRawBody = std::string();
-        inFlight.strBody = std::string();
     }
     m_arrived.notify_all();
     if (CBrokerSimFiles::IsFileRequest(request))
         return m_files.Answer(request);
 
-    // The front serves a connection on a thread of its own, which ends with it.
-    thread_local std::unique_ptr<httplib::Client> pClient;
-    thread_local int nClientPort = 0;
-    if (!pClient || nClientPort != m_nServerPort) {
-        pClient = std::make_unique<httplib::Client>("127.0.0.1", m_nServerPort);
-        pClient->set_keep_alive(true);
-        pClient->set_decompress(false);
-        nClientPort = m_nServerPort;
-    }
-    httplib::Headers headers { { kSeqHeader, std::to_string(request.nSeq) } };
-    httplib::Result result = request.strMethod == "GET"
-        ? pClient->Get(request.strPath, headers)
-        : pClient->Post(request.strPath, headers, std::string(), "application/octet-stream");
-
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_inFlight.erase(request.nSeq);
-    auto found = m_wires.find(request.nSeq);
-    if (found != m_wires.end()) {
-        CBrokerSimWire wire = std::move(found->second);
-        m_wires.erase(found);
-        return wire;
-    }
-    CBrokerSimWire wire;
-    int nStatus = result ? result->status : 502;
-    std::string body = result ? result->body : std::string("no page server");
-    char head[256];
-    std::snprintf(head, sizeof(head), "HTTP/1.1 %d %s\r\nContent-Type: text/plain\r\nContent-Length: %zu\r\n\r\n", nStatus,
-        Reason(nStatus), body.size());
-    wire.strHead = head;
-    wire.strBody = body;
-    return wire;
-}
-
-void CBrokerSim::Serve(const httplib::Request& req, httplib::Response& res)
-{
-    int nSeq = std::atoi(req.get_header_value(kSeqHeader).c_str());
-    CBrokerSimRequest request;
     CBrokerSimReply reply;
     uint64_t nTicket = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        auto found = m_inFlight.find(nSeq);
-        if (found == m_inFlight.end()) {
-            res.status = 400;
-            return;
+        // A broken store takes nothing more: what a request moved would be
+        // shown, then lost at the next start.
+        if (m_store.IsBroken()) {
+            reply = Unkept();
+        } else {
+            reply = PickReply(request);
+            nTicket = Keep();
         }
-        request = found->second;
-        reply = PickReply(request);
-        nTicket = Keep();
     }
     // The answer waits until what it told is kept; the service goes on meanwhile.
-    if (nTicket != 0 && !m_store.WaitKept(nTicket))
-        std::fprintf(stderr, "brokersim: the state could not be kept\n");
-    CBrokerSimWire wire = Render(request, reply);
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_wires[nSeq] = std::move(wire);
-    res.status = reply.nStatus;
-    res.set_content("rendered", "text/plain");
+    if (nTicket != 0 && !m_store.WaitKept(nTicket, m_limits.nSaveDeadlineMs)) {
+        std::fprintf(stderr, "brokersim: the state could not be kept; every request is refused until a restart\n");
+        std::lock_guard<std::mutex> lock(m_mutex);
+        reply = Unkept();
+    }
+    return Render(request, reply);
 }
 
 bool CBrokerSim::SetStore(const std::string& path, std::string* pError)
@@ -472,9 +393,15 @@ uint64_t CBrokerSim::Keep()
         if (m_desk.Save(orderDoc.append_child("Desk"), order.first, order.second))
             parts[kOrderPart + order.first + "/" + TenDigits(order.second)] = BrokerSimDocText(orderDoc);
     }
-    // A failed save is written with the next one.
+    // The store tries a failed save again with the next ones.
     m_bKeepAll = false;
     return m_store.Queue(std::move(parts));
+}
+
+CBrokerSimReply CBrokerSim::Unkept() const
+{
+    return CBrokerSimReply::Xml(BrokerSimResultHead(m_market.LocalTime(kBrokerSimServerTime))
+        + "<Error Code='E500' Msg='the brokerage could not keep the request: nothing of it was taken' /></Result>");
 }
 
 CBrokerSimReply CBrokerSim::PickReply(const CBrokerSimRequest& request)

@@ -4,9 +4,8 @@
 // downloader fetches. Tests run it in-process; build/bin/brokersim runs it by
 // hand.
 //
-// The listening side (CBrokerSimFront) keeps each request's raw bytes; the
-// pages themselves are served by a cpp-httplib server behind it, which the
-// front hands each request to.
+// The listening side (CBrokerSimFront) keeps each request's raw bytes and
+// hands each request to the pages on its connection's thread.
 #pragma once
 
 #include "tests/brokersim/BrokerSimBook.h"
@@ -29,17 +28,9 @@
 #include <condition_variable>
 #include <deque>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
-
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}
 
 class CBrokerSim {
 public:
@@ -105,6 +96,8 @@ public:
     // PATH, written before each answer, and takes back what it holds; false,
     // with the reason in *pError, when the file cannot be had or read.
     bool SetStore(const std::string& path, std::string* pError);
+    // The store, to make its saves fail.
+    CBrokerSimStore& Store() { return m_store; }
     // The orders the desk keeps for an account.
     std::vector<CBrokerSimOrderDesk::Order> GetDeskOrders(const std::string& account) const;
     std::vector<CBrokerSimHKDesk::Order> GetHKOrders(const std::string& account);
@@ -125,8 +118,9 @@ public:
 
 private:
     CBrokerSimWire Exchange(CBrokerSimRequest& request);
-    void Serve(const httplib::Request& req, httplib::Response& res);
     CBrokerSimReply PickReply(const CBrokerSimRequest& request);
+    // The error a request gets when what it moved could not be kept.
+    CBrokerSimReply Unkept() const;
     // Under m_mutex: what the request changed goes to the store's queue, if
     // any; the ticket to wait for, 0 without a store.
     uint64_t Keep();
@@ -143,18 +137,12 @@ private:
     CBrokerSimCrypto m_crypto;
     std::string m_strPasswordGuid;
     std::string m_strTokenSalt;
-    std::unique_ptr<httplib::Server> m_pServer;
-    std::thread m_serverThread;
-    int m_nServerPort = 0;
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_arrived;
     int m_nNextSeq = 1;
     std::deque<CBrokerSimRequest> m_requests;
     size_t m_nRecordBytes = 0;
-    // The requests the page server is answering, by sequence number.
-    std::map<int, CBrokerSimRequest> m_inFlight;
-    std::map<int, CBrokerSimWire> m_wires;
     std::map<std::string, CBrokerSimReply> m_standing;
     std::map<std::string, std::deque<CBrokerSimReply>> m_queued;
     CBrokerSimMarket m_market;

@@ -64,6 +64,7 @@ struct CBrokerSimFront::Connection {
     enum Status { StatusOk, StatusEnd, StatusTooLong };
 
     int nSocket = -1;
+    int nNumber = 0;
     SSL* pSsl = nullptr;
     std::thread thread;
     std::atomic<bool> bDone { false };
@@ -283,6 +284,7 @@ void CBrokerSimFront::AcceptLoop()
         }
         auto connection = std::make_unique<Connection>();
         connection->nSocket = nSocket;
+        connection->nNumber = ++m_nConnections;
         connection->nWriteTimeoutMs = m_limits.nWriteTimeoutMs;
         Connection* pConnection = connection.get();
         m_connections.push_back(std::move(connection));
@@ -369,6 +371,7 @@ void CBrokerSimFront::Serve(Connection* pConnection)
     while (bOpen) {
         CBrokerSimRequest request;
         request.bTls = m_pTls != nullptr;
+        request.nConnection = pConnection->nNumber;
         if (!ReadRequest(pConnection, &request))
             break;
         pConnection->SetDeadline(0);

@@ -74,4 +74,5 @@ private:
     std::condition_variable m_stopped;
     bool m_bStopping = false;
     std::list<std::unique_ptr<Connection>> m_connections;
+    int m_nConnections = 0; // taken since the start
 };

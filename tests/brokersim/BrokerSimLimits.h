@@ -12,6 +12,7 @@ struct CBrokerSimLimits {
     int nHeadTimeoutMs = 10 * 1000;      // a whole head, from the moment the service waits for it
     int nBodyTimeoutMs = 60 * 1000;      // a whole body
     int nWriteTimeoutMs = 60 * 1000;     // a whole answer on its way; a client that does not read it is dropped
+    int nSaveDeadlineMs = 2 * 1000;      // a store's failing save is tried again so long; past it every request is refused
     size_t nHistoryRequests = 1000;      // the record keeps the last requests up to either bound;
     size_t nHistoryBytes = 16 * 1024 * 1024; // the newest is always kept
 };

@@ -839,10 +839,12 @@ CBrokerSimOrderDesk::Order* CBrokerSimOrderDesk::Find(const std::string& account
     auto kept = m_orders.find(account);
     if (kept == m_orders.end())
         return nullptr;
-    for (Order& order : kept->second)
-        if ((!orderNo.empty() && order.strOrderNo == orderNo) || (!oid.empty() && order.strOID == oid))
-            return &order;
-    return nullptr;
+    // The orders a request names are mostly the latest: a day of thousands
+    // searched from the first held the service's lock longer at each order.
+    auto found = std::find_if(kept->second.rbegin(), kept->second.rend(), [&](const Order& order) {
+        return (!orderNo.empty() && order.strOrderNo == orderNo) || (!oid.empty() && order.strOID == oid);
+    });
+    return found != kept->second.rend() ? &*found : nullptr;
 }
 
 std::vector<CBrokerSimOrderDesk::Order> CBrokerSimOrderDesk::GetOrders(const std::string& account) const

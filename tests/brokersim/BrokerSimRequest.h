@@ -9,6 +9,7 @@ typedef std::vector<std::pair<std::string, std::string>> BrokerSimPairs;
 
 struct CBrokerSimRequest {
     int nSeq = 0;
+    int nConnection = 0; // the connection it came on, counted from 1 as the service took them
     bool bTls = false;
     std::string strMethod;
     std::string strPath;    // as on the request line

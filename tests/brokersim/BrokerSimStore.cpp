@@ -2,8 +2,8 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <chrono>
+#include <thread>
 
 namespace {
 
@@ -50,7 +50,7 @@ void CBrokerSimStore::Checkpoint(std::string path)
     if (sqlite3_open_v2(path.c_str(), &pDb, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
         && sqlite3_exec(pDb, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) == SQLITE_OK) {
         std::unique_lock<std::mutex> lock(m_mutex);
-        while (!m_closing.wait_for(lock, std::chrono::seconds(1), [this] { return m_bClosing; })) {
+        while (!m_closing.wait_for(lock, std::chrono::milliseconds(500), [this] { return m_bClosing; })) {
             lock.unlock();
             CopyLog(pDb);
             lock.lock();
@@ -93,10 +93,17 @@ bool CBrokerSimStore::Open(const std::string& path, std::string* pError)
     // A write-ahead log without a sync at each commit: a killed service
     // keeps every answer it gave, and a machine that loses its power keeps a
     // whole state, if not the last ones. A sync per answer held each order
-    // for tens of milliseconds on a busy disk.
+    // for tens of milliseconds on a busy disk. A connection of its own
+    // copies the log into the file and syncs it, twice a second, without
+    // holding the writer; but the log starts again from its beginning only
+    // when a write finds all of it copied, which a writer that never pauses
+    // does not, and it grew by gigabytes a minute, every read of a page
+    // searching all of it. So what is left is copied in the writer's turn
+    // (CopyLog), and should that fall behind, the writing connection copies
+    // it once the log holds 65536 pages; the next write starts it again.
     if (sqlite3_open_v2(path.c_str(), &pDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK
         || sqlite3_exec(pDb,
-               "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0;"
+               "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=65536;"
                "CREATE TABLE IF NOT EXISTS state (part TEXT PRIMARY KEY, doc BLOB NOT NULL)",
                nullptr, nullptr, nullptr)
             != SQLITE_OK) {
@@ -159,6 +166,7 @@ bool CBrokerSimStore::LoadEach(const Taker& take) const
 
 bool CBrokerSimStore::Save(const std::map<std::string, std::string>& parts)
 {
+    std::lock_guard<std::mutex> lock(m_writeMutex);
     if (m_pDb == nullptr || sqlite3_exec(m_pDb, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
         return false;
     bool bSaved = true;
@@ -180,18 +188,35 @@ bool CBrokerSimStore::Save(const std::map<std::string, std::string>& parts)
     return sqlite3_exec(m_pDb, bSaved ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK && bSaved;
 }
 
+bool CBrokerSimStore::SetReadOnly(bool bOn)
+{
+    std::lock_guard<std::mutex> lock(m_writeMutex);
+    return m_pDb != nullptr
+        && sqlite3_exec(m_pDb, bOn ? "PRAGMA query_only=ON" : "PRAGMA query_only=OFF", nullptr, nullptr, nullptr)
+        == SQLITE_OK;
+}
+
 uint64_t CBrokerSimStore::Queue(std::map<std::string, std::string> parts)
 {
     std::lock_guard<std::mutex> lock(m_queueMutex);
-    for (auto& part : parts)
-        m_pending[part.first] = std::move(part.second);
+    if (!m_bBroken)
+        for (auto& part : parts)
+            m_pending[part.first] = std::move(part.second);
     return ++m_nQueued;
 }
 
-bool CBrokerSimStore::WaitKept(uint64_t nTicket)
+bool CBrokerSimStore::IsBroken()
 {
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    return m_bBroken;
+}
+
+bool CBrokerSimStore::WaitKept(uint64_t nTicket, int nDeadlineMs)
+{
+    // A failed save is tried again this often until its deadline.
+    const auto kRetry = std::chrono::milliseconds(20);
     std::unique_lock<std::mutex> lock(m_queueMutex);
-    while (m_nKept < nTicket) {
+    while (m_nKept < nTicket && !m_bBroken) {
         if (m_bWriting) {
             m_kept.wait(lock);
             continue;
@@ -205,16 +230,29 @@ bool CBrokerSimStore::WaitKept(uint64_t nTicket)
         const bool bSaved = Save(parts);
         lock.lock();
         if (bSaved) {
-            m_nFailedFrom = nUpTo + 1;
+            m_nKept = nUpTo;
+            m_bFailing = false;
         } else {
-            // Written with the next save; a part queued since is newer.
+            // No answer went out for them: they go again with the next try,
+            // under any newer part of the same name.
             for (auto& part : parts)
                 m_pending.emplace(part.first, std::move(part.second));
-            m_nFailedFrom = std::min(m_nFailedFrom, m_nKept + 1);
+            const auto now = std::chrono::steady_clock::now();
+            if (!m_bFailing) {
+                m_bFailing = true;
+                m_failingSince = now;
+            }
+            if (now - m_failingSince >= std::chrono::milliseconds(nDeadlineMs)) {
+                m_bBroken = true;
+                m_pending.clear();
+            } else {
+                lock.unlock();
+                std::this_thread::sleep_for(kRetry);
+                lock.lock();
+            }
         }
-        m_nKept = nUpTo;
         m_bWriting = false;
         m_kept.notify_all();
     }
-    return nTicket < m_nFailedFrom;
+    return m_nKept >= nTicket;
 }

@@ -4,6 +4,7 @@
 // comes with its write-ahead log (PATH-wal, PATH-shm), which is part of it.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -41,14 +42,20 @@ public:
     // Saves from many threads, a transaction for all that wait together:
     // Queue takes the parts in the order the service moved (a later part of
     // a name in place of an earlier), WaitKept returns once the ticket's
-    // parts are in the file, false when their save failed.
+    // parts are in the file. A save that fails is tried again, with what
+    // came since, for nDeadlineMs; past it the store is broken: WaitKept is
+    // false for every ticket not yet kept and nothing more is written, so
+    // that no part of a request answered as refused reaches the file.
     uint64_t Queue(std::map<std::string, std::string> parts);
-    bool WaitKept(uint64_t nTicket);
+    bool WaitKept(uint64_t nTicket, int nDeadlineMs);
+    bool IsBroken();
+    // As a disk remounted read-only: every save fails while it is on.
+    bool SetReadOnly(bool bOn);
 
 private:
     void Close();
-    // Copies the log into the file a second at a time on a connection of its
-    // own, so that no answer waits for the copy and its sync.
+    // Copies the log into the file on a connection of its own, so that the
+    // answers seldom wait for the copy and its sync.
     void Checkpoint(std::string path);
     // One copy, on the checkpointer's connection.
     void CopyLog(sqlite3* pDb);
@@ -63,7 +70,12 @@ private:
     std::condition_variable m_kept;
     std::map<std::string, std::string> m_pending;
     uint64_t m_nQueued = 0;
-    uint64_t m_nKept = 0; // every ticket up to it is written or failed
-    uint64_t m_nFailedFrom = 1; // and those from here on failed
+    uint64_t m_nKept = 0; // every ticket up to it is written
     bool m_bWriting = false;
+    bool m_bBroken = false;
+    // Since when the saves have failed, when the last one did.
+    bool m_bFailing = false;
+    std::chrono::steady_clock::time_point m_failingSince;
+    // Held by a save and by SetReadOnly, which share the connection.
+    std::mutex m_writeMutex;
 };

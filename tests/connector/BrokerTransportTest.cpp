@@ -213,6 +213,35 @@ TEST_F(BrokerTransportTest, FailuresGiveTheirCodeAndText)
     EXPECT_STREQ(stalled.m_strErrorText, e001Timeout);
 }
 
+// The next request to a server goes on the connection the last one left
+// open; one that the server ends without a reply is never sent again, as
+// the server may have taken it.
+TEST_F(BrokerTransportTest, AKeptConnectionCarriesTheNextRequestAndARequestGoesOnce)
+{
+    m_sim.SetReply("eOrder.aspx", CBrokerSimReply::Xml(kReplyXml));
+    CBrokerTransport transport(FALSE, FALSE, "");
+    CBrokerCall first(Url("eOrder.aspx"), "u0=A", "", 5, TRUE, NULL);
+    ASSERT_TRUE(transport.Send(first)) << first.m_strErrorText.GetString();
+    CBrokerCall second(Url("eOrder.aspx"), "u0=B", "", 5, TRUE, NULL);
+    ASSERT_TRUE(transport.Send(second)) << second.m_strErrorText.GetString();
+    std::vector<CBrokerSimRequest> requests = m_sim.GetRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].nConnection, requests[0].nConnection);
+
+    m_sim.QueueReply("eOrder.aspx", CBrokerSimReply::WithFault(CBrokerSimReply::FaultDrop));
+    CBrokerCall dropped(Url("eOrder.aspx"), "u0=C", "", 5, TRUE, NULL);
+    EXPECT_FALSE(transport.Send(dropped));
+    EXPECT_EQ(dropped.m_strErrorText.Left(6), "(E001)");
+    CBrokerCall after(Url("eOrder.aspx"), "u0=D", "", 5, TRUE, NULL);
+    ASSERT_TRUE(transport.Send(after)) << after.m_strErrorText.GetString();
+    requests = m_sim.GetRequests();
+    ASSERT_EQ(requests.size(), 4u) << "the dropped request went once";
+    EXPECT_EQ(requests[2].Field("u0"), "C");
+    EXPECT_EQ(requests[2].nConnection, requests[0].nConnection);
+    EXPECT_EQ(requests[3].Field("u0"), "D");
+    EXPECT_NE(requests[3].nConnection, requests[0].nConnection);
+}
+
 TEST(BrokerTransportTls, CertificatesAreAlwaysVerified)
 {
     zultest::CTempFolder folder;
