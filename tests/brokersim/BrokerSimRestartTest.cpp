@@ -243,8 +243,9 @@ TEST(BrokerSimRestart, UnderSteadySavesTheLogIsStartedOver)
     for (int nWriter = 0; nWriter < 4; ++nWriter) {
         writers.emplace_back([&, nWriter] {
             for (int i = 0; !bStop; ++i)
-                store.WaitKept(store.Queue(
-                    { { "order/" + std::to_string(nWriter) + "/" + std::to_string(i), std::string(600, 'o') } }));
+                store.WaitKept(store.Queue({ { "order/" + std::to_string(nWriter) + "/" + std::to_string(i),
+                                   std::string(600, 'o') } }),
+                    CBrokerSimLimits().nSaveDeadlineMs);
         });
     }
     std::set<std::string> headers;
