@@ -297,15 +297,22 @@ void CQuotePaneWnd::RefreshRow(int nIndex, CStockKey* pKey, BOOL bField58)
                 const BOOL bRebuilt = pData != NULL && m_pCalcService->FindRow(nIndex) == NULL;
                 if (bRebuilt)
                     RebuildCalcServiceAround(pData->m_nScreenStart);
+                m_tickFields.clear();
+                m_groupFields.clear();
                 for (int c = 0; c < pGrid->GetColumnCount(); ++c) {
                     const int nField = pGrid->GetColumnField(c);
                     if (nField <= 0 || nField == QUOTE_SIGNAL_FIELD || nField == QUOTE_KBAR_FIELD)
                         continue;
-                    const BOOL bCellChanged = IsGroupCalcField(nField)
-                        ? m_pCalcService->CalcGroupFields(pKey, pSpotKey, nIndex, &m_textCache, bField58, nField)
-                        : RefreshCell(row, pKey, pSpotKey, nField, bChanged);
-                    if (bCellChanged || bRebuilt)
-                        m_changedFields.push_back(nField);
+                    (IsGroupCalcField(nField) ? m_groupFields : m_tickFields).push_back(nField);
+                }
+                // The row's cells are formed in a pass for each kind of field, not one pass a column.
+                m_pCalcService->UpdateQuoteRowFields(pKey, pSpotKey, nIndex, &m_textCache, bChanged, m_tickFields,
+                    m_changedFields);
+                m_pCalcService->UpdateQuoteRowFields(pKey, pSpotKey, nIndex, &m_textCache, bField58, m_groupFields,
+                    m_changedFields);
+                if (bRebuilt) {
+                    m_changedFields.insert(m_changedFields.end(), m_tickFields.begin(), m_tickFields.end());
+                    m_changedFields.insert(m_changedFields.end(), m_groupFields.begin(), m_groupFields.end());
                 }
                 UpdateCellCues(nIndex, pKey, pData, bChanged);
                 // Without the group's trade, a row that moved its bar's range redraws its bar.

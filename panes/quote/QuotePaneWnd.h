@@ -550,6 +550,9 @@ private:
     // Kept between ticks so that a tick allocates nothing for it.
     std::vector<int> m_changedColumns;
     std::vector<int> m_changedFields;
+    // A tick's row fields, those the group's trade marks apart.
+    std::vector<int> m_tickFields;
+    std::vector<int> m_groupFields;
     // The changed fields and those the cues and the K-bar add.
     std::vector<int> m_redrawFields;
     CReadWriteLock m_listLock;

@@ -15,6 +15,8 @@ public:
     CCalcFieldCell() = default;
     CCalcFieldCell(const CCalcFieldCell&) = default;
     CCalcFieldCell& operator=(const CCalcFieldCell&) = default;
+    CCalcFieldCell(CCalcFieldCell&&) = default;
+    CCalcFieldCell& operator=(CCalcFieldCell&&) = default;
     virtual ~CCalcFieldCell() = default;
 
     // Number, field and text alike (texts exactly, letter case counts).

@@ -7,6 +7,9 @@
 #include "panes/option/calc/QuoteCellFormat.h"
 #include "panes/option/calc/TurnoverShare.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 // The fields the option rows form with the caller's or the formula's values.
@@ -175,12 +178,28 @@ BOOL CCalcFieldRow::RefreshCells(ERefreshKind kind, const CCellInputs& in, CFiel
             continue;
         CCalcFieldCell cell;
         FormCell(kind, in, nField, &cell, FALSE);
-        bChanged = TakeCell(kind, i, cell, in.pKey, pCache, bTick) || bChanged;
+        bChanged = TakeCell(kind, i, std::move(cell), in.pKey, pCache, bTick) || bChanged;
     }
     return bChanged;
 }
 
-BOOL CCalcFieldRow::TakeCell(ERefreshKind kind, int i, const CCalcFieldCell& cell, CStockKey* pKey,
+void CCalcFieldRow::UpdateQuoteCellsOf(const CCellInputs& in, CFieldTextCache* pCache, BOOL bTick,
+    const std::vector<int>& fields, std::vector<int>& changed)
+{
+    if (in.pKey == NULL)
+        return;
+    for (int i = 0; i < GetCellCount(); ++i) {
+        const int nField = m_arrCells[static_cast<size_t>(i)].GetFieldID();
+        if (std::find(fields.begin(), fields.end(), nField) == fields.end())
+            continue;
+        CCalcFieldCell cell;
+        FormCell(ERefreshKind::Quote, in, nField, &cell, FALSE);
+        if (TakeCell(ERefreshKind::Quote, i, std::move(cell), in.pKey, pCache, bTick))
+            changed.push_back(nField);
+    }
+}
+
+BOOL CCalcFieldRow::TakeCell(ERefreshKind kind, int i, CCalcFieldCell&& cell, CStockKey* pKey,
     CFieldTextCache* pCache, BOOL bTick)
 {
     const CCalcFieldCell& old = m_arrCells[static_cast<size_t>(i)];
@@ -197,10 +216,9 @@ BOOL CCalcFieldRow::TakeCell(ERefreshKind kind, int i, const CCalcFieldCell& cel
     }
     if (!bChanged)
         return FALSE;
-    CCalcFieldCell taken = cell;
-    const CString& strText = taken.Text();
-    taken.SetHighlight(strText.IsEmpty() || strText.CompareNoCase("--") == 0 ? 0 : IsHighlightField(f));
-    taken.SetChanged(1);
+    const CString& strText = cell.Text();
+    cell.SetHighlight(strText.IsEmpty() || strText.CompareNoCase("--") == 0 ? 0 : IsHighlightField(f));
+    cell.SetChanged(1);
     if (pCache != NULL) {
         CString strLongest;
         pCache->LookupText(f, strLongest);
@@ -209,6 +227,6 @@ BOOL CCalcFieldRow::TakeCell(ERefreshKind kind, int i, const CCalcFieldCell& cel
             pCache->SetText(f, strText);
         }
     }
-    m_arrCells[static_cast<size_t>(i)] = taken;
+    m_arrCells[static_cast<size_t>(i)] = std::move(cell);
     return TRUE;
 }

@@ -70,6 +70,10 @@ public:
     // field's cell only); TRUE when a cell changed.
     BOOL UpdateCells(const CCellInputs& in, CFieldTextCache* pCache, BOOL bTick, int nFieldID);
     BOOL UpdateQuoteCells(const CCellInputs& in, CFieldTextCache* pCache, BOOL bTick, int nFieldID);
+    // The quote refresh of every cell whose field is among fields, in one
+    // pass; each field whose cell changed is added to changed.
+    void UpdateQuoteCellsOf(const CCellInputs& in, CFieldTextCache* pCache, BOOL bTick, const std::vector<int>& fields,
+        std::vector<int>& changed);
     // The cells of an option series, one per column.
     void FillOptionRow(const std::map<int, int>& columns, CStockKey* pKey, CStockKey* pSpotKey,
         const CInnerTimeValues& values, double dUnderlying);
@@ -85,7 +89,7 @@ private:
     BOOL RefreshCells(ERefreshKind kind, const CCellInputs& in, CFieldTextCache* pCache, BOOL bTick, int nFieldID);
     // Puts the new cell in place of cell i when it differs by the refresh's
     // tests; TRUE then.
-    BOOL TakeCell(ERefreshKind kind, int i, const CCalcFieldCell& cell, CStockKey* pKey, CFieldTextCache* pCache,
+    BOOL TakeCell(ERefreshKind kind, int i, CCalcFieldCell&& cell, CStockKey* pKey, CFieldTextCache* pCache,
         BOOL bTick);
 
     int m_nRowKey = 0;

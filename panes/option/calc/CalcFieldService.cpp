@@ -414,3 +414,11 @@ BOOL CCalcFieldService::UpdateQuoteRow(CStockKey* pKey, CStockKey* pSpotKey, CSt
         return FALSE;
     return pRow->UpdateQuoteCells(InputsOf(pKey, pSpotKey, pRelKey, kNoValueDouble), pCache, bTick, nFieldID);
 }
+
+void CCalcFieldService::UpdateQuoteRowFields(CStockKey* pKey, CStockKey* pSpotKey, int nRowKey,
+    CFieldTextCache* pCache, BOOL bTick, const std::vector<int>& fields, std::vector<int>& changed)
+{
+    CCalcFieldRow* pRow = pKey != NULL ? FindRow(nRowKey) : NULL;
+    if (pRow != NULL)
+        pRow->UpdateQuoteCellsOf(InputsOf(pKey, pSpotKey, NULL, kNoValueDouble), pCache, bTick, fields, changed);
+}

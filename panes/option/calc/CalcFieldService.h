@@ -140,6 +140,10 @@ public:
     // text-grown flag is left to the pane.
     BOOL UpdateQuoteRow(CStockKey* pKey, CStockKey* pSpotKey, CStockKey* pRelKey, void* pIgnored, int nRowKey,
         CFieldTextCache* pCache, BOOL bTick, int nFieldID);
+    // The same for every cell of the row whose field is among fields, in one
+    // pass; each field whose cell changed is added to changed.
+    void UpdateQuoteRowFields(CStockKey* pKey, CStockKey* pSpotKey, int nRowKey, CFieldTextCache* pCache, BOOL bTick,
+        const std::vector<int>& fields, std::vector<int>& changed);
 
     // Calculation groups (panes/option/calc/CalcFieldGroups.cpp): one per
     // row, keeping the row's list index and the symbols its cells are

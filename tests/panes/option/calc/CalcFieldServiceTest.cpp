@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 TEST(FieldTextCacheTest, FlagsAndTextsFromConstructionToReset)
 {
@@ -119,6 +120,27 @@ TEST_F(CalcFieldRefreshTest, ATickMarksTheLastPriceInTheGeneralRefreshAndField22
         EXPECT_EQ(c.bQuote ? Quote(TRUE, c.nField) : General(TRUE, c.nField), c.bChanged)
             << (c.bQuote ? "quote " : "general ") << c.nField;
     }
+}
+
+TEST_F(CalcFieldRefreshTest, AOnePassRowRefreshNamesTheChangedFieldsOfThoseAskedAndLeavesTheRest)
+{
+    ASSERT_TRUE(General(FALSE, 0));
+    Settle();
+    SetQuote(101, 5);
+    std::vector<int> changed;
+    m_service.UpdateQuoteRowFields(&m_key, NULL, 7, &m_cache, FALSE, {48, 137, 999}, changed);
+    EXPECT_EQ(changed, std::vector<int>({48})) << "the volume column was not asked for, 999 has no cell";
+    EXPECT_EQ(m_service.GetFieldChanged(7, 48), 1);
+    EXPECT_EQ(m_service.GetFieldChanged(7, 49), 0);
+    CString strText;
+    EXPECT_EQ(m_service.GetFieldText(7, 48, strText), m_key.GetFieldString(48, strText, 0));
+    changed.clear();
+    m_service.UpdateQuoteRowFields(&m_key, NULL, 7, &m_cache, TRUE, {48, 49, 228}, changed);
+    EXPECT_EQ(changed, std::vector<int>({49, 228})) << "a tick marks 228; the last price is already shown";
+    changed.clear();
+    m_service.UpdateQuoteRowFields(&m_key, NULL, 8, &m_cache, TRUE, {48}, changed);
+    m_service.UpdateQuoteRowFields(NULL, NULL, 7, &m_cache, TRUE, {48}, changed);
+    EXPECT_TRUE(changed.empty()) << "a row or a key missing";
 }
 
 TEST_F(CalcFieldRefreshTest, AKeptBarRangeTellsWhenARowMovedIt)
