@@ -669,10 +669,15 @@ int CStockList::CommonTail(void* pRecord, CArray<int>* pIndices, CStockTable* pT
 {
     CString strCode = RecordCode(pRecord, 0);
     int nFirst = 0;
-    if (!pTable->Lookup(strCode, nFirst))
+    // Every pane reads every tick: the collected indices give the first without a second look-up.
+    if (pIndices != NULL) {
+        const INT_PTR nBefore = pIndices->GetSize();
+        if (!pTable->CollectIndices(strCode, pIndices))
+            return kNotFound;
+        nFirst = (*pIndices)[nBefore];
+    } else if (!pTable->Lookup(strCode, nFirst)) {
         return kNotFound;
-    if (pIndices != NULL && !pTable->CollectIndices(strCode, pIndices))
-        return kNotFound;
+    }
     return nFirst * 65536 + 1;
 }
 
