@@ -5,12 +5,12 @@
 // counters give the time from request to reply; faults found are printed.
 #include "outside/ZKProxy2/include/TSGateway.h"
 #include "tests/brokersim/BrokerSimLoad.h"
+#include "platform/test/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -21,13 +21,9 @@ void BM_LoadAgainstStore(benchmark::State& state)
     plan.nClients = static_cast<int>(state.range(0));
     plan.nRate = static_cast<int>(state.range(1));
     plan.nSeconds = static_cast<int>(state.range(2));
-    // TMPDIR, for a disk with room for a long run's log.
-    const char* pszTemp = std::getenv("TMPDIR");
-    std::string folder = std::string(pszTemp != nullptr && *pszTemp != '\0' ? pszTemp : "/tmp") + "/brokersim-load-XXXXXX";
-    if (mkdtemp(folder.data()) == nullptr) {
-        state.SkipWithError("no scratch folder");
-        return;
-    }
+    // Under TMPDIR (or ZUL_TEST_TMP), for a disk with room for a long run's log.
+    const zultest::CTempFolder scratch;
+    const std::string& folder = scratch.Path();
     ITSGateway* pGateway = NULL;
     GetTSObject(&pGateway);
     pGateway->SetCapabilities(1);
@@ -42,7 +38,6 @@ void BM_LoadAgainstStore(benchmark::State& state)
     double dLoadAfter = 0;
     getloadavg(&dLoadAfter, 1);
     pGateway->Term();
-    std::filesystem::remove_all(folder);
     for (const std::string& fault : run.faults)
         std::fprintf(stderr, "fault: %s\n", fault.c_str());
     // At once, for a run too long to lose to a later end.

@@ -8,6 +8,7 @@
 // to keep the stores off /tmp.
 #include "tests/brokersim/BrokerSimLoad.h"
 #include "tests/brokersim/BrokerSimProcess.h"
+#include "platform/test/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -80,12 +81,6 @@ void RunClient(int nPort, int nClient, const std::string& restingPrice, std::ato
 // A folder of stores written for this run, by their orders, removed at its end.
 class CStores {
 public:
-    ~CStores()
-    {
-        if (!m_folder.empty())
-            std::filesystem::remove_all(m_folder);
-    }
-
     // The store of nOrders orders, written on first asking; empty when the
     // service would not write it.
     std::string Pristine(long long nOrders)
@@ -93,13 +88,7 @@ public:
         auto found = m_written.find(nOrders);
         if (found != m_written.end())
             return found->second;
-        if (m_folder.empty()) {
-            std::string folder = (std::filesystem::temp_directory_path() / "brokersim-start-XXXXXX").string();
-            if (mkdtemp(folder.data()) == nullptr)
-                return std::string();
-            m_folder = folder;
-        }
-        const std::string folder = m_folder + "/" + std::to_string(nOrders);
+        const std::string folder = m_folder.File(std::to_string(nOrders));
         std::filesystem::create_directories(folder);
         CBrokerSimProcess service;
         if (!service.Start(CBrokerSimProcess::BesideThisProgram(),
@@ -119,7 +108,7 @@ public:
     // A copy of the store to start on, in place of the last one.
     std::string Copy(const std::string& pristine)
     {
-        const std::string copy = m_folder + "/copy";
+        const std::string copy = m_folder.File("copy");
         std::filesystem::remove_all(copy);
         std::filesystem::create_directories(copy);
         for (const char* pszFile : kFiles)
@@ -129,7 +118,7 @@ public:
     }
 
 private:
-    std::string m_folder;
+    const zultest::CTempFolder m_folder;
     std::map<long long, std::string> m_written;
 };
 
