@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 using namespace userstores;
@@ -44,11 +45,14 @@ TEST_P(UserFolderStoresKill, AKilledSaveLeavesTheOldOrTheNewValue)
     ASSERT_NE(states[0], states[1]);
 
     const std::string path = StoreFolder(folder, store);
+    // The lock file that writers of some stores take turns by stays beside
+    // the store between saves: it is the store's own, not a temporary.
+    const std::set<std::string> storeFiles = {store.pszFile, std::string(".") + store.pszFile + ".lock"};
     // Killed while the save's temporary lies beside the store's file.
     const auto inSave = [&] {
         std::error_code error;
         for (const auto& entry : std::filesystem::directory_iterator(path, error))
-            if (entry.path().filename() != store.pszFile && entry.path().filename() != "started")
+            if (storeFiles.count(entry.path().filename().string()) == 0 && entry.path().filename() != "started")
                 return true;
         return false;
     };
@@ -57,7 +61,7 @@ TEST_P(UserFolderStoresKill, AKilledSaveLeavesTheOldOrTheNewValue)
             const std::string read = store.read(path);
             return read == states[0] || read == states[1];
         },
-        {store.pszFile});
+        storeFiles);
     EXPECT_EQ(killed.nKills, 20);
     EXPECT_GT(killed.nInSave, 0);
     EXPECT_EQ(killed.nTorn, 0);
