@@ -304,7 +304,8 @@ void CThreadQueue::DropMessagesFor(HWND hwnd)
     std::vector<std::shared_ptr<CSentMessage>> dropped;
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        m_posted.erase(std::remove_if(m_posted.begin(), m_posted.end(), [&](const CPosted& p) { return p.msg.hwnd == hwnd; }),
+        m_posted.erase(std::remove_if(m_posted.begin(), m_posted.end(),
+                           [&](const CPosted& p) { return p.msg.hwnd == hwnd; }),
             m_posted.end());
         m_input.erase(std::remove_if(m_input.begin(), m_input.end(),
                           [&](const CInputEvent& e) { return e.hwnd == hwnd || (e.cooked && e.msg.hwnd == hwnd); }),
