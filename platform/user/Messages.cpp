@@ -53,7 +53,8 @@ struct CRecordCacheEntry {
     std::shared_ptr<CWindowRecord> record;
 };
 
-constexpr size_t kRecordCacheSize = 8;
+// Enough for the quote hub's panes and what they hold, which it reaches by turns.
+constexpr size_t kRecordCacheSize = 256;
 
 // Read on every send: plain pointers, so no thread-local guard sits on the
 // road. The cache is owned by a thread-local that frees it when the thread ends.
