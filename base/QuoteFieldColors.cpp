@@ -242,15 +242,17 @@ int PriceColorIndexOf(CWnd* pWnd, CColorSet* pColorSet, CStockKey* pKey, long nV
     long nRef = pKey->GetField(6);
     if (GetMainFrameWndOf(pWnd) == NULL)
         return COLOR_NEUTRAL;
-    BOOL bFull = !bCompare && IsBorderlessFullScreenOf(pWnd);
-    if (bFull && nLimitMark != 0) {
+    // Asked only where it matters: the walk up to the main window is paid
+    // for every price cell drawn.
+    const BOOL bFull = !bCompare && nLimitMark != 0 && IsBorderlessFullScreenOf(pWnd);
+    if (bFull) {
         if (nValue == nUp && nValue != QUOTE_NOVALUE)
             return nLimitUp;
         if (nValue == nDown && nValue != QUOTE_NOVALUE)
             return nLimitDown;
         nValue = pKey->GetField(48);
     }
-    BOOL bPlain = (bFull && nLimitMark != 0) || (bCompare && nSameAsLast == 0);
+    BOOL bPlain = bFull || (bCompare && nSameAsLast == 0);
     if (nValue != QUOTE_NOVALUE && nValue == nUp)
         return bPlain ? nRise : nLimitUp;
     if (nValue != QUOTE_NOVALUE && nValue == nDown)

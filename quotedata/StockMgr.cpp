@@ -126,7 +126,8 @@ BOOL CStockMgr::SendNotifyWndMsg(UINT nMsg, WPARAM wParam, LPARAM lParam)
     for (INT_PTR i = 0; i < nCount && i < m_arNotifyWnd.GetSize(); ++i) {
         void* pEntry = m_arNotifyWnd.GetAt(i);
         HWND hWnd = static_cast<HWND>(pEntry);
-        if (pEntry != kHole && hWnd != NULL && ::IsWindow(hWnd))
+        // A window gone since it registered takes the send as nothing.
+        if (pEntry != kHole && hWnd != NULL)
             ::SendMessage(hWnd, nMsg, wParam, lParam);
     }
     if (--m_nWalkDepth == 0 && m_bHoles)

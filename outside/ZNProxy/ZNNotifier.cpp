@@ -1,6 +1,19 @@
 #include "outside/ZNProxy/ZNNotifier.h"
 
-#include "platform/user/Messages.h"
+#include "platform/user/PatientPost.h"
+
+namespace {
+
+// How late a record may reach the window: a main thread woken for every
+// record of a busy feed spends more on waking than on some records.
+constexpr DWORD kRecordPatienceMs = 1;
+
+BOOL PostRecord(HWND hWnd, int nKind, LPARAM hNotify)
+{
+    return ZulPostMessageWithin(hWnd, ZN_WM_NOTIFY, static_cast<WPARAM>(nKind), hNotify, kRecordPatienceMs);
+}
+
+} // namespace
 
 void CZNNotifier::SetWindow(HWND hWnd)
 {
@@ -41,14 +54,14 @@ void CZNNotifier::Send(int nKind, LPARAM hNotify)
 {
     if (m_bDefer)
         m_deferred.push_back({m_hWnd, nKind, hNotify});
-    else if (!PostMessage(m_hWnd, ZN_WM_NOTIFY, nKind, hNotify))
+    else if (!PostRecord(m_hWnd, nKind, hNotify))
         m_table.Drop(hNotify);
 }
 
 void CZNNotifier::SendDeferred(std::vector<CPost>& posts)
 {
     for (const CPost& post : posts) {
-        if (!PostMessage(post.m_hWnd, ZN_WM_NOTIFY, post.m_nKind, post.m_hNotify))
+        if (!PostRecord(post.m_hWnd, post.m_nKind, post.m_hNotify))
             m_table.Drop(post.m_hNotify);
     }
     posts.clear();

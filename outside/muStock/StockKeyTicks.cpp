@@ -212,10 +212,19 @@ void CStockKey::UpdateOddLotFields()
             break;
         sessions.emplace_back((t / 1000000 * 60 + t / 10000 % 100) * 60, (t % 10000 / 100 * 60 + t % 100) * 60);
     }
+    // A tick moves only the last minute, and a key set up again starts its
+    // odd lots afresh: the minutes before the last one the previous update
+    // saw keep the odd price it worked out.
+    const std::vector<SimOddMinute>& worked = m_odd.minutes;
+    const size_t nKept = worked.empty() ? 0 : worked.size() - 1;
     std::vector<SimOddMinute> minutes;
     minutes.reserve(m_minutes.size());
-    for (const CMinute& bar : m_minutes)
-        minutes.push_back({bar.m_nTime, OddLotPrice(bar), bar.m_nClose, bar.m_nVolume});
+    for (size_t m = 0; m < m_minutes.size(); ++m) {
+        const CMinute& bar = m_minutes[m];
+        const BOOL bKept = m < nKept && worked[m].nTime == bar.m_nTime && worked[m].nBoardClose == bar.m_nClose
+            && worked[m].nLots == bar.m_nVolume;
+        minutes.push_back({bar.m_nTime, bKept ? worked[m].nPrice : OddLotPrice(bar), bar.m_nClose, bar.m_nVolume});
+    }
     const int nClock = ZNGetServerTime();
     int nNow = nClock < 0 ? 0 : SecondsOf(nClock);
     if (!m_minutes.empty())

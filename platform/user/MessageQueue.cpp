@@ -210,11 +210,15 @@ void CThreadQueue::Signal(DWORD bits)
     m_woken = true;
 }
 
-void CThreadQueue::Post(const MSG& msg)
+void CThreadQueue::Post(const MSG& msg, DWORD patience)
 {
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        m_posted.push_back(msg);
+        m_posted.push_back({msg, patience});
+        if (patience != 0 && m_napping) {
+            m_newBits |= QS_POSTMESSAGE | QS_ALLPOSTMESSAGE;
+            return;
+        }
         Signal(QS_POSTMESSAGE | QS_ALLPOSTMESSAGE);
     }
     Notify(QS_POSTMESSAGE | QS_ALLPOSTMESSAGE);
@@ -224,7 +228,7 @@ void CThreadQueue::PostNext(const MSG& msg)
 {
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        m_posted.push_front(msg);
+        m_posted.push_front({msg, 0});
         Signal(QS_POSTMESSAGE | QS_ALLPOSTMESSAGE);
     }
     Notify(QS_POSTMESSAGE | QS_ALLPOSTMESSAGE);
@@ -300,7 +304,8 @@ void CThreadQueue::DropMessagesFor(HWND hwnd)
     std::vector<std::shared_ptr<CSentMessage>> dropped;
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        m_posted.erase(std::remove_if(m_posted.begin(), m_posted.end(), [&](const MSG& m) { return m.hwnd == hwnd; }),
+        m_posted.erase(std::remove_if(m_posted.begin(), m_posted.end(),
+                           [&](const CPosted& p) { return p.msg.hwnd == hwnd; }),
             m_posted.end());
         m_input.erase(std::remove_if(m_input.begin(), m_input.end(),
                           [&](const CInputEvent& e) { return e.hwnd == hwnd || (e.cooked && e.msg.hwnd == hwnd); }),
@@ -467,11 +472,14 @@ bool CThreadQueue::TakePosted(LPMSG msg, const CWindowFilter& filter, UINT filte
 {
     std::lock_guard<std::mutex> lock(m_lock);
     for (auto it = m_posted.begin(); it != m_posted.end(); ++it) {
-        if (!InRange(it->message, filterMin, filterMax) || !filter.Matches(it->hwnd))
+        if (!InRange(it->msg.message, filterMin, filterMax) || !filter.Matches(it->msg.hwnd))
             continue;
-        *msg = *it;
-        if (remove)
+        *msg = it->msg;
+        if (remove) {
+            if (it->patience != 0)
+                m_napLength = m_napLength == 0 ? it->patience : std::min(m_napLength, it->patience);
             m_posted.erase(it);
+        }
         return true;
     }
     return false;
@@ -948,6 +956,11 @@ void CThreadQueue::WaitSignal(DWORD milliseconds)
         milliseconds = kHoverDefaultMs;
     std::unique_lock<std::mutex> lock(m_lock);
     m_waiting = true;
+    if (m_napLength != 0) {
+        milliseconds = std::min(milliseconds, m_napLength);
+        m_napping = true;
+        m_napLength = 0;
+    }
     if (!m_woken) {
         CBackend* backend = m_threadId == ZulWindowSystemThreadId() ? ZulBackend() : nullptr;
         if (backend) {
@@ -962,6 +975,7 @@ void CThreadQueue::WaitSignal(DWORD milliseconds)
     }
     m_woken = false;
     m_waiting = false;
+    m_napping = false;
     m_lastLook = SteadyMicros();
 }
 

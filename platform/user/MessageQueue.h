@@ -47,8 +47,10 @@ public:
 
     DWORD ThreadId() const { return m_threadId; }
 
-    // Any thread.
-    void Post(const MSG& msg);
+    // Any thread. A post with PATIENCE (milliseconds) may wait that long for
+    // a thread that keeps taking such posts: it naps between them and is woken
+    // once for all that came meanwhile. Anything else ends the nap at once.
+    void Post(const MSG& msg, DWORD patience = 0);
     void PostInput(const CInputEvent& event);
     void PostQuit(int exitCode);
     void Deliver(const std::shared_ptr<CSentMessage>& sent);
@@ -139,7 +141,16 @@ private:
     bool m_woken = false;
 
     std::deque<std::shared_ptr<CSentMessage>> m_sent;
-    std::deque<MSG> m_posted;
+    struct CPosted {
+        MSG msg;
+        DWORD patience;
+    };
+    std::deque<CPosted> m_posted;
+    // The least patience of the posts taken since the thread last waited,
+    // 0 when none had any: the length of its next nap.
+    DWORD m_napLength = 0;
+    // In a nap: patient posts leave the thread asleep.
+    bool m_napping = false;
     std::deque<CInputEvent> m_input;
     std::vector<CTimer> m_timers;
     // The windows still to paint in this round, the next at the back.

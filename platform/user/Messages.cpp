@@ -7,6 +7,7 @@
 #include "platform/user/Hooks.h"
 #include "platform/user/InputRouter.h"
 #include "platform/user/MessageQueue.h"
+#include "platform/user/PatientPost.h"
 #include "platform/user/RemoteWindow.h"
 #include "platform/user/SentMessage.h"
 #include "platform/user/Timers.h"
@@ -52,7 +53,8 @@ struct CRecordCacheEntry {
     std::shared_ptr<CWindowRecord> record;
 };
 
-constexpr size_t kRecordCacheSize = 8;
+// Enough for the quote hub's panes and what they hold, which it reaches by turns.
+constexpr size_t kRecordCacheSize = 256;
 
 // Read on every send: plain pointers, so no thread-local guard sits on the
 // road. The cache is owned by a thread-local that frees it when the thread ends.
@@ -324,6 +326,11 @@ BOOL ReplyMessage(LRESULT lResult)
 
 BOOL PostMessage(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
 {
+    return ZulPostMessageWithin(hWnd, Msg, wParam, lParam, 0);
+}
+
+BOOL ZulPostMessageWithin(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam, DWORD milliseconds)
+{
     if (hWnd == NULL)
         return PostThreadMessage(GetCurrentThreadId(), Msg, wParam, lParam);
     std::shared_ptr<CWindowRecord> record = ZulFindWindowRecord(hWnd);
@@ -346,7 +353,7 @@ BOOL PostMessage(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
-    target->Post(MakeMessage(hWnd, Msg, wParam, lParam));
+    target->Post(MakeMessage(hWnd, Msg, wParam, lParam), milliseconds);
     return TRUE;
 }
 

@@ -371,3 +371,41 @@ TEST_F(StockkeyPoolMgrTest, AContinuousNameHoldsTheContractOfItsMonth)
     for (const std::string& code : Deliver(&pool))
         EXPECT_NE(code, std::string(nearID));
 }
+
+// Trades over several minutes, each handed to a subscribed key as it comes:
+// its odd lots are those of a key that loads the day after them.
+TEST_F(StockkeyPoolMgrTest, AKeyFollowingTradeByTradeHasTheOddLotsOfOneLoadedAfterThem)
+{
+    CStockkeyPoolMgr pool(0);
+    pool.Init("Panes");
+    ASSERT_TRUE(pool.AddPoolStockKey("2330.TW", 0, 1, 1));
+    CStockKey* key = pool.GetPoolStockKey("2330.TW");
+    ASSERT_NE(key, nullptr);
+    LONGLONG nTotal = key->GetField(MU_FIELD_TOTALVOL);
+    ASSERT_GT(nTotal, 0);
+    const LONGLONG nPrices[] = {100500, 101000, 99500, 100000, 102000, 98500, 100500};
+    for (int i = 0; i < 60; ++i) {
+        const LONGLONG nVolume = 1 + i % 4;
+        nTotal += nVolume;
+        // Three or four trades a minute, the minute's average moving with them.
+        ZNSimInjectEvent(Tick("2330.TW", At(9, 30 + i / 4) + 1000 * (i % 4) + 500,
+            nPrices[static_cast<size_t>(i) % std::size(nPrices)], nVolume, nTotal));
+        Deliver(&pool);
+    }
+    CStockKey loaded;
+    ASSERT_TRUE(loaded.Setup("2330.TW", 0, nullptr, "ZUL", 1, FALSE));
+    ASSERT_TRUE(loaded.LoadSnapshot());
+    ASSERT_EQ(key->GetTickCount(), loaded.GetTickCount());
+    for (const int nList : {MU_TICKLIST_ODDPRICE, MU_TICKLIST_ODDSIMULATE}) {
+        const int nCount = loaded.GetTickCurrentIndex(nList);
+        ASSERT_GT(nCount, 0) << nList;
+        ASSERT_EQ(key->GetTickCurrentIndex(nList), nCount) << nList;
+        for (int m = 0; m < nCount; ++m) {
+            for (const int nField : {MU_FIELD_TIME, MU_FIELD_ODDPRICE, MU_FIELD_LAST, MU_FIELD_ODDBARVOL})
+                EXPECT_EQ(key->GetTickField(nList, m, nField), loaded.GetTickField(nList, m, nField))
+                    << nList << " " << m << " " << nField;
+        }
+    }
+    for (const int nField : {MU_FIELD_ODDLAST, MU_FIELD_ODDHIGH, MU_FIELD_ODDLOW, MU_FIELD_ODDPREVIOUS})
+        EXPECT_EQ(key->GetField(nField), loaded.GetField(nField)) << nField;
+}

@@ -6,10 +6,12 @@
 #include "platform/user/Input.h"
 #include "platform/user/InputRouter.h"
 #include "platform/user/Paint.h"
+#include "platform/user/PatientPost.h"
 #include "platform/user/Timers.h"
 #include "platform/user/Window.h"
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -47,6 +49,55 @@ TEST_F(MessageQueueTest, PostsFromWorkersArriveInOrderPerSender)
         ++seen;
     }
     EXPECT_EQ(seen, kWorkers * kEach);
+    DestroyWindow(hwnd);
+}
+
+// A feed's patient posts, with plain ones among them and pauses that let the
+// reader nap: every post reaches the window once and in order, the last one
+// too, though nothing comes after it to wake the reader.
+TEST_F(MessageQueueTest, PatientPostsArriveAllInOrderThoughTheReaderNapsBetweenThem)
+{
+    HWND hwnd = MakeWindow();
+    ValidateRect(hwnd, NULL);
+    constexpr int kPosts = 3001;
+    std::atomic<bool> bDone{false};
+    std::thread feed([&] {
+        for (int i = 0; i < kPosts; ++i) {
+            if (i % 50 == 0 || i == kPosts - 1)
+                std::this_thread::sleep_for(std::chrono::microseconds(300));
+            const BOOL bPosted = i % 7 == 3 ? PostMessage(hwnd, WM_APP, 0, i)
+                                            : ZulPostMessageWithin(hwnd, WM_APP, 1, i, 1);
+            EXPECT_TRUE(bPosted);
+        }
+    });
+    // Ends the wait should a patient post never wake the reader.
+    std::atomic<bool> bStuck{false};
+    std::thread watchdog([&] {
+        for (int n = 0; n < 1000 && !bDone; ++n)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        bStuck = !bDone;
+        PostMessage(hwnd, WM_APP + 1, 0, 0);
+    });
+    LPARAM nNext = 0;
+    MSG msg;
+    while (nNext < kPosts && GetMessage(&msg, NULL, 0, 0) > 0 && msg.message != WM_APP + 1) {
+        if (msg.message != WM_APP) {
+            DispatchMessage(&msg);
+            continue;
+        }
+        EXPECT_EQ(msg.lParam, nNext);
+        EXPECT_EQ(msg.wParam, msg.lParam % 7 == 3 ? 0U : 1U);
+        if (msg.lParam != nNext)
+            break;
+        ++nNext;
+    }
+    bDone = true;
+    feed.join();
+    watchdog.join();
+    EXPECT_EQ(nNext, kPosts);
+    EXPECT_FALSE(bStuck);
+    while (PeekMessage(&msg, NULL, WM_APP, WM_APP + 1, PM_REMOVE)) {
+    }
     DestroyWindow(hwnd);
 }
 
