@@ -31,6 +31,9 @@ BOOL CMgrBase::InitPre(int* pbContinue)
 
 BOOL CMgrBase::InitPos(CWnd* pParent)
 {
+    // The managers live as long as the process: a start after an end takes
+    // notifications again.
+    m_bTerminated = FALSE;
     if (m_hWnd != NULL && ::IsWindow(m_hWnd))
         return TRUE;
     if (pParent != NULL && !::IsWindow(pParent->GetSafeHwnd()))

@@ -156,6 +156,13 @@ BOOL MUSFini()
     std::lock_guard<std::mutex> guard(session.m_lock);
     session.m_bInit = FALSE;
     session.m_version = session.m_config = session.m_sysMsg = CMUSSession::CCallback();
+    // What the program told the library goes with the program's run: a
+    // program started after it begins as a fresh one.
+    session.m_nAppInitState = AIS_NONE;
+    session.m_nConnState = CS_LOGOUT;
+    session.m_userInfo.clear();
+    session.m_options.clear();
+    session.m_bVersionCheck = TRUE;
     return TRUE;
 }
 

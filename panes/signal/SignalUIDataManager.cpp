@@ -4,6 +4,7 @@
 #include "panes/signal/TaskQueueIdle.h"
 
 #include <new>
+#include <utility>
 
 static const CString kAll = "ALL";
 
@@ -137,19 +138,32 @@ void CSignalUIDataManager::SubscribeList(const std::vector<CString>& ids)
     else if (m_nCurrentTab <= nIDs && ids[static_cast<size_t>(m_nCurrentTab - 1)] != m_strCurrentID)
         m_strCurrentID.Empty();
     const CString active = m_strCurrentID;
-    Post([this, ids, active] { m_adapter.AddAlertIDs(ids, active); });
+    Post([this, ids, active] {
+        m_adapter.AddAlertIDs(ids, active);
+        std::lock_guard<std::mutex> lock(m_heldLock);
+        m_heldIDs.insert(m_heldIDs.end(), ids.begin(), ids.end());
+    });
     m_bSubscribed = TRUE;
+}
+
+std::vector<CString> CSignalUIDataManager::TakeHeldIDs()
+{
+    std::lock_guard<std::mutex> lock(m_heldLock);
+    return std::exchange(m_heldIDs, {});
 }
 
 void CSignalUIDataManager::UnsubscribeList(BOOL bPost)
 {
     if (!m_bSubscribed || m_alertIDs.empty())
         return;
-    const std::vector<CString> ids = m_alertIDs;
-    if (bPost)
-        Post([this, ids] { m_adapter.RemoveAlertIDs(ids); });
-    else
-        m_adapter.RemoveAlertIDs(ids);
+    if (bPost) {
+        Post([this] { m_adapter.RemoveAlertIDs(TakeHeldIDs()); });
+    } else {
+        // A subscription still waiting is dropped, one under way ends first:
+        // only what reached the adapter is taken back, once.
+        m_tasks.Stop();
+        m_adapter.RemoveAlertIDs(TakeHeldIDs());
+    }
     m_bSubscribed = FALSE;
 }
 

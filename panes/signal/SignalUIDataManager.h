@@ -63,6 +63,7 @@ private:
     void DoSunriseList(const CString& strAlertID);
     void SubscribeList(const std::vector<CString>& ids);
     void UnsubscribeList(BOOL bPost);
+    std::vector<CString> TakeHeldIDs();
     void ClearAll();
     BOOL RebuildLists();
     std::vector<CString> ReadAlertIDs() const;
@@ -87,6 +88,10 @@ private:
     std::map<CString, CString> m_captions;
     CSignalMarketTexts m_marketTexts;
     BOOL m_bSubscribed = FALSE;
+    // The ids the worker's subscriptions placed at the adapter; the adapter
+    // counts every pane's, so none is taken back that was not placed.
+    std::mutex m_heldLock;
+    std::vector<CString> m_heldIDs;
     BOOL m_bActive = TRUE;
     mutable std::shared_mutex m_settingsLock;
 };

@@ -7,9 +7,11 @@
 #include "app/muApp.h"
 
 #include "app/AppPaths.h"
+#include "app/GlobalServices.h"
 #include "charts/KChartPaneWnd.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
+#include "html/AppSettings.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"
 #include "pages/document/muDoc.h"
@@ -28,6 +30,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -47,6 +50,11 @@ protected:
     {
         CHeadlessDesktop::SetUp();
         ZulResetAppPaths();
+        // The settings store lives as long as the process: each start here
+        // is a newcomer's first, with its first login's refresh.
+        CAppSettings* pSettings = GetAppSettings();
+        pSettings->~CAppSettings();
+        new (pSettings) CAppSettings;
         // The shipped configuration under the name this program reads.
         CString strName = GetProgramBaseName() + ".XML";
         strName.MakeUpper();
@@ -55,9 +63,15 @@ protected:
     void TearDown() override
     {
         if (m_bStarted) {
+            // As the program ends: the windows close, the manager's end posts
+            // the quit that ends the message loop, then the instance exits.
             if (CFrameMgr* pMgr = m_app.GetFrameMgr())
                 pMgr->CloseAll();
-            PumpUntilIdle();
+            for (int i = 0; i < 500 && m_app.GetFrameMgr() != nullptr; ++i)
+                AdvanceTime(100);
+            MSG msg;
+            while (::PeekMessage(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+            }
             m_app.ExitInstance();
         }
         ZulSetModalResponder(nullptr);

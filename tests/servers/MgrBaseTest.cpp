@@ -86,7 +86,8 @@ TEST_F(MgrBaseTest, AParentThatIsGoneFailsAndNoParentWithoutMainWindowFails)
 }
 
 // The quote-feed module over the simulated market: a notification still
-// queued when the module has terminated is neither fetched nor forwarded.
+// queued when the module has terminated is neither fetched nor forwarded;
+// one after the module has started again is.
 TEST_F(MgrBaseTest, ALateNotificationAfterTermPosIsIgnored)
 {
     CmuApp app;
@@ -104,6 +105,17 @@ TEST_F(MgrBaseTest, ALateNotificationAfterTermPosIsIgnored)
     PumpUntilIdle();
     EXPECT_EQ(mgr.GetConnState(), 5) << "status 101 was not acted on";
     EXPECT_EQ(ZNSimGetPendingCount(), 1) << "the record was not fetched";
+
+    // The modules live as long as the process: started again, it listens again.
+    ASSERT_TRUE(mgr.InitPos(Parent()));
+    EXPECT_FALSE(mgr.IsTerminated());
+    {
+        ZNSystemStatus status {ZNS_STATUS_CONNECTING};
+        auto lock = CZNServer::Get().Lock();
+        CZNServer::Get().Notifier().Post(ZNS_SystemStatus, &status, sizeof(status));
+    }
+    PumpUntilIdle();
+    EXPECT_NE(mgr.GetConnState(), 5) << "status 101 was acted on";
     ZNSFini();
     ZNFini();
 }

@@ -404,4 +404,27 @@ TEST_F(MUSLoginTest, ServerListKeepsPrimaryAndBackupRecords)
     delete[] pRecords;
 }
 
+// What the program told the library goes with the program: a program started
+// in the same process after the library ended begins as a fresh one.
+TEST_F(MUSLoginTest, TheLibraryStartedAgainForgetsThePreviousProgramsState)
+{
+    ASSERT_TRUE(MUSAppInitState(AIS_DONE));
+    ASSERT_TRUE(MUSSetConnState(CS_LOGIN));
+    ASSERT_TRUE(MUSSetUserInfo(LIF_SYSMSGSEQ, "7", ""));
+    ASSERT_TRUE(MUSSetLoginInfo(LIF_AUTOTRADE, "1"));
+    ASSERT_TRUE(MUSSetVersionCheck(FALSE));
+    MUSPFini();
+    MUSFiniData();
+    MUSFini();
+    ASSERT_TRUE(MUSInit(NULL, "zulKOR", "MUSProxy"));
+    int nState = -1;
+    ASSERT_TRUE(MUSGetAppInitState(&nState));
+    EXPECT_EQ(nState, AIS_NONE);
+    EXPECT_EQ(MUSGetConnState(), CS_LOGOUT);
+    char szValue[32] = {};
+    EXPECT_FALSE(MUSGetUserInfo(LIF_SYSMSGSEQ, szValue, "", sizeof szValue)) << szValue;
+    EXPECT_FALSE(MUSGetLoginInfo(LIF_AUTOTRADE, szValue, sizeof szValue)) << szValue;
+    EXPECT_TRUE(MUSGetVersionCheck());
+}
+
 }

@@ -252,3 +252,25 @@ TEST_F(ManagerTest, OnlyAChangeOfActivationReachesTheAdapter)
         std::count(calls.begin(), calls.end(), "add AL000001.TW"))
         << "every mark of the shown id is taken back";
 }
+
+TEST_F(ManagerTest, ARebuildBeforeTheWorkerSubscribedTakesBackOnlyWhatItHeld)
+{
+    Apply({"AL000002.TW"});
+    // Another pane holds the id this pane's next list names.
+    adapter.AddAlertIDs({"AL000001.TW"}, "");
+    CSignalModeData first;
+    first.GetAlertID()->RemoveAll();
+    first.GetAlertID()->Add("AL000001.TW");
+    CSignalModeData second;
+    second.GetAlertID()->RemoveAll();
+    second.GetAlertID()->Add("AL000003.TW");
+    for (int i = 0; i < 20; ++i) {
+        manager.ApplyModeData(&first);
+        manager.ApplyModeData(&second);
+    }
+    manager.WaitIdle();
+    manager.Detach();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "remove AL000001.TW"), 0) << "the other pane keeps its stream";
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "remove AL000003.TW"),
+        std::count(calls.begin(), calls.end(), "add AL000003.TW"));
+}
