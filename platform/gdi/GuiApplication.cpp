@@ -71,6 +71,19 @@ void FailedToStart(QtMsgType type, const QMessageLogContext& context, const QStr
     std::_Exit(1);
 }
 
+// Qt's X11 platform calls exit() once its connection breaks, and the statics
+// that exit ends would reach for windows and queues of a display that is gone.
+// What is kept on disk is already written as it changes, so the process ends
+// here, after the message and the buffered output, without them.
+void WhileRunning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    g_previousHandler(type, context, message);
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("The X11 connection broke"))) {
+        std::fflush(nullptr);
+        _exit(1);
+    }
+}
+
 void PassOnEarlyMessages()
 {
     for (const CEarlyMessage& early : g_earlyMessages) {
@@ -132,7 +145,7 @@ void ZulEnsureGuiApplication()
         // A widgets application, so that the notification area can hold our icons.
         g_previousHandler = qInstallMessageHandler(FailedToStart);
         new QApplication(argc, argv);
-        qInstallMessageHandler(g_previousHandler);
+        qInstallMessageHandler(WhileRunning);
         PassOnEarlyMessages();
         // The main thread goes on making its windows meanwhile; a face it
         // reaches first it finds itself.

@@ -591,14 +591,16 @@ protected:
         SetInTheHomeIni("SimMarket", {{"Start", start}, {"Speed", "0"}});
     }
 
-    void StartProgram()
+    void StartProgram() { StartProgramOn(m_screen.Display()); }
+
+    void StartProgramOn(const std::string& display)
     {
         m_program = Spawn({kProgram},
             // A session bus that is not there: without one, the bus library
             // forks its launcher from a thread, and under the address
             // sanitizer that child can hang on a lock another thread held,
             // with the program waiting on it before its first window.
-            ChildEnvironment({"DISPLAY=" + m_screen.Display(), "ZUL_HOME=" + Home(),
+            ChildEnvironment({"DISPLAY=" + display, "ZUL_HOME=" + Home(),
                 "XDG_RUNTIME_DIR=" + (m_scratch / "run").string(),
                 "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (m_scratch / "no-session-bus").string()}),
             (m_artifacts / "program.log").string());
@@ -835,10 +837,15 @@ protected:
         EXPECT_EQ(status, 0) << "see " << (m_artifacts / "program.log").string();
         if (status >= 0)
             m_program = -1;
+        ExpectNoCrashReport();
+        ExpectAWholeRegistry();
+    }
+
+    void ExpectNoCrashReport() const
+    {
         for (const auto& entry : fs::recursive_directory_iterator(Home()))
             if (entry.path().extension() == ".rpt")
                 ADD_FAILURE() << "crash report " << entry.path() << ":\n" << ReadFile(entry.path());
-        ExpectAWholeRegistry();
     }
 
     void ExpectAWholeRegistry() const
@@ -928,6 +935,30 @@ TEST_F(Journey, AltF4AndEnterEndTheProgram)
     Save("alt-f4-question");
     Key("Return");
     ExpectACleanEnd();
+}
+
+// The display going away ends the program without a crash: nothing it ends
+// with may reach for the window system that is gone.
+TEST_F(Journey, ALostDisplayEndsTheProgramWithoutACrash)
+{
+    {
+        const fs::path logs = m_artifacts / "own-display";
+        fs::create_directories(logs);
+        CVirtualScreen own;
+        ASSERT_EQ(own.Start(logs.string()), "");
+        StartProgramOn(own.Display());
+        ASSERT_TRUE(WaitUntil(
+            [&] { return Run("env", {"DISPLAY=" + own.Display(), "wmctrl", "-l"}).find("登入") != std::string::npos; },
+            90s))
+            << "no login window";
+    }
+    const int status = WaitForExit(m_program, 60s);
+    ASSERT_GE(status, 0) << "the program outlived its display";
+    m_program = -1;
+    EXPECT_LT(status, 128) << "ended by signal " << status - 128;
+    ExpectNoCrashReport();
+    EXPECT_EQ(ReadFile(m_artifacts / "program.log").find("AddressSanitizer"), std::string::npos)
+        << "see " << (m_artifacts / "program.log").string();
 }
 
 // Made maximised, the main window restored by its caption's button keeps
