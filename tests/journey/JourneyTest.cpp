@@ -948,7 +948,10 @@ TEST_F(Journey, ALostDisplayEndsTheProgramWithoutACrash)
         ASSERT_EQ(own.Start(logs.string()), "");
         StartProgramOn(own.Display());
         ASSERT_TRUE(WaitUntil(
-            [&] { return Run("env", {"DISPLAY=" + own.Display(), "wmctrl", "-l"}).find("登入") != std::string::npos; },
+            [&] {
+                return !Run("env", {"DISPLAY=" + own.Display(), "xdotool", "search", "--onlyvisible", "--name", "^登入$"})
+                            .empty();
+            },
             90s))
             << "no login window";
     }
