@@ -42,6 +42,7 @@
 #include "pages/ZULXML.h"
 #include "platform/gdi/GuiApplication.h"
 #include "platform/kernel/AppPaths.h"
+#include "platform/kernel/AsideThread.h"
 #include "platform/kernel/CommandLine.h"
 #include "platform/kernel/RegistryStore.h"
 #include "platform/kernel/SystemInfo.h"
@@ -58,7 +59,6 @@
 
 #include <algorithm>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -172,8 +172,8 @@ BOOL CmuApp::InitInstance()
     // another. The reading's reference keeps the pack until
     // LoadLanguageResources holds its own.
     HMODULE hPackRead = NULL;
-    std::thread reading([&hPackRead, strPack = PreferredLanguagePack(m_nLang)] { hPackRead = ::LoadLibrary(strPack); });
-    std::thread listing([] {
+    CAsideThread reading([&hPackRead, strPack = PreferredLanguagePack(m_nLang)] { hPackRead = ::LoadLibrary(strPack); });
+    CAsideThread listing([] {
         CStockCatalog::Instance().Load();
         SimDefaultAlertRules();
     });

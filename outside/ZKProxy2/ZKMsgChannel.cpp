@@ -27,7 +27,7 @@ void CZKMsgChannel::Start(HWND hWnd, ITradeMsgEvent* pEvent)
     if (m_thread.joinable())
         return;
     m_bStop = FALSE;
-    m_thread = std::thread([this] { Run(); });
+    m_thread = CAsideThread([this] { Run(); });
 }
 
 void CZKMsgChannel::Stop()

@@ -6,11 +6,11 @@
 
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "platform/core/String.h"
+#include "platform/kernel/AsideThread.h"
 
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -62,7 +62,7 @@ private:
     HWND m_hWnd = NULL;
     ITradeMsgEvent* m_pEvent = NULL;
     BOOL m_bStop = FALSE;
-    std::thread m_thread;
+    CAsideThread m_thread;
     std::deque<UINT> m_pending;
     UINT m_nLast = 0;
     std::unordered_map<UINT, CNotice> m_notices;

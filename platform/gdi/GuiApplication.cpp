@@ -2,6 +2,7 @@
 
 #include "platform/gdi/FontAlias.h"
 #include "platform/kernel/AppPaths.h"
+#include "platform/kernel/AsideThread.h"
 
 #include <QApplication>
 
@@ -12,7 +13,6 @@
 #include <cstring>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -43,7 +43,7 @@ struct CFontFamiliesThread {
         if (thread.joinable())
             thread.join();
     }
-    std::thread thread;
+    CAsideThread thread;
 };
 
 // Both only on the main thread.
@@ -122,7 +122,7 @@ void ZulStartFontConfiguration()
         PrepareEnvironment();
         // fontconfig sets itself up once for the process, whichever thread asks
         // first; Qt then finds it ready.
-        std::thread([] { FcInit(); }).detach();
+        CAsideThread([] { FcInit(); }).detach();
         g_findFontFamilies = true;
     });
 }
@@ -150,7 +150,7 @@ void ZulEnsureGuiApplication()
         // The main thread goes on making its windows meanwhile; a face it
         // reaches first it finds itself.
         if (g_findFontFamilies)
-            g_fontFamilies.thread = std::thread(ZulFindFontFamilies);
+            g_fontFamilies.thread = CAsideThread(ZulFindFontFamilies);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "platform/kernel/Thread.h"
 
+#include "platform/kernel/AsideThread.h"
 #include "platform/kernel/Sync.h"
 
 #include <atomic>
@@ -120,6 +121,7 @@ struct CThreadEnd {
 void* ThreadMain(void* argument)
 {
     std::unique_ptr<std::shared_ptr<CThreadObject>> start(static_cast<std::shared_ptr<CThreadObject>*>(argument));
+    ZulEndAside();
     t_thread.id = (*start)->m_id;
     t_thread.object = std::move(*start);
     t_thread.started = true;
@@ -143,6 +145,7 @@ bool StartThread(const std::shared_ptr<CThreadObject>& object)
         const size_t granule = 64 * 1024;
         pthread_attr_setstacksize(&attributes, (object->m_stackSize + granule - 1) / granule * granule);
     }
+    ZulStartAside(attributes);
     auto* argument = new std::shared_ptr<CThreadObject>(object);
     pthread_t thread;
     int rc = pthread_create(&thread, &attributes, ThreadMain, argument);

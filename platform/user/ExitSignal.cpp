@@ -1,5 +1,6 @@
 #include "platform/user/ExitSignal.h"
 
+#include "platform/kernel/AsideThread.h"
 #include "platform/user/Messages.h"
 #include "platform/user/ModalLoop.h"
 #include "platform/user/Window.h"
@@ -9,7 +10,6 @@
 #include <csignal>
 #include <fcntl.h>
 #include <mutex>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -62,7 +62,7 @@ void Install()
         return;
     // A flood of signals must never block the handler.
     fcntl(g_pipe[1], F_SETFL, fcntl(g_pipe[1], F_GETFL) | O_NONBLOCK);
-    std::thread(Watch).detach();
+    CAsideThread(Watch).detach();
     struct sigaction action = {};
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);

@@ -1,5 +1,6 @@
 #include "platform/user/InstanceChannel.h"
 
+#include "platform/kernel/AsideThread.h"
 #include "platform/kernel/Error.h"
 #include "platform/kernel/InstanceKey.h"
 
@@ -44,7 +45,7 @@ struct CServer {
     std::string path;
     ULONGLONG instance = 0;
     CInstanceChannel::HANDLER handler = nullptr;
-    std::thread acceptThread;
+    CAsideThread acceptThread;
     std::atomic<int> serving{0};
 };
 
@@ -326,7 +327,7 @@ bool CInstanceChannel::Start(HANDLER handler)
     server.instance = NewInstanceId();
     server.handler = handler;
     server.started = true;
-    server.acceptThread = std::thread(AcceptLoop, fd);
+    server.acceptThread = CAsideThread([fd] { AcceptLoop(fd); });
     if (first)
         std::atexit(StopAtExit);
     // Processes that died without removing their socket leave it behind.
