@@ -388,10 +388,6 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     EnableDocking(CBRS_ALIGN_ANY);
     if (g_pStockMgr != NULL)
         g_pStockMgr->AddNotifyWnd(m_hWnd);
-    if (m_htmlCtrl.Create(CRect(0, 0, 0, 0), this, kHtmlCtrlID, 0, 0, WS_VISIBLE)) {
-        m_htmlCtrl.Navigate("about:blank");
-        m_htmlCtrl.ShowWindow(SW_HIDE);
-    }
     m_nTimer250 = SetTimer(kTimer250, kTimer250Ms, NULL);
     CSysParam* pParam = GetSysParam();
     RequestLastPages();
@@ -403,6 +399,17 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     }
     CreateFrameService();
     return 0;
+}
+
+// The hidden HTML control comes after the first frame, or when asked for sooner.
+CMUHtmlCtrl* CMainFrame::GetHtmlCtrl()
+{
+    if (m_htmlCtrl.GetSafeHwnd() == NULL && GetSafeHwnd() != NULL
+        && m_htmlCtrl.Create(CRect(0, 0, 0, 0), this, kHtmlCtrlID, 0, 0, WS_VISIBLE)) {
+        m_htmlCtrl.Navigate("about:blank");
+        m_htmlCtrl.ShowWindow(SW_HIDE);
+    }
+    return &m_htmlCtrl;
 }
 
 // The recent pages and the drawing-tool manager.

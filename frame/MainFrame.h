@@ -419,7 +419,7 @@ public:
     void SetupMatchReportBar();
 
     // The hidden HTML control and the pool lent to the pages' HTML views.
-    CMUHtmlCtrl* GetHtmlCtrl() { return &m_htmlCtrl; }
+    CMUHtmlCtrl* GetHtmlCtrl();
     virtual BOOL CreateHtmlCtrls();
     void DestroyHtmlCtrls();
     int GetHtmlCtrlCount() const { return static_cast<int>(m_arrHtmlCtrls.size()); }

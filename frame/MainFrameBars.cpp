@@ -191,10 +191,11 @@ BOOL CMainFrame::CreateToolBars()
             pHost->SetVisible(FALSE);
             m_wndWarning.SetCommandBarControl(pHost);
         }
-        if (plan.bFloating)
-            m_pCommandBars->DockCommandBar(pBar, xtpBarFloating);
+        // Hidden first, a floating bar's frame is neither shown nor painted until the bar is.
         if (!plan.bShown)
             pBar->SetVisible(FALSE);
+        if (plan.bFloating)
+            m_pCommandBars->DockCommandBar(pBar, xtpBarFloating);
     }
     LoadUserBars();
     // The kit's bar state keeps no controls: the user bars take their buttons here.

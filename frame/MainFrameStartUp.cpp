@@ -72,7 +72,7 @@ void CMainFrame::ShowAtStartUp(int nMode, CWnd* pPlaceLike)
 
 // The match report bar keeps its accounts' fills from the first login on,
 // shown or not; the news bar above it is made first. The symbol table a
-// look-up has not built yet is built too.
+// look-up has not built yet is built too, and the hidden HTML control.
 void CMainFrame::MakeAfterFirstFrame()
 {
     if (CSymbolTableMgr* pTable = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolTableMgr() : NULL)
@@ -82,6 +82,7 @@ void CMainFrame::MakeAfterFirstFrame()
         ShowBar(GetNewsBar(), FALSE);
     if (m_pMatchReportBar == NULL)
         ShowBar(GetMatchReportBar(), FALSE);
+    GetHtmlCtrl();
 }
 
 void CMainFrame::LoadPageBarLayout()

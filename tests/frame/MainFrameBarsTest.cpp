@@ -82,6 +82,21 @@ TEST_F(MainFrameBarsTest, EveryBarStandsInItsSlotAndBar7009TakesTheMenuBarsPlace
     EXPECT_TRUE(m_pFrame->GetToolBarAt(11)->IsKindOf(RUNTIME_CLASS(CEazyToolBar)));
     EXPECT_TRUE(m_pFrame->GetToolBarAt(12)->IsKindOf(RUNTIME_CLASS(CMatchReportToolBar)));
     EXPECT_EQ(m_pFrame->GetToolBarAt(6)->GetPosition(), xtpBarFloating);
+    // The floating bar's frame shows with the bar, and only then.
+    CMUToolBar* pFloating = m_pFrame->GetToolBarAt(6);
+    CFrameWnd* pFloatFrame = pFloating->GetDockingFrame();
+    ASSERT_NE(pFloatFrame, nullptr);
+    ASSERT_NE(pFloatFrame, m_pFrame);
+    EXPECT_FALSE(pFloatFrame->IsWindowVisible());
+    pFloating->SetVisible(TRUE);
+    EXPECT_TRUE(pFloatFrame->IsWindowVisible());
+    EXPECT_TRUE(pFloating->IsWindowVisible());
+    CRect rcFloating;
+    pFloating->GetWindowRect(&rcFloating);
+    EXPECT_GT(rcFloating.Width(), 0);
+    EXPECT_GT(rcFloating.Height(), 0);
+    pFloating->SetVisible(FALSE);
+    EXPECT_FALSE(pFloatFrame->IsWindowVisible());
     EXPECT_NE(m_pFrame->GetToolBarAt(11)->GetFlags() & xtpFlagStretched, 0u);
 
     CXTPMenuBar* pMenuBar = Bars()->GetMenuBar();

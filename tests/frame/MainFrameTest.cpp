@@ -860,10 +860,24 @@ TEST_F(MainFrameTest, ThePanesContainersHideOnlyWhatMayHideAndTakeNoRoomAutoHidd
 
 // The bottom news bar follows its command and comes back as it was left;
 // the match report bar needs a trade type that reports fills.
-// The two bottom bars wait for the first frame; asked for before it is up,
-// they are made there and then, hidden, the news bar above the fills.
+// The two bottom bars and the hidden HTML control wait for the first frame;
+// asked for before it is up, they are made there and then, hidden, the news
+// bar above the fills.
 TEST_F(MainFrameTest, TheBottomBarsComeAfterTheFirstFrameOrWhenAskedFor)
 {
+    auto* pAsking = new CMainFrame;
+    ASSERT_TRUE(pAsking->CreateMain(2, NULL));
+    m_windows.push_back(pAsking->GetSafeHwnd());
+    ASSERT_EQ(::GetDlgItem(pAsking->GetSafeHwnd(), 9563), nullptr);
+    CMUHtmlCtrl* pHtml = pAsking->GetHtmlCtrl();
+    ASSERT_EQ(::GetDlgItem(pAsking->GetSafeHwnd(), 9563), pHtml->GetSafeHwnd());
+    EXPECT_FALSE(pHtml->IsWindowVisible());
+    EXPECT_EQ(pHtml->GetLocationURL(), "about:blank");
+    AdvanceTime(50);
+    EXPECT_EQ(::GetDlgItem(pAsking->GetSafeHwnd(), 9563), pHtml->GetSafeHwnd());
+    pAsking->SendMessage(WM_CLOSE);
+    PumpUntilIdle();
+
     CMainFrame* pWaiting = Open(0);
     AdvanceTime(50);
     ASSERT_NE(pWaiting->GetControlBar(0xE827), nullptr);
@@ -874,6 +888,7 @@ TEST_F(MainFrameTest, TheBottomBarsComeAfterTheFirstFrameOrWhenAskedFor)
     auto* pFrame = new CMainFrame;
     ASSERT_TRUE(pFrame->CreateMain(1, NULL));
     m_windows.push_back(pFrame->GetSafeHwnd());
+    EXPECT_EQ(::GetDlgItem(pFrame->GetSafeHwnd(), 9563), nullptr);
     CMatchReportBarHost* pFills = pFrame->GetMatchReportBar();
     ASSERT_NE(pFills, nullptr);
     CNewsBarHost* pNews = pFrame->GetNewsBar();
@@ -883,6 +898,11 @@ TEST_F(MainFrameTest, TheBottomBarsComeAfterTheFirstFrameOrWhenAskedFor)
     AdvanceTime(50);
     EXPECT_EQ(pFrame->GetMatchReportBar(), pFills);
     EXPECT_EQ(pFrame->GetNewsBar(), pNews);
+    HWND hHtml = ::GetDlgItem(pFrame->GetSafeHwnd(), 9563);
+    ASSERT_NE(hHtml, nullptr);
+    EXPECT_FALSE(::IsWindowVisible(hHtml));
+    EXPECT_EQ(pFrame->GetHtmlCtrl()->GetSafeHwnd(), hHtml);
+    EXPECT_EQ(pFrame->GetHtmlCtrl()->GetLocationURL(), "about:blank");
     EXPECT_FALSE(pFills->IsWindowVisible());
     pFrame->ShowControlBar(pNews, TRUE, FALSE);
     pFrame->ShowControlBar(pFills, TRUE, FALSE);
