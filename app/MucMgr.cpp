@@ -362,7 +362,9 @@ BOOL MucInitPos(CmuApp* pApp, CFrameMgr* pFrameMgr)
     CFrameMgr* pFrame = pFrameMgr != NULL ? pFrameMgr : (pApp != NULL ? pApp->GetFrameMgr() : NULL);
     if (pFrame != NULL) {
         pFrame->StartServerClock();
-        pFrame->CreateTrayIcon();
+        // A start that asks for its trade service first shows its icon meanwhile.
+        if (IsBrokerEdition())
+            pFrame->CreateTrayIcon();
         pMgr->GetMgrMus()->SetConnState(MUSIsLogin() ? 2 : 0);
         pFrame->RunModal(NULL);
         pFrame->SetForegroundWindow();
