@@ -24,6 +24,8 @@ const CMULog s_log;
 
 const DWORD kModuleThreadJoinMs = 5000;
 const DWORD kSplashJoinMs = 10000;
+// A start that shows its main window sooner shows no splash: it would only flash.
+const DWORD kSplashShowDelayMs = 300;
 const LONGLONG kPurgeAgeSeconds = 7LL * 86400;
 
 CString ProgramFolder()
@@ -233,6 +235,7 @@ void CMucMgr::ShowSplash(BOOL bClosing, BOOL bUnused)
     m_pSplash->ShowProgress(bClosing);
     m_pSplash->SetTimeoutCallback(bClosing ? SplashWatchdog : NULL);
     m_pSplash->SetMinimizeAfter(bClosing ? 5 : 0);
+    m_pSplash->SetShowDelay(bClosing ? 0 : kSplashShowDelayMs);
     m_pSplash->SetText(strText);
     m_pSplash->SetTextRect(rcText.left, rcText.top, rcText.right, rcText.bottom);
     m_pSplash->m_bAutoDelete = FALSE;
@@ -359,7 +362,9 @@ BOOL MucInitPos(CmuApp* pApp, CFrameMgr* pFrameMgr)
     CFrameMgr* pFrame = pFrameMgr != NULL ? pFrameMgr : (pApp != NULL ? pApp->GetFrameMgr() : NULL);
     if (pFrame != NULL) {
         pFrame->StartServerClock();
-        pFrame->CreateTrayIcon();
+        // A start that asks for its trade service first shows its icon meanwhile.
+        if (IsBrokerEdition())
+            pFrame->CreateTrayIcon();
         pMgr->GetMgrMus()->SetConnState(MUSIsLogin() ? 2 : 0);
         pFrame->RunModal(NULL);
         pFrame->SetForegroundWindow();

@@ -30,6 +30,8 @@ CSplashWnd* CSplashThread::GetSplashWnd()
 
 BOOL CSplashThread::InitInstance()
 {
+    if (m_dwShowDelay != 0 && ::WaitForSingleObject(m_evClose, m_dwShowDelay) == WAIT_OBJECT_0)
+        return FALSE;
     CSplashWnd* pWnd = GetSplashWnd();
     if (!pWnd->Create()) {
         m_bCreateFailed.store(true);
@@ -50,6 +52,7 @@ int CSplashThread::ExitInstance()
 
 void CSplashThread::CloseSplash()
 {
+    m_evClose.SetEvent();
     const DWORD dwStart = ::GetTickCount();
     while (m_hSplash.load() == NULL && !m_bCreateFailed.load()) {
         if (::WaitForSingleObject(m_hThread, 10) == WAIT_OBJECT_0 || ::GetTickCount() - dwStart > kCreateWaitMs)

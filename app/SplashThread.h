@@ -20,8 +20,11 @@ public:
     int ExitInstance() override;
     virtual CSplashWnd* CreateSplashWnd();
 
-    // Waits until the splash window exists, then closes it.
+    // Waits until the splash window exists, then closes it; a splash still
+    // waiting out its delay ends without a window.
     void CloseSplash();
+    // The window comes only after this long: a start that ends sooner shows none.
+    void SetShowDelay(DWORD dwMilliseconds) { m_dwShowDelay = dwMilliseconds; }
 
     void SetBitmapFile(const CString& strPath, COLORREF crKey);
     void SetBitmapResource(UINT nID, COLORREF crKey);
@@ -48,4 +51,6 @@ private:
     CSplashWnd* m_pSplashWnd = NULL;
     std::atomic<HWND> m_hSplash {NULL};
     std::atomic<bool> m_bCreateFailed {false};
+    DWORD m_dwShowDelay = 0;
+    CEvent m_evClose {FALSE, TRUE};
 };

@@ -4,6 +4,8 @@
 
 #include "platform/mfc.h"
 
+#include <vector>
+
 class CSymbolRecentList : public CRecentFileList {
 public:
     CSymbolRecentList();
@@ -12,4 +14,7 @@ public:
     void Add(LPCTSTR lpszSymbol) override;
     // Symbols with an exchange come back only while the stock manager knows them.
     void ReadList() override;
+
+private:
+    std::vector<CString> ReadStoredEntries(CWinApp* pApp) const;
 };

@@ -18,7 +18,13 @@ const int kBroadcastConnState = 18;
 
 void CFrameMgr::CreateTrayIcon()
 {
+    if (m_icons.GetProgramIcon().GetSafeHwnd() != NULL)
+        return;
     m_icons.CreateTrayIcon(this);
+    // The icon comes after the first frame: a state reached before it shows now.
+    CMgrMus* pMus = GetMgrMus();
+    if (pMus != NULL && pMus->GetConnState() != 0)
+        m_icons.ShowConnState(pMus->GetConnState());
 }
 
 BOOL CFrameMgr::EnsureMessageIcon()

@@ -2,6 +2,7 @@
 
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
+#include "platform/kernel/IniFile.h"
 #include "platform/kernel/Module.h"
 #include "platform/kernel/PrivateProfile.h"
 
@@ -14,11 +15,11 @@ const char* const s_valueKeys[] = { "InitData", "WebLoginPath", "Server", "Path"
     "CreditSetting", "PriceSetting", "OffSets", "PwdChangePolicy", "TradeExe", "Markets", "Currencies", "Exchanges",
     "ExtraConfig", "BrokerInfo", "Actions", "PwdRule", "Notices", "TradeDefault", "ReportPoll", "ReportStatus", "CAFile" };
 
-CString ReadText(LPCTSTR lpszSection, LPCTSTR lpszKey, LPCTSTR lpszDefault, LPCTSTR lpszFile)
+CString ReadText(const CIniFile& ini, LPCTSTR lpszSection, LPCTSTR lpszKey, LPCTSTR lpszDefault)
 {
-    char szValue[1024] = {};
-    GetPrivateProfileString(lpszSection, lpszKey, lpszDefault, szValue, sizeof szValue, lpszFile);
-    CString value(szValue);
+    CString value;
+    if (!ini.GetString(lpszSection, lpszKey, value))
+        value = lpszDefault;
     value.Trim();
     return value;
 }
@@ -29,20 +30,23 @@ BOOL CZKTradeServiceList::Load(LPCTSTR lpszFile)
 {
     m_services.clear();
     int nCount = static_cast<int>(GetPrivateProfileInt(ZK_TSLIST_SECTION, "Count", 0, lpszFile));
+    // The file once for all its entries' values, not once a value.
+    CIniFile ini;
+    ini.Load(ZulProfileFilePath(lpszFile));
     for (int i = 0; i < nCount && i < 64; ++i) {
         CString section;
         section.Format("TS%d", i);
         CZKTradeService service;
-        service.m_strTSID = ReadText(section, "ID", "", lpszFile);
-        service.m_strName = ReadText(section, "Name", service.m_strTSID, lpszFile);
-        service.m_strLibrary = ReadText(section, "Library", ZK_DEFAULT_CONNECTOR, lpszFile);
+        service.m_strTSID = ReadText(ini, section, "ID", "");
+        service.m_strName = ReadText(ini, section, "Name", service.m_strTSID);
+        service.m_strLibrary = ReadText(ini, section, "Library", ZK_DEFAULT_CONNECTOR);
         if (service.m_strTSID.IsEmpty() || service.m_strTSID.GetLength() >= ZKP_TSID_SIZE
             || Find(service.m_strTSID) >= 0) {
             s_log(MULOG_LEVEL_ERROR).Write("CZKTradeServiceList::Load() bad service id in %s", section);
             continue;
         }
         for (const char* pszKey : s_valueKeys) {
-            CString value = ReadText(section, pszKey, "", lpszFile);
+            CString value = ReadText(ini, section, pszKey, "");
             if (!value.IsEmpty())
                 service.m_values[CString(pszKey)] = value;
         }

@@ -19,7 +19,7 @@ int CountTimeout()
 
 class SplashThreadTest : public CLanguagePackDesktop {
 protected:
-    CSplashThread* Start(BOOL bClosing)
+    CSplashThread* Start(BOOL bClosing, DWORD dwShowDelay = 0)
     {
         auto* pThread = static_cast<CSplashThread*>(
             AfxBeginThread(RUNTIME_CLASS(CSplashThread), THREAD_PRIORITY_ABOVE_NORMAL, 0, CREATE_SUSPENDED));
@@ -30,6 +30,7 @@ protected:
         pThread->SetTimeoutCallback(bClosing ? CountTimeout : NULL);
         pThread->SetText(bClosing ? "System closing, please wait..." : "Loading");
         pThread->SetTextRect(40, 188, 260, 208);
+        pThread->SetShowDelay(dwShowDelay);
         pThread->m_bAutoDelete = FALSE;
         pThread->ResumeThread();
         return pThread;
@@ -94,6 +95,25 @@ TEST_F(SplashThreadTest, CloseRightAfterTheResumeWaitsForTheWindow)
     EXPECT_EQ(::WaitForSingleObject(pThread->m_hThread, 10000), WAIT_OBJECT_0);
     EXPECT_EQ(pThread->GetSplashWindow(), nullptr);
     delete pThread;
+}
+
+// A start that is over before the splash's delay shows no splash and does
+// not wait for one; a longer start shows it.
+TEST_F(SplashThreadTest, ADelayedSplashComesOnlyWhenTheStartOutlastsItsDelay)
+{
+    CSplashThread* pThread = Start(FALSE, 60000);
+    pThread->CloseSplash();
+    // Well inside the delay: the thread ended without waiting it out.
+    EXPECT_EQ(::WaitForSingleObject(pThread->m_hThread, 10000), WAIT_OBJECT_0);
+    EXPECT_EQ(pThread->GetSplashWindow(), nullptr);
+    EXPECT_EQ(pThread->GetSplashWnd()->GetSafeHwnd(), nullptr);
+    delete pThread;
+
+    pThread = Start(FALSE, 20);
+    for (int i = 0; i < 2000 && pThread->GetSplashWindow() == NULL; ++i)
+        ::Sleep(5);
+    EXPECT_NE(pThread->GetSplashWindow(), nullptr);
+    Finish(pThread);
 }
 
 TEST_F(SplashThreadTest, TheClosingSplashTimesOutOnceAndStays)

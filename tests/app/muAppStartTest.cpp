@@ -8,6 +8,8 @@
 #include "charts/TABaseWnd.h"
 #include "html/MatchReportBarHost.h"
 #include "html/NewsBarHost.h"
+#include "platform/user/WindowSystem.h"
+#include "platform/user/backend/HeadlessBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +59,22 @@ TEST_F(muAppStartTest, TheBottomBarsPutOffTillAfterTheFirstFrameAreThereHidden)
     ASSERT_TRUE(pFrame->OnCmdMsg(6253, CN_COMMAND, nullptr, nullptr));
     EXPECT_TRUE(pFrame->GetNewsBar()->IsWindowVisible());
     EXPECT_FALSE(pFrame->GetMatchReportBar()->IsWindowVisible());
+}
+
+// The notification icon is made once the first frame is up: when the start
+// is over it is there, with the program's title.
+TEST_F(muAppStartTest, TheTrayIconPutOffTillAfterTheFirstFrameIsThere)
+{
+    ASSERT_TRUE(Start([this] { return IsHomeShown(); })) << "active page: " << ActiveTitle();
+    auto* pBackend = dynamic_cast<CHeadlessBackend*>(ZulBackend());
+    ASSERT_NE(pBackend, nullptr);
+    const std::vector<CBackendTrayIcon> icons = pBackend->TrayIcons();
+    auto program = std::find_if(icons.begin(), icons.end(), [](const CBackendTrayIcon& icon) { return icon.id == 6688; });
+    ASSERT_NE(program, icons.end());
+    EXPECT_NE(program->icon, nullptr);
+    CString strTitle;
+    ASSERT_TRUE(strTitle.LoadString(0xE000));
+    EXPECT_EQ(program->tip.rfind(strTitle.GetString(), 0), 0u) << program->tip;
 }
 
 // The Hong Kong and index quote pages, opened from their menu without a

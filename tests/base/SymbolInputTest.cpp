@@ -95,3 +95,20 @@ TEST_F(SymbolInputTest, HistorySurvivesARestart)
     CSymbolHistory::SaveSymbolWindowHeight(240);
     EXPECT_EQ(CSymbolHistory::GetSymbolWindowHeight(), 240);
 }
+
+// A start reads the history before anything is typed: with none stored it
+// leaves the settings store as it was.
+TEST_F(SymbolInputTest, ReadingNoHistoryWritesNothing)
+{
+    CWinApp app("ZulSymbolNoHistoryApp");
+    app.SetRegistryKey("ZulTest");
+    CSymbolHistory history;
+    history.Load();
+    EXPECT_EQ(history.GetCount(), 0);
+    HKEY hSection = NULL;
+    EXPECT_EQ(::RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\ZulTest\\ZulSymbolNoHistoryApp\\ZulSymbolEntry", 0,
+                  KEY_READ, &hSection),
+        ERROR_FILE_NOT_FOUND);
+    if (hSection != NULL)
+        ::RegCloseKey(hSection);
+}

@@ -41,6 +41,20 @@ namespace {
 
 class FrameMgrTest : public CFrameMgrDesktop {};
 
+// The icon is made after the first frame: a connection state reached
+// before it is what the new icon shows.
+TEST_F(FrameMgrTest, TheTrayIconMadeAfterALoginShowsTheLoggedInState)
+{
+    GetMgrMus()->SetConnState(2);
+    m_pMgr->CreateTrayIcon();
+    std::vector<CBackendTrayIcon> icons = m_backend->TrayIcons();
+    GetMgrMus()->SetConnState(0);
+    ASSERT_EQ(icons.size(), 1u);
+    CString strTitle;
+    ASSERT_TRUE(strTitle.LoadString(0xE000));
+    EXPECT_EQ(icons[0].tip, std::string((strTitle + " - " + CFrameMgr::GetConnStateText(2)).GetString()));
+}
+
 TEST_F(FrameMgrTest, TrayIconsShowTheTitleUntilTheManagerCloses)
 {
     m_pMgr->CreateTrayIcon();

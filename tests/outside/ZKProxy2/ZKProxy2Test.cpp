@@ -79,6 +79,27 @@ TEST_F(ZKProxy2Test, ServiceListKeepsOnlySoundEntries)
     EXPECT_EQ(ZKPFindTS("EVIL"), -1);
 }
 
+// Each entry's values as the file gives them: trimmed, the name falling back
+// to the id, a value past the kilobyte whole, a key without one left out.
+TEST_F(ZKProxy2Test, AServiceTakesItsValuesAsTheListGivesThem)
+{
+    const std::string strLong(3000, 'x');
+    WriteList("[TradeService]\nCount=2\n"
+              "[TS0]\nID= KOR \nServer= 10.0.0.1 \nNotices=" + strLong + "\nFooters=\n"
+              "[TS1]\nID=SIM2\nName=Second\n");
+    CZKTradeServiceList list;
+    ASSERT_TRUE(list.Load((m_home->Path() + "/Config/TradeService.ini").c_str()));
+    ASSERT_EQ(list.GetCount(), 2);
+    const CZKTradeService* pFirst = list.Get(0);
+    EXPECT_EQ(pFirst->m_strTSID, "KOR");
+    EXPECT_EQ(pFirst->m_strName, "KOR");
+    EXPECT_EQ(pFirst->GetValue("Server"), "10.0.0.1");
+    EXPECT_EQ(pFirst->GetValue("Notices"), strLong.c_str());
+    EXPECT_EQ(pFirst->m_values.count("Footers"), 0u);
+    EXPECT_EQ(list.Get(1)->m_strName, "Second");
+    EXPECT_EQ(list.Get(1)->m_strLibrary, list.Get(0)->m_strLibrary);
+}
+
 // Without a list of the user's the install's local test service is offered.
 TEST_F(ZKProxy2Test, TheShippedServiceLoadsTheConnectorWithItsSettings)
 {
