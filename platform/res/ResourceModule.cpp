@@ -7,9 +7,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <dirent.h>
-#include <fstream>
-#include <sstream>
 #include <strings.h>
+#include <sys/stat.h>
+#include <utility>
 
 std::string CResourceModule::Key(LPCTSTR typeOrName)
 {
@@ -42,14 +42,17 @@ BOOL CResourceModule::LoadFolder(const std::string& folder, std::string& error)
     closedir(dir);
     std::sort(files.begin(), files.end());
     for (const std::string& name : files) {
-        std::ifstream in(folder + "/" + name, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!in) {
-            error = folder + "/" + name + ": unreadable";
+        const std::string path = folder + "/" + name;
+        std::string text;
+        if (!CResourceParser::ReadWhole(path, text)) {
+            // A folder named like a resource file holds none.
+            struct stat info = {};
+            if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+                continue;
+            error = path + ": unreadable";
             return FALSE;
         }
-        if (!LoadText(text.str(), folder + "/" + name, folder, error))
+        if (!LoadText(text, path, folder, error))
             return FALSE;
     }
     return TRUE;
@@ -119,9 +122,9 @@ std::vector<std::string> CResourceModule::Names(const std::string& type) const
     return names;
 }
 
-BOOL CResourceModule::AddString(WORD wLanguage, UINT nId, const CString& text)
+BOOL CResourceModule::AddString(WORD wLanguage, UINT nId, CString text)
 {
-    return m_strings[wLanguage].emplace(nId, text).second ? TRUE : FALSE;
+    return m_strings[wLanguage].try_emplace(nId, std::move(text)).second ? TRUE : FALSE;
 }
 
 CResourceEntry* CResourceModule::Add(const std::string& type, const std::string& name, WORD wLanguage)

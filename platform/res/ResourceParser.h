@@ -4,10 +4,15 @@
 // other type (TEXTFILE, XML, RCDATA...) from a file.
 #pragma once
 
+#include "platform/core/String.h"
 #include "platform/core/Types.h"
+#include "platform/res/ResourceSymbols.h"
 
+#include <deque>
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class CResourceModule;
@@ -20,13 +25,18 @@ public:
     CResourceParser(CResourceModule& module, const std::string& fileName, const std::string& folder);
 
     // FALSE with "file:line: what" in ERROR; what was read before stays in the module.
+    // TEXT must outlive the parser: its words are read in place.
     BOOL Parse(const std::string& text, std::string& error);
+
+    // The whole file in one read; false when it cannot be read.
+    static bool ReadWhole(const std::string& path, std::string& bytes);
 
 private:
     enum class TokenKind { End, Number, String, Word, Punct };
     struct Token {
         TokenKind kind = TokenKind::End;
-        std::string text;
+        // Into the file's text, or into m_texts for a text with escapes.
+        std::string_view text;
         LONG value = 0;
         int line = 0;
         // A word with a value from #define or the built-in names.
@@ -37,8 +47,8 @@ private:
     BOOL Directive(const std::string& line, const std::string& fileName, int lineNumber, std::string& error);
 
     const Token& Peek(size_t ahead = 0) const;
-    Token Next();
-    bool IsWord(const Token& token, const char* word) const;
+    const Token& Next();
+    bool IsWord(const Token& token, std::string_view word) const;
     bool TakePunct(char ch);
     void Expect(char ch);
     void ExpectBegin();
@@ -58,13 +68,15 @@ private:
     };
 
     LONG Number();
-    std::string Text();
+    std::string_view Text();
+    CString CText();
     // A style expression: | and + combine, NOT clears bits from BASE.
     DWORD Style(DWORD base);
     LONG Term();
     // A resource name: a number, a #define'd word, or a text.
     std::string Name();
     std::string File();
+    const std::vector<BYTE>& FileBytes(const std::string& path);
 
     void Statement();
     void StringTable();
@@ -83,7 +95,11 @@ private:
     CResourceModule& m_module;
     std::string m_fileName;
     std::string m_folder;
-    std::map<std::string, LONG> m_defines;
+    std::unordered_map<std::string, LONG, CResourceNameHash, std::equal_to<>> m_defines;
+    // Included files and texts with escapes, which the tokens point into.
+    std::deque<std::string> m_texts;
+    // A file two resources name is read once.
+    std::map<std::string, std::vector<BYTE>> m_files;
     std::vector<Token> m_tokens;
     size_t m_pos = 0;
     WORD m_language = 0;

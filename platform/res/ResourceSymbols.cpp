@@ -3,16 +3,19 @@
 #include "platform/user/Input.h"
 #include "platform/user/Window.h"
 
-#include <map>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
+using CSymbolTable = std::unordered_map<std::string, LONG, CResourceNameHash, std::equal_to<>>;
+
 // Control styles with their documented Win32 values; the control headers
 // define them for code, this table for resource files.
-const std::map<std::string, LONG>& Symbols()
+const CSymbolTable& Symbols()
 {
-    static const std::map<std::string, LONG> symbols = [] {
-        std::map<std::string, LONG> table = {
+    static const CSymbolTable symbols = [] {
+        CSymbolTable table = {
             {"WS_OVERLAPPED", 0x00000000L}, {"WS_POPUP", LONG(0x80000000u)}, {"WS_CHILD", 0x40000000L},
             {"WS_CHILDWINDOW", 0x40000000L}, {"WS_MINIMIZE", 0x20000000L}, {"WS_VISIBLE", 0x10000000L},
             {"WS_DISABLED", 0x08000000L}, {"WS_CLIPSIBLINGS", 0x04000000L}, {"WS_CLIPCHILDREN", 0x02000000L},
@@ -91,7 +94,7 @@ const std::map<std::string, LONG>& Symbols()
 
 } // namespace
 
-BOOL ZulResourceSymbol(const std::string& name, LONG& value)
+BOOL ZulResourceSymbol(std::string_view name, LONG& value)
 {
     auto it = Symbols().find(name);
     if (it == Symbols().end())
