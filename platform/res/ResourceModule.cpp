@@ -39,29 +39,34 @@ BOOL CResourceModule::LoadFolder(const std::string& folder, std::string& error)
         if (name.size() > 3 && strcasecmp(name.c_str() + name.size() - 3, ".rc") == 0)
             files.push_back(name);
     }
-    closedir(dir);
     std::sort(files.begin(), files.end());
+    const int folderFd = dirfd(dir);
+    BOOL loaded = TRUE;
     for (const std::string& name : files) {
         const std::string path = folder + "/" + name;
         std::string text;
-        if (!CResourceParser::ReadWhole(path, text)) {
+        if (!CResourceParser::ReadWhole(folderFd, name, text)) {
             // A folder named like a resource file holds none.
             struct stat info = {};
-            if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+            if (fstatat(folderFd, name.c_str(), &info, 0) == 0 && S_ISDIR(info.st_mode))
                 continue;
             error = path + ": unreadable";
-            return FALSE;
+            loaded = FALSE;
+            break;
         }
-        if (!LoadText(text, path, folder, error))
-            return FALSE;
+        if (!LoadText(text, path, folder, error, folderFd)) {
+            loaded = FALSE;
+            break;
+        }
     }
-    return TRUE;
+    closedir(dir);
+    return loaded;
 }
 
 BOOL CResourceModule::LoadText(
-    const std::string& text, const std::string& fileName, const std::string& folder, std::string& error)
+    const std::string& text, const std::string& fileName, const std::string& folder, std::string& error, int folderFd)
 {
-    CResourceParser parser(*this, fileName, folder);
+    CResourceParser parser(*this, fileName, folder, folderFd);
     return parser.Parse(text, error);
 }
 

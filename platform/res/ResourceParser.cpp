@@ -32,11 +32,11 @@ const DWORD kSetFont = 0x40;
 // The whole file in one read, into the container that keeps it; OK false
 // when it cannot be read.
 template <class Bytes>
-Bytes ReadFile(const std::string& path, bool& ok)
+Bytes ReadFile(int at, const char* path, bool& ok)
 {
     Bytes bytes;
     ok = false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::openat(at, path, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return bytes;
     struct stat info = {};
@@ -124,16 +124,25 @@ const char* const kResourceTypes[] = {"#1", "#2", "#3", "#4", "#5", "#6", "#9", 
 
 } // namespace
 
-CResourceParser::CResourceParser(CResourceModule& module, const std::string& fileName, const std::string& folder)
-    : m_module(module), m_fileName(fileName), m_folder(folder)
+CResourceParser::CResourceParser(
+    CResourceModule& module, const std::string& fileName, const std::string& folder, int folderFd)
+    : m_module(module), m_fileName(fileName), m_folder(folder), m_folderFd(folderFd)
 {
 }
 
-bool CResourceParser::ReadWhole(const std::string& path, std::string& bytes)
+bool CResourceParser::ReadWhole(int at, const std::string& path, std::string& bytes)
 {
     bool ok = false;
-    bytes = ReadFile<std::string>(path, ok);
+    bytes = ReadFile<std::string>(at, path.c_str(), ok);
     return ok;
+}
+
+std::pair<int, const char*> CResourceParser::OpenFrom(const std::string& path) const
+{
+    const size_t length = m_folder.size();
+    if (m_folderFd >= 0 && path.size() > length + 1 && path.compare(0, length, m_folder) == 0 && path[length] == '/')
+        return {m_folderFd, path.c_str() + length + 1};
+    return {AT_FDCWD, path.c_str()};
 }
 
 BOOL CResourceParser::Parse(const std::string& text, std::string& error)
@@ -342,7 +351,8 @@ BOOL CResourceParser::Directive(const std::string& line, const std::string& file
         if (m_includeDepth >= kMaxIncludeDepth)
             return fail("#include nested too deep");
         bool ok = false;
-        std::string& text = m_texts.emplace_back(ReadFile<std::string>(path, ok));
+        const auto [at, opened] = OpenFrom(path);
+        std::string& text = m_texts.emplace_back(ReadFile<std::string>(at, opened, ok));
         if (!ok)
             return fail("cannot read " + path);
         ++m_includeDepth;
@@ -933,7 +943,8 @@ const std::vector<BYTE>& CResourceParser::FileBytes(const std::string& path)
     if (known != m_files.end())
         return known->second;
     bool ok = false;
-    std::vector<BYTE> bytes = ReadFile<std::vector<BYTE>>(path, ok);
+    const auto [at, opened] = OpenFrom(path);
+    std::vector<BYTE> bytes = ReadFile<std::vector<BYTE>>(at, opened, ok);
     if (!ok) {
         m_pos -= 1;
         Fail("cannot read " + path);

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CResourceModule;
@@ -22,14 +23,16 @@ struct ZUL_MENUITEMTEMPLATE;
 
 class CResourceParser {
 public:
-    CResourceParser(CResourceModule& module, const std::string& fileName, const std::string& folder);
+    // FOLDER_FD, when not -1, is FOLDER opened: the files under it open from there.
+    CResourceParser(CResourceModule& module, const std::string& fileName, const std::string& folder, int folderFd = -1);
 
     // FALSE with "file:line: what" in ERROR; what was read before stays in the module.
     // TEXT must outlive the parser: its words are read in place.
     BOOL Parse(const std::string& text, std::string& error);
 
-    // The whole file in one read; false when it cannot be read.
-    static bool ReadWhole(const std::string& path, std::string& bytes);
+    // The whole file in one read, PATH relative to the folder AT as openat takes
+    // them; false when it cannot be read.
+    static bool ReadWhole(int at, const std::string& path, std::string& bytes);
 
 private:
     enum class TokenKind { End, Number, String, Word, Punct };
@@ -77,6 +80,8 @@ private:
     std::string Name();
     std::string File();
     const std::vector<BYTE>& FileBytes(const std::string& path);
+    // Where to open PATH from: a shorter walk for the kernel under the folder.
+    std::pair<int, const char*> OpenFrom(const std::string& path) const;
 
     void Statement();
     void StringTable();
@@ -95,6 +100,7 @@ private:
     CResourceModule& m_module;
     std::string m_fileName;
     std::string m_folder;
+    int m_folderFd = -1;
     std::unordered_map<std::string, LONG, CResourceNameHash, std::equal_to<>> m_defines;
     // Included files and texts with escapes, which the tokens point into.
     std::deque<std::string> m_texts;

@@ -279,7 +279,14 @@ TEST(ResourceParserTest, AFolderReadsItsResourceFilesInNameOrder)
 {
     zultest::CTempFolder folder;
     WriteFile(folder.File("b.rc"), "STRINGTABLE\nBEGIN\n    1 \"b\"\n    2 \"b\"\nEND\n");
-    WriteFile(folder.File("a.RC"), "STRINGTABLE\nBEGIN\n    1 \"a\"\nEND\n");
+    // One pack names another's pictures, with either separator.
+    ASSERT_EQ(mkdir(folder.File("pics").c_str(), 0755), 0);
+    WriteFile(folder.File("pics/tiny.bmp"), TinyBmp());
+    WriteFile(folder.File("pics/lang.h"), "#include \"strings.h\"\n");
+    WriteFile(folder.File("pics/strings.h"), "STRINGTABLE\nBEGIN\n    3 \"included\"\nEND\n");
+    WriteFile(folder.File("a.RC"), "#include \"pics/lang.h\"\nSTRINGTABLE\nBEGIN\n    1 \"a\"\nEND\n"
+                                   "5 BITMAP \"pics\\\\tiny.bmp\"\n6 BITMAP \"../" + folder.Path().substr(folder.Path().rfind('/') + 1) +
+            "/pics/tiny.bmp\"\n");
     WriteFile(folder.File("notes.txt"), "not a resource file");
     // A folder named like a resource file holds none, as an empty file.
     ASSERT_EQ(mkdir(folder.File("sub.rc").c_str(), 0755), 0);
@@ -288,6 +295,12 @@ TEST(ResourceParserTest, AFolderReadsItsResourceFilesInNameOrder)
     EXPECT_FALSE(module.LoadFolder(folder.Path(), error));
     EXPECT_EQ(error, folder.File("b.rc") + ":3: string 1 defined twice");
     EXPECT_STREQ(*module.FindString(1, 0), "a");
+    EXPECT_STREQ(*module.FindString(3, 0), "included");
+    for (const char* name : {"#5", "#6"}) {
+        const CResourceEntry* entry = module.Find(CResourceModule::Key(RT_BITMAP), name, 0);
+        ASSERT_NE(entry, nullptr) << name;
+        EXPECT_EQ(std::string(entry->bytes.begin(), entry->bytes.end()), TinyBmp());
+    }
 
     ASSERT_EQ(symlink("nowhere", folder.File("c.rc").c_str()), 0);
     std::remove(folder.File("b.rc").c_str());
