@@ -41,6 +41,7 @@ BOOL CResourceModule::LoadFolder(const std::string& folder, std::string& error)
     }
     std::sort(files.begin(), files.end());
     const int folderFd = dirfd(dir);
+    CResourceParser parser(*this, folder, folderFd);
     BOOL loaded = TRUE;
     for (const std::string& name : files) {
         const std::string path = folder + "/" + name;
@@ -54,7 +55,7 @@ BOOL CResourceModule::LoadFolder(const std::string& folder, std::string& error)
             loaded = FALSE;
             break;
         }
-        if (!LoadText(text, path, folder, error, folderFd)) {
+        if (!parser.Parse(text, path, error)) {
             loaded = FALSE;
             break;
         }
@@ -64,10 +65,10 @@ BOOL CResourceModule::LoadFolder(const std::string& folder, std::string& error)
 }
 
 BOOL CResourceModule::LoadText(
-    const std::string& text, const std::string& fileName, const std::string& folder, std::string& error, int folderFd)
+    const std::string& text, const std::string& fileName, const std::string& folder, std::string& error)
 {
-    CResourceParser parser(*this, fileName, folder, folderFd);
-    return parser.Parse(text, error);
+    CResourceParser parser(*this, folder);
+    return parser.Parse(text, fileName, error);
 }
 
 const CString* CResourceModule::FindString(UINT nId, WORD wLanguage) const

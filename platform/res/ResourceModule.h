@@ -40,10 +40,9 @@ public:
     // Reads every *.rc file of FOLDER, in name order. FALSE with the failure
     // ("file:line: what") in ERROR when one does not parse.
     BOOL LoadFolder(const std::string& folder, std::string& error);
-    // Parses TEXT as one resource file whose file references are under FOLDER;
-    // FOLDER_FD, when not -1, is FOLDER opened.
+    // Parses TEXT as one resource file whose file references are under FOLDER.
     BOOL LoadText(const std::string& text, const std::string& fileName, const std::string& folder,
-        std::string& error, int folderFd = -1);
+        std::string& error);
 
     // The string in LANGUAGE, else the neutral one, else any; NULL when missing.
     const CString* FindString(UINT nId, WORD wLanguage) const;

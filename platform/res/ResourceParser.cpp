@@ -124,9 +124,8 @@ const char* const kResourceTypes[] = {"#1", "#2", "#3", "#4", "#5", "#6", "#9", 
 
 } // namespace
 
-CResourceParser::CResourceParser(
-    CResourceModule& module, const std::string& fileName, const std::string& folder, int folderFd)
-    : m_module(module), m_fileName(fileName), m_folder(folder), m_folderFd(folderFd)
+CResourceParser::CResourceParser(CResourceModule& module, const std::string& folder, int folderFd)
+    : m_module(module), m_folder(folder), m_folderFd(folderFd)
 {
 }
 
@@ -145,8 +144,14 @@ std::pair<int, const char*> CResourceParser::OpenFrom(const std::string& path) c
     return {AT_FDCWD, path.c_str()};
 }
 
-BOOL CResourceParser::Parse(const std::string& text, std::string& error)
+BOOL CResourceParser::Parse(const std::string& text, const std::string& fileName, std::string& error)
 {
+    m_fileName = fileName;
+    m_defines.clear();
+    m_texts.clear();
+    m_tokens.clear();
+    m_pos = 0;
+    m_language = 0;
     if (!Tokenize(text, m_fileName, error))
         return FALSE;
     try {

@@ -23,25 +23,27 @@ struct ZUL_MENUITEMTEMPLATE;
 
 class CResourceParser {
 public:
-    // FOLDER_FD, when not -1, is FOLDER opened: the files under it open from there.
-    CResourceParser(CResourceModule& module, const std::string& fileName, const std::string& folder, int folderFd = -1);
+    // Files parsed one after another into MODULE, their file references under
+    // FOLDER. FOLDER_FD, when not -1, is FOLDER opened: the files under it open from there.
+    CResourceParser(CResourceModule& module, const std::string& folder, int folderFd = -1);
 
     // FALSE with "file:line: what" in ERROR; what was read before stays in the module.
-    // TEXT must outlive the parser: its words are read in place.
-    BOOL Parse(const std::string& text, std::string& error);
+    // Each file starts afresh, with no defines and the neutral language. TEXT
+    // must outlive the parse: its words are read in place.
+    BOOL Parse(const std::string& text, const std::string& fileName, std::string& error);
 
     // The whole file in one read, PATH relative to the folder AT as openat takes
     // them; false when it cannot be read.
     static bool ReadWhole(int at, const std::string& path, std::string& bytes);
 
 private:
-    enum class TokenKind { End, Number, String, Word, Punct };
+    enum class TokenKind : unsigned char { End, Number, String, Word, Punct };
     struct Token {
-        TokenKind kind = TokenKind::End;
         // Into the file's text, or into m_texts for a text with escapes.
         std::string_view text;
         LONG value = 0;
         int line = 0;
+        TokenKind kind = TokenKind::End;
         // A word with a value from #define or the built-in names.
         bool named = false;
     };
@@ -104,7 +106,7 @@ private:
     std::unordered_map<std::string, LONG, CResourceNameHash, std::equal_to<>> m_defines;
     // Included files and texts with escapes, which the tokens point into.
     std::deque<std::string> m_texts;
-    // A file two resources name is read once.
+    // A file two resources name is read once, whichever files name it.
     std::map<std::string, std::vector<BYTE>> m_files;
     std::vector<Token> m_tokens;
     size_t m_pos = 0;
