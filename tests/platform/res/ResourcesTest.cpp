@@ -310,6 +310,27 @@ TEST(ResourceParserTest, AFolderReadsItsResourceFilesInNameOrder)
     EXPECT_STREQ(*unreadable.FindString(1, 0), "a");
 }
 
+// Each file of a folder starts afresh: the defines and the language of one are not the next one's.
+TEST(ResourceParserTest, AFolderFileStartsWithNoDefinesInTheNeutralLanguage)
+{
+    zultest::CTempFolder folder;
+    WriteFile(folder.File("tiny.bmp"), TinyBmp());
+    WriteFile(folder.File("a.rc"), "#define IDB_TINY 5\nLANGUAGE LANG_CHINESE, SUBLANG_CHINESE_TRADITIONAL\n"
+                                   "IDB_TINY BITMAP \"tiny.bmp\"\n");
+    WriteFile(folder.File("b.rc"), "7 BITMAP \"tiny.bmp\"\n");
+    WriteFile(folder.File("c.rc"), "STRINGTABLE\nBEGIN\n    IDB_TINY \"x\"\nEND\n");
+    CResourceModule module;
+    std::string error;
+    EXPECT_FALSE(module.LoadFolder(folder.Path(), error));
+    EXPECT_EQ(error, folder.File("c.rc") + ":3: unknown name at 'IDB_TINY'");
+    const std::string bitmap = CResourceModule::Key(RT_BITMAP);
+    const CResourceEntry* first = module.FindExact(bitmap, "#5", 0x0404);
+    const CResourceEntry* second = module.FindExact(bitmap, "#7", 0);
+    ASSERT_TRUE(first != nullptr && second != nullptr);
+    EXPECT_EQ(first->bytes, second->bytes);
+    EXPECT_EQ(second->bytes.size(), TinyBmp().size());
+}
+
 // The packs and the program's module through the Win32 calls, on the shipped files.
 TEST(ResourcePacksTest, LanguagePacksAreModulesWithVersionRecords)
 {
