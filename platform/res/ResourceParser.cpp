@@ -922,7 +922,7 @@ void CResourceParser::Image(const std::string& type, const std::string& name)
     SkipOptions();
     std::string path = File();
     CResourceEntry& entry = NewEntry(type, name);
-    entry.bytes = FileBytes(path);
+    ReadBytes(path, entry.bytes);
     // Ours: a cursor's hot spot follows its file.
     if (type == CResourceModule::Key(RT_GROUP_CURSOR) && Peek().kind == TokenKind::Number) {
         entry.hotSpot.x = Number();
@@ -939,22 +939,24 @@ void CResourceParser::FileResource(const std::string& type, const std::string& n
     SkipOptions();
     std::string path = File();
     CResourceEntry& entry = NewEntry(type, name);
-    entry.bytes = FileBytes(path);
+    ReadBytes(path, entry.bytes);
 }
 
-const std::vector<BYTE>& CResourceParser::FileBytes(const std::string& path)
+void CResourceParser::ReadBytes(const std::string& path, std::vector<BYTE>& bytes)
 {
     auto known = m_files.find(path);
-    if (known != m_files.end())
-        return known->second;
+    if (known != m_files.end()) {
+        bytes = *known->second;
+        return;
+    }
     bool ok = false;
     const auto [at, opened] = OpenFrom(path);
-    std::vector<BYTE> bytes = ReadFile<std::vector<BYTE>>(at, opened, ok);
+    bytes = ReadFile<std::vector<BYTE>>(at, opened, ok);
     if (!ok) {
         m_pos -= 1;
         Fail("cannot read " + path);
     }
-    return m_files.emplace(path, std::move(bytes)).first->second;
+    m_files.emplace(path, &bytes);
 }
 
 void CResourceParser::VersionInfo()

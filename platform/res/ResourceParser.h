@@ -81,7 +81,8 @@ private:
     // A resource name: a number, a #define'd word, or a text.
     std::string Name();
     std::string File();
-    const std::vector<BYTE>& FileBytes(const std::string& path);
+    // Into BYTES, which the module keeps: a file named again is copied from there.
+    void ReadBytes(const std::string& path, std::vector<BYTE>& bytes);
     // Where to open PATH from: a shorter walk for the kernel under the folder.
     std::pair<int, const char*> OpenFrom(const std::string& path) const;
 
@@ -107,7 +108,7 @@ private:
     // Included files and texts with escapes, which the tokens point into.
     std::deque<std::string> m_texts;
     // A file two resources name is read once, whichever files name it.
-    std::map<std::string, std::vector<BYTE>> m_files;
+    std::map<std::string, const std::vector<BYTE>*> m_files;
     std::vector<Token> m_tokens;
     size_t m_pos = 0;
     WORD m_language = 0;
