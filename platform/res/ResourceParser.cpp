@@ -175,7 +175,8 @@ BOOL CResourceParser::Tokenize(const std::string& text, const std::string& fileN
     };
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
         i = 3;
-    m_tokens.reserve(m_tokens.size() + size / 6);
+    // The shipped files have a token every four bytes or more.
+    m_tokens.reserve(m_tokens.size() + size / 4);
     bool lineStart = true;
     while (i < size) {
         char ch = text[i];

@@ -1,4 +1,5 @@
 // The shipped language pack read whole, beside reading its files' bytes alone.
+#include "platform/kernel/Heap.h"
 #include "platform/res/ResourceModule.h"
 #include "platform/res/Resources.h"
 
@@ -19,6 +20,8 @@ std::string PackFolder()
 
 void BM_ReadLanguagePack(benchmark::State& state)
 {
+    // The allocator as the program sets it: what a pack frees stays for the next.
+    ZulSetHeapThresholds();
     const std::string folder = PackFolder();
     for (auto _ : state) {
         CResourceModule module;
