@@ -130,7 +130,11 @@ std::vector<std::string> CResourceModule::Names(const std::string& type) const
 
 BOOL CResourceModule::AddString(WORD wLanguage, UINT nId, CString text)
 {
-    return m_strings[wLanguage].try_emplace(nId, std::move(text)).second ? TRUE : FALSE;
+    // A file's strings mostly come in rising order: each goes in at the end.
+    std::map<UINT, CString>& table = m_strings[wLanguage];
+    const size_t before = table.size();
+    table.emplace_hint(table.end(), nId, std::move(text));
+    return table.size() != before ? TRUE : FALSE;
 }
 
 CResourceEntry* CResourceModule::Add(const std::string& type, const std::string& name, WORD wLanguage)

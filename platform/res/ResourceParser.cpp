@@ -429,7 +429,8 @@ bool CResourceParser::TakeEnd()
 void CResourceParser::Fail(const std::string& what) const
 {
     int line = Peek().kind == TokenKind::End ? (m_tokens.empty() ? 1 : m_tokens.back().line) : Peek().line;
-    std::string where = Peek().kind == TokenKind::End ? std::string("end of file") : "'" + std::string(Peek().text) + "'";
+    std::string where =
+        Peek().kind == TokenKind::End ? std::string("end of file") : "'" + std::string(Peek().text) + "'";
     throw CParseError{m_fileName + ":" + std::to_string(line) + ": " + what + " at " + where};
 }
 

@@ -3,6 +3,8 @@
 #include "platform/user/Input.h"
 #include "platform/user/Window.h"
 
+#include <algorithm>
+#include <bitset>
 #include <string>
 #include <unordered_map>
 
@@ -92,10 +94,34 @@ const CSymbolTable& Symbols()
     return symbols;
 }
 
+// Each name's first character and length: most words of a file are keywords
+// that no name shares both with, so they are turned away before hashing.
+class CNameShapes {
+public:
+    explicit CNameShapes(const CSymbolTable& table)
+    {
+        for (const auto& symbol : table)
+            m_shapes.set(Shape(symbol.first));
+    }
+    bool Has(std::string_view name) const { return m_shapes.test(Shape(name)); }
+
+private:
+    static constexpr size_t kLengths = 32;
+    static size_t Shape(std::string_view name)
+    {
+        const size_t first = name.empty() ? 0 : static_cast<unsigned char>(name[0]);
+        return first * kLengths + std::min<size_t>(name.size(), kLengths - 1);
+    }
+    std::bitset<256 * kLengths> m_shapes;
+};
+
 } // namespace
 
 BOOL ZulResourceSymbol(std::string_view name, LONG& value)
 {
+    static const CNameShapes shapes(Symbols());
+    if (!shapes.Has(name))
+        return FALSE;
     auto it = Symbols().find(name);
     if (it == Symbols().end())
         return FALSE;

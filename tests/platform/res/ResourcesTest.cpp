@@ -151,6 +151,7 @@ TEST(ResourceParserTest, FaultsNameTheFileAndLine)
         const char* expected;
     } cases[] = {
         {"STRINGTABLE\nBEGIN\n 1 \"a\"\n 1 \"b\"\nEND\n", "x.rc:4: string 1 defined twice"},
+        {"STRINGTABLE\nBEGIN\n 5 \"a\"\n 3 \"b\"\n 5 \"c\"\nEND\n", "x.rc:5: string 5 defined twice"},
         {"STRINGTABLE\nBEGIN\n 1 \"a\n", "x.rc:3: unterminated text"},
         {"1 DIALOG 0, 0, 10, 10\nBEGIN\n LTEXT \"a\", 2, 0, 0, 5, 5, WS_NOSUCH\nEND\n", "x.rc:3: unknown name"},
         {"1 BITMAP \"missing.png\"\n", "x.rc:1: cannot read"},
@@ -284,9 +285,9 @@ TEST(ResourceParserTest, AFolderReadsItsResourceFilesInNameOrder)
     WriteFile(folder.File("pics/tiny.bmp"), TinyBmp());
     WriteFile(folder.File("pics/lang.h"), "#include \"strings.h\"\n");
     WriteFile(folder.File("pics/strings.h"), "STRINGTABLE\nBEGIN\n    3 \"included\"\nEND\n");
+    const std::string self = folder.Path().substr(folder.Path().rfind('/') + 1);
     WriteFile(folder.File("a.RC"), "#include \"pics/lang.h\"\nSTRINGTABLE\nBEGIN\n    1 \"a\"\nEND\n"
-                                   "5 BITMAP \"pics\\\\tiny.bmp\"\n6 BITMAP \"../" + folder.Path().substr(folder.Path().rfind('/') + 1) +
-            "/pics/tiny.bmp\"\n");
+                                   "5 BITMAP \"pics\\\\tiny.bmp\"\n6 BITMAP \"../" + self + "/pics/tiny.bmp\"\n");
     WriteFile(folder.File("notes.txt"), "not a resource file");
     // A folder named like a resource file holds none, as an empty file.
     ASSERT_EQ(mkdir(folder.File("sub.rc").c_str(), 0755), 0);
