@@ -7,9 +7,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <dirent.h>
-#include <fstream>
-#include <sstream>
 #include <strings.h>
+#include <sys/stat.h>
+#include <utility>
 
 std::string CResourceModule::Key(LPCTSTR typeOrName)
 {
@@ -39,27 +39,36 @@ BOOL CResourceModule::LoadFolder(const std::string& folder, std::string& error)
         if (name.size() > 3 && strcasecmp(name.c_str() + name.size() - 3, ".rc") == 0)
             files.push_back(name);
     }
-    closedir(dir);
     std::sort(files.begin(), files.end());
+    const int folderFd = dirfd(dir);
+    CResourceParser parser(*this, folder, folderFd);
+    BOOL loaded = TRUE;
     for (const std::string& name : files) {
-        std::ifstream in(folder + "/" + name, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!in) {
-            error = folder + "/" + name + ": unreadable";
-            return FALSE;
+        const std::string path = folder + "/" + name;
+        std::string text;
+        if (!CResourceParser::ReadWhole(folderFd, name, text)) {
+            // A folder named like a resource file holds none.
+            struct stat info = {};
+            if (fstatat(folderFd, name.c_str(), &info, 0) == 0 && S_ISDIR(info.st_mode))
+                continue;
+            error = path + ": unreadable";
+            loaded = FALSE;
+            break;
         }
-        if (!LoadText(text.str(), folder + "/" + name, folder, error))
-            return FALSE;
+        if (!parser.Parse(text, path, error)) {
+            loaded = FALSE;
+            break;
+        }
     }
-    return TRUE;
+    closedir(dir);
+    return loaded;
 }
 
 BOOL CResourceModule::LoadText(
     const std::string& text, const std::string& fileName, const std::string& folder, std::string& error)
 {
-    CResourceParser parser(*this, fileName, folder);
-    return parser.Parse(text, error);
+    CResourceParser parser(*this, folder);
+    return parser.Parse(text, fileName, error);
 }
 
 const CString* CResourceModule::FindString(UINT nId, WORD wLanguage) const
@@ -119,9 +128,13 @@ std::vector<std::string> CResourceModule::Names(const std::string& type) const
     return names;
 }
 
-BOOL CResourceModule::AddString(WORD wLanguage, UINT nId, const CString& text)
+BOOL CResourceModule::AddString(WORD wLanguage, UINT nId, CString text)
 {
-    return m_strings[wLanguage].emplace(nId, text).second ? TRUE : FALSE;
+    // A file's strings mostly come in rising order: each goes in at the end.
+    std::map<UINT, CString>& table = m_strings[wLanguage];
+    const size_t before = table.size();
+    table.emplace_hint(table.end(), nId, std::move(text));
+    return table.size() != before ? TRUE : FALSE;
 }
 
 CResourceEntry* CResourceModule::Add(const std::string& type, const std::string& name, WORD wLanguage)

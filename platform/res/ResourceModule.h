@@ -55,7 +55,7 @@ public:
     std::vector<std::string> Names(const std::string& type) const;
 
     // For the parser.
-    BOOL AddString(WORD wLanguage, UINT nId, const CString& text);
+    BOOL AddString(WORD wLanguage, UINT nId, CString text);
     CResourceEntry* Add(const std::string& type, const std::string& name, WORD wLanguage);
     BOOL SetVersion(const ZUL_VERSIONRECORD& record);
 

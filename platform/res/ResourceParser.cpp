@@ -15,6 +15,7 @@
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,11 +32,11 @@ const DWORD kSetFont = 0x40;
 // The whole file in one read, into the container that keeps it; OK false
 // when it cannot be read.
 template <class Bytes>
-Bytes ReadFile(const std::string& path, bool& ok)
+Bytes ReadFile(int at, const char* path, bool& ok)
 {
     Bytes bytes;
     ok = false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::openat(at, path, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return bytes;
     struct stat info = {};
@@ -60,6 +61,32 @@ Bytes ReadFile(const std::string& path, bool& ok)
     }
     ::close(fd);
     return bytes;
+}
+
+// The C locale's classes, which a resource file's words and numbers are made of.
+bool IsSpace(char ch)
+{
+    return ch == ' ' || (ch >= '\t' && ch <= '\r');
+}
+
+bool IsDigit(char ch)
+{
+    return ch >= '0' && ch <= '9';
+}
+
+bool IsAlpha(char ch)
+{
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+}
+
+bool IsWordChar(char ch)
+{
+    return IsAlpha(ch) || IsDigit(ch) || ch == '_';
+}
+
+CString ToCString(std::string_view text)
+{
+    return CString(text.data(), static_cast<int>(text.size()));
 }
 
 std::string FolderOf(const std::string& path)
@@ -97,13 +124,34 @@ const char* const kResourceTypes[] = {"#1", "#2", "#3", "#4", "#5", "#6", "#9", 
 
 } // namespace
 
-CResourceParser::CResourceParser(CResourceModule& module, const std::string& fileName, const std::string& folder)
-    : m_module(module), m_fileName(fileName), m_folder(folder)
+CResourceParser::CResourceParser(CResourceModule& module, const std::string& folder, int folderFd)
+    : m_module(module), m_folder(folder), m_folderFd(folderFd)
 {
 }
 
-BOOL CResourceParser::Parse(const std::string& text, std::string& error)
+bool CResourceParser::ReadWhole(int at, const std::string& path, std::string& bytes)
 {
+    bool ok = false;
+    bytes = ReadFile<std::string>(at, path.c_str(), ok);
+    return ok;
+}
+
+std::pair<int, const char*> CResourceParser::OpenFrom(const std::string& path) const
+{
+    const size_t length = m_folder.size();
+    if (m_folderFd >= 0 && path.size() > length + 1 && path.compare(0, length, m_folder) == 0 && path[length] == '/')
+        return {m_folderFd, path.c_str() + length + 1};
+    return {AT_FDCWD, path.c_str()};
+}
+
+BOOL CResourceParser::Parse(const std::string& text, const std::string& fileName, std::string& error)
+{
+    m_fileName = fileName;
+    m_defines.clear();
+    m_texts.clear();
+    m_tokens.clear();
+    m_pos = 0;
+    m_language = 0;
     if (!Tokenize(text, m_fileName, error))
         return FALSE;
     try {
@@ -120,14 +168,17 @@ BOOL CResourceParser::Tokenize(const std::string& text, const std::string& fileN
 {
     int line = 1;
     size_t i = 0;
+    const size_t size = text.size();
     auto fail = [&](const std::string& what) {
         error = fileName + ":" + std::to_string(line) + ": " + what;
         return FALSE;
     };
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
         i = 3;
+    // The shipped files have a token every four bytes or more.
+    m_tokens.reserve(m_tokens.size() + size / 4);
     bool lineStart = true;
-    while (i < text.size()) {
+    while (i < size) {
         char ch = text[i];
         if (ch == '\n') {
             ++line;
@@ -135,7 +186,7 @@ BOOL CResourceParser::Tokenize(const std::string& text, const std::string& fileN
             lineStart = true;
             continue;
         }
-        if (std::isspace(static_cast<unsigned char>(ch))) {
+        if (IsSpace(ch)) {
             ++i;
             continue;
         }
@@ -144,16 +195,16 @@ BOOL CResourceParser::Tokenize(const std::string& text, const std::string& fileN
             std::string directive = text.substr(i, end == std::string::npos ? std::string::npos : end - i);
             if (!Directive(directive, fileName, line, error))
                 return FALSE;
-            i = end == std::string::npos ? text.size() : end;
+            i = end == std::string::npos ? size : end;
             continue;
         }
         lineStart = false;
-        if (text.compare(i, 2, "//") == 0) {
+        if (ch == '/' && i + 1 < size && text[i + 1] == '/') {
             size_t end = text.find('\n', i);
-            i = end == std::string::npos ? text.size() : end;
+            i = end == std::string::npos ? size : end;
             continue;
         }
-        if (text.compare(i, 2, "/*") == 0) {
+        if (ch == '/' && i + 1 < size && text[i + 1] == '*') {
             size_t end = text.find("*/", i + 2);
             if (end == std::string::npos)
                 return fail("unterminated comment");
@@ -162,68 +213,76 @@ BOOL CResourceParser::Tokenize(const std::string& text, const std::string& fileN
             i = end + 2;
             continue;
         }
-        Token token;
+        Token& token = m_tokens.emplace_back();
         token.line = line;
         if (ch == '"') {
             token.kind = TokenKind::String;
-            ++i;
+            const size_t start = ++i;
+            while (i < size && text[i] != '"' && text[i] != '\\' && text[i] != '\n')
+                ++i;
+            if (i < size && text[i] == '"' && (i + 1 >= size || text[i + 1] != '"')) {
+                token.text = std::string_view(text).substr(start, i - start);
+                ++i;
+                continue;
+            }
+            // Escapes or doubled quotes: the text is made up apart.
+            std::string& made = m_texts.emplace_back(text, start, i - start);
             for (;;) {
-                if (i >= text.size() || text[i] == '\n')
+                if (i >= size || text[i] == '\n')
                     return fail("unterminated text");
                 char c = text[i++];
                 if (c == '"') {
                     // RC doubles a quote inside a text.
-                    if (i < text.size() && text[i] == '"') {
-                        token.text += '"';
+                    if (i < size && text[i] == '"') {
+                        made += '"';
                         ++i;
                         continue;
                     }
                     break;
                 }
-                if (c == '\\' && i < text.size()) {
+                if (c == '\\' && i < size) {
                     char e = text[i++];
                     switch (e) {
-                    case 'n': token.text += '\n'; break;
-                    case 't': token.text += '\t'; break;
-                    case 'r': token.text += '\r'; break;
-                    case 'a': token.text += '\x08'; break;
-                    case '\\': token.text += '\\'; break;
-                    case '"': token.text += '"'; break;
+                    case 'n': made += '\n'; break;
+                    case 't': made += '\t'; break;
+                    case 'r': made += '\r'; break;
+                    case 'a': made += '\x08'; break;
+                    case '\\': made += '\\'; break;
+                    case '"': made += '"'; break;
                     default: return fail(std::string("unknown escape \\") + e);
                     }
                     continue;
                 }
-                token.text += c;
+                made += c;
             }
-        } else if (std::isdigit(static_cast<unsigned char>(ch))) {
+            token.text = made;
+        } else if (IsDigit(ch)) {
             token.kind = TokenKind::Number;
             const char* first = text.c_str() + i;
             const char* end = first;
             DWORD value = 0;
-            std::errc read = ReadNumber(first, text.c_str() + text.size(), value, end);
+            std::errc read = ReadNumber(first, text.c_str() + size, value, end);
             if (read == std::errc::result_out_of_range)
                 return fail("number out of range");
             if (read != std::errc())
                 return fail("bad number");
             size_t length = static_cast<size_t>(end - first);
-            token.text = text.substr(i, length);
+            token.text = std::string_view(text).substr(i, length);
             token.value = static_cast<LONG>(value);
             i += length;
-            while (i < text.size() && (text[i] == 'L' || text[i] == 'l' || text[i] == 'U' || text[i] == 'u'))
+            while (i < size && (text[i] == 'L' || text[i] == 'l' || text[i] == 'U' || text[i] == 'u'))
                 ++i;
-            if (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_'))
+            if (i < size && IsWordChar(text[i]))
                 return fail("bad number");
-        } else if (std::isalpha(static_cast<unsigned char>(ch)) || ch == '_') {
+        } else if (IsAlpha(ch) || ch == '_') {
             token.kind = TokenKind::Word;
             size_t start = i;
-            auto wordChar = [&](size_t at) {
-                return at < text.size() && (std::isalnum(static_cast<unsigned char>(text[at])) || text[at] == '_');
-            };
+            auto wordChar = [&](size_t at) { return at < size && IsWordChar(text[at]); };
             // RC takes a name such as OFFICE2007AQUA.INI unquoted: a dot inside a word belongs to it.
             while (wordChar(i) || (text[i] == '.' && wordChar(i + 1)))
                 ++i;
-            token.text = text.substr(start, i - start);
-            auto defined = m_defines.find(token.text);
+            token.text = std::string_view(text).substr(start, i - start);
+            auto defined = m_defines.empty() ? m_defines.end() : m_defines.find(token.text);
             if (defined != m_defines.end()) {
                 token.named = true;
                 token.value = defined->second;
@@ -232,12 +291,11 @@ BOOL CResourceParser::Tokenize(const std::string& text, const std::string& fileN
             }
         } else if (std::strchr(",|+-(){}", ch) != nullptr) {
             token.kind = TokenKind::Punct;
-            token.text = std::string(1, ch);
+            token.text = std::string_view(text).substr(i, 1);
             ++i;
         } else {
             return fail(std::string("unexpected character '") + ch + "'");
         }
-        m_tokens.push_back(token);
     }
     return TRUE;
 }
@@ -299,7 +357,8 @@ BOOL CResourceParser::Directive(const std::string& line, const std::string& file
         if (m_includeDepth >= kMaxIncludeDepth)
             return fail("#include nested too deep");
         bool ok = false;
-        std::string text = ReadFile<std::string>(path, ok);
+        const auto [at, opened] = OpenFrom(path);
+        std::string& text = m_texts.emplace_back(ReadFile<std::string>(at, opened, ok));
         if (!ok)
             return fail("cannot read " + path);
         ++m_includeDepth;
@@ -318,17 +377,18 @@ const CResourceParser::Token& CResourceParser::Peek(size_t ahead) const
     return m_pos + ahead < m_tokens.size() ? m_tokens[m_pos + ahead] : end;
 }
 
-CResourceParser::Token CResourceParser::Next()
+const CResourceParser::Token& CResourceParser::Next()
 {
-    Token token = Peek();
+    const Token& token = Peek();
     if (m_pos < m_tokens.size())
         ++m_pos;
     return token;
 }
 
-bool CResourceParser::IsWord(const Token& token, const char* word) const
+bool CResourceParser::IsWord(const Token& token, std::string_view word) const
 {
-    return token.kind == TokenKind::Word && strcasecmp(token.text.c_str(), word) == 0;
+    return token.kind == TokenKind::Word && token.text.size() == word.size() &&
+        strncasecmp(token.text.data(), word.data(), word.size()) == 0;
 }
 
 bool CResourceParser::TakePunct(char ch)
@@ -369,7 +429,8 @@ bool CResourceParser::TakeEnd()
 void CResourceParser::Fail(const std::string& what) const
 {
     int line = Peek().kind == TokenKind::End ? (m_tokens.empty() ? 1 : m_tokens.back().line) : Peek().line;
-    std::string where = Peek().kind == TokenKind::End ? std::string("end of file") : "'" + Peek().text + "'";
+    std::string where =
+        Peek().kind == TokenKind::End ? std::string("end of file") : "'" + std::string(Peek().text) + "'";
     throw CParseError{m_fileName + ":" + std::to_string(line) + ": " + what + " at " + where};
 }
 
@@ -435,18 +496,23 @@ DWORD CResourceParser::Style(DWORD base)
     }
 }
 
-std::string CResourceParser::Text()
+std::string_view CResourceParser::Text()
 {
     if (Peek().kind != TokenKind::String)
         Fail("expected a text");
     return Next().text;
 }
 
+CString CResourceParser::CText()
+{
+    return ToCString(Text());
+}
+
 std::string CResourceParser::Name()
 {
     const Token& token = Peek();
     if (token.kind == TokenKind::String || (token.kind == TokenKind::Word && !token.named)) {
-        std::string name = Next().text;
+        std::string name(Next().text);
         return CResourceModule::Key(name.c_str());
     }
     WORD id = static_cast<WORD>(Number());
@@ -455,7 +521,7 @@ std::string CResourceParser::Name()
 
 std::string CResourceParser::File()
 {
-    return Resolve(m_folder, Text());
+    return Resolve(m_folder, std::string(Text()));
 }
 
 void CResourceParser::Statement()
@@ -478,10 +544,10 @@ void CResourceParser::Statement()
     if (Peek().kind == TokenKind::End)
         Fail("expected a resource");
     std::string name = Name();
-    Token type = Next();
+    const Token& type = Next();
     if (type.kind != TokenKind::Word && type.kind != TokenKind::Number && type.kind != TokenKind::String)
         Fail("expected a resource type");
-    std::string kind = type.text;
+    std::string kind(type.text);
     for (char& ch : kind)
         ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     if (kind == "DIALOG" || kind == "DIALOGEX")
@@ -505,17 +571,17 @@ void CResourceParser::Statement()
     else if (type.kind == TokenKind::Number || type.named)
         FileResource(CResourceModule::Key(MAKEINTRESOURCE(static_cast<WORD>(type.value))), name);
     else
-        FileResource(CResourceModule::Key(type.text.c_str()), name);
+        FileResource(CResourceModule::Key(std::string(type.text).c_str()), name);
 }
 
 void CResourceParser::SkipOptions()
 {
     // Memory options of 16-bit RC mean nothing here.
-    static const char* const kOptions[] = {
+    static const std::string_view kOptions[] = {
         "DISCARDABLE", "MOVEABLE", "PURE", "PRELOAD", "LOADONCALL", "FIXED", "IMPURE"};
     for (bool skipped = true; skipped;) {
         skipped = false;
-        for (const char* option : kOptions)
+        for (std::string_view option : kOptions)
             if (IsWord(Peek(), option)) {
                 ++m_pos;
                 skipped = true;
@@ -531,8 +597,7 @@ void CResourceParser::StringTable()
         int line = Peek().line;
         UINT id = static_cast<UINT>(Number());
         TakePunct(',');
-        std::string text = Text();
-        if (!m_module.AddString(m_language, id, CString(text))) {
+        if (!m_module.AddString(m_language, id, CText())) {
             m_pos -= 1;
             throw CParseError{m_fileName + ":" + std::to_string(line) + ": string " + std::to_string(id) +
                 " defined twice"};
@@ -574,13 +639,13 @@ void CResourceParser::Dialog(const std::string& name)
             dialog.dwExStyle = Style(0);
         } else if (IsWord(Peek(), "CAPTION")) {
             ++m_pos;
-            dialog.strCaption = CString(Text());
+            dialog.strCaption = CText();
             added |= WS_CAPTION;
         } else if (IsWord(Peek(), "FONT")) {
             ++m_pos;
             dialog.wPointSize = static_cast<WORD>(Number());
             Expect(',');
-            dialog.strFaceName = CString(Text());
+            dialog.strFaceName = CText();
             if (TakePunct(',')) {
                 dialog.wWeight = static_cast<WORD>(Number());
                 if (TakePunct(',')) {
@@ -595,7 +660,7 @@ void CResourceParser::Dialog(const std::string& name)
             dialog.strMenu = CString(Name());
         } else if (IsWord(Peek(), "CLASS")) {
             ++m_pos;
-            dialog.strClass = CString(Text());
+            dialog.strClass = CText();
         } else if (IsWord(Peek(), "LANGUAGE") || IsWord(Peek(), "CHARACTERISTICS") || IsWord(Peek(), "VERSION")) {
             ++m_pos;
             Number();
@@ -618,7 +683,7 @@ namespace {
 
 // RC's control statements: class, base style, whether a text comes first.
 struct ControlKind {
-    const char* keyword;
+    std::string_view keyword;
     const char* className;
     DWORD style;
     bool hasText;
@@ -657,7 +722,7 @@ void CResourceParser::Control(ZUL_DIALOGTEMPLATE& dialog)
     ZUL_DIALOGITEMTEMPLATE item;
     auto textOrName = [this]() {
         if (Peek().kind == TokenKind::String)
-            return CString(Next().text);
+            return ToCString(Next().text);
         return CString(Name());
     };
     auto rectangle = [this, &item](bool sizeOptional) {
@@ -679,14 +744,14 @@ void CResourceParser::Control(ZUL_DIALOGTEMPLATE& dialog)
         Expect(',');
         item.nId = static_cast<int>(Number());
         Expect(',');
-        item.strClass = CString(Text());
+        item.strClass = CText();
         Expect(',');
         item.dwStyle = Style(childVisible);
         Expect(',');
         rectangle(false);
         if (TakePunct(','))
             item.dwExStyle = Style(0);
-        dialog.items.push_back(item);
+        dialog.items.push_back(std::move(item));
         return;
     }
     const ControlKind* kind = nullptr;
@@ -705,12 +770,12 @@ void CResourceParser::Control(ZUL_DIALOGTEMPLATE& dialog)
     Expect(',');
     item.dwStyle = childVisible | kind->style;
     // An icon's size is optional; the image gives it.
-    if (rectangle(std::strcmp(kind->keyword, "ICON") == 0) && TakePunct(',')) {
+    if (rectangle(kind->keyword == "ICON") && TakePunct(',')) {
         item.dwStyle = Style(item.dwStyle);
         if (TakePunct(','))
             item.dwExStyle = Style(0);
     }
-    dialog.items.push_back(item);
+    dialog.items.push_back(std::move(item));
 }
 
 void CResourceParser::Menu(const std::string& name)
@@ -723,7 +788,7 @@ void CResourceParser::Menu(const std::string& name)
 
 void CResourceParser::MenuItems(std::vector<ZUL_MENUITEMTEMPLATE>& items)
 {
-    static const std::pair<const char*, UINT> kOptions[] = {
+    static const std::pair<std::string_view, UINT> kOptions[] = {
         {"GRAYED", MF_GRAYED}, {"INACTIVE", MF_DISABLED}, {"CHECKED", MF_CHECKED},
         {"MENUBARBREAK", MF_MENUBARBREAK}, {"MENUBREAK", MF_MENUBREAK}, {"HELP", MF_HELP},
     };
@@ -745,7 +810,7 @@ void CResourceParser::MenuItems(std::vector<ZUL_MENUITEMTEMPLATE>& items)
         if (IsWord(Peek(), "POPUP")) {
             CNesting nesting(*this);
             ++m_pos;
-            item.strText = CString(Text());
+            item.strText = CText();
             item.nFlags = MF_POPUP;
             options(item.nFlags);
             ExpectBegin();
@@ -756,7 +821,7 @@ void CResourceParser::MenuItems(std::vector<ZUL_MENUITEMTEMPLATE>& items)
                 ++m_pos;
                 item.nFlags = MF_SEPARATOR;
             } else {
-                item.strText = CString(Text());
+                item.strText = CText();
                 Expect(',');
                 item.nId = static_cast<UINT>(Number());
                 options(item.nFlags);
@@ -764,7 +829,7 @@ void CResourceParser::MenuItems(std::vector<ZUL_MENUITEMTEMPLATE>& items)
         } else {
             Fail("expected POPUP or MENUITEM");
         }
-        items.push_back(item);
+        items.push_back(std::move(item));
     }
 }
 
@@ -778,7 +843,7 @@ void CResourceParser::Accelerators(const std::string& name)
         bool fromText = Peek().kind == TokenKind::String;
         std::string key;
         if (fromText) {
-            key = Next().text;
+            key = std::string(Next().text);
             if (key.size() == 2 && key[0] == '^')
                 accel.key = static_cast<WORD>(std::toupper(static_cast<unsigned char>(key[1])) - '@');
             else if (key.size() == 1)
@@ -792,7 +857,7 @@ void CResourceParser::Accelerators(const std::string& name)
         accel.cmd = static_cast<WORD>(Number());
         bool ascii = false;
         while (TakePunct(',')) {
-            static const std::pair<const char*, BYTE> kFlags[] = {
+            static const std::pair<std::string_view, BYTE> kFlags[] = {
                 {"VIRTKEY", FVIRTKEY}, {"NOINVERT", FNOINVERT}, {"SHIFT", FSHIFT}, {"CONTROL", FCONTROL},
                 {"ALT", FALT}, {"ASCII", 0},
             };
@@ -859,12 +924,7 @@ void CResourceParser::Image(const std::string& type, const std::string& name)
     SkipOptions();
     std::string path = File();
     CResourceEntry& entry = NewEntry(type, name);
-    bool ok = false;
-    entry.bytes = ReadFile<std::vector<BYTE>>(path, ok);
-    if (!ok) {
-        m_pos -= 1;
-        Fail("cannot read " + path);
-    }
+    ReadBytes(path, entry.bytes);
     // Ours: a cursor's hot spot follows its file.
     if (type == CResourceModule::Key(RT_GROUP_CURSOR) && Peek().kind == TokenKind::Number) {
         entry.hotSpot.x = Number();
@@ -881,12 +941,24 @@ void CResourceParser::FileResource(const std::string& type, const std::string& n
     SkipOptions();
     std::string path = File();
     CResourceEntry& entry = NewEntry(type, name);
+    ReadBytes(path, entry.bytes);
+}
+
+void CResourceParser::ReadBytes(const std::string& path, std::vector<BYTE>& bytes)
+{
+    auto known = m_files.find(path);
+    if (known != m_files.end()) {
+        bytes = *known->second;
+        return;
+    }
     bool ok = false;
-    entry.bytes = ReadFile<std::vector<BYTE>>(path, ok);
+    const auto [at, opened] = OpenFrom(path);
+    bytes = ReadFile<std::vector<BYTE>>(at, opened, ok);
     if (!ok) {
         m_pos -= 1;
         Fail("cannot read " + path);
     }
+    m_files.emplace(path, &bytes);
 }
 
 void CResourceParser::VersionInfo()
@@ -937,7 +1009,7 @@ void CResourceParser::VersionInfo()
             m_pos -= 1;
             Fail("expected BLOCK");
         }
-        std::string block = Text();
+        std::string block(Text());
         ExpectBegin();
         if (strcasecmp(block.c_str(), "StringFileInfo") == 0) {
             while (!TakeEnd()) {
@@ -945,16 +1017,16 @@ void CResourceParser::VersionInfo()
                     m_pos -= 1;
                     Fail("expected BLOCK");
                 }
-                std::string table = Text();
+                std::string table(Text());
                 ExpectBegin();
                 while (!TakeEnd()) {
                     if (!IsWord(Next(), "VALUE")) {
                         m_pos -= 1;
                         Fail("expected VALUE");
                     }
-                    std::string key = Text();
+                    std::string key(Text());
                     Expect(',');
-                    record.strings.emplace_back(table + "\\" + key, Text());
+                    record.strings.emplace_back(table + "\\" + key, std::string(Text()));
                 }
             }
         } else if (strcasecmp(block.c_str(), "VarFileInfo") == 0) {

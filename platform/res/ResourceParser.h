@@ -4,10 +4,16 @@
 // other type (TEXTFILE, XML, RCDATA...) from a file.
 #pragma once
 
+#include "platform/core/String.h"
 #include "platform/core/Types.h"
+#include "platform/res/ResourceSymbols.h"
 
+#include <deque>
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CResourceModule;
@@ -17,18 +23,27 @@ struct ZUL_MENUITEMTEMPLATE;
 
 class CResourceParser {
 public:
-    CResourceParser(CResourceModule& module, const std::string& fileName, const std::string& folder);
+    // Files parsed one after another into MODULE, their file references under
+    // FOLDER. FOLDER_FD, when not -1, is FOLDER opened: the files under it open from there.
+    CResourceParser(CResourceModule& module, const std::string& folder, int folderFd = -1);
 
     // FALSE with "file:line: what" in ERROR; what was read before stays in the module.
-    BOOL Parse(const std::string& text, std::string& error);
+    // Each file starts afresh, with no defines and the neutral language. TEXT
+    // must outlive the parse: its words are read in place.
+    BOOL Parse(const std::string& text, const std::string& fileName, std::string& error);
+
+    // The whole file in one read, PATH relative to the folder AT as openat takes
+    // them; false when it cannot be read.
+    static bool ReadWhole(int at, const std::string& path, std::string& bytes);
 
 private:
-    enum class TokenKind { End, Number, String, Word, Punct };
+    enum class TokenKind : unsigned char { End, Number, String, Word, Punct };
     struct Token {
-        TokenKind kind = TokenKind::End;
-        std::string text;
+        // Into the file's text, or into m_texts for a text with escapes.
+        std::string_view text;
         LONG value = 0;
         int line = 0;
+        TokenKind kind = TokenKind::End;
         // A word with a value from #define or the built-in names.
         bool named = false;
     };
@@ -37,8 +52,8 @@ private:
     BOOL Directive(const std::string& line, const std::string& fileName, int lineNumber, std::string& error);
 
     const Token& Peek(size_t ahead = 0) const;
-    Token Next();
-    bool IsWord(const Token& token, const char* word) const;
+    const Token& Next();
+    bool IsWord(const Token& token, std::string_view word) const;
     bool TakePunct(char ch);
     void Expect(char ch);
     void ExpectBegin();
@@ -58,13 +73,18 @@ private:
     };
 
     LONG Number();
-    std::string Text();
+    std::string_view Text();
+    CString CText();
     // A style expression: | and + combine, NOT clears bits from BASE.
     DWORD Style(DWORD base);
     LONG Term();
     // A resource name: a number, a #define'd word, or a text.
     std::string Name();
     std::string File();
+    // Into BYTES, which the module keeps: a file named again is copied from there.
+    void ReadBytes(const std::string& path, std::vector<BYTE>& bytes);
+    // Where to open PATH from: a shorter walk for the kernel under the folder.
+    std::pair<int, const char*> OpenFrom(const std::string& path) const;
 
     void Statement();
     void StringTable();
@@ -83,7 +103,12 @@ private:
     CResourceModule& m_module;
     std::string m_fileName;
     std::string m_folder;
-    std::map<std::string, LONG> m_defines;
+    int m_folderFd = -1;
+    std::unordered_map<std::string, LONG, CResourceNameHash, std::equal_to<>> m_defines;
+    // Included files and texts with escapes, which the tokens point into.
+    std::deque<std::string> m_texts;
+    // A file two resources name is read once, whichever files name it.
+    std::map<std::string, const std::vector<BYTE>*> m_files;
     std::vector<Token> m_tokens;
     size_t m_pos = 0;
     WORD m_language = 0;

@@ -3,16 +3,21 @@
 #include "platform/user/Input.h"
 #include "platform/user/Window.h"
 
-#include <map>
+#include <algorithm>
+#include <bitset>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
+using CSymbolTable = std::unordered_map<std::string, LONG, CResourceNameHash, std::equal_to<>>;
+
 // Control styles with their documented Win32 values; the control headers
 // define them for code, this table for resource files.
-const std::map<std::string, LONG>& Symbols()
+const CSymbolTable& Symbols()
 {
-    static const std::map<std::string, LONG> symbols = [] {
-        std::map<std::string, LONG> table = {
+    static const CSymbolTable symbols = [] {
+        CSymbolTable table = {
             {"WS_OVERLAPPED", 0x00000000L}, {"WS_POPUP", LONG(0x80000000u)}, {"WS_CHILD", 0x40000000L},
             {"WS_CHILDWINDOW", 0x40000000L}, {"WS_MINIMIZE", 0x20000000L}, {"WS_VISIBLE", 0x10000000L},
             {"WS_DISABLED", 0x08000000L}, {"WS_CLIPSIBLINGS", 0x04000000L}, {"WS_CLIPCHILDREN", 0x02000000L},
@@ -89,10 +94,34 @@ const std::map<std::string, LONG>& Symbols()
     return symbols;
 }
 
+// Each name's first character and length: most words of a file are keywords
+// that no name shares both with, so they are turned away before hashing.
+class CNameShapes {
+public:
+    explicit CNameShapes(const CSymbolTable& table)
+    {
+        for (const auto& symbol : table)
+            m_shapes.set(Shape(symbol.first));
+    }
+    bool Has(std::string_view name) const { return m_shapes.test(Shape(name)); }
+
+private:
+    static constexpr size_t kLengths = 32;
+    static size_t Shape(std::string_view name)
+    {
+        const size_t first = name.empty() ? 0 : static_cast<unsigned char>(name[0]);
+        return first * kLengths + std::min<size_t>(name.size(), kLengths - 1);
+    }
+    std::bitset<256 * kLengths> m_shapes;
+};
+
 } // namespace
 
-BOOL ZulResourceSymbol(const std::string& name, LONG& value)
+BOOL ZulResourceSymbol(std::string_view name, LONG& value)
 {
+    static const CNameShapes shapes(Symbols());
+    if (!shapes.Has(name))
+        return FALSE;
     auto it = Symbols().find(name);
     if (it == Symbols().end())
         return FALSE;

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <fstream>
 #include <utility>
 
@@ -148,6 +151,7 @@ TEST(ResourceParserTest, FaultsNameTheFileAndLine)
         const char* expected;
     } cases[] = {
         {"STRINGTABLE\nBEGIN\n 1 \"a\"\n 1 \"b\"\nEND\n", "x.rc:4: string 1 defined twice"},
+        {"STRINGTABLE\nBEGIN\n 5 \"a\"\n 3 \"b\"\n 5 \"c\"\nEND\n", "x.rc:5: string 5 defined twice"},
         {"STRINGTABLE\nBEGIN\n 1 \"a\n", "x.rc:3: unterminated text"},
         {"1 DIALOG 0, 0, 10, 10\nBEGIN\n LTEXT \"a\", 2, 0, 0, 5, 5, WS_NOSUCH\nEND\n", "x.rc:3: unknown name"},
         {"1 BITMAP \"missing.png\"\n", "x.rc:1: cannot read"},
@@ -221,6 +225,111 @@ TEST(ResourceParserTest, NumbersWrapAsRcReadsThem)
     EXPECT_EQ(entry->dialog.items[0].dwStyle, DWORD(WS_CHILD | WS_VISIBLE) & ~0x80000000u);
     EXPECT_EQ(entry->dialog.items[0].cx, -1);
     EXPECT_EQ(entry->dialog.items[0].cy, 4);
+}
+
+// A pack's texts are read in place; an included file's must stay as long.
+TEST(ResourceParserTest, IncludedTextsAndEscapesReadAsTheyStand)
+{
+    zultest::CTempFolder folder;
+    WriteFile(folder.File("names.h"), "#define IDS_PLAIN 7\n#define IDS_SAME IDS_PLAIN\nSTRINGTABLE\nBEGIN\n"
+                                      "    8 \"from the header\"\nEND\n");
+    const std::string text = "#include \"names.h\"\nSTRINGTABLE\nBEGIN\n"
+                             "    IDS_PLAIN \"plain 文字\"\n"
+                             "    9 \"tab\\there \"\"q\"\" \\\\ end\"\n"
+                             "    10 \"\"\n"
+                             "END\n";
+    CResourceModule module;
+    std::string error;
+    ASSERT_TRUE(module.LoadText(text, folder.File("x.rc"), folder.Path(), error)) << error;
+    EXPECT_STREQ(*module.FindString(7, 0), "plain 文字");
+    EXPECT_STREQ(*module.FindString(8, 0), "from the header");
+    EXPECT_STREQ(*module.FindString(9, 0), "tab\there \"q\" \\ end");
+    EXPECT_STREQ(*module.FindString(10, 0), "");
+
+    WriteFile(folder.File("bad.h"), "// one\nSTRINGTABLE\nBEGIN\n    1 \"a\\q\"\nEND\n");
+    CResourceModule broken;
+    EXPECT_FALSE(broken.LoadText("\n#include \"bad.h\"\n", folder.File("x.rc"), folder.Path(), error));
+    EXPECT_EQ(error, folder.File("bad.h") + ":4: unknown escape \\q");
+}
+
+// The drawing tools' cursors of every colour set are the same pictures.
+TEST(ResourceParserTest, AFileNamedTwiceGivesEachItsBytes)
+{
+    zultest::CTempFolder folder;
+    WriteFile(folder.File("tiny.bmp"), TinyBmp());
+    const std::string text = "101 CURSOR \"tiny.bmp\" 15, 15\n"
+                             "12030 CURSOR \"tiny.bmp\" 3, 4\n"
+                             "5 BITMAP \"tiny.bmp\"\n"
+                             "6 BITMAP \"gone.bmp\"\n";
+    CResourceModule module;
+    std::string error;
+    EXPECT_FALSE(module.LoadText(text, "x.rc", folder.Path(), error));
+    EXPECT_EQ(error, "x.rc:4: cannot read " + folder.File("gone.bmp") + " at 'gone.bmp'");
+    const std::string cursor = CResourceModule::Key(RT_GROUP_CURSOR);
+    const CResourceEntry* first = module.Find(cursor, "#101", 0);
+    const CResourceEntry* second = module.Find(cursor, "#12030", 0);
+    const CResourceEntry* bitmap = module.Find(CResourceModule::Key(RT_BITMAP), "#5", 0);
+    ASSERT_TRUE(first != nullptr && second != nullptr && bitmap != nullptr);
+    for (const CResourceEntry* entry : {first, second, bitmap})
+        EXPECT_EQ(std::string(entry->bytes.begin(), entry->bytes.end()), TinyBmp());
+    EXPECT_EQ(second->hotSpot.x, 3);
+    EXPECT_EQ(second->hotSpot.y, 4);
+}
+
+TEST(ResourceParserTest, AFolderReadsItsResourceFilesInNameOrder)
+{
+    zultest::CTempFolder folder;
+    WriteFile(folder.File("b.rc"), "STRINGTABLE\nBEGIN\n    1 \"b\"\n    2 \"b\"\nEND\n");
+    // One pack names another's pictures, with either separator.
+    ASSERT_EQ(mkdir(folder.File("pics").c_str(), 0755), 0);
+    WriteFile(folder.File("pics/tiny.bmp"), TinyBmp());
+    WriteFile(folder.File("pics/lang.h"), "#include \"strings.h\"\n");
+    WriteFile(folder.File("pics/strings.h"), "STRINGTABLE\nBEGIN\n    3 \"included\"\nEND\n");
+    const std::string self = folder.Path().substr(folder.Path().rfind('/') + 1);
+    WriteFile(folder.File("a.RC"), "#include \"pics/lang.h\"\nSTRINGTABLE\nBEGIN\n    1 \"a\"\nEND\n"
+                                   "5 BITMAP \"pics\\\\tiny.bmp\"\n6 BITMAP \"../" + self + "/pics/tiny.bmp\"\n");
+    WriteFile(folder.File("notes.txt"), "not a resource file");
+    // A folder named like a resource file holds none, as an empty file.
+    ASSERT_EQ(mkdir(folder.File("sub.rc").c_str(), 0755), 0);
+    CResourceModule module;
+    std::string error;
+    EXPECT_FALSE(module.LoadFolder(folder.Path(), error));
+    EXPECT_EQ(error, folder.File("b.rc") + ":3: string 1 defined twice");
+    EXPECT_STREQ(*module.FindString(1, 0), "a");
+    EXPECT_STREQ(*module.FindString(3, 0), "included");
+    for (const char* name : {"#5", "#6"}) {
+        const CResourceEntry* entry = module.Find(CResourceModule::Key(RT_BITMAP), name, 0);
+        ASSERT_NE(entry, nullptr) << name;
+        EXPECT_EQ(std::string(entry->bytes.begin(), entry->bytes.end()), TinyBmp());
+    }
+
+    ASSERT_EQ(symlink("nowhere", folder.File("c.rc").c_str()), 0);
+    std::remove(folder.File("b.rc").c_str());
+    CResourceModule unreadable;
+    EXPECT_FALSE(unreadable.LoadFolder(folder.Path(), error));
+    EXPECT_EQ(error, folder.File("c.rc") + ": unreadable");
+    EXPECT_STREQ(*unreadable.FindString(1, 0), "a");
+}
+
+// Each file of a folder starts afresh: the defines and the language of one are not the next one's.
+TEST(ResourceParserTest, AFolderFileStartsWithNoDefinesInTheNeutralLanguage)
+{
+    zultest::CTempFolder folder;
+    WriteFile(folder.File("tiny.bmp"), TinyBmp());
+    WriteFile(folder.File("a.rc"), "#define IDB_TINY 5\nLANGUAGE LANG_CHINESE, SUBLANG_CHINESE_TRADITIONAL\n"
+                                   "IDB_TINY BITMAP \"tiny.bmp\"\n");
+    WriteFile(folder.File("b.rc"), "7 BITMAP \"tiny.bmp\"\n");
+    WriteFile(folder.File("c.rc"), "STRINGTABLE\nBEGIN\n    IDB_TINY \"x\"\nEND\n");
+    CResourceModule module;
+    std::string error;
+    EXPECT_FALSE(module.LoadFolder(folder.Path(), error));
+    EXPECT_EQ(error, folder.File("c.rc") + ":3: unknown name at 'IDB_TINY'");
+    const std::string bitmap = CResourceModule::Key(RT_BITMAP);
+    const CResourceEntry* first = module.FindExact(bitmap, "#5", 0x0404);
+    const CResourceEntry* second = module.FindExact(bitmap, "#7", 0);
+    ASSERT_TRUE(first != nullptr && second != nullptr);
+    EXPECT_EQ(first->bytes, second->bytes);
+    EXPECT_EQ(second->bytes.size(), TinyBmp().size());
 }
 
 // The packs and the program's module through the Win32 calls, on the shipped files.
