@@ -13,6 +13,12 @@
 #include "panes/tick/TickChartChequeRateModuleWnd.h"
 #include "panes/tick/TickChartChequeSymbolRateModuleWnd.h"
 #include "panes/tick/TickChartModuleWnd.h"
+#include "panes/tick/TickChartTermRateWnd.h"
+#include "charts/ToolPoint.h"
+#include "charts/tools/InfoRow.h"
+#include "app/MucMgr.h"
+#include "base/FontSetting.h"
+#include "panes/tick/TickPaneWnd.h"
 #include "panes/tick/TickTSModuleWnd.h"
 #include "tests/frame/MainFrameParent.h"
 #include "tests/panes/tick/TickPaneDesktop.h"
@@ -20,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -277,6 +285,98 @@ TEST_F(TickChartModuleViewsTest, TheStripsButtonsSwitchTheTermAndWriteItsDate)
     pView->GetPane().GetWindowRect(&rcPane);
     EXPECT_GT(rcStrip.Height(), 0);
     EXPECT_EQ(rcPane.top, rcStrip.bottom);
+}
+
+// A term's rate is a fraction in the key's decimals, shown in percent: four
+// decimals in texts, three on the axis, the change signed; the data window
+// and a tool's summary read the deal so, and a click gives the pane the keys.
+TEST_F(TickChartModuleViewsTest, TheTermChartsShowRatesInPercent)
+{
+    auto* pView = OpenView<CTickChartChequeSymbolRateBaseModuleWnd>("rit06.TW");
+    ASSERT_NE(pView, nullptr);
+    auto* pChart = dynamic_cast<CTickChartChequeSymbolRateModuleWnd*>(pView->GetPane().GetChild(0));
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = pView->GetPane().GetStockKey();
+    ASSERT_NE(pKey, nullptr);
+    // The market gives the term rates as fractions of six decimals.
+    ASSERT_EQ(pKey->GetDecimalPt(), 6);
+    for (const auto& [nValue, nPrecision, pszText] : {std::tuple {12345, 4, "1.2345"}, std::tuple {12345, 3, "1.234"},
+             std::tuple {0, 4, "0.0000"}, std::tuple {-1, 4, "--"}, std::tuple {MU_NOVALUE, 3, "--"}})
+        EXPECT_EQ(CTickChartTermRateWnd::RateText(pKey, nValue, nPrecision), pszText) << nValue;
+    EXPECT_FALSE(pChart->DrawsOverlays());
+    EXPECT_TRUE(CTickChartChequeAccRateModuleWnd().DrawsOverlays());
+    const int nDeals = pKey->GetTickCurrentIndex(MU_TICKLIST_TRADES);
+    ASSERT_GT(nDeals, 0);
+    const int nLast = nDeals - 1;
+    CInfoRow rows[16];
+    const int nRows = pChart->GetPriceInfoRows(nLast, pKey, rows, FALSE, 0, TRUE, 0, 0, 0, 0);
+    ASSERT_GE(nRows, 5);
+    CString strRate;
+    CTickChartTermRateWnd::FormatTickRate(pKey, MU_TICKLIST_TRADES, nLast, MU_FIELD_LAST, &strRate);
+    EXPECT_EQ(rows[2].m_strValue, strRate);
+    // The market trades near half a percent.
+    EXPECT_GT(atof(strRate), 0.3) << strRate.GetString();
+    EXPECT_LT(atof(strRate), 0.7) << strRate.GetString();
+    CString strChange;
+    CTickChartTermRateWnd::FormatTickRate(pKey, MU_TICKLIST_TRADES, nLast, MU_FIELD_CHANGE, &strChange);
+    EXPECT_EQ(rows[3].m_strValue, strChange);
+    if (pKey->GetTickField(MU_TICKLIST_TRADES, nLast, MU_FIELD_CHANGE) > 0) {
+        EXPECT_EQ(strChange.Left(1), "+");
+    }
+    // Without a deal the rows say so; the cursor's value is a rate too.
+    const int nNone = pChart->GetPriceInfoRows(-1, pKey, rows, TRUE, 12345, TRUE, 0, 0, 0, 0);
+    ASSERT_GT(nNone, 0);
+    EXPECT_EQ(rows[2].m_strValue, LoadResString(39129));
+    EXPECT_EQ(rows[nNone - 1].m_strValue, "1.2345");
+    CString strAxis;
+    pChart->FormatPrice(pKey, 12345, &strAxis);
+    EXPECT_EQ(strAxis, "1.2345");
+    CToolPoint point;
+    point.nTime = nLast;
+    CString strSummary;
+    pChart->FormatTimeLabel(0, &point, &strSummary);
+    EXPECT_NE(strSummary.Find(strRate), -1) << strSummary.GetString();
+    point.nTime = nDeals;
+    CString strKept = "kept";
+    pChart->FormatTimeLabel(0, &point, &strKept);
+    EXPECT_EQ(strKept, "kept");
+    pView->GetPanel().SetFocus();
+    pChart->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(5, 5));
+    pChart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(CWnd::GetFocus(), &pView->GetPane());
+}
+
+// The panel over the term-rate chart keeps a font size of its own.
+TEST_F(TickChartModuleViewsTest, TheTermPanelsFontFollowsTheFontCommands)
+{
+    auto* pView = OpenView<CTickChartChequeSymbolRateBaseModuleWnd>("rit01.TW");
+    ASSERT_NE(pView, nullptr);
+    const int nStart = pView->GetPanelFontSetting().GetFontSize();
+    EXPECT_EQ(nStart, CFontSetting::GetDefaultFontSize());
+    pView->SendMessage(WM_COMMAND, TICK_FONT_LARGER_ID, 0);
+    EXPECT_GT(pView->GetPanelFontSetting().GetFontSize(), nStart);
+    pView->SendMessage(WM_COMMAND, TICK_FONT_DEFAULT_ID, 0);
+    EXPECT_EQ(pView->GetPanelFontSetting().GetFontSize(), nStart);
+    pView->SendMessage(WM_COMMAND, TICK_FONT_DEFAULT_ID - 1, 0);
+    EXPECT_LT(pView->GetPanelFontSetting().GetFontSize(), nStart);
+}
+
+// Labels from the low by the step, none nearer than a label's height plus a
+// pixel to the one kept before or to the high, which comes last.
+TEST(TickChartTermRateWnd, TheEvenLabelsKeepTheirDistance)
+{
+    const auto yOf = [](int v) { return 400 - v; };
+    struct Case {
+        int nLow, nHigh, nStep, nHeight;
+        std::vector<int> labels;
+    };
+    for (const Case& c : {Case {100, 200, 25, 10, {100, 125, 150, 175, 200}}, Case {100, 200, 25, 30, {100, 150, 200}},
+             Case {100, 200, 25, 90, {100, 200}}, Case {100, 110, 25, 5, {100, 110}}}) {
+        int anLabels[10] = {};
+        const int n = CTickChartTermRateWnd::PlaceRateLabels(
+            c.nHigh, c.nLow, c.nStep, (c.nHigh - c.nLow) / c.nStep, c.nHeight, yOf, anLabels, 10);
+        EXPECT_EQ(std::vector<int>(anLabels, anLabels + n), c.labels) << c.nHeight;
+    }
 }
 
 // The deal list keeps the deals the filter and the kind choice name, in the
