@@ -361,6 +361,8 @@ public:
     // Axis labels: prices (the no-value mark for unused entries) and volumes
     // (0 for unused), and the widths of their columns.
     virtual BOOL CalcPriceLabels(CDC* pDC);
+    // The notices, the user's deals and the alert lines over the chart.
+    virtual BOOL DrawsOverlays() const { return TRUE; }
     virtual BOOL CalcPriceLabelWidth(CDC* pDC);
     // Both of the above on one measuring DC (pDC, else the screen's).
     BOOL CalcPriceLabelsAndWidth(CDC* pDC);
