@@ -139,6 +139,11 @@ BOOL ZNGetExch(char** ppRecords, int* pnCount, int)
 {
     std::vector<ZNExchInfo> exchanges;
     ZNGetExchangeInfos(exchanges);
+    {
+        CZNServer& server = CZNServer::Get();
+        auto lock = server.Lock();
+        ZNMarkServedExchanges(server.Feed().Market(), exchanges);
+    }
     return ZNHandOut(exchanges, ppRecords, pnCount);
 }
 
