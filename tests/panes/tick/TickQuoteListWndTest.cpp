@@ -370,6 +370,8 @@ TEST_F(TickQuoteListWndTest, GridLinesFollowTheSystemsLineType)
     } cases[] = {{1, TRUE, TRUE}, {2, FALSE, TRUE}, {0, FALSE, FALSE}};
     for (const Case& c : cases) {
         pParam->SetGridLineType(c.nType);
+        if (c.nType == 1)
+            SavePng(pPane, "panes/tick-derived-grid-lines");
         auto picture = Picture(pGrid);
         CRect rcCell;
         ASSERT_TRUE(pGrid->GetCellRect(1, 1, &rcCell));
