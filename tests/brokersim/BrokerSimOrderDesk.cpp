@@ -159,6 +159,16 @@ char SideOf(const std::string& cell)
     return cell == "1" || cell == "B" ? 'B' : cell == "2" || cell == "S" ? 'S' : 0;
 }
 
+// The side letters the connector sends: buy and sell, and their margin and
+// odd-lot forms; "1" and "2" buy and sell.
+bool IsSide(const std::string& cell)
+{
+    for (const char* pszSide : { "1", "2", "B", "S", "MB", "MS", "OB", "OS" })
+        if (cell == pszSide)
+            return true;
+    return false;
+}
+
 // The code of what no brokerage takes in a new order's cells; NULL for none.
 const char* RefusalOf(const BrokerSimOrderLayout& layout, const std::vector<std::string>& cells)
 {
@@ -168,7 +178,7 @@ const char* RefusalOf(const BrokerSimOrderLayout& layout, const std::vector<std:
     std::string symbol2 = Cell(cells, layout.nSymbol2);
     if (!IsSymbol(Cell(cells, layout.nSymbol)) || (!symbol2.empty() && !IsSymbol(symbol2)))
         return kBadSymbol;
-    if (SideOf(Cell(cells, layout.nSide)) == 0 || (!symbol2.empty() && SideOf(Cell(cells, layout.nSymbol2 + 1)) == 0))
+    if (!IsSide(Cell(cells, layout.nSide)))
         return kBadSide;
     if (layout.nOrderType >= 0 && !IsDigitIn(Cell(cells, layout.nOrderType), kMaxOrderType))
         return kBadOrderType;
