@@ -2,6 +2,8 @@
 
 #include "tests/brokersim/BrokerSimText.h"
 
+#include "platform/core/Clock.h"
+
 #include <cstdlib>
 #include <ctime>
 
@@ -26,7 +28,9 @@ bool IsFresh(const std::string& stamp, int nMinutes)
     parts.tm_min = std::atoi(stamp.substr(10, 2).c_str());
     parts.tm_isdst = -1;
     const time_t then = mktime(&parts);
-    const double dSeconds = std::difftime(std::time(nullptr), then);
+    // The process's clock, which the connector stamps by: a test that fixes it fixes both.
+    const time_t now = static_cast<time_t>(CProcessClock::WallMicros() / 1000000);
+    const double dSeconds = std::difftime(now, then);
     return then != static_cast<time_t>(-1) && dSeconds <= nMinutes * 60.0 && dSeconds >= -nMinutes * 60.0;
 }
 

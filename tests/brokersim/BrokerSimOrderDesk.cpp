@@ -882,17 +882,19 @@ std::string CBrokerSimOrderDesk::PastOrdersPage(const std::string& account, bool
 std::string CBrokerSimOrderDesk::LookUpPage(const std::string& account, const std::string& orderNo,
     const std::string& date) const
 {
-    std::string code = "E404";
-    std::string message = "no such order";
+    std::string code = kNoSuchOrder;
+    std::string message = BrokerSimRefusalText(kNoSuchOrder);
     auto kept = m_orders.find(account);
     if (kept != m_orders.end())
         for (const Order& order : kept->second)
             if (order.strOrderNo == orderNo && order.strTDate == date) {
                 code = order.strCode;
-                message = order.strState == kRefused ? order.strCodeMsg
-                    : order.strState == kFilled      ? "filled"
-                    : order.strState == kCancelled   ? "cancelled"
-                                                     : "working";
+                const char* pszState = order.strState == kFilled ? "完全成交"
+                    : order.strState == kCancelled               ? "已刪單"
+                                                                 : "委託中";
+                message = order.strCodeMsg;
+                if (order.strState != kRefused)
+                    BrokerSimRecode("BIG5", "UTF-8", pszState, &message);
             }
     return "<?xml version='1.0' encoding='big5' ?><Result"
         + BrokerSimAttribute("ServerTime", m_market.LocalTime(kBrokerSimServerTime)) + "><Data"

@@ -452,14 +452,16 @@ TEST_F(BrokerSimOrderDeskTest, OneOrderIsAskedByItsNumberAndDateAndLookedUpByNam
         std::string key;
         const char* code;
         const char* message;
-    } lookUps[] = { { "1," + first + "-" + today, "0", "working" }, { "1," + second + "-" + today, "0", "filled" },
-        { "1," + first + "-20000103", "E404", "no such order" } };
+    } lookUps[] = { { "1," + first + "-" + today, "0", "委託中" }, { "1," + second + "-" + today, "0", "完全成交" },
+        { "1," + first + "-20000103", "E404", "查無此筆委託" } };
     for (const auto& c : lookUps) {
         const std::string answer = Post("eQueryAll.aspx", kAccount, { "0", "0", "0", c.key, "0" });
         EXPECT_EQ(answer.find("<Row"), std::string::npos) << answer;
         EXPECT_NE(answer.find("<Data OrderNo="), std::string::npos) << answer;
         EXPECT_EQ(Attribute(answer, "Code"), c.code) << c.key;
-        EXPECT_EQ(Attribute(answer, "Msg"), c.message) << c.key;
+        std::string message;
+        ASSERT_TRUE(BrokerSimRecode("UTF-8", "BIG5", Attribute(answer, "Msg"), &message)) << c.key;
+        EXPECT_EQ(message, c.message) << c.key;
     }
 }
 
