@@ -1,6 +1,7 @@
 #include "tests/brokersim/BrokerSim.h"
 
 #include "tests/brokersim/BrokerSimHomePage.h"
+#include "tests/brokersim/BrokerSimRefusals.h"
 #include "tests/brokersim/BrokerSimRestore.h"
 #include "tests/brokersim/BrokerSimServicePages.h"
 #include "tests/brokersim/BrokerSimState.h"
@@ -200,6 +201,12 @@ void CBrokerSim::SetAccountSecrets(const std::string& passwordGuid, const std::s
     m_strTokenSalt = tokenSalt;
 }
 
+void CBrokerSim::SetAccountBinding(bool bOn)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_access.SetOn(bOn);
+}
+
 void CBrokerSim::SetTradingChecks(bool bOn)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -324,6 +331,10 @@ CBrokerSimWire CBrokerSim::Exchange(CBrokerSimRequest& request)
         // shown, then lost at the next start.
         if (m_store.IsBroken()) {
             reply = Unkept();
+        } else if (std::string refusal = m_access.Check(request); !refusal.empty()) {
+            reply = CBrokerSimReply::Xml(BrokerSimResultHead(m_market.LocalTime(kBrokerSimServerTime)) + "<Error"
+                + BrokerSimAttribute("Code", refusal) + BrokerSimAttribute("Msg", BrokerSimRefusalText(refusal))
+                + " /></Result>");
         } else {
             reply = PickReply(request);
             nTicket = Keep();
@@ -401,7 +412,8 @@ uint64_t CBrokerSim::Keep()
 CBrokerSimReply CBrokerSim::Unkept() const
 {
     return CBrokerSimReply::Xml(BrokerSimResultHead(m_market.LocalTime(kBrokerSimServerTime))
-        + "<Error Code='E500' Msg='the brokerage could not keep the request: nothing of it was taken' /></Result>");
+        + "<Error" + BrokerSimAttribute("Code", "E500") + BrokerSimAttribute("Msg", BrokerSimRefusalText("E500"))
+        + " /></Result>");
 }
 
 CBrokerSimReply CBrokerSim::PickReply(const CBrokerSimRequest& request)
