@@ -171,6 +171,10 @@ LPVOID LockResource(HGLOBAL hResData)
     auto* entry = reinterpret_cast<CResourceEntry*>(hResData);
     if (entry == nullptr)
         return nullptr;
+    if (entry->picture) {
+        const std::vector<BYTE>& bytes = entry->picture->Bytes();
+        return bytes.empty() ? nullptr : const_cast<BYTE*>(bytes.data());
+    }
     if (!entry->bytes.empty())
         return entry->bytes.data();
     if (!entry->menu.empty())
@@ -187,8 +191,8 @@ DWORD SizeofResource(HMODULE, HRSRC hResInfo)
         SetLastError(ERROR_INVALID_HANDLE);
         return 0;
     }
-    if (!entry->bytes.empty())
-        return static_cast<DWORD>(entry->bytes.size());
+    if (entry->picture || !entry->bytes.empty())
+        return static_cast<DWORD>(entry->Bytes().size());
     if (!entry->menu.empty())
         return static_cast<DWORD>(entry->menu.size() * sizeof(ZUL_MENUITEMTEMPLATE));
     if (!entry->accelerators.empty())
@@ -294,7 +298,12 @@ HANDLE LoadImage(HINSTANCE hInst, LPCTSTR name, UINT type, int cx, int cy, UINT 
     const CResourceEntry* entry = Entry(hInst, resourceType, name);
     if (entry == nullptr)
         return nullptr;
-    return ImageFromBytes(entry->bytes.data(), entry->bytes.size(), type, cx, cy, fuLoad, entry->hotSpot);
+    const std::vector<BYTE>& bytes = entry->Bytes();
+    if (entry->picture && !entry->picture->Readable()) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return nullptr;
+    }
+    return ImageFromBytes(bytes.data(), bytes.size(), type, cx, cy, fuLoad, entry->hotSpot);
 }
 
 HCURSOR ZulLoadModuleCursor(HINSTANCE hInstance, LPCTSTR lpCursorName)
