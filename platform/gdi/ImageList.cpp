@@ -3,6 +3,7 @@
 #include "platform/gdi/Bitmaps.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiObjects.h"
+#include "platform/gdi/SharedIcons.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/kernel/Error.h"
 
@@ -490,7 +491,32 @@ HICON CopyIcon(HICON hicon)
 
 BOOL DestroyIcon(HICON icon)
 {
-    if (!FindIcon(icon))
+    auto found = FindIcon(icon);
+    if (!found)
+        return FALSE;
+    if (found->IsStock())
+        return TRUE;
+    return ZulRemoveGdiObject(reinterpret_cast<HGDIOBJ>(icon)) ? TRUE : FALSE;
+}
+
+HICON ZulShareIcon(HICON icon)
+{
+    auto found = FindIcon(icon);
+    if (!found)
+        return nullptr;
+    auto shared = std::make_shared<CIconObject>();
+    shared->m_image = found->m_image;
+    shared->m_isIcon = found->m_isIcon;
+    shared->m_xHotspot = found->m_xHotspot;
+    shared->m_yHotspot = found->m_yHotspot;
+    ZulRemoveGdiObject(reinterpret_cast<HGDIOBJ>(icon));
+    return reinterpret_cast<HICON>(ZulAddGdiObject(shared, true));
+}
+
+BOOL ZulEndSharedIcon(HICON icon)
+{
+    auto found = FindIcon(icon);
+    if (!found || !found->IsStock())
         return FALSE;
     return ZulRemoveGdiObject(reinterpret_cast<HGDIOBJ>(icon)) ? TRUE : FALSE;
 }

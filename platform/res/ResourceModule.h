@@ -7,6 +7,7 @@
 #include "platform/res/Accelerators.h"
 #include "platform/res/DialogTemplate.h"
 #include "platform/res/ResourceFile.h"
+#include "platform/res/SharedImages.h"
 
 #include <map>
 #include <memory>
@@ -33,6 +34,8 @@ struct CResourceEntry {
     std::vector<ACCEL> accelerators;
     // Cursors: the hot spot in the image.
     POINT hotSpot{0, 0};
+    // Icons and cursors loaded shared from this resource.
+    mutable CSharedImages shared;
 
     // The picture's bytes or the others'; empty for a picture whose file
     // could not be read.

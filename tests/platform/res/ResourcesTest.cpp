@@ -314,6 +314,43 @@ TEST(ResourcePacksTest, APictureIsReadAtItsFirstUseOnce)
     EXPECT_TRUE(FreeLibrary(pack));
 }
 
+// LoadIcon makes a module's icon once and hands out that icon again, which
+// DestroyIcon leaves and the module's end ends; LoadImage without LR_SHARED
+// makes one of the caller's own.
+TEST(ResourcePacksTest, LoadIconMakesAModulesIconOnce)
+{
+    zultest::CTempFolder folder;
+    WriteFile(folder.File("tiny.bmp"), TinyBmp());
+    WriteFile(folder.File("a.rc"), "5 ICON \"tiny.bmp\"\n6 CURSOR \"tiny.bmp\" 1, 0\n");
+    HMODULE pack = LoadLibrary(folder.Path().c_str());
+    ASSERT_NE(pack, nullptr);
+    auto alive = [](HICON icon) {
+        HICON copy = CopyIcon(icon);
+        return copy != nullptr && DestroyIcon(copy);
+    };
+    HICON shared = LoadIcon(pack, MAKEINTRESOURCE(5));
+    ASSERT_NE(shared, nullptr);
+    EXPECT_TRUE(DestroyIcon(shared));
+    EXPECT_TRUE(alive(shared));
+    EXPECT_EQ(LoadIcon(pack, MAKEINTRESOURCE(5)), shared);
+    EXPECT_EQ(LoadImage(pack, MAKEINTRESOURCE(5), IMAGE_ICON, 0, 0, LR_SHARED), shared);
+    HICON larger = static_cast<HICON>(LoadImage(pack, MAKEINTRESOURCE(5), IMAGE_ICON, 4, 4, LR_SHARED));
+    EXPECT_NE(larger, shared);
+    EXPECT_EQ(LoadImage(pack, MAKEINTRESOURCE(5), IMAGE_ICON, 4, 4, LR_SHARED), larger);
+    HANDLE cursor = LoadImage(pack, MAKEINTRESOURCE(6), IMAGE_CURSOR, 0, 0, LR_SHARED);
+    EXPECT_EQ(LoadImage(pack, MAKEINTRESOURCE(6), IMAGE_CURSOR, 0, 0, LR_SHARED), cursor);
+
+    HICON own = static_cast<HICON>(LoadImage(pack, MAKEINTRESOURCE(5), IMAGE_ICON, 0, 0, 0));
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, shared);
+    EXPECT_TRUE(DestroyIcon(own));
+    EXPECT_FALSE(alive(own));
+
+    EXPECT_TRUE(FreeLibrary(pack));
+    EXPECT_FALSE(alive(shared));
+    EXPECT_FALSE(alive(larger));
+}
+
 TEST(ResourceParserTest, AFolderReadsItsResourceFilesInNameOrder)
 {
     zultest::CTempFolder folder;
