@@ -49,6 +49,17 @@ std::shared_ptr<CImageListObject> FindList(HIMAGELIST himl)
     return list;
 }
 
+// The image shared with ICON's until one is drawn into.
+std::shared_ptr<CIconObject> CopyOf(const CIconObject& icon)
+{
+    auto copy = std::make_shared<CIconObject>();
+    copy->m_image = icon.m_image;
+    copy->m_isIcon = icon.m_isIcon;
+    copy->m_xHotspot = icon.m_xHotspot;
+    copy->m_yHotspot = icon.m_yHotspot;
+    return copy;
+}
+
 std::shared_ptr<CIconObject> FindIcon(HICON icon)
 {
     auto found = ZulFindGdiObjectOf<CIconObject>(reinterpret_cast<HGDIOBJ>(icon), ZUL_OBJ_ICON);
@@ -481,11 +492,8 @@ HICON CopyIcon(HICON hicon)
     auto icon = FindIcon(hicon);
     if (!icon)
         return nullptr;
-    auto copy = std::make_shared<CIconObject>();
+    auto copy = CopyOf(*icon);
     copy->m_image = icon->m_image.copy();
-    copy->m_isIcon = icon->m_isIcon;
-    copy->m_xHotspot = icon->m_xHotspot;
-    copy->m_yHotspot = icon->m_yHotspot;
     return reinterpret_cast<HICON>(ZulAddGdiObject(copy));
 }
 
@@ -504,13 +512,8 @@ HICON ZulShareIcon(HICON icon)
     auto found = FindIcon(icon);
     if (!found)
         return nullptr;
-    auto shared = std::make_shared<CIconObject>();
-    shared->m_image = found->m_image;
-    shared->m_isIcon = found->m_isIcon;
-    shared->m_xHotspot = found->m_xHotspot;
-    shared->m_yHotspot = found->m_yHotspot;
     ZulRemoveGdiObject(reinterpret_cast<HGDIOBJ>(icon));
-    return reinterpret_cast<HICON>(ZulAddGdiObject(shared, true));
+    return reinterpret_cast<HICON>(ZulAddGdiObject(CopyOf(*found), true));
 }
 
 BOOL ZulEndSharedIcon(HICON icon)
