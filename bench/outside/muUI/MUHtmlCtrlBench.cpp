@@ -1,6 +1,7 @@
 // A 20 KB article page laid out and painted at 800 x 600 by the HTML
 // control into a memory DC; its floor is the rich-text engine laying out the
-// same document and drawing it onto an image of that size.
+// same document and drawing it onto an image of that size. Beside them the
+// pages that ended the program or froze the view, each to be within a second.
 #include "outside/muUI/MUHtmlCtrl.h"
 
 #include "platform/mfc.h"
@@ -78,6 +79,45 @@ void BM_HtmlPageLayoutAndPaint(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * setup.m_page.size()));
 }
 BENCHMARK(BM_HtmlPageLayoutAndPaint)->Unit(benchmark::kMillisecond);
+
+std::string Repeat(const std::string& text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+// The page laid out whole, as the scroll bars ask for it, and painted.
+void HostilePage(benchmark::State& state, const std::string& page)
+{
+    CBenchSetup& setup = Setup();
+    CClientDC screen(&setup.m_html);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&screen, 800, 600);
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    for (auto _ : state) {
+        setup.m_html.SetHTML(page.c_str(), FALSE);
+        setup.m_html.DrawPage(&dc, 1);
+    }
+    dc.SelectObject(pOld);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
+}
+BENCHMARK_CAPTURE(HostilePage, OpenBold280000, Repeat("<b>", 280000))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HostilePage, InlineBold100000, Repeat("<b>x", 100000))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HostilePage, Blocks1MB, Repeat("<div>", 210000))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HostilePage, Images20000, Repeat("<img src=\"a.png\">", 20000))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HostilePage, Attributes100000, "<table><tr><td" + Repeat(" a=1", 100000) + ">x</td></tr></table>")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HostilePage, Spans100, "<table>" + Repeat("<tr><td colspan=100 rowspan=100>x", 100) + "</table>")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HostilePage, Spans200, "<table>" + Repeat("<tr><td colspan=200 rowspan=200>x", 200) + "</table>")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HostilePage, Cells10000, "<table>" + Repeat("<tr>" + Repeat("<td>12,345", 10), 1000) + "</table>")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HostilePage, Paragraphs1MB, Repeat("<p>x", 250000))->Unit(benchmark::kMillisecond);
 
 void BM_Floor_TextDocumentDrawContents(benchmark::State& state)
 {
