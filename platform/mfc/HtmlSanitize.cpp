@@ -440,15 +440,18 @@ private:
         if (bTablePart && (m_tables.empty() || m_tables.back().bFlat)) {
             // Each row a block of its own: one block of many lines lays out slowly.
             bWritten = false;
-            if (kind == Kind::Row && Within(m_nBlockDepth + 1, kHtmlBlockDepthLimit)) {
-                m_strOut += "<div>";
-                frame.strClose = "</div>";
-            }
-            frame.strAfter = kind == Kind::Cell ? " " : "";
             if ((kind == Kind::Row || kind == Kind::Cell) && ++m_nElements > kHtmlElementLimit) {
                 m_bFull = true;
                 return;
             }
+            if (kind == Kind::Row) {
+                frame.bBlock = true;
+                if (Within(++m_nBlockDepth, kHtmlBlockDepthLimit)) {
+                    m_strOut += "<div>";
+                    frame.strClose = "</div>";
+                }
+            }
+            frame.strAfter = kind == Kind::Cell ? " " : "";
         }
         if (kind == Kind::Block && tag != GUMBO_TAG_HTML && tag != GUMBO_TAG_BODY) {
             frame.bBlock = true;

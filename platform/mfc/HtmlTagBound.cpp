@@ -19,27 +19,21 @@ bool IsLetter(char c)
 }
 
 enum : unsigned {
-    kVoid = 1u << 0,
-    // Tags that open no element of their own: the parser adds their
-    // attributes to the one it made at the start.
-    kMerged = 1u << 1,
-    // Their text is text up to their own end tag.
-    kRawText = 1u << 2,
+    // Tags that hold nothing; tags that open no element of their own (the
+    // parser adds their attributes to the one it made at the start); tags
+    // whose text is text up to their own end tag.
+    kVoid = 1u << 0, kMerged = 1u << 1, kRawText = 1u << 2,
     // The formatting elements the parser opens again after an element that
-    // held them closes: each one left open costs an element at each later tag.
-    kFormatting = 1u << 3,
-    kSpecial = 1u << 4,
-    // Elements past which an end tag or an implied end does not reach.
-    kScope = 1u << 5,
-    kTablePart = 1u << 6,
+    // held them closes (each one left open costs an element at each later
+    // tag); the elements the parser treats as special.
+    kFormatting = 1u << 3, kSpecial = 1u << 4,
+    // Where a search of the open elements stops: an end tag's or an implied
+    // end's, one for a table's open part, one for an open list item.
+    kScope = 1u << 5, kTableScope = 1u << 6, kListScope = 1u << 7,
+    // A table's parts, and among them its sections and its rows.
+    kTablePart = 1u << 8, kSection = 1u << 9, kRow = 1u << 10,
     // Start tags that end an open paragraph.
-    kClosesParagraph = 1u << 7,
-    // Where the search for a table's open part stops.
-    kTableScope = 1u << 8,
-    // Where the search for an open list item stops.
-    kListScope = 1u << 9,
-    kSection = 1u << 10,
-    kRow = 1u << 11,
+    kClosesParagraph = 1u << 11,
 };
 
 unsigned FlagsOf(std::string_view name)

@@ -37,10 +37,12 @@ constexpr int kMaxTextWidth = 480;
 constexpr int kStripHeight = 42;
 // What the box shows of its text: a box that quotes what it refuses (a name,
 // a file's contents) shows its start, every line and every unbroken run of
-// characters cut short, so that the layout's word wrap stays quick.
+// characters cut short, so that the layout's word wrap stays quick. A run is
+// as long as a path may be, so that a message naming a file or an address
+// shows it whole.
 constexpr int kMaxTextChars = 1024;
 constexpr int kMaxLines = 24;
-constexpr int kMaxRunChars = 80;
+constexpr int kMaxRunChars = MAX_PATH;
 const char kEllipsis[] = "\xE2\x80\xA6";
 
 struct CBoxButton {

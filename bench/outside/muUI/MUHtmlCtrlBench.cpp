@@ -62,7 +62,9 @@ CBenchSetup& Setup()
     return setup;
 }
 
-void BM_HtmlPageLayoutAndPaint(benchmark::State& state)
+// The page set, laid out (WHOLE: all of it, as the scroll bars ask for it
+// once the page is shown) and painted.
+void LayOutAndPaint(benchmark::State& state, const std::string& page, bool bWhole)
 {
     CBenchSetup& setup = Setup();
     CClientDC screen(&setup.m_html);
@@ -72,11 +74,18 @@ void BM_HtmlPageLayoutAndPaint(benchmark::State& state)
     bitmap.CreateCompatibleBitmap(&screen, 800, 600);
     CBitmap* pOld = dc.SelectObject(&bitmap);
     for (auto _ : state) {
-        setup.m_html.SetHTML(setup.m_page.c_str(), FALSE);
+        setup.m_html.SetHTML(page.c_str(), FALSE);
+        if (bWhole)
+            benchmark::DoNotOptimize(setup.m_html.GetDocHeight());
         setup.m_html.DrawPage(&dc, 1);
     }
     dc.SelectObject(pOld);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * setup.m_page.size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
+}
+
+void BM_HtmlPageLayoutAndPaint(benchmark::State& state)
+{
+    LayOutAndPaint(state, Setup().m_page, false);
 }
 BENCHMARK(BM_HtmlPageLayoutAndPaint)->Unit(benchmark::kMillisecond);
 
@@ -88,36 +97,19 @@ std::string Repeat(const std::string& text, int times)
     return out;
 }
 
-// The page laid out whole, as the scroll bars ask for it, and painted.
-void HostilePage(benchmark::State& state, const std::string& page)
-{
-    CBenchSetup& setup = Setup();
-    CClientDC screen(&setup.m_html);
-    CDC dc;
-    dc.CreateCompatibleDC(&screen);
-    CBitmap bitmap;
-    bitmap.CreateCompatibleBitmap(&screen, 800, 600);
-    CBitmap* pOld = dc.SelectObject(&bitmap);
-    for (auto _ : state) {
-        setup.m_html.SetHTML(page.c_str(), FALSE);
-        setup.m_html.DrawPage(&dc, 1);
-    }
-    dc.SelectObject(pOld);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
-}
-BENCHMARK_CAPTURE(HostilePage, OpenBold280000, Repeat("<b>", 280000))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(HostilePage, InlineBold100000, Repeat("<b>x", 100000))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(HostilePage, Blocks1MB, Repeat("<div>", 210000))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(HostilePage, Images20000, Repeat("<img src=\"a.png\">", 20000))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(HostilePage, Attributes100000, "<table><tr><td" + Repeat(" a=1", 100000) + ">x</td></tr></table>")
+BENCHMARK_CAPTURE(LayOutAndPaint, OpenBold280000, Repeat("<b>", 280000), true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOutAndPaint, InlineBold100000, Repeat("<b>x", 100000), true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOutAndPaint, Blocks1MB, Repeat("<div>", 210000), true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOutAndPaint, Images20000, Repeat("<img src=\"a.png\">", 20000), true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOutAndPaint, Attributes100000, "<table><tr><td" + Repeat(" a=1", 100000) + ">x</td></tr></table>", true)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(HostilePage, Spans100, "<table>" + Repeat("<tr><td colspan=100 rowspan=100>x", 100) + "</table>")
+BENCHMARK_CAPTURE(LayOutAndPaint, Spans100, "<table>" + Repeat("<tr><td colspan=100 rowspan=100>x", 100) + "</table>", true)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(HostilePage, Spans200, "<table>" + Repeat("<tr><td colspan=200 rowspan=200>x", 200) + "</table>")
+BENCHMARK_CAPTURE(LayOutAndPaint, Spans200, "<table>" + Repeat("<tr><td colspan=200 rowspan=200>x", 200) + "</table>", true)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(HostilePage, Cells10000, "<table>" + Repeat("<tr>" + Repeat("<td>12,345", 10), 1000) + "</table>")
+BENCHMARK_CAPTURE(LayOutAndPaint, Cells10000, "<table>" + Repeat("<tr>" + Repeat("<td>12,345", 10), 1000) + "</table>", true)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(HostilePage, Paragraphs1MB, Repeat("<p>x", 250000))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOutAndPaint, Paragraphs1MB, Repeat("<p>x", 250000), true)->Unit(benchmark::kMillisecond);
 
 void BM_Floor_TextDocumentDrawContents(benchmark::State& state)
 {

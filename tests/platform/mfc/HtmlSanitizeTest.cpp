@@ -68,6 +68,7 @@ TEST(HtmlSanitize, NestingSpansAndNumbersAreBounded)
     const QString strDeeper = Sanitized(pages[1]);
     EXPECT_EQ(DepthOf(strDeeper, "table"), kHtmlTableDepthLimit);
     EXPECT_TRUE(strDeeper.contains("deeper"));
+    EXPECT_LE(DepthOf(strDeeper, "div"), kHtmlBlockDepthLimit) << "the rows of the tables past the bound are blocks";
     const QString strBlocks = Sanitized(pages[2]);
     EXPECT_EQ(DepthOf(strBlocks, "div"), kHtmlBlockDepthLimit);
     EXPECT_TRUE(strBlocks.contains("blocks"));

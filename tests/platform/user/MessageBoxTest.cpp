@@ -140,7 +140,6 @@ TEST_F(MessageBoxTest, InvalidRequestsFail)
     EXPECT_EQ(MessageBox(reinterpret_cast<HWND>(0x7777777), "text", "caption", MB_OK), 0);
 }
 
-} // namespace
 
 TEST_F(MessageBoxTest, ShowsABoundedExcerptOfALongText)
 {
@@ -164,7 +163,7 @@ TEST_F(MessageBoxTest, ShowsABoundedExcerptOfALongText)
         EXPECT_EQ(MessageBox(m_owner, strText.c_str(), "匯入", MB_OK | MB_ICONWARNING), IDOK);
     ASSERT_EQ(seen.size(), 4u);
     const std::string kEllipsis = "\xE2\x80\xA6";
-    EXPECT_EQ(seen[0], "名稱 " + std::string(80, 'x') + kEllipsis + " 不在資料夾內");
+    EXPECT_EQ(seen[0], "名稱 " + std::string(MAX_PATH, 'x') + kEllipsis + " 不在資料夾內");
     for (const std::string& strShown : seen) {
         EXPECT_LE(strShown.size(), 1024u * 3 + 3);
         EXPECT_LE(std::count(strShown.begin(), strShown.end(), '\n'), 23);
@@ -173,8 +172,11 @@ TEST_F(MessageBoxTest, ShowsABoundedExcerptOfALongText)
     EXPECT_EQ(seen[2].substr(seen[2].size() - 3), kEllipsis);
 
     seen.clear();
-    const std::string strOrdinary = "匯入的頁面清單中有項目指向資料夾之外：\nPages\\..\\..\\x.mup\n已停止匯入。";
+    const std::string strFolder = "\\work\\" + std::string(180, 'd') + "\\User\\123\\Data";
+    const std::string strOrdinary = "匯入的頁面清單中有項目指向資料夾之外：\n" + strFolder + "\\Pages\\..\\..\\x.mup\n已停止匯入。";
     MessageBox(m_owner, strOrdinary.c_str(), "匯入", MB_OK);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0], strOrdinary) << "an ordinary message is shown whole";
 }
+
+} // namespace
