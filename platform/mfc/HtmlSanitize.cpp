@@ -382,7 +382,26 @@ private:
             return;
         }
         m_nText += nLength;
-        AppendEscaped(m_strOut, psz, false);
+        AppendEscaped(m_strOut, BreakableRuns(psz).c_str(), false);
+    }
+
+    // The text with a zero-width space in each run of characters without a
+    // blank at every kHtmlRunLimit characters: the layout breaks a word wider
+    // than its line in a time that grows with the square of the word.
+    std::string BreakableRuns(const char* psz)
+    {
+        std::string strOut;
+        for (; *psz != '\0'; ++psz) {
+            const unsigned char c = static_cast<unsigned char>(*psz);
+            if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f') {
+                m_nRun = 0;
+            } else if ((c & 0xC0) != 0x80 && ++m_nRun > kHtmlRunLimit) {
+                strOut += "\xE2\x80\x8B";
+                m_nRun = 1;
+            }
+            strOut += *psz;
+        }
+        return strOut;
     }
 
     // Style text as it stands, except a '<', which no style needs and which
@@ -533,6 +552,7 @@ private:
     int m_nElements = 0;
     int m_nCells = 0;
     size_t m_nText = 0;
+    int m_nRun = 0;
     size_t m_nStyle = 0;
     bool m_bFull = false;
 };

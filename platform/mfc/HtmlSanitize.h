@@ -23,6 +23,8 @@ constexpr int kHtmlElementLimit = 20000;
 constexpr int kHtmlTextLimit = 1 << 20;
 constexpr int kHtmlStyleLimit = 256 << 10;
 constexpr int kHtmlAttributeValueLimit = 4096;
+// Characters of text without a blank before the rebuild offers a line break.
+constexpr int kHtmlRunLimit = 256;
 constexpr int kHtmlSizeLimit = 4 << 20;
 
 // What the rebuild cut, each a count.

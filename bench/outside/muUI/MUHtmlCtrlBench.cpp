@@ -110,6 +110,14 @@ BENCHMARK_CAPTURE(LayOutAndPaint, Spans200, "<table>" + Repeat("<tr><td colspan=
 BENCHMARK_CAPTURE(LayOutAndPaint, Cells10000, "<table>" + Repeat("<tr>" + Repeat("<td>12,345", 10), 1000) + "</table>", true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LayOutAndPaint, Paragraphs1MB, Repeat("<p>x", 250000), true)->Unit(benchmark::kMillisecond);
+// The pages above grown to a megabyte.
+BENCHMARK_CAPTURE(LayOutAndPaint, InlineBold1MB, Repeat("<b>x", 262144), true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOutAndPaint, Images1MB, Repeat("<img src=\"a.png\">", 61680), true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOutAndPaint, Cells1MB, "<table>" + Repeat("<tr>" + Repeat("<td>12,345", 10), 10480) + "</table>", true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOutAndPaint, Spans1MB, "<table>" + Repeat("<tr><td colspan=9 rowspan=9>x", 37449) + "</table>", true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOutAndPaint, Words1MB, Repeat("x ", 524288), true)->Unit(benchmark::kMillisecond);
 
 void BM_Floor_TextDocumentDrawContents(benchmark::State& state)
 {

@@ -160,3 +160,24 @@ TEST(HtmlSanitize, OrdinaryPagesAreNotCut)
         EXPECT_FALSE(cuts.Any()) << strPage.substr(0, 80);
     }
 }
+
+TEST_F(HtmlSanitizeLayout, AWordLongerThanALineIsOfferedBreaksAndKeepsItsCharacters)
+{
+    const QChar kBreak(0x200B);
+    const struct {
+        std::string strPage;
+        int nBreaks;
+        QString strText;
+    } cases[] = {
+        {"<p>" + std::string(1000, 'x') + " and short words</p>", 3, QString(1000, 'x') + " and short words"},
+        {"<b>" + std::string(200, 'y') + "</b>" + std::string(200, 'y'), 1, QString(400, 'y')},
+        {"<p>" + Repeat("word ", 500) + "</p>", 0, QString::fromStdString(Repeat("word ", 500)).trimmed()},
+    };
+    for (const auto& c : cases) {
+        QTextDocument doc;
+        doc.setHtml(Sanitized(c.strPage));
+        QString strText = doc.toPlainText();
+        EXPECT_EQ(strText.count(kBreak), c.nBreaks) << c.strPage.substr(0, 40);
+        EXPECT_EQ(strText.remove(kBreak).trimmed(), c.strText) << c.strPage.substr(0, 40);
+    }
+}
