@@ -339,6 +339,7 @@ private:
         bool bBlock = false;
         bool bInline = false;
         bool bRaw = false;
+        bool bBreaks = false;
         // A table or a part of one past a bound: its cells are parted by a
         // blank, its rows are blocks.
         std::string strAfter;
@@ -444,8 +445,12 @@ private:
         const Kind kind = pNode->type == GUMBO_NODE_ELEMENT ? KindOf(pNode) : Kind::Drop;
         if (kind == Kind::Drop)
             return;
+        // A block, a cell or a line's end starts the text after it on a line of its own.
+        if (kind != Kind::Inline && kind != Kind::Flatten)
+            m_nRun = 0;
         CFrame frame;
         frame.pNode = pNode;
+        frame.bBreaks = kind != Kind::Inline && kind != Kind::Flatten;
         const GumboTag tag = pNode->v.element.tag;
         const bool bTablePart = kind == Kind::Table || kind == Kind::Section || kind == Kind::Row || kind == Kind::Cell;
         bool bWritten = kind != Kind::Flatten;
@@ -538,6 +543,8 @@ private:
             --m_nBlockDepth;
         if (frame.bInline)
             --m_nInlineDepth;
+        if (frame.bBreaks)
+            m_nRun = 0;
         m_stack.pop_back();
     }
 

@@ -156,8 +156,9 @@ TEST(HtmlSanitize, OrdinaryPagesAreNotCut)
                                 "<tr><td>1<td>2<tr><td>3<td colspan=3>4</table></font><p>x</b>y</i></BODY></HTML>";
     for (const std::string& strPage : {strArticle, strQuotes, strSoup}) {
         CHtmlCuts cuts;
-        ZulSanitizeHtml(QString::fromStdString(strPage), &cuts);
+        const QString strRebuilt = ZulSanitizeHtml(QString::fromStdString(strPage), &cuts);
         EXPECT_FALSE(cuts.Any()) << strPage.substr(0, 80);
+        EXPECT_FALSE(strRebuilt.contains(QChar(0x200B))) << "no break offered in an ordinary page's words";
     }
 }
 
