@@ -4,6 +4,7 @@
 #include "base/ColorSet.h"
 #include "charts/ToolPoint.h"
 #include "charts/tools/InfoRow.h"
+#include "charts/tools/ToolArea.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"
 #include "panes/tick/TickModeData.h"
@@ -280,6 +281,42 @@ BOOL CTickChartTermRateWnd::FormatCursorValue(int nSubChart, CStockKey* pKey, do
         pKey->GetPriceString(static_cast<int>(std::clamp<long long>(nPercent, INT_MIN + 1, INT_MAX)), *pValueText, 1);
     }
     return TRUE;
+}
+
+BOOL CTickChartTermRateWnd::PixelToToolPoint(int nSubChart, const POINT* pPoint, CToolPoint* pTool)
+{
+    CStockKey* pKey = GetStockKey();
+    CToolArea area;
+    if (pKey == NULL || pPoint == NULL || pTool == NULL || nSubChart < 0 || nSubChart > 2
+        || !GetSubChartScale(nSubChart, &area))
+        return FALSE;
+    const int nDate = pKey->GetField(MU_FIELD_DATE);
+    if (nDate == 0 || nDate == MU_NOVALUE)
+        return FALSE;
+    const CRect& rc = area.m_rcArea;
+    // The indicator area's deals lie across as the price area's do.
+    if (nSubChart == 2) {
+        int nFirst = 0;
+        int nLast = 0;
+        GetSubChartDataRect(rc, 0, &area.m_rcData, &nFirst, &nLast);
+    }
+    int nIndex = -1;
+    int nPos = 0;
+    if (!FindToolIndexAtX(pKey, rc, area.m_rcData, pPoint->x, pKey->GetTickCurrentIndex(kDealSeries), &nIndex, &nPos))
+        return FALSE;
+    double dValue = ClampToolRow(pPoint->y, rc);
+    if (nSubChart == 0 && !ToolPriceAtY(pKey, rc, pPoint->y, &dValue)) {
+        // A flat scale maps no y: the deal's own rate, in the scale's units.
+        const int nRate = pKey->GetTickField(kDealSeries, nIndex, MU_FIELD_LAST);
+        if (nRate == MU_NOVALUE)
+            return FALSE;
+        dValue = nRate;
+    }
+    if (nSubChart == 2
+        && FindIndicatorAtTime(pKey, nIndex, pKey->GetTickField(kDealSeries, nIndex, MU_FIELD_TIME)) < 0)
+        return FALSE;
+    SetToolPoint(pTool, nPos, nIndex, nDate, dValue);
+    return pPoint->y >= rc.top && pPoint->y < rc.bottom;
 }
 
 void CTickChartTermRateWnd::FormatTimeLabel(int nSubChart, CToolPoint* pPoint, CString* pText)

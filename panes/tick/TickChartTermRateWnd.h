@@ -36,6 +36,9 @@ public:
         BOOL bPriceSubChart, int left, int top, int right, int bottom) override;
     BOOL FormatCursorValue(int nSubChart, CStockKey* pKey, double dValue, int nIndex, CString* pValueText,
         CString* pTimeText, BOOL bUnit) override;
+    // A tool's anchor as the tick chart takes it, on a flat scale at the
+    // deal's rate; in the indicator area only beside an indicator entry.
+    BOOL PixelToToolPoint(int nSubChart, const POINT* pPoint, CToolPoint* pTool) override;
     // A tool's summary of the deal at its point, the day's rates with it.
     void FormatTimeLabel(int nSubChart, CToolPoint* pPoint, CString* pText) override;
 

@@ -346,6 +346,69 @@ TEST_F(TickChartModuleViewsTest, TheTermChartsShowRatesInPercent)
     EXPECT_EQ(CWnd::GetFocus(), &pView->GetPane());
 }
 
+// A drawing tool's anchor on a term chart is the tick chart's: the day, the
+// deal under x and the rate at y. A flat scale maps no y, so the deal's own
+// rate is taken; the indicator area gives none without an indicator entry.
+TEST_F(TickChartModuleViewsTest, TheTermChartsAnchorToolsAtTheirDeals)
+{
+    auto* pView = OpenView<CTickChartChequeSymbolRateBaseModuleWnd>("rit06.TW");
+    ASSERT_NE(pView, nullptr);
+    auto* pChart = dynamic_cast<CTickChartChequeSymbolRateModuleWnd*>(pView->GetPane().GetChild(0));
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = pView->GetPane().GetStockKey();
+    ASSERT_NE(pKey, nullptr);
+    const int nDeals = pKey->GetTickCurrentIndex(MU_TICKLIST_TRADES);
+    ASSERT_GT(nDeals, 0);
+    CRect rcPrice, rcVolume;
+    ASSERT_TRUE(pChart->GetPriceChartRect(NULL, &rcPrice));
+    ASSERT_TRUE(pChart->GetVolumeChartRect(NULL, &rcVolume));
+    ASSERT_GT(rcPrice.Height(), 10);
+    ASSERT_GT(rcVolume.Height(), 4);
+    const struct {
+        int nSubChart;
+        CPoint pt;
+        BOOL bInside;
+    } cases[] = {
+        {0, rcPrice.CenterPoint(), TRUE},
+        {0, CPoint(rcPrice.left + 2, rcPrice.top + 3), TRUE},
+        {0, CPoint(rcPrice.right - 2, rcPrice.bottom - 1), TRUE},
+        {0, CPoint(rcPrice.CenterPoint().x, rcPrice.bottom + 2), FALSE},
+        {1, rcVolume.CenterPoint(), TRUE},
+        {1, CPoint(rcVolume.left + 1, rcVolume.top - 3), FALSE},
+    };
+    for (const auto& c : cases) {
+        CToolPoint anchor;
+        CToolPoint tick;
+        EXPECT_EQ(pChart->PixelToToolPoint(c.nSubChart, &c.pt, &anchor), c.bInside) << c.nSubChart << "," << c.pt.y;
+        EXPECT_EQ(pChart->CTickChartWnd::PixelToToolPoint(c.nSubChart, &c.pt, &tick), c.bInside);
+        EXPECT_TRUE(anchor == tick) << c.nSubChart << "," << c.pt.y;
+        EXPECT_EQ(anchor.nDate, pKey->GetField(MU_FIELD_DATE));
+        EXPECT_GE(anchor.nTime, 0);
+        EXPECT_LT(anchor.nTime, nDeals);
+        POINT back = {0, 0};
+        if (c.bInside && c.nSubChart == 0) {
+            EXPECT_TRUE(pChart->ToolPointToPixel(0, &anchor, &back));
+            EXPECT_NEAR(back.y, c.pt.y, 1);
+        }
+    }
+    CToolPoint none;
+    const CPoint ptAny = rcPrice.CenterPoint();
+    EXPECT_FALSE(pChart->PixelToToolPoint(2, &ptAny, &none));
+    EXPECT_FALSE(pChart->PixelToToolPoint(3, &ptAny, &none));
+    const int nHigh = pChart->GetMaxPrice();
+    const int nLow = pChart->GetMinPrice();
+    pChart->SetPriceRange(nHigh, nHigh);
+    CToolPoint flat;
+    CToolPoint tick;
+    const BOOL bFlat = pChart->PixelToToolPoint(0, &ptAny, &flat);
+    const BOOL bTick = pChart->CTickChartWnd::PixelToToolPoint(0, &ptAny, &tick);
+    pChart->SetPriceRange(nHigh, nLow);
+    EXPECT_TRUE(bFlat);
+    EXPECT_FALSE(bTick);
+    EXPECT_EQ(flat.dValue, pKey->GetTickField(MU_TICKLIST_TRADES, flat.nTime, MU_FIELD_LAST));
+    EXPECT_EQ(flat.nClose, static_cast<int>(flat.dValue));
+}
+
 // The panel over the term-rate chart keeps a font size of its own.
 TEST_F(TickChartModuleViewsTest, TheTermPanelsFontFollowsTheFontCommands)
 {
