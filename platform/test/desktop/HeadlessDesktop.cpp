@@ -3,6 +3,7 @@
 #include "platform/test/desktop/Artifacts.h"
 
 #include "platform/core/Clock.h"
+#include "platform/kernel/AppPaths.h"
 #include "platform/mfc/WinThread.h"
 #include "platform/user/AppActivation.h"
 #include "platform/user/Composition.h"
@@ -48,8 +49,12 @@ void CHeadlessDesktop::SetUp()
     // programs running at the same time are never found across instances.
     static zultest::CTempFolder runtime;
     setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
+    const char* pszHome = getenv("ZUL_HOME");
+    m_previousHome = pszHome != nullptr ? std::optional<std::string>(pszHome) : std::nullopt;
     m_home = std::make_unique<zultest::CTempFolder>();
     setenv("ZUL_HOME", m_home->Path().c_str(), 1);
+    // The program folder is worked out once and kept: this test's, not an earlier one's.
+    ZulResetAppPaths();
     // 2024-01-02 09:00 in Taipei, a trading day.
     CProcessClock::SetWall(1704157200LL * 1000000);
     ZulEnsureWindowSystem();
@@ -63,6 +68,11 @@ void CHeadlessDesktop::TearDown()
     PumpUntilIdle();
     CProcessClock::Reset();
     m_home.reset();
+    if (m_previousHome)
+        setenv("ZUL_HOME", m_previousHome->c_str(), 1);
+    else
+        unsetenv("ZUL_HOME");
+    ZulResetAppPaths();
 }
 
 void CHeadlessDesktop::PumpUntilIdle()

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,4 +61,5 @@ protected:
 
 private:
     std::unique_ptr<zultest::CTempFolder> m_home;
+    std::optional<std::string> m_previousHome;
 };
