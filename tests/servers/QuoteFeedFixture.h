@@ -48,8 +48,10 @@ protected:
         if (m_bFeedModule)
             GetMgrZn()->TermPre();
         ZNFini();
-        // A login a test made ends with it.
+        // A login a test made, or the logged-in state it told the login
+        // library, ends with it.
         MUSFiniData();
+        MUSFini();
         StockMgr()->Fini();
         ::DestroyWindow(m_hSink);
         ::DestroyWindow(m_hParent);
