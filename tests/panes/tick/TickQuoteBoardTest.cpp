@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -170,6 +171,38 @@ TEST_F(TickQuoteBoardTest, FollowsTheMarketOnItsClock)
     EXPECT_EQ(pBoard->HitTestField(rcLast.CenterPoint()), std::make_pair(true, MU_FIELD_LAST));
     EXPECT_EQ(pBoard->HitTestField(CPoint(-5, -5)), std::make_pair(false, 1));
     SaveWindowPng(pBoard->GetSafeHwnd(), "panes/quote-board-2330");
+}
+
+// A board given the height it asks for draws every level of the book, for
+// the fonts a user picks.
+TEST_F(TickQuoteBoardTest, TheHeightItAsksForHoldsEveryLevel)
+{
+    for (int nFontSize : {9, 12, 14, 16, 20}) {
+        SCOPED_TRACE(nFontSize);
+        m_nFontSize = nFontSize;
+        CTickQuoteWnd* pBoard = Open("2330.TW");
+        ASSERT_NE(pBoard, nullptr);
+        int nHeight = 0;
+        {
+            CClientDC dc(pBoard);
+            nHeight = pBoard->CalcBoardHeight(&dc);
+        }
+        pBoard->MoveWindow(0, 0, 400, nHeight, TRUE);
+        pBoard->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+        std::set<int> drawn;
+        for (const auto& area : pBoard->GetFieldAreas())
+            drawn.insert(area.second);
+        for (int i = 0; i < 5; ++i) {
+            for (int nField : {MU_FIELD_BID1 + i, MU_FIELD_BIDVOL1 + i, MU_FIELD_ASK1 + i, MU_FIELD_ASKVOL1 + i})
+                EXPECT_EQ(drawn.count(nField), 1u) << "level " << i + 1 << ", field " << nField;
+        }
+        if (nFontSize == 14)
+            SaveWindowPng(pBoard->GetSafeHwnd(), "panes/quote-board-every-level");
+        m_hub.RemoveNotifyWnd(m_pPane->GetSafeHwnd());
+        m_pPane->DestroyWindow();
+        m_pPane = NULL;
+        m_pBoard.reset();
+    }
 }
 
 TEST_F(TickQuoteBoardTest, MarketModeButtonsSwitchAndSave)
