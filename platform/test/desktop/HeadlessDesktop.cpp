@@ -59,6 +59,7 @@ void CHeadlessDesktop::SetUp()
     // 2024-01-02 09:00 in Taipei, a trading day.
     CProcessClock::SetWall(1704157200LL * 1000000);
     ZulEnsureWindowSystem();
+    m_pointer = CInputRouter::CursorPos();
 }
 
 void CHeadlessDesktop::TearDown()
@@ -66,6 +67,9 @@ void CHeadlessDesktop::TearDown()
     ZulSetModalResponder(nullptr);
     // A composition a test left open ends with it.
     CComposition::Preedit(nullptr, "");
+    // The pointer goes back where the test found it: one left over a spot
+    // would hold whatever the next test shows there.
+    CInputRouter::Mouse(WM_MOUSEMOVE, m_pointer);
     PumpUntilIdle();
     CProcessClock::Reset();
     m_home.reset();

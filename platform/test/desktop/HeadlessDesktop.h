@@ -64,4 +64,6 @@ private:
     std::unique_ptr<zultest::CTempFolder> m_home;
     // ZUL_HOME as the test found it; null when it was not set.
     std::optional<std::string> m_savedHome;
+    // The pointer's screen point as the test found it.
+    POINT m_pointer {};
 };
