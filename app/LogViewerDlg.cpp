@@ -41,6 +41,12 @@ const char kStartRows[] = "1000";
 const UINT kAppIcon = 2;
 const char* const kLevelWords[] = {"error", "warn", "info", "debug"};
 
+// A path as the person's file system writes it.
+CString ShownPath(const CString& strPath)
+{
+    return ZulNativePath(strPath).c_str();
+}
+
 // A positive whole number, else 0: any other text is refused as "0" is.
 int RowsOf(const CString& strText)
 {
@@ -155,7 +161,7 @@ BOOL CLogViewerDlg::OnInitDialog()
     for (int i = 0; i < 4; ++i)
         m_cmbLevel.AddString(LoadResString(kLevelNames + static_cast<UINT>(i)));
     m_cmbLevel.SetCurSel(kStartLevel);
-    SetDlgItemText(kFolderEdit, m_strFolder);
+    SetDlgItemText(kFolderEdit, ShownPath(m_strFolder));
     GetWindowText(m_strBaseCaption);
     UpdateCaption();
     SetDlgItemText(kMaxRowsEdit, m_strMaxRows);
@@ -171,7 +177,7 @@ BOOL CLogViewerDlg::OnInitDialog()
 void CLogViewerDlg::UpdateCaption()
 {
     m_strCurrentFile = DayLogPath();
-    SetWindowText(m_strBaseCaption + " - " + m_strCurrentFile);
+    SetWindowText(m_strBaseCaption + " - " + ShownPath(m_strCurrentFile));
 }
 
 void CLogViewerDlg::SetFolder(const CString& strFolder)
@@ -179,7 +185,7 @@ void CLogViewerDlg::SetFolder(const CString& strFolder)
     m_strFolder = strFolder;
     if (GetSafeHwnd() == NULL)
         return;
-    SetDlgItemText(kFolderEdit, m_strFolder);
+    SetDlgItemText(kFolderEdit, ShownPath(m_strFolder));
     UpdateCaption();
     if (m_pWatcher != NULL) {
         m_pWatcher->SetFolder(m_strFolder);

@@ -5,6 +5,7 @@
 #include "app/MucMgr.h"
 #include "html/MuDockFrame.h"
 #include "outside/muUI/MUHtmlCtrl.h"
+#include "platform/kit/XTPDrawHelpers.h"
 
 #include <algorithm>
 #include <memory>
@@ -20,6 +21,19 @@ const LPCTSTR kSection = "Settings";
 const LPCTSTR kNotAgainKey = "NotNotice";
 const LPCTSTR kUrlKey = "NoticeUrl";
 const LPCTSTR kCookieKey = "NoticeCookie";
+
+// A window that would open partly off its work area is moved into it, its
+// size kept; one larger than the area keeps its left and top edges in it.
+void KeepInsideWorkArea(CWnd* pWnd)
+{
+    CRect rc;
+    pWnd->GetWindowRect(&rc);
+    const CRect rcWork = CXTPDrawHelpers::GetWorkArea(&rc);
+    const CPoint pt(std::max(rcWork.left, std::min(rc.left, rcWork.right - rc.Width())),
+        std::max(rcWork.top, std::min(rc.top, rcWork.bottom - rc.Height())));
+    if (pt != rc.TopLeft())
+        pWnd->SetWindowPos(NULL, pt.x, pt.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
 } // namespace
 
 CNoticeBar::CNoticeBar() {}
@@ -99,8 +113,12 @@ BOOL CNoticeBar::ShowNotice(const CNoticeInfo* pInfo)
     m_pHtml->SetScrollBarColor(m_colors.GetStyle());
     CFrameWnd* pOwner = m_pDockSite;
     CRect rcOwner(0, 0, 0, 0);
-    if (pOwner != NULL)
+    // Below the main window's caption, whose buttons stay in reach.
+    CPoint ptOwnerClient(0, 0);
+    if (pOwner != NULL) {
         pOwner->GetWindowRect(&rcOwner);
+        pOwner->ClientToScreen(&ptOwnerClient);
+    }
     int x = 0;
     if (pInfo->m_nWidth > 0) {
         m_sizeFloating.cx = pInfo->m_nWidth;
@@ -111,12 +129,17 @@ BOOL CNoticeBar::ShowNotice(const CNoticeInfo* pInfo)
     if (pInfo->m_nHeight > 0)
         m_sizeFloating.cy = pInfo->m_nHeight;
     CMuDockFrame* pDock = GetDockFrame();
-    if (pDock != NULL && !pDock->IsWindowVisible())
-        pDock->SetWindowPos(NULL, x, rcOwner.top + 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
+    const BOOL bPlaced = pDock != NULL && !pDock->IsWindowVisible();
+    if (bPlaced)
+        pDock->SetWindowPos(NULL, x, std::max(rcOwner.top + 20, ptOwnerClient.y), 0, 0,
+            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
     if (pOwner != NULL) {
         pOwner->ShowControlBar(this, TRUE, FALSE);
         pOwner->RecalcLayout();
     }
+    // Its floating size is known once shown.
+    if (bPlaced)
+        KeepInsideWorkArea(pDock);
     CRect rcClient;
     GetClientRect(&rcClient);
     LayoutControls(rcClient.Width(), rcClient.Height());

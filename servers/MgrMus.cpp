@@ -157,7 +157,14 @@ void CMgrMus::FreeUpdates()
 BOOL CMgrMus::VersionCheck()
 {
     m_bVerInfoWanted = TRUE;
-    return MUSVersionCheck();
+    if (MUSVersionCheck())
+        return TRUE;
+    // No other version on offer brings no notification: the check asked
+    // for is answered here.
+    CFrameMgr* pFrame = GetFrameMgr();
+    if (MUSIsLogin() && pFrame != NULL)
+        pFrame->PostVersionInfo(FALSE);
+    return FALSE;
 }
 
 // A check the user asked for is answered even when nothing is offered.

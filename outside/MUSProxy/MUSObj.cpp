@@ -95,6 +95,24 @@ void AskClientInfo()
     session.m_strClientSysMsgSeq = strSeq;
 }
 
+
+// An offer for a program the login knows, in a version other than the one it
+// runs; a program that told no version has nothing to compare.
+BOOL OffersOtherVersion(const CMUSSession& session)
+{
+    for (const CUpItem& item : session.m_updateItems) {
+        const auto installed = session.m_clientVersions.find(item.m_strName);
+        if (installed == session.m_clientVersions.end())
+            continue;
+        const int nComma = installed->second.Find(',');
+        const CString strInstalled = nComma >= 0 ? installed->second.Left(nComma) : installed->second;
+        for (const CUpEntry& entry : item.m_entries)
+            if (!entry.m_strTime.IsEmpty() && entry.m_strTime != strInstalled)
+                return TRUE;
+    }
+    return FALSE;
+}
+
 }
 
 BOOL MUSInit(HINSTANCE, LPCSTR pszAppName, LPCSTR pszProxyName)
@@ -298,7 +316,7 @@ BOOL MUSVersionCheck()
     {
         CMUSSession& session = CMUSSession::Get();
         std::lock_guard<std::mutex> guard(session.m_lock);
-        if (!session.m_bLogin)
+        if (!session.m_bLogin || !OffersOtherVersion(session))
             return FALSE;
     }
     return MUSSimPostNotify(MUS_NOTIFY_VERSION, NULL);

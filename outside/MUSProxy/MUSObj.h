@@ -39,8 +39,9 @@ BOOL MUSDefaultLogin(LPCSTR pszXml);
 // nFlag 1: the user asked for it; 0: the server or the trade side did.
 int MUSChangePwd(LPCSTR pszNewPassword, int nFlag);
 BOOL MUSLastError(char* pBuffer, int nSize);
-// Asks the server for the update offers: logged in, they arrive as a
-// version notification.
+// Asks the server for the update offers: logged in, and when one offers a
+// program the login knows in another version than the one installed, they
+// arrive as a version notification and the answer is TRUE.
 BOOL MUSVersionCheck();
 BOOL MUSSetVersionCheck(BOOL bEnable);
 BOOL MUSGetVersionCheck();

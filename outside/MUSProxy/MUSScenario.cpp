@@ -90,7 +90,7 @@ void PostMessageItem()
         items.push_back(CUpItem {kProgramName, {package}});
     MUSSimSetUpdateItems(items);
     MUSSimPostNotify(MUS_NOTIFY_MESSAGE, NULL);
-    MUSSimPostNotify(MUS_NOTIFY_VERSION, NULL);
+    MUSVersionCheck();
 }
 
 void PostConfigItem()

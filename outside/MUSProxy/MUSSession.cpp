@@ -75,7 +75,8 @@ void CMUSSession::StartSession(const CString& strUser)
     m_values[LIF_REALTIMEEXCH] = CString(szRealtime).Trim();
     CDirectoryExchAuthUtil::SetRealtimeExchanges(m_values[LIF_REALTIMEEXCH]);
     m_values[LIF_APP] = "";
-    m_values[LIF_LASTAUTHTIME] = strNow;
+    // Shown as it stands in the user's information window.
+    m_values[LIF_LASTAUTHTIME] = CTime::GetCurrentTime().Format("%Y/%m/%d %H:%M:%S");
     m_values[LIF_ZNKEY] = MakeKey();
     m_values[LIF_DEFEXCH] = "1";
     m_values[LIF_DEFEXCHPUSH] = "";

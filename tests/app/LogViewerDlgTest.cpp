@@ -106,7 +106,11 @@ TEST_F(LogViewerDlgTest, LinesAreSplitIntoThreeWordsAndFilteredByLevel)
     EXPECT_EQ(list.GetItemText(2, 3), "started");
     CString strCaption;
     m_dlg.GetWindowText(strCaption);
-    EXPECT_EQ(strCaption.Right(m_dlg.GetCurrentFile().GetLength()), m_dlg.GetCurrentFile());
+    const std::string strFile = TodayFile();
+    EXPECT_EQ(std::string(strCaption.Right(static_cast<int>(strFile.size()))), strFile) << "the path as the system writes it";
+    CString strShownFolder;
+    m_dlg.GetDlgItemText(6689, strShownFolder);
+    EXPECT_EQ(std::string(strShownFolder), m_temp.Path());
     m_dlg.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     SaveWindowPng(m_dlg.GetSafeHwnd(), "util/log-viewer");
 

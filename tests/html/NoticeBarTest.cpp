@@ -43,6 +43,14 @@ protected:
         return bShown;
     }
 
+    // The main window's client area's top on the screen.
+    int ClientTop() const
+    {
+        CPoint pt(0, 0);
+        m_pFrame->ClientToScreen(&pt);
+        return pt.y;
+    }
+
     CNoticeBar* m_pBar = nullptr;
 };
 
@@ -117,7 +125,7 @@ TEST_F(NoticeBarTest, ANoticeOpensAtTheRightThirdAndOneWiderThanTheWindowAtTheLe
     ASSERT_TRUE(Show(kUrl, "N20270101"));
     CRect rcDock;
     m_pBar->GetDockFrame()->GetWindowRect(&rcDock);
-    EXPECT_EQ(rcDock.TopLeft(), CPoint(100 + 900 * 2 / 3, 50 + 20));
+    EXPECT_EQ(rcDock.TopLeft(), CPoint(100 + 900 * 2 / 3, ClientTop()));
     m_pBar->GetHtmlCtrl()->WaitForDocComplete(2000);
     PumpUntilIdle();
     SaveWindowPng(m_pBar->GetDockFrame()->GetSafeHwnd(), "html/notice-bar");
@@ -135,8 +143,25 @@ TEST_F(NoticeBarTest, ANoticeOpensAtTheRightThirdAndOneWiderThanTheWindowAtTheLe
     PumpUntilIdle();
     ASSERT_TRUE(Show(kUrl, "N20270102", 2000));
     m_pBar->GetDockFrame()->GetWindowRect(&rcDock);
-    EXPECT_EQ(rcDock.TopLeft(), CPoint(0, 70));
+    EXPECT_EQ(rcDock.TopLeft(), CPoint(0, ClientTop()));
     EXPECT_EQ(m_pBar->GetFloatSize().cx, 2000);
+}
+
+// On a main window that fills the screen the notice at its right third
+// stays inside the work area and below the caption's buttons.
+TEST_F(NoticeBarTest, ANoticeOnAFullWindowOpensInsideTheWorkAreaBelowTheCaption)
+{
+    CRect rcWork;
+    ASSERT_TRUE(::SystemParametersInfo(SPI_GETWORKAREA, 0, &rcWork, 0));
+    m_pFrame->MoveWindow(rcWork.left, rcWork.top, rcWork.Width(), rcWork.Height());
+    PumpUntilIdle();
+    ASSERT_TRUE(Show(kUrl, "N20270103"));
+    CRect rcDock;
+    m_pBar->GetDockFrame()->GetWindowRect(&rcDock);
+    ASSERT_GT(rcDock.Width(), rcWork.Width() / 3) << "the right third alone would not hold it";
+    EXPECT_LE(rcDock.right, rcWork.right);
+    EXPECT_GE(rcDock.left, rcWork.left);
+    EXPECT_GE(rcDock.top, ClientTop());
 }
 
 TEST_F(NoticeBarTest, ThePageFillsTheBarAboveTheCheckBox)

@@ -1,6 +1,7 @@
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxy.h"
+#include "outside/MUSProxy/MUSSim.h"
 #include "outside/MUSProxy/MUSUserStore.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "outside/simmarket/SimMarketTime.h"
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -254,9 +256,48 @@ TEST_F(MUSLoginTest, LoginValuesPointTheQuoteSideAtTheSimulatedMarket)
     EXPECT_EQ(nValid, 1);
     delete[] pAuth;
 
+    ASSERT_TRUE(MUSGetLoginInfo(LIF_LASTAUTHTIME, szValue, sizeof szValue - 1));
+    EXPECT_STREQ(szValue, CTime::GetCurrentTime().Format("%Y/%m/%d %H:%M:%S").GetString()) << "a date and a time";
+
     MUSLogout(NULL);
     EXPECT_FALSE(MUSGetLoginInfo(LIF_EXCH, szValue, sizeof szValue - 1));
     EXPECT_FALSE(MUSGetZNSInfo(zns));
+}
+
+// Only an offer of another version than the one a known program runs is
+// news; the same version, or a program the login does not know, is none.
+TEST_F(MUSLoginTest, AVersionCheckNotifiesOnlyAnotherVersion)
+{
+    ASSERT_TRUE(MUSRegister("ZULKOR", MUSGetNewID("ZULKOR")));
+    ASSERT_TRUE(MUSSetVersionInfoCallback(
+        [](CString strKey, CString& strOut, void*) {
+            strOut = "0.1.0,TW," + strKey;
+            return TRUE;
+        },
+        NULL));
+    EXPECT_FALSE(MUSVersionCheck()) << "nobody logged in";
+    ASSERT_EQ(Login("alice", "s3cret-pw"), MUS_LOGIN_OK);
+    struct {
+        std::vector<CUpItem> items;
+        BOOL bNotifies;
+    } cases[] = {
+        {{}, FALSE},
+        {{{"ZULKOR", {{"TW", "0.1.0", "http://127.0.0.1/p", ""}}}}, FALSE},
+        {{{"OTHER", {{"TW", "9.9.9", "http://127.0.0.1/p", ""}}}}, FALSE},
+        {{{"ZULKOR", {{"TW", "0.1.0", "http://127.0.0.1/p", ""}, {"TW", "9.9.9", "http://127.0.0.1/q", ""}}}}, TRUE},
+    };
+    for (const auto& c : cases) {
+        MUSSimSetUpdateItems(c.items);
+        m_spy->Clear();
+        EXPECT_EQ(MUSVersionCheck(), c.bNotifies) << c.items.size();
+        PumpUntilIdle();
+        int nNotices = 0;
+        for (const CSpiedMessage& message : m_spy->Messages())
+            nNotices += message.message == MUS_WM_NOTIFY && message.wParam == MUS_NOTIFY_VERSION;
+        EXPECT_EQ(nNotices, c.bNotifies ? 1 : 0);
+    }
+    MUSSimSetUpdateItems({});
+    MUSSetVersionInfoCallback(NULL, NULL);
 }
 
 // The server's time is the wall clock's until a market runs, then the
