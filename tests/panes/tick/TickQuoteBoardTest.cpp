@@ -249,7 +249,6 @@ TEST_F(TickQuoteBoardTest, TheIndexShowsItsMembersStatistics)
     CString strExpected;
     strExpected.Format("%d/%d", lastOf(6, 56), lastOf(6, 59));
     EXPECT_EQ(strUp, strExpected);
-    SaveWindowPng(pBoard->GetSafeHwnd(), "panes/index-board-statistics");
     // A share keeps what its own quote says.
     CStockKey share;
     ASSERT_TRUE(share.Setup("2330.TW", 0, nullptr, "ZUL", 1, FALSE));
