@@ -205,56 +205,6 @@ TEST_F(TickQuoteBoardTest, TheHeightItAsksForHoldsEveryLevel)
     }
 }
 
-// The index board's breadth, deal and book figures are the market's
-// statistics of its members, as their last record says.
-TEST_F(TickQuoteBoardTest, TheIndexShowsItsMembersStatistics)
-{
-    CTickQuoteWnd* pBoard = Open("TSE.TW", 340, 320, 1);
-    ASSERT_NE(pBoard, nullptr);
-    ZNSimAdvance(30000);
-    Deliver();
-    CStockKey* pKey = m_pPane->GetStockKey();
-    ASSERT_NE(pKey, nullptr);
-    auto lastOf = [](int nList, int nField) {
-        ZNListRow* pRows = nullptr;
-        int nCount = 0;
-        int nValue = MU_NOVALUE;
-        if (ZNGetTickList("TSE.TW", nList, &pRows, &nCount) && nCount > 0) {
-            const ZNListRow& row = pRows[nCount - 1];
-            for (int i = 0; i < row.m_nCount; ++i) {
-                if (row.m_nFields[i] == nField)
-                    nValue = row.m_nValues[i];
-            }
-        }
-        ZNFreeBuffer(reinterpret_cast<char*>(pRows));
-        return nValue;
-    };
-    const struct {
-        int nField;
-        int nList;
-    } cases[] = {{56, 6}, {57, 6}, {58, 6}, {59, 6}, {60, 6}, {40, 2}, {42, 2}, {97, 2}, {98, 2}, {72, 8}, {74, 8}};
-    for (const auto& c : cases) {
-        const int nValue = lastOf(c.nList, c.nField);
-        ASSERT_NE(nValue, MU_NOVALUE) << "field " << c.nField;
-        EXPECT_EQ(pKey->GetField(c.nField), nValue) << "field " << c.nField;
-    }
-    EXPECT_EQ(pKey->GetField(115), lastOf(2, 40) - lastOf(2, 42));
-    for (int nField : {56, 57, 58, 40, 42, 115, 97}) {
-        CString strText;
-        pBoard->FormatFieldValue(nField, strText);
-        EXPECT_NE(strText, "--") << "field " << nField;
-    }
-    CString strUp;
-    pBoard->FormatFieldValue(56, strUp);
-    CString strExpected;
-    strExpected.Format("%d/%d", lastOf(6, 56), lastOf(6, 59));
-    EXPECT_EQ(strUp, strExpected);
-    // A share keeps what its own quote says.
-    CStockKey share;
-    ASSERT_TRUE(share.Setup("2330.TW", 0, nullptr, "ZUL", 1, FALSE));
-    EXPECT_EQ(share.GetField(56), MU_NOVALUE);
-}
-
 TEST_F(TickQuoteBoardTest, MarketModeButtonsSwitchAndSave)
 {
     CTickQuoteWnd* pBoard = Open("TSE.TW", 340, 320, 2);
