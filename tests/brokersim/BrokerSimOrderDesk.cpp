@@ -100,8 +100,11 @@ const size_t kMaxBatchRows = 1000;
 // holdings views' sell of a margin line) and trade types (0 board lots, 1 odd
 // lots after the close, 2 at the close's price, 3 odd lots in the session)
 // the service knows.
-const int kMaxOrderType = 5;
-const int kMaxTradeType = 3;
+// 6 covers a short position from the holdings views.
+const int kMaxOrderType = 6;
+// The trade types the terminal sends run past the first few (9 emerging, 11
+// odd lots): any small whole number.
+const int kMaxTradeType = 99;
 
 std::string ErrorAttributes(const char* pszCodeName, const char* pszMsgName, const std::string& code)
 {
@@ -148,9 +151,11 @@ bool IsDecimal(const std::string& text)
     return IsNumber(whole) && IsNumber(fraction);
 }
 
-bool IsDigitIn(const std::string& cell, int nMax)
+bool IsSmallNumberUpTo(const std::string& cell, int nMax)
 {
-    return cell.size() == 1 && cell[0] >= '0' && cell[0] - '0' <= nMax;
+    if (cell.empty() || cell.size() > 2 || cell.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    return std::stoi(cell) <= nMax;
 }
 
 // The side of a side cell ("1" or "B" buys, "2" or "S" sells); 0 for none.
@@ -180,9 +185,9 @@ const char* RefusalOf(const BrokerSimOrderLayout& layout, const std::vector<std:
         return kBadSymbol;
     if (!IsSide(Cell(cells, layout.nSide)))
         return kBadSide;
-    if (layout.nOrderType >= 0 && !IsDigitIn(Cell(cells, layout.nOrderType), kMaxOrderType))
+    if (layout.nOrderType >= 0 && !IsSmallNumberUpTo(Cell(cells, layout.nOrderType), kMaxOrderType))
         return kBadOrderType;
-    if (layout.nTradeType >= 0 && !IsDigitIn(Cell(cells, layout.nTradeType), kMaxTradeType))
+    if (layout.nTradeType >= 0 && !IsSmallNumberUpTo(Cell(cells, layout.nTradeType), kMaxTradeType))
         return kBadTradeType;
     std::string quantity = Cell(cells, layout.nQuantity);
     if (!IsNumber(quantity) || quantity.find_first_not_of('0') == std::string::npos)

@@ -1,4 +1,5 @@
 #include "tests/brokersim/BrokerSim.h"
+#include "tests/brokersim/BrokerSimCrypto.h"
 #include "tests/brokersim/BrokerSimLoad.h"
 #include "tests/brokersim/BrokerSimMarket.h"
 #include "tests/brokersim/BrokerSimProcess.h"
@@ -13,6 +14,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -27,9 +30,21 @@ const char kClock[] = "202612281000,0";
 const char kStock[] = "9800001";
 const char kFutures[] = "F9800001";
 const char kHK[] = "H9800001";
+// The service acts only for the accounts a request proves: the token is made
+// as the connector makes it, with this salt.
+const char kSecrets[] = "{7D3A1E52-6B0C-4F8E-9A21-5C4D3B2A1F00}\nRestartSalt1234\n";
+const char kSalt[] = "RestartSalt1234";
 
-std::string Post(int nPort, const std::string& page, const httplib::Params& form)
+std::string Post(int nPort, const std::string& page, httplib::Params form)
 {
+    const time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    char stamp[16];
+    std::strftime(stamp, sizeof(stamp), "%Y%m%d%H%M", &local);
+    const std::string u0 = form.find("u0")->second;
+    form.emplace("t0", stamp);
+    form.emplace("t1", CBrokerSimCrypto::Sha1Base64(u0 + stamp + kSalt).substr(0, 16));
     httplib::Client client("127.0.0.1", nPort);
     httplib::Result result = client.Post("/ts/" + page, form);
     return result ? std::to_string(result->status) + " " + result->body : std::string("no answer");
@@ -122,7 +137,11 @@ std::string LogHeader(const std::string& path)
 TEST(BrokerSimRestart, EveryQueryIsAnsweredAsBeforeTheRestart)
 {
     zultest::CTempFolder folder;
-    const std::vector<std::string> args { "--store", folder.File("brokersim.db"), "--clock", kClock };
+    const std::string secrets = folder.File("secrets.txt");
+    std::ofstream(secrets) << kSecrets;
+    std::filesystem::permissions(secrets, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const std::vector<std::string> args { "--store", folder.File("brokersim.db"), "--clock", kClock, "--secrets",
+        secrets };
     CBrokerSimProcess service;
     ASSERT_TRUE(service.Start(CBrokerSimProcess::BesideThisProgram(), args));
     Trade(service.GetPort());

@@ -8,6 +8,7 @@
 // reply link to its reply box, and the futures and options view querying
 // its own accounts.
 #include "trade/queryviews/ViewRAVStockQueryOrder.h"
+#include "tests/brokersim/BrokerSimRefusals.h"
 
 #include "base/OrderKindText.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
@@ -263,7 +264,8 @@ TEST_F(ViewRAVStockQueryOrderTest, ARefusedOrdersReplyLinkOpensTheReplyBoxWithTh
         ::SendMessage(::GetDlgItem(hDlg, IDOK), BM_CLICK, 0, 0);
     });
     ASSERT_EQ(run.m_nDialogs, 1) << "the reply link opens the reply box";
-    EXPECT_EQ(strShown, CViewErrMsgBox::FormatPair("E26", desk[0].strCodeMsg.c_str()));
+    // The desk keeps its text as the reply carries it; the box shows it read.
+    EXPECT_EQ(strShown, CViewErrMsgBox::FormatPair("E26", BrokerSimRefusalUtf8("E26").c_str()));
     pView->DestroyWindow();
 }
 
