@@ -281,7 +281,7 @@ TEST_F(OrderDetailDlgTest, TheReplyBoxReadsADeskOrdersCodeAndMessageByName)
         SaveWindowPng(hDlg, "trade/order-error");
         ::SendMessage(::GetDlgItem(hDlg, IDOK), BM_CLICK, 0, 0);
     });
-    EXPECT_EQ(strShown, CViewErrMsgBox::FormatPair("0", "filled"));
+    EXPECT_EQ(strShown, CViewErrMsgBox::FormatPair("0", "完全成交"));
 }
 
 TEST_F(OrderDetailDlgTest, AFuturesOrdersReplyIsLookedUpInTheFuturesList)
