@@ -1,5 +1,4 @@
 #include "app/muApp.h"
-#include "outside/simmarket/SimCalendar.h"
 #include "platform/gdi/GuiApplication.h"
 #include "platform/kernel/CommandLine.h"
 #include "platform/kernel/Heap.h"
@@ -19,8 +18,6 @@ extern "C" const char* __lsan_default_suppressions()
 int main(int argc, char** argv)
 {
     ZulSetHeapThresholds();
-    // Before any thread or library reads the zone.
-    SimUseMarketLocalTime();
     ZulStartFontConfiguration();
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     CString commandLine;

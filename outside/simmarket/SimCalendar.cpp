@@ -1,8 +1,6 @@
 #include "outside/simmarket/SimCalendar.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
 
 // Howard Hinnant's civil-calendar algorithms.
@@ -79,13 +77,6 @@ LONG SimThirdWednesday(int year, int month)
     const int weekday = SimWeekday(first);
     const int firstWednesday = 1 + (3 - weekday + 7) % 7;
     return first + firstWednesday + 14 - 1;
-}
-
-void SimUseMarketLocalTime()
-{
-    // A POSIX rule, so that no zone database need be installed.
-    setenv("TZ", "CST-8", 1);
-    tzset();
 }
 
 LONGLONG SimUtcMillis(LONG date, LONGLONG localMillis)

@@ -7,10 +7,6 @@
 
 const LONGLONG SIM_LOCAL_OFFSET_MS = 8LL * 3600 * 1000;
 
-// Makes the process's local time the market's, whatever zone the machine
-// keeps: every time the terminal shows is a time of the market's day.
-void SimUseMarketLocalTime();
-
 // Days since 1970-01-01 and back.
 LONG SimDayNumber(LONG date);
 LONG SimDateFromDayNumber(LONG day);

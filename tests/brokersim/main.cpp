@@ -2,7 +2,6 @@
 #include "tests/brokersim/BrokerSim.h"
 #include "tests/brokersim/BrokerSimRefusals.h"
 
-#include "outside/simmarket/SimCalendar.h"
 #include "platform/kernel/PrivateProfile.h"
 
 #include <sys/resource.h>
@@ -262,9 +261,6 @@ int Help()
 
 int main(int argc, char** argv)
 {
-    // The brokerage keeps the market's hours: a token's stamp is read in the
-    // zone the terminal writes it in.
-    SimUseMarketLocalTime();
     CBrokerSim sim;
     sim.SetTradingChecks(true);
     sim.SetAccountBinding(true);

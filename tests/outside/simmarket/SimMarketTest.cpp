@@ -130,21 +130,6 @@ TEST(SimCalendar, DatesAndTradingDays)
     EXPECT_EQ(SimLocalMillisOfDay(nine), 9 * 3600000LL);
 }
 
-// The zone is the process's: checked in a child, which leaves this one's as it was.
-ZUL_TEST_CHILD(MarketLocalTime)
-{
-    SimUseMarketLocalTime();
-    const time_t at = static_cast<time_t>(SimUtcMillis(kToday, (9 * 3600 + 21 * 60 + 45) * 1000LL) / 1000);
-    struct tm local {};
-    localtime_r(&at, &local);
-    return local.tm_hour == 9 && local.tm_min == 21 && local.tm_sec == 45 && local.tm_mday == 14 ? 0 : 1;
-}
-
-TEST(SimCalendar, TheProcessTellsTheMarketsLocalTime)
-{
-    EXPECT_EQ(zultest::WaitChild(zultest::SpawnChild("MarketLocalTime")), 0);
-}
-
 TEST(SimInstrument, TwseGridAndLimits)
 {
     const CSimMarket market(ShippedUniverse(), kSeed, kToday);
