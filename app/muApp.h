@@ -141,6 +141,7 @@ private:
     CString m_strProductName;
     CString m_strShortVersion;
     CString m_strDisplayName;
+    CString m_strTitle;
     CString m_strVersionText;
     CString m_strLangText;
     CString m_strFullVersion;

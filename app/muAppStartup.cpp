@@ -208,7 +208,12 @@ BOOL CmuApp::InitInstance()
     LoadVersionInfo(NULL);
     if (s_strFrameMgrClass == "ZULFrameMgr")
         s_strFrameMgrClass += s_strAppId;
-    muSetCaption(LoadResString(57344));
+    // The terminal's title captions every box, those that name no caption of
+    // their own as well.
+    m_strTitle = LoadResString(57344);
+    muSetCaption(m_strTitle);
+    if (!m_strTitle.IsEmpty())
+        m_pszAppName = m_strTitle;
     s_singleInstance.SetInstanceName(GetInstanceName());
 
     std::vector<std::string> argv = ZulSplitCommandLine(GetCommandLineText());
@@ -376,6 +381,8 @@ int CmuApp::ExitInstance()
     if (m_bImportPending)
         ShowImportFiles(NULL, m_strImportSource, "", s_strAppId);
     g_pThreadPool->Uninit();
+    // The run's scratch of page files ends with the run.
+    CTempPageStore::Instance().DeleteDb();
     ZulSetExitCall(NULL);
     delete g_pStockMgr;
     g_pStockMgr = NULL;
