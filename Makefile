@@ -5,11 +5,15 @@ BUILD_DIR ?= build
 ifeq ($(CI),true)
 WERROR := ON
 SANITIZE := ON
+BUILD_TYPE := RelWithDebInfo
 else
 WERROR := OFF
 SANITIZE := OFF
+# The fast build, with debug information: the one a user runs and the
+# benchmarks measure.
+BUILD_TYPE := Release
 endif
-CONFIG_FLAGS := -DZUL_WERROR=$(WERROR) -DZUL_SANITIZE=$(SANITIZE)
+CONFIG_FLAGS := -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DZUL_WERROR=$(WERROR) -DZUL_SANITIZE=$(SANITIZE)
 JOBS := $(shell nproc)
 # The terminal, the connector that its trade side loads with dlopen and the
 # local brokerage test service that scripts/run starts beside it.
@@ -27,7 +31,8 @@ bootstrap:
 configure: bootstrap
 	@if [ ! -f $(BUILD_DIR)/build.ninja ] \
 	    || ! grep -qsx 'ZUL_WERROR:BOOL=$(WERROR)' $(BUILD_DIR)/CMakeCache.txt \
-	    || ! grep -qsx 'ZUL_SANITIZE:BOOL=$(SANITIZE)' $(BUILD_DIR)/CMakeCache.txt; then \
+	    || ! grep -qsx 'ZUL_SANITIZE:BOOL=$(SANITIZE)' $(BUILD_DIR)/CMakeCache.txt \
+	    || ! grep -qsx 'CMAKE_BUILD_TYPE:STRING=$(BUILD_TYPE)' $(BUILD_DIR)/CMakeCache.txt; then \
 	    cmake -S . -B $(BUILD_DIR) -G Ninja $(CONFIG_FLAGS) > $(BUILD_DIR).configure.log 2>&1 \
 	        || { cat $(BUILD_DIR).configure.log; exit 1; }; \
 	fi

@@ -5,17 +5,10 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-CString& CachedAppPath()
-{
-    static CString s_strAppPath;
-    return s_strAppPath;
-}
 
 CString ModuleFolder(HINSTANCE hInstance)
 {
@@ -41,16 +34,12 @@ BOOL IsRootedPath(const CString& strPath)
 
 CString GetAppPath(HINSTANCE hInstance)
 {
-    static std::mutex s_lock;
-    std::lock_guard<std::mutex> guard(s_lock);
-    CString& strPath = CachedAppPath();
-    if (strPath.IsEmpty()) {
-        // The program folder of this system is the writable root; the
-        // module's own folder only when there is none.
-        strPath = ZulWritableRootWindows();
-        if (strPath.IsEmpty())
-            strPath = ModuleFolder(hInstance != NULL ? hInstance : AfxGetInstanceHandle());
-    }
+    // The program folder of this system is the writable root, which the
+    // platform keeps for the process (and forgets only with its folders); the
+    // module's own folder only when there is none.
+    CString strPath = ZulWritableRootWindows();
+    if (strPath.IsEmpty())
+        strPath = ModuleFolder(hInstance != NULL ? hInstance : AfxGetInstanceHandle());
     return strPath;
 }
 

@@ -211,16 +211,16 @@ BOOL DoSearchCommIndi(HWND hParent, CString& strText, CString& strSymbol, const 
     return TRUE;
 }
 
-BOOL DoSearchOptionIndi(HWND hParent, CString& strText, CString& strSymbol)
+BOOL DoSearchOptionIndi(HWND hParent, CString& strText, CString& strSymbol, CString& strNumber)
 {
     CMUSymbolListMgr* pLists = SymbolListMgr();
     if (pLists == NULL)
         return FALSE;
-    pLists->DoSearchOptionIndi(hParent, strText, strSymbol);
+    pLists->DoSearchOptionIndi(hParent, strText, strSymbol, strNumber);
     return TRUE;
 }
 
-BOOL DoSearchInfoIndi(HWND hParent, int nInfoType, CString& strText, CString& strSymbol)
+BOOL DoSearchInfoIndi(HWND hParent, int nInfoType, CString& strText, CString& strSymbol, CString* pNumber)
 {
     switch (nInfoType) {
     case 8:
@@ -230,8 +230,13 @@ BOOL DoSearchInfoIndi(HWND hParent, int nInfoType, CString& strText, CString& st
     case 24:
         return DoSearchCommIndi(
             hParent, strText, strSymbol, LoadResString(kCategoryTitle), LoadResString(kCommodityTitle), nInfoType);
-    case 11:
-        return DoSearchOptionIndi(hParent, strText, strSymbol);
+    case 11: {
+        CString strNumber;
+        const BOOL bDone = DoSearchOptionIndi(hParent, strText, strSymbol, strNumber);
+        if (pNumber != nullptr)
+            *pNumber = strNumber;
+        return bDone;
+    }
     default:
         return FALSE;
     }

@@ -28,7 +28,9 @@ BOOL IsKnownSymbol(ISymbolLookup* pStockMgr, CString strSymbol);
 BOOL DoSearchFinIndi(HWND hParent, CString& strText, CString& strSymbol);
 BOOL DoSearchCommIndi(HWND hParent, CString& strText, CString& strSymbol, const CString& strCategoryTitle,
     const CString& strNameTitle, int nInfoType);
-BOOL DoSearchOptionIndi(HWND hParent, CString& strText, CString& strSymbol);
+// strNumber: the number the chosen option entry carries, as text.
+BOOL DoSearchOptionIndi(HWND hParent, CString& strText, CString& strSymbol, CString& strNumber);
 // The search of information list nInfoType (8, 10, 11 or 24; list 24 with
-// its category and commodity titles); FALSE for another list.
-BOOL DoSearchInfoIndi(HWND hParent, int nInfoType, CString& strText, CString& strSymbol);
+// its category and commodity titles); FALSE for another list. *pNumber gets
+// the number of a chosen entry of list 11.
+BOOL DoSearchInfoIndi(HWND hParent, int nInfoType, CString& strText, CString& strSymbol, CString* pNumber = nullptr);

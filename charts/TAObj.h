@@ -134,6 +134,13 @@ public:
     BOOL IsQuoteInLastMonth(CStockKey* pKey, int nFrequency) const;
     BOOL IsDateNotBefore(CStockKey* pKey, int a, int b) const;
 
+    // The bars a three-line-break chart is built from: history bars on the
+    // tick frequency too, with today's single bar from the quote and none
+    // while nothing traded; today's bars matched by trade date when the
+    // window is fetched again, the period bar merged once into its last record.
+    void SetLineBreakRules(BOOL b) { m_bLineBreakRules = b ? true : false; }
+    BOOL HasLineBreakRules() const { return m_bLineBreakRules; }
+
     // The bar window: loaded, scrolled and resized from the key, today's
     // bars merged in, normalised into the indicator bars.
     BOOL InitBarData(CColorSet* pColors, CStockKey* pKey, int nCount, BOOL bRemoveTypes, BOOL bFlag);
@@ -298,6 +305,14 @@ private:
     BOOL FindTodayRange(int nDate, int nTime, int nSeq, int nCount, BOOL bBackward, BOOL bInclusive, int* pFrom,
         int* pCount) const;
     MUHistData* MergeTodayIntoFetched(CStockKey* pKey, MUHistData* pBars, int nCount, BOOL bBackward, int* pOut);
+    // The frequency is the tick one and its today's bars are the trades.
+    BOOL HasTickBars(int nFreq) const;
+    // The three-line-break's fetch and today's-bar look-ups.
+    MUHistData* FetchLineBreakBars(CStockKey* pKey, int nDate, int nTime, int nSeq, int nCount, BOOL bBackward,
+        BOOL bInclusive, int* pOut);
+    int FindTodayBarByTradeDate(int nDate, int nTime, int nSeq, int* pHow) const;
+    MUHistData* CopyTodayBarsByTradeDate(int nDate, int nTime, int nSeq, int nCount, BOOL bBackward,
+        BOOL bInclusive, int* pOut) const;
     // One indicator's pass: the tail rows when they still line up, after
     // moving them nShift bars left with the window, else all.
     BOOL CalcIndicator(CStockKey* pKey, CTAIndicator& indicator, int nBuffer, int nRecords, int nEnd, int nKind,
@@ -362,6 +377,7 @@ private:
     int m_nLastDate;
     bool m_bLogScale;
     bool m_bBarsRebuilt;
+    bool m_bLineBreakRules = false;
     // The indicator bars with a volume of 0, for HasVolume after a partial copy.
     int m_nZeroVolumeBars;
     // The bar series matches the indicator bars before this record.

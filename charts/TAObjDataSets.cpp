@@ -191,6 +191,9 @@ int CTAObj::AlignTAData(CStockKey* pKey, int, const BYTE* pSrc, void** ppOut, CT
             std::memcpy(pRecord, pSrc + static_cast<size_t>(c) * static_cast<size_t>(nLength),
                 static_cast<size_t>(nLength));
             std::memcpy(arLast, pRecord, static_cast<size_t>(nLength));
+        } else if (m_bLineBreakRules) {
+            // Undated, with the last record's values.
+            std::memcpy(pRecord + sizeof(int), arLast + sizeof(int), static_cast<size_t>(nLength) - sizeof(int));
         } else if (nPos < nSrcCount) {
             // A bar without a record of its period keeps the last date seen.
             std::memcpy(pRecord, arLast, sizeof(int));

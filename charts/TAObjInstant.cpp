@@ -233,7 +233,7 @@ BOOL CTAObj::UpdateLastBarDay(CStockKey* pKey, int, int, int, int)
     } else {
         ShiftRecordsLeft(pBars, pMain->GetCapacity(), 1, static_cast<int>(BAR_SIZE));
         last = today;
-        m_bBarsRebuilt = true;
+        m_bBarsRebuilt = !m_bLineBreakRules;
         nFrom = 0;
     }
     return PlaceTodayBarLast(nData, nFrom);
@@ -264,7 +264,7 @@ BOOL CTAObj::UpdateLastBarPeriod(CStockKey* pKey, int, BOOL bWeekMonth)
             ShiftRecordsLeft(pBars, nData, 1, static_cast<int>(BAR_SIZE));
         last = m_pTodayBars[0];
         SetPeriodDate(pKey, &last);
-        m_bBarsRebuilt = true;
+        m_bBarsRebuilt = !m_bLineBreakRules;
         nFrom = 0;
     }
     return PlaceTodayBarLast(nData, nFrom);
@@ -282,18 +282,23 @@ void CTAObj::MergePeriodBar(MUHistData* pBar, CStockKey* pKey, BOOL bWeekMonth)
 {
     const int nFreq = GetFrequency(pKey);
     const bool bQHY = CFrequencyUtility::IsQHY(nFreq) != FALSE;
-    if (pBar == NULL || pKey == NULL || !pKey->IsQuoteValid() ||
+    if (pBar == NULL || pKey == NULL || (!pKey->IsQuoteValid() && !m_bLineBreakRules) ||
         (!bQHY && !CFrequencyUtility::IsWAdjustW(nFreq) && !CFrequencyUtility::IsMAdjustM(nFreq)))
         return;
-    if (!bQHY && IsTodayInHistory(pKey))
+    const int nQuoteDate = GetQuoteDate(pKey);
+    if (m_bLineBreakRules) {
+        // A quote the library's history already holds is merged there.
+        if ((pKey->IsQuoteValid() && nQuoteDate <= 0) || nQuoteDate == pKey->GetHistAckDate(nFreq))
+            return;
+    } else if (!bQHY && IsTodayInHistory(pKey)) {
         return;
+    }
     int s1 = 0;
     int s2 = 0;
     MUHistData newest{};
-    if (!GetBarKey(pKey, pBar, 0, &s1, NULL, NULL) || !GetNewestKData(pKey, nFreq, newest) ||
+    if (!GetNewestKData(pKey, nFreq, newest) || !GetBarKey(pKey, pBar, 0, &s1, NULL, NULL) ||
         !GetBarKey(pKey, &newest, 0, &s2, NULL, NULL))
         return;
-    const int nQuoteDate = GetQuoteDate(pKey);
     if ((bWeekMonth && s1 < s2) || m_pTodayBars == NULL || nQuoteDate <= 0)
         return;
     const MUHistData& today = m_pTodayBars[0];

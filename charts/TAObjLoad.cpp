@@ -49,7 +49,7 @@ BOOL CTAObj::InitBarData(CColorSet* pColors, CStockKey* pKey, int nCount, BOOL b
     m_pColorSet = pColors;
     const int nFreq = GetFrequency(pKey);
     int nLastDate = 0;
-    if (CFrequencyUtility::IsTick(nFreq)) {
+    if (HasTickBars(nFreq)) {
         MUHistTick* pTicks = NULL;
         const int n = pKey->GetNewTickData(-1, 0, nCount, 0, &pTicks, TRUE, FALSE);
         if (n > 0 && pTicks != NULL)
@@ -57,7 +57,8 @@ BOOL CTAObj::InitBarData(CColorSet* pColors, CStockKey* pKey, int nCount, BOOL b
         FreeLibraryData(pTicks);
     } else {
         MUHistData* pBars = NULL;
-        const int n = pKey->GetNewHistData(nFreq, -1, 0, nCount, 0, &pBars, TRUE, FALSE);
+        // The newest bar tells the last date.
+        const int n = pKey->GetNewHistData(nFreq, -1, 0, m_bLineBreakRules ? 1 : nCount, 0, &pBars, TRUE, FALSE);
         if (n > 0 && pBars != NULL)
             nLastDate = pBars[n - 1].lDate;
         FreeLibraryData(pBars);
@@ -104,7 +105,7 @@ BOOL CTAObj::LoadBarData(CStockKey* pKey, int nScreen, int nShown, int nLookBack
         if (nFetch > 0) {
             MUHistData* pBars = NULL;
             int c = 0;
-            if (CFrequencyUtility::IsTick(nFreq)) {
+            if (HasTickBars(nFreq)) {
                 MUHistTick* pTicks = NULL;
                 c = pKey->GetNewTickData(-1, 0, nFetch, 0, &pTicks, TRUE, FALSE);
                 if (!ConvertTicksToBars(&pTicks, &pBars, c))
@@ -243,7 +244,7 @@ BOOL CTAObj::MergeTodayBars(CStockKey* pKey, MUHistData* pBuffer, int nScreen, i
         m_nTodayPos = n - 1;
         return TRUE;
     }
-    if (!CFrequencyUtility::IsTick(nFreq) && !CFrequencyUtility::IsMin(nFreq))
+    if (!HasTickBars(nFreq) && !CFrequencyUtility::IsMin(nFreq))
         return TRUE;
     if (n == 0)
         return FALSE;
@@ -277,13 +278,18 @@ BOOL CTAObj::MergeTodayBars(CStockKey* pKey, MUHistData* pBuffer, int nScreen, i
         return TRUE;
     }
     m_nTodayPos = m_nTodayFirst = m_nTodayLast = -1;
-    if (CFrequencyUtility::IsTick(nFreq)) {
+    if (HasTickBars(nFreq)) {
         if (nToday >= 2 && last.lTime == m_pTodayBars[nToday - 2].lTime)
             last.dVolume += m_pTodayBars[nToday - 1].dVolume;
     } else if (last.lTime == m_pTodayBars[nToday - 1].lTime) {
         last.dVolume = m_pTodayBars[nToday - 1].dVolume;
     }
     return TRUE;
+}
+
+BOOL CTAObj::HasTickBars(int nFreq) const
+{
+    return CFrequencyUtility::IsTick(nFreq) && !m_bLineBreakRules;
 }
 
 BOOL CTAObj::SetIndicatorBars(const MUHistData* pRecords, int nCount)

@@ -122,7 +122,7 @@ BOOL CTAObj::IsQuoteInLastMonth(CStockKey* pKey, int nFrequency) const
 BOOL CTAObj::IsDateNotBefore(CStockKey* pKey, int a, int b) const
 {
     const int nFreq = GetFrequency(pKey);
-    if (CFrequencyUtility::IsDAdjustD(nFreq) || CFrequencyUtility::IsQHY(nFreq))
+    if (CFrequencyUtility::IsDAdjustD(nFreq) || (CFrequencyUtility::IsQHY(nFreq) && !m_bLineBreakRules))
         return a >= b;
     if (CFrequencyUtility::IsWAdjustW(nFreq))
         return a >= b || b - a < 7;

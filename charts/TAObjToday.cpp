@@ -63,7 +63,7 @@ int CTAObj::InstantDataUpdate(CStockKey* pKey, BOOL)
     if (pKey == NULL || !pKey->IsQuoteValid())
         return 0;
     int n = 0;
-    if (CFrequencyUtility::IsTick(nFreq)) {
+    if (HasTickBars(nFreq)) {
         m_nLastTickIndex = pKey->GetTickCurrentIndex(MU_TICKLIST_TRADES);
         n = BuildTickBars(pKey, MU_TICKLIST_TRADES, m_nLastTickIndex);
     } else if (CFrequencyUtility::IsMin(nFreq)) {
@@ -176,7 +176,8 @@ int CTAObj::BuildMinuteBars(CStockKey* pKey, int nKind)
         return n;
     m_nTodayCapacity = n;
     m_nTodayUsed = n;
-    const bool bDecimal = pKey->GetSymbolType() == SYMBOL_TYPE_DECIMAL_VOLUME;
+    // The three-line-break counts these minutes' volumes as every other symbol's.
+    const bool bDecimal = pKey->GetSymbolType() == SYMBOL_TYPE_DECIMAL_VOLUME && !m_bLineBreakRules;
     const double dRefPrice = bDecimal ? static_cast<double>(GetRefPrice(pKey)) : 0.0;
     for (int i = 0; i < n; ++i) {
         const MUMinTick& minute = minutes[static_cast<size_t>(i)];
@@ -230,10 +231,16 @@ int CTAObj::BuildTodayBar(CStockKey* pKey)
         bar.dVolume = 0.0;
     } else if (pKey->GetSymbolType() == SYMBOL_TYPE_DECIMAL_VOLUME) {
         CString strVolume;
-        pKey->GetFieldString(FIELD_TOTAL_VOLUME, strVolume);
-        bar.dVolume = ToDisplayVolume(pKey, std::atof(strVolume));
+        const int nText = pKey->GetFieldString(FIELD_TOTAL_VOLUME, strVolume);
+        const bool bMissing = m_bLineBreakRules && (nText == MU_NOVALUE || GetRefPrice(pKey) == MU_NOVALUE);
+        bar.dVolume = bMissing ? 0.0 : ToDisplayVolume(pKey, std::atof(strVolume));
     } else {
         bar.dVolume = ToDisplayVolume(pKey, nTotal);
+    }
+    if (m_bLineBreakRules && nTotal == 0) {
+        // Nothing traded today: no bar, so no line of it.
+        FreeTodayBars();
+        return 0;
     }
 
     const std::shared_ptr<CTADataSeries> pMain = GetMainDataSet();

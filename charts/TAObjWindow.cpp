@@ -182,6 +182,8 @@ MUHistData* CTAObj::FetchBars(CStockKey* pKey, int nDate, int nTime, int nSeq, i
     nOut = 0;
     if (pKey == NULL || nCount <= 0)
         return NULL;
+    if (m_bLineBreakRules)
+        return FetchLineBreakBars(pKey, nDate, nTime, nSeq, nCount, bBackward, bInclusive, &nOut);
     const int nFreq = GetFrequency(pKey);
     if (CFrequencyUtility::IsTick(nFreq) || CFrequencyUtility::IsMin(nFreq)) {
         BarKey anchor{nDate, nTime, nSeq};
@@ -282,6 +284,10 @@ MUHistData* CTAObj::MergeTodayIntoFetched(CStockKey* pKey, MUHistData* pBars, in
 
 int CTAObj::FindTodayBar(int nDate, int nTime, int nSeq, int* pHow) const
 {
+    if (m_bLineBreakRules) {
+        int nUnchanged = 0;
+        return FindTodayBarByTradeDate(nDate, nTime, nSeq, pHow != NULL ? pHow : &nUnchanged);
+    }
     int nHow = 0;
     int nFound = -1;
     const int n = std::min(m_nTodayCount, m_nTodayUsed);
@@ -351,6 +357,8 @@ MUHistData* CTAObj::CopyTodayBars(int nDate, int nTime, int nSeq, int nCount, BO
     int nDummy = 0;
     int& nOut = pOut != NULL ? *pOut : nDummy;
     nOut = 0;
+    if (m_bLineBreakRules)
+        return CopyTodayBarsByTradeDate(nDate, nTime, nSeq, nCount, bBackward, bInclusive, &nOut);
     int nFrom = 0;
     int k = 0;
     if (!FindTodayRange(nDate, nTime, nSeq, nCount, bBackward, bInclusive, &nFrom, &k))

@@ -8,7 +8,10 @@
 
 IMPLEMENT_DYNCREATE(CTATLBObj, CTAObj)
 
-CTATLBObj::CTATLBObj() : m_pSource(std::make_unique<CTAObj>()) {}
+CTATLBObj::CTATLBObj() : m_pSource(std::make_unique<CTAObj>())
+{
+    m_pSource->SetLineBreakRules(TRUE);
+}
 
 CTATLBObj::~CTATLBObj() = default;
 

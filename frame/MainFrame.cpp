@@ -382,8 +382,9 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     ::SetWindowLong(m_hWnd, 0, m_nFrameIndex);
     if (!CreateHelpers())
         return -1;
-    // The menus are built from the configuration as the bars are made.
-    GetZULXML()->Load();
+    // The menus are built from the configuration as the bars are made; the
+    // frame manager's start has read it already.
+    GetZULXML()->LoadOnce();
     if (!CreateBarChain()) {
         muShowErrMessage(m_hWnd);
         return -1;

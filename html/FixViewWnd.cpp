@@ -142,6 +142,26 @@ BOOL CFixViewWnd::CreateContent()
     return TRUE;
 }
 
+void CFixViewWnd::PostMainFrameLink(int nKind, const CString& strParam)
+{
+    if (CMainFrame* pMain = GetMainFrameOf(this))
+        pMain->PostLinkCommand(nKind, strParam);
+}
+
+BOOL CFixViewWnd::IsInActiveFrame()
+{
+    CMainFrame* pMain = GetMainFrameOf(this);
+    return pMain != NULL && pMain->IsInActiveChildFrame(this);
+}
+
+void CFixViewWnd::OpenExpandedUrl(const CString& strUrl)
+{
+    CMainFrame* pMain = GetMainFrameOf(this);
+    CmuApp* pApp = GetMuApp();
+    if (pMain != NULL && pApp != NULL)
+        pMain->OpenUrl(pApp->ExpandMacros(strUrl), 0);
+}
+
 void CFixViewWnd::DestroyContent()
 {
     if (m_pHtml != nullptr && m_pHtml->GetSafeHwnd() != NULL)

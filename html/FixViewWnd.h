@@ -102,6 +102,12 @@ protected:
     afx_msg LRESULT OnRefreshPage(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
+    // The main window's link of that kind, the active-frame test and an
+    // address opened with its macros expanded, for the page's own calls.
+    void PostMainFrameLink(int nKind, const CString& strParam);
+    BOOL IsInActiveFrame();
+    void OpenExpandedUrl(const CString& strUrl);
+
     // The key for m_strSymbol's page, from the quote hub when there is one.
     CStockKey* CreatePageKey() const;
     // Fields of a page of fields, bytes of a text page.

@@ -511,10 +511,15 @@ void CKChartSubChartEditor::OnPickSymbol(int s)
     const int nList = CIndicatorInfoMap::GetInfoListOf(static_cast<UINT>(nIndicator));
     CString strText = m_strSlotCode[At(s)];
     CString strNewCode;
-    if (nList == 0 || !DoSearchInfoIndi(m_pPage->GetSafeHwnd(), nList, strText, strNewCode) || strNewCode.IsEmpty())
+    CString strNumber;
+    if (nList == 0 || !DoSearchInfoIndi(m_pPage->GetSafeHwnd(), nList, strText, strNewCode, &strNumber)
+        || strNewCode.IsEmpty())
         return;
     m_pPage->SetDlgItemText(kFirstSymbolEdit + s, GetStockInfoName(strNewCode, nList));
     m_strSlotCode[At(s)] = strNewCode;
+    // The option chooser's number is how the slot labels its values.
+    if (nIndicator == 40)
+        m_nSlotLabelType[At(s)] = std::atoi(strNumber);
 }
 
 void CKChartSubChartEditor::OnKillFocusSymbol(int s)

@@ -30,6 +30,8 @@ void CSignalExchList::Fill(const CSignalModeData* pData)
     if (ZNGetExch(&pRecords, &nRecords, 1))
         for (int i = 0; pRecords != NULL && i < nRecords; ++i) {
             const auto* pExch = reinterpret_cast<const ZNExchInfo*>(pRecords + static_cast<size_t>(i) * ZN_EXCH_SIZE);
+            if (pExch->m_nActive == 0)
+                continue;
             const auto nCode = static_cast<UINT>(pExch->m_nExchID);
             const CString strName(pExch->m_szName, static_cast<int>(strnlen(pExch->m_szName, sizeof(pExch->m_szName))));
             if (nCode == 1) {

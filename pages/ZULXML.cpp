@@ -65,7 +65,13 @@ BOOL CZULXML::Load()
     SeedFavorites();
     LoadMenuSet(CMenuSet::kFirstFavoriteMap, CString());
     LoadPageMaps(doc);
+    m_bLoaded = true;
     return TRUE;
+}
+
+BOOL CZULXML::LoadOnce()
+{
+    return m_bLoaded || Load();
 }
 
 // A user without a favourites folder starts with the pages the
@@ -105,6 +111,7 @@ void CZULXML::Clear()
 
 void CZULXML::Release()
 {
+    m_bLoaded = false;
     m_replaceMenu.RemoveAll();
     m_descriptions.RemoveAll();
     m_urlDescriptions.RemoveAll();

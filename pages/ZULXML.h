@@ -29,6 +29,9 @@ public:
 
     // FALSE, and the tables as they were, when the document does not load.
     BOOL Load();
+    // Load unless a load succeeded since the last Release: the frame manager
+    // loads it at its start, and a main window made after needs no read again.
+    BOOL LoadOnce();
     // Load again, keeping the page numbers, the favourites and the page maps.
     BOOL Reload();
     void OnReloadRequest() { Reload(); }
@@ -127,6 +130,7 @@ private:
     CMapStringToString m_urlDescriptions;
     CSymbolTickModeTable m_tickModes;
     CHomeDoc m_homeDoc;
+    bool m_bLoaded = false;
     CMenuSet m_moduleSet;
     CSalesMenuSet m_salesSet;
     CMenuSet m_newsSet;

@@ -111,6 +111,25 @@ void OnDrawToolCommand(CPaneFrame* pFrame, UINT nID)
             pMain->UpdatePopupPrompt(nID, nButton);
 }
 
+int ToggleCrossLineTool(CWnd* pPane)
+{
+    auto* pWnd = dynamic_cast<CPaneWnd*>(pPane);
+    CToolMgr* pMgr = pWnd != NULL ? CPaneWnd::GetToolMgrOf(pWnd) : NULL;
+    CToolPaneBase* pDraw = DrawToolWndOf(pWnd);
+    if (pMgr == NULL || pDraw == NULL || !::IsWindow(pDraw->GetSafeHwnd()))
+        return -1;
+    const int nTool = pMgr->GetCurrentToolID() == kInspectorTool ? 0 : kInspectorTool;
+    if (nTool == 0)
+        pDraw->ReleaseTool();
+    pMgr->SetCurrentTool(nTool);
+    if (nTool != 0)
+        pMgr->SetToolWnd(pDraw, TRUE);
+    pDraw->Invalidate(FALSE);
+    if (CMainFrame* pMain = GetMainFrameOf(pWnd))
+        pMain->SendMessage(kShowInspectorMessage, static_cast<WPARAM>(nTool), 1);
+    return nTool;
+}
+
 void OnUpdateDrawToolCommand(CPaneFrame* pFrame, CCmdUI* pCmdUI)
 {
     UINT nCommand = pCmdUI->m_nID;

@@ -18,3 +18,7 @@ void OnDrawToolCommand(CPaneFrame* pFrame, UINT nID);
 // The cursor of tool command nID in pWnd's colour-set style; the arrow for 6231.
 void SetToolCursor(CWnd* pWnd, UINT nID);
 void OnUpdateDrawToolCommand(CPaneFrame* pFrame, CCmdUI* pCmdUI);
+// The cross line (tool 13) of a pane's drawing-tool window on, or off when it
+// is the current tool; the main window hears of the new tool (0x603). The new
+// tool id, -1 without a tool manager or a drawing-tool window.
+int ToggleCrossLineTool(CWnd* pPane);

@@ -3,11 +3,20 @@
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
-// Manager windows are numbered 1, 2, ... in creation order, on the main thread.
-UINT s_nLastWindowId = 0;
+// Manager windows are numbered 1, 2, ... in creation order under their
+// parent: a new main window numbers its managers afresh.
+UINT NextWindowId(HWND hParent)
+{
+    UINT nLast = 0;
+    for (HWND hChild = ::GetWindow(hParent, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        if (dynamic_cast<CMgrBase*>(CWnd::FromHandlePermanent(hChild)) != NULL)
+            nLast = std::max(nLast, static_cast<UINT>(::GetDlgCtrlID(hChild)));
+    return nLast + 1;
+}
 }
 
 CMgrBase::CMgrBase(LPCTSTR lpszName)
@@ -41,7 +50,7 @@ BOOL CMgrBase::InitPos(CWnd* pParent)
     m_pParent = pParent != NULL ? pParent : static_cast<CWnd*>(GetMainFrameOf(NULL));
     if (m_pParent == NULL)
         return FALSE;
-    UINT nId = ++s_nLastWindowId;
+    UINT nId = NextWindowId(m_pParent->GetSafeHwnd());
     return CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD, 0, 0, 0, 0, m_pParent->GetSafeHwnd(),
         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nId)));
 }

@@ -235,6 +235,8 @@ BOOL CMgrMus::InitPre(int* pbContinue)
 {
     CTimeCostLog cost("MgrMus InitPre");
     CMgrBase::InitPre(pbContinue);
+    // The module starts with the program: no data set has changed under it yet.
+    s_bRestartNeeded = FALSE;
     CString strName = LoadResString(10010);
     CString strProxy = LoadResString(10011);
     if (strName.IsEmpty() || strProxy.IsEmpty())
@@ -296,13 +298,18 @@ BOOL CMgrMus::InitPos(CWnd* pFrame)
     return TRUE;
 }
 
-void CMgrMus::TakeServerList()
+void CMgrMus::ForgetServerList()
 {
     m_nServerCount = 0;
     m_nActiveServer = 0;
     m_strDirectIP.Empty();
     std::free(m_pData);
     m_pData = NULL;
+}
+
+void CMgrMus::TakeServerList()
+{
+    ForgetServerList();
     BYTE* pRecords = NULL;
     int nCount = 0;
     if (!MUSGetMUSInfo(&pRecords, &nCount) || pRecords == NULL || nCount <= 0) {
@@ -335,6 +342,8 @@ BOOL CMgrMus::TermPre()
     StopCloseWait();
     MUSLogout(NULL);
     MUSPFini();
+    // The servers taken at the start go with the module's end.
+    ForgetServerList();
     return CMgrBase::TermPre();
 }
 

@@ -95,7 +95,7 @@ public:
     static BOOL ConfigInfoCallback(CString strKey, CString& strOut, void* pUser);
     static BOOL SysMsgInfoCallback(CString strKey, CString& strOut, void* pUser);
 
-    // Set by a data-set change that needs a restart; process-wide, never cleared.
+    // Set by a data-set change that needs a restart; kept until the module starts again.
     static BOOL IsRestartNeeded();
 
     // Set while the upgrade notice window waits for version information;
@@ -110,6 +110,7 @@ protected:
 
 private:
     void TakeServerList();
+    void ForgetServerList();
     BOOL OnServerCommand(const BYTE* pRecord);
     void FreeUpdates();
 

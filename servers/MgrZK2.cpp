@@ -16,6 +16,7 @@
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "servers/MgrMsg.h"
 #include "trade/LoginQueryTradeDlg.h"
+#include "trade/RUVServiceInfo.h"
 #include "trade/RUVUidList.h"
 #include "trade/TradeSvcMuc2.h"
 
@@ -159,6 +160,9 @@ BOOL CMgrZK2::TermPre()
     }
     m_arCANotice.RemoveAll();
     DeleteServices();
+    // What the services told of themselves goes with them: a service started
+    // again reads its own.
+    ResetTSServiceInfo();
     ZKPFini();
     CMgrBase::TermPre();
     return TRUE;

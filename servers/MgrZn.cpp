@@ -118,6 +118,8 @@ BOOL CMgrZn::TermPre()
     SyncExchanges(FALSE);
     Connect(FALSE, 3);
     ZNSFini();
+    // Whether the push feed came up belongs to this run of the module.
+    m_bRTConnected = FALSE;
     return CMgrBase::TermPre();
 }
 

@@ -86,6 +86,7 @@ protected:
     afx_msg LRESULT OnAlertRecordReady(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnAlertRefresh(WPARAM wParam, LPARAM lParam);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -127,6 +127,7 @@ BEGIN_MESSAGE_MAP(CMgrZn, CMgrBase)
     ON_MESSAGE(WM_ZN_ALERTRECORD, OnAlertRecordReady)
     ON_MESSAGE(WM_ZN_ALERTREFRESH, OnAlertRefresh)
     ON_WM_TIMER()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 void OnZNMsgEvent(int nType, const void* pData, int nLen)
@@ -437,6 +438,14 @@ void CMgrZn::RequestRelogin(LPCTSTR lpszDate, LPCTSTR lpszTime)
     s_log(MULOG_LEVEL_TRACE).Write("RT Message Relogin Before-Perform: Exec After %d (FrameTime: %s %s)",
         static_cast<int>(dwDelay), (LPCTSTR)strDate, (LPCTSTR)strTime);
     m_nReloginTimer = static_cast<UINT>(SetTimer(kReloginTimer, dwDelay, NULL));
+}
+
+// The timers go with the window: a window made again orders its own.
+void CMgrZn::OnDestroy()
+{
+    m_nReloginTimer = 0;
+    m_nLogoutTimer = 0;
+    CMgrBase::OnDestroy();
 }
 
 void CMgrZn::OnTimer(UINT_PTR nIDEvent)

@@ -1,12 +1,11 @@
 // The floor of the start-up benchmark: a Qt window painted white, linked with
 // Qt alone, which writes one byte to the descriptor ZUL_PAINT_SIGNAL_FD names
 // at its first paint.
+#include "FloorPaintSignal.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRasterWindow>
-
-#include <cstdlib>
-#include <unistd.h>
 
 namespace {
 
@@ -17,16 +16,8 @@ protected:
         QPainter painter(this);
         painter.fillRect(QRect(QPoint(0, 0), size()), Qt::white);
         painter.end();
-        const char* fd = std::getenv("ZUL_PAINT_SIGNAL_FD");
-        if (fd && !m_bSignalled) {
-            const char byte = 'p';
-            [[maybe_unused]] const ssize_t written = ::write(std::atoi(fd), &byte, 1);
-            m_bSignalled = true;
-        }
+        SignalFloorPaint();
     }
-
-private:
-    bool m_bSignalled = false;
 };
 
 } // namespace

@@ -1,6 +1,8 @@
 // Exec to the first painted main window (with the main thread's run time until
-// then), and the resident memory five seconds after the exec, against a
-// minimal Qt program showing one window in the same run (bin/minimal_qt_window).
+// then), and the resident memory five seconds after the exec, against two
+// floors in the same run: a minimal Qt program showing one window
+// (bin/minimal_qt_window), and a Qt Widgets program showing what the first
+// frame shows (bin/same_first_frame_floor).
 // Headless unless QT_QPA_PLATFORM names another platform (xcb on a display with
 // a window manager shows the window on a screen). The terminal is bin/zulKOR as
 // installed beside this program; to start it on another date this program runs
@@ -202,16 +204,27 @@ void RunResident(benchmark::State& state, const std::vector<std::string>& comman
     state.counters["rss_MB"] = benchmark::Counter(megabytes, benchmark::Counter::kAvgIterations);
 }
 
-// A program of its own, linked with Qt alone: this one carries the whole
-// system, whose loading the floor must not pay.
+// The floors are programs of their own, linked with Qt alone: this one
+// carries the whole system, whose loading a floor must not pay.
+std::vector<std::string> BesideSelf(const char* name)
+{
+    return {(std::filesystem::path(SelfPath()).parent_path() / name).string()};
+}
+
 std::vector<std::string> FloorCommand()
 {
-    return {(std::filesystem::path(SelfPath()).parent_path() / "minimal_qt_window").string()};
+    return BesideSelf("minimal_qt_window");
+}
+
+// The fair floor: Qt Widgets drawing what the first frame shows.
+std::vector<std::string> SameFrameCommand()
+{
+    return BesideSelf("same_first_frame_floor");
 }
 
 std::vector<std::string> TerminalCommand()
 {
-    return {(std::filesystem::path(SelfPath()).parent_path() / "zulKOR").string()};
+    return BesideSelf("zulKOR");
 }
 
 void BM_MinimalQtWindow(benchmark::State& state)
@@ -219,6 +232,12 @@ void BM_MinimalQtWindow(benchmark::State& state)
     RunStarts(state, FloorCommand());
 }
 BENCHMARK(BM_MinimalQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_SameFirstFrameFloor(benchmark::State& state)
+{
+    RunStarts(state, SameFrameCommand());
+}
+BENCHMARK(BM_SameFirstFrameFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_ZulKORToFirstPaint(benchmark::State& state)
 {
@@ -238,6 +257,12 @@ void BM_MinimalQtWindowResident(benchmark::State& state)
     RunResident(state, FloorCommand());
 }
 BENCHMARK(BM_MinimalQtWindowResident)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SameFirstFrameFloorResident(benchmark::State& state)
+{
+    RunResident(state, SameFrameCommand());
+}
+BENCHMARK(BM_SameFirstFrameFloorResident)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ZulKORResident(benchmark::State& state)
 {

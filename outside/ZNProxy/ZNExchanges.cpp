@@ -1,6 +1,7 @@
 #include "outside/ZNProxy/ZNExchanges.h"
 
 #include "outside/ZNProxy/ZNRecord.h"
+#include "outside/simmarket/SimMarket.h"
 
 #include <cstring>
 
@@ -55,5 +56,15 @@ void ZNGetExchangeInfos(std::vector<ZNExchInfo>& exchanges)
         ZNCopyText(info.m_szName, sizeof(info.m_szName), exch.m_pszName);
         ZNCopyText(info.m_szCode, sizeof(info.m_szCode), exch.m_pszCode);
         exchanges.push_back(info);
+    }
+}
+
+void ZNMarkServedExchanges(const CSimMarket& market, std::vector<ZNExchInfo>& exchanges)
+{
+    for (int i = 0; i < market.GetCount(); ++i) {
+        const int nExch = ZNExchangeNumber(market.GetInstrument(i).m_strExchange);
+        for (ZNExchInfo& info : exchanges)
+            if (info.m_nExchID == nExch)
+                info.m_nActive = 1;
     }
 }

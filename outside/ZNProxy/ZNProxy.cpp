@@ -139,6 +139,13 @@ BOOL ZNGetExch(char** ppRecords, int* pnCount, int)
 {
     std::vector<ZNExchInfo> exchanges;
     ZNGetExchangeInfos(exchanges);
+    {
+        // Before the market is up no exchange is served yet.
+        CZNServer& server = CZNServer::Get();
+        auto lock = server.Lock();
+        if (server.Feed().SharedMarket() != nullptr)
+            ZNMarkServedExchanges(server.Feed().Market(), exchanges);
+    }
     return ZNHandOut(exchanges, ppRecords, pnCount);
 }
 

@@ -472,11 +472,15 @@ const int ZN_EXCH_SIZE = 184;
 struct ZNExchInfo {
     short m_nExchID;
     char m_szSuffix[3];
-    char m_szName[64];
+    char m_szName[51];
+    // Non-zero for an exchange the server quotes.
+    int m_nActive;
     char m_szCode[16];
-    char m_pad[ZN_EXCH_SIZE - 85];
+    char m_pad[ZN_EXCH_SIZE - 76];
 };
 static_assert(offsetof(ZNExchInfo, m_szName) == 5);
+static_assert(offsetof(ZNExchInfo, m_nActive) == 56);
+static_assert(offsetof(ZNExchInfo, m_szCode) == 60);
 static_assert(sizeof(ZNExchInfo) == ZN_EXCH_SIZE);
 
 // 200 bytes: one spread rule of ZNGetSpreadRule. A band's tick applies

@@ -107,6 +107,8 @@ private:
     BOOL IsHKQueueList(int nSymbol, int nList) const;
     // Lists 30 and 31 of a Taiwan share: its order queues.
     BOOL IsOrderQueueList(int nSymbol, int nList) const;
+    // List 32 of a Taiwan or a mainland share: its single-price orders, the
+    // mainland's for the level-2 feeds of Shanghai and Shenzhen.
     BOOL IsSinglePriceList(int nSymbol, int nList) const;
     static void GetSinglePrice(const CQuote& quote, std::vector<ZNListRow>& rows);
     // The queues follow the best levels; TRUE when either array changed.

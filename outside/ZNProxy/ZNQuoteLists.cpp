@@ -79,7 +79,11 @@ BOOL CZNQuoteBook::IsOrderQueueList(int nSymbol, int nList) const
 
 BOOL CZNQuoteBook::IsSinglePriceList(int nSymbol, int nList) const
 {
-    return nList == ZN_TICKLIST_SINGLEPRICE && IsOrderQueueList(nSymbol, ZN_TICKLIST_BIDQUEUE);
+    const CSimInstrument& instrument = m_feed.Market().GetInstrument(nSymbol);
+    return nList == ZN_TICKLIST_SINGLEPRICE
+        && (IsOrderQueueList(nSymbol, ZN_TICKLIST_BIDQUEUE)
+            || (instrument.m_nKind == SIM_KIND_STOCK
+                && (instrument.m_strExchange == "SSE" || instrument.m_strExchange == "SZSE")));
 }
 
 void CZNQuoteBook::GetSinglePrice(const CQuote& quote, std::vector<ZNListRow>& rows)

@@ -56,6 +56,7 @@ BOOL CZNServer::Init()
     }
     if (!m_clock.IsSet())
         ChooseClock();
+    m_clock.Publish();
     {
         std::lock_guard<std::mutex> guard(m_lock);
         m_bStop = FALSE;
@@ -114,6 +115,7 @@ void CZNServer::Fini()
     m_alertTrades = CZNAlertTrades();
     m_events.RemoveAll();
     m_notifier.SetWindow(nullptr);
+    CZNServerClock::Withdraw();
     m_bInit = FALSE;
 }
 

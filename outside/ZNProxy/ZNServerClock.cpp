@@ -21,6 +21,17 @@ void CZNServerClock::Advance(LONGLONG nMillis)
     }
 }
 
+void CZNServerClock::Publish() const
+{
+    if (m_pClock)
+        SimPublishMarketClock(*m_pClock);
+}
+
+void CZNServerClock::Withdraw()
+{
+    SimWithdrawMarketClock();
+}
+
 LONGLONG CZNServerClock::Now() const
 {
     return m_pClock ? m_pClock->Now() : 0;

@@ -12,6 +12,10 @@ public:
     // START 0: the wall clock; else a virtual one from START at SPEED.
     void Configure(LONGLONG nStartUtcMillis, double dSpeed);
     void Advance(LONGLONG nMillis);
+    // The other servers of the process tell the time of this clock while the
+    // server runs, and the wall clock's once it has stopped.
+    void Publish() const;
+    static void Withdraw();
     // UTC milliseconds; 0 before a clock is set.
     LONGLONG Now() const;
     // The server's time at the market's NOW.

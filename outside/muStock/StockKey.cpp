@@ -345,6 +345,8 @@ void CStockKey::ApplyValues(const int* pValues, DWORD dwMask)
     // A mainland future's quote comes with its book ten deep.
     if (IsDeepBookSymbol() && !IsTickSubscribed(ZN_TICKLIST_DEPTH))
         UpdateTick(ZN_TICKLIST_DEPTH, 0, 0);
+    if ((dwMask & ZNFieldBit(ZNF_PRICE)) != 0)
+        SubscribeIndexStats();
 }
 
 BOOL CStockKey::HasTotalsList() const

@@ -309,10 +309,16 @@ private:
     void UpdateOddLotFields();
     // The odd-lot board's book and session fields (827 to 849, 853 to 860,
     // 862, 863, 865, 871 and 229) and the Hong Kong market-rule fields (520
-    // to 531 and 935 to 941), read from the key's own figures when asked;
-    // FALSE for any other field.
+    // to 531 and 935 to 941), read from the key's own figures when asked,
+    // and an index's statistics; FALSE for any other field.
     BOOL GetBoardField(int nFieldID, int* pValue) const;
     int GetOddLotField(int nFieldID) const;
+    // An index's breadth, deal and book figures (40 to 43, 54 to 62,
+    // 65, 72 to 75, 97, 98, 115, 117, 118) from the last record of its market
+    // statistics; FALSE when it has none.
+    BOOL GetIndexStatField(int nFieldID, int* pValue) const;
+    // An index asks for its statistics' lists with its first traded value.
+    void SubscribeIndexStats();
     int GetMarketRuleField(int nFieldID) const;
     // The server clock is inside one of the symbol's odd-lot sessions.
     BOOL IsInOddSession() const;

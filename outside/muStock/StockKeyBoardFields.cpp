@@ -28,6 +28,29 @@ BOOL IsMarketRuleField(int nFieldID)
         || (nFieldID >= MU_FIELD_POSREF && nFieldID <= MU_FIELD_POSSIDE);
 }
 
+// An index's breadth and book figures, which its quote does not carry: a
+// field, the market statistics' list that holds it and its field there.
+struct CIndexStat {
+    int nField;
+    int nList;
+    int nListField;
+};
+const CIndexStat kIndexStats[] = {{40, 2, 40}, {41, 2, 41}, {42, 2, 42}, {43, 2, 43},
+    {97, 2, 97}, {98, 2, 98}, {117, 2, 117}, {118, 2, 118}, {54, 4, 54}, {55, 4, 55}, {56, 6, 56}, {57, 6, 57},
+    {58, 6, 58}, {59, 6, 59}, {60, 6, 60}, {61, 7, 61}, {62, 7, 62}, {65, 7, 65}, {72, 8, 72}, {73, 8, 73},
+    {74, 8, 74}, {75, 8, 75}};
+const int kIndexStatLists[] = {2, 4, 6, 7, 8};
+const int kNetBidField = 115;
+
+const CIndexStat* FindIndexStat(int nFieldID)
+{
+    for (const CIndexStat& stat : kIndexStats) {
+        if (stat.nField == nFieldID)
+            return &stat;
+    }
+    return nullptr;
+}
+
 int Scaled(int nValue, int nFactor)
 {
     return nValue == MU_NOVALUE ? MU_NOVALUE : static_cast<int>(std::min<long long>(1LL * nValue * nFactor, INT_MAX));
@@ -45,7 +68,40 @@ BOOL CStockKey::GetBoardField(int nFieldID, int* pValue) const
         *pValue = GetMarketRuleField(nFieldID);
         return TRUE;
     }
+    if (GetSymbolType() == MU_TYPE_INDEX)
+        return GetIndexStatField(nFieldID, pValue);
     return FALSE;
+}
+
+void CStockKey::SubscribeIndexStats()
+{
+    if (GetSymbolType() != MU_TYPE_INDEX)
+        return;
+    for (int nList : kIndexStatLists) {
+        if (!IsTickSubscribed(nList))
+            UpdateTick(nList, 0, 0);
+    }
+}
+
+BOOL CStockKey::GetIndexStatField(int nFieldID, int* pValue) const
+{
+    if (nFieldID == kNetBidField) {
+        int nBid = MU_NOVALUE;
+        int nAsk = MU_NOVALUE;
+        if (!GetIndexStatField(40, &nBid) || !GetIndexStatField(42, &nAsk))
+            return FALSE;
+        *pValue = nBid == MU_NOVALUE || nAsk == MU_NOVALUE ? MU_NOVALUE : nBid - nAsk;
+        return TRUE;
+    }
+    const CIndexStat* pStat = FindIndexStat(nFieldID);
+    if (pStat == nullptr)
+        return FALSE;
+    // An index without the statistics keeps what its own quote says.
+    const int nRows = GetTickCurrentIndex(pStat->nList);
+    if (nRows <= 0)
+        return FALSE;
+    *pValue = GetListField(pStat->nList, nRows - 1, pStat->nListField);
+    return TRUE;
 }
 
 BOOL CStockKey::IsInOddSession() const

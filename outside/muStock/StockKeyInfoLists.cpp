@@ -46,6 +46,11 @@ void MuFillInfoList(int nType, CPtrArray& rows)
         auto* pRow = new CStringArray;
         for (const CString* pText : {&entry.m_strGroup, &list, &entry.m_strCode, &entry.m_strName})
             pRow->Add(*pText);
+        if (nType == MU_INFO_OPTION_INDICATORS) {
+            CString strLabel;
+            strLabel.Format("%d", entry.m_nLabelType);
+            pRow->Add(strLabel);
+        }
         rows.Add(pRow);
     }
 }

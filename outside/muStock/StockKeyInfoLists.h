@@ -1,11 +1,13 @@
 // The information lists 8, 10, 11 and 24 of the quote server: one row an
-// entry, its texts the group, the list, the entry's code and its name; and
+// entry, its texts the group, the list, the entry's code and its name (and,
+// for the option indicators of list 11, the label type of its values); and
 // its option catalogue, list 17; and the industry names, list 25: one row an
 // industry, its texts the code and the name.
 #pragma once
 
 #include "platform/afx.h"
 
+const int MU_INFO_OPTION_INDICATORS = 11;
 const int MU_INFO_OPTION_CATALOGUE = 17;
 const int MU_INFO_INDUSTRY = 25;
 

@@ -17,7 +17,8 @@ const int kNameTitle = 1003;
 const int kFinancialList = 8;
 const int kOptionList = 11;
 
-// An entry's items: 0 its category, 2 its code, 3 its name.
+// An entry's items: 0 its category, 2 its code, 3 its name, 4 (when there)
+// its number.
 const CStringArray* EntryAt(const CPtrArray& entries, INT_PTR i)
 {
     const auto* pEntry = static_cast<const CStringArray*>(entries.GetAt(i));
@@ -59,7 +60,7 @@ BOOL CInfoEntryChooserDlg::OnInitDialog()
             m_list.AddString(pEntry->GetAt(0) + "  " + pEntry->GetAt(3));
             if (pEntry->GetAt(2) == m_strCode)
                 m_list.SetCurSel(static_cast<int>(m_entries.size()));
-            m_entries.push_back({pEntry->GetAt(2), pEntry->GetAt(3)});
+            m_entries.push_back({pEntry->GetAt(2), pEntry->GetAt(3), pEntry->GetSize() > 4 ? pEntry->GetAt(4) : CString()});
         }
     }
     if (m_list.GetCurSel() < 0 && !m_entries.empty())
@@ -74,6 +75,7 @@ void CInfoEntryChooserDlg::OnOK()
         return;
     m_strCode = m_entries[static_cast<size_t>(nItem)].strCode;
     m_strName = m_entries[static_cast<size_t>(nItem)].strName;
+    m_strNumber = m_entries[static_cast<size_t>(nItem)].strNumber;
     CDialog::OnOK();
 }
 
@@ -83,7 +85,7 @@ void CInfoEntryChooserDlg::OnListDblClk()
 }
 
 BOOL CInfoEntryChooserDlg::Choose(HWND hParent, int nInfoType, const CString& strCategoryTitle,
-    const CString& strNameTitle, CString& strText, CString& strCode)
+    const CString& strNameTitle, CString& strText, CString& strCode, CString* pNumber)
 {
     const CPtrArray* pEntries = CStockKey::GetInfoArray(nInfoType);
     if (pEntries == nullptr || pEntries->GetSize() == 0
@@ -94,6 +96,8 @@ BOOL CInfoEntryChooserDlg::Choose(HWND hParent, int nInfoType, const CString& st
         return FALSE;
     strCode = dlg.GetCode();
     strText = dlg.GetName();
+    if (pNumber != nullptr)
+        *pNumber = dlg.GetNumber();
     return TRUE;
 }
 
@@ -108,7 +112,7 @@ BOOL CMUSymbolListMgr::DoSearchCommIndi(HWND hParent, CString& strText, CString&
     return CInfoEntryChooserDlg::Choose(hParent, nInfoType, strCategoryTitle, strNameTitle, strText, strSymbol);
 }
 
-BOOL CMUSymbolListMgr::DoSearchOptionIndi(HWND hParent, CString& strText, CString& strSymbol)
+BOOL CMUSymbolListMgr::DoSearchOptionIndi(HWND hParent, CString& strText, CString& strSymbol, CString& strNumber)
 {
-    return CInfoEntryChooserDlg::Choose(hParent, kOptionList, CString(), CString(), strText, strSymbol);
+    return CInfoEntryChooserDlg::Choose(hParent, kOptionList, CString(), CString(), strText, strSymbol, &strNumber);
 }

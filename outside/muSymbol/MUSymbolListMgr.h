@@ -148,10 +148,11 @@ public:
     // The information searches (InfoEntryChooserDlg.cpp): strText is the
     // current code, then the chosen entry's name; strSymbol its code. The
     // commodities' lists are 10 and 24; empty titles keep the chooser's own.
+    // The option search gives the chosen entry's number too (strNumber).
     BOOL DoSearchFinIndi(HWND hParent, CString& strText, CString& strSymbol);
     BOOL DoSearchCommIndi(HWND hParent, CString& strText, CString& strSymbol, const CString& strCategoryTitle,
         const CString& strNameTitle, int nInfoType);
-    BOOL DoSearchOptionIndi(HWND hParent, CString& strText, CString& strSymbol);
+    BOOL DoSearchOptionIndi(HWND hParent, CString& strText, CString& strSymbol, CString& strNumber);
 
 private:
     struct CList {

@@ -316,6 +316,10 @@ void CDealMgr::Term()
     m_nActService = -1;
     m_nMsgState = 0;
     m_nTradeBarType = MUT_TRADEBAR_ORDER;
+    // The next session reads its own rates before anything is estimated at them.
+    m_bTaxAndFee = FALSE;
+    m_dFeeRate = 0;
+    m_dTaxRate = 0;
 }
 
 BOOL CDealMgr::SetParam(const DealMgrParam& param)

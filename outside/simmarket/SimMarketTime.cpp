@@ -24,6 +24,12 @@ void SimPublishMarketClock(const CSimClock& clock)
     Published().m_clock = clock;
 }
 
+void SimWithdrawMarketClock()
+{
+    std::lock_guard<std::mutex> guard(Published().m_lock);
+    Published().m_clock.reset();
+}
+
 BOOL SimGetMarketNow(LONGLONG* pUtcMillis)
 {
     std::lock_guard<std::mutex> guard(Published().m_lock);

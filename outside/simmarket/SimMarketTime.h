@@ -7,5 +7,7 @@
 
 // A copy of CLOCK is kept; a later call replaces it.
 void SimPublishMarketClock(const CSimClock& clock);
+// The quote server has stopped: the other servers tell the wall clock's time again.
+void SimWithdrawMarketClock();
 // The published clock's time, UTC milliseconds; FALSE before one is published.
 BOOL SimGetMarketNow(LONGLONG* pUtcMillis);

@@ -249,6 +249,7 @@ void ReadInfoLists(CReader& reader, const Json::Value& lists, std::vector<CSimIn
             entry.m_strCode = Text(item["code"]);
             entry.m_strName = Text(item["name"]);
             entry.m_dBase = item.get("base", 100.0).asDouble();
+            entry.m_nLabelType = item.get("labelType", 0).asInt();
             if (entry.m_nList <= 0 || entry.m_strCode.IsEmpty() || !(entry.m_dBase > 0))
                 reader.Fail("bad information entry in list " + list);
             out.push_back(entry);

@@ -60,6 +60,8 @@ struct CSimInfoEntry {
     CString m_strCode;
     CString m_strName;
     double m_dBase = 100;
+    // How a chart labels the entry's values (the option chooser hands it on).
+    int m_nLabelType = 0;
 };
 
 // A group of the quote server's symbol groups (industries, concepts and the

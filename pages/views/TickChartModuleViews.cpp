@@ -391,6 +391,7 @@ BEGIN_MESSAGE_MAP(CTickChartChequeSymbolRateBaseModuleWnd, CTickChartBaseModuleW
     ON_WM_CREATE()
     ON_COMMAND_RANGE(CTRLWND_FIRST_CHOICE_ID, CTRLWND_FIRST_CHOICE_ID + CTRLWND_CHOICES - 1, OnRateButton)
     ON_MESSAGE(WM_MM_DATE_TEXT, OnSetDateText)
+    ON_COMMAND_RANGE(TICK_FONT_LARGER_ID, TICK_FONT_DEFAULT_ID, OnPanelFontSize)
 END_MESSAGE_MAP()
 
 CTickChartChequeSymbolRateBaseModuleWnd::CTickChartChequeSymbolRateBaseModuleWnd()
@@ -414,8 +415,21 @@ int CTickChartChequeSymbolRateBaseModuleWnd::OnCreate(LPCREATESTRUCT lpCreateStr
         return -1;
     if (!m_wndCtrl.Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, 0))
         return -1;
+    m_fontSetting.ResetFontSize();
     OnPaneLookChanged();
     return 0;
+}
+
+void CTickChartChequeSymbolRateBaseModuleWnd::OnPanelFontSize(UINT nID)
+{
+    // The chart's font first; the panel keeps a size of its own.
+    if (nID == TICK_FONT_LARGER_ID)
+        m_fontSetting.EnlargeFont();
+    else if (nID == TICK_FONT_DEFAULT_ID)
+        m_fontSetting.ResetFontSize();
+    else
+        m_fontSetting.ShrinkFont();
+    OnFontSize(nID);
 }
 
 void CTickChartChequeSymbolRateBaseModuleWnd::InitialUpdate()
@@ -450,11 +464,12 @@ LRESULT CTickChartChequeSymbolRateBaseModuleWnd::OnSetDateText(WPARAM, LPARAM lP
 
 void CTickChartChequeSymbolRateBaseModuleWnd::OnPaneLookChanged()
 {
-    CModeData* pData = GetModeData();
-    if (m_wndCtrl.GetSafeHwnd() == NULL || pData == NULL)
+    if (m_wndCtrl.GetSafeHwnd() == NULL)
         return;
-    m_wndCtrl.SetTitleFont(pData->GetLargerFont(0));
-    m_wndCtrl.SetControlFont(pData->GetFont(0));
+    if (CFont* pTitle = m_fontSetting.GetLargerFont(0))
+        m_wndCtrl.SetTitleFont(pTitle);
+    if (CFont* pControls = m_fontSetting.GetFont(0))
+        m_wndCtrl.SetControlFont(pControls);
     if (CColorSet* pColors = GetColorSetOf(this)) {
         m_wndCtrl.SetBkColor(pColors->GetColor(kPanelBack));
         m_wndCtrl.SetTextColor(pColors->GetColor(kPanelText));

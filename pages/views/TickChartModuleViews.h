@@ -5,6 +5,7 @@
 #pragma once
 
 #include "html/TickChartChequeRateHtmlWnd.h"
+#include "base/FontSetting.h"
 #include "pages/views/ChildViewWnd.h"
 #include "panes/tick/MoneyMarketFilter.h"
 #include "panes/tick/btnWnd.h"
@@ -118,6 +119,7 @@ public:
     static int TermOf(const CString& strSymbol);
     static CString SymbolOfTerm(int nTerm);
     CCtrlWnd& GetPanel() { return m_wndCtrl; }
+    const CFontSetting& GetPanelFontSetting() const { return m_fontSetting; }
 
 protected:
     void LayoutContent(int cx, int cy) override;
@@ -127,9 +129,13 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnRateButton(UINT nID);
     afx_msg LRESULT OnSetDateText(WPARAM wParam, LPARAM lParam);
+    // 6105 to 6107: the chart's font and the panel's own size.
+    afx_msg void OnPanelFontSize(UINT nID);
     DECLARE_MESSAGE_MAP()
 
     CCtrlWnd m_wndCtrl;
+    // The panel's size, apart from the chart's.
+    CFontSetting m_fontSetting;
 };
 
 // The term-rate page with the period strip (view type 21): five terms' rate

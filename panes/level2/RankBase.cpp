@@ -117,7 +117,7 @@ void CRankBase::OnZNDataNotify(int, void*, BOOL) {}
 
 void CRankBase::OnRefresh() {}
 
-BOOL CRankBase::IsAvailable()
+BOOL CRankBase::IsRotationCandidate()
 {
     CStockKey* pKey = GetStockKey();
     if (pKey == NULL)

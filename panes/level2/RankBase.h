@@ -66,7 +66,7 @@ public:
     void OnWindowStatus(BOOL bShown) override;
     void OnRefresh() override;
     void Print(CDC* pDC, int nScale) override;
-    BOOL IsAvailable() override;
+    BOOL IsRotationCandidate() override;
 
     CStockKey* AcquirePoolKey(const CString& strCode);
     // Both rank keys asked again for what changed; FALSE while either is

@@ -52,7 +52,9 @@ public:
     void OnWindowStatus(BOOL bShown) override;
     void OnRefresh() override;
     void Print(CDC* pDC, int nScale) override;
-    virtual BOOL IsRotationCandidate() { return FALSE; }
+    BOOL IsRotationCandidate() override { return FALSE; }
+    // Never rotated to, but shown wherever a page names it.
+    BOOL IsAvailable() override { return TRUE; }
     virtual CRect GetScrollStripRect();
     virtual BOOL IsTickUpdated(int nKind);
     virtual int GetVisibleRowCount(CDC* pDC, int nHeight);

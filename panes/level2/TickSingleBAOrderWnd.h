@@ -25,7 +25,7 @@ public:
     void OnZNDataNotify(int nKind, void* pData, BOOL bForKey) override;
     void OnWindowStatus(BOOL bShown) override;
     void Print(CDC* pDC, int nScale) override;
-    BOOL IsRotationCandidate();
+    BOOL IsRotationCandidate() override;
 
     CRect GetHeaderRect(CDC* pDC, BOOL bReserve) override;
     CRect GetScrollBarRect() override;

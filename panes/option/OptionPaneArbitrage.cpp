@@ -149,9 +149,10 @@ void COptionPaneWnd::RecalcArbitrage(BOOL bVisibleOnly, BOOL)
         if (!m_strMonthFuturesID.IsEmpty())
             HoldUnderlying(m_strMonthFuturesID);
     }
-    const int nCount = static_cast<int>(m_pCurGroup->calls.size());
-    const int nFirst = bVisibleOnly ? std::max(m_pCurGroup->nTopRow, 0) : 0;
-    const int nEnd = bVisibleOnly ? std::min(nFirst + m_nVisibleRows, nCount) : nCount;
+    int nFirst = 0;
+    int nEnd = static_cast<int>(m_pCurGroup->calls.size());
+    if (bVisibleOnly)
+        GetShownSeries(&nFirst, &nEnd);
     for (int nRow = nFirst; nRow < nEnd; ++nRow) {
         for (INT_PTR j = 0; j < m_arrColumnFields.GetSize(); ++j) {
             if (m_arrColumnFields[j] >= OPTION_ARB_FIRST_FIELD)
@@ -160,16 +161,15 @@ void COptionPaneWnd::RecalcArbitrage(BOOL bVisibleOnly, BOOL)
     }
 }
 
-BOOL COptionPaneWnd::UpdateArbitrageCells(int nRow)
+BOOL COptionPaneWnd::UpdateArbitrageCells(int nSeries)
 {
     if (!IsShowingArbitrage() || m_pCurGroup == NULL)
         return FALSE;
-    const int nTop = std::max(m_pCurGroup->nTopRow, 0);
     BOOL bChanged = FALSE;
     for (INT_PTR j = 0; j < m_arrColumnFields.GetSize(); ++j) {
         if (IsArbitrageField(m_arrColumnFields[j])
-            && CalcArbitrageCell(0, nTop + nRow, static_cast<int>(m_arrColumnFields[j]), static_cast<int>(j), TRUE)) {
-            m_tblPut.RedrawCell(nRow, static_cast<int>(j));
+            && CalcArbitrageCell(0, nSeries, static_cast<int>(m_arrColumnFields[j]), static_cast<int>(j), TRUE)) {
+            RedrawSeriesCell(FALSE, nSeries, static_cast<int>(j));
             bChanged = TRUE;
         }
     }
@@ -180,12 +180,13 @@ BOOL COptionPaneWnd::UpdateVisibleSeriesKeys()
 {
     if (m_pCurGroup == NULL)
         return FALSE;
-    const int nTop = std::max(m_pCurGroup->nTopRow, 0);
-    const int nRows = std::min(m_nVisibleRows, static_cast<int>(m_pCurGroup->calls.size()) - nTop);
+    int nBegin = 0;
+    int nEnd = 0;
+    GetShownSeries(&nBegin, &nEnd);
     BOOL bChanged = FALSE;
-    for (int i = 0; i < nRows; ++i) {
-        const SERIESREC* pCall = RowOf(m_pCurGroup->calls, nTop + i);
-        const SERIESREC* pPut = RowOf(m_pCurGroup->puts, nTop + i);
+    for (int i = nBegin; i < nEnd; ++i) {
+        const SERIESREC* pCall = RowOf(m_pCurGroup->calls, i);
+        const SERIESREC* pPut = RowOf(m_pCurGroup->puts, i);
         const BOOL bKeyed = (pCall != NULL && !pCall->IsPlaceholder() && m_poolSeries.GetPoolStockKey(pCall->szSymbol) != NULL)
             || (pPut != NULL && !pPut->IsPlaceholder() && m_poolSeries.GetPoolStockKey(pPut->szSymbol) != NULL);
         if (bKeyed && UpdateArbitrageCells(i))
@@ -198,17 +199,19 @@ void COptionPaneWnd::CountDownArbitrageFlashes()
 {
     if (!IsShowingArbitrage() || m_pCurGroup == NULL)
         return;
-    const int nTop = std::max(m_pCurGroup->nTopRow, 0);
+    int nBegin = 0;
+    int nEnd = 0;
+    GetShownSeries(&nBegin, &nEnd);
     const int nPositions = std::min(static_cast<int>(m_arrColumnFields.GetSize()), SERIESREC::kArbColumns);
-    for (int nRow = 0; nRow < m_nVisibleRows; ++nRow) {
-        SERIESREC* pPut = RowOf(m_pCurGroup->puts, nTop + nRow);
+    for (int nSeries = nBegin; nSeries < nEnd; ++nSeries) {
+        SERIESREC* pPut = RowOf(m_pCurGroup->puts, nSeries);
         for (int j = 0; pPut != NULL && j < nPositions; ++j) {
             if (pPut->nArbCountdown[j] < 0)
                 continue;
             --pPut->nArbCountdown[j];
             if (pPut->nArbFlash[j] != 0 && pPut->nArbCountdown[j] < 0) {
                 pPut->nArbFlash[j] = 0;
-                m_tblPut.RedrawCell(nRow, j);
+                RedrawSeriesCell(FALSE, nSeries, j);
             }
         }
     }

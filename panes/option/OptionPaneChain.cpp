@@ -565,6 +565,9 @@ void COptionPaneWnd::ApplySelection(BOOL bReselect)
         m_bCentred = 0;
     SortSelectedRecord();
     RebuildCurrentGroup();
+    // Transposed, the group's series are the tables' columns.
+    if (m_bTransposed)
+        RebuildColumns();
     BuildSpreadRows();
     // Read before the layout saves the position it gives.
     if (!bReselect)
@@ -615,8 +618,9 @@ void COptionPaneWnd::RefreshSeriesQuoteList()
         SubscribeSpreadQuotes(FALSE);
         return;
     }
-    const int nTop = std::max(m_pCurGroup->nTopRow, 0);
-    const int nEnd = std::min(nTop + m_nVisibleRows, static_cast<int>(m_pCurGroup->calls.size()));
+    int nTop = 0;
+    int nEnd = 0;
+    GetShownSeries(&nTop, &nEnd);
     CStringArray symbols;
     for (int nSide = 0; nSide < 2; ++nSide) {
         if ((nSide == 0 && m_nShowType == 3) || (nSide == 1 && m_nShowType == 2))
@@ -674,8 +678,9 @@ void COptionPaneWnd::BuildComputedFields()
     m_pPutFieldService.reset();
     if (m_pCurGroup == NULL)
         return;
-    const int nTop = std::max(m_pCurGroup->nTopRow, 0);
-    const int nEnd = std::min(nTop + m_nVisibleRows, static_cast<int>(m_pCurGroup->calls.size()));
+    int nTop = 0;
+    int nEnd = 0;
+    GetShownSeries(&nTop, &nEnd);
     for (BOOL bCall : {TRUE, FALSE}) {
         if ((bCall && m_nShowType == 3) || (!bCall && m_nShowType == 2))
             continue;

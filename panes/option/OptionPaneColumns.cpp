@@ -57,8 +57,8 @@ void COptionPaneWnd::InitTables()
     AddArbitrageColumns(&fields);
     SetColumnFields(fields, !KeptWidthsFit(), FALSE);
     for (COptionQuoteTableWnd* pTable : {&m_tblCall, &m_tblPut}) {
-        pTable->SetShowSortMark(TRUE);
-        pTable->SetTransposed(FALSE);
+        pTable->SetShowSortMark(!m_bTransposed);
+        pTable->SetTransposed(m_bTransposed);
         pTable->SetLayoutMode(pData->GetGridAlign());
         pTable->SetRowHeight(GetRowTextHeight());
     }
@@ -73,6 +73,11 @@ BOOL COptionPaneWnd::KeptWidthsFit()
         return FALSE;
     const CUIntArray* pCall = pData->GetCallGridColWidths();
     const CUIntArray* pPut = pData->GetPutGridColWidths();
+    if (m_bTransposed) {
+        // One width per series column on both sides.
+        const INT_PTR nSeries = GetSeriesColumnCount();
+        return nSeries > 0 && pCall->GetSize() == nSeries && pPut->GetSize() == nSeries;
+    }
     CUIntArray fields;
     fields.Copy(m_arrTitleIDs);
     AddArbitrageColumns(&fields);
@@ -85,24 +90,66 @@ void COptionPaneWnd::RebuildColumns()
     BuildTableColumns();
 }
 
+CString COptionPaneWnd::GetFieldTitle(int nField)
+{
+    if (nField >= OPTION_ARB_FIRST_FIELD)
+        return GetArbitrageTitle(nField);
+    CMUTitleMgr* pTitles = g_pStockMgr != NULL ? g_pStockMgr->GetTitleMgr() : NULL;
+    CString strTitle;
+    if (pTitles != NULL)
+        strTitle = pTitles->GetFieldName(nField);
+    else
+        strTitle.Format("%d", nField);
+    return strTitle;
+}
+
+int COptionPaneWnd::GetSeriesColumnCount() const
+{
+    return m_pCurGroup != NULL ? static_cast<int>(std::max(m_pCurGroup->calls.size(), m_pCurGroup->puts.size())) : 0;
+}
+
+void COptionPaneWnd::BuildSeriesColumns(CDC* pDC, CStringArray titles[2], CUIntArray widths[2])
+{
+    // Every field's widest value, up to the arbitrage fields the view lacks.
+    int nData = 0;
+    for (INT_PTR i = 0; i < m_arrColumnFields.GetSize(); ++i) {
+        if (m_arrColumnFields[i] >= OPTION_ARB_FIRST_FIELD && m_nShowType != 1)
+            break;
+        nData = std::max(nData, GetDataColumnWidth(pDC, static_cast<int>(m_arrColumnFields[i])));
+    }
+    // A side without a series keeps its column, empty, so that a column
+    // stays its series' place in the list.
+    const std::vector<SERIESREC*>* pList = m_pCurGroup == NULL ? NULL
+        : m_nShowType == 3                                     ? &m_pCurGroup->puts
+                                                               : &m_pCurGroup->calls;
+    const int nCount = GetSeriesColumnCount();
+    for (int i = 0; i < nCount; ++i) {
+        const SERIESREC* pSeries = i < static_cast<int>(pList->size()) ? (*pList)[static_cast<size_t>(i)] : NULL;
+        const CString strLabel = pSeries != NULL ? FormatSeriesLabel(pSeries->terms) : CString();
+        const UINT nWidth = static_cast<UINT>(std::max(nData, GetMiddleTitleWidth(pDC, strLabel)));
+        for (int nSide = 0; nSide < 2; ++nSide) {
+            titles[nSide].Add(strLabel);
+            widths[nSide].Add(nWidth);
+        }
+    }
+}
+
 void COptionPaneWnd::BuildTableColumns()
 {
     COptionModeData* pData = GetOptionModeData();
     if (pData == NULL || m_tblCall.GetSafeHwnd() == NULL)
         return;
-    CMUTitleMgr* pTitles = g_pStockMgr != NULL ? g_pStockMgr->GetTitleMgr() : NULL;
     CClientDC dc(this);
     CStringArray titles[2];
     CUIntArray widths[2];
+    m_arrFieldTitles.RemoveAll();
     for (INT_PTR i = 0; i < m_arrColumnFields.GetSize(); ++i) {
         const int nField = static_cast<int>(m_arrColumnFields[i]);
-        CString strTitle;
-        if (nField >= OPTION_ARB_FIRST_FIELD)
-            strTitle = GetArbitrageTitle(nField);
-        else if (pTitles != NULL)
-            strTitle = pTitles->GetFieldName(nField);
-        else
-            strTitle.Format("%d", nField);
+        const CString strTitle = GetFieldTitle(nField);
+        if (nField < OPTION_ARB_FIRST_FIELD || m_nShowType == 1)
+            m_arrFieldTitles.Add(strTitle);
+        if (m_bTransposed)
+            continue;
         // As wide as its title or its widest value, whichever is wider.
         const UINT nWidth = static_cast<UINT>(std::max(GetTitleWidth(&dc, nField), GetDataColumnWidth(&dc, nField)));
         // The call table never shows the arbitrage columns.
@@ -111,6 +158,8 @@ void COptionPaneWnd::BuildTableColumns()
             widths[nSide].Add(nWidth);
         }
     }
+    if (m_bTransposed)
+        BuildSeriesColumns(&dc, titles, widths);
     // Kept widths of another column set do not apply: the measured ones stand.
     if (!m_bUseDefaultWidths && !KeptWidthsFit())
         SetUseDefaultWidths(TRUE);

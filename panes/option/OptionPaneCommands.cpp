@@ -88,6 +88,16 @@ void COptionPaneWnd::OnContextMenu(CWnd*, CPoint point)
         SendMessage(WM_OPTION_ROW_MENU, static_cast<WPARAM>(hit.nID), MAKELPARAM(ptClient.x, ptClient.y));
         return;
     }
+    // Transposed, over a series' header: that series' symbol menu.
+    int nCol = -1;
+    int nCtrlID = -1;
+    if (m_bTransposed
+        && (m_tblCall.HitTestHeaderColumn(point, &nCol, &nCtrlID) || m_tblPut.HitTestHeaderColumn(point, &nCol, &nCtrlID))) {
+        const BOOL bCall = m_nShowType == 2 || (m_nShowType != 3 && nCtrlID == COptionQuoteTableWnd::kCallTableID);
+        SendMessage(WM_OPTION_ROW_MENU, static_cast<WPARAM>((bCall ? OPTION_ROW_CALL_FIRST_ID : OPTION_ROW_PUT_FIRST_ID) + nCol),
+            MAKELPARAM(ptClient.x, ptClient.y));
+        return;
+    }
     CMenu menu;
     CMenu* pPopup = menu.LoadMenu(OPTION_PANE_MENU) ? menu.GetSubMenu(0) : NULL;
     if (pPopup == NULL)
@@ -142,6 +152,9 @@ void COptionPaneWnd::OnSelectType(UINT nID)
     if (pData == NULL)
         return;
     pData->SetType(nType);
+    // Leaving the series across, the columns are the fields again.
+    if (SetTransposedLayout(IsTransposedType(nType, pData->GetFieldType())))
+        RebuildColumns();
     ApplyTypeChange();
     SetPageModified(2);
 }

@@ -128,7 +128,19 @@ int COptionPaneWnd::GetMiddleColumnWidth(CDC* pDC)
         return std::max(a, b);
     }
     const int a = std::max(TextWidth(pDC, pText, LoadText(OPTION_MONTH_TEXT)), TextWidth(pDC, pDigit, "0000 ") + 30);
-    return std::max(a, TextWidth(pDC, pDigit, "000000/00 ") + 30);
+    int nWidth = std::max(a, TextWidth(pDC, pDigit, "000000/00 ") + 30);
+    // Transposed, the column holds the field titles.
+    for (INT_PTR i = 0; m_bTransposed && i < m_arrFieldTitles.GetSize(); ++i)
+        nWidth = std::max(nWidth, TextWidth(pDC, pDigit, m_arrFieldTitles[i]) + 2 * CTableWndBase::kCellMargin);
+    return nWidth;
+}
+
+int COptionPaneWnd::GetMiddleTitleWidth(CDC* pDC, CString strSample)
+{
+    if (pDC == NULL || GetOptionModeData() == NULL)
+        return 0;
+    CFont* pText = GetPaneFont(0);
+    return TextWidth(pDC, pText, m_bTransposed ? CString("9999999") : strSample) + TextWidth(pDC, pText, "國") * 4 / 5;
 }
 
 int COptionPaneWnd::MeasureComboWidth(CComboBox* pCombo)
@@ -227,7 +239,7 @@ BOOL COptionPaneWnd::NeedsVerticalScroll() const
     if (m_nShowType == 4)
         return m_pCurGroup != NULL && m_nVisibleRows >= 1 && m_nVisibleRows < static_cast<int>(m_arrSpreadRows.size());
     return m_pCurGroup != NULL && m_nVisibleRows >= 1
-        && m_nVisibleRows < static_cast<int>(m_pCurGroup->calls.size());
+        && m_nVisibleRows < (m_bTransposed ? GetLineCount() : static_cast<int>(m_pCurGroup->calls.size()));
 }
 
 void COptionPaneWnd::PlaceFuturesCombo()
@@ -306,7 +318,10 @@ void COptionPaneWnd::RecalcLayout()
     // The row buttons at the ends of the middle cells.
     m_arrCallHits.clear();
     m_arrPutHits.clear();
-    if (m_pCurGroup == NULL || m_nShowType == 4)
+    // Transposed, the header cells stand for the series.
+    if (m_bTransposed)
+        UpdateRowToolTips();
+    if (m_pCurGroup == NULL || m_nShowType == 4 || m_bTransposed)
         return;
     const int nButton = TextWidth(&dc, pText, "國") + 2;
     const int nRows = std::min(m_nVisibleRows, static_cast<int>(m_pCurGroup->calls.size()) - m_pCurGroup->nTopRow);
@@ -562,6 +577,12 @@ void COptionPaneWnd::DrawMiddleColumn(CDC* pDC)
     CFont* pFont = GetPaneFont(2);
     CFont* pOld = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
     pDC->SetTextColor(pColors->GetColor(kTextColor));
+    if (m_bTransposed) {
+        DrawFieldTitles(pDC, pFont);
+        if (pOld != NULL)
+            pDC->SelectObject(pOld);
+        return;
+    }
     const int nFirst = m_pCurGroup->nTopRow;
     const int nRows = std::min(m_nVisibleRows, static_cast<int>(m_pCurGroup->calls.size()) - nFirst);
     const std::vector<SERIESREC*>& list = m_nShowType == 3 ? m_pCurGroup->puts : m_pCurGroup->calls;
@@ -591,6 +612,25 @@ void COptionPaneWnd::DrawMiddleColumn(CDC* pDC)
     }
     if (pOld != NULL)
         pDC->SelectObject(pOld);
+}
+
+void COptionPaneWnd::DrawFieldTitles(CDC* pDC, CFont* pFont)
+{
+    CColorSet* pColors = GetColorSet();
+    const int nTextHeight = FontHeight(pDC, pFont);
+    const CRect rcFirst = GetPaneRowRect(0, FALSE, TRUE);
+    const int nRowHeight = (m_nShowType == 3 ? m_tblPut : m_tblCall).GetRowHeight();
+    const int nFirst = std::max(GetFirstLine(), 0);
+    for (int r = 0; nFirst + r < GetLineCount() && r < m_nVisibleRows; ++r) {
+        const int nField = GetColumnField(nFirst + r);
+        // Only both sides together show the arbitrage fields.
+        if (nField >= OPTION_ARB_FIRST_FIELD && m_nShowType != 1)
+            break;
+        CRect rcCell = rcFirst;
+        rcCell.OffsetRect(0, r * nRowHeight);
+        pDC->FillSolidRect(&rcCell, pColors->GetColor(r % 2 == 0 ? kMiddleEven : kMiddleOdd));
+        DrawCentred(pDC, pFont, GetFieldTitle(nField), rcCell, nTextHeight);
+    }
 }
 
 void COptionPaneWnd::DrawRowButtons(CDC* pDC)

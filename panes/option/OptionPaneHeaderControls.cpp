@@ -19,7 +19,7 @@ void COptionPaneWnd::LayoutGrids()
 {
     if (m_nShowType == 4)
         PlaceSpreadArrowButtons();
-    else if (m_nShowType == 1)
+    else if (m_nShowType == 1 && !m_bTransposed)
         LayoutArrowsSideBySide();
     else
         LayoutArrowsSingle();
@@ -406,6 +406,7 @@ BOOL COptionPaneWnd::ApplySettings(COptionModeData* pCur, COptionModeData* pNew)
     const int nShownType = m_nType;
     const int nShownShowType = m_nShowType;
     const BYTE bShownQuote = m_bShowQuote;
+    const BYTE bShownTransposed = m_bTransposed;
     ReadViewSettings();
     // The sheet's flags stand as the sheet gives them.
     m_nShowType = nShownShowType;
@@ -434,7 +435,8 @@ BOOL COptionPaneWnd::ApplySettings(COptionModeData* pCur, COptionModeData* pNew)
     CUIntArray fields;
     fields.Copy(m_arrTitleIDs);
     AddArbitrageColumns(&fields);
-    SetColumnFields(fields, bFont || !KeptWidthsFit(), FALSE);
+    // Widths of fields do not fit series, nor the other way round.
+    SetColumnFields(fields, bFont || bShownTransposed != m_bTransposed || !KeptWidthsFit(), FALSE);
     RebuildColumns();
     SyncUnderlyingCombo(pCur);
     ShowSideCombosForType();

@@ -75,12 +75,12 @@ LRESULT COptionPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
         return 0;
     }
     BOOL bCall = TRUE;
-    const int nRow = bChanged && IsChainSeries(strCode) ? FindVisibleRow(strCode, &bCall) : -1;
+    const int nSeries = bChanged && IsChainSeries(strCode) ? FindShownSeries(strCode, &bCall) : -1;
     // While a split bar of the page is dragged the rows' work waits.
-    if (nRow >= 0 && nKind != kKindQuote && IsPageSplitTracking())
+    if (nSeries >= 0 && nKind != kKindQuote && IsPageSplitTracking())
         SetRedrawPending(TRUE);
-    else if (nRow >= 0)
-        UpdateOptionRow(bCall, nRow, HasChangedField(nKind, pRecord, MU_FIELD_LAST), nKind != kKindQuote);
+    else if (nSeries >= 0)
+        UpdateOptionRow(bCall, nSeries, HasChangedField(nKind, pRecord, MU_FIELD_LAST), nKind != kKindQuote);
     FinishNotice();
     return 0;
 }
@@ -117,9 +117,10 @@ void COptionPaneWnd::RequestComputedColumns()
     CUIntArray columns;
     if (m_pCurGroup == NULL || !CollectComputedFields(&fields, &columns, TRUE))
         return;
-    const int nTop = std::max(m_pCurGroup->nTopRow, 0);
-    const int nEnd = std::min(nTop + m_nVisibleRows, static_cast<int>(m_pCurGroup->calls.size()));
-    for (int i = nTop; i < nEnd; ++i) {
+    int nBegin = 0;
+    int nEnd = 0;
+    GetShownSeries(&nBegin, &nEnd);
+    for (int i = nBegin; i < nEnd; ++i) {
         for (BOOL bCall : {TRUE, FALSE}) {
             const std::vector<SERIESREC*>& list = bCall ? m_pCurGroup->calls : m_pCurGroup->puts;
             if (i >= static_cast<int>(list.size()))
@@ -142,10 +143,11 @@ void COptionPaneWnd::RequestComputedColumns()
                 SetRedrawPending(TRUE);
                 continue;
             }
-            COptionQuoteTableWnd* pTable = GetTable(bCall);
             for (INT_PTR c = 0; c < columns.GetSize(); ++c) {
-                if (static_cast<int>(columns[c]) < pTable->GetColumnCount())
-                    pTable->InvalidateCellArea(i - nTop, static_cast<int>(columns[c]));
+                int nLine = -1;
+                int nCol = -1;
+                if (GetSeriesCell(i, static_cast<int>(columns[c]), &nLine, &nCol) && nCol < GetTable(bCall)->GetColumnCount())
+                    GetTable(bCall)->InvalidateCellArea(nLine, nCol);
             }
         }
     }
@@ -200,47 +202,51 @@ void COptionPaneWnd::RefreshSeriesOfUnderlying(const CString& strSymbol)
     CUIntArray columns;
     if (strSymbol.IsEmpty() || m_pCurGroup == NULL || !CollectComputedFields(&fields, &columns, FALSE))
         return;
-    const int nTop = std::max(m_pCurGroup->nTopRow, 0);
+    int nBegin = 0;
+    int nShownEnd = 0;
+    GetShownSeries(&nBegin, &nShownEnd);
     for (BOOL bCall : {TRUE, FALSE}) {
         const std::vector<SERIESREC*>& list = bCall ? m_pCurGroup->calls : m_pCurGroup->puts;
-        const int nEnd = std::min(nTop + m_nVisibleRows, static_cast<int>(list.size()));
-        for (int i = nTop; i < nEnd; ++i) {
+        const int nEnd = std::min(nShownEnd, static_cast<int>(list.size()));
+        for (int i = nBegin; i < nEnd; ++i) {
             const SERIESREC* pSeries = list[static_cast<size_t>(i)];
             if (!pSeries->IsPlaceholder()
                 && (UnderlyingSymbolOf(pSeries).CompareNoCase(strSymbol) == 0
                     || pSeries->strSpotID.CompareNoCase(strSymbol) == 0))
-                UpdateOptionRow(bCall, i - nTop, FALSE, FALSE);
+                UpdateOptionRow(bCall, i, FALSE, FALSE);
         }
     }
 }
 
-int COptionPaneWnd::FindVisibleRow(const CString& strSymbol, BOOL* pCall) const
+int COptionPaneWnd::FindShownSeries(const CString& strSymbol, BOOL* pCall) const
 {
     if (m_pCurGroup == NULL)
         return -1;
-    const int nTop = std::max(m_pCurGroup->nTopRow, 0);
+    int nBegin = 0;
+    int nShownEnd = 0;
+    GetShownSeries(&nBegin, &nShownEnd);
     for (BOOL bCall : {TRUE, FALSE}) {
         const std::vector<SERIESREC*>& list = bCall ? m_pCurGroup->calls : m_pCurGroup->puts;
-        const int nEnd = std::min(nTop + m_nVisibleRows, static_cast<int>(list.size()));
-        for (int i = nTop; i < nEnd; ++i) {
+        const int nEnd = std::min(nShownEnd, static_cast<int>(list.size()));
+        for (int i = nBegin; i < nEnd; ++i) {
             const SERIESREC* pSeries = list[static_cast<size_t>(i)];
             if (!pSeries->IsPlaceholder() && strSymbol.CompareNoCase(pSeries->szSymbol) == 0) {
                 *pCall = bCall;
-                return i - nTop;
+                return i;
             }
         }
     }
     return -1;
 }
 
-void COptionPaneWnd::UpdateOptionRow(BOOL bCall, int nRow, BOOL bTick, BOOL bHeldByDrag)
+void COptionPaneWnd::UpdateOptionRow(BOOL bCall, int nSeries, BOOL bTick, BOOL bHeldByDrag)
 {
-    UpdateArbitrageCells(nRow);
+    UpdateArbitrageCells(nSeries);
     CCalcFieldService* pService = GetFieldService(bCall);
     if (pService == NULL || m_pCurGroup == NULL)
         return;
     const std::vector<SERIESREC*>& list = bCall ? m_pCurGroup->calls : m_pCurGroup->puts;
-    const int nRowKey = std::max(m_pCurGroup->nTopRow, 0) + nRow;
+    const int nRowKey = nSeries;
     const SERIESREC* pSeries = nRowKey < static_cast<int>(list.size()) ? list[static_cast<size_t>(nRowKey)] : NULL;
     CStockKey* pKey = pSeries != NULL && !pSeries->IsPlaceholder() ? m_poolSeries.GetPoolStockKey(pSeries->szSymbol) : NULL;
     if (pKey == NULL || pService->FindRow(nRowKey) == NULL)
@@ -256,10 +262,10 @@ void COptionPaneWnd::UpdateOptionRow(BOOL bCall, int nRow, BOOL bTick, BOOL bHel
         SetRedrawPending(TRUE);
         return;
     }
-    GetTable(bCall)->RedrawChangedCells(pService, nRow);
-    // A put's change of the feed repaints its whole line.
+    GetTable(bCall)->RedrawChangedCells(pService, nSeries);
+    // A put's change of the feed repaints all its cells.
     if (!bCall && bHeldByDrag)
-        GetTable(FALSE)->RedrawRow(nRow);
+        RedrawSeries(FALSE, nSeries);
 }
 
 void COptionPaneWnd::ToggleSortColumn(BOOL bCall, int nColPos)

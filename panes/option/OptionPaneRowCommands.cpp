@@ -17,23 +17,29 @@ const UINT kAddToListText = 40031;
 
 } // namespace
 
-SERIESREC* COptionPaneWnd::GetRowSeries(UINT nID) const
+int COptionPaneWnd::SeriesOfRowID(UINT nID) const
 {
     if (m_pCurGroup == NULL || nID < OPTION_ROW_CALL_FIRST_ID || nID >= OPTION_ROW_LAST_ID)
+        return -1;
+    // Transposed, the id counts the columns, which start at the first series.
+    const int nFirst = m_bTransposed ? 0 : std::max(m_pCurGroup->nTopRow, 0);
+    return nFirst + static_cast<int>(nID) - (nID >= OPTION_ROW_PUT_FIRST_ID ? OPTION_ROW_PUT_FIRST_ID : OPTION_ROW_CALL_FIRST_ID);
+}
+
+SERIESREC* COptionPaneWnd::GetRowSeries(UINT nID) const
+{
+    const int nAt = SeriesOfRowID(nID);
+    if (nAt < 0)
         return NULL;
-    const BOOL bCall = nID < OPTION_ROW_PUT_FIRST_ID;
-    const std::vector<SERIESREC*>& list = bCall ? m_pCurGroup->calls : m_pCurGroup->puts;
-    const int nAt = std::max(m_pCurGroup->nTopRow, 0) + static_cast<int>(nID)
-        - (bCall ? OPTION_ROW_CALL_FIRST_ID : OPTION_ROW_PUT_FIRST_ID);
-    return nAt >= 0 && nAt < static_cast<int>(list.size()) ? list[static_cast<size_t>(nAt)] : NULL;
+    const std::vector<SERIESREC*>& list = nID < OPTION_ROW_PUT_FIRST_ID ? m_pCurGroup->calls : m_pCurGroup->puts;
+    return nAt < static_cast<int>(list.size()) ? list[static_cast<size_t>(nAt)] : NULL;
 }
 
 void COptionPaneWnd::OnRowCommand(UINT nID)
 {
     if (m_pCurGroup == NULL)
         return;
-    const int nTop = std::max(m_pCurGroup->nTopRow, 0);
-    const int nAt = nTop + static_cast<int>(nID) - (nID >= OPTION_ROW_PUT_FIRST_ID ? OPTION_ROW_PUT_FIRST_ID : OPTION_ROW_CALL_FIRST_ID);
+    const int nAt = SeriesOfRowID(nID);
     auto seriesAt = [nAt](const std::vector<SERIESREC*>& list) -> const SERIESREC* {
         return nAt >= 0 && nAt < static_cast<int>(list.size()) ? list[static_cast<size_t>(nAt)] : NULL;
     };

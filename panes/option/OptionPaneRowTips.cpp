@@ -25,7 +25,7 @@ void COptionPaneWnd::UpdateRowToolTips()
         return;
     // The old rows' tools go first, so that a shorter page leaves none behind.
     RemoveWindowToolTips(&m_tips, this);
-    if (m_nShowType == 4 || m_pCurGroup == NULL)
+    if (m_nShowType == 4 || m_bTransposed || m_pCurGroup == NULL)
         return;
     const int nTop = std::max(m_pCurGroup->nTopRow, 0);
     const int nRows = std::min(m_nVisibleRows, static_cast<int>(m_pCurGroup->calls.size()) - nTop);

@@ -14,18 +14,87 @@ int COptionPaneWnd::GetLineCount() const
         return 0;
     if (m_nShowType == 4)
         return static_cast<int>(m_arrSpreadRows.size());
+    if (m_bTransposed)
+        return static_cast<int>(m_nShowType == 1 ? m_arrColumnFields.GetSize() : m_arrTitleIDs.GetSize());
     return static_cast<int>(std::max(m_pCurGroup->calls.size(), m_pCurGroup->puts.size()));
 }
 
 int COptionPaneWnd::GetFirstLine() const
 {
-    return m_pCurGroup != NULL ? m_pCurGroup->nTopRow : -1;
+    if (m_pCurGroup == NULL)
+        return -1;
+    // The group's top row stands for its series: the field lines' first is the bar's.
+    if (m_bTransposed && m_nShowType != 4)
+        return m_scrollV.GetSafeHwnd() != NULL ? std::max(m_scrollV.GetScrollPos(), 0) : 0;
+    return m_pCurGroup->nTopRow;
+}
+
+BOOL COptionPaneWnd::GetCellAddress(int nLine, int nCol, int* pnSeries, int* pnFieldPos) const
+{
+    const int nFirst = GetFirstLine();
+    if (nFirst < 0 || nLine < 0 || nCol < 0)
+        return FALSE;
+    if (m_bTransposed) {
+        *pnSeries = nCol;
+        *pnFieldPos = nFirst + nLine;
+        return *pnFieldPos < GetLineCount();
+    }
+    *pnSeries = std::max(m_pCurGroup->nTopRow, 0) + nLine;
+    *pnFieldPos = nCol;
+    return TRUE;
+}
+
+BOOL COptionPaneWnd::GetSeriesCell(int nSeries, int nFieldPos, int* pnLine, int* pnCol) const
+{
+    const int nFirst = GetFirstLine();
+    if (nFirst < 0 || nSeries < 0 || nFieldPos < 0)
+        return FALSE;
+    if (m_bTransposed) {
+        *pnLine = nFieldPos - nFirst;
+        *pnCol = nSeries;
+    } else {
+        *pnLine = nSeries - std::max(m_pCurGroup->nTopRow, 0);
+        *pnCol = nFieldPos;
+    }
+    return *pnLine >= 0;
+}
+
+void COptionPaneWnd::GetShownSeries(int* pnBegin, int* pnEnd) const
+{
+    *pnBegin = 0;
+    *pnEnd = 0;
+    if (m_pCurGroup == NULL)
+        return;
+    const int nCount = static_cast<int>(std::max(m_pCurGroup->calls.size(), m_pCurGroup->puts.size()));
+    if (!m_bTransposed) {
+        *pnBegin = std::max(m_pCurGroup->nTopRow, 0);
+        *pnEnd = std::max(std::min(*pnBegin + m_nVisibleRows, static_cast<int>(m_pCurGroup->calls.size())), *pnBegin);
+        return;
+    }
+    // The columns in view of the tables shown; every series before a layout.
+    int nBegin = nCount;
+    int nEnd = 0;
+    for (const COptionQuoteTableWnd* pTable : {&m_tblCall, &m_tblPut}) {
+        BOOL bWhole = FALSE;
+        const int nFirst = pTable->GetSafeHwnd() != NULL && pTable->IsWindowVisible() ? pTable->GetFirstShownColumn(&bWhole) : -1;
+        if (nFirst < 0)
+            continue;
+        nBegin = std::min(nBegin, nFirst);
+        nEnd = std::max(nEnd, pTable->GetLastShownColumn(&bWhole) + 1);
+    }
+    if (nEnd <= nBegin) {
+        nBegin = 0;
+        nEnd = nCount;
+    }
+    *pnBegin = nBegin;
+    *pnEnd = std::min(nEnd, nCount);
 }
 
 void COptionPaneWnd::SaveScrollPosition()
 {
     COptionModeData* pData = GetOptionModeData();
-    if (pData == NULL || m_scrollV.GetSafeHwnd() == NULL)
+    // The kept position names a row of the selected month or strike.
+    if (pData == NULL || m_scrollV.GetSafeHwnd() == NULL || m_bTransposed)
         return;
     CString strInfo;
     strInfo.Format("%s,%d", static_cast<LPCSTR>(NormaliseActiveItem(pData)), m_scrollV.GetScrollPos());
@@ -79,11 +148,12 @@ void COptionPaneWnd::UpdateScrollBar(BOOL bForce)
         || m_pCurGroup->calls.empty())
         return;
     const int nLines = GetLineCount();
-    int nPos = m_pCurGroup->nTopRow;
-    // Rows below the top that no longer fill the page move it up.
+    int nPos = GetFirstLine();
+    // Lines below the top that no longer fill the page move it up.
     if (nPos != 0 && m_nVisibleRows >= nLines - nPos) {
         nPos = std::max(nPos - (m_nVisibleRows - (nLines - nPos)), 0);
-        m_pCurGroup->nTopRow = nPos;
+        if (!m_bTransposed)
+            m_pCurGroup->nTopRow = nPos;
     }
     SetScrollPosition(nLines, nPos);
     if (NeedsVerticalScroll()) {
@@ -230,12 +300,14 @@ int COptionPaneWnd::GetDataColumnWidth(CDC* pDC, int nField)
     const int z = MeasureTextWidth(pDC, pDigit, "0");
     const int s = MeasureTextWidth(pDC, pDigit, SampleOfField(nField));
     int m = 0;
-    const int nTop = m_pCurGroup != NULL ? std::max(m_pCurGroup->nTopRow, 0) : 0;
+    int nTop = 0;
+    int nShownEnd = 0;
+    GetShownSeries(&nTop, &nShownEnd);
     for (int nSide = 0; m_pCurGroup != NULL && nSide < 2; ++nSide) {
         if ((nSide == 0 && m_nShowType == 3) || (nSide == 1 && m_nShowType == 2))
             continue;
         const std::vector<SERIESREC*>& list = nSide == 0 ? m_pCurGroup->calls : m_pCurGroup->puts;
-        const int nEnd = std::min(nTop + m_nVisibleRows, static_cast<int>(list.size()));
+        const int nEnd = std::min(nShownEnd, static_cast<int>(list.size()));
         for (int i = nTop; i < nEnd; ++i) {
             const SERIESREC* pSeries = list[static_cast<size_t>(i)];
             CStockKey* pKey = pSeries->IsPlaceholder() ? NULL : m_poolSeries.GetPoolStockKey(pSeries->szSymbol);
@@ -284,7 +356,7 @@ void COptionPaneWnd::SplitGridArea(CRect rcArea, int nMiddleWidth, CRect out[2])
 void COptionPaneWnd::SplitGridRect(CRect rcArea, int nMiddleWidth, CRect out[2])
 {
     const int w = rcArea.Width();
-    const BOOL bThirds = m_bShowArbitrage;
+    const BOOL bThirds = m_bShowArbitrage && !m_bTransposed;
     const int nSide = std::max((w - nMiddleWidth) / (bThirds ? 3 : 2), 0);
     const int nExtra = bThirds ? 0 : std::max(w - 2 * nSide - nMiddleWidth, 0);
     out[0].SetRect(rcArea.left, rcArea.top, rcArea.left + nSide, rcArea.bottom);
@@ -302,8 +374,9 @@ int COptionPaneWnd::CentredTopRow(int nAtm, int nLines, int nVisible)
 
 void COptionPaneWnd::CentreAtTheMoney()
 {
+    // Transposed, the lines are fields: no row of a strike to centre.
     if (m_bCycle || m_scrollV.GetSafeHwnd() == NULL || !m_scrollV.IsWindowVisible() || m_pCurGroup == NULL
-        || m_bCentred)
+        || m_bCentred || m_bTransposed)
         return;
     const int nLines = GetLineCount();
     const int nAtm = FindAtTheMoneyRow();

@@ -211,6 +211,23 @@ void COptionPaneWnd::ReadViewSettings()
     m_nSortColumn = pData->GetSortColumn();
     m_nSortOrder = std::clamp(pData->GetAscending(), 0, 2);
     m_nSortTable = pData->GetCall() != 0 ? 1 : 0;
+    SetTransposedLayout(IsTransposedType(pData->GetType(), pData->GetFieldType()));
+}
+
+BOOL COptionPaneWnd::SetTransposedLayout(BOOL bTransposed)
+{
+    const BOOL bChanged = (m_bTransposed != 0) != (bTransposed != 0);
+    m_bTransposed = bTransposed ? 1 : 0;
+    // The series run across: a column is no field to sort on.
+    if (m_bTransposed) {
+        m_nSortOrder = 0;
+        m_nSortColumn = -1;
+    }
+    for (COptionQuoteTableWnd* pTable : {&m_tblCall, &m_tblPut}) {
+        pTable->SetShowSortMark(!m_bTransposed);
+        pTable->SetTransposed(m_bTransposed);
+    }
+    return bChanged;
 }
 
 void COptionPaneWnd::InitialUpdate()
@@ -304,7 +321,8 @@ void COptionPaneWnd::OnSize(UINT nType, int cx, int cy)
     }
     const int nOldRows = m_nVisibleRows;
     RecalcLayout();
-    if (IsReady() && m_nVisibleRows != nOldRows) {
+    // Transposed, the width decides which series are in view.
+    if (IsReady() && (m_nVisibleRows != nOldRows || m_bTransposed)) {
         RefreshSeriesQuoteList();
         SubscribeSeriesSpots();
         RegisterComputedFields();
@@ -338,11 +356,18 @@ BOOL COptionPaneWnd::ScrollRows(int nRows)
 {
     if (m_pCurGroup == NULL || m_nVisibleRows <= 0)
         return FALSE;
-    const int nLines = static_cast<int>(m_nShowType == 4 ? m_arrSpreadRows.size() : m_pCurGroup->calls.size());
-    const int nTop = std::clamp(m_pCurGroup->nTopRow + nRows, 0, std::max(nLines - m_nVisibleRows, 0));
-    if (nTop == m_pCurGroup->nTopRow)
+    const int nLines = m_nShowType == 4 ? static_cast<int>(m_arrSpreadRows.size())
+        : m_bTransposed                  ? GetLineCount()
+                                         : static_cast<int>(m_pCurGroup->calls.size());
+    const int nFirst = std::max(GetFirstLine(), 0);
+    const int nTop = std::clamp(nFirst + nRows, 0, std::max(nLines - m_nVisibleRows, 0));
+    if (nTop == nFirst)
         return FALSE;
-    m_pCurGroup->nTopRow = nTop;
+    // Transposed the bar keeps the first field line; the series stay.
+    if (m_bTransposed && m_nShowType != 4)
+        SetScrollPosition(nLines, nTop);
+    else
+        m_pCurGroup->nTopRow = nTop;
     if (m_pSpreadGrid != NULL)
         m_pSpreadGrid->SetFirstRow(nTop);
     RefreshSeriesQuoteList();
@@ -368,9 +393,9 @@ BOOL COptionPaneWnd::PageRows()
 {
     if (m_pCurGroup == NULL)
         return FALSE;
-    const int n = static_cast<int>(m_pCurGroup->calls.size());
+    const int n = m_bTransposed ? GetLineCount() : static_cast<int>(m_pCurGroup->calls.size());
     const int v = m_nVisibleRows;
-    const int t = m_pCurGroup->nTopRow;
+    const int t = std::max(GetFirstLine(), 0);
     if (v <= 0 || n <= v)
         return FALSE;
     ScrollRows((t + v >= n ? 0 : std::min(t + v, n - v)) - t);
@@ -404,7 +429,13 @@ BOOL COptionPaneWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     const UINT nID = static_cast<UINT>(wParam);
     if (pInfo != NULL && (nID == COptionQuoteTableWnd::kCallTableID || nID == COptionQuoteTableWnd::kPutTableID)
         && pInfo->hdr.code == TABLE_NOTIFY_HEADERCLICK && pInfo->nCol >= 0) {
-        ToggleSortColumn(nID == COptionQuoteTableWnd::kCallTableID, pInfo->nCol);
+        // Transposed, a header is a series: its click is the series' command.
+        if (m_bTransposed) {
+            SendMessage(WM_COMMAND, (nID == COptionQuoteTableWnd::kCallTableID ? OPTION_ROW_CALL_FIRST_ID : OPTION_ROW_PUT_FIRST_ID) + pInfo->nCol, 0);
+            RedrawGrids();
+        } else {
+            ToggleSortColumn(nID == COptionQuoteTableWnd::kCallTableID, pInfo->nCol);
+        }
         *pResult = 0;
         return TRUE;
     }
@@ -435,32 +466,49 @@ void COptionPaneWnd::ExpireHighlights()
     // A mark stamped at S (its update plus a second) goes at S + 2.
     const CTime limit = CTime::GetCurrentTime() - CTimeSpan(1);
     CountDownArbitrageFlashes();
-    const int nTop = m_pCurGroup->nTopRow;
+    int nBegin = 0;
+    int nEnd = 0;
+    GetShownSeries(&nBegin, &nEnd);
     for (BOOL bCall : {TRUE, FALSE}) {
         CCalcFieldService* pService = GetFieldService(bCall);
-        for (int nRow = 0; pService != NULL && nRow < m_nVisibleRows; ++nRow) {
-            CCalcFieldRow* pRow = pService->FindRow(nTop + nRow);
-            for (int nCol = 0; pRow != NULL && nCol < GetColumnCount(); ++nCol) {
+        for (int nSeries = nBegin; pService != NULL && nSeries < nEnd; ++nSeries) {
+            CCalcFieldRow* pRow = pService->FindRow(nSeries);
+            for (int nPos = 0; pRow != NULL && nPos < GetColumnCount(); ++nPos) {
                 int nCell = -1;
-                if (!pService->LookupColumn(GetColumnField(nCol), nCell) || nCell < 0 || nCell >= pRow->GetCellCount())
+                if (!pService->LookupColumn(GetColumnField(nPos), nCell) || nCell < 0 || nCell >= pRow->GetCellCount())
                     continue;
                 CCalcFieldCell* pCell = pRow->GetCellPtr(nCell);
                 if (pCell->GetChanged() && pCell->GetStamp() < limit) {
                     pCell->SetChanged(0);
-                    GetTable(bCall)->RedrawCell(nRow, nCol);
+                    RedrawSeriesCell(bCall, nSeries, nPos);
                 }
             }
         }
     }
 }
 
+void COptionPaneWnd::RedrawSeriesCell(BOOL bCall, int nSeries, int nFieldPos)
+{
+    int nLine = -1;
+    int nCol = -1;
+    if (GetSeriesCell(nSeries, nFieldPos, &nLine, &nCol))
+        GetTable(bCall)->RedrawCell(nLine, nCol);
+}
+
+void COptionPaneWnd::RedrawSeries(BOOL bCall, int nSeries)
+{
+    for (int nPos = 0; nPos < GetColumnCount(); ++nPos)
+        RedrawSeriesCell(bCall, nSeries, nPos);
+}
+
 BOOL COptionPaneWnd::IsCellMarked(BOOL bCall, int nRow, int nCol)
 {
     CCalcFieldService* pService = GetFieldService(bCall);
-    if (pService == NULL || m_pCurGroup == NULL)
+    int nRowKey = -1;
+    int nPos = -1;
+    if (pService == NULL || m_pCurGroup == NULL || !GetCellAddress(nRow, nCol, &nRowKey, &nPos))
         return FALSE;
-    const int nRowKey = std::max(m_pCurGroup->nTopRow, 0) + nRow;
-    const int nField = GetColumnField(nCol);
+    const int nField = GetColumnField(nPos);
     const int nMarked = pService->IsFieldMarked(nRowKey, nField);
     const int nMark = pService->GetFieldMark(nRowKey, nField);
     return nMarked != static_cast<int>(CCalcFieldCell::kNoValue) && nMarked != 0 && nMark != 0;

@@ -125,7 +125,9 @@ public:
     BOOL ReloadChain(BOOL bAll, BOOL bUnderlying, BOOL bSeries, BOOL bKeepSelection, BOOL bNoTabRefresh);
     // The row of the strike nearest the spot's price; -1 without one.
     int FindAtTheMoneyRow();
-    // The chain's lines and the one shown first (-1 without a chain).
+    // The chain's lines and the one shown first (-1 without a chain): the
+    // rows, or while transposed the fields, whose first line the scroll bar
+    // keeps.
     int GetLineCount() const;
     int GetFirstLine() const;
     // The settings keep the active item and the scroll position.
@@ -254,6 +256,11 @@ public:
     virtual void RebuildColumns();
     void InitTables();
     void BuildTableColumns();
+    // A field's column title: the quote field's name or the arbitrage title.
+    static CString GetFieldTitle(int nField);
+    // Transposed, one column per strike (or month) of the group.
+    int GetSeriesColumnCount() const;
+    void BuildSeriesColumns(CDC* pDC, CStringArray titles[2], CUIntArray widths[2]);
     // The settings' field list differs from the call table's columns.
     BOOL ColumnsDiffer(const CUIntArray& ids) const;
     BOOL IsUseDefaultWidths() const { return m_bUseDefaultWidths; }
@@ -284,6 +291,20 @@ public:
     CCalcFieldService* GetFieldService(BOOL bCall);
     // The field services' key of a visible row.
     int GetRowKey(int nRow) const { return (m_pCurGroup != NULL ? std::max(m_pCurGroup->nTopRow, 0) : 0) + nRow; }
+    // "Type" 2 with "FieldType" 2: the series run across, the fields down.
+    static BOOL IsTransposedType(int nType, int nFieldType) { return nType == 2 && nFieldType == 2; }
+    BOOL IsTransposed() const { return m_bTransposed; }
+    // The series (its index in the side's list, the field services' row key)
+    // and the column field position a table cell shows; FALSE for a cell
+    // outside the chain's lines.
+    BOOL GetCellAddress(int nLine, int nCol, int* pnSeries, int* pnFieldPos) const;
+    // The table cell that shows a series' field; FALSE above the first line.
+    BOOL GetSeriesCell(int nSeries, int nFieldPos, int* pnLine, int* pnCol) const;
+    // The series shown, [*pnBegin, *pnEnd): the visible rows, or with the
+    // series across the columns in view of either table.
+    void GetShownSeries(int* pnBegin, int* pnEnd) const;
+    // The field titles of the middle column while transposed.
+    const CStringArray& GetFieldTitles() const { return m_arrFieldTitles; }
     virtual CColorSet* GetColorSet();
     CFont* GetPaneFont(int nType);
     int GetVisibleRows() const { return m_nVisibleRows; }
@@ -607,6 +628,15 @@ private:
     SERIESREC* GetRowSeries(UINT nID) const;
     // Settings.
     void ReadViewSettings();
+    // The layout of the type and field type given, the tables told; the sort
+    // ends while transposed. TRUE when the layout changed.
+    BOOL SetTransposedLayout(BOOL bTransposed);
+    // The series of a row button's id: a visible row, or while transposed a
+    // column; -1 outside the ids.
+    int SeriesOfRowID(UINT nID) const;
+    // Each field's cells of one series drawn again at once.
+    void RedrawSeries(BOOL bCall, int nSeries);
+    void RedrawSeriesCell(BOOL bCall, int nSeries, int nFieldPos);
     // The settings' widths fit the column set: one per call and per put column.
     BOOL KeptWidthsFit();
     BOOL GetSideRows(CWnd* pTable, CPtrArray& rows, CPtrArray& otherRows) const;
@@ -760,21 +790,24 @@ private:
     void DrawAtTheMoneyNotice(CDC* pDC);
     void DrawTitleStrips(CDC* pDC);
     void DrawMiddleColumn(CDC* pDC);
+    // Transposed: the field titles of the lines shown.
+    void DrawFieldTitles(CDC* pDC, CFont* pFont);
     void DrawRowButtons(CDC* pDC);
     void RedrawAll();
 
     // Refresh.
-    // The visible row of a series symbol on one side; -1 when not shown.
-    int FindVisibleRow(const CString& strSymbol, BOOL* pCall) const;
+    // The shown series of a symbol on one side (its index in the side's
+    // list); -1 when not shown.
+    int FindShownSeries(const CString& strSymbol, BOOL* pCall) const;
     // bTick: the record changed the last trade; bHeldByDrag: a column
     // border drag holds its redraw.
-    void UpdateOptionRow(BOOL bCall, int nRow, BOOL bTick, BOOL bHeldByDrag);
+    void UpdateOptionRow(BOOL bCall, int nSeries, BOOL bTick, BOOL bHeldByDrag);
     // After every notice: the centring, and the at-the-money notice shown or gone.
     void FinishNotice();
     void RecalcVisibleRows();
-    // A series row's quote moved: its arbitrage cells, redrawn where changed;
+    // A series' quote moved: its arbitrage cells, redrawn where changed;
     // TRUE when one changed.
-    BOOL UpdateArbitrageCells(int nRow);
+    BOOL UpdateArbitrageCells(int nSeries);
     // The arbitrage cells of every visible row with a series, after a quote
     // of the futures they are taken against; TRUE when one changed.
     BOOL UpdateVisibleSeriesKeys();
@@ -840,6 +873,8 @@ private:
     int m_nSortColumn = -1;
     CUIntArray m_arrTitleIDs;
     CUIntArray m_arrColumnFields;
+    CStringArray m_arrFieldTitles;
+    BYTE m_bTransposed = 0;
     BOOL m_bUseDefaultWidths = TRUE;
     int m_nFirstVisCol = 0;
     CColorSet* m_pColorSet = NULL;

@@ -102,25 +102,31 @@ int COptionQuoteTableWnd::GetLegRatio(const CString& strFutures, const CString& 
     return GetProductRatio(BeforeFirst(strFutures, '*'), GetProductPrefix(strOption));
 }
 
-CString COptionQuoteTableWnd::GetRowSymbol(int nLine) const
+CString COptionQuoteTableWnd::GetSeriesSymbol(int nSeries) const
 {
-    COptionPaneWnd* pPane = GetPane();
-    const CHAINGROUP* pGroup = pPane != NULL ? pPane->GetCurGroup() : NULL;
-    if (pGroup == NULL)
-        return CString();
-    const SERIESREC* pRow = RowAt(IsCallTable() ? pGroup->calls : pGroup->puts, pPane->GetFirstLine() + nLine);
+    const SERIESREC* pRow = SeriesOf(nSeries);
     return pRow != NULL ? CString(pRow->szSymbol) : CString();
 }
 
+int COptionQuoteTableWnd::SeriesOfLine(int nLine) const
+{
+    COptionPaneWnd* pPane = GetPane();
+    return pPane != NULL && pPane->GetCurGroup() != NULL ? pPane->GetRowKey(nLine) : -1;
+}
+
 void COptionQuoteTableWnd::GetArbitrageText(int nLine, int nField, CString& str) const
+{
+    GetSeriesArbitrageText(SeriesOfLine(nLine), nField, str);
+}
+
+void COptionQuoteTableWnd::GetSeriesArbitrageText(int nAt, int nField, CString& str) const
 {
     str = "--";
     COptionPaneWnd* pPane = GetPane();
     const CHAINGROUP* pGroup = pPane != NULL ? pPane->GetCurGroup() : NULL;
     const COptionPaneWnd::CArbValueMap* pValues = pPane != NULL ? pPane->GetArbitrageValueMap() : NULL;
-    if (!IsConversionField(nField) || pGroup == NULL || pValues == NULL || pPane->GetFirstLine() < 0)
+    if (!IsConversionField(nField) || pGroup == NULL || pValues == NULL || nAt < 0)
         return;
-    const int nAt = pPane->GetFirstLine() + nLine;
     if (RowAt(IsCallTable() ? pGroup->calls : pGroup->puts, nAt) == NULL)
         return;
     auto found = pValues->find({nAt, nField});
@@ -209,6 +215,11 @@ CString COptionQuoteTableWnd::MonthFuturesOf(const SERIESREC& put) const
 
 BOOL COptionQuoteTableWnd::BuildConversionOrders(int nField, int nLine, CPtrArray* pOrders)
 {
+    return BuildSeriesConversionOrders(nField, SeriesOfLine(nLine), pOrders);
+}
+
+BOOL COptionQuoteTableWnd::BuildSeriesConversionOrders(int nField, int nAt, CPtrArray* pOrders)
+{
     COptionPaneWnd* pPane = GetPane();
     CPtrArray puts;
     CPtrArray calls;
@@ -217,7 +228,6 @@ BOOL COptionQuoteTableWnd::BuildConversionOrders(int nField, int nLine, CPtrArra
     if (pOrders == NULL || pPane == NULL || IsCallTable() || !IsConversionField(nField)
         || !pPane->GetTableRows(this, puts, calls, &pPool) || pPool == NULL)
         return FALSE;
-    const int nAt = pPane->GetFirstLine() + nLine;
     const SERIESREC* pPutRow = RowAt(puts, nAt);
     const SERIESREC* pCallRow = RowAt(calls, nAt);
     if (pPutRow == NULL || pCallRow == NULL)
@@ -256,13 +266,16 @@ BOOL COptionQuoteTableWnd::SendCellToTrade(int nLine, int nCol, BOOL bCheckOnly)
     CMainFrame* pFrame = GetMainFrameOf(this);
     COptionPaneWnd* pPane = GetPane();
     const CHAINGROUP* pGroup = pPane != NULL ? pPane->GetCurGroup() : NULL;
-    if (pFrame == NULL || pGroup == NULL || nLine < 0)
+    // The cell's series and field, as its painting takes them.
+    int nSeries = -1;
+    int nPos = -1;
+    if (pFrame == NULL || pGroup == NULL || !pPane->GetCellAddress(nLine, nCol, &nSeries, &nPos))
         return FALSE;
-    const SERIESREC* pRow = RowAt(IsCallTable() ? pGroup->calls : pGroup->puts, pPane->GetFirstLine() + nLine);
+    const SERIESREC* pRow = RowAt(IsCallTable() ? pGroup->calls : pGroup->puts, nSeries);
     if (pRow == NULL)
         return FALSE;
     CStockKey* pKey = pPane->GetSeriesPool()->GetPoolStockKey(pRow->szSymbol);
-    const int nField = pPane->GetColumnField(nCol);
+    const int nField = pPane->GetColumnField(nPos);
     if (nField < 0)
         return FALSE;
     if (!IsConversionField(nField))
@@ -270,7 +283,7 @@ BOOL COptionQuoteTableWnd::SendCellToTrade(int nLine, int nCol, BOOL bCheckOnly)
     if (!bCheckOnly && pFrame->TakePendingNotice())
         ShowMessageID(this, kPendingNotice, 0);
     QuoteToTrade quote;
-    GetArbitrageText(nLine, nField, quote.strValue);
+    GetSeriesArbitrageText(nSeries, nField, quote.strValue);
     if (quote.strValue == "--")
         return FALSE;
     quote.pKey = pKey;
@@ -278,7 +291,7 @@ BOOL COptionQuoteTableWnd::SendCellToTrade(int nLine, int nCol, BOOL bCheckOnly)
     quote.bSetSymbol = bCheckOnly;
     if (!bCheckOnly) {
         auto pOrders = std::make_unique<CPtrArray>();
-        if (!BuildConversionOrders(nField, nLine, pOrders.get()))
+        if (!BuildSeriesConversionOrders(nField, nSeries, pOrders.get()))
             return FALSE;
         quote.pOrders = pOrders.release();
     }

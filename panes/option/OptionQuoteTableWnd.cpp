@@ -203,9 +203,11 @@ void COptionQuoteTableWnd::DrawBackground(CDC* pDC, const RECT* pRect)
     CColorSet* pColors = pPane != NULL ? pPane->GetColorSet() : NULL;
     const COLORREF crBack = pColors != NULL ? pColors->GetColor(kBackColor) : RGB(0, 0, 0);
     const CHAINGROUP* pGroup = pPane != NULL ? pPane->GetCurGroup() : NULL;
-    const int nRows = pColors == NULL || pGroup == NULL
-        ? 0
-        : std::min(RowFromY(0), static_cast<int>(pGroup->calls.size()) - pGroup->nTopRow);
+    const int nChainLines = pPane == NULL || !pPane->IsTransposed()
+        ? (pGroup != NULL ? static_cast<int>(pGroup->calls.size()) : 0)
+        : pPane->GetLineCount();
+    const int nRows = pColors == NULL || pGroup == NULL ? 0
+                                                        : std::min(RowFromY(0), nChainLines - std::max(pPane->GetFirstLine(), 0));
     // Each pixel filled once: the stripes, the lines between and what is left.
     // The lines lie one row height apart from the first.
     CRect rcFirst;
@@ -256,24 +258,29 @@ void COptionQuoteTableWnd::DrawHeaderCell(int nCol, CRect* pRect, CDC* pDC)
         pDC->SelectObject(pOld);
 }
 
-SERIESREC* COptionQuoteTableWnd::SeriesAt(int nRow) const
+SERIESREC* COptionQuoteTableWnd::SeriesOf(int nSeries) const
 {
     COptionPaneWnd* pPane = GetPane();
     const CHAINGROUP* pGroup = pPane != NULL ? pPane->GetCurGroup() : NULL;
-    if (pGroup == NULL || nRow < 0)
+    if (pGroup == NULL || nSeries < 0)
         return NULL;
     const std::vector<SERIESREC*>& list = IsCallTable() ? pGroup->calls : pGroup->puts;
-    const size_t nAt = static_cast<size_t>(pGroup->nTopRow + nRow);
+    const size_t nAt = static_cast<size_t>(nSeries);
     return nAt < list.size() && !list[nAt]->IsPlaceholder() ? list[nAt] : NULL;
 }
 
-COptionQuoteTableWnd::CLineDraw COptionQuoteTableWnd::LineDrawOf(int nRow, CDC* pDC) const
+COptionQuoteTableWnd::CLineDraw COptionQuoteTableWnd::LineDrawOf(int nRow, int nCol, CDC* pDC) const
 {
     CLineDraw line;
     line.nRow = nRow;
     line.pPane = GetPane();
-    line.pSeries = SeriesAt(nRow);
-    if (line.pPane == NULL || line.pSeries == NULL)
+    int nSeries = -1;
+    int nPos = -1;
+    if (line.pPane == NULL || !line.pPane->GetCellAddress(nRow, nCol, &nSeries, &nPos))
+        return line;
+    line.nSeries = nSeries;
+    line.pSeries = SeriesOf(line.nSeries);
+    if (line.pSeries == NULL)
         return line;
     line.pKey = line.pPane->GetSeriesPool()->GetPoolStockKey(line.pSeries->szSymbol);
     line.pColors = line.pPane->GetColorSet();
@@ -287,13 +294,15 @@ COptionQuoteTableWnd::CLineDraw COptionQuoteTableWnd::LineDrawOf(int nRow, CDC* 
 
 void COptionQuoteTableWnd::DrawRowCells(int nRow, CRect* pRowRect, CDC* pDC)
 {
-    const CLineDraw line = LineDrawOf(nRow, pDC);
-    // A line without a series draws no cell.
-    if (line.pPane == NULL || line.pSeries == NULL)
+    // Transposed, each cell of a line is another series: the cells look
+    // theirs up; a line past the fields draws none.
+    const CLineDraw line = LineDrawOf(nRow, 0, pDC);
+    if (line.pPane == NULL || (m_bTransposed ? line.nSeries < 0 : line.pSeries == NULL))
         return;
     // The line's font stays selected for all its cells.
-    const HGDIOBJ hOld = line.pFontRef != NULL ? ::SelectObject(pDC->GetSafeHdc(), line.pFontRef->GetHandle()) : NULL;
-    m_pLine = &line;
+    CFontRef* pFontRef = CFontRef::FromFont(line.pPane->GetPaneFont(2));
+    const HGDIOBJ hOld = pFontRef != NULL ? ::SelectObject(pDC->GetSafeHdc(), pFontRef->GetHandle()) : NULL;
+    m_pLine = m_bTransposed ? NULL : &line;
     CTableWndBase::DrawRowCells(nRow, pRowRect, pDC);
     m_pLine = NULL;
     if (hOld != NULL)
@@ -305,26 +314,29 @@ void COptionQuoteTableWnd::DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC)
     if (m_pLine != NULL && m_pLine->nRow == nRow)
         DrawCellBody(*m_pLine, nCol, *pRect, pDC);
     else
-        DrawCellBody(LineDrawOf(nRow, pDC), nCol, *pRect, pDC);
+        DrawCellBody(LineDrawOf(nRow, nCol, pDC), nCol, *pRect, pDC);
 }
 
 void COptionQuoteTableWnd::DrawCellBody(const CLineDraw& line, int nCol, const CRect& rcCell, CDC* pDC)
 {
-    if (line.pPane == NULL || line.pSeries == NULL || rcCell.Width() <= 1)
+    int nSeries = -1;
+    int nPos = -1;
+    if (line.pPane == NULL || line.pSeries == NULL || rcCell.Width() <= 1
+        || !line.pPane->GetCellAddress(line.nRow, nCol, &nSeries, &nPos))
         return;
     CRect rcText = rcCell;
     rcText.DeflateRect(1, 1);
-    const int nField = line.pPane->GetColumnField(nCol);
+    const int nField = line.pPane->GetColumnField(nPos);
     if (nField >= OPTION_ARB_FIRST_FIELD) {
-        DrawArbitrageCell(line, nCol, nField, rcText, pDC);
+        DrawArbitrageCell(line, nPos, nField, rcText, pDC);
         return;
     }
     CQuoteCellArgs args;
     args.pWnd = this;
     args.pDC = pDC;
     args.pColorSet = line.pColors;
-    args.nField = line.pPane->GetColumnField(nCol);
-    args.nItem = line.pPane->GetRowKey(line.nRow);
+    args.nField = nField;
+    args.nItem = nSeries;
     args.nCol = nCol;
     args.nRow = line.nRow;
     args.pKey = line.pKey;
@@ -340,12 +352,12 @@ void COptionQuoteTableWnd::DrawCellBody(const CLineDraw& line, int nCol, const C
 }
 
 void COptionQuoteTableWnd::DrawArbitrageCell(
-    const CLineDraw& line, int nCol, int nField, const CRect& rcText, CDC* pDC)
+    const CLineDraw& line, int nFieldPos, int nField, const CRect& rcText, CDC* pDC)
 {
     const COptionPaneWnd::CArbValueMap* pValues = line.pPane->GetArbitrageValueMap();
     if (IsCallTable() || line.pSeries->IsPlaceholder() || pValues == NULL || line.pColors == NULL)
         return;
-    auto found = pValues->find({line.pPane->GetRowKey(line.nRow), nField});
+    auto found = pValues->find({line.nSeries, nField});
     if (found == pValues->end())
         return;
     CString strText = "--";
@@ -356,7 +368,7 @@ void COptionQuoteTableWnd::DrawArbitrageCell(
     CFont* pOld = line.pFont != NULL ? pDC->SelectObject(line.pFont) : NULL;
     // A changed value is marked by its back colour or by a frame round it,
     // as the quote cells are.
-    const BOOL bFlash = nCol < SERIESREC::kArbColumns && line.pSeries->nArbFlash[nCol] != 0;
+    const BOOL bFlash = nFieldPos < SERIESREC::kArbColumns && line.pSeries->nArbFlash[nFieldPos] != 0;
     if (bFlash && !line.bFrameMark) {
         pDC->FillSolidRect(&rcText, line.pColors->GetColor(kUpdateBack));
     } else if (bFlash) {
@@ -400,15 +412,17 @@ int COptionQuoteTableWnd::GetLastShownColumn(BOOL* pbWhole) const
     return -1;
 }
 
-void COptionQuoteTableWnd::RedrawChangedCells(CCalcFieldService* pService, int nRow)
+void COptionQuoteTableWnd::RedrawChangedCells(CCalcFieldService* pService, int nSeries)
 {
     COptionPaneWnd* pPane = GetPane();
     if (pService == NULL || pPane == NULL)
         return;
-    const int nRowKey = pPane->GetRowKey(nRow);
-    for (int nCol = 0; nCol < pPane->GetColumnCount(); ++nCol) {
-        if (pService->GetFieldChanged(nRowKey, pPane->GetColumnField(nCol)) == 1)
-            RedrawCell(nRow, nCol);
+    for (int nPos = 0; nPos < pPane->GetColumnCount(); ++nPos) {
+        int nLine = -1;
+        int nCol = -1;
+        if (pService->GetFieldChanged(nSeries, pPane->GetColumnField(nPos)) == 1
+            && pPane->GetSeriesCell(nSeries, nPos, &nLine, &nCol))
+            RedrawCell(nLine, nCol);
     }
 }
 
@@ -444,7 +458,7 @@ void COptionQuoteTableWnd::RedrawCell(int nRow, int nCol)
     auto draw = [&](CDC* pDC) {
         const COLORREF crBack = pColors == NULL ? RGB(0, 0, 0) : pColors->GetColor(nRow % 2 == 0 ? kEvenLine : kBackColor);
         pDC->FillSolidRect(&rcCell, crBack);
-        DrawCellBody(LineDrawOf(nRow, pDC), nCol, rcCell, pDC);
+        DrawCellBody(LineDrawOf(nRow, nCol, pDC), nCol, rcCell, pDC);
     };
     DrawBuffered(&dc, rcCell, draw);
 }
@@ -458,7 +472,10 @@ void COptionQuoteTableWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
     // Only a single price handed over moves the page to the series.
     if (pPane != NULL && !PtInHeader(point.x, point.y) && HitTestCell(point.x, point.y, &nRow, &nCol, &rcCell)
         && nRow >= 0 && SendCellToTrade(nRow, nCol, FALSE)) {
-        const CString strSymbol = GetRowSymbol(nRow);
+        int nSeries = -1;
+        int nPos = -1;
+        pPane->GetCellAddress(nRow, nCol, &nSeries, &nPos);
+        const CString strSymbol = GetSeriesSymbol(nSeries);
         pPane->BroadcastSymbol(&strSymbol, 0, TRUE, CString(), TRUE, 0);
     }
     CTableWndBase::OnLButtonDblClk(nFlags, point);

@@ -47,8 +47,9 @@ public:
     // The line's or cell's area, erased at the next paint.
     void InvalidateRowArea(int nRow);
     void InvalidateCellArea(int nRow, int nCol);
-    // Draws straight away the cells of line nRow the service holds changed.
-    void RedrawChangedCells(CCalcFieldService* pService, int nRow);
+    // Draws straight away the cells of a series (its index in the side's
+    // list) the service holds changed.
+    void RedrawChangedCells(CCalcFieldService* pService, int nSeries);
     // The first or last column in view, -1 without; *pbWhole whether it is
     // in view whole.
     int GetFirstShownColumn(BOOL* pbWhole) const;
@@ -63,11 +64,15 @@ public:
     // which then shows its hand cursor.
     BOOL SendCellToTrade(int nLine, int nCol, BOOL bCheckOnly);
     // The line's difference of field 1001 or 1003 as "%.1f"; "--" without.
+    // A line is a visible row; the Series forms take the series' index in
+    // the side's list, which a transposed cell gives.
     void GetArbitrageText(int nLine, int nField, CString& str) const;
+    void GetSeriesArbitrageText(int nSeries, int nField, CString& str) const;
     // The call, put and futures legs of the line's conversion (1001) or
     // reversal (1003), appended to pOrders as new orders; nothing appended
     // when one leg cannot be made.
     BOOL BuildConversionOrders(int nField, int nLine, CPtrArray* pOrders);
+    BOOL BuildSeriesConversionOrders(int nField, int nSeries, CPtrArray* pOrders);
     BOOL BuildOptionLegs(CStockKey* pCall, CStockKey* pPut, COrder& call, COrder& put, int nField, int nQty) const;
     BOOL BuildFuturesLeg(CStockKey* pFutures, COrder& futures, int nField) const;
     // A market order of the key's symbol, its deal kind and trade type by
@@ -99,9 +104,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // What every cell of one line draws with, looked up once for the line.
+    // What every cell of one line draws with, looked up once for the line;
+    // transposed, once for each cell, whose column is its series.
     struct CLineDraw {
         int nRow = -1;
+        int nSeries = -1;
         COptionPaneWnd* pPane = NULL;
         SERIESREC* pSeries = NULL;
         CStockKey* pKey = NULL;
@@ -113,17 +120,19 @@ private:
     };
 
     COptionPaneWnd* GetPane() const;
-    // The series symbol of the line; empty for a placeholder.
-    CString GetRowSymbol(int nLine) const;
+    // The series' symbol; empty for a placeholder.
+    CString GetSeriesSymbol(int nSeries) const;
+    // The series of a visible row.
+    int SeriesOfLine(int nLine) const;
     // The month's futures of the line's put: the pane's futures product with
     // the put's month code, or the month future the market names for it.
     CString MonthFuturesOf(const SERIESREC& put) const;
-    // The series shown in line nRow of the view; NULL for a placeholder.
-    SERIESREC* SeriesAt(int nRow) const;
-    CLineDraw LineDrawOf(int nRow, CDC* pDC) const;
+    // The side's series at an index of its list; NULL for a placeholder.
+    SERIESREC* SeriesOf(int nSeries) const;
+    CLineDraw LineDrawOf(int nRow, int nCol, CDC* pDC) const;
     void DrawCellBody(const CLineDraw& line, int nCol, const CRect& rcCell, CDC* pDC);
     // The put table's arbitrage value; nothing where the pane holds none.
-    void DrawArbitrageCell(const CLineDraw& line, int nCol, int nField, const CRect& rcText, CDC* pDC);
+    void DrawArbitrageCell(const CLineDraw& line, int nFieldPos, int nField, const CRect& rcText, CDC* pDC);
     void PushColumnsRight();
     void SetHotHeaderColumn(int nCol);
 

@@ -21,6 +21,7 @@ constexpr int kUserListType = 1;
 // The login server hands this code back to every window: lists changed.
 constexpr int kListsChangedCode = 4;
 constexpr UINT kAlreadyListedText = 35074;
+constexpr UINT kStopCyclingQuestion = 40042;
 // The title rows a column's fields are looked up in.
 constexpr int kTitleRows = 3;
 
@@ -353,11 +354,30 @@ void CQuotePaneWnd::ReplaceCursorSymbol(CString& strEntered, CString& strCurrent
     PutListEditSymbol(kListEditReplace, strEntered, strCurrent, bAtTop, bAtBottom);
 }
 
+BOOL CQuotePaneWnd::StopCyclingForEdit()
+{
+    CQuoteModeData* pData = GetModeData();
+    if (pData == NULL || pData->m_nCycleMode == 0)
+        return TRUE;
+    // The table would page on under the dialog.
+    KillTimer(QUOTE_TIMER_CYCLE);
+    if (ShowMessageID(this, kStopCyclingQuestion, MB_YESNO) != IDYES) {
+        RestartCycleTimer();
+        return FALSE;
+    }
+    OnToggleCycle();
+    return TRUE;
+}
+
 void CQuotePaneWnd::OnEditSymbols()
 {
     CModalGuard guard;
-    if (GetModeData() == NULL || !CModalGuard::CanShowModal(this))
+    if (GetModeData() == NULL || !IsOwnListEditable() || !CModalGuard::CanShowModal(this) || !StopCyclingForEdit())
         return;
+    // The dialog starts on the cursor's row: the page shows it first.
+    const int nStart = GetModeData()->m_nScreenStart;
+    if (m_nRowCount > 0 && (m_nCurRow < nStart || m_nCurRow >= nStart + GetRowsPerScreen()))
+        ScrollToCursor();
     CString strCurrent;
     BYTE bAtTop = 1;
     BYTE bAtBottom = 1;

@@ -42,6 +42,8 @@ BOOL CQuotePaneWnd::ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew)
         ReloadRows();
         bRowsDone = bRelayout = bRepaint = TRUE;
     }
+    if (pCur->m_nLockSymbol != old.m_nLockSymbol)
+        EnableListCombos();
     const CListID newList = *GetEffectiveListID(pCur, 1);
     if (newList.GetID() != oldList.GetID() || newList.GetType() != oldList.GetType()) {
         pNew->SetListID(newList);
@@ -88,6 +90,8 @@ BOOL CQuotePaneWnd::ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew)
         RecalcGridLayout(rect.Width(), rect.Height());
         bRepaint = TRUE;
     }
+    if (pCur->m_nCycleMode != old.m_nCycleMode && m_btnCycle.GetSafeHwnd() != NULL)
+        m_btnCycle.SetCheck(pCur->m_nCycleMode != 0 ? 1 : 0);
     if (pCur->m_nCycleMode != old.m_nCycleMode || pCur->m_nCycleTime != old.m_nCycleTime)
         RestartCycleTimer();
     // A cue switched off ends every cue of its kind at once.

@@ -315,7 +315,7 @@ BOOL CQuotePaneWnd::FillGroupCombo()
     m_cboGroup.SetCurSelString(strSelected);
     m_cboGroup.SetCurSel(nSelect);
     m_cboGroup.SetDroppedWidth(static_cast<UINT>(kComboGap + WidestItemText(m_cboGroup)));
-    m_cboGroup.EnableWindow(!pData->IsSymbolLocked() && !pData->IsGroupLocked());
+    EnableListCombos();
     return TRUE;
 }
 
@@ -371,7 +371,18 @@ void CQuotePaneWnd::FillListCombo()
     }
     m_cboList.SetCurSel(nSelect >= 0 ? nSelect : (m_listItems.size() == 1 ? 0 : -1));
     m_cboList.SetDroppedWidth(static_cast<UINT>(kComboGap + WidestItemText(m_cboList)));
-    m_cboList.EnableWindow(!pData->IsSymbolLocked());
+    EnableListCombos();
+}
+
+void CQuotePaneWnd::EnableListCombos()
+{
+    CQuoteModeData* pData = GetModeData();
+    if (pData == NULL)
+        return;
+    if (m_cboGroup.GetSafeHwnd() != NULL)
+        m_cboGroup.EnableWindow(!pData->IsSymbolLocked() && !pData->IsGroupLocked());
+    if (m_cboList.GetSafeHwnd() != NULL)
+        m_cboList.EnableWindow(!pData->IsSymbolLocked());
 }
 
 BOOL CQuotePaneWnd::FillComboWithLists(int nListType)

@@ -706,6 +706,9 @@ public:
     void ReplaceCursorSymbol(CString& strEntered, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
     void ReportListEditCursor(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
     BOOL IsOwnListEditable();
+    // Before the list's edit dialog: a cycling pane asks whether to stop
+    // cycling; FALSE, cycling on again, when the user keeps it.
+    BOOL StopCyclingForEdit();
 
     // A title's field list without the fields a link cannot carry.
     static CString RemoveNonDDEFields(const CString& strFields);
@@ -784,6 +787,9 @@ public:
     BOOL HasNoGroupLists() const { return m_bNoGroupLists != 0; }
     const std::map<CString, CString>& GetGroupNames() const { return m_mapGroupNames; }
     void FillListCombo();
+    // Both combos take choices only while the pane's symbols are not locked
+    // (the group combo, too, while its group is not).
+    void EnableListCombos();
     // The list combo's items: the groups under a parent group, or the lists of a type.
     BOOL FillComboWithGroups(int nListType, const CString& strParent);
     BOOL FillComboWithLists(int nListType);

@@ -456,16 +456,32 @@ void CQuickReportPaneImpl::FitComboDropWidth()
     m_wndAccounts.SetDroppedWidth(nWidth);
 }
 
-void CQuickReportPaneImpl::UpdateKindButtonStates()
+BOOL CQuickReportPaneImpl::HasAccountOfKind(int nKind) const
 {
-    for (int nKind = KIND_STOCK; nKind <= KIND_HK; ++nKind) {
-        const bool bAny = std::any_of(m_accounts.begin(), m_accounts.end(),
-            [nKind](const TSAccountRecord& account) { return KindAcceptsType(nKind, account.m_nType); });
-        if (CXTButton* pButton = KindButton(nKind)) {
-            pButton->EnableWindow(bAny);
-            pButton->ShowWindow(SW_HIDE);
-        }
-    }
+    return std::any_of(m_accounts.begin(), m_accounts.end(),
+        [nKind](const TSAccountRecord& account) { return KindAcceptsType(nKind, account.m_nType); });
+}
+
+BOOL CQuickReportPaneImpl::ApplyKindButtonEntry(int nKind, bool bVisible, bool bEnabled)
+{
+    CXTButton* pButton = KindButton(nKind);
+    if (pButton == nullptr)
+        return FALSE;
+    m_kindEntries[nKind].bVisible = bVisible;
+    m_kindEntries[nKind].bEnabled = bEnabled;
+    pButton->EnableWindow(bEnabled);
+    pButton->ShowWindow(bVisible ? SW_SHOW : SW_HIDE);
+    pButton->Invalidate();
+    return TRUE;
+}
+
+// The kind follows the account here: the buttons stay hidden.
+BOOL CQuickReportPaneImpl::UpdateKindButtonStates()
+{
+    for (int nKind = KIND_STOCK; nKind <= KIND_HK; ++nKind)
+        if (!ApplyKindButtonEntry(nKind, false, HasAccountOfKind(nKind)))
+            return FALSE;
+    return TRUE;
 }
 
 void CQuickReportPaneImpl::UpdateNoticeIconState()

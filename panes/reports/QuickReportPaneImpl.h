@@ -11,6 +11,7 @@
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/TradeServiceMut.h"
 #include "panes/reports/DropMenuButton.h"
+#include "panes/reports/QuickReportLayoutStyle.h"
 #include "platform/kit.h"
 #include "platform/kit/XTButton.h"
 #include "platform/kit/XTResizeDialog.h"
@@ -23,7 +24,6 @@
 #include <utility>
 #include <vector>
 
-class CQuickReportLayoutStyle;
 class CQuickReportModeData;
 class CQuickReportProvider;
 
@@ -178,7 +178,13 @@ public:
     void ResetAndQuery();
     int GetKindCode() const { return KindCode(m_nKindShown); }
     void UpdateKindButtons();
-    void UpdateKindButtonStates();
+    // The kind buttons enabled by the listed accounts; recorded in the
+    // control row and shown or hidden as recorded. FALSE when a button has no window.
+    virtual BOOL UpdateKindButtonStates();
+    // The kind button's entry of the control row as last recorded.
+    const CQuickReportLayoutStyle::Entry& GetKindButtonEntry(int nKind) const { return m_kindEntries[nKind]; }
+    // Whether some listed account fits the kind.
+    BOOL HasAccountOfKind(int nKind) const;
     void UpdateNoticeIconState();
     void LayoutControls(CRect rect);
 
@@ -270,6 +276,9 @@ protected:
 
     std::map<int, std::shared_ptr<CQuickReportLayoutStyle>> m_styles;
 
+    // Records the button's entry and shows, enables and repaints it as recorded.
+    BOOL ApplyKindButtonEntry(int nKind, bool bVisible, bool bEnabled);
+
 private:
     BOOL ApplySelectedAccount();
     void ApplyKindChange();
@@ -293,6 +302,8 @@ private:
     CDropMenuButton m_wndCheckMenu;
     CXTButton m_wndBatch;
     CXTButton m_wndKinds[3];
+    CQuickReportLayoutStyle::Entry m_kindEntries[3] = {
+        {QUICKREPORT_ID_STOCK, false, false}, {QUICKREPORT_ID_FUTOPT, false, false}, {QUICKREPORT_ID_HK, false, false}};
     CStatic m_wndNotice;
     BOOL m_bQueryOnSelect = TRUE;
     std::vector<TSAccountRecord> m_accounts;

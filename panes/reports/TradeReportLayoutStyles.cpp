@@ -13,10 +13,11 @@ const std::vector<int> kFutOptList = {1, 2, 11, 0, 3, 4, 6, 7, 5, 12, 8, 9, 10, 
 typedef CQuickReportLayoutStyle::Entry Entry;
 
 // The row of the single-list and side-by-side styles.
-std::vector<Entry> WideRow(bool bMatches)
+std::vector<Entry> WideRow(const CQuickReportPaneImpl* pImpl, bool bMatches)
 {
-    return {{650, false, false}, {QUICKREPORT_ID_STOCK, true, true}, {QUICKREPORT_ID_FUTOPT, true, true},
-        {QUICKREPORT_ID_HK, false, false}, {651, false, false}, {QUICKREPORT_ID_ACCOUNT, true, true},
+    return {{650, false, false}, pImpl->GetKindButtonEntry(CQuickReportPaneImpl::KIND_STOCK),
+        pImpl->GetKindButtonEntry(CQuickReportPaneImpl::KIND_FUTOPT),
+        pImpl->GetKindButtonEntry(CQuickReportPaneImpl::KIND_HK), {651, false, false}, {QUICKREPORT_ID_ACCOUNT, true, true},
         {QUICKREPORT_ID_QUERY, true, true}, {QUICKREPORT_ID_CHECKMENU, true, true}, {QUICKREPORT_ID_BATCH, true, true},
         {QUICKREPORT_ID_NOTICE, true, true}, {TRADEREPORT_ID_TOGGLE, true, true}, {TRADEREPORT_ID_CLOSE, true, true, true},
         {QUICKREPORT_ID_ORDERS, true, true}, {QUICKREPORT_ID_MATCHES, bMatches, bMatches}};
@@ -146,7 +147,7 @@ void CTradeReportLayoutStyle::ApplyHKColumns()
 
 std::vector<Entry> CTradeReportSingleListStyle::ControlTable() const
 {
-    return WideRow(false);
+    return WideRow(m_pImpl, false);
 }
 
 void CTradeReportSingleListStyle::SplitLists(const CRect& rcRoom, CRect& rcOrders, CRect& rcMatches) const
@@ -157,8 +158,9 @@ void CTradeReportSingleListStyle::SplitLists(const CRect& rcRoom, CRect& rcOrder
 
 std::vector<Entry> CTradeReportStackedStyle::ControlTable() const
 {
-    return {{650, true, true}, {QUICKREPORT_ID_STOCK, true, true}, {QUICKREPORT_ID_FUTOPT, true, true},
-        {QUICKREPORT_ID_HK, false, false}, {QUICKREPORT_ID_NOTICE, true, true, true}, {TRADEREPORT_ID_CLOSE, false, false, true},
+    return {{650, true, true}, m_pImpl->GetKindButtonEntry(CQuickReportPaneImpl::KIND_STOCK),
+        m_pImpl->GetKindButtonEntry(CQuickReportPaneImpl::KIND_FUTOPT),
+        m_pImpl->GetKindButtonEntry(CQuickReportPaneImpl::KIND_HK), {QUICKREPORT_ID_NOTICE, true, true, true}, {TRADEREPORT_ID_CLOSE, false, false, true},
         {QUICKREPORT_ID_ACCOUNT, true, true}, {QUICKREPORT_ID_QUERY, true, true}, {QUICKREPORT_ID_CHECKMENU, true, true},
         {QUICKREPORT_ID_BATCH, true, true}, {TRADEREPORT_ID_TOGGLE, false, false}, {QUICKREPORT_ID_ORDERS, true, true},
         {QUICKREPORT_ID_MATCHES, true, true}};
@@ -174,7 +176,7 @@ void CTradeReportStackedStyle::SplitLists(const CRect& rcRoom, CRect& rcOrders, 
 
 std::vector<Entry> CTradeReportSideBySideStyle::ControlTable() const
 {
-    return WideRow(true);
+    return WideRow(m_pImpl, true);
 }
 
 void CTradeReportSideBySideStyle::SplitLists(const CRect& rcRoom, CRect& rcOrders, CRect& rcMatches) const

@@ -76,6 +76,18 @@ void CTradeReportPaneImpl::EnableQueryButton(BOOL bEnable)
         m_wndToggle.EnableWindow(bEnable);
 }
 
+BOOL CTradeReportPaneImpl::UpdateKindButtonStates()
+{
+    bool bHas[3] = {};
+    int nKinds = 0;
+    for (int nKind = KIND_STOCK; nKind <= KIND_HK; ++nKind)
+        nKinds += (bHas[nKind] = HasAccountOfKind(nKind) != FALSE) ? 1 : 0;
+    for (int nKind = KIND_STOCK; nKind <= KIND_HK; ++nKind)
+        if (!ApplyKindButtonEntry(nKind, bHas[nKind] && nKinds >= 2, bHas[nKind]))
+            return FALSE;
+    return TRUE;
+}
+
 BOOL CTradeReportPaneImpl::CreateCloseButton()
 {
     CWnd* pDialog = GetDialog();

@@ -29,6 +29,9 @@ public:
     // column and the header's sort direction.
     void OnMatchListClick(NMHDR* pNotify) override;
     BOOL CreateCloseButton();
+    // With accounts of two kinds or more the buttons of those kinds show, so
+    // the user can switch kinds.
+    BOOL UpdateKindButtonStates() override;
     // Layout 0 and 2 swapped, the controls laid out again.
     void ToggleLayout();
 

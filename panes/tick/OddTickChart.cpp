@@ -3,6 +3,8 @@
 #include "base/ColorSet.h"
 #include "charts/tools/ToolMgr.h"
 #include "outside/muStock/StockKey.h"
+#include "outside/muUtil/ExchAuthUtil.h"
+#include "panes/PaneFrameToolCommands.h"
 #include "panes/tick/QuoteMark.h"
 #include "panes/tick/TickNotifyRecord.h"
 #include "panes/tick/TickModeData.h"
@@ -15,6 +17,7 @@ IMPLEMENT_DYNCREATE(COddTickChart, CTickChartWnd)
 BEGIN_MESSAGE_MAP(COddTickChart, CTickChartWnd)
 ON_WM_CREATE()
 ON_WM_SIZE()
+ON_WM_LBUTTONDBLCLK()
 ON_COMMAND(ODDTICK_SETTING_BUTTON_ID, OnSettingButton)
 ON_COMMAND_RANGE(ODDTICK_CMD_BOARDLOT, ODDTICK_CMD_LIMITS, OnSettingCommand)
 END_MESSAGE_MAP()
@@ -39,6 +42,23 @@ COddTickChart::~COddTickChart()
     for (CImageList& list : m_ilSettingIcons)
         if (list.GetSafeHandle() != NULL)
             list.DeleteImageList();
+}
+
+void COddTickChart::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    if (!IsVisibleSubchart()) {
+        CTickChartWnd::OnLButtonDblClk(nFlags, point);
+        return;
+    }
+    CStockKey* pKey = GetStockKey();
+    if (GetToolMgr() == NULL || GetModeData() == NULL || pKey == NULL)
+        return;
+    // A day's end-of-day or closed-market data has no match to cross.
+    const int nAuth = GetQuoteField(pKey, MU_FIELD_QUOTERIGHT);
+    if (CExchAuthUtil::IsEOD(pKey->GetExchID(), nAuth) || CExchAuthUtil::IsTWClose(pKey->GetExchID(), nAuth))
+        return;
+    if (m_rcChartBody.PtInRect(point))
+        ToggleCrossLineTool(GetOwnerPane());
 }
 
 int COddTickChart::OnCreate(LPCREATESTRUCT lpCreateStruct)

@@ -114,6 +114,8 @@ public:
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    // On the chart body: the cross line on or off for the pane.
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnSettingButton();
     DECLARE_MESSAGE_MAP()
 

@@ -87,6 +87,11 @@ public:
     // The width a column of the field needs to show the text, in the digit
     // font; 0 for a field sized otherwise or without the pane's settings.
     virtual int CalcColumnWidth(int nField, const CString& strText);
+    // Drawn before the selected row's name, column 0 indented by it: none in
+    // borderless full screen.
+    CString GetSelectionMarker() const;
+    // The system's grid lines: 1 rows and columns, 2 columns only, else none.
+    static int GetGridLineType();
 
     virtual int GetTopRow() const { return m_nTopRow; }
     virtual BOOL SetTopRow(int nTop);

@@ -246,7 +246,7 @@ BOOL CQuoteFieldGrid::IsOnSymbolLink(CPoint pt, const CRect& rcCell, int nRow) c
     CFont* pOld = dc.SelectObject(pFont);
     // Where the cell draws the name: after the margin and the marker's room.
     CRect rcName = rcCell;
-    rcName.left += CTableWndBase::kCellMargin + dc.GetTextExtent(kSelectionMarker).cx;
+    rcName.left += CTableWndBase::kCellMargin + dc.GetTextExtent(GetSelectionMarker()).cx;
     rcName.right = std::min(rcCell.right, rcName.left + dc.GetTextExtent(strName).cx);
     dc.SelectObject(pOld);
     return rcName.PtInRect(pt);

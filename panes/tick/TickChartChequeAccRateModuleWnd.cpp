@@ -2,7 +2,7 @@
 
 #include "panes/tick/btnWnd.h"
 
-IMPLEMENT_DYNCREATE(CTickChartChequeAccRateModuleWnd, CTickChartModuleWnd)
+IMPLEMENT_DYNCREATE(CTickChartChequeAccRateModuleWnd, CTickChartTermRateWnd)
 
 void CTickChartChequeAccRateModuleWnd::UpdateDateLabel()
 {
@@ -11,4 +11,12 @@ void CTickChartChequeAccRateModuleWnd::UpdateDateLabel()
     auto* pStrip = pView != NULL ? dynamic_cast<CbtnWnd*>(pView->GetDlgItem(BTNWND_STRIP_ID)) : NULL;
     if (pStrip != NULL)
         pStrip->SetDateText(TradingDateText(GetStockKey()));
+}
+
+void CTickChartChequeAccRateModuleWnd::DrawPriceLabel(CDC* pDC, CStockKey* pKey, CFont* pFont, int nPrice,
+    CRect rcLabels, int y, BOOL bPercent)
+{
+    if (pDC != NULL && pFont != NULL && pKey != NULL)
+        UpdateDateLabel();
+    CTickChartTermRateWnd::DrawPriceLabel(pDC, pKey, pFont, nPrice, rcLabels, y, bPercent);
 }

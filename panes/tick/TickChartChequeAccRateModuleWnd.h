@@ -3,12 +3,19 @@
 // the view over its pane after each update.
 #pragma once
 
-#include "panes/tick/TickChartModuleWnd.h"
+#include "panes/tick/TickChartTermRateWnd.h"
 
 #define BTNWND_STRIP_ID 10009
 
-class CTickChartChequeAccRateModuleWnd : public CTickChartModuleWnd {
+class CTickChartChequeAccRateModuleWnd : public CTickChartTermRateWnd {
     DECLARE_DYNCREATE(CTickChartChequeAccRateModuleWnd)
 public:
     void UpdateDateLabel() override;
+    // The date in the strip is current whenever the axis is painted.
+    void DrawPriceLabel(CDC* pDC, CStockKey* pKey, CFont* pFont, int nPrice, CRect rcLabels, int y,
+        BOOL bPercent) override;
+
+protected:
+    BOOL UsesRatioLabels() const override { return TRUE; }
+    BOOL ShowsMinuteItems() const override { return TRUE; }
 };

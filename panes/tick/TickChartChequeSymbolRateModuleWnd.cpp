@@ -1,6 +1,6 @@
 #include "panes/tick/TickChartChequeSymbolRateModuleWnd.h"
 
-IMPLEMENT_DYNCREATE(CTickChartChequeSymbolRateModuleWnd, CTickChartModuleWnd)
+IMPLEMENT_DYNCREATE(CTickChartChequeSymbolRateModuleWnd, CTickChartTermRateWnd)
 
 void CTickChartChequeSymbolRateModuleWnd::UpdateDateLabel()
 {

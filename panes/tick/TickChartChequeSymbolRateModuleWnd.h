@@ -3,12 +3,14 @@
 // (0x5F4, lParam the text) so that the panel shows it.
 #pragma once
 
-#include "panes/tick/TickChartModuleWnd.h"
+#include "panes/tick/TickChartTermRateWnd.h"
 
 #define WM_MM_DATE_TEXT 0x5F4
 
-class CTickChartChequeSymbolRateModuleWnd : public CTickChartModuleWnd {
+class CTickChartChequeSymbolRateModuleWnd : public CTickChartTermRateWnd {
     DECLARE_DYNCREATE(CTickChartChequeSymbolRateModuleWnd)
 public:
     void UpdateDateLabel() override;
+    // No notices, user's deals or alert lines over the rates.
+    BOOL DrawsOverlays() const override { return FALSE; }
 };

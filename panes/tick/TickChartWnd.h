@@ -361,6 +361,8 @@ public:
     // Axis labels: prices (the no-value mark for unused entries) and volumes
     // (0 for unused), and the widths of their columns.
     virtual BOOL CalcPriceLabels(CDC* pDC);
+    // The notices, the user's deals and the alert lines over the chart.
+    virtual BOOL DrawsOverlays() const { return TRUE; }
     virtual BOOL CalcPriceLabelWidth(CDC* pDC);
     // Both of the above on one measuring DC (pDC, else the screen's).
     BOOL CalcPriceLabelsAndWidth(CDC* pDC);
@@ -406,6 +408,14 @@ public:
     int HitTestSubChart(CPoint point) override;
     int HitTestSubChart(const POINT* pPoint, CToolArea* pArea, BOOL bNearest);
     BOOL PixelToToolPoint(int nSubChart, const POINT* pPoint, CToolPoint* pTool);
+    // The parts of a point's anchor: the deal under x (the first or last one
+    // beside the data), the price at y, and the point's fields from them.
+    BOOL FindToolIndexAtX(CStockKey* pKey, const CRect& rcArea, const CRect& rcData, int x, int nCount, int* pIndex,
+        int* pPos);
+    BOOL ToolPriceAtY(CStockKey* pKey, const CRect& rcArea, int y, double* pValue);
+    static void SetToolPoint(CToolPoint* pTool, int nPos, int nIndex, int nDate, double dValue);
+    // A row of the sub-chart: y held from its top to its bottom - 1.
+    static int ClampToolRow(double dValue, const CRect& rc);
     BOOL ToolPointToPixel(int nSubChart, const CToolPoint* pTool, POINT* pPoint);
     // The whole session is always shown, so every mapped point is in range.
     BOOL ToolPointToPixelEx(int nSubChart, CPoint* pOut, CToolPoint* pPt, BOOL bTracking, int* pInRange) override;

@@ -40,7 +40,8 @@ void CTickChartWnd::DrawContent(CDC* pDC)
     CDC* pDraw = bRegion ? pBuffer : pDC;
     if (bRegion)
         pBuffer->SelectClipRgn(&rgn);
-    if (!DrawNotice(pDraw) && !DrawDelayNotice(pDraw, GetStockKey()) && DrawChart(pDraw, rcClient, FALSE))
+    const BOOL bNotice = DrawsOverlays() && (DrawNotice(pDraw) || DrawDelayNotice(pDraw, GetStockKey()));
+    if (!bNotice && DrawChart(pDraw, rcClient, FALSE))
         DrawCurrentTool(pDraw);
     if (pDraw != pDC)
         pDC->BitBlt(rcClip.left, rcClip.top, rcClip.Width(), rcClip.Height(), pDraw, rcClip.left, rcClip.top,
@@ -82,8 +83,10 @@ BOOL CTickChartWnd::DrawChart(CDC* pDC, CRect rcClient, BOOL bPrint)
     DrawSeries(pDC, r[1], r[3], r[0]);
     if (bPrint)
         return TRUE;
-    DrawDealMarks(pDC, r[0], r[1]);
-    DrawAlertLines(pDC, r[1]);
+    if (DrawsOverlays()) {
+        DrawDealMarks(pDC, r[0], r[1]);
+        DrawAlertLines(pDC, r[1]);
+    }
     const BOOL bTimed = IsPerfLogging();
     LARGE_INTEGER start {};
     if (bTimed)

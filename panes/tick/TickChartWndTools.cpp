@@ -31,11 +31,6 @@ int MinuteStart(int nSeconds)
     return nSeconds - nSeconds % 60;
 }
 
-int ClampRow(double dValue, const CRect& rc)
-{
-    return std::clamp(static_cast<int>(dValue), static_cast<int>(rc.top), static_cast<int>(rc.bottom) - 1);
-}
-
 } // namespace
 
 int CTickChartWnd::GetSubChartCount()
@@ -190,6 +185,56 @@ int CTickChartWnd::HitTestSubChart(const POINT* pPoint, CToolArea* pArea, BOOL b
     return nFound;
 }
 
+int CTickChartWnd::ClampToolRow(double dValue, const CRect& rc)
+{
+    return std::clamp(static_cast<int>(dValue), static_cast<int>(rc.top), static_cast<int>(rc.bottom) - 1);
+}
+
+BOOL CTickChartWnd::FindToolIndexAtX(CStockKey* pKey, const CRect& rcArea, const CRect& rcData, int x, int nCount,
+    int* pIndex, int* pPos)
+{
+    if (nCount <= 0)
+        return FALSE;
+    const CRect& rc = rcArea;
+    int nIndex = -1;
+    if (m_bTickStep) {
+        const int nFirst = std::max(m_nFirstShown, 0);
+        if (x < rcData.left) {
+            nIndex = nFirst;
+        } else if (x > rcData.right) {
+            nIndex = nCount - 1;
+        } else {
+            nIndex = XToTickIndexNearest(rc.left, rc.top, rc.right, rc.bottom, x, nCount);
+            nIndex = std::max(nIndex, nFirst);
+        }
+        *pPos = nIndex - nFirst;
+    } else {
+        if (!FindNearestTickAtX(pKey, rc.left, rc.top, rc.right, rc.bottom, x, &nIndex) || nIndex < 0)
+            nIndex = nCount - 1;
+        *pPos = nIndex;
+    }
+    *pIndex = nIndex;
+    return TRUE;
+}
+
+BOOL CTickChartWnd::ToolPriceAtY(CStockKey* pKey, const CRect& rcArea, int y, double* pValue)
+{
+    TickPriceMapping map;
+    if (!GetPriceMapping(pKey, rcArea, &map))
+        return FALSE;
+    *pValue = YToPrice(ClampToolRow(y, rcArea), map.rcUpper, map.rcLower, map.nBase, map.nHigh, map.nLow, map.bSingle);
+    return TRUE;
+}
+
+void CTickChartWnd::SetToolPoint(CToolPoint* pTool, int nPos, int nIndex, int nDate, double dValue)
+{
+    pTool->nPos = nPos;
+    pTool->dValue = dValue;
+    pTool->nDate = nDate;
+    pTool->nTime = nIndex;
+    pTool->nOpen = pTool->nHigh = pTool->nLow = pTool->nClose = static_cast<int>(dValue);
+}
+
 BOOL CTickChartWnd::PixelToToolPoint(int nSubChart, const POINT* pPoint, CToolPoint* pTool)
 {
     CStockKey* pKey = GetStockKey();
@@ -201,47 +246,15 @@ BOOL CTickChartWnd::PixelToToolPoint(int nSubChart, const POINT* pPoint, CToolPo
     if (nDate == 0 || nDate == MU_NOVALUE)
         return FALSE;
     const CRect& rc = area.m_rcArea;
-    const int nCount = GetToolPointCount(pKey);
     int nIndex = -1;
     int nPos = 0;
-    if (m_bTickStep) {
-        if (nCount <= 0)
-            return FALSE;
-        const int nFirst = std::max(m_nFirstShown, 0);
-        if (pPoint->x < area.m_rcData.left) {
-            nIndex = nFirst;
-        } else if (pPoint->x > area.m_rcData.right) {
-            nIndex = nCount - 1;
-        } else {
-            nIndex = XToTickIndexNearest(rc.left, rc.top, rc.right, rc.bottom, pPoint->x, nCount);
-            nIndex = std::max(nIndex, nFirst);
-        }
-        nPos = nIndex - nFirst;
-    } else {
-        if (nCount <= 0)
-            return FALSE;
-        if (!FindNearestTickAtX(pKey, rc.left, rc.top, rc.right, rc.bottom, pPoint->x, &nIndex) || nIndex < 0)
-            nIndex = nCount - 1;
-        nPos = nIndex;
-    }
-    const BOOL bInside = pPoint->y >= rc.top && pPoint->y < rc.bottom;
-    double dValue = 0;
-    if (nSubChart == 0) {
-        TickPriceMapping map;
-        if (!GetPriceMapping(pKey, rc, &map))
-            return FALSE;
-        dValue = YToPrice(ClampRow(pPoint->y, rc), map.rcUpper, map.rcLower, map.nBase, map.nHigh, map.nLow,
-            map.bSingle);
-    } else {
-        dValue = ClampRow(pPoint->y, rc);
-    }
-    const int nPrice = static_cast<int>(dValue);
-    pTool->nPos = nPos;
-    pTool->dValue = dValue;
-    pTool->nDate = nDate;
-    pTool->nTime = nIndex;
-    pTool->nOpen = pTool->nHigh = pTool->nLow = pTool->nClose = nPrice;
-    return bInside;
+    if (!FindToolIndexAtX(pKey, rc, area.m_rcData, pPoint->x, GetToolPointCount(pKey), &nIndex, &nPos))
+        return FALSE;
+    double dValue = ClampToolRow(pPoint->y, rc);
+    if (nSubChart == 0 && !ToolPriceAtY(pKey, rc, pPoint->y, &dValue))
+        return FALSE;
+    SetToolPoint(pTool, nPos, nIndex, nDate, dValue);
+    return pPoint->y >= rc.top && pPoint->y < rc.bottom;
 }
 
 BOOL CTickChartWnd::ToolPointToPixel(int nSubChart, const CToolPoint* pTool, POINT* pPoint)
@@ -271,7 +284,7 @@ BOOL CTickChartWnd::ToolPointToPixel(int nSubChart, const CToolPoint* pTool, POI
         bInside = bInside && nPrice >= map.nLow && nPrice <= map.nHigh;
         pPoint->y = map.ToY(nPrice);
     } else {
-        pPoint->y = ClampRow(pTool->dValue, rc);
+        pPoint->y = ClampToolRow(pTool->dValue, rc);
         bInside = bInside && pTool->dValue >= rc.top && pTool->dValue < rc.bottom;
     }
     return bInside;
@@ -378,7 +391,7 @@ BOOL CTickChartWnd::MoveToolPoint(int nSubChart, const CToolPoint* pFrom, CToolP
                 *pToPrev = TRUE;
             if (dRow > rc.bottom - 1 && GetNextSubChart(nSubChart, FALSE) != nSubChart)
                 *pToNext = TRUE;
-            pTo->dValue = ClampRow(dRow, rc);
+            pTo->dValue = ClampToolRow(dRow, rc);
             pTo->nOpen = pTo->nHigh = pTo->nLow = pTo->nClose = static_cast<int>(pTo->dValue);
         }
     }

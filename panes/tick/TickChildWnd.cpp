@@ -176,9 +176,14 @@ void CTickChildWnd::Print(CDC* pDC, int)
     pDC->FillSolidRect(&rc, m_pColorSet->GetColor(kBackColor));
 }
 
-BOOL CTickChildWnd::IsAvailable()
+BOOL CTickChildWnd::IsRotationCandidate()
 {
     return TRUE;
+}
+
+BOOL CTickChildWnd::IsAvailable()
+{
+    return IsRotationCandidate();
 }
 
 void CTickChildWnd::OnShowView(BOOL) {}

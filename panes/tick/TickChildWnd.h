@@ -62,6 +62,11 @@ public:
     virtual void OnRefresh();
     virtual BOOL IsCursorInWindow();
     virtual void Print(CDC* pDC, int nScale);
+    // Whether the pane may rotate to this window for its current symbol.
+    virtual BOOL IsRotationCandidate();
+    // Whether the pane shows this window where a page names it by class: as
+    // a rotation candidate, unless the window is left out of rotation for
+    // what it is rather than for the symbol.
     virtual BOOL IsAvailable();
     virtual void OnShowView(BOOL bShow);
     virtual void OnLineWidthChange();

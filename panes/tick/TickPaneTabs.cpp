@@ -82,7 +82,7 @@ void CTickPaneWnd::BuildPaneKinds()
             FilterByRealtimeRights(m_pStockKey->GetExchID(), allowed, candidates);
         for (INT_PTR i = 0; i < allowed.GetSize(); ++i) {
             CTickChildWnd* pChild = allowed[i] >= 1 ? GetChild(static_cast<int>(allowed[i]) - 1) : NULL;
-            if (pChild != NULL && pChild->IsAvailable())
+            if (pChild != NULL && pChild->IsRotationCandidate())
                 m_arrPaneKinds.Add(allowed[i]);
         }
     }
@@ -98,7 +98,7 @@ void CTickPaneWnd::BuildPaneKinds()
     else if (m_pStockKey != NULL && !IsExchInUserList(m_pStockKey->GetExchID(), "REALTIMEEXCHAUTH"))
         nKind = kQuickWatchKind;
     CTickChildWnd* pChild = GetChild(static_cast<int>(nKind) - 1);
-    if (pChild != NULL && pChild->IsAvailable())
+    if (pChild != NULL && pChild->IsRotationCandidate())
         m_arrPaneKinds.Add(nKind);
 }
 

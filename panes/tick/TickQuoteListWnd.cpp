@@ -339,7 +339,7 @@ void CTickQuoteListWnd::FitColumns()
                     m_grid.CalcColumnWidth(nField, strText)});
         }
         if (c == 0)
-            nWidth += dc.GetTextExtent(CQuoteFieldGrid::kSelectionMarker).cx;
+            nWidth += dc.GetTextExtent(m_grid.GetSelectionMarker()).cx;
         widths.push_back(nWidth);
     }
     dc.SelectObject(pOld);

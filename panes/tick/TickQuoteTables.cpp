@@ -44,10 +44,12 @@ int CTickQuoteWnd::DrawLevelsNoBar(CDC* pDC, CRect rc, int nGap, int nFixedWidth
         return rc.top + h;
     const int s = GetTextWidthCached(pDC, 1, ")", FALSE);
     const int anGaps[4] = {0, nGap, nGap, nGap};
+    // The header holds captions; the level rows hold figures only.
+    const int hLevel = m_szDigit.cy;
     int nTop = rc.top;
-    for (int i = 0; i < nRows && nTop + h <= rc.bottom + 1; ++i, nTop += h) {
+    for (int i = 0, r = h; i < nRows && nTop + r <= rc.bottom + 1; ++i, nTop += r, r = hLevel) {
         CRect columns[4];
-        PlaceColumns(rc.left, nTop, nTop + h, m_anUpperWidth, anGaps, 4, nFixedWidth, columns);
+        PlaceColumns(rc.left, nTop, nTop + r, m_anUpperWidth, anGaps, 4, nFixedWidth, columns);
         if (i == 0) {
             DrawFieldValue(pDC, columns[0], rc, 106, 2);
             DrawFieldTitle(pDC, columns[1], rc, MU_FIELD_BID1, 2, DT_RIGHT, TRUE);
@@ -62,7 +64,7 @@ int CTickQuoteWnd::DrawLevelsNoBar(CDC* pDC, CRect rc, int nGap, int nFixedWidth
         DrawFieldValue(pDC, columns[2], rc, MU_FIELD_ASK1 + i - 1, 2);
         DrawFieldValue(pDC, columns[3], rc, MU_FIELD_ASKVOL1 + i - 1, 2);
     }
-    return nTop + h;
+    return nTop + hLevel;
 }
 
 int CTickQuoteWnd::DrawLevelsWithBar(CDC* pDC, CRect rc, int nGap, int nFixedWidth, int nRows)
@@ -79,10 +81,11 @@ int CTickQuoteWnd::DrawLevelsWithBar(CDC* pDC, CRect rc, int nGap, int nFixedWid
     // A Hong Kong book without real-time rights has no volumes to compare.
     const BOOL bBars = pKey != NULL && !IsHKWithoutRealtime(pKey->GetSymbolType(), pKey->GetExchID());
     const int anGaps[6] = {0, nGap, kBarGap, nGap, kBarGap, nGap};
+    const int hLevel = m_szDigit.cy;
     int nTop = rc.top;
-    for (int i = 0; i < nRows && nTop + h <= rc.bottom + 1; ++i, nTop += h) {
+    for (int i = 0, r = h; i < nRows && nTop + r <= rc.bottom + 1; ++i, nTop += r, r = hLevel) {
         CRect columns[6];
-        PlaceColumns(rc.left, nTop, nTop + h, m_anLowerWidth, anGaps, 6, nFixedWidth, columns);
+        PlaceColumns(rc.left, nTop, nTop + r, m_anLowerWidth, anGaps, 6, nFixedWidth, columns);
         if (i == 0) {
             DrawFieldValue(pDC, columns[0], rc, 106, 2);
             DrawFieldTitle(pDC, columns[2], rc, MU_FIELD_BID1, 2, DT_RIGHT, TRUE);

@@ -3,6 +3,7 @@
 #include "platform/gdi/Bitmaps.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiObjects.h"
+#include "platform/gdi/SharedIcons.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/kernel/Error.h"
 
@@ -46,6 +47,17 @@ std::shared_ptr<CImageListObject> FindList(HIMAGELIST himl)
     if (!list)
         SetLastError(ERROR_INVALID_HANDLE);
     return list;
+}
+
+// The image shared with ICON's until one is drawn into.
+std::shared_ptr<CIconObject> CopyOf(const CIconObject& icon)
+{
+    auto copy = std::make_shared<CIconObject>();
+    copy->m_image = icon.m_image;
+    copy->m_isIcon = icon.m_isIcon;
+    copy->m_xHotspot = icon.m_xHotspot;
+    copy->m_yHotspot = icon.m_yHotspot;
+    return copy;
 }
 
 std::shared_ptr<CIconObject> FindIcon(HICON icon)
@@ -480,17 +492,34 @@ HICON CopyIcon(HICON hicon)
     auto icon = FindIcon(hicon);
     if (!icon)
         return nullptr;
-    auto copy = std::make_shared<CIconObject>();
+    auto copy = CopyOf(*icon);
     copy->m_image = icon->m_image.copy();
-    copy->m_isIcon = icon->m_isIcon;
-    copy->m_xHotspot = icon->m_xHotspot;
-    copy->m_yHotspot = icon->m_yHotspot;
     return reinterpret_cast<HICON>(ZulAddGdiObject(copy));
 }
 
 BOOL DestroyIcon(HICON icon)
 {
-    if (!FindIcon(icon))
+    auto found = FindIcon(icon);
+    if (!found)
+        return FALSE;
+    if (found->IsStock())
+        return TRUE;
+    return ZulRemoveGdiObject(reinterpret_cast<HGDIOBJ>(icon)) ? TRUE : FALSE;
+}
+
+HICON ZulShareIcon(HICON icon)
+{
+    auto found = FindIcon(icon);
+    if (!found)
+        return nullptr;
+    ZulRemoveGdiObject(reinterpret_cast<HGDIOBJ>(icon));
+    return reinterpret_cast<HICON>(ZulAddGdiObject(CopyOf(*found), true));
+}
+
+BOOL ZulEndSharedIcon(HICON icon)
+{
+    auto found = FindIcon(icon);
+    if (!found || !found->IsStock())
         return FALSE;
     return ZulRemoveGdiObject(reinterpret_cast<HGDIOBJ>(icon)) ? TRUE : FALSE;
 }

@@ -4,6 +4,7 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/PathMap.h"
 #include "platform/kernel/Error.h"
+#include "platform/kernel/ProfileCache.h"
 
 #include <atomic>
 #include <cerrno>
@@ -186,6 +187,7 @@ BOOL CIniFile::SaveAs(LPCTSTR lpszPath) const
         SetLastError(ErrorOfErrno(error));
         return FALSE;
     }
+    ZulForgetProfile(ZulNativePath(lpszPath));
     return TRUE;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/kernel/AppPaths.h"
 #include "platform/kernel/Error.h"
 #include "platform/kernel/IniFile.h"
+#include "platform/kernel/ProfileCache.h"
 #include "platform/kernel/ProfileWriteLock.h"
 
 #include <cstdlib>
@@ -55,9 +56,9 @@ DWORD CopyValue(const CString& value, LPTSTR buffer, DWORD size)
     return size - 1;
 }
 
-void Load(CIniFile& ini, LPCTSTR lpFileName)
+std::shared_ptr<const CIniFile> Read(LPCTSTR lpFileName)
 {
-    ini.Load(ZulProfileFilePath(lpFileName));
+    return ZulReadProfile(ZulProfileFilePath(lpFileName).Str());
 }
 
 // A file that exists but cannot be read must not be replaced by the one line written.
@@ -79,8 +80,8 @@ CString ZulProfileFilePath(LPCTSTR lpFileName)
 DWORD GetPrivateProfileString(LPCTSTR lpAppName, LPCTSTR lpKeyName, LPCTSTR lpDefault, LPTSTR lpReturnedString,
                               DWORD nSize, LPCTSTR lpFileName)
 {
-    CIniFile ini;
-    Load(ini, lpFileName);
+    const std::shared_ptr<const CIniFile> file = Read(lpFileName);
+    const CIniFile& ini = *file;
     if (lpAppName == nullptr)
         return CopyList(ini.GetSectionNames(), lpReturnedString, nSize);
     if (lpKeyName == nullptr)
@@ -96,8 +97,8 @@ DWORD GetPrivateProfileString(LPCTSTR lpAppName, LPCTSTR lpKeyName, LPCTSTR lpDe
 
 UINT GetPrivateProfileInt(LPCTSTR lpAppName, LPCTSTR lpKeyName, INT nDefault, LPCTSTR lpFileName)
 {
-    CIniFile ini;
-    Load(ini, lpFileName);
+    const std::shared_ptr<const CIniFile> file = Read(lpFileName);
+    const CIniFile& ini = *file;
     CString value;
     if (lpAppName == nullptr || lpKeyName == nullptr || !ini.GetString(lpAppName, lpKeyName, value) ||
         value.IsEmpty())
@@ -130,15 +131,15 @@ UINT GetPrivateProfileInt(LPCTSTR lpAppName, LPCTSTR lpKeyName, INT nDefault, LP
 
 DWORD GetPrivateProfileSection(LPCTSTR lpAppName, LPTSTR lpReturnedString, DWORD nSize, LPCTSTR lpFileName)
 {
-    CIniFile ini;
-    Load(ini, lpFileName);
+    const std::shared_ptr<const CIniFile> file = Read(lpFileName);
+    const CIniFile& ini = *file;
     return CopyList(ini.GetSectionEntries(lpAppName), lpReturnedString, nSize);
 }
 
 DWORD GetPrivateProfileSectionNames(LPTSTR lpszReturnBuffer, DWORD nSize, LPCTSTR lpFileName)
 {
-    CIniFile ini;
-    Load(ini, lpFileName);
+    const std::shared_ptr<const CIniFile> file = Read(lpFileName);
+    const CIniFile& ini = *file;
     return CopyList(ini.GetSectionNames(), lpszReturnBuffer, nSize);
 }
 

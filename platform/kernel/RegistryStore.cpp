@@ -580,6 +580,12 @@ LONG CRegistryStore::SetValue(const Key& key, const std::string& name, DWORD typ
         Refresh();
         return KeyExistsLocked(key) ? ERROR_ACCESS_DENIED : ERROR_KEY_DELETED;
     }
+    // Each write is a commit the file is synced for: a value set to what it
+    // holds, as a start saves its settings unchanged, is left as it stands.
+    Refresh();
+    CRegistryCache::Value held;
+    if (ReadValue(key, Fold(name), &held) == ERROR_SUCCESS && held.exists && held.type == type && held.data == data)
+        return ERROR_SUCCESS;
     LONG error = Begin();
     if (error != ERROR_SUCCESS)
         return error;
@@ -607,32 +613,40 @@ LONG CRegistryStore::GetValue(const Key& key, const std::string& name, DWORD* ty
 {
     std::lock_guard<std::mutex> hold(m_lock);
     Refresh();
-    const std::string folded = Fold(name);
+    CRegistryCache::Value found;
+    const LONG error = ReadValue(key, Fold(name), &found);
+    if (error != ERROR_SUCCESS)
+        return error;
+    if (found.exists) {
+        *type = found.type;
+        *data = std::move(found.data);
+        return ERROR_SUCCESS;
+    }
+    return KeyExistsLocked(key) ? ERROR_FILE_NOT_FOUND : ERROR_KEY_DELETED;
+}
+
+LONG CRegistryStore::ReadValue(const Key& key, const std::string& folded, CRegistryCache::Value* value)
+{
     const bool caching = Caching();
     const CRegistryCache::Value* known = caching ? m_cache.FindValue(key.path, folded) : nullptr;
     if (known == nullptr && caching && LoadValues(key.path))
         known = m_cache.FindValue(key.path, folded);
-    CRegistryCache::Value found;
-    if (known == nullptr) {
-        CStatement query(*m_statements, "SELECT type, data FROM vals WHERE key = ? AND folded = ?");
-        query.Bind(key.path).Bind(folded);
-        found.exists = query.Step();
-        if (found.exists) {
-            found.type = static_cast<DWORD>(query.Int(0));
-            found.data = query.Text(1);
-        }
-        if (query.Result() != ERROR_SUCCESS)
-            return query.Result();
-        if (caching)
-            m_cache.PutValue(key.path, folded, found);
-        known = &found;
-    }
-    if (known->exists) {
-        *type = known->type;
-        *data = known->data;
+    if (known != nullptr) {
+        *value = *known;
         return ERROR_SUCCESS;
     }
-    return KeyExistsLocked(key) ? ERROR_FILE_NOT_FOUND : ERROR_KEY_DELETED;
+    CStatement query(*m_statements, "SELECT type, data FROM vals WHERE key = ? AND folded = ?");
+    query.Bind(key.path).Bind(folded);
+    value->exists = query.Step();
+    if (value->exists) {
+        value->type = static_cast<DWORD>(query.Int(0));
+        value->data = query.Text(1);
+    }
+    if (query.Result() != ERROR_SUCCESS)
+        return query.Result();
+    if (caching)
+        m_cache.PutValue(key.path, folded, *value);
+    return ERROR_SUCCESS;
 }
 
 LONG CRegistryStore::DeleteValue(const Key& key, const std::string& name)

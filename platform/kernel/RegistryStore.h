@@ -82,6 +82,8 @@ private:
     // All of KEY's values into the cache, one query for a section's reads;
     // false when they are too many or the query failed.
     bool LoadValues(const std::string& key);
+    // The value named FOLDED of KEY, from the cache when it may answer.
+    LONG ReadValue(const Key& key, const std::string& folded, CRegistryCache::Value* value);
     LONG Begin();
     LONG Commit();
     void Rollback();

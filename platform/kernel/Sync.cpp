@@ -1,6 +1,7 @@
 #include "platform/kernel/Sync.h"
 
 #include "platform/kernel/Thread.h"
+#include "platform/kernel/WaitPump.h"
 
 #include <atomic>
 #include <chrono>
@@ -17,6 +18,8 @@ namespace {
 ULONGLONG g_waitSequence = 0;
 
 std::atomic<WAITPUMPPROC> g_waitPump{nullptr};
+// Under the wait lock: work for the pump came after its last run.
+bool g_pumpDue = false;
 
 class CEventObject : public CWaitableObject {
 public:
@@ -351,13 +354,16 @@ DWORD CWaitOperation::Wait(DWORD count, const HANDLE* handles, bool waitAll, DWO
             return WAIT_TIMEOUT;
         WAITPUMPPROC pump = mainThread ? g_waitPump.load() : nullptr;
         if (pump) {
+            g_pumpDue = false;
             lock.unlock();
             pump();
             lock.lock();
             if (wait.TrySatisfy(&result))
                 return result;
+            // The slice serves what the pump is not told of (the display's events).
             Clock::time_point slice = now + std::chrono::milliseconds(10);
-            CWaitableObject::WaitCondition().wait_until(lock, forever ? slice : std::min(slice, deadline));
+            if (!g_pumpDue)
+                CWaitableObject::WaitCondition().wait_until(lock, forever ? slice : std::min(slice, deadline));
         } else if (forever) {
             CWaitableObject::WaitCondition().wait(lock);
         } else {
@@ -476,6 +482,13 @@ DWORD WaitForMultipleObjectsEx(DWORD nCount, const HANDLE* lpHandles, BOOL bWait
 WAITPUMPPROC SetWaitPump(WAITPUMPPROC pump)
 {
     return g_waitPump.exchange(pump);
+}
+
+void WakeWaitPump()
+{
+    std::lock_guard<std::mutex> lock(CWaitableObject::WaitLock());
+    g_pumpDue = true;
+    CWaitableObject::WakeWaiters();
 }
 
 void AbandonMutexesOwnedBy(DWORD threadId)

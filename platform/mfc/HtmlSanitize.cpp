@@ -1,4 +1,5 @@
 #include "platform/mfc/HtmlSanitize.h"
+#include "platform/mfc/HtmlTagBound.h"
 
 #include <gumbo.h>
 
@@ -157,7 +158,7 @@ void AppendEscaped(std::string& strOut, const char* psz, bool bAttribute)
 }
 
 // The attribute as the view may have it; empty when it is left out.
-std::string CheckedAttribute(const GumboAttribute& attribute, int nSpanCap)
+std::string CheckedAttribute(const GumboAttribute& attribute, int nSpanCap, int nRowSpanCap)
 {
     static const char* const s_apszText[] = {"style", "class", "id", "align", "valign", "dir", "title", "bgcolor",
         "color", "name", "href", "src", "alt", "face", "type", "rel", "nowrap"};
@@ -169,6 +170,8 @@ std::string CheckedAttribute(const GumboAttribute& attribute, int nSpanCap)
         return std::any_of(std::begin(names), std::end(names), [pszName](const char* p) { return std::strcmp(p, pszName) == 0; });
     };
     std::string strValue;
+    if (std::strlen(pszValue) > static_cast<size_t>(kHtmlAttributeValueLimit))
+        return std::string();
     if (named(s_apszText))
         strValue = pszValue;
     else if (named(s_apszLengths) && IsLength(pszValue))
@@ -178,7 +181,8 @@ std::string CheckedAttribute(const GumboAttribute& attribute, int nSpanCap)
     else if (std::strcmp(pszName, "size") == 0 && IsAllDigits(pszValue, true) && std::strlen(pszValue) <= 3)
         strValue = pszValue;
     else if ((std::strcmp(pszName, "colspan") == 0 || std::strcmp(pszName, "rowspan") == 0) && IsAllDigits(pszValue, false))
-        strValue = std::to_string(std::clamp(std::strlen(pszValue) > 6 ? kHtmlSpanLimit : std::atoi(pszValue), 1, nSpanCap));
+        strValue = std::to_string(std::clamp(std::strlen(pszValue) > 6 ? kHtmlSpanLimit : std::atoi(pszValue), 1,
+            std::strcmp(pszName, "rowspan") == 0 ? nRowSpanCap : nSpanCap));
     else
         return std::string();
     std::string strOut = " ";
@@ -194,48 +198,120 @@ bool IsElement(const GumboNode* pNode, GumboTag tag)
     return pNode->type == GUMBO_NODE_ELEMENT && pNode->v.element.tag == tag;
 }
 
-// A table's own columns (its widest row's cells) and rows, as spans may reach.
-struct CTableSize {
-    int nColumns = 1;
-    int nRows = 1;
+// A span as written: digits, capped.
+int SpanOf(const GumboNode* pCell, const char* pszName, int nCap)
+{
+    const GumboAttribute* pAttribute = gumbo_get_attribute(&pCell->v.element.attributes, pszName);
+    if (pAttribute == nullptr || !IsAllDigits(pAttribute->value, false))
+        return 1;
+    return std::clamp(std::strlen(pAttribute->value) > 6 ? kHtmlSpanLimit : std::atoi(pAttribute->value), 1, nCap);
+}
+
+// A table as the layout will grid it: its rows, each a list of cells.
+class CTableShape {
+public:
+    explicit CTableShape(const GumboNode* pTable)
+    {
+        const GumboVector& children = pTable->v.element.children;
+        for (unsigned i = 0; i < children.length; ++i) {
+            const auto* pChild = static_cast<const GumboNode*>(children.data[i]);
+            if (IsElement(pChild, GUMBO_TAG_TR)) {
+                AddRow(pChild);
+            } else if (pChild->type == GUMBO_NODE_ELEMENT && KindOf(pChild) == Kind::Section) {
+                const GumboVector& rows = pChild->v.element.children;
+                for (unsigned j = 0; j < rows.length; ++j)
+                    if (IsElement(static_cast<const GumboNode*>(rows.data[j]), GUMBO_TAG_TR))
+                        AddRow(static_cast<const GumboNode*>(rows.data[j]));
+            }
+        }
+        for (const auto& row : m_rows)
+            m_nColumns = std::max(m_nColumns, static_cast<int>(row.size()));
+        m_nColumns = std::min(std::max(m_nColumns, 1), kHtmlSpanLimit);
+    }
+
+    int Rows() const { return std::max(1, static_cast<int>(m_rows.size())); }
+    int Columns() const { return m_nColumns; }
+    int Cells() const { return m_nCells; }
+
+    // The grid's cells as the spans (capped as written) place them; past
+    // the bound the count stops.
+    long long GridCells(bool bSpans) const
+    {
+        std::vector<int> covered;
+        long long nWidth = 0;
+        const int nRows = static_cast<int>(m_rows.size());
+        for (int nRow = 0; nRow < nRows; ++nRow) {
+            size_t nColumn = 0;
+            for (const GumboNode* pCell : m_rows[static_cast<size_t>(nRow)]) {
+                while (nColumn < covered.size() && covered[nColumn] > 0)
+                    ++nColumn;
+                const int nColSpan = bSpans ? SpanOf(pCell, "colspan", m_nColumns) : 1;
+                const int nRowSpan = bSpans ? SpanOf(pCell, "rowspan", nRows - nRow) : 1;
+                if (nColumn + static_cast<size_t>(nColSpan) > static_cast<size_t>(kHtmlGridLimit))
+                    return kHtmlGridLimit + 1LL;
+                if (covered.size() < nColumn + static_cast<size_t>(nColSpan))
+                    covered.resize(nColumn + static_cast<size_t>(nColSpan), 0);
+                std::fill_n(covered.begin() + static_cast<std::ptrdiff_t>(nColumn), nColSpan, nRowSpan);
+                nColumn += static_cast<size_t>(nColSpan);
+            }
+            nWidth = std::max(nWidth, static_cast<long long>(covered.size()));
+            if (nWidth * (nRow + 1) > kHtmlGridLimit)
+                return kHtmlGridLimit + 1LL;
+            for (int& n : covered)
+                n = std::max(0, n - 1);
+        }
+        return nWidth * std::max(1, nRows);
+    }
+
+private:
+    void AddRow(const GumboNode* pRow)
+    {
+        std::vector<const GumboNode*> cells;
+        const GumboVector& children = pRow->v.element.children;
+        for (unsigned i = 0; i < children.length; ++i) {
+            const auto* pCell = static_cast<const GumboNode*>(children.data[i]);
+            if (IsElement(pCell, GUMBO_TAG_TD) || IsElement(pCell, GUMBO_TAG_TH))
+                cells.push_back(pCell);
+        }
+        m_nCells += static_cast<int>(cells.size());
+        m_rows.push_back(std::move(cells));
+    }
+
+    std::vector<std::vector<const GumboNode*>> m_rows;
+    int m_nColumns = 1;
+    int m_nCells = 0;
 };
 
-CTableSize SizeOf(const GumboNode* pTable)
+// A cut image's name: its alternative text, else its file's.
+std::string ImageName(const GumboNode* pImage)
 {
-    CTableSize size;
-    int nRows = 0;
-    auto row = [&](const GumboNode* pRow) {
-        ++nRows;
-        int nCells = 0;
-        const GumboVector& cells = pRow->v.element.children;
-        for (unsigned i = 0; i < cells.length; ++i) {
-            const auto* pCell = static_cast<const GumboNode*>(cells.data[i]);
-            nCells += IsElement(pCell, GUMBO_TAG_TD) || IsElement(pCell, GUMBO_TAG_TH);
-        }
-        size.nColumns = std::max(size.nColumns, nCells);
-    };
-    const GumboVector& children = pTable->v.element.children;
-    for (unsigned i = 0; i < children.length; ++i) {
-        const auto* pChild = static_cast<const GumboNode*>(children.data[i]);
-        if (IsElement(pChild, GUMBO_TAG_TR)) {
-            row(pChild);
-        } else if (pChild->type == GUMBO_NODE_ELEMENT && KindOf(pChild) == Kind::Section) {
-            const GumboVector& rows = pChild->v.element.children;
-            for (unsigned j = 0; j < rows.length; ++j)
-                if (IsElement(static_cast<const GumboNode*>(rows.data[j]), GUMBO_TAG_TR))
-                    row(static_cast<const GumboNode*>(rows.data[j]));
-        }
+    const GumboAttribute* pAlt = gumbo_get_attribute(&pImage->v.element.attributes, "alt");
+    std::string strName = pAlt != nullptr ? pAlt->value : "";
+    if (strName.empty()) {
+        const GumboAttribute* pSrc = gumbo_get_attribute(&pImage->v.element.attributes, "src");
+        strName = pSrc != nullptr ? pSrc->value : "";
+        const size_t nSlash = strName.find_last_of('/');
+        if (nSlash != std::string::npos)
+            strName = strName.substr(nSlash + 1);
     }
-    size.nRows = std::max(1, nRows);
-    return size;
+    if (strName.size() > 64) {
+        strName.resize(64);
+        while (!strName.empty() && (static_cast<unsigned char>(strName.back()) & 0xC0) == 0x80)
+            strName.pop_back();
+        if (!strName.empty() && (static_cast<unsigned char>(strName.back()) & 0x80) != 0)
+            strName.pop_back();
+    }
+    return strName;
 }
 
 class CRebuild {
 public:
+    explicit CRebuild(CHtmlCuts& cuts) : m_cuts(cuts) {}
+
     std::string Run(const GumboNode* pRoot)
     {
         Push(pRoot);
-        while (!m_stack.empty()) {
+        while (!m_stack.empty() && !m_bFull) {
             CFrame& frame = m_stack.back();
             const GumboVector& children = frame.pNode->v.element.children;
             if (frame.nNext < children.length) {
@@ -244,6 +320,12 @@ public:
                 continue;
             }
             Pop();
+        }
+        if (m_bFull) {
+            while (!m_stack.empty())
+                Pop();
+            m_strOut += "<p>\xE2\x80\xA6</p>";
+            m_cuts.bEnded = true;
         }
         return m_strOut;
     }
@@ -255,10 +337,22 @@ private:
         std::string strClose;
         bool bTable = false;
         bool bBlock = false;
+        bool bInline = false;
         bool bRaw = false;
-        // A table or a part of one past the depth bound: its cells and rows
-        // are parted by a blank and a line break.
+        bool bBreaks = false;
+        // A table or a part of one past a bound: its cells are parted by a
+        // blank, its rows are blocks.
         std::string strAfter;
+    };
+
+    // The table being written: how far its spans may reach, and whether it
+    // is written at all or as lines of text.
+    struct CTable {
+        int nColumns = 1;
+        int nRows = 1;
+        int nRow = -1;
+        bool bSpans = true;
+        bool bFlat = false;
     };
 
     void Visit(const GumboNode* pNode, bool bRawText)
@@ -270,7 +364,7 @@ private:
             if (bRawText)
                 AppendRaw(pNode->v.text.text);
             else
-                AppendEscaped(m_strOut, pNode->v.text.text, false);
+                AppendText(pNode->v.text.text);
             return;
         case GUMBO_NODE_ELEMENT:
         case GUMBO_NODE_TEMPLATE:
@@ -281,12 +375,69 @@ private:
         }
     }
 
+    void AppendText(const char* psz)
+    {
+        const size_t nLength = std::strlen(psz);
+        if (m_nText + nLength > static_cast<size_t>(kHtmlTextLimit)) {
+            m_bFull = true;
+            return;
+        }
+        m_nText += nLength;
+        AppendEscaped(m_strOut, BreakableRuns(psz).c_str(), false);
+    }
+
+    // The text with a zero-width space in each run of characters without a
+    // blank at every kHtmlRunLimit characters: the layout breaks a word wider
+    // than its line in a time that grows with the square of the word.
+    std::string BreakableRuns(const char* psz)
+    {
+        std::string strOut;
+        for (; *psz != '\0'; ++psz) {
+            const unsigned char c = static_cast<unsigned char>(*psz);
+            if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f') {
+                m_nRun = 0;
+            } else if ((c & 0xC0) != 0x80 && ++m_nRun > kHtmlRunLimit) {
+                strOut += "\xE2\x80\x8B";
+                m_nRun = 1;
+            }
+            strOut += *psz;
+        }
+        return strOut;
+    }
+
     // Style text as it stands, except a '<', which no style needs and which
-    // could end the element early or open another.
+    // could end the element early or open another; past its bound it goes.
     void AppendRaw(const char* psz)
     {
+        const size_t nLength = std::strlen(psz);
+        if (m_nStyle + nLength > static_cast<size_t>(kHtmlStyleLimit)) {
+            ++m_cuts.nAttributes;
+            return;
+        }
+        m_nStyle += nLength;
         for (; *psz != '\0'; ++psz)
             m_strOut += *psz == '<' ? ' ' : *psz;
+    }
+
+    // A table's own frame: whether it is written as a table, and with spans.
+    CTable TableOf(const GumboNode* pNode)
+    {
+        const CTableShape shape(pNode);
+        CTable table;
+        table.nColumns = shape.Columns();
+        table.nRows = shape.Rows();
+        table.bFlat = m_nTableDepth > kHtmlTableDepthLimit || m_nCells + shape.Cells() > kHtmlCellLimit;
+        if (!table.bFlat && shape.GridCells(true) > kHtmlGridLimit) {
+            table.bSpans = false;
+            ++m_cuts.nSpans;
+            table.bFlat = shape.GridCells(false) > kHtmlGridLimit;
+        }
+        if (table.bFlat) {
+            ++m_cuts.nTables;
+        } else {
+            m_nCells += shape.Cells();
+        }
+        return table;
     }
 
     void Push(const GumboNode* pNode)
@@ -294,36 +445,73 @@ private:
         const Kind kind = pNode->type == GUMBO_NODE_ELEMENT ? KindOf(pNode) : Kind::Drop;
         if (kind == Kind::Drop)
             return;
+        // A block, a cell or a line's end starts the text after it on a line of its own.
+        if (kind != Kind::Inline && kind != Kind::Flatten)
+            m_nRun = 0;
         CFrame frame;
         frame.pNode = pNode;
+        frame.bBreaks = kind != Kind::Inline && kind != Kind::Flatten;
+        const GumboTag tag = pNode->v.element.tag;
         const bool bTablePart = kind == Kind::Table || kind == Kind::Section || kind == Kind::Row || kind == Kind::Cell;
         bool bWritten = kind != Kind::Flatten;
         if (kind == Kind::Table) {
             ++m_nTableDepth;
             frame.bTable = true;
-            const CTableSize size = SizeOf(pNode);
-            m_spans.push_back({std::min(size.nColumns, kHtmlSpanLimit), std::min(size.nRows, kHtmlSpanLimit)});
+            m_tables.push_back(m_tables.empty() || !m_tables.back().bFlat ? TableOf(pNode) : CTable{1, 1, -1, false, true});
         }
-        if (bTablePart && m_nTableDepth > kHtmlTableDepthLimit) {
+        if (kind == Kind::Row && !m_tables.empty())
+            ++m_tables.back().nRow;
+        if (bTablePart && (m_tables.empty() || m_tables.back().bFlat)) {
+            // Each row a block of its own: one block of many lines lays out slowly.
             bWritten = false;
-            frame.strAfter = kind == Kind::Cell ? " " : kind == Kind::Row ? "<br>" : "";
+            if ((kind == Kind::Row || kind == Kind::Cell) && ++m_nElements > kHtmlElementLimit) {
+                m_bFull = true;
+                return;
+            }
+            if (kind == Kind::Row) {
+                frame.bBlock = true;
+                if (Within(++m_nBlockDepth, kHtmlBlockDepthLimit)) {
+                    m_strOut += "<div>";
+                    frame.strClose = "</div>";
+                }
+            }
+            frame.strAfter = kind == Kind::Cell ? " " : "";
         }
-        if (kind == Kind::Block && pNode->v.element.tag != GUMBO_TAG_HTML && pNode->v.element.tag != GUMBO_TAG_BODY) {
+        if (kind == Kind::Block && tag != GUMBO_TAG_HTML && tag != GUMBO_TAG_BODY) {
             frame.bBlock = true;
             ++m_nBlockDepth;
-            bWritten = bWritten && m_nBlockDepth <= kHtmlBlockDepthLimit;
+            bWritten = bWritten && Within(m_nBlockDepth, kHtmlBlockDepthLimit);
+        }
+        if (kind == Kind::Inline && tag != GUMBO_TAG_HEAD) {
+            frame.bInline = true;
+            ++m_nInlineDepth;
+            bWritten = bWritten && Within(m_nInlineDepth, kHtmlInlineDepthLimit);
+        }
+        if (tag == GUMBO_TAG_IMG && m_nImages++ >= kHtmlImageLimit) {
+            ++m_cuts.nImages;
+            m_strOut += "[";
+            AppendEscaped(m_strOut, ImageName(pNode).c_str(), false);
+            m_strOut += "]";
+            return;
+        }
+        if (bWritten && ++m_nElements > kHtmlElementLimit) {
+            m_bFull = true;
+            return;
         }
         if (bWritten) {
-            const char* pszName = gumbo_normalized_tagname(pNode->v.element.tag);
+            const char* pszName = gumbo_normalized_tagname(tag);
             m_strOut += '<';
             m_strOut += pszName;
-            const bool bRows = pNode->v.element.tag == GUMBO_TAG_TD || pNode->v.element.tag == GUMBO_TAG_TH;
+            const bool bCell = tag == GUMBO_TAG_TD || tag == GUMBO_TAG_TH;
+            const CTable* pTable = bCell && !m_tables.empty() && m_tables.back().bSpans ? &m_tables.back() : nullptr;
             const GumboVector& attributes = pNode->v.element.attributes;
             for (unsigned i = 0; i < attributes.length; ++i) {
                 const auto& attribute = *static_cast<const GumboAttribute*>(attributes.data[i]);
-                const bool bRowSpan = std::strcmp(attribute.name, "rowspan") == 0;
-                const int nCap = !bRows || m_spans.empty() ? 1 : bRowSpan ? m_spans.back().second : m_spans.back().first;
-                m_strOut += CheckedAttribute(attribute, nCap);
+                const std::string strAttribute = CheckedAttribute(attribute, pTable != nullptr ? pTable->nColumns : 1,
+                    pTable != nullptr ? std::max(1, pTable->nRows - std::max(0, pTable->nRow)) : 1);
+                m_cuts.nAttributes += strAttribute.empty()
+                    && std::strlen(attribute.value) > static_cast<size_t>(kHtmlAttributeValueLimit);
+                m_strOut += strAttribute;
             }
             m_strOut += '>';
             if (kind == Kind::Void)
@@ -334,6 +522,14 @@ private:
         m_stack.push_back(std::move(frame));
     }
 
+    bool Within(int nDepth, int nLimit)
+    {
+        if (nDepth <= nLimit)
+            return true;
+        ++m_cuts.nNesting;
+        return false;
+    }
+
     void Pop()
     {
         const CFrame& frame = m_stack.back();
@@ -341,31 +537,56 @@ private:
         m_strOut += frame.strAfter;
         if (frame.bTable) {
             --m_nTableDepth;
-            m_spans.pop_back();
+            m_tables.pop_back();
         }
         if (frame.bBlock)
             --m_nBlockDepth;
+        if (frame.bInline)
+            --m_nInlineDepth;
+        if (frame.bBreaks)
+            m_nRun = 0;
         m_stack.pop_back();
     }
 
+    CHtmlCuts& m_cuts;
     std::string m_strOut;
     std::vector<CFrame> m_stack;
-    std::vector<std::pair<int, int>> m_spans;
+    std::vector<CTable> m_tables;
     int m_nTableDepth = 0;
     int m_nBlockDepth = 0;
+    int m_nInlineDepth = 0;
+    int m_nImages = 0;
+    int m_nElements = 0;
+    int m_nCells = 0;
+    size_t m_nText = 0;
+    int m_nRun = 0;
+    size_t m_nStyle = 0;
+    bool m_bFull = false;
 };
 
 } // namespace
 
-QString ZulSanitizeHtml(const QString& strHtml)
+QString ZulSanitizeHtml(const QString& strHtml, CHtmlCuts* pCuts)
 {
+    CHtmlCuts cuts;
     const QByteArray utf8 = strHtml.left(kHtmlSizeLimit).toUtf8();
+    const std::string strBounded
+        = ZulBoundHtmlTags(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())), &cuts.nNesting);
     GumboOptions options = kGumboDefaultOptions;
     options.max_errors = 0;
-    GumboOutput* pOutput = gumbo_parse_with_options(&options, utf8.constData(), static_cast<size_t>(utf8.size()));
-    if (pOutput == nullptr)
-        return strHtml.left(kHtmlSizeLimit).toHtmlEscaped();
-    const std::string strPage = CRebuild().Run(pOutput->root);
-    gumbo_destroy_output(&options, pOutput);
-    return QString::fromStdString(strPage);
+    GumboOutput* pOutput = gumbo_parse_with_options(&options, strBounded.data(), strBounded.size());
+    QString strPage;
+    if (pOutput == nullptr) {
+        strPage = strHtml.left(kHtmlSizeLimit).toHtmlEscaped();
+    } else {
+        strPage = QString::fromStdString(CRebuild(cuts).Run(pOutput->root));
+        gumbo_destroy_output(&options, pOutput);
+    }
+    if (strHtml.size() > kHtmlSizeLimit && !cuts.bEnded) {
+        strPage += QString::fromUtf8("<p>\xE2\x80\xA6</p>");
+        cuts.bEnded = true;
+    }
+    if (pCuts != nullptr)
+        *pCuts = cuts;
+    return strPage;
 }

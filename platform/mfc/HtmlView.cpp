@@ -37,6 +37,27 @@ const int kResourceKind = 1;
 const int kLineStep = 40;
 // A press and release this close together is a click, not a selection.
 const int kDragSlop = 3;
+// Apart from the timers of the views built on this one.
+const UINT_PTR kReloadTimer = 0x48524C44;
+
+// The seconds of a page's <meta http-equiv="refresh" content="N">; 0 for none.
+// A refresh that names another address is left alone.
+int RefreshSeconds(const QString& strHtml)
+{
+    static const QRegularExpression meta(QStringLiteral("<meta\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression equiv(QStringLiteral("http-equiv\\s*=\\s*[\"']?refresh"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression content(QStringLiteral("content\\s*=\\s*[\"']?\\s*(\\d+)\\s*([;,][^\"'>]*)?[\"'>\\s/]"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (auto it = meta.globalMatch(strHtml); it.hasNext();) {
+        const QString tag = it.next().captured(0);
+        const QRegularExpressionMatch value = content.match(tag);
+        if (!equiv.match(tag).hasMatch() || !value.hasMatch() || value.captured(2).contains(QLatin1String("url"), Qt::CaseInsensitive))
+            continue;
+        return value.captured(1).toInt();
+    }
+    return 0;
+}
 
 QString ToQ(const CString& str)
 {
@@ -140,6 +161,7 @@ BEGIN_MESSAGE_MAP(CHtmlView, CView)
     ON_WM_SETCURSOR()
     ON_WM_MOUSEACTIVATE()
     ON_WM_GETDLGCODE()
+    ON_WM_TIMER()
     ON_REGISTERED_MESSAGE(WM_ZUL_HTML_FETCHED, OnFetchDone)
     ON_REGISTERED_MESSAGE(WM_ZUL_HTML_SCROLLBARS, OnScrollBarsDue)
 END_MESSAGE_MAP()
@@ -174,6 +196,7 @@ int CHtmlView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CHtmlView::OnDestroy()
 {
+    KillTimer(kReloadTimer);
     m_pEngine->m_fetcher.Stop();
     CView::OnDestroy();
 }
@@ -209,6 +232,8 @@ void CHtmlView::StartFetch(const CString& strUrl, const CString& strHeaders, BOO
     engine.m_fetcher.CancelAll();
     engine.m_resourceFetches.clear();
     engine.m_nPageSerial = 0;
+    if (m_hWnd != NULL)
+        KillTimer(kReloadTimer);
     if (IsAboutBlank(strUrl)) {
         engine.m_strLocation = "about:blank";
         LoadHtml(CString(), CString());
@@ -337,6 +362,14 @@ void CHtmlView::ShowAnswer(const CString& strUrl, const CString& strContentType,
         ScheduleScrollBars();
     } else {
         LoadHtml(strHtml, strUrl);
+        // A page that asks to be loaded again every few seconds follows what
+        // it shows, where the reader had scrolled to.
+        const CPoint ptKept = engine.m_ptReloadScroll;
+        engine.m_ptReloadScroll = CPoint(0, 0);
+        if (const int nSeconds = RefreshSeconds(ToQ(strHtml)); nSeconds > 0 && m_hWnd != NULL) {
+            SetTimer(kReloadTimer, static_cast<UINT>(nSeconds) * 1000, NULL);
+            ScrollTo(ptKept.x, ptKept.y);
+        }
     }
     if (engine.m_bPageHistory) {
         engine.m_history.resize(static_cast<size_t>(engine.m_nHistoryPos + 1));
@@ -376,6 +409,17 @@ void CHtmlView::Refresh()
         return;
     }
     StartFetch(engine.m_strLocation, GetRequestHeaders(engine.m_strLocation), FALSE);
+}
+
+void CHtmlView::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kReloadTimer) {
+        CView::OnTimer(nIDEvent);
+        return;
+    }
+    KillTimer(kReloadTimer);
+    m_pEngine->m_ptReloadScroll = GetScrollOffset();
+    Refresh();
 }
 
 void CHtmlView::Stop()

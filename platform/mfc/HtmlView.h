@@ -2,7 +2,9 @@
 // the window's own DC: headings, paragraphs, colours, tables, images and
 // links; scripts do not run, so a page that needs them shows its static
 // content. Addresses are about:blank, file: and http(s), fetched on a worker
-// thread; each answer's charset comes from its header or the page itself.
+// thread; each answer's charset comes from its header or the page itself. A
+// page with <meta http-equiv="refresh" content="N"> is fetched again every N
+// seconds, its scroll position kept.
 #pragma once
 
 #include "platform/core/ByteArray.h"
@@ -155,6 +157,7 @@ protected:
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
     afx_msg UINT OnGetDlgCode();
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg LRESULT OnFetchDone(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnScrollBarsDue(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()

@@ -3,6 +3,7 @@
 // position, the back list and the fetcher. Internal to the platform.
 #pragma once
 
+#include "platform/core/Rect.h"
 #include "platform/core/String.h"
 #include "platform/mfc/HtmlFetch.h"
 
@@ -65,6 +66,8 @@ public:
     QPoint m_ptDown;
     int m_nScrollX = 0;
     int m_nScrollY = 0;
+    // Where a page loaded again on its own asking was scrolled to.
+    CPoint m_ptReloadScroll;
     std::vector<CString> m_history;
     int m_nHistoryPos = -1;
     // Where the page's element trees write their changes, while the view lives.

@@ -1,5 +1,6 @@
 #include "platform/res/ResourceModule.h"
 
+#include "platform/res/ResourceFile.h"
 #include "platform/res/ResourceParser.h"
 #include "platform/user/Window.h"
 
@@ -46,7 +47,7 @@ BOOL CResourceModule::LoadFolder(const std::string& folder, std::string& error)
     for (const std::string& name : files) {
         const std::string path = folder + "/" + name;
         std::string text;
-        if (!CResourceParser::ReadWhole(folderFd, name, text)) {
+        if (!CResourceFile::Read(folderFd, name.c_str(), text)) {
             // A folder named like a resource file holds none.
             struct stat info = {};
             if (fstatat(folderFd, name.c_str(), &info, 0) == 0 && S_ISDIR(info.st_mode))

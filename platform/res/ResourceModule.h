@@ -6,6 +6,8 @@
 #include "platform/kernel/FileVersionInfo.h"
 #include "platform/res/Accelerators.h"
 #include "platform/res/DialogTemplate.h"
+#include "platform/res/ResourceFile.h"
+#include "platform/res/SharedImages.h"
 
 #include <map>
 #include <memory>
@@ -23,13 +25,21 @@ struct ZUL_MENUITEMTEMPLATE {
 
 // One resource of a type, a name and a language.
 struct CResourceEntry {
-    // File resources (bitmaps, icons, cursors, text, XML, data): the file's bytes.
+    // File resources other than pictures (text, XML, data) and tool bars: their bytes.
     std::vector<BYTE> bytes;
+    // Bitmaps, icons and cursors: their file, read at the first use.
+    std::shared_ptr<const CResourceFile> picture;
     ZUL_DIALOGTEMPLATE dialog;
     std::vector<ZUL_MENUITEMTEMPLATE> menu;
     std::vector<ACCEL> accelerators;
     // Cursors: the hot spot in the image.
     POINT hotSpot{0, 0};
+    // Icons and cursors loaded shared from this resource.
+    mutable CSharedImages shared;
+
+    // The picture's bytes or the others'; empty for a picture whose file
+    // could not be read.
+    const std::vector<BYTE>& Bytes() const { return picture ? picture->Bytes() : bytes; }
 };
 
 class CResourceModule {

@@ -1,5 +1,6 @@
 #include "platform/res/ResourceParser.h"
 
+#include "platform/res/ResourceFile.h"
 #include "platform/res/ResourceModule.h"
 #include "platform/res/ResourceSymbols.h"
 #include "platform/res/Resources.h"
@@ -7,7 +8,6 @@
 #include "platform/user/Window.h"
 
 #include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <fcntl.h>
@@ -28,40 +28,6 @@ const int kMaxIncludeDepth = 8;
 // Far beyond any real menu or style expression.
 const int kMaxNesting = 64;
 const DWORD kSetFont = 0x40;
-
-// The whole file in one read, into the container that keeps it; OK false
-// when it cannot be read.
-template <class Bytes>
-Bytes ReadFile(int at, const char* path, bool& ok)
-{
-    Bytes bytes;
-    ok = false;
-    const int fd = ::openat(at, path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return bytes;
-    struct stat info = {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        bytes.resize(static_cast<size_t>(info.st_size));
-        size_t done = 0;
-        ok = true;
-        while (done < bytes.size()) {
-            const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0) {
-                ok = false;
-                break;
-            }
-            if (got == 0) {
-                bytes.resize(done);
-                break;
-            }
-            done += static_cast<size_t>(got);
-        }
-    }
-    ::close(fd);
-    return bytes;
-}
 
 // The C locale's classes, which a resource file's words and numbers are made of.
 bool IsSpace(char ch)
@@ -127,13 +93,6 @@ const char* const kResourceTypes[] = {"#1", "#2", "#3", "#4", "#5", "#6", "#9", 
 CResourceParser::CResourceParser(CResourceModule& module, const std::string& folder, int folderFd)
     : m_module(module), m_folder(folder), m_folderFd(folderFd)
 {
-}
-
-bool CResourceParser::ReadWhole(int at, const std::string& path, std::string& bytes)
-{
-    bool ok = false;
-    bytes = ReadFile<std::string>(at, path.c_str(), ok);
-    return ok;
 }
 
 std::pair<int, const char*> CResourceParser::OpenFrom(const std::string& path) const
@@ -356,10 +315,9 @@ BOOL CResourceParser::Directive(const std::string& line, const std::string& file
         std::string path = Resolve(FolderOf(fileName), rest.substr(open + 1, close - open - 1));
         if (m_includeDepth >= kMaxIncludeDepth)
             return fail("#include nested too deep");
-        bool ok = false;
         const auto [at, opened] = OpenFrom(path);
-        std::string& text = m_texts.emplace_back(ReadFile<std::string>(at, opened, ok));
-        if (!ok)
+        std::string& text = m_texts.emplace_back();
+        if (!CResourceFile::Read(at, opened, text))
             return fail("cannot read " + path);
         ++m_includeDepth;
         BOOL done = Tokenize(text, path, error);
@@ -924,7 +882,7 @@ void CResourceParser::Image(const std::string& type, const std::string& name)
     SkipOptions();
     std::string path = File();
     CResourceEntry& entry = NewEntry(type, name);
-    ReadBytes(path, entry.bytes);
+    entry.picture = Picture(path);
     // Ours: a cursor's hot spot follows its file.
     if (type == CResourceModule::Key(RT_GROUP_CURSOR) && Peek().kind == TokenKind::Number) {
         entry.hotSpot.x = Number();
@@ -951,14 +909,29 @@ void CResourceParser::ReadBytes(const std::string& path, std::vector<BYTE>& byte
         bytes = *known->second;
         return;
     }
-    bool ok = false;
     const auto [at, opened] = OpenFrom(path);
-    bytes = ReadFile<std::vector<BYTE>>(at, opened, ok);
-    if (!ok) {
+    if (!CResourceFile::Read(at, opened, bytes)) {
         m_pos -= 1;
         Fail("cannot read " + path);
     }
     m_files.emplace(path, &bytes);
+}
+
+std::shared_ptr<const CResourceFile> CResourceParser::Picture(const std::string& path)
+{
+    auto known = m_pictures.find(path);
+    if (known != m_pictures.end())
+        return known->second;
+    // A missing picture is still this file's fault, named at its line.
+    const auto [at, opened] = OpenFrom(path);
+    struct stat info = {};
+    if (::fstatat(at, opened, &info, 0) != 0 || !S_ISREG(info.st_mode) || ::faccessat(at, opened, R_OK, 0) != 0) {
+        m_pos -= 1;
+        Fail("cannot read " + path);
+    }
+    auto picture = std::make_shared<const CResourceFile>(path);
+    m_pictures.emplace(path, picture);
+    return picture;
 }
 
 void CResourceParser::VersionInfo()

@@ -10,12 +10,14 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+class CResourceFile;
 class CResourceModule;
 struct CResourceEntry;
 struct ZUL_DIALOGTEMPLATE;
@@ -31,10 +33,6 @@ public:
     // Each file starts afresh, with no defines and the neutral language. TEXT
     // must outlive the parse: its words are read in place.
     BOOL Parse(const std::string& text, const std::string& fileName, std::string& error);
-
-    // The whole file in one read, PATH relative to the folder AT as openat takes
-    // them; false when it cannot be read.
-    static bool ReadWhole(int at, const std::string& path, std::string& bytes);
 
 private:
     enum class TokenKind : unsigned char { End, Number, String, Word, Punct };
@@ -83,6 +81,9 @@ private:
     std::string File();
     // Into BYTES, which the module keeps: a file named again is copied from there.
     void ReadBytes(const std::string& path, std::vector<BYTE>& bytes);
+    // A picture's file, found now and read at its first use; the resources
+    // naming one file share it.
+    std::shared_ptr<const CResourceFile> Picture(const std::string& path);
     // Where to open PATH from: a shorter walk for the kernel under the folder.
     std::pair<int, const char*> OpenFrom(const std::string& path) const;
 
@@ -109,6 +110,7 @@ private:
     std::deque<std::string> m_texts;
     // A file two resources name is read once, whichever files name it.
     std::map<std::string, const std::vector<BYTE>*> m_files;
+    std::map<std::string, std::shared_ptr<const CResourceFile>> m_pictures;
     std::vector<Token> m_tokens;
     size_t m_pos = 0;
     WORD m_language = 0;

@@ -171,6 +171,10 @@ LPVOID LockResource(HGLOBAL hResData)
     auto* entry = reinterpret_cast<CResourceEntry*>(hResData);
     if (entry == nullptr)
         return nullptr;
+    if (entry->picture) {
+        const std::vector<BYTE>& bytes = entry->picture->Bytes();
+        return bytes.empty() ? nullptr : const_cast<BYTE*>(bytes.data());
+    }
     if (!entry->bytes.empty())
         return entry->bytes.data();
     if (!entry->menu.empty())
@@ -187,8 +191,8 @@ DWORD SizeofResource(HMODULE, HRSRC hResInfo)
         SetLastError(ERROR_INVALID_HANDLE);
         return 0;
     }
-    if (!entry->bytes.empty())
-        return static_cast<DWORD>(entry->bytes.size());
+    if (entry->picture || !entry->bytes.empty())
+        return static_cast<DWORD>(entry->Bytes().size());
     if (!entry->menu.empty())
         return static_cast<DWORD>(entry->menu.size() * sizeof(ZUL_MENUITEMTEMPLATE));
     if (!entry->accelerators.empty())
@@ -267,7 +271,8 @@ HICON LoadIcon(HINSTANCE hInstance, LPCTSTR lpIconName)
         if (HICON system = ZulSystemIcon(lpIconName))
             return system;
     }
-    return static_cast<HICON>(LoadImage(hInstance, lpIconName, IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR));
+    // A module's icon is shared, as Win32's is.
+    return static_cast<HICON>(LoadImage(hInstance, lpIconName, IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR | LR_SHARED));
 }
 
 HANDLE LoadImage(HINSTANCE hInst, LPCTSTR name, UINT type, int cx, int cy, UINT fuLoad)
@@ -294,7 +299,21 @@ HANDLE LoadImage(HINSTANCE hInst, LPCTSTR name, UINT type, int cx, int cy, UINT 
     const CResourceEntry* entry = Entry(hInst, resourceType, name);
     if (entry == nullptr)
         return nullptr;
-    return ImageFromBytes(entry->bytes.data(), entry->bytes.size(), type, cx, cy, fuLoad, entry->hotSpot);
+    // With LR_SHARED, as LoadIcon asks, a module's icon or cursor is made once
+    // for its size and handed out again; DestroyIcon leaves it and it ends
+    // with the module.
+    auto make = [&]() -> HANDLE {
+        const std::vector<BYTE>& bytes = entry->Bytes();
+        if (entry->picture && !entry->picture->Readable()) {
+            SetLastError(ERROR_FILE_NOT_FOUND);
+            return nullptr;
+        }
+        return ImageFromBytes(bytes.data(), bytes.size(), type, cx, cy, fuLoad & ~LR_SHARED, entry->hotSpot);
+    };
+    // A shared bitmap is made afresh each time: only icons and cursors are kept.
+    if (!(fuLoad & LR_SHARED) || type == IMAGE_BITMAP)
+        return make();
+    return entry->shared.Find(type, cx, cy, fuLoad & ~LR_SHARED, [&] { return static_cast<HICON>(make()); });
 }
 
 HCURSOR ZulLoadModuleCursor(HINSTANCE hInstance, LPCTSTR lpCursorName)

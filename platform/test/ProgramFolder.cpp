@@ -8,9 +8,12 @@
 namespace zultest {
 
 CTempFolder* CProgramFolderTest::s_pRoot = nullptr;
+std::optional<std::string> CProgramFolderTest::s_savedHome;
 
 void CProgramFolderTest::SetUpTestSuite()
 {
+    const char* pszHome = getenv("ZUL_HOME");
+    s_savedHome = pszHome != nullptr ? std::optional<std::string>(pszHome) : std::nullopt;
     s_pRoot = new CTempFolder;
     setenv("ZUL_HOME", s_pRoot->Path().c_str(), 1);
     ZulResetAppPaths();
@@ -21,8 +24,13 @@ void CProgramFolderTest::TearDownTestSuite()
 {
     delete s_pRoot;
     s_pRoot = nullptr;
-    unsetenv("ZUL_HOME");
+    // The next suite finds the folder and the clock as this one did.
+    if (s_savedHome)
+        setenv("ZUL_HOME", s_savedHome->c_str(), 1);
+    else
+        unsetenv("ZUL_HOME");
     ZulResetAppPaths();
+    CProcessClock::Reset();
 }
 
 } // namespace zultest

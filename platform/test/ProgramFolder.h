@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace zultest {
@@ -21,6 +22,7 @@ protected:
 
 private:
     static CTempFolder* s_pRoot;
+    static std::optional<std::string> s_savedHome;
 };
 
 } // namespace zultest

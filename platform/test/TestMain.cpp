@@ -21,6 +21,11 @@ int main(int argc, char** argv)
     // own, never in another's or the user's.
     static zultest::CTempFolder home;
     setenv("ZUL_HOME", home.Path().c_str(), 1);
+    // No test reaches the machine's message buses: a session bus that is not
+    // there, or one that answers slowly, must not hold up a window's start.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    setenv("DBUS_SYSTEM_BUS_ADDRESS", "disabled:", 1);
+    setenv("NO_AT_BRIDGE", "1", 1);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -35,6 +35,15 @@ constexpr int kMargin = 24;
 constexpr int kIconSize = ZUL_SYSTEM_ICON_SIZE;
 constexpr int kMaxTextWidth = 480;
 constexpr int kStripHeight = 42;
+// What the box shows of its text: a box that quotes what it refuses (a name,
+// a file's contents) shows its start, every line and every unbroken run of
+// characters cut short, so that the layout's word wrap stays quick. A run is
+// as long as a path may be, so that a message naming a file or an address
+// shows it whole.
+constexpr int kMaxTextChars = 1024;
+constexpr int kMaxLines = 24;
+constexpr int kMaxRunChars = MAX_PATH;
+const char kEllipsis[] = "\xE2\x80\xA6";
 
 struct CBoxButton {
     int id;
@@ -97,6 +106,42 @@ char Mnemonic(const CString& label)
     const char* text = label.GetString();
     const char* amp = std::strchr(text, '&');
     return amp != nullptr && amp[1] != '\0' ? static_cast<char>(std::toupper(static_cast<unsigned char>(amp[1]))) : 0;
+}
+
+// TEXT as the box shows it: at most kMaxTextChars characters on kMaxLines
+// lines, each run without a blank at most kMaxRunChars; an ellipsis marks a cut.
+CString Excerpt(const CString& text)
+{
+    const char* psz = text.GetString();
+    const int nLength = text.GetLength();
+    std::string out;
+    int nChars = 0;
+    int nLines = 1;
+    int nRun = 0;
+    bool bRunCut = false;
+    for (int i = 0; i < nLength;) {
+        int nBytes = 1;
+        while (i + nBytes < nLength && (static_cast<unsigned char>(psz[i + nBytes]) & 0xC0) == 0x80)
+            ++nBytes;
+        const char c = psz[i];
+        const bool bBreak = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+        if (c == '\n' && ++nLines > kMaxLines)
+            return CString((out + kEllipsis).c_str());
+        nRun = bBreak ? 0 : nRun + 1;
+        if (bBreak)
+            bRunCut = false;
+        if (nRun > kMaxRunChars) {
+            if (!bRunCut)
+                out += kEllipsis;
+            bRunCut = true;
+        } else {
+            if (++nChars > kMaxTextChars)
+                return CString((out + kEllipsis).c_str());
+            out.append(psz + i, static_cast<size_t>(nBytes));
+        }
+        i += nBytes;
+    }
+    return static_cast<int>(out.size()) == nLength ? text : CString(out.c_str());
 }
 
 CBox* BoxOf(HWND hwnd)
@@ -335,7 +380,7 @@ int MessageBoxEx(HWND hWnd, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType, WORD 
     }
     RegisterBoxClass();
     CBox box;
-    box.text = lpText != nullptr ? lpText : "";
+    box.text = Excerpt(lpText != nullptr ? lpText : "");
     box.type = uType;
     for (int id : ids)
         box.buttons.push_back({id, ZulStandardLabel(id), {}});

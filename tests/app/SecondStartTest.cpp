@@ -288,7 +288,6 @@ TEST_F(SecondStartTest, SigtermClosesTheProgramInOrder)
     struct stat socketInfo = {};
     ASSERT_EQ(stat(socket.c_str(), &socketInfo), 0) << socket;
     EXPECT_EQ(socketInfo.st_mode & 0777, 0600u);
-    ::Sleep(200);
     kill(pid, SIGTERM);
     EXPECT_EQ(RunWhilePumping(pid), 0);
     std::string logs = ReadLogs();
@@ -327,7 +326,6 @@ TEST_F(SecondStartTest, SymbolHistoryIsWrittenAtExit)
     }
     pid_t pid = zultest::SpawnChild("terminal");
     ASSERT_NE(WaitForStartedProgram(), nullptr);
-    ::Sleep(200);
     kill(pid, SIGTERM);
     EXPECT_EQ(RunWhilePumping(pid), 0);
 

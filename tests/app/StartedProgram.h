@@ -25,10 +25,13 @@
 #include "panes/tick/TickPaneWnd.h"
 #include "platform/core/PathMap.h"
 #include "platform/kernel/AppPaths.h"
+#include "platform/test/ReplyServer.h"
+#include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/user/ModalResponder.h"
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <new>
 #include <string>
@@ -59,6 +62,7 @@ protected:
         CString strName = GetProgramBaseName() + ".XML";
         strName.MakeUpper();
         std::filesystem::copy_file(ZulShareFolder() + "/ZULKOR.XML", ZulWritableRoot() + "/" + strName.GetString());
+        UseOwnPageServer();
     }
     void TearDown() override
     {
@@ -66,6 +70,22 @@ protected:
         ZulSetModalResponder(nullptr);
         CHeadlessDesktop::TearDown();
         ZulResetAppPaths();
+    }
+
+    // The information pages come from a page server of this test program,
+    // never from one the machine runs on the shipped port: the shipped
+    // mu.ini in the program folder, naming that server as its HTML host.
+    static void UseOwnPageServer()
+    {
+        static zultest::CReplyServer s_pages;
+        s_pages.SetReply("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nContent-Length: 26\r\n\r\n"
+                         "<html><body></body></html>");
+        const std::string strShipped = "127.0.0.1:47380";
+        const std::string strOwn = s_pages.Url("").substr(std::string("http://").size());
+        std::string strIni = zultest::ReadAll(ZulShareFolder() + "/mu.ini");
+        for (size_t at = strIni.find(strShipped); at != std::string::npos; at = strIni.find(strShipped, at))
+            strIni.replace(at, strShipped.size(), strOwn);
+        std::ofstream(ZulWritableRoot() + "/mu.ini", std::ios::binary) << strIni;
     }
 
     // Starts the program, logs in through its dialog and runs it until

@@ -118,26 +118,32 @@ TEST_F(StartupErrorsTest, AnOrdinaryStartIsQuiet)
             ::Sleep(10);
     }
     ASSERT_NE(hMain, nullptr);
-    ::Sleep(200);
+    auto logs = [&home] {
+        std::string text;
+        CFileFind finder;
+        for (BOOL more = finder.FindFile(CString(home.c_str()) + "\\Log\\*.log"); more;) {
+            more = finder.FindNextFile();
+            text += ReadText(ZulNativePath(finder.GetFilePath()));
+        }
+        return text;
+    };
+    // The exit comes once the start-up has written what this test reads.
+    for (int i = 0; i < 3000 && logs().find("no spreadsheet link exists here") == std::string::npos; ++i)
+        ::Sleep(10);
     kill(pid, SIGTERM);
     EXPECT_EQ(WaitAtMost(pid, std::chrono::seconds(30)), 0);
 
     std::string errors = Stderr();
     EXPECT_EQ(errors.find("LoadString"), std::string::npos) << errors;
     EXPECT_EQ(errors.find("zulKOR: "), std::string::npos) << errors;
-    std::string logs;
-    CFileFind finder;
-    for (BOOL more = finder.FindFile(CString(home.c_str()) + "\\Log\\*.log"); more;) {
-        more = finder.FindNextFile();
-        logs += ReadText(ZulNativePath(finder.GetFilePath()));
-    }
-    EXPECT_NE(logs.find("Lang=9 names no language pack: the TW pack is used"), std::string::npos);
-    EXPECT_EQ(logs.find("ExcelServer init fail"), std::string::npos);
-    size_t said = logs.find("no spreadsheet link exists here");
+    const std::string written = logs();
+    EXPECT_NE(written.find("Lang=9 names no language pack: the TW pack is used"), std::string::npos);
+    EXPECT_EQ(written.find("ExcelServer init fail"), std::string::npos);
+    size_t said = written.find("no spreadsheet link exists here");
     ASSERT_NE(said, std::string::npos);
-    EXPECT_EQ(logs.find("no spreadsheet link exists here", said + 1), std::string::npos);
-    EXPECT_NE(logs.find("argv[1] : /launchUdra ********"), std::string::npos) << logs;
-    EXPECT_EQ(logs.find("Secret-Token-43"), std::string::npos);
+    EXPECT_EQ(written.find("no spreadsheet link exists here", said + 1), std::string::npos);
+    EXPECT_NE(written.find("argv[1] : /launchUdra ********"), std::string::npos) << written;
+    EXPECT_EQ(written.find("Secret-Token-43"), std::string::npos);
 }
 
 } // namespace

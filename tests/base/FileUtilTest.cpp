@@ -45,16 +45,19 @@ zultest::CTempFolder* FileUtilTest::s_root = nullptr;
 
 }
 
-TEST_F(FileUtilTest, AppPathIsTheWritableRootAndStaysCached)
+// Whatever the instance: the program folder the platform keeps, which a
+// test's own folder replaces once the platform's folders are reset.
+TEST_F(FileUtilTest, AppPathIsTheWritableRootWhateverTheInstance)
 {
     CString strRoot = ZulWindowsPath(s_root->Path());
     EXPECT_EQ(GetAppPath(NULL), strRoot);
+    EXPECT_EQ(GetAppPath(reinterpret_cast<HINSTANCE>(1)), strRoot);
     EXPECT_NE(strRoot.Right(1), "\\");
 
     zultest::CTempFolder other;
     setenv("ZUL_HOME", other.Path().c_str(), 1);
     ZulResetAppPaths();
-    EXPECT_EQ(GetAppPath(reinterpret_cast<HINSTANCE>(1)), strRoot);
+    EXPECT_EQ(GetAppPath(NULL), ZulWindowsPath(other.Path()));
     setenv("ZUL_HOME", s_root->Path().c_str(), 1);
     ZulResetAppPaths();
 

@@ -1,6 +1,7 @@
 #include "tests/brokersim/BrokerSim.h"
 
 #include "tests/brokersim/BrokerSimHomePage.h"
+#include "tests/brokersim/BrokerSimRefusals.h"
 #include "tests/brokersim/BrokerSimRestore.h"
 #include "tests/brokersim/BrokerSimServicePages.h"
 #include "tests/brokersim/BrokerSimState.h"
@@ -115,7 +116,8 @@ void ClockKey(int* pDate, int* pIndex)
 
 CBrokerSim::CBrokerSim(const CBrokerSimLimits& limits)
     : m_limits(limits), m_front(limits), m_pagesFront(limits), m_book(m_market), m_desk(m_market, m_book),
-      m_condDesk(m_market, m_desk), m_ledger(m_market, m_book), m_hkDesk(m_market, m_book), m_fixturePages(DefaultPagesFolder()), m_files(DefaultFilesFolder())
+      m_condDesk(m_market, m_desk), m_ledger(m_market, m_book), m_hkDesk(m_market, m_book), m_fixturePages(DefaultPagesFolder()), m_files(DefaultFilesFolder()),
+      m_htmlPages(m_market)
 {
 }
 
@@ -198,6 +200,12 @@ void CBrokerSim::SetAccountSecrets(const std::string& passwordGuid, const std::s
     std::lock_guard<std::mutex> lock(m_mutex);
     m_strPasswordGuid = passwordGuid;
     m_strTokenSalt = tokenSalt;
+}
+
+void CBrokerSim::SetAccountBinding(bool bOn)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_access.SetOn(bOn);
 }
 
 void CBrokerSim::SetTradingChecks(bool bOn)
@@ -324,6 +332,10 @@ CBrokerSimWire CBrokerSim::Exchange(CBrokerSimRequest& request)
         // shown, then lost at the next start.
         if (m_store.IsBroken()) {
             reply = Unkept();
+        } else if (std::string refusal = m_access.Check(request); !refusal.empty()) {
+            reply = CBrokerSimReply::Xml(BrokerSimResultHead(m_market.LocalTime(kBrokerSimServerTime)) + "<Error"
+                + BrokerSimAttribute("Code", refusal) + BrokerSimAttribute("Msg", BrokerSimRefusalText(refusal))
+                + " /></Result>");
         } else {
             reply = PickReply(request);
             nTicket = Keep();
@@ -401,7 +413,8 @@ uint64_t CBrokerSim::Keep()
 CBrokerSimReply CBrokerSim::Unkept() const
 {
     return CBrokerSimReply::Xml(BrokerSimResultHead(m_market.LocalTime(kBrokerSimServerTime))
-        + "<Error Code='E500' Msg='the brokerage could not keep the request: nothing of it was taken' /></Result>");
+        + "<Error" + BrokerSimAttribute("Code", "E500") + BrokerSimAttribute("Msg", BrokerSimRefusalText("E500"))
+        + " /></Result>");
 }
 
 CBrokerSimReply CBrokerSim::PickReply(const CBrokerSimRequest& request)

@@ -8,6 +8,7 @@
 // hands each request to the pages on its connection's thread.
 #pragma once
 
+#include "tests/brokersim/BrokerSimAccess.h"
 #include "tests/brokersim/BrokerSimBook.h"
 #include "tests/brokersim/BrokerSimCondDesk.h"
 #include "tests/brokersim/BrokerSimCrypto.h"
@@ -83,6 +84,10 @@ public:
     // The market the book is priced from and the desk fills against.
     CBrokerSimMarket& Market() { return m_market; }
 
+    // Whether the service acts only for the accounts a request proves
+    // (CBrokerSimAccess); off unless asked.
+    void SetAccountBinding(bool bOn);
+
     // Whether the desk refuses limits outside the day's limits and cash
     // sells of shares not held, as a brokerage does; off unless asked.
     void SetTradingChecks(bool bOn);
@@ -155,6 +160,7 @@ private:
     CBrokerSimFiles m_files;
     CBrokerSimHtmlPages m_htmlPages;
     CBrokerSimStore m_store;
+    CBrokerSimAccess m_access;
     // The first save after a store of one document was taken writes every
     // account and order in its part.
     bool m_bKeepAll = false;

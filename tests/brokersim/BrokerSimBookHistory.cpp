@@ -4,6 +4,7 @@
 #include "tests/brokersim/BrokerSimBook.h"
 
 #include "tests/brokersim/BrokerSimMarket.h"
+#include "tests/brokersim/BrokerSimRefusals.h"
 #include "tests/brokersim/BrokerSimText.h"
 
 #include <pugixml.hpp>
@@ -132,7 +133,7 @@ std::string CBrokerSimBook::AnswerHistory(const CBrokerSimRequest& request)
     else if (request.strPage == "eIavgGains.aspx") {
         if (!CorrectGainsCost(account, request.Field("p0"), request.Field("p1"), request.Field("p4")))
             return BrokerSimResultHead(m_market.LocalTime(kBrokerSimServerTime)) + "<Error" + BrokerSimAttribute("Code", "E101")
-                + BrokerSimAttribute("Msg", "no such sale") + " /></Result>";
+                + BrokerSimAttribute("Msg", BrokerSimRefusalText("E101")) + " /></Result>";
         rows = "<Row" + BrokerSimAttribute("Code", "0") + " />";
     }
     else if (request.strPage == "eBankBalance.aspx")
@@ -149,7 +150,7 @@ std::string CBrokerSimBook::AnswerHistory(const CBrokerSimRequest& request)
     else if (request.strPage == "eIavgUnGains.aspx") {
         if (!CorrectBuyCost(account, request.Field("p0"), request.Field("p3"), request.Field("p5")))
             return BrokerSimResultHead(m_market.LocalTime(kBrokerSimServerTime)) + "<Error" + BrokerSimAttribute("Code", "E102")
-                + BrokerSimAttribute("Msg", "no such buy") + " /></Result>";
+                + BrokerSimAttribute("Msg", BrokerSimRefusalText("E102")) + " /></Result>";
         rows = "<Row" + BrokerSimAttribute("Code", "0") + " />";
     }
     else if (request.strPage == "eCreditAll.aspx")

@@ -2,6 +2,7 @@
 
 #include "tests/brokersim/BrokerSimMarket.h"
 #include "tests/brokersim/BrokerSimOrderDesk.h"
+#include "tests/brokersim/BrokerSimRefusals.h"
 #include "tests/brokersim/BrokerSimRequest.h"
 #include "tests/brokersim/BrokerSimText.h"
 
@@ -51,10 +52,9 @@ const char kSentMsg[] = "\xA4\x77\xC4\xB2\xB5\x6F"; // 已觸發
 const char kExecutedMsg[] = "\xA9\x65\xB0\x55\xA6\xA8\xA5\x5C"; // 委託成功
 const char kCancelledMsg[] = "\xA4\x77\xA7\x52\xB0\xA3"; // 已刪除
 
+// The codes of what the desk will not take or do (their texts: BrokerSimRefusals).
 const char kUnknownCode[] = "I001";
-const char kUnknownMsg[] = "no such conditional order waits";
 const char kBadSetUpCode[] = "I002";
-const char kBadSetUpMsg[] = "a conditional order needs a symbol, a quantity and a trigger price";
 
 std::string Cell(const std::vector<std::string>& cells, int nIndex)
 {
@@ -71,9 +71,10 @@ std::string AttributeOf(const std::string& row, const std::string& name)
     return row.substr(nFrom, row.find('\'', nFrom) - nFrom);
 }
 
-std::string ErrorRow(const char* pszCode, const char* pszMsg)
+std::string ErrorRow(const char* pszCode)
 {
-    return "<Row" + BrokerSimAttribute("ErrCode", pszCode) + BrokerSimAttribute("ErrMsg", pszMsg) + " />";
+    return "<Row" + BrokerSimAttribute("ErrCode", pszCode) + BrokerSimAttribute("ErrMsg", BrokerSimRefusalText(pszCode))
+        + " />";
 }
 
 } // namespace
@@ -108,7 +109,7 @@ std::string CBrokerSimCondDesk::Answer(const CBrokerSimRequest& request)
         const std::vector<std::string> accounts = BrokerSimSplit(account, ',');
         for (int i = 1; request.HasField("p" + std::to_string(i)); ++i) {
             const std::string ioid = Cell(BrokerSimSplit(request.Field("p" + std::to_string(i)), '|'), 2);
-            std::string row = ErrorRow(kUnknownCode, kUnknownMsg);
+            std::string row = ErrorRow(kUnknownCode);
             for (const std::string& one : accounts)
                 if (Find(one, ioid) != nullptr)
                     row = Cancel(one, ioid);
@@ -122,7 +123,7 @@ std::string CBrokerSimCondDesk::Answer(const CBrokerSimRequest& request)
         // A single request's refusal is the result's error.
         if (row.find("ErrCode") != std::string::npos) {
             return head + "<Error" + BrokerSimAttribute("Code", bSetUp ? kBadSetUpCode : kUnknownCode)
-                + BrokerSimAttribute("Msg", bSetUp ? kBadSetUpMsg : kUnknownMsg) + " /></Result>";
+                + BrokerSimAttribute("Msg", BrokerSimRefusalText(bSetUp ? kBadSetUpCode : kUnknownCode)) + " /></Result>";
         }
         rows = row;
     }
@@ -137,7 +138,7 @@ std::string CBrokerSimCondDesk::SetUp(const std::string& account, const std::vec
     const std::string symbol = Cell(cells, SymbolCell(bFutures));
     if (!m_market.Find(symbol, &quote) || std::atoll(Cell(cells, bFutures ? kFutQuantity : kQuantity).c_str()) <= 0
         || dTrigger <= 0)
-        return ErrorRow(kBadSetUpCode, kBadSetUpMsg);
+        return ErrorRow(kBadSetUpCode);
     Order order;
     char number[16];
     std::snprintf(number, sizeof(number), "I%04d", m_nNext++);
@@ -167,7 +168,7 @@ std::string CBrokerSimCondDesk::Execute(const std::string& account, const std::s
 {
     Order* pOrder = Find(account, ioid);
     if (pOrder == nullptr || pOrder->strState != kWaiting)
-        return ErrorRow(kUnknownCode, kUnknownMsg);
+        return ErrorRow(kUnknownCode);
     Send(*pOrder, kExecutedMsg);
     return "<Row" + BrokerSimAttribute("Mode", "1") + BrokerSimAttribute("IOID", ioid)
         + BrokerSimAttribute("Date", pOrder->strDate) + " />";
@@ -177,7 +178,7 @@ std::string CBrokerSimCondDesk::Cancel(const std::string& account, const std::st
 {
     Order* pOrder = Find(account, ioid);
     if (pOrder == nullptr || pOrder->strState != kWaiting)
-        return ErrorRow(kUnknownCode, kUnknownMsg);
+        return ErrorRow(kUnknownCode);
     pOrder->strState = kCancelled;
     AddAction(*pOrder, kCancelledMsg);
     return "<Row" + BrokerSimAttribute("Mode", "0") + BrokerSimAttribute("IOID", ioid)

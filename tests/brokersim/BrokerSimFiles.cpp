@@ -1,8 +1,13 @@
 #include "tests/brokersim/BrokerSimFiles.h"
 
+#include <httplib.h>
+
+#include <limits.h>
+#include <stdlib.h>
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -27,19 +32,51 @@ CBrokerSimWire Status(int nStatus, const char* pszReason, const std::string& ext
     return wire;
 }
 
-// "bytes=N-" or "bytes=N-M"; false for any other form.
-bool ParseRange(const std::string& value, size_t* pnFirst)
+// One range of "bytes=N-", "bytes=N-M" or "bytes=-N" within SIZE bytes, as
+// its first byte and its length; false for a header that names none, or
+// several: the whole file is answered then. *pbBeyond says the range starts
+// at or past the end.
+bool ParseRange(const std::string& value, size_t nSize, size_t* pnFirst, size_t* pnLength, bool* pbBeyond)
 {
-    if (value.compare(0, 6, "bytes=") != 0 || value.size() < 8)
+    // The library's reader is a regular expression: a long header is no range.
+    const size_t kMaxRangeHeader = 256;
+    httplib::Ranges ranges;
+    if (value.size() > kMaxRangeHeader || !httplib::detail::parse_range_header(value, ranges) || ranges.size() != 1)
         return false;
-    size_t nDash = value.find('-', 6);
-    if (nDash == std::string::npos || nDash == 6)
-        return false;
-    std::string first = value.substr(6, nDash - 6);
-    if (first.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    *pnFirst = static_cast<size_t>(std::stoull(first));
+    const long long nFirst = ranges[0].first;
+    const long long nLast = ranges[0].second;
+    const long long nTotal = static_cast<long long>(nSize);
+    *pbBeyond = false;
+    if (nFirst < 0) {
+        // A suffix: the last N bytes.
+        if (nLast <= 0)
+            return false;
+        const long long nCount = std::min(nLast, nTotal);
+        *pnFirst = static_cast<size_t>(nTotal - nCount);
+        *pnLength = static_cast<size_t>(nCount);
+        *pbBeyond = nCount == 0;
+        return true;
+    }
+    if (nFirst >= nTotal) {
+        *pbBeyond = true;
+        return true;
+    }
+    const long long nEnd = nLast < 0 ? nTotal - 1 : std::min(nLast, nTotal - 1);
+    *pnFirst = static_cast<size_t>(nFirst);
+    *pnLength = static_cast<size_t>(nEnd - nFirst + 1);
     return true;
+}
+
+// Whether PATH, links resolved, lies in FOLDER: a link in the folder must
+// not hand out a file from elsewhere.
+bool Inside(const std::string& folder, const std::string& path)
+{
+    char resolvedFolder[PATH_MAX];
+    char resolvedPath[PATH_MAX];
+    if (realpath(folder.c_str(), resolvedFolder) == nullptr || realpath(path.c_str(), resolvedPath) == nullptr)
+        return false;
+    const std::string base = std::string(resolvedFolder) + "/";
+    return std::string(resolvedPath).compare(0, base.size(), base) == 0;
 }
 }
 
@@ -86,6 +123,8 @@ CBrokerSimWire CBrokerSimFiles::Answer(const CBrokerSimRequest& request)
         return Status(404, "Not Found");
     std::string path = m_folder + "/" + name;
     struct stat info {};
+    if (!Inside(m_folder, path))
+        return Status(404, "Not Found");
     std::ifstream file(path, std::ios::binary);
     if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || !file)
         return Status(404, "Not Found");
@@ -95,15 +134,16 @@ CBrokerSimWire CBrokerSimFiles::Answer(const CBrokerSimRequest& request)
 
     int nStatus = 200;
     std::string range;
-    std::string rangeHeader = request.Header("Range");
     size_t nFirst = 0;
-    if (!rangeHeader.empty() && ParseRange(rangeHeader, &nFirst)) {
-        if (nFirst >= body.size())
+    size_t nLength = 0;
+    bool bBeyond = false;
+    if (ParseRange(request.Header("Range"), body.size(), &nFirst, &nLength, &bBeyond)) {
+        if (bBeyond)
             return Status(416, "Range Not Satisfiable", "Content-Range: bytes */" + std::to_string(body.size()) + "\r\n");
         nStatus = 206;
-        range = "Content-Range: bytes " + std::to_string(nFirst) + "-" + std::to_string(body.size() - 1) + "/"
+        range = "Content-Range: bytes " + std::to_string(nFirst) + "-" + std::to_string(nFirst + nLength - 1) + "/"
             + std::to_string(body.size()) + "\r\n";
-        body.erase(0, nFirst);
+        body = body.substr(nFirst, nLength);
     }
     BrokerSimPairs headers {
         {"Content-Type", "application/octet-stream"},

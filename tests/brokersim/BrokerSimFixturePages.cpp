@@ -1,5 +1,6 @@
 #include "tests/brokersim/BrokerSimFixturePages.h"
 
+#include "tests/brokersim/BrokerSimRefusals.h"
 #include "tests/brokersim/BrokerSimRequest.h"
 #include "tests/brokersim/BrokerSimText.h"
 
@@ -143,7 +144,8 @@ bool CBrokerSimFixturePages::Answer(const CBrokerSimRequest& request, const std:
                 answer = head + kOrderedMsg + "</Result>";
                 return true;
             }
-        answer = head + "<Error Code='U001' Msg='no such offering' /></Result>";
+        answer = head + "<Error" + BrokerSimAttribute("Code", "U001") + BrokerSimAttribute("Msg", BrokerSimRefusalText("U001"))
+            + " /></Result>";
         return true;
     } else {
         for (Subscription& subscription : subscriptions)
@@ -155,7 +157,8 @@ bool CBrokerSimFixturePages::Answer(const CBrokerSimRequest& request, const std:
                 answer = head + kCancelledMsg + "</Result>";
                 return true;
             }
-        answer = head + "<Error Code='U002' Msg='no such subscription' /></Result>";
+        answer = head + "<Error" + BrokerSimAttribute("Code", "U002") + BrokerSimAttribute("Msg", BrokerSimRefusalText("U002"))
+            + " /></Result>";
         return true;
     }
     answer = head + "<Data>" + rows + "</Data></Result>";

@@ -2,6 +2,8 @@
 
 #include <openssl/ssl.h>
 
+#include <malloc.h>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -26,6 +28,8 @@ const int kDrainMs = 1000;
 // How long a connection beyond the limit waits for a slot, in steps.
 const int kSlotWaits = 40;
 const int kSlotWaitMs = 5;
+// A body at least this big is given back to the system once answered.
+const size_t kTrimBytes = 1024 * 1024;
 
 std::string Trim(const std::string& text)
 {
@@ -44,6 +48,24 @@ bool ParseSize(const std::string& text, int nBase, size_t* pValue)
     const char* end = begin + text.size();
     std::from_chars_result parsed = std::from_chars(begin, end, *pValue, nBase);
     return begin != end && parsed.ec == std::errc() && parsed.ptr == end;
+}
+
+// The body's length by its Content-Length headers: none gives 0; lengths
+// that differ, or one that is no number, are a request no one can frame.
+bool ContentLength(const CBrokerSimRequest& request, size_t* pSize)
+{
+    *pSize = 0;
+    bool bSeen = false;
+    for (const auto& header : request.headers) {
+        if (strcasecmp(header.first.c_str(), "Content-Length") != 0)
+            continue;
+        size_t size = 0;
+        if (!ParseSize(header.second, 10, &size) || (bSeen && size != *pSize))
+            return false;
+        *pSize = size;
+        bSeen = true;
+    }
+    return true;
 }
 
 std::string StatusAnswer(int nStatus, const char* pszReason)
@@ -75,6 +97,7 @@ struct CBrokerSimFront::Connection {
     std::atomic<int64_t> nWriteDeadlineMs { 0 };
     int nWriteTimeoutMs = 0;
     bool bRefused = false; // an answer that refuses went out
+    size_t nReserved = 0; // of the service's room for bodies, for the current request's
     std::string strPending; // bytes read past the current request
 
     void SetDeadline(int nMs) { nDeadlineMs = nMs > 0 ? NowMs() + nMs : 0; }
@@ -372,12 +395,18 @@ void CBrokerSimFront::Serve(Connection* pConnection)
         CBrokerSimRequest request;
         request.bTls = m_pTls != nullptr;
         request.nConnection = pConnection->nNumber;
-        if (!ReadRequest(pConnection, &request))
+        if (!ReadRequest(pConnection, &request)) {
+            Release(pConnection, &request);
             break;
+        }
         pConnection->SetDeadline(0);
         CBrokerSimWire wire = m_handler(request);
-        if (!WriteWire(pConnection, wire) || wire.fault != CBrokerSimReply::FaultNone
-            || strcasecmp(request.Header("Connection").c_str(), "close") == 0 || request.strVersion == "HTTP/1.0")
+        const bool bWritten = WriteWire(pConnection, wire);
+        const bool bClose = !bWritten || wire.fault != CBrokerSimReply::FaultNone
+            || strcasecmp(request.Header("Connection").c_str(), "close") == 0 || request.strVersion == "HTTP/1.0";
+        wire = CBrokerSimWire();
+        Release(pConnection, &request);
+        if (bClose)
             break;
     }
     if (pConnection->pSsl != nullptr) {
@@ -442,6 +471,9 @@ bool CBrokerSimFront::ReadBody(Connection* pConnection, CBrokerSimRequest* pRequ
     pConnection->SetDeadline(m_limits.nBodyTimeoutMs);
     std::string& body = pRequest->strRawBody;
     if (strcasecmp(pRequest->Header("Transfer-Encoding").c_str(), "chunked") == 0) {
+        // Both framings at once leave the body's end in doubt.
+        if (pRequest->HasHeader("Content-Length"))
+            return pConnection->Refuse(400, "Bad Request");
         std::string line;
         for (;;) {
             Connection::Status status = pConnection->ReadLine(&line, kMaxChunkLine);
@@ -455,6 +487,8 @@ bool CBrokerSimFront::ReadBody(Connection* pConnection, CBrokerSimRequest* pRequ
             // Subtracted, not added: a size near the top of size_t must not wrap past the limit.
             if (size > m_limits.nMaxBody - body.size())
                 return pConnection->Refuse(413, "Payload Too Large");
+            if (!Reserve(pConnection, size))
+                return pConnection->Refuse(503, "Service Unavailable");
             if (!pConnection->ReadBytes(size, &body))
                 return pConnection->Fail(Connection::StatusEnd, 400, "Bad Request");
             status = pConnection->ReadLine(&line, 2);
@@ -470,14 +504,39 @@ bool CBrokerSimFront::ReadBody(Connection* pConnection, CBrokerSimRequest* pRequ
         } while (!line.empty());
         return true;
     }
-    if (!pRequest->HasHeader("Content-Length"))
-        return true;
     size_t size = 0;
-    if (!ParseSize(pRequest->Header("Content-Length"), 10, &size))
+    if (!ContentLength(*pRequest, &size))
         return pConnection->Refuse(400, "Bad Request");
     if (size > m_limits.nMaxBody)
         return pConnection->Refuse(413, "Payload Too Large");
+    if (!Reserve(pConnection, size))
+        return pConnection->Refuse(503, "Service Unavailable");
     return pConnection->ReadBytes(size, &body) || pConnection->Fail(Connection::StatusEnd, 400, "Bad Request");
+}
+
+bool CBrokerSimFront::Reserve(Connection* pConnection, size_t nBytes)
+{
+    size_t nHeld = m_nBodyBytes.load();
+    do {
+        if (nBytes > m_limits.nMaxBodies - std::min(nHeld, m_limits.nMaxBodies))
+            return false;
+    } while (!m_nBodyBytes.compare_exchange_weak(nHeld, nHeld + nBytes));
+    pConnection->nReserved += nBytes;
+    return true;
+}
+
+void CBrokerSimFront::Release(Connection* pConnection, CBrokerSimRequest* pRequest)
+{
+    const size_t nReserved = pConnection->nReserved;
+    *pRequest = CBrokerSimRequest();
+    if (nReserved == 0)
+        return;
+    m_nBodyBytes -= nReserved;
+    pConnection->nReserved = 0;
+    // The allocator keeps what a big body freed for its next use, and each
+    // connection's thread may have an arena of its own: it is given back.
+    if (nReserved >= kTrimBytes)
+        malloc_trim(0);
 }
 
 bool CBrokerSimFront::Pause(int nMs)

@@ -57,6 +57,11 @@ private:
     bool ReadRequest(Connection* pConnection, CBrokerSimRequest* pRequest);
     bool ReadBody(Connection* pConnection, CBrokerSimRequest* pRequest);
     bool WriteWire(Connection* pConnection, const CBrokerSimWire& wire);
+    // Takes room for so many more body bytes of the connection's request;
+    // false when the bodies read at once would pass their bound.
+    bool Reserve(Connection* pConnection, size_t nBytes);
+    // Drops the request and gives back the room its body took.
+    void Release(Connection* pConnection, CBrokerSimRequest* pRequest);
     // Waits nMs (until Stop when 0); false when the service stops first.
     bool Pause(int nMs);
     void ReapFinished();
@@ -75,4 +80,5 @@ private:
     bool m_bStopping = false;
     std::list<std::unique_ptr<Connection>> m_connections;
     int m_nConnections = 0; // taken since the start
+    std::atomic<size_t> m_nBodyBytes { 0 }; // reserved by the requests being read or answered
 };

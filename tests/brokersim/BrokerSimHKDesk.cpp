@@ -2,6 +2,7 @@
 
 #include "tests/brokersim/BrokerSimBook.h"
 #include "tests/brokersim/BrokerSimMarket.h"
+#include "tests/brokersim/BrokerSimRefusals.h"
 #include "tests/brokersim/BrokerSimText.h"
 
 #include <algorithm>
@@ -10,7 +11,18 @@
 
 namespace {
 
-const char kRefusedCode[] = "H001";
+// The codes of what the desk will not take or do.
+const char kNoSuchStock[] = "H001";
+const char kBadSide[] = "H002";
+const char kNotWholeLots[] = "H003";
+const char kNoPrice[] = "H004";
+const char kNoLongerPreOrder[] = "H005";
+const char kNoLongerWorks[] = "H006";
+const char kOnlyCut[] = "H007";
+const char kNoSuchOrder[] = "H008";
+const char kNoSuchBalance[] = "H009";
+const char kCannotWithdraw[] = "H010";
+const char kNoSuchWithdrawal[] = "H011";
 // The account's bank accounts, as the bank account page and the balance's account row give them.
 const char kBankAttributes[] = " BrokerBankID='004' BrokerBankName='HSBC' BrokerBankAcc='004-500-123456-001'"
                                " InvestBankID='024' InvestBankName='Hang Seng Bank' InvestBankAcc='024-282-765432-883'";
@@ -96,8 +108,8 @@ std::string CBrokerSimHKDesk::Answer(const CBrokerSimRequest& request)
             const Order* pOrder = page == "eHKMultiOrder.aspx" ? Place(account, cells, 4, 3, &refusal)
                                                                : Change(account, Cell(cells, 0), 0, false, &refusal);
             if (pOrder == nullptr) {
-                rows += "<Row" + BrokerSimAttribute("ErrCode", kRefusedCode) + BrokerSimAttribute("ErrMsg", refusal)
-                    + " />";
+                rows += "<Row" + BrokerSimAttribute("ErrCode", refusal)
+                    + BrokerSimAttribute("ErrMsg", BrokerSimRefusalText(refusal)) + " />";
                 continue;
             }
             rows += "<Row" + BrokerSimAttribute("TDate", pOrder->strDate) + BrokerSimAttribute("OID", pOrder->strOID)
@@ -130,15 +142,15 @@ std::string CBrokerSimHKDesk::Answer(const CBrokerSimRequest& request)
     } else if (page == "eHKBankBalance2.aspx") {
         auto found = m_balancePolls.find(request.Field("p1"));
         if (found == m_balancePolls.end())
-            error = "no such balance request waits";
+            error = kNoSuchBalance;
         else
             return head + BalanceRows(std::string(found->second.first), std::string(found->first)) + "</Result>";
     } else if (page == "eHKWithdraw.aspx") {
         rows = Withdraw(account, request);
         if (rows.empty())
-            error = "the amount cannot be withdrawn";
+            error = kCannotWithdraw;
     } else if (page == "eHKWithdrawCancel.aspx") {
-        error = "no such withdrawal waits";
+        error = kNoSuchWithdrawal;
         for (Withdrawal& withdrawal : book.withdrawals)
             if (withdrawal.strOID == request.Field("p0") && !withdrawal.bCancelled && withdrawal.strDate == today) {
                 withdrawal.bCancelled = true;
@@ -154,7 +166,7 @@ std::string CBrokerSimHKDesk::Answer(const CBrokerSimRequest& request)
                 rows += WithdrawalRow(account, withdrawal);
     }
     if (!error.empty())
-        return head + "<Error" + BrokerSimAttribute("Code", kRefusedCode) + BrokerSimAttribute("Msg", error)
+        return head + "<Error" + BrokerSimAttribute("Code", error) + BrokerSimAttribute("Msg", BrokerSimRefusalText(error))
             + " /></Result>";
     return head + "<Data>" + rows + "</Data></Result>";
 }
@@ -201,13 +213,13 @@ CBrokerSimHKDesk::Order* CBrokerSimHKDesk::Place(const std::string& account, con
         && order.strSymbol.compare(order.strSymbol.size() - 3, 3, ".HK") == 0 && m_market.Find(order.strSymbol, &quote);
     const long long nLot = bListed && quote.nLotSize > 0 ? quote.nLotSize : 1;
     if (!bListed)
-        *pError = "no such Hong Kong stock";
+        *pError = kNoSuchStock;
     else if (order.strSide != "B" && order.strSide != "S")
-        *pError = "the side is neither buy nor sell";
+        *pError = kBadSide;
     else if (!BrokerSimIsWholePositive(shares) || std::atoll(shares.c_str()) % nLot != 0)
-        *pError = "the quantity is not whole board lots of " + Number(nLot);
+        *pError = kNotWholeLots;
     else if (order.strPriceType == "0" && !(order.dPrice > 0))
-        *pError = "a limit order needs a price";
+        *pError = kNoPrice;
     if (!pError->empty())
         return nullptr;
     char number[16];
@@ -232,11 +244,11 @@ CBrokerSimHKDesk::Order* CBrokerSimHKDesk::Change(const std::string& account, co
         if (order.strOID != oid)
             continue;
         if (order.bCancelled || order.nWorking == 0 || (bPreOrderOnly && !order.bPreOrder)) {
-            *pError = bPreOrderOnly ? "the order no longer waits as a pre-order" : "the order no longer works";
+            *pError = bPreOrderOnly ? kNoLongerPreOrder : kNoLongerWorks;
             return nullptr;
         }
         if (nLeft < 0 || nLeft >= order.nWorking) {
-            *pError = "a change may only cut what still works";
+            *pError = kOnlyCut;
             return nullptr;
         }
         m_book.HKOrdered(account, order.strSymbol, order.strSide[0], nLeft - order.nWorking);
@@ -244,7 +256,7 @@ CBrokerSimHKDesk::Order* CBrokerSimHKDesk::Change(const std::string& account, co
         order.bCancelled = nLeft == 0;
         return &order;
     }
-    *pError = "no such order";
+    *pError = kNoSuchOrder;
     return nullptr;
 }
 

@@ -95,7 +95,7 @@ private:
     };
 
     // Under m_mutex. The new or changed order, or nullptr with *pError the
-    // refusal's text.
+    // refusal's code (its text: BrokerSimRefusals).
     Order* Place(const std::string& account, const std::vector<std::string>& cells, int nSideCell,
         int nPriceTypeCell, std::string* pError);
     Order* Change(const std::string& account, const std::string& oid, long long nLeft, bool bPreOrderOnly,

@@ -7,7 +7,7 @@
 #include "outside/simmarket/SimCalendar.h"
 #include "outside/simmarket/SimMarket.h"
 #include "outside/simmarket/SimUniverse.h"
-#include "platform/core/Clock.h"
+#include "tests/brokersim/BrokerSimMarket.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,6 +58,8 @@ std::string Price(LONGLONG value, int decimals)
 }
 
 const char kHead[] = "<html><head><meta charset=\"utf-8\"><title>";
+// The pages of the market's figures load again as the market moves.
+const char kLiveHead[] = "<html><head><meta charset=\"utf-8\"><meta http-equiv=\"refresh\" content=\"5\"><title>";
 const char kTable[] = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">";
 
 } // namespace
@@ -73,7 +75,10 @@ std::string CBrokerSimHtmlPages::WarrantSearchPage()
           "<td><a href=\"zulext:ExtraCallE?%28%E7%84%A1%29\">清除</a></td></tr></table></body></html>";
 }
 
-CBrokerSimHtmlPages::CBrokerSimHtmlPages() = default;
+CBrokerSimHtmlPages::CBrokerSimHtmlPages(const CBrokerSimMarket& market)
+    : m_market(market)
+{
+}
 
 CBrokerSimHtmlPages::~CBrokerSimHtmlPages() = default;
 
@@ -166,13 +171,15 @@ const char* CBrokerSimHtmlPages::TickPageCaption(const std::string& number)
 
 int CBrokerSimHtmlPages::FindSymbol(const std::string& symbol, LONG today)
 {
-    if (!m_bLoaded) {
-        m_pUniverse = std::make_unique<CSimUniverse>();
-        if (!m_pUniverse->LoadDefault())
+    if (m_pUniverse == nullptr) {
+        auto pUniverse = std::make_unique<CSimUniverse>();
+        if (!pUniverse->LoadDefault())
             return -1;
-        m_pMarket = std::make_unique<CSimMarket>(*m_pUniverse, 1, today);
-        m_bLoaded = true;
+        m_pUniverse = std::move(pUniverse);
     }
+    // The market of the day its clock is on, as the terminal's is.
+    if (m_pMarket == nullptr || m_pMarket->GetDate() != today)
+        m_pMarket = std::make_unique<CSimMarket>(*m_pUniverse, 1, today);
     // "2330" is the market's "2330.TW".
     int index = m_pMarket->Find(symbol.c_str());
     return index >= 0 ? index : m_pMarket->Find((symbol + ".TW").c_str());
@@ -181,7 +188,7 @@ int CBrokerSimHtmlPages::FindSymbol(const std::string& symbol, LONG today)
 bool CBrokerSimHtmlPages::GroupPage(const std::string& group, const std::string& item, std::string& page)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (FindSymbol("2330.TW", SimLocalDate(CProcessClock::WallMicros() / 1000)) < 0)
+    if (FindSymbol("2330.TW", SimLocalDate(m_market.Now())) < 0)
         return false;
     for (const CSimSymbolGroup& entry : m_pUniverse->m_groups) {
         if (group != entry.m_strCode.GetString())
@@ -207,34 +214,32 @@ bool CBrokerSimHtmlPages::GroupPage(const std::string& group, const std::string&
 bool CBrokerSimHtmlPages::IndustryPage(const std::string& symbol, std::string& page)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    LONG today = SimLocalDate(CProcessClock::WallMicros() / 1000);
-    int index = FindSymbol(symbol, today);
+    const LONGLONG now = m_market.Now();
+    int index = FindSymbol(symbol, SimLocalDate(now));
     if (index < 0)
         return false;
     const CSimInstrument& instrument = m_pMarket->GetInstrument(index);
     const std::vector<std::pair<int, const CSimSectorRow*>> industries = IndustriesOf(index);
     if (industries.empty())
         return false;
-    const LONG last = SimPrevTradingDay(today);
     std::string name = Escaped(instrument.m_strName.GetString());
-    page = std::string(kHead) + "產業資訊 " + name + "</title></head><body><h2>產業資訊 " + name + " "
+    page = std::string(kLiveHead) + "產業資訊 " + name + "</title></head><body><h2>產業資訊 " + name + " "
         + Escaped(instrument.m_strCode.GetString()) + "</h2>";
     for (const auto& [sector, row] : industries) {
         const CSimInstrument& industry = m_pMarket->GetInstrument(sector);
         page += "<h3>" + Escaped(row->m_strName.GetString()) + " " + Escaped(industry.m_strCode.GetString()) + "</h3>"
-            + kTable + "<tr><th>代碼</th><th>名稱</th><th>收盤</th><th>漲跌</th><th>成交量</th></tr>";
+            + kTable + "<tr><th>代碼</th><th>名稱</th><th>成交</th><th>漲跌</th><th>成交量</th></tr>";
         for (int member : industry.m_members) {
             const CSimInstrument& stock = m_pMarket->GetInstrument(member);
-            std::vector<CSimBar> bars;
-            m_pMarket->GetDailyBars(member, last, last, bars);
+            CSimBar day;
             page += "<tr><td>" + Escaped(stock.m_strCode.GetString()) + "</td><td>" + Escaped(stock.m_strName.GetString())
                 + "</td>";
-            if (bars.empty())
+            if (!DayAt(member, now, day))
                 page += "<td>--</td><td>--</td><td>--</td></tr>";
             else
-                page += "<td>" + Price(bars.back().m_nClose, stock.m_nDecimals) + "</td><td>"
-                    + Price(bars.back().m_nClose - bars.back().m_nRef, stock.m_nDecimals) + "</td><td>"
-                    + std::to_string(bars.back().m_nVolume) + "</td></tr>";
+                page += "<td>" + Price(day.m_nClose, stock.m_nDecimals) + "</td><td>"
+                    + Price(day.m_nClose - day.m_nRef, stock.m_nDecimals) + "</td><td>" + std::to_string(day.m_nVolume)
+                    + "</td></tr>";
         }
         page += "</table>";
     }
@@ -245,7 +250,8 @@ bool CBrokerSimHtmlPages::IndustryPage(const std::string& symbol, std::string& p
 bool CBrokerSimHtmlPages::SymbolPage(const std::string& symbol, std::string& page, const char* caption)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    LONG today = SimLocalDate(CProcessClock::WallMicros() / 1000);
+    const LONGLONG now = m_market.Now();
+    const LONG today = SimLocalDate(now);
     int index = FindSymbol(symbol, today);
     if (index < 0)
         return false;
@@ -255,18 +261,18 @@ bool CBrokerSimHtmlPages::SymbolPage(const std::string& symbol, std::string& pag
     std::string id = Escaped(instrument.m_strCode.GetString());
     int decimals = instrument.m_nDecimals;
     std::string heading = caption != nullptr ? std::string(caption) + " " + name : name;
-    page = std::string(kHead) + id + " " + heading + "</title></head><body><h2>" + heading + " " + id + "</h2>";
+    page = std::string(kLiveHead) + id + " " + heading + "</title></head><body><h2>" + heading + " " + id + "</h2>";
     if (caption == nullptr) {
         // The terminal's page calls, which it takes from this host's pages only.
         std::string target = Escaped(symbol);
         page += "<p><a href=\"zulext:AddToGroup?" + target + "\">加入自選股</a> <a href=\"zulext:InputSymbol?" + target
             + "\">看走勢</a> <a href=\"zulext:ShowSymbolMenu?" + target + "\">商品選單</a></p>";
     }
-    if (!bars.empty()) {
-        const CSimBar& last = bars.back();
-        page += std::string("<p>收盤 <b>") + Price(last.m_nClose, decimals) + "</b> 漲跌 "
-            + Price(last.m_nClose - last.m_nRef, decimals) + " 成交量 " + std::to_string(last.m_nVolume) + "</p>";
-    }
+    if (CSimBar day; DayAt(index, now, day))
+        page += std::string("<p>成交 <b>") + Price(day.m_nClose, decimals) + "</b> 漲跌 "
+            + Price(day.m_nClose - day.m_nRef, decimals) + " 開盤 " + Price(day.m_nOpen, decimals) + " 最高 "
+            + Price(day.m_nHigh, decimals) + " 最低 " + Price(day.m_nLow, decimals) + " 成交量 "
+            + std::to_string(day.m_nVolume) + "</p>";
     page += BarTable(bars, decimals) + "</body></html>";
     return true;
 }
@@ -286,6 +292,34 @@ std::vector<std::pair<int, const CSimSectorRow*>> CBrokerSimHtmlPages::Industrie
             industries.emplace_back(sector, &row);
     }
     return industries;
+}
+
+bool CBrokerSimHtmlPages::DayAt(int index, LONGLONG now, CSimBar& bar)
+{
+    const LONG today = SimLocalDate(now);
+    bar = CSimBar();
+    const std::shared_ptr<const CSimDay> day = SimIsTradingDay(today) ? m_pMarket->GetDay(index, today) : nullptr;
+    for (size_t i = 0; day != nullptr && i < day->m_ticks.size() && day->m_ticks[i].m_nTime <= now; ++i) {
+        const CSimTick& tick = day->m_ticks[i];
+        if (i == 0)
+            bar.m_nOpen = bar.m_nHigh = bar.m_nLow = tick.m_nPrice;
+        bar.m_nHigh = std::max(bar.m_nHigh, tick.m_nPrice);
+        bar.m_nLow = std::min(bar.m_nLow, tick.m_nPrice);
+        bar.m_nClose = tick.m_nPrice;
+        bar.m_nVolume += tick.m_nVolume;
+    }
+    if (bar.m_nOpen != 0) {
+        bar.m_nDate = today;
+        bar.m_nRef = day->m_daily.m_nRef;
+        return true;
+    }
+    std::vector<CSimBar> bars;
+    const LONG last = SimPrevTradingDay(today);
+    m_pMarket->GetDailyBars(index, last, last, bars);
+    if (bars.empty())
+        return false;
+    bar = bars.back();
+    return true;
 }
 
 std::vector<CSimBar> CBrokerSimHtmlPages::RecentBars(int index, LONG today) const
@@ -317,7 +351,7 @@ bool CBrokerSimHtmlPages::ProfilePage(const std::string& symbol, const std::stri
 {
     static const char* const kSections[] = {"基本資料", "財務概況", "股利政策"};
     std::lock_guard<std::mutex> lock(m_mutex);
-    LONG today = SimLocalDate(CProcessClock::WallMicros() / 1000);
+    LONG today = SimLocalDate(m_market.Now());
     int index = FindSymbol(symbol, today);
     if (index < 0 || m_pMarket->GetInstrument(index).m_nKind != SIM_KIND_STOCK)
         return false;

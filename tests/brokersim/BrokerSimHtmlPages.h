@@ -1,7 +1,8 @@
 // The information pages the terminal's HTML server serves, under /html/:
-// a symbol's page from the simulated market (its name, its latest day and
-// the 20 daily bars before), its industry page (the sector indices it is a
-// member of, each with its members' latest day), the same under the caption of a tick pane's
+// a symbol's page from the simulated market on the market's clock (its name,
+// its day as it stands and the 20 daily bars before), its industry page (the
+// sector indices it is a member of, each with its members' day as it stands),
+// both loading again every few seconds, the same under the caption of a tick pane's
 // information page, a stock's company profile, and the account pages of the
 // orders the order desk holds.
 #pragma once
@@ -15,13 +16,15 @@
 #include <utility>
 #include <vector>
 
+class CBrokerSimMarket;
 class CSimMarket;
 struct CSimSectorRow;
 class CSimUniverse;
 
 class CBrokerSimHtmlPages {
 public:
-    CBrokerSimHtmlPages();
+    // The pages tell the market as MARKET's clock has it.
+    explicit CBrokerSimHtmlPages(const CBrokerSimMarket& market);
     ~CBrokerSimHtmlPages();
 
     static bool Serves(const std::string& path);
@@ -50,12 +53,15 @@ private:
     // A stock's company profile; false for another kind of symbol.
     bool ProfilePage(const std::string& symbol, const std::string& func, std::string& page);
     std::vector<std::pair<int, const CSimSectorRow*>> IndustriesOf(int index) const;
+    // The symbol's day as it stands at NOW: its trades so far today, else the
+    // last trading day before; false when it has neither.
+    bool DayAt(int index, LONGLONG now, CSimBar& bar);
     // The daily bars of the 20 trading days before today.
     std::vector<CSimBar> RecentBars(int index, LONG today) const;
     static std::string BarTable(const std::vector<CSimBar>& bars, int decimals);
 
+    const CBrokerSimMarket& m_market;
     std::mutex m_mutex;
     std::unique_ptr<CSimUniverse> m_pUniverse;
     std::unique_ptr<CSimMarket> m_pMarket;
-    bool m_bLoaded = false;
 };

@@ -1,11 +1,15 @@
 #include "tests/brokersim/BrokerSimHtmlPages.h"
 
 #include "outside/muUtil/EncryptEngine.h"
+#include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimMarket.h"
+#include "outside/simmarket/SimUniverse.h"
 #include "tests/brokersim/BrokerSimMarket.h"
 #include "tests/brokersim/BrokerSimServicePages.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -44,14 +48,14 @@ std::string SignedQuery(const std::string& a, const std::string& b, const std::s
 
 TEST(BrokerSimHtmlPages, ASymbolPageShowsItsNameAndTwentyDays)
 {
-    CBrokerSimHtmlPages pages;
     CBrokerSimMarket market;
+    CBrokerSimHtmlPages pages(market);
     CBrokerSimBook book(market);
     CBrokerSimOrderDesk desk(market, book);
     std::string page;
     ASSERT_TRUE(pages.Answer("/html/symbol/info.htm?s=2330.TW|2:TWSE,TW50", desk, page));
     EXPECT_NE(page.find("<title>2330.TW 台積電</title>"), std::string::npos);
-    EXPECT_NE(page.find("收盤"), std::string::npos);
+    EXPECT_NE(page.find("成交"), std::string::npos);
     // The header row and twenty days.
     EXPECT_EQ(Count(page, "<tr>"), 21u);
 
@@ -86,10 +90,53 @@ TEST(BrokerSimHtmlPages, ASymbolPageShowsItsNameAndTwentyDays)
     EXPECT_FALSE(CBrokerSimHtmlPages::Serves("/ts/x"));
 }
 
+// On a Sunday the market replays Thursday's session: at 09:07 of it the pages
+// tell the trades so far, not the day's end, and load again to follow it.
+TEST(BrokerSimHtmlPages, TheInformationPagesShowTheMarketAsItStandsOnItsClock)
+{
+    CBrokerSimMarket market;
+    CBrokerSimHtmlPages pages(market);
+    CBrokerSimBook book(market);
+    CBrokerSimOrderDesk desk(market, book);
+    const LONGLONG nAt = SimUtcMillis(20261231, (9 * 60 + 7) * 60000LL);
+    market.SetClock(nAt, 0);
+    double dLast = 0;
+    ASSERT_TRUE(market.LastTrade("2330.TW", nAt, &dLast));
+    CSimUniverse universe;
+    ASSERT_TRUE(universe.LoadDefault());
+    CSimMarket replayed(universe, 1, 20261231);
+    CSimBar whole;
+    ASSERT_TRUE(replayed.GetDailyBar(replayed.Find("2330.TW"), 20261231, whole));
+    const double dClose = static_cast<double>(whole.m_nClose) / 100;
+    ASSERT_NE(dClose, dLast) << "a moment whose figures differ from the day's end";
+    CBrokerSimMarket::Symbol symbol;
+    ASSERT_TRUE(market.Find("2330.TW", &symbol));
+    char szLast[32];
+    std::snprintf(szLast, sizeof szLast, "成交 <b>%.2f</b> 漲跌 %.2f ", dLast, dLast - symbol.dRefPrice);
+    std::string page;
+    ASSERT_TRUE(pages.Answer("/html/symbol/info.htm?s=2330.TW", desk, page));
+    EXPECT_NE(page.find(szLast), std::string::npos) << page;
+    EXPECT_NE(page.find("<meta http-equiv=\"refresh\""), std::string::npos);
+    EXPECT_EQ(page.find("<td>20261231</td>"), std::string::npos) << "the day is not over";
+    EXPECT_NE(page.find("<td>20261230</td>"), std::string::npos);
+
+    char szMember[64];
+    std::snprintf(szMember, sizeof szMember, "<td>台積電</td><td>%.2f</td>", dLast);
+    ASSERT_TRUE(pages.Answer("/html/symbol/industry.htm?s=TSE24.TW", desk, page));
+    EXPECT_NE(page.find(szMember), std::string::npos) << page;
+    EXPECT_NE(page.find("<meta http-equiv=\"refresh\""), std::string::npos);
+
+    // After the close the day is whole.
+    market.SetClock(SimUtcMillis(20261231, 15 * 3600000LL), 0);
+    std::snprintf(szLast, sizeof szLast, "成交 <b>%.2f</b>", dClose);
+    ASSERT_TRUE(pages.Answer("/html/symbol/info.htm?s=2330.TW", desk, page));
+    EXPECT_NE(page.find(szLast), std::string::npos) << page;
+}
+
 TEST(BrokerSimHtmlPages, TheWarrantSearchFormStoresItsCriteriaAndSendsLists)
 {
-    CBrokerSimHtmlPages pages;
     CBrokerSimMarket market;
+    CBrokerSimHtmlPages pages(market);
     CBrokerSimBook book(market);
     CBrokerSimOrderDesk desk(market, book);
     std::string page;
@@ -101,8 +148,8 @@ TEST(BrokerSimHtmlPages, TheWarrantSearchFormStoresItsCriteriaAndSendsLists)
 
 TEST(BrokerSimHtmlPages, TheMoneyMarketFilterPagesShowTheirFilterAndOfferEachChoiceAsAWholeFilter)
 {
-    CBrokerSimHtmlPages pages;
     CBrokerSimMarket market;
+    CBrokerSimHtmlPages pages(market);
     CBrokerSimBook book(market);
     CBrokerSimOrderDesk desk(market, book);
     std::string page;
@@ -120,8 +167,8 @@ TEST(BrokerSimHtmlPages, TheMoneyMarketFilterPagesShowTheirFilterAndOfferEachCho
 
 TEST(BrokerSimHtmlPages, TheMiniWebPagesAnswerOnlyARequestSignedForTheirItem)
 {
-    CBrokerSimHtmlPages pages;
     CBrokerSimMarket market;
+    CBrokerSimHtmlPages pages(market);
     CBrokerSimBook book(market);
     CBrokerSimOrderDesk desk(market, book);
     const std::string signedQuery = SignedQuery("guest", "B1", "202406141000", "token-1");

@@ -2,6 +2,7 @@
 
 #include "tests/brokersim/BrokerSimBook.h"
 #include "tests/brokersim/BrokerSimMarket.h"
+#include "tests/brokersim/BrokerSimRefusals.h"
 #include "tests/brokersim/BrokerSimText.h"
 
 #include <cstdio>
@@ -21,12 +22,10 @@ const Bank kBanks[] = {
     { "0040037", "03710000456789", "\xA5\x78\xC6\x57\xBB\xC8\xA6\xE6" }, // 台灣銀行
 };
 
+// The codes of what the ledger will not do (their texts: BrokerSimRefusals).
 const char kRefusedCode[] = "W001";
-const char kRefusedMsg[] = "the amount or the bank account cannot be withdrawn to";
 const char kUnknownCode[] = "W002";
-const char kUnknownMsg[] = "no such withdrawal waits";
 const char kNoReportCode[] = "R001";
-const char kNoReportMsg[] = "no report of such a month or day";
 
 const Bank* FindBank(const std::string& no, const std::string& account)
 {
@@ -81,7 +80,7 @@ std::string CBrokerSimLedger::Answer(const CBrokerSimRequest& request)
         if (row.empty()) {
             const bool bApply = page == "efWithdrawApply.aspx";
             return head + "<Error" + BrokerSimAttribute("Code", bApply ? kRefusedCode : kUnknownCode)
-                + BrokerSimAttribute("Msg", bApply ? kRefusedMsg : kUnknownMsg) + " /></Result>";
+                + BrokerSimAttribute("Msg", BrokerSimRefusalText(bApply ? kRefusedCode : kUnknownCode)) + " /></Result>";
         }
         rows = row;
     } else if (page == "efEquity.aspx" || page == "efmergeTrans.aspx") {
@@ -98,7 +97,7 @@ std::string CBrokerSimLedger::Answer(const CBrokerSimRequest& request)
     } else if (page == "efReport3.aspx") {
         const std::string report = Report(account, request.Field("p0"), request.Field("p1"));
         if (report.empty())
-            return head + "<Error" + BrokerSimAttribute("Code", kNoReportCode) + BrokerSimAttribute("Msg", kNoReportMsg)
+            return head + "<Error" + BrokerSimAttribute("Code", kNoReportCode) + BrokerSimAttribute("Msg", BrokerSimRefusalText(kNoReportCode))
                 + " /></Result>";
         return head + "<Data>" + BrokerSimEscaped(report) + "</Data></Result>";
     } else if (page == "efMarginpress.aspx") {

@@ -6,13 +6,14 @@
 #include <cstddef>
 
 struct CBrokerSimLimits {
-    size_t nMaxHead = 64 * 1024;         // request line and headers together; beyond them 431
-    size_t nMaxBody = 256 * 1024 * 1024; // beyond it 413
-    int nMaxConnections = 64;            // those beyond get 503 and are closed
-    int nHeadTimeoutMs = 10 * 1000;      // a whole head, from the moment the service waits for it
-    int nBodyTimeoutMs = 60 * 1000;      // a whole body
-    int nWriteTimeoutMs = 60 * 1000;     // a whole answer on its way; a client that does not read it is dropped
-    int nSaveDeadlineMs = 2 * 1000;      // a store's failing save is tried again so long; past it every request is refused
-    size_t nHistoryRequests = 1000;      // the record keeps the last requests up to either bound;
+    size_t nMaxHead = 64 * 1024;          // request line and headers together; beyond them 431
+    size_t nMaxBody = 16 * 1024 * 1024;   // one body; beyond it 413
+    size_t nMaxBodies = 64 * 1024 * 1024; // the bodies of every connection at once; beyond them 503
+    int nMaxConnections = 1024;           // served side by side, a thread each; those beyond get 503 and are closed
+    int nHeadTimeoutMs = 5 * 1000;        // a whole head, from the moment the service waits for it
+    int nBodyTimeoutMs = 30 * 1000;       // a whole body
+    int nWriteTimeoutMs = 60 * 1000;      // a whole answer on its way; a client that does not read it is dropped
+    int nSaveDeadlineMs = 2 * 1000;       // a store's failing save is tried again so long; past it every request is refused
+    size_t nHistoryRequests = 1000;       // the record keeps the last requests up to either bound;
     size_t nHistoryBytes = 16 * 1024 * 1024; // the newest is always kept
 };

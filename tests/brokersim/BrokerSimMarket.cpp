@@ -197,6 +197,27 @@ bool CBrokerSimMarket::DayLimits(const std::string& symbol, LONGLONG nNow, doubl
     return true;
 }
 
+bool CBrokerSimMarket::IsOnTickGrid(const std::string& symbol, LONGLONG nNow, double dPrice)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const LONG today = SimLocalDate(nNow);
+    CSimMarket* pMarket = Market(today);
+    const int index = pMarket != nullptr ? pMarket->Find(symbol.c_str()) : -1;
+    if (index < 0)
+        return true;
+    const CSimInstrument& instrument = pMarket->GetInstrument(index);
+    const double dScaled = dPrice * Scale(instrument.m_nDecimals);
+    const LONGLONG nScaled = std::llround(dScaled);
+    // A price with more decimals than the symbol's is off every grid.
+    if (std::fabs(dScaled - static_cast<double>(nScaled)) > 1e-6 * std::max(1.0, std::fabs(dScaled)) || nScaled <= 0)
+        return false;
+    if (instrument.IsOnGrid(nScaled))
+        return true;
+    std::shared_ptr<const CSimDay> day
+        = pMarket->GetDay(index, SimIsTradingDay(today) ? today : SimTradingDayOnOrAfter(today));
+    return day != nullptr && (nScaled == day->m_nLimitUp || nScaled == day->m_nLimitDown);
+}
+
 bool CBrokerSimMarket::TradedThrough(const std::string& symbol, LONGLONG nFrom, LONGLONG nTo, bool bBuy, double dLimit)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -67,6 +67,10 @@ public:
     // the market is shut), as the market bounds its own trades; false for a
     // symbol without limits.
     bool DayLimits(const std::string& symbol, LONGLONG nNow, double* pDown, double* pUp);
+    // Whether PRICE lies on the symbol's tick grid at NOW, or is one of the
+    // day's limits, as an exchange takes a limit order; true for a symbol
+    // the market does not list, which no grid is known of.
+    bool IsOnTickGrid(const std::string& symbol, LONGLONG nNow, double dPrice);
     // Whether a trade of (FROM, TO] in session reached LIMIT: at or below it
     // for a buy, at or above it for a sell.
     bool TradedThrough(const std::string& symbol, LONGLONG nFrom, LONGLONG nTo, bool bBuy, double dLimit);

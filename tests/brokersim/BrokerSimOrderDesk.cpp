@@ -2,6 +2,7 @@
 
 #include "outside/simmarket/SimTypes.h"
 #include "tests/brokersim/BrokerSimMarket.h"
+#include "tests/brokersim/BrokerSimRefusals.h"
 #include "tests/brokersim/BrokerSimText.h"
 
 #include <algorithm>
@@ -75,19 +76,37 @@ const BrokerSimOrderLayout kLayouts[] = {
     { "eMultiCancelOrder.aspx", BrokerSimOrderLayout::KindCancel, true, 'S', -1, -1, -1, -1, 4, 5, -1, -1, -1, -1, -1, -1 },
 };
 
-// What the service answers a new order it will not take.
-struct BrokerSimRefusal {
-    const char* code;
-    const char* message;
-};
+// The codes of what the service will not take (their texts: BrokerSimRefusals).
+const char kBadCell[] = "E21";
+const char kBadSymbol[] = "E22";
+const char kBadQuantity[] = "E23";
+const char kQuantityTooLarge[] = "E24";
+const char kBadPrice[] = "E25";
+const char kOutsideLimits[] = "E26";
+const char kNotHeld[] = "E27";
+const char kBadSide[] = "E28";
+const char kBadOrderType[] = "E29";
+const char kBadTradeType[] = "E30";
+const char kOffTickGrid[] = "E31";
+const char kTooManyRows[] = "E32";
+const char kNoSuchOrder[] = "E404";
+const char kNoLongerWorks[] = "E409";
+const char kNotYours[] = "E403";
 
-const BrokerSimRefusal kBadCell = { "E21", "cell holds a separator" };
-const BrokerSimRefusal kBadSymbol = { "E22", "no such symbol" };
-const BrokerSimRefusal kBadQuantity = { "E23", "bad quantity" };
-const BrokerSimRefusal kQuantityTooLarge = { "E24", "quantity over the limit" };
-const BrokerSimRefusal kBadPrice = { "E25", "bad price" };
-const BrokerSimRefusal kOutsideLimits = { "E26", "price outside the limits of the day" };
-const BrokerSimRefusal kNotHeld = { "E27", "more shares than held" };
+// A batch the service takes at once; a brokerage bounds its batches too.
+const size_t kMaxBatchRows = 1000;
+
+// The securities order types (0 cash, 1 and 3 margin, 2 and 4 short, 5 the
+// holdings views' sell of a margin line) and trade types (0 board lots, 1 odd
+// lots after the close, 2 at the close's price, 3 odd lots in the session)
+// the service knows.
+const int kMaxOrderType = 5;
+const int kMaxTradeType = 3;
+
+std::string ErrorAttributes(const char* pszCodeName, const char* pszMsgName, const std::string& code)
+{
+    return BrokerSimAttribute(pszCodeName, code) + BrokerSimAttribute(pszMsgName, BrokerSimRefusalText(code));
+}
 
 // The price kinds an order names instead of a price of its own.
 const int kLimitUpPriceType = 1; // 2 is limit-down
@@ -129,27 +148,55 @@ bool IsDecimal(const std::string& text)
     return IsNumber(whole) && IsNumber(fraction);
 }
 
-const BrokerSimRefusal* RefusalOf(const BrokerSimOrderLayout& layout, const std::vector<std::string>& cells)
+bool IsDigitIn(const std::string& cell, int nMax)
+{
+    return cell.size() == 1 && cell[0] >= '0' && cell[0] - '0' <= nMax;
+}
+
+// The side of a side cell ("1" or "B" buys, "2" or "S" sells); 0 for none.
+char SideOf(const std::string& cell)
+{
+    return cell == "1" || cell == "B" ? 'B' : cell == "2" || cell == "S" ? 'S' : 0;
+}
+
+// The side letters the connector sends: buy and sell, and their margin and
+// odd-lot forms; "1" and "2" buy and sell.
+bool IsSide(const std::string& cell)
+{
+    for (const char* pszSide : { "1", "2", "B", "S", "MB", "MS", "OB", "OS" })
+        if (cell == pszSide)
+            return true;
+    return false;
+}
+
+// The code of what no brokerage takes in a new order's cells; NULL for none.
+const char* RefusalOf(const BrokerSimOrderLayout& layout, const std::vector<std::string>& cells)
 {
     for (const std::string& cell : cells)
         if (HoldsSeparator(cell))
-            return &kBadCell;
+            return kBadCell;
     std::string symbol2 = Cell(cells, layout.nSymbol2);
     if (!IsSymbol(Cell(cells, layout.nSymbol)) || (!symbol2.empty() && !IsSymbol(symbol2)))
-        return &kBadSymbol;
+        return kBadSymbol;
+    if (!IsSide(Cell(cells, layout.nSide)))
+        return kBadSide;
+    if (layout.nOrderType >= 0 && !IsDigitIn(Cell(cells, layout.nOrderType), kMaxOrderType))
+        return kBadOrderType;
+    if (layout.nTradeType >= 0 && !IsDigitIn(Cell(cells, layout.nTradeType), kMaxTradeType))
+        return kBadTradeType;
     std::string quantity = Cell(cells, layout.nQuantity);
     if (!IsNumber(quantity) || quantity.find_first_not_of('0') == std::string::npos)
-        return &kBadQuantity;
+        return kBadQuantity;
     std::string tradeType = Cell(cells, layout.nTradeType);
     long long nUnit = tradeType == "0" || tradeType == "2" ? 1000 : 1;
     if (quantity.size() - quantity.find_first_not_of('0') > 10 || std::strtoll(quantity.c_str(), nullptr, 10) * nUnit > INT_MAX)
-        return &kQuantityTooLarge;
+        return kQuantityTooLarge;
     std::string price = Cell(cells, layout.nPrice);
     double dPrice = IsDecimal(price) ? std::strtod(price.c_str(), nullptr) : -1;
     std::string priceType = Cell(cells, layout.nPriceType);
     bool bNamedPrice = IsNumber(priceType) && std::strtol(priceType.c_str(), nullptr, 10) != 0;
     if (!std::isfinite(dPrice) || dPrice < 0 || (dPrice == 0 && !bNamedPrice))
-        return &kBadPrice;
+        return kBadPrice;
     return nullptr;
 }
 
@@ -205,12 +252,6 @@ const BrokerSimOrderLayout* ForeignLayoutOf(const std::string& page, const std::
         if (page == layout.page && market.size() == 1 && market[0] == layout.prefix)
             return &layout;
     return nullptr;
-}
-
-// The side of a side cell ("1" or "B" buys, "2" or "S" sells); 0 for none.
-char SideOf(const std::string& cell)
-{
-    return cell == "1" || cell == "B" ? 'B' : cell == "2" || cell == "S" ? 'S' : 0;
 }
 
 int Number(const std::string& cell, int nDefault)
@@ -401,24 +442,40 @@ std::string CBrokerSimOrderDesk::Answer(const CBrokerSimRequest& request)
         return ResultPage(m_market, rows);
     }
     const BrokerSimOrderLayout& layout = *LayoutOf(request.strPage);
-    std::vector<std::vector<std::string>> rows;
-    if (layout.bBatch) {
-        for (int i = 1; request.HasField("p" + std::to_string(i)); ++i)
-            rows.push_back(BrokerSimSplit(request.Field("p" + std::to_string(i)), '|'));
-    } else {
-        std::vector<std::string> cells;
-        for (int i = 0; request.HasField("p" + std::to_string(i)); ++i)
-            cells.push_back(request.Field("p" + std::to_string(i)));
-        rows.push_back(cells);
-    }
     std::string head = "<?xml version='1.0' encoding='big5' ?><Result"
         + BrokerSimAttribute("ServerTime", m_market.LocalTime(kBrokerSimServerTime)) + ">";
+    // p0, p1, ... as far as they run, each found once: a batch of many rows
+    // costs as much as its rows.
+    std::unordered_map<std::string, const std::string*> fields;
+    for (const auto& field : request.form)
+        fields.emplace(field.first, &field.second);
+    auto numbered = [&fields](size_t nIndex) {
+        auto found = fields.find("p" + std::to_string(nIndex));
+        return found != fields.end() ? found->second : nullptr;
+    };
+    std::vector<std::vector<std::string>> rows;
+    if (layout.bBatch) {
+        for (size_t i = 1; const std::string* pRow = numbered(i); ++i) {
+            if (rows.size() == kMaxBatchRows)
+                return head + "<Error" + ErrorAttributes("Code", "Msg", kTooManyRows) + " /></Result>";
+            rows.push_back(BrokerSimSplit(*pRow, '|'));
+        }
+    } else {
+        std::vector<std::string> cells;
+        for (size_t i = 0; const std::string* pCell = numbered(i); ++i)
+            cells.push_back(*pCell);
+        rows.push_back(cells);
+    }
     std::string data;
     for (const auto& cells : rows) {
-        const BrokerSimRefusal* pRefusal = layout.kind == BrokerSimOrderLayout::KindNew ? RefusalOf(layout, cells) : nullptr;
-        if (pRefusal != nullptr && !layout.bBatch)
-            return head + "<Error" + BrokerSimAttribute("Code", pRefusal->code)
-                + BrokerSimAttribute("Msg", pRefusal->message) + " /></Result>";
+        const char* pszRefusal = layout.kind == BrokerSimOrderLayout::KindNew ? RefusalOf(layout, cells) : nullptr;
+        if (pszRefusal != nullptr && !layout.bBatch)
+            return head + "<Error" + ErrorAttributes("Code", "Msg", pszRefusal) + " /></Result>";
+        // A row acts for the account it names, which the request must prove.
+        if (layout.bBatch && !request.MayActFor(Cell(cells, 0))) {
+            data += "<Row" + ErrorAttributes("ErrCode", "ErrMsg", kNotYours) + " />";
+            continue;
+        }
         data += OrderReplyRow(layout, layout.bBatch ? Cell(cells, 0) : request.Field("u0"), cells);
     }
     return head + "<Data>" + data + "</Data></Result>";
@@ -427,10 +484,9 @@ std::string CBrokerSimOrderDesk::Answer(const CBrokerSimRequest& request)
 std::string CBrokerSimOrderDesk::OrderReplyRow(const BrokerSimOrderLayout& layout, const std::string& account,
     const std::vector<std::string>& cells)
 {
-    const BrokerSimRefusal* pRefusal = layout.kind == BrokerSimOrderLayout::KindNew ? RefusalOf(layout, cells) : nullptr;
-    if (pRefusal != nullptr)
-        return "<Row" + BrokerSimAttribute("ErrCode", pRefusal->code) + BrokerSimAttribute("ErrMsg", pRefusal->message)
-            + " />";
+    const char* pszRefusal = layout.kind == BrokerSimOrderLayout::KindNew ? RefusalOf(layout, cells) : nullptr;
+    if (pszRefusal != nullptr)
+        return "<Row" + ErrorAttributes("ErrCode", "ErrMsg", pszRefusal) + " />";
     if (layout.kind == BrokerSimOrderLayout::KindNew)
         return NewOrder(layout, account, cells);
     return ChangeOrder(layout, account, cells);
@@ -440,6 +496,7 @@ std::string CBrokerSimOrderDesk::ForeignAnswer(const CBrokerSimRequest& request)
 {
     pugi::xml_document blocks;
     std::string data;
+    size_t nRows = 0;
     if (blocks.load_string(request.Field("p0").c_str())) {
         for (pugi::xml_node group : blocks.child("Result").children("Data")) {
             const std::string market = group.attribute("mk").value();
@@ -449,7 +506,12 @@ std::string CBrokerSimOrderDesk::ForeignAnswer(const CBrokerSimRequest& request)
                 std::vector<std::string> cells { row.attribute("aid").value() };
                 for (int k = 0; row.attribute(("p" + std::to_string(k)).c_str()); ++k)
                     cells.push_back(row.attribute(("p" + std::to_string(k)).c_str()).value());
-                rows += OrderReplyRow(*pLayout, cells.front(), cells);
+                if (++nRows > kMaxBatchRows)
+                    return "<?xml version='1.0' encoding='big5' ?><Result"
+                        + BrokerSimAttribute("ServerTime", m_market.LocalTime(kBrokerSimServerTime)) + "><Error"
+                        + ErrorAttributes("Code", "Msg", kTooManyRows) + " /></Result>";
+                rows += request.MayActFor(cells.front()) ? OrderReplyRow(*pLayout, cells.front(), cells)
+                                                         : "<Row" + ErrorAttributes("ErrCode", "ErrMsg", kNotYours) + " />";
             }
             data += "<Data" + BrokerSimAttribute("id", group.attribute("id").value()) + BrokerSimAttribute("mk", market)
                 + ">" + rows + "</Data>";
@@ -513,19 +575,23 @@ std::string CBrokerSimOrderDesk::NewOrder(const BrokerSimOrderLayout& layout, co
         order.bOption = symbol.nKind == SIM_KIND_OPTION;
         order.nUnits = std::strtoll(order.strOriginal.c_str(), nullptr, 10);
         ResolveNamedPrice(m_market, symbol, order);
-        const BrokerSimRefusal* pRefusal = nullptr;
+        const char* pszRefusal = nullptr;
         if (m_bTradingChecks && !order.bMarket && order.strSymbol2.empty()
             && OutsideLimits(m_market, order, symbol.nDecimals))
-            pRefusal = &kOutsideLimits;
+            pszRefusal = kOutsideLimits;
+        else if (m_bTradingChecks && !order.bMarket && order.strSymbol2.empty()
+            && !m_market.IsOnTickGrid(order.strSymbol, order.nPlaced, order.dLimit))
+            pszRefusal = kOffTickGrid;
         else if (m_bTradingChecks && !order.bContract && order.cSide == 'S' && Number(order.strOrderType, 0) == 0
             && order.nUnits * order.nUnitSize > CashSellable(m_book, account, order.strSymbol))
-            pRefusal = &kNotHeld;
-        if (pRefusal != nullptr) {
+            pszRefusal = kNotHeld;
+        if (pszRefusal != nullptr) {
             order.strState = kRefused;
-            order.strCode = pRefusal->code;
-            order.strCodeMsg = pRefusal->message;
+            order.strCode = pszRefusal;
+            order.strCodeMsg = BrokerSimRefusalText(pszRefusal);
             order.nUnits = 0;
             m_orders[account].push_back(order);
+            Index(account, m_orders[account].size() - 1);
             if (layout.bBatch)
                 return "<Row" + BrokerSimAttribute("OrderNo", order.strOrderNo) + BrokerSimAttribute("ErrCode", order.strCode)
                     + BrokerSimAttribute("ErrMsg", order.strCodeMsg) + " />";
@@ -537,6 +603,7 @@ std::string CBrokerSimOrderDesk::NewOrder(const BrokerSimOrderLayout& layout, co
     }
     std::vector<Order>& kept = m_orders[account];
     kept.push_back(order);
+    Index(account, kept.size() - 1);
     if (IsWorking(order))
         m_working.emplace(account, kept.size() - 1);
     return OrderRow(order);
@@ -681,14 +748,14 @@ std::string CBrokerSimOrderDesk::ChangeOrder(const BrokerSimOrderLayout& layout,
     if (pOrder == nullptr) {
         std::string row = "<Row" + BrokerSimAttribute("OrderNo", orderNo);
         if (layout.bBatch)
-            return row + " ErrCode='E404' ErrMsg='no such order' />";
-        return row + " Mode='1' Code='E404' CodeMsg='no such order' />";
+            return row + ErrorAttributes("ErrCode", "ErrMsg", kNoSuchOrder) + " />";
+        return row + " Mode='1'" + ErrorAttributes("Code", "CodeMsg", kNoSuchOrder) + " />";
     }
     if (pOrder->strState != kWorking) {
         std::string row = "<Row" + BrokerSimAttribute("OrderNo", pOrder->strOrderNo);
         if (layout.bBatch)
-            return row + " ErrCode='E409' ErrMsg='order no longer works' />";
-        return row + " Mode='1' Code='E409' CodeMsg='order no longer works' />";
+            return row + ErrorAttributes("ErrCode", "ErrMsg", kNoLongerWorks) + " />";
+        return row + " Mode='1'" + ErrorAttributes("Code", "CodeMsg", kNoLongerWorks) + " />";
     }
     long long nBefore = pOrder->nUnits;
     const std::string price = Cell(cells, layout.nPrice);
@@ -815,17 +882,19 @@ std::string CBrokerSimOrderDesk::PastOrdersPage(const std::string& account, bool
 std::string CBrokerSimOrderDesk::LookUpPage(const std::string& account, const std::string& orderNo,
     const std::string& date) const
 {
-    std::string code = "E404";
-    std::string message = "no such order";
+    std::string code = kNoSuchOrder;
+    std::string message = BrokerSimRefusalText(kNoSuchOrder);
     auto kept = m_orders.find(account);
     if (kept != m_orders.end())
         for (const Order& order : kept->second)
             if (order.strOrderNo == orderNo && order.strTDate == date) {
                 code = order.strCode;
-                message = order.strState == kRefused ? order.strCodeMsg
-                    : order.strState == kFilled      ? "filled"
-                    : order.strState == kCancelled   ? "cancelled"
-                                                     : "working";
+                const char* pszState = order.strState == kFilled ? "完全成交"
+                    : order.strState == kCancelled               ? "已刪單"
+                                                                 : "委託中";
+                message = order.strCodeMsg;
+                if (order.strState != kRefused)
+                    BrokerSimRecode("BIG5", "UTF-8", pszState, &message);
             }
     return "<?xml version='1.0' encoding='big5' ?><Result"
         + BrokerSimAttribute("ServerTime", m_market.LocalTime(kBrokerSimServerTime)) + "><Data"
@@ -837,14 +906,28 @@ CBrokerSimOrderDesk::Order* CBrokerSimOrderDesk::Find(const std::string& account
     const std::string& oid)
 {
     auto kept = m_orders.find(account);
-    if (kept == m_orders.end())
+    auto places = m_places.find(account);
+    if (kept == m_orders.end() || places == m_places.end())
         return nullptr;
-    // The orders a request names are mostly the latest: a day of thousands
-    // searched from the first held the service's lock longer at each order.
-    auto found = std::find_if(kept->second.rbegin(), kept->second.rend(), [&](const Order& order) {
-        return (!orderNo.empty() && order.strOrderNo == orderNo) || (!oid.empty() && order.strOID == oid);
-    });
-    return found != kept->second.rend() ? &*found : nullptr;
+    // The later of the order of that number and the one of that OID.
+    const Order* pFound = nullptr;
+    size_t nFound = 0;
+    for (const std::string& key : { orderNo.empty() ? std::string() : "N" + orderNo, oid.empty() ? std::string() : "O" + oid }) {
+        auto place = key.empty() ? places->second.end() : places->second.find(key);
+        if (place != places->second.end() && (pFound == nullptr || place->second > nFound)) {
+            nFound = place->second;
+            pFound = &kept->second[nFound];
+        }
+    }
+    return pFound != nullptr ? &kept->second[nFound] : nullptr;
+}
+
+void CBrokerSimOrderDesk::Index(const std::string& account, size_t nPlace)
+{
+    const Order& order = m_orders[account][nPlace];
+    std::unordered_map<std::string, size_t>& places = m_places[account];
+    places["N" + order.strOrderNo] = nPlace;
+    places["O" + order.strOID] = nPlace;
 }
 
 std::vector<CBrokerSimOrderDesk::Order> CBrokerSimOrderDesk::GetOrders(const std::string& account) const

@@ -37,6 +37,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -200,6 +201,9 @@ private:
     std::string NewOrder(const BrokerSimOrderLayout& layout, const std::string& account, const std::vector<std::string>& cells);
     std::string ChangeOrder(const BrokerSimOrderLayout& layout, const std::string& account, const std::vector<std::string>& cells);
     Order* Find(const std::string& account, const std::string& orderNo, const std::string& oid);
+    // Keeps the order at that place in the account's list findable by its
+    // number and its OID.
+    void Index(const std::string& account, size_t nPlace);
 
     CBrokerSimMarket& m_market;
     CBrokerSimBook& m_book;
@@ -211,4 +215,7 @@ private:
     // The orders that may still fill, by account and place in its list; one
     // that no longer works leaves at the next look.
     std::set<std::pair<std::string, size_t>> m_working;
+    // The place of each order in its account's list by "N" and its number and
+    // by "O" and its OID: a batch of many changes finds each at once.
+    std::map<std::string, std::unordered_map<std::string, size_t>> m_places;
 };

@@ -134,7 +134,9 @@ void CBrokerSimOrderDesk::Add(const std::string& account, std::vector<Order>&& o
     else
         kept.insert(kept.end(), std::make_move_iterator(orders.begin()), std::make_move_iterator(orders.end()));
     // Only what may still fill: the first request after a start looked at every order.
-    for (size_t i = nFrom; i < kept.size(); ++i)
+    for (size_t i = nFrom; i < kept.size(); ++i) {
+        Index(account, i);
         if (IsWorking(kept[i]))
             m_working.emplace(account, i);
+    }
 }

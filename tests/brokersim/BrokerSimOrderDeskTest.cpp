@@ -5,6 +5,8 @@
 #include "outside/simmarket/SimUniverse.h"
 #include "tests/brokersim/BrokerSimBook.h"
 #include "tests/brokersim/BrokerSimMarket.h"
+#include "tests/brokersim/BrokerSimRefusals.h"
+#include "tests/brokersim/BrokerSimText.h"
 
 #include <gtest/gtest.h>
 
@@ -450,14 +452,16 @@ TEST_F(BrokerSimOrderDeskTest, OneOrderIsAskedByItsNumberAndDateAndLookedUpByNam
         std::string key;
         const char* code;
         const char* message;
-    } lookUps[] = { { "1," + first + "-" + today, "0", "working" }, { "1," + second + "-" + today, "0", "filled" },
-        { "1," + first + "-20000103", "E404", "no such order" } };
+    } lookUps[] = { { "1," + first + "-" + today, "0", "委託中" }, { "1," + second + "-" + today, "0", "完全成交" },
+        { "1," + first + "-20000103", "E404", "查無此筆委託" } };
     for (const auto& c : lookUps) {
         const std::string answer = Post("eQueryAll.aspx", kAccount, { "0", "0", "0", c.key, "0" });
         EXPECT_EQ(answer.find("<Row"), std::string::npos) << answer;
         EXPECT_NE(answer.find("<Data OrderNo="), std::string::npos) << answer;
         EXPECT_EQ(Attribute(answer, "Code"), c.code) << c.key;
-        EXPECT_EQ(Attribute(answer, "Msg"), c.message) << c.key;
+        std::string message;
+        ASSERT_TRUE(BrokerSimRecode("UTF-8", "BIG5", Attribute(answer, "Msg"), &message)) << c.key;
+        EXPECT_EQ(message, c.message) << c.key;
     }
 }
 
@@ -631,4 +635,72 @@ TEST_F(BrokerSimOrderDeskTest, ThePastOrdersPagesListEachKindsOrdersOfTheirDays)
             EXPECT_EQ(Attribute(rows, "TDate"), "20261228");
         }
     }
+}
+
+TEST_F(BrokerSimOrderDeskTest, OrdersNoBrokerageTakesAreRefusedWithTheirCodeAndItsChineseText)
+{
+    m_desk.SetTradingChecks(true);
+    char offGrid[32];
+    std::snprintf(offGrid, sizeof(offGrid), "%.1f", Last("2330.TW", m_nOpen) + 1.3);
+    const struct {
+        const char* what;
+        std::string tradeType, orderType, side, price, code, text;
+    } cases[] = {
+        { "side X", "0", "0", "X", "0", "E28", "買賣別錯誤" },
+        { "order type 9", "0", "9", "B", "0", "E29", "委託種類錯誤" },
+        { "trade type -1", "-1", "0", "B", "0", "E30", "交易類別錯誤" },
+        { "a limit off the tick grid", "0", "0", "B", offGrid, "E31", "委託價格不符升降單位" },
+    };
+    for (const auto& c : cases) {
+        const std::string answer = Stock(c.tradeType, c.orderType, c.side.c_str(), "2330.TW", "1",
+            c.price == "0" ? "4" : "0", c.price);
+        EXPECT_EQ(Attribute(answer, "Code"), c.code) << c.what << ": " << answer;
+        std::string big5;
+        ASSERT_TRUE(BrokerSimRecode("BIG5", "UTF-8", c.text, &big5));
+        EXPECT_NE(answer.find(big5), std::string::npos) << c.what << ": " << answer;
+    }
+    for (const auto& order : m_desk.GetOrders(kAccount))
+        EXPECT_EQ(order.strState, "90") << "nothing refused works: " << order.strOrderNo;
+    // A futures order of no side is refused as well.
+    EXPECT_EQ(Attribute(Contract(m_market.NearFuture("FITX"), "X", "1", "4", "0", "0"), "Code"), "E28");
+}
+
+TEST_F(BrokerSimOrderDeskTest, ABatchIsTakenUpToItsBoundAndRefusedWholeBeyondIt)
+{
+    auto batch = [this](size_t nRows) {
+        std::vector<std::string> cells { std::to_string(nRows) };
+        for (size_t i = 0; i < nRows; ++i)
+            cells.push_back(kAccount + std::string("|0|0|0|B|2330.TW|1|0|1"));
+        return Post("eMultiOrder.aspx", kAccount, cells);
+    };
+    const std::string taken = batch(1000);
+    EXPECT_EQ(m_desk.GetOrders(kAccount).size(), 1000u) << taken.substr(0, 300);
+    const std::string refused = batch(1001);
+    EXPECT_EQ(Attribute(refused, "Code"), "E32") << refused.substr(0, 300);
+    EXPECT_EQ(m_desk.GetOrders(kAccount).size(), 1000u) << "nothing of a refused batch is kept";
+
+    // Every row of a batch cancel finds its order.
+    std::vector<std::string> cancel { "1000" };
+    for (const auto& order : m_desk.GetOrders(kAccount))
+        cancel.push_back(kAccount + std::string("|||||") + order.strOrderNo);
+    Post("eMultiCancelOrder.aspx", kAccount, cancel);
+    for (const auto& order : m_desk.GetOrders(kAccount))
+        ASSERT_EQ(order.strState, "30") << order.strOrderNo;
+}
+
+TEST(BrokerSimRefusals, EachCodeHasOneTextInTheScriptTheLanguageGives)
+{
+    EXPECT_EQ(BrokerSimScriptOfLang(2), BrokerSimScript::Simplified);
+    EXPECT_EQ(BrokerSimScriptOfLang(0), BrokerSimScript::Traditional);
+    EXPECT_EQ(BrokerSimScriptOfLang(1), BrokerSimScript::Traditional);
+    EXPECT_EQ(BrokerSimRefusalUtf8("E26"), "委託價格超過當日漲跌停範圍");
+    BrokerSimSetScript(BrokerSimScript::Simplified);
+    const std::string simplified = BrokerSimRefusalUtf8("E26");
+    const std::string carried = BrokerSimRefusalText("E26");
+    BrokerSimSetScript(BrokerSimScript::Traditional);
+    EXPECT_EQ(simplified, "委托价格超过当日涨跌停范围");
+    std::string traditional;
+    ASSERT_TRUE(BrokerSimRecode("BIG5", "UTF-8", "委託價格超過當日漲跌停範圍", &traditional));
+    EXPECT_EQ(carried, traditional) << "Big5 has no place for the simplified text";
+    EXPECT_EQ(BrokerSimRefusalText("E999"), "");
 }

@@ -4,6 +4,8 @@
 
 #include <strings.h>
 
+#include <algorithm>
+
 namespace {
 
 int HexValue(char c)
@@ -65,6 +67,11 @@ std::vector<std::string> CBrokerSimRequest::FieldNames() const
     for (const auto& field : form)
         names.push_back(field.first);
     return names;
+}
+
+bool CBrokerSimRequest::MayActFor(const std::string& account) const
+{
+    return !bBound || std::find(proven.begin(), proven.end(), account) != proven.end();
 }
 
 bool CBrokerSimRequest::PasswordIs(const std::string& password) const
@@ -136,6 +143,8 @@ size_t BrokerSimRequestBytes(const CBrokerSimRequest& request)
     size_t bytes = sizeof(request) + request.strMethod.size() + request.strPath.size() + request.strPage.size()
         + request.strVersion.size() + request.strRawBody.size() + request.strBody.size()
         + request.strPasswordDigest.size();
+    for (const std::string& account : request.proven)
+        bytes += sizeof(account) + account.size();
     for (const BrokerSimPairs* pPairs : { &request.headers, &request.form })
         for (const auto& pair : *pPairs)
             bytes += sizeof(pair) + pair.first.size() + pair.second.size();

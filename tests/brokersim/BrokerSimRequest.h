@@ -26,6 +26,12 @@ struct CBrokerSimRequest {
     std::string strPasswordDigest;
     bool bTokenValid = false; // t1 checks out against u0, t0 and the salt
     bool bBodiesDropped = false; // too big for the record, which keeps the rest
+    // Whether the service acts only for the accounts the request proves, and those.
+    bool bBound = false;
+    std::vector<std::string> proven;
+
+    // Whether the request may act for that account.
+    bool MayActFor(const std::string& account) const;
 
     // Whether u4 deciphered to this password.
     bool PasswordIs(const std::string& password) const;

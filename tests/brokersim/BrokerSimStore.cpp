@@ -2,7 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -86,6 +92,24 @@ void CBrokerSimStore::CopyLog(sqlite3* pDb)
     m_kept.notify_all();
 }
 
+// The accounts are no one else's to read: the file is its owner's alone,
+// and SQLite gives its log and index files the file's own mode. A store an
+// older service left open to others is closed to them.
+bool CBrokerSimStore::MakePrivate(const std::string& path, std::string* pError)
+{
+    const int nFile = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (nFile < 0 || fchmod(nFile, 0600) != 0) {
+        *pError = path + ": " + std::strerror(errno);
+        if (nFile >= 0)
+            close(nFile);
+        return false;
+    }
+    close(nFile);
+    for (const char* pszSuffix : { "-wal", "-shm" })
+        chmod((path + pszSuffix).c_str(), 0600);
+    return true;
+}
+
 bool CBrokerSimStore::Open(const std::string& path, std::string* pError)
 {
     Close();
@@ -101,6 +125,8 @@ bool CBrokerSimStore::Open(const std::string& path, std::string* pError)
     // searching all of it. So what is left is copied in the writer's turn
     // (CopyLog), and should that fall behind, the writing connection copies
     // it once the log holds 65536 pages; the next write starts it again.
+    if (!MakePrivate(path, pError))
+        return false;
     if (sqlite3_open_v2(path.c_str(), &pDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK
         || sqlite3_exec(pDb,
                "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=65536;"

@@ -53,6 +53,7 @@ public:
     bool SetReadOnly(bool bOn);
 
 private:
+    static bool MakePrivate(const std::string& path, std::string* pError);
     void Close();
     // Copies the log into the file on a connection of its own, so that the
     // answers seldom wait for the copy and its sync.

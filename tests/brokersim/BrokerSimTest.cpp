@@ -1,4 +1,6 @@
 #include "tests/brokersim/BrokerSim.h"
+#include "tests/brokersim/BrokerSimRefusals.h"
+#include "tests/brokersim/BrokerSimText.h"
 
 #include "outside/Zpak2/Zpak2.h"
 #include "outside/simmarket/SimCalendar.h"
@@ -16,11 +18,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -333,6 +339,68 @@ TEST_F(BrokerSimTest, TheDeskRefusesOrdersNoBrokerageTakes)
     EXPECT_NE(answer.find("<Row OrderNo='S"), std::string::npos) << answer;
     EXPECT_NE(answer.find("<Row ErrCode='E23'"), std::string::npos) << answer;
     EXPECT_EQ(m_sim.GetDeskOrders("B2").size(), 1u);
+}
+
+// The Hong Kong desk, the ledger, the conditional-order desk and the history
+// book refuse each thing with its own code and the table's Chinese text.
+TEST_F(BrokerSimTest, EveryDesksRefusalCarriesItsOwnCodeAndItsChineseText)
+{
+    CBrokerSimMarket::Symbol quote;
+    ASSERT_TRUE(m_sim.Market().Find("0700.HK", &quote));
+    const std::string lot = std::to_string(quote.nLotSize);
+    ASSERT_GT(quote.nLotSize, 1);
+    const std::string order = "u0=H1&p0=1&p1=0700.HK&p2=0&p3=B&p4=1&p5=&p6=" + lot;
+    const std::string placed = Inflate(BodyOf(RawExchange(m_sim.GetPort(), Post("/ts/eHKOrder.aspx", order))));
+    const size_t at = placed.find("OID='");
+    ASSERT_NE(at, std::string::npos) << placed;
+    const std::string oid = placed.substr(at + 5, placed.find('\'', at + 5) - at - 5);
+    struct {
+        const char* page;
+        std::string form;
+        const char* code;
+    } cases[] = {
+        { "eHKOrder", "u0=H1&p0=1&p1=9999.HK&p3=B&p4=1&p6=" + lot, "H001" },
+        { "eHKOrder", "u0=H1&p0=1&p1=0700.HK&p3=X&p4=1&p6=" + lot, "H002" },
+        { "eHKOrder", "u0=H1&p0=1&p1=0700.HK&p3=B&p4=1&p6=1", "H003" },
+        { "eHKOrder", "u0=H1&p0=1&p1=0700.HK&p3=B&p4=0&p5=&p6=" + lot, "H004" },
+        { "eHKModifyOrder", "u0=H1&p0=" + oid + "&p5=" + lot, "H007" },
+        { "eHKModifyOrder", "u0=H1&p0=" + oid + "&p5=0", "" },
+        { "eHKModifyOrder", "u0=H1&p0=" + oid + "&p5=0", "H006" },
+        { "eHKCancelPreDelete", "u0=H1&p0=" + oid, "H005" },
+        { "eHKModifyOrder", "u0=H1&p0=NOSUCH&p5=0", "H008" },
+        { "eHKBankBalance2", "u0=H1&p1=NOSUCH", "H009" },
+        { "eHKWithdraw", "u0=H1", "H010" },
+        { "eHKWithdrawCancel", "u0=H1&p0=NOSUCH", "H011" },
+        { "efWithdrawApply", "u0=F1", "W001" },
+        { "efWithdrawCancel", "u0=F1&p0=NOSUCH", "W002" },
+        { "efReport3", "u0=F1&p0=9&p1=19990101", "R001" },
+        { "eIExecute", "u0=A1&p3=NOSUCH", "I001" },
+        { "eIOrderSet", "u0=A1", "I002" },
+        { "eIavgGains", "u0=A1&p0=NOSUCH", "E101" },
+        { "eIavgUnGains", "u0=A1&p0=NOSUCH", "E102" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.page) + " " + c.form);
+        const std::string answer
+            = Inflate(BodyOf(RawExchange(m_sim.GetPort(), Post("/ts/" + std::string(c.page) + ".aspx", c.form))));
+        if (*c.code == 0) {
+            EXPECT_EQ(answer.find("Err"), std::string::npos) << answer;
+            continue;
+        }
+        const bool bRow = answer.find("<Row ErrCode=") != std::string::npos;
+        EXPECT_NE(answer.find((bRow ? "<Row ErrCode='" : "<Error Code='") + std::string(c.code) + "'"), std::string::npos)
+            << answer;
+        const std::string msgName = bRow ? "ErrMsg='" : "Msg='";
+        const size_t msg = answer.find(msgName);
+        ASSERT_NE(msg, std::string::npos) << answer;
+        const size_t begin = msg + msgName.size();
+        std::string text;
+        ASSERT_TRUE(BrokerSimRecode("UTF-8", "BIG5", answer.substr(begin, answer.find('\'', begin) - begin), &text));
+        EXPECT_EQ(text, BrokerSimRefusalUtf8(c.code));
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(std::find_if(text.begin(), text.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); }),
+            text.end()) << text;
+    }
 }
 
 // A service started on the same store answers with the orders, fills,
@@ -842,6 +910,87 @@ TEST(BrokerSimLimitsTest, ClientsThatHoldAConnectionAreDroppedAtTheirDeadlines)
 
 // The Hong Kong desk's orders, fills and holdings outlast a restart; an
 // order outside the sessions waits as a pre-order and fills once they trade.
+// One body over its bound is refused at once; bodies read side by side are
+// refused once together they pass theirs, and the room is taken back when
+// each is answered.
+TEST(BrokerSimLimitsTest, TheBodiesKeepTheirBudget)
+{
+    CBrokerSimLimits limits;
+    limits.nMaxBody = 1000;
+    limits.nMaxBodies = 1500;
+    CBrokerSim sim(limits);
+    ASSERT_TRUE(sim.Start());
+    const int nPort = sim.GetPort();
+    const std::string head = "POST /ts/check.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Length: ";
+    EXPECT_EQ(StatusOf(RawExchange(nPort, head + "1001\r\n\r\n" + std::string(1001, 'b'))), "HTTP/1.1 413");
+
+    // A body on its way holds 1000 of the 1500: another of 1000 is refused
+    // until the first is answered.
+    const int nHeld = Connect(nPort);
+    ASSERT_GE(nHeld, 0);
+    SendAll(nHeld, head + "1000\r\n\r\n" + std::string(10, 'h'));
+    std::string refused;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (StatusOf(refused) != "HTTP/1.1 503" && std::chrono::steady_clock::now() < deadline)
+        refused = RawExchange(nPort, head + "1000\r\n\r\n" + std::string(1000, 'b'));
+    EXPECT_EQ(StatusOf(refused), "HTTP/1.1 503");
+    EXPECT_EQ(StatusOf(RawExchange(nPort, head + "400\r\n\r\n" + std::string(400, 'b'))), "HTTP/1.1 200")
+        << "what is left of the budget still serves";
+    SendAll(nHeld, std::string(990, 'h'));
+    EXPECT_EQ(StatusOf(ReadAll(nHeld, 10000)), "HTTP/1.1 200");
+    close(nHeld);
+    EXPECT_EQ(StatusOf(RawExchange(nPort, head + "1000\r\n\r\n" + std::string(1000, 'b'))), "HTTP/1.1 200")
+        << "the answered body gave its room back";
+}
+
+// Clients that send their head a byte a second hold their connections, each
+// on its own thread: an ordinary request is answered while they all still
+// hold theirs.
+TEST(BrokerSimLimitsTest, SlowClientsKeepNoOrdinaryRequestFromItsAnswer)
+{
+    CBrokerSimLimits limits;
+    limits.nHeadTimeoutMs = 120 * 1000;
+    CBrokerSim sim(limits);
+    ASSERT_TRUE(sim.Start());
+    const int nPort = sim.GetPort();
+    const int kSlowClients = 200;
+    std::vector<int> slow;
+    for (int i = 0; i < kSlowClients; ++i) {
+        const int nSocket = Connect(nPort);
+        ASSERT_GE(nSocket, 0);
+        slow.push_back(nSocket);
+    }
+    std::mutex mutex;
+    std::condition_variable stop;
+    bool bStop = false;
+    std::thread feeder([&] {
+        const std::string head = "POST /ts/check.aspx HTTP/1.1\r\nX-Slow: " + std::string(1000, 's');
+        std::unique_lock<std::mutex> lock(mutex);
+        for (size_t i = 0; i < head.size() && !bStop; ++i) {
+            for (int nSocket : slow)
+                send(nSocket, &head[i], 1, MSG_NOSIGNAL);
+            stop.wait_for(lock, std::chrono::seconds(1), [&] { return bStop; });
+        }
+    });
+    const std::string answer = RawExchange(nPort, Post("/ts/check.aspx", ""), 30000);
+    size_t nStillHeld = 0;
+    for (int nSocket : slow) {
+        pollfd poll1 = { nSocket, POLLIN, 0 };
+        if (poll(&poll1, 1, 0) == 0)
+            ++nStillHeld;
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        bStop = true;
+    }
+    stop.notify_all();
+    feeder.join();
+    for (int nSocket : slow)
+        close(nSocket);
+    EXPECT_EQ(StatusOf(answer), "HTTP/1.1 200");
+    EXPECT_EQ(nStillHeld, slow.size()) << "the answer came while every slow client held its connection";
+}
+
 TEST(BrokerSimStoreTest, ARestartedServiceKeepsTheHongKongOrdersAndFills)
 {
     zultest::CTempFolder folder;

@@ -42,6 +42,7 @@ public:
             lines.push_back(conntest::KeyLine(i));
         m_sim.SetKeyLines(lines);
         m_sim.SetAccountSecrets(conntest::PasswordKey(), conntest::CheckSalt());
+        m_sim.SetAccountBinding(true);
         const std::string origin = m_sim.GetBaseUrl().substr(0, m_sim.GetBaseUrl().find('/', 7));
         for (size_t at = strServiceValues.find("$SIM"); at != std::string::npos; at = strServiceValues.find("$SIM", at))
             strServiceValues.replace(at, 4, origin);

@@ -1,10 +1,15 @@
 // brokersim: the brokerage test service, run by hand; --help explains it.
 #include "tests/brokersim/BrokerSim.h"
+#include "tests/brokersim/BrokerSimRefusals.h"
 
+#include "platform/kernel/PrivateProfile.h"
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -197,6 +202,8 @@ int Help()
                "  --market-ini FILE   the clock the terminal's market keeps by the [SimMarket]\n"
                "                      section of its mu.ini FILE (by default the wall clock in\n"
                "                      session, else from the latest session's open)\n"
+               "                      and the script of its refusals by its [App] Lang\n"
+               "                      (2 simplified, else traditional Chinese)\n"
                "  --market-day FILE   with --market-ini: the terminal's state file of the day;\n"
                "                      a start on the day it names resumes at the market time\n"
                "                      it had reached\n"
@@ -207,10 +214,16 @@ int Help()
                "\n"
                "The securities and futures order pages without --reply are answered by an\n"
                "order desk: orders numbered and kept per account, orders no brokerage\n"
-               "takes refused with its own codes (E21 to E25), changes and cancels of kept\n"
-               "orders. As a brokerage does, it keeps but refuses a limit outside the day's\n"
-               "limits (E26) and a cash sell (order type 0) of more shares than held and\n"
-               "not yet offered (E27); other sales are taken as they come. An order of a\n"
+               "takes refused with its own codes (E21 to E25, E28 to E30: a side, order\n"
+               "type or trade type it does not know; E32: a batch over 1000 rows), changes\n"
+               "and cancels of kept orders. As a brokerage does, it keeps but refuses a\n"
+               "limit outside the day's limits (E26) or off the symbol's tick grid (E31)\n"
+               "and a cash sell (order type 0) of more shares than held and not yet\n"
+               "offered (E27); other sales are taken as they come. Every refusal carries\n"
+               "its Chinese text. It acts only for the accounts a request proves by its\n"
+               "enciphered password (u4) or its time-stamped token (t0, t1); others are\n"
+               "refused (E401), and so is a batch row naming another account (E403).\n"
+               "An order of a\n"
                "symbol the simulated market lists fills whole in its session: at the last\n"
                "trade when it is marketable on arrival (market orders always are), else at\n"
                "its limit once the market trades at or through it, seen at each request.\n"
@@ -250,6 +263,7 @@ int main(int argc, char** argv)
 {
     CBrokerSim sim;
     sim.SetTradingChecks(true);
+    sim.SetAccountBinding(true);
     bool bTls = false;
     int nPort = 0;
     const char* settingsPath = nullptr;
@@ -348,6 +362,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "brokersim: cannot take the market's clock from %s\n", marketIni);
         return 1;
     }
+    if (marketIni != nullptr)
+        BrokerSimSetScript(BrokerSimScriptOfLang(static_cast<int>(::GetPrivateProfileInt("App", "Lang", 0, marketIni))));
     if (settingsPath != nullptr && (nPort = PortOfSettings(settingsPath, bTls)) < 0) {
         std::fprintf(stderr, "brokersim: %s names no %s://127.0.0.1:PORT/ address for the service\n", settingsPath,
             bTls ? "https" : "http");
@@ -364,6 +380,12 @@ int main(int argc, char** argv)
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
+    // Each connection served holds a descriptor: as many as the service serves side by side.
+    rlimit files {};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max && files.rlim_cur < 4096) {
+        files.rlim_cur = std::min<rlim_t>(files.rlim_max, 4096);
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
     if (!sim.Start(bTls ? CBrokerSim::TlsTrusted : CBrokerSim::TlsOff, nPort)) {
         std::fprintf(stderr, "brokersim: cannot listen on 127.0.0.1:%d; another program may hold the port\n", nPort);
         return kExitCannotListen;

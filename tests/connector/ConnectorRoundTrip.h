@@ -84,6 +84,8 @@ protected:
             lines.push_back(KeyLine(i));
         m_sim.SetKeyLines(lines);
         m_sim.SetAccountSecrets(PasswordKey(), CheckSalt());
+        // As the service a person runs: the connector's own requests prove their accounts.
+        m_sim.SetAccountBinding(true);
         if (tls == CBrokerSim::TlsTrusted) {
             ASSERT_TRUE(m_sim.WriteCaPem(m_ca));
         }

@@ -246,7 +246,7 @@ TEST_F(FutOrderRoundTrip, TheDeskNumbersKeepsAndCancelsOrders)
                   result, &cancel),
         1);
     EXPECT_STREQ(Record(cancel, 0).m_strQcurrent, "0");
-    EXPECT_STREQ(Record(cancel, 1).m_strText2, "E404");
+    EXPECT_STREQ(Record(cancel, 1).m_strText2, "E403") << "a row of an account the request does not prove";
     EXPECT_NE(result.Find("F0='8200'"), -1) << result.GetString();
     EXPECT_EQ(m_sim.GetDeskOrders("9801234")[1].strState, "30");
 

@@ -13,6 +13,7 @@
 #include "pages/views/muView.h"
 #include "pages/windows/PageViewWnd.h"
 #include "tools/PageArea.h"
+#include "platform/test/TempFolder.h"
 #include "platform/test/desktop/PostedMessages.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/frame/LanguagePackDesktop.h"
@@ -181,8 +182,9 @@ int PaneCountOf(CDocument* pDocument)
 
 TEST_F(MainFramePagesTest, ANewPageTakesTheChosenLayoutAndAFailedReadOpensNothing)
 {
-    const std::string strDir = ::testing::TempDir();
-    const std::string strFile = strDir + "/two-panes.mly";
+    zultest::CTempFolder folder;
+    const std::string strDir = folder.Path();
+    const std::string strFile = folder.File("two-panes.mly");
     std::ofstream(strFile) << "<Layout Version=\"100\"><Param Size=\"1000,800\" PaneNo=\"2\"/>"
                               "<Pane Index=\"0\" Rect=\"1,1,499,799\"/><Pane Index=\"1\" Rect=\"501,1,999,799\"/></Layout>";
     ASSERT_TRUE(m_pFrame->ActivateChild(0, FALSE, FALSE));
@@ -310,7 +312,8 @@ TEST_F(MainFramePagesTest, NoPageIsMadeOrOpenedFromATradeTab)
 // Hiding the window for mini mode ends the page view's sync-group dialog.
 TEST_F(MainFramePagesTest, EndingThePageViewDialogCancelsTheSyncGroupAssignment)
 {
-    const std::string strFile = ::testing::TempDir() + "/sync-two-panes.mly";
+    zultest::CTempFolder folder;
+    const std::string strFile = folder.File("sync-two-panes.mly");
     std::ofstream(strFile) << "<Layout Version=\"100\"><Param Size=\"1000,800\" PaneNo=\"2\"/>"
                               "<Pane Index=\"0\" Rect=\"1,1,499,799\"/><Pane Index=\"1\" Rect=\"501,1,999,799\"/></Layout>";
     ASSERT_TRUE(m_pFrame->ActivateChild(0, FALSE, FALSE));

@@ -105,6 +105,10 @@ protected:
                 ::DestroyWindow(hWnd);
         PumpUntilIdle();
         MUSSetConnState(0);
+        // A trade login a test brought about ends with it: the deal manager
+        // keeps each service's state for the process.
+        for (const char* pszTSID : {"SIM1", "SIM2"})
+            DealMgr()->SetConnState(0, pszTSID);
         GetMgrZK()->TermPre();
         ZKPFini();
         CLanguagePackDesktop::TearDown();

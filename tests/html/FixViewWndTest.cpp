@@ -1,6 +1,9 @@
 #include "html/FixViewWnd.h"
 
+#include "html/FixViewExWnd.h"
+
 #include "app/MucMgr.h"
+#include "frame/MainFrame.h"
 #include "outside/ZNProxy/ZNFieldPages.h"
 #include "outside/ZNProxy/ZNFixPages.h"
 #include "outside/muUI/MUHtmlCtrl.h"
@@ -146,4 +149,40 @@ TEST_F(FixViewWndTest, AnExchangeSymbolNoticeSubscribesOnlyForACountOfOneToTen)
     memcpy(record.data(), &nOne, sizeof nOne);
     EXPECT_EQ(pView->SendMessage(WM_ZUL_QUOTEDATA, ZNS_ExchSymbolChage, reinterpret_cast<LPARAM>(record.data())), 1);
     EXPECT_EQ(Cell(pView, "sp002"), "2330.TW");
+}
+
+// Module 22 shows the same page of fields, and its page calls reach the
+// program: the view tells it is the active one, and an address opens.
+TEST_F(FixViewWndTest, TheModule22PageShowsTheFieldsAndTakesThePagesCalls)
+{
+    auto* pView = dynamic_cast<CFixViewExWnd*>(Open("module://22?2330.TW"));
+    ASSERT_NE(pView, nullptr);
+    EXPECT_EQ(pView->GetHtmlCtrl()->GetHtmlExternal(), static_cast<CHtmlExternal*>(pView));
+    EXPECT_EQ(Cell(pView, "sp002"), "2330.TW");
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_NE(Cell(pView, Id(i).c_str()), "") << i;
+    BOOL bActive = FALSE;
+    pView->IsActiveView(&bActive);
+    EXPECT_TRUE(bActive);
+    m_pFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    SaveWindowPng(pView->GetSafeHwnd(), "html/fixed-page-module22");
+
+    pView->OpenSymbolUrl("module://2?2317.TW");
+    PumpUntilIdle();
+    auto* pOpened = dynamic_cast<CFixViewWnd*>(m_pFrame->GetActivePageView()->GetContentWnd());
+    ASSERT_NE(pOpened, nullptr);
+    EXPECT_EQ(dynamic_cast<CFixViewExWnd*>(pOpened), nullptr);
+    EXPECT_EQ(Cell(pOpened, "sp002"), "2317.TW");
+}
+
+// Only a bill's symbol opens a link: sub type 1 its own, 0 its list's.
+TEST(FixViewExWnd, OnlyABillsSymbolGivesALinkKind)
+{
+    const struct {
+        int nType;
+        int nSubType;
+        int nKind;
+    } cases[] = {{31, 1, 31}, {31, 0, 32}, {31, 2, 0}, {1, 1, 0}, {32, 0, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CFixViewExWnd::LinkKindOf(c.nType, c.nSubType), c.nKind) << c.nType << "/" << c.nSubType;
 }

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -527,4 +528,37 @@ TEST_F(KChartWizardPagesTest, TextParametersResolveSymbolsAndTakeListEntries)
     EXPECT_EQ(pSymbol->GetParam(), "2317.TW");
     EXPECT_EQ(pList->GetIndicatorID(1), 38);
     EXPECT_EQ(pList->GetParam(), strSecondCode);
+}
+
+// The option-indicator chooser gives the entry's label type with its code,
+// and Finish writes both into the slot's block.
+TEST_F(KChartWizardPagesTest, TheOptionIndicatorsChooserSetsTheSlotsLabelType)
+{
+    Start(FREQ_DAY);
+    CString strPicked;
+    m_run.Run([&] { return m_pSheet->DoModal(); },
+        {[&](HWND) {
+             Step(4);
+             SetButton(1185, true);
+             ChooseIndicator(4, 2, 27);
+             Click(1120);
+             strPicked = Text(1140);
+             Press(ID_WIZFINISH);
+         },
+            [&](HWND hChooser) {
+                ::SendMessage(::GetDlgItem(hChooser, 1001), LB_SETCURSEL, 1, 0);
+                ::SendMessage(hChooser, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            }});
+    const CPtrArray* pOptions = CStockKey::GetInfoArray(11);
+    ASSERT_NE(pOptions, nullptr);
+    ASSERT_GE(pOptions->GetSize(), 2);
+    const auto* pSecond = static_cast<const CStringArray*>(pOptions->GetAt(1));
+    ASSERT_GE(pSecond->GetSize(), 5);
+    const SubChartParam* pSub = Copy()->LookupSubChartParam(FREQ_DAY, 4);
+    ASSERT_NE(pSub, nullptr);
+    EXPECT_EQ(pSub->GetIndicatorID(1), 40);
+    EXPECT_EQ(pSub->GetParam(), pSecond->GetAt(2));
+    EXPECT_EQ(strPicked, GetStockInfoName(pSecond->GetAt(2), 11));
+    EXPECT_EQ(pSub->GetLabelShowType(), std::atoi(pSecond->GetAt(4))) << "the entry's label type";
+    EXPECT_NE(pSub->GetLabelShowType(), 0);
 }

@@ -216,6 +216,24 @@ TEST(PageMapTest, SpecialPagesAreNamedAfterTheStoreMarker)
 // simulated HTML server, and its first symbol page takes part in the map.
 // Menu n is the first Menu whose ID reads exactly n, in any TopMenu list;
 // the menus run from 0 to the first number missing.
+// The frame manager's start reads the document; a main window made after it
+// reads it only when no load has succeeded since the last release.
+TEST_F(ZULXMLTest, LoadOnceReadsTheDocumentOnlyWhenNothingIsLoaded)
+{
+    CZULXML* pXml = GetZULXML();
+    EXPECT_FALSE(pXml->LoadOnce());
+    WriteConfig(kConfig);
+    ASSERT_TRUE(pXml->LoadOnce());
+    std::string changed = kConfig;
+    changed.replace(changed.find("StockQuote"), 10, "OtherQuote");
+    WriteConfig(changed);
+    ASSERT_TRUE(pXml->LoadOnce());
+    EXPECT_EQ(pXml->GetSymbolPageMap()->GetMapPage("1,1,0"), "page://[ZUL.RCFILE]\\StockQuote?[ZUL.SYMBOL]");
+    pXml->Release();
+    ASSERT_TRUE(pXml->LoadOnce());
+    EXPECT_EQ(pXml->GetSymbolPageMap()->GetMapPage("1,1,0"), "page://[ZUL.RCFILE]\\OtherQuote?[ZUL.SYMBOL]");
+}
+
 TEST_F(ZULXMLTest, TopMenusRunFromZeroToTheFirstMissingID)
 {
     WriteConfig(R"(<Configuration>

@@ -9,12 +9,12 @@
 #include "pages/views/muView.h"
 #include "pages/windows/ChildFrame.h"
 #include "pages/windows/PageViewWnd.h"
+#include "platform/test/TempFolder.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/frame/LanguagePackDesktop.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -36,7 +36,7 @@ protected:
         ASSERT_TRUE(m_pFrame->CreateMain(0, NULL));
         m_hWndFrame = m_pFrame->GetSafeHwnd();
         PumpUntilIdle();
-        m_strLayout = ::testing::TempDir() + "/caption-two-panes.mly";
+        m_strLayout = m_folder.File("caption-two-panes.mly");
         std::ofstream(m_strLayout) << "<Layout Version=\"100\"><Param Size=\"1000,800\" PaneNo=\"2\"/>"
                                       "<Pane Index=\"0\" Rect=\"1,1,499,799\"/>"
                                       "<Pane Index=\"1\" Rect=\"501,1,999,799\"/></Layout>";
@@ -55,7 +55,6 @@ protected:
             ::DestroyWindow(m_hWndFrame);
         PumpUntilIdle();
         ZulSetModalResponder(nullptr);
-        std::remove(m_strLayout.c_str());
         CLanguagePackDesktop::TearDown();
     }
 
@@ -72,6 +71,7 @@ protected:
     CmuApp m_app;
     CMainFrame* m_pFrame = nullptr;
     HWND m_hWndFrame = nullptr;
+    zultest::CTempFolder m_folder;
     std::string m_strLayout;
     CPageViewWnd* m_pPage = nullptr;
     CChildFrame* m_pChild = nullptr;

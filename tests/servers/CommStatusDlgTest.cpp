@@ -227,6 +227,11 @@ TEST_F(CommStatusDlgTest, TheGroupDialogMovesToTheConfirmedGroupOnly)
     EXPECT_EQ(pGroups->m_moves.size(), 1u);
     EXPECT_EQ(m_boxes.size(), 2u) << "nothing chosen, nothing asked";
     uneven.DestroyWindow();
+    // The frame manager is the main window: its end asks the program to quit,
+    // which would end the next test's message loops at once.
     GetFrameMgr()->DestroyWindow();
+    MSG msg;
+    while (::PeekMessage(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
     GetUserRegConfig()->Close();
 }

@@ -1,6 +1,5 @@
 // What the servers' dialog tests stand on: the headless desktop, the loaded
-// application and a parent window. The program folder is worked out once
-// per process: only the first test's home holds files.
+// application and a parent window.
 #pragma once
 
 #include "platform/test/desktop/HeadlessDesktop.h"

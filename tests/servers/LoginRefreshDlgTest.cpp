@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -30,6 +31,7 @@ protected:
     void SetUp() override
     {
         CQuoteFeedTest::SetUp();
+        s_statuses.clear();
         ::SetWindowLongPtr(m_hSink, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(StatusSink));
         StartFeedModule();
         GetMgrZn()->SetRTConnected(TRUE);
@@ -93,8 +95,10 @@ TEST_F(LoginRefreshDlgTest, TheStopButtonShowsAfter15SecondsAndAStoppedRefreshSt
     DuringModalLoops({
         [&] { AdvanceClock(USER_TIMER_MINIMUM); },
         [&] {
-            while (ZNSimGetHeldRefreshCount() == 0)
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (ZNSimGetHeldRefreshCount() == 0 && std::chrono::steady_clock::now() < deadline)
                 std::this_thread::yield();
+            EXPECT_NE(ZNSimGetHeldRefreshCount(), 0) << "the refresh was never held";
             dlg.SendMessage(WM_COMMAND, IDC_LOGIN_REFRESH_STOP, 0);
             shown.push_back(stopShown());
             AdvanceClock(14999 - USER_TIMER_MINIMUM);

@@ -248,7 +248,7 @@ TEST_F(MgrMusTest, ThePasswordDialogChecksTheEntriesAndStoresTheNewPassword)
     EXPECT_TRUE(GetMgrMus()->RunChangePwdDialog(TRUE));
 }
 
-// The restart flag stays set for the process: the last test of the file.
+// The restart flag stays set until the module starts again.
 TEST_F(MgrMusTest, ADataSetChangeNeedsARestart)
 {
     LogInAs("judy");

@@ -7,6 +7,7 @@
 #include "base/AppRegConfig.h"
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
+#include "outside/MUSProxy/MUSObj.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/muTrade/StockMgr2.h"
@@ -47,6 +48,10 @@ protected:
         if (m_bFeedModule)
             GetMgrZn()->TermPre();
         ZNFini();
+        // A login a test made, or the logged-in state it told the login
+        // library, ends with it.
+        MUSFiniData();
+        MUSFini();
         StockMgr()->Fini();
         ::DestroyWindow(m_hSink);
         ::DestroyWindow(m_hParent);

@@ -12,6 +12,7 @@
 #include "trade/records/QuickTradeRec.h"
 #include "trade/viewbase/MutReportCol.h"
 #include "trade/viewbase/QTReportItemText.h"
+#include "trade/viewbase/ViewOrderUtil.h"
 
 #include <algorithm>
 #include <climits>
@@ -681,18 +682,7 @@ LRESULT CQTLadderHost::OnScrollOverflow(WPARAM, LPARAM)
 
 BOOL CQTLadderHost::IsValidPrice(double dPrice)
 {
-    CStockKey* pKey = GetKey();
-    if (pKey == NULL)
-        return FALSE;
-    const int U = Field(pKey, MU_FIELD_LIMITUP);
-    const int D = Field(pKey, MU_FIELD_LIMITDOWN);
-    if (U == 0 || D == 0 || U < D)
-        return FALSE;
-    const double x = dPrice * GetBase();
-    if (x > U || x < D)
-        return FALSE;
-    const int d = static_cast<int>(x + 0.5);
-    return pKey->CheckUpperPrice(d) == d;
+    return IsValidOrderPrice(GetKey(), dPrice);
 }
 
 LRESULT CQTLadderHost::OnPriceOrder(WPARAM wParam, LPARAM)

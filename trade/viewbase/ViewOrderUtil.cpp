@@ -2,12 +2,17 @@
 
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muStock/muStockConstants.h"
 #include "outside/muTrade/Order.h"
+#include "outside/muTrade/StockMgr2.h"
 #include "outside/muUtil/StrUtil.h"
 #include "platform/kit.h"
 #include "trade/workspace/MutView.h"
 #include "trade/records/StockTradeRec.h"
 
+#include <algorithm>
+#include <cmath>
 #include <new>
 
 namespace {
@@ -175,4 +180,38 @@ void SwitchTradeTab(CWnd* pView, int nGroupKind, int nTab, int nValue, int nSubT
     if (pMutView->GetActiveTab() != nTab)
         pMutView->SelectTab(nTab);
     pMutView->SelectSubTab(nSubTab);
+}
+
+namespace {
+
+// A quote field, 0 for none.
+int KeyField(CStockKey* pKey, int nField)
+{
+    const int nValue = pKey->GetField(nField);
+    return nValue == MU_NOVALUE ? 0 : nValue;
+}
+
+} // namespace
+
+BOOL HasDayLimits(CStockKey* pKey)
+{
+    if (pKey == NULL)
+        return FALSE;
+    const int nUp = KeyField(pKey, MU_FIELD_LIMITUP);
+    const int nDown = KeyField(pKey, MU_FIELD_LIMITDOWN);
+    return nUp != 0 && nDown != 0 && nUp >= nDown;
+}
+
+BOOL IsValidOrderPrice(CStockKey* pKey, double dPrice)
+{
+    if (!HasDayLimits(pKey))
+        return FALSE;
+    const double x = dPrice * CStockMgr2::GetDecimalBase(pKey, 0);
+    if (!(x <= KeyField(pKey, MU_FIELD_LIMITUP) && x >= KeyField(pKey, MU_FIELD_LIMITDOWN)))
+        return FALSE;
+    const int n = static_cast<int>(x + 0.5);
+    // Rounding alone would put 1000.004 on the grid of a symbol of two decimals.
+    if (std::fabs(x - n) > 1e-6 * std::max(1.0, x))
+        return FALSE;
+    return pKey->CheckUpperPrice(n) == n;
 }

@@ -7,6 +7,7 @@
 
 class CComboBox;
 class COrder;
+class CStockKey;
 class CWnd;
 class CXTPReportControl;
 
@@ -36,3 +37,10 @@ BOOL ApplyOrderToRecord(CXTPReportControl* pReport, COrder* pOrder);
 // 11 (kind 5) or the current one; another group is asked of the main
 // window, with nSubTab. nValue goes to the view of the tab shown next.
 void SwitchTradeTab(CWnd* pView, int nGroupKind, int nTab, int nValue, int nSubTab);
+
+// Whether the symbol's key knows the day's limit-up and limit-down prices.
+BOOL HasDayLimits(CStockKey* pKey);
+// Whether a limit price lies within the day's limits of the symbol's key and
+// on its tick grid, with no more decimals than the symbol's; FALSE without a
+// key or before its limits are known.
+BOOL IsValidOrderPrice(CStockKey* pKey, double dPrice);

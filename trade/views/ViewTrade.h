@@ -37,6 +37,9 @@ public:
     const COrder* GetLoadedOrder() { return m_wndTradeBar.GetActiveTradeDlg()->GetLoadedOrder(); }
 
     BOOL ChangeTradeType(int nTradeType);
+    // A limit price off the symbol's tick grid or outside the day's limits
+    // asks first (Yes/No); FALSE when the user keeps it back.
+    BOOL ConfirmOrderPrice(const COrder* pOrder);
     // Sends one order; with a grid the result goes back into the order's
     // row, else into the order itself.
     BOOL SendSingleOrder(COrder* pOrder, CXTPReportControl* pGrid);

@@ -1,6 +1,7 @@
 // A 20 KB article page laid out and painted at 800 x 600 by the HTML
 // control into a memory DC; its floor is the rich-text engine laying out the
-// same document and drawing it onto an image of that size.
+// same document and drawing it onto an image of that size. Beside them the
+// pages that ended the program or froze the view, each to be within a second.
 #include "outside/muUI/MUHtmlCtrl.h"
 
 #include "platform/mfc.h"
@@ -61,7 +62,9 @@ CBenchSetup& Setup()
     return setup;
 }
 
-void BM_HtmlPageLayoutAndPaint(benchmark::State& state)
+// The page set, laid out (WHOLE: all of it, as the scroll bars ask for it
+// once the page is shown) and painted.
+void LayOutAndPaint(benchmark::State& state, const std::string& page, bool bWhole)
 {
     CBenchSetup& setup = Setup();
     CClientDC screen(&setup.m_html);
@@ -71,13 +74,50 @@ void BM_HtmlPageLayoutAndPaint(benchmark::State& state)
     bitmap.CreateCompatibleBitmap(&screen, 800, 600);
     CBitmap* pOld = dc.SelectObject(&bitmap);
     for (auto _ : state) {
-        setup.m_html.SetHTML(setup.m_page.c_str(), FALSE);
+        setup.m_html.SetHTML(page.c_str(), FALSE);
+        if (bWhole)
+            benchmark::DoNotOptimize(setup.m_html.GetDocHeight());
         setup.m_html.DrawPage(&dc, 1);
     }
     dc.SelectObject(pOld);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * setup.m_page.size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
+}
+
+void BM_HtmlPageLayoutAndPaint(benchmark::State& state)
+{
+    LayOutAndPaint(state, Setup().m_page, false);
 }
 BENCHMARK(BM_HtmlPageLayoutAndPaint)->Unit(benchmark::kMillisecond);
+
+std::string Repeat(const std::string& text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+BENCHMARK_CAPTURE(LayOutAndPaint, OpenBold280000, Repeat("<b>", 280000), true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOutAndPaint, InlineBold100000, Repeat("<b>x", 100000), true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOutAndPaint, Blocks1MB, Repeat("<div>", 210000), true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOutAndPaint, Images20000, Repeat("<img src=\"a.png\">", 20000), true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOutAndPaint, Attributes100000, "<table><tr><td" + Repeat(" a=1", 100000) + ">x</td></tr></table>", true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOutAndPaint, Spans100, "<table>" + Repeat("<tr><td colspan=100 rowspan=100>x", 100) + "</table>", true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOutAndPaint, Spans200, "<table>" + Repeat("<tr><td colspan=200 rowspan=200>x", 200) + "</table>", true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOutAndPaint, Cells10000, "<table>" + Repeat("<tr>" + Repeat("<td>12,345", 10), 1000) + "</table>", true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOutAndPaint, Paragraphs1MB, Repeat("<p>x", 250000), true)->Unit(benchmark::kMillisecond);
+// The pages above grown to a megabyte.
+BENCHMARK_CAPTURE(LayOutAndPaint, InlineBold1MB, Repeat("<b>x", 262144), true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOutAndPaint, Images1MB, Repeat("<img src=\"a.png\">", 61680), true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOutAndPaint, Cells1MB, "<table>" + Repeat("<tr>" + Repeat("<td>12,345", 10), 10480) + "</table>", true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOutAndPaint, Spans1MB, "<table>" + Repeat("<tr><td colspan=9 rowspan=9>x", 37449) + "</table>", true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOutAndPaint, Words1MB, Repeat("x ", 524288), true)->Unit(benchmark::kMillisecond);
 
 void BM_Floor_TextDocumentDrawContents(benchmark::State& state)
 {

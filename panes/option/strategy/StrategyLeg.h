@@ -15,4 +15,6 @@ public:
 
     COrder* m_pOrder;
     CStrategyCurve m_curve;
+    // The palette's colour the leg holds, whatever its curve is painted in.
+    COLORREF m_crPalette = 0;
 };

@@ -18,7 +18,7 @@ struct CLegColour {
     int nUsed;
 };
 
-// Shared by every panel; a colour is never given back.
+// Shared by every panel: a leg holds its colour until it goes.
 CLegColour s_palette[] = {{RGB(1, 241, 1), 0}, {RGB(0, 173, 239), 0}, {RGB(240, 110, 169), 0},
     {RGB(140, 98, 57), 0}, {RGB(188, 140, 191), 0}, {RGB(0, 166, 80), 0}, {RGB(0, 0, 255), 0},
     {RGB(255, 0, 255), 0}, {RGB(198, 156, 109), 0}, {RGB(102, 45, 145), 0}, {RGB(141, 198, 63), 0},
@@ -45,6 +45,16 @@ COLORREF PickLegColour()
     return pLeast->crColor;
 }
 
+void ReturnLegColour(COLORREF crColour)
+{
+    for (CLegColour& colour : s_palette) {
+        if (colour.crColor == crColour && colour.nUsed > 0) {
+            --colour.nUsed;
+            return;
+        }
+    }
+}
+
 CStrategyLegList::CStrategyLegList() : CPtrList(10)
 {
     srand(static_cast<unsigned>(time(nullptr)));
@@ -55,7 +65,7 @@ CStrategyLegList::CStrategyLegList() : CPtrList(10)
 CStrategyLegList::~CStrategyLegList()
 {
     for (POSITION pos = GetHeadPosition(); pos != NULL;)
-        delete static_cast<CStrategyLeg*>(GetNext(pos));
+        DeleteLeg(static_cast<CStrategyLeg*>(GetNext(pos)));
     RemoveAll();
     delete[] m_pItems;
 }
@@ -82,7 +92,8 @@ BOOL CStrategyLegList::AddLeg(COrder* pOrder)
         return FALSE;
     auto* pLeg = new CStrategyLeg(pOrder);
     pLeg->m_curve.m_nWidth = 1;
-    pLeg->m_curve.m_crColor = PickLegColour();
+    pLeg->m_crPalette = PickLegColour();
+    pLeg->m_curve.m_crColor = pLeg->m_crPalette;
     AddTail(pLeg);
     auto* pItems = new COptionCalcEng::Item[m_nItemCount + 1]();
     std::copy(m_pItems, m_pItems + m_nItemCount, pItems);
@@ -90,6 +101,12 @@ BOOL CStrategyLegList::AddLeg(COrder* pOrder)
     m_pItems = pItems;
     ++m_nItemCount;
     return FillItem(pOrder, m_nItemCount - 1);
+}
+
+void CStrategyLegList::DeleteLeg(CStrategyLeg* pLeg)
+{
+    ReturnLegColour(pLeg->m_crPalette);
+    delete pLeg;
 }
 
 int CStrategyLegList::FindLeg(const COrder* pOrder, int nHint) const
@@ -113,7 +130,7 @@ BOOL CStrategyLegList::RemoveLeg(COrder* pOrder, int nHint)
     if (nIndex < 0)
         return FALSE;
     const POSITION pos = FindIndex(nIndex);
-    delete static_cast<CStrategyLeg*>(GetAt(pos));
+    DeleteLeg(static_cast<CStrategyLeg*>(GetAt(pos)));
     RemoveAt(pos);
     COptionCalcEng::Item* pItems = nullptr;
     if (m_nItemCount > 1) {

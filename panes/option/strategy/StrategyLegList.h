@@ -20,6 +20,8 @@ class COrder;
 // The next leg's colour from the process's palette: unused colours first,
 // then the least used.
 COLORREF PickLegColour();
+// A leg that goes gives its colour back to the palette.
+void ReturnLegColour(COLORREF crColour);
 
 class CStrategyLegList : public CPtrList {
 public:
@@ -74,4 +76,5 @@ public:
 private:
     // The index of the order's leg, the hint checked first; -1 without.
     int FindLeg(const COrder* pOrder, int nHint) const;
+    static void DeleteLeg(CStrategyLeg* pLeg);
 };

@@ -3,6 +3,7 @@
 #include "platform/test/desktop/Artifacts.h"
 
 #include "platform/core/Clock.h"
+#include "platform/kernel/AppPaths.h"
 #include "platform/mfc/WinThread.h"
 #include "platform/user/AppActivation.h"
 #include "platform/user/Composition.h"
@@ -48,11 +49,17 @@ void CHeadlessDesktop::SetUp()
     // programs running at the same time are never found across instances.
     static zultest::CTempFolder runtime;
     setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
+    // A program folder of this test alone, which the system's folders (and
+    // the registry's hive in it) follow until the test ends.
+    const char* pszHome = getenv("ZUL_HOME");
+    m_savedHome = pszHome != nullptr ? std::optional<std::string>(pszHome) : std::nullopt;
     m_home = std::make_unique<zultest::CTempFolder>();
     setenv("ZUL_HOME", m_home->Path().c_str(), 1);
+    ZulResetAppPaths();
     // 2024-01-02 09:00 in Taipei, a trading day.
     CProcessClock::SetWall(1704157200LL * 1000000);
     ZulEnsureWindowSystem();
+    m_pointer = CInputRouter::CursorPos();
 }
 
 void CHeadlessDesktop::TearDown()
@@ -60,9 +67,17 @@ void CHeadlessDesktop::TearDown()
     ZulSetModalResponder(nullptr);
     // A composition a test left open ends with it.
     CComposition::Preedit(nullptr, "");
+    // The pointer goes back where the test found it: one left over a spot
+    // would hold whatever the next test shows there.
+    CInputRouter::Mouse(WM_MOUSEMOVE, m_pointer);
     PumpUntilIdle();
     CProcessClock::Reset();
     m_home.reset();
+    if (m_savedHome)
+        setenv("ZUL_HOME", m_savedHome->c_str(), 1);
+    else
+        unsetenv("ZUL_HOME");
+    ZulResetAppPaths();
 }
 
 void CHeadlessDesktop::PumpUntilIdle()

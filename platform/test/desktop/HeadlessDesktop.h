@@ -1,5 +1,6 @@
 // The headless desktop for window tests: the offscreen platform, a temporary
-// ZUL_HOME and a stopped clock, with pumping, time, input and pictures.
+// ZUL_HOME (the program folder, given back as it was) and a stopped clock,
+// with pumping, time, input and pictures.
 #pragma once
 
 #include "platform/test/TempFolder.h"
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,4 +62,8 @@ protected:
 
 private:
     std::unique_ptr<zultest::CTempFolder> m_home;
+    // ZUL_HOME as the test found it; null when it was not set.
+    std::optional<std::string> m_savedHome;
+    // The pointer's screen point as the test found it.
+    POINT m_pointer {};
 };

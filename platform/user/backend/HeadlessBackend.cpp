@@ -1,6 +1,7 @@
 #include "platform/user/backend/HeadlessBackend.h"
 
 #include "platform/core/Types.h"
+#include "platform/kernel/WaitPump.h"
 #include "platform/user/TrayIcon.h"
 
 #include <algorithm>
@@ -65,6 +66,7 @@ void CHeadlessBackend::Wake()
         m_woken = true;
     }
     m_wake.notify_all();
+    WakeWaitPump();
 }
 
 std::vector<CBackendMonitor> CHeadlessBackend::Monitors() const

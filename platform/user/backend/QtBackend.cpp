@@ -2,6 +2,7 @@
 
 #include <QRegion>
 
+#include "platform/kernel/WaitPump.h"
 #include "platform/kernel/Thread.h"
 #include "platform/user/AppActivation.h"
 #include "platform/user/Cursor.h"
@@ -475,4 +476,5 @@ void CQtBackend::Wake()
 {
     m_woken.store(true);
     m_dispatcher->wakeUp();
+    WakeWaitPump();
 }

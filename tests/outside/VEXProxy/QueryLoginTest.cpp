@@ -62,8 +62,6 @@ protected:
         MUSFini();
         DestroyWindow(m_hWnd);
         CHeadlessDesktop::TearDown();
-        unsetenv("ZUL_HOME");
-        ZulResetAppPaths();
         m_home.reset();
     }
 

@@ -1,12 +1,16 @@
 #include "outside/ZNProxy/ZNProxy.h"
+#include "outside/ZNProxy/ZNExchanges.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimMarket.h"
+#include "outside/simmarket/SimUniverse.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -129,3 +133,31 @@ TEST_F(ZNQueryTest, ServerTimeFollowsTheClockAndItsSetting)
 }
 
 } // namespace
+
+// The active flag at byte 56 marks the exchanges the market quotes: every one
+// of the shipped market, and none the market holds no instrument of.
+TEST_F(ZNQueryTest, TheExchangeRecordsFlagTheExchangesTheMarketServes)
+{
+    char* block = nullptr;
+    int count = 0;
+    ASSERT_TRUE(ZNGetExch(&block, &count, 1));
+    for (int i = 0; i < count; ++i) {
+        const char* pRecord = block + static_cast<size_t>(i) * ZN_EXCH_SIZE;
+        int nActive = 0;
+        memcpy(&nActive, pRecord + 56, sizeof nActive);
+        EXPECT_NE(nActive, 0) << *reinterpret_cast<const short*>(pRecord);
+    }
+    ZNFreeBuffer(block);
+
+    CSimUniverse universe;
+    ASSERT_TRUE(universe.LoadDefault());
+    const CSimMarket market(universe, 7, 20240614);
+    std::vector<ZNExchInfo> exchanges;
+    ZNGetExchangeInfos(exchanges);
+    ZNExchInfo unlisted = {};
+    unlisted.m_nExchID = ZN_EXCH_MAX;
+    exchanges.push_back(unlisted);
+    ZNMarkServedExchanges(market, exchanges);
+    for (const ZNExchInfo& info : exchanges)
+        EXPECT_EQ(info.m_nActive != 0, info.m_nExchID != ZN_EXCH_MAX) << info.m_nExchID;
+}

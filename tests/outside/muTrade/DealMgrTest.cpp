@@ -48,10 +48,12 @@ TEST(DealMgrTest, StartsWithAFrameAndForgetsItsSettingsAtTheEnd)
     EXPECT_EQ(nValue, 0);
     EXPECT_FALSE(mgr.GetParam(12, nValue));
     mgr.SetMsgstate(100);
+    mgr.InitTaxAndFee();
     mgr.Term();
     EXPECT_FALSE(mgr.IsInit());
     EXPECT_FALSE(mgr.GetParam(11, nValue));
     EXPECT_EQ(mgr.GetMsgstate(), 0);
+    EXPECT_FALSE(mgr.IsTaxAndFeeInit()) << "a later session reads its own rates";
 
     TradeDefaultSetting setting;
     setting.m_nValues[MUT_TDS_KEEP_LOGINBAR] = 5;

@@ -164,7 +164,7 @@ TEST_F(OrderDetailKindsTest, TheNamedLookUpAnswersTheOrdersCodeAndMessage)
         CString key;
         const char* code;
         const char* message;
-    } cases[] = { { "1," + working + "-20261228", "0", "working" }, { "1," + working + "-20261224", "E404", "no such order" } };
+    } cases[] = { { "1," + working + "-20261228", "0", "委託中" }, { "1," + working + "-20261224", "E404", "查無此筆委託" } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key.GetString());
         CTSPtr<ITSParam> param;

@@ -191,6 +191,8 @@ TEST(OrderHelperMsgTest, AFillWithoutItsFeeAndTaxIsEstimatedOnceTheRatesAreRead)
     ASSERT_TRUE(helper.AuthMatchCalcSummary(estimated));
     EXPECT_EQ(estimated.w6, 100.0 * 10000 - 1425 - 3000);
     EXPECT_EQ(estimated.w5, -(500.0 * 2000 + 1000)) << "the buy's own fee";
+    // The trade manager's session ends with the test, and its rates with it.
+    DealMgr()->Term();
 }
 
 // The desk's order type tells a financing or short-sale order from a cash

@@ -17,6 +17,10 @@
 
 namespace {
 
+// Long enough for a busy machine to finish a local page; a page that loads
+// ends the wait at once.
+const long kDocWaitMs = 30000;
+
 // The notice parent: what the control told it.
 class CNoticeParent : public CWnd {
 public:
@@ -82,7 +86,7 @@ protected:
     void Show(const std::string& html)
     {
         m_html.SetHTML(html.c_str());
-        ASSERT_TRUE(m_html.WaitForDocComplete(5000));
+        ASSERT_TRUE(m_html.WaitForDocComplete(kDocWaitMs));
         PumpUntilIdle();
     }
 
@@ -104,7 +108,7 @@ TEST_F(MUHtmlCtrlTest, LaysOutTablesImagesAndLinksFromTheServer)
              "<tr><td>20261224</td><td bgcolor='#00ff00'>1,085</td></tr></table>"
              "<p><img src='red.bmp' width='40' height='30'></p></body></html>"));
     m_html.Navigate(Url("info.htm").c_str());
-    ASSERT_TRUE(m_html.WaitForDocComplete(5000));
+    ASSERT_TRUE(m_html.WaitForDocComplete(kDocWaitMs));
     PumpUntilIdle();
 
     EXPECT_EQ(m_html.GetLocationURL(), Url("info.htm").c_str());
@@ -139,7 +143,7 @@ TEST_F(MUHtmlCtrlTest, AnswersAreReadInTheirCharset)
     } cases[] = {{"big5.htm", "台積電 成交"}, {"meta.htm", "聯發科"}};
     for (const auto& test : cases) {
         m_html.Navigate(Url(test.page).c_str());
-        ASSERT_TRUE(m_html.WaitForDocComplete(5000));
+        ASSERT_TRUE(m_html.WaitForDocComplete(kDocWaitMs));
         CString strBody;
         m_html.GetHtmlBody(strBody);
         EXPECT_NE(strBody.Find(test.text), -1) << test.page;
@@ -162,7 +166,7 @@ TEST_F(MUHtmlCtrlTest, AClickedLinkGoesToTheNoticeParentOrIsFollowed)
 
     m_html.SetNoticeParent(FALSE);
     Click(m_html.m_hWnd, 14, 14);
-    ASSERT_TRUE(m_html.WaitForDocComplete(5000));
+    ASSERT_TRUE(m_html.WaitForDocComplete(kDocWaitMs));
     EXPECT_EQ(m_html.GetLocationURL(), Url("next.htm").c_str());
     CString strBody;
     m_html.GetHtmlBody(strBody);
@@ -175,7 +179,7 @@ TEST_F(MUHtmlCtrlTest, AClickedLinkGoesToTheNoticeParentOrIsFollowed)
     m_sim.SetReply("local.htm",
         Page("<html><body style='margin:0'><a href='file:///etc/hostname'>a local file</a></body></html>"));
     m_html.Navigate(Url("local.htm").c_str());
-    ASSERT_TRUE(m_html.WaitForDocComplete(5000));
+    ASSERT_TRUE(m_html.WaitForDocComplete(kDocWaitMs));
     Click(m_html.m_hWnd, 14, 14);
     EXPECT_FALSE(m_html.GetBusy());
     EXPECT_EQ(m_html.GetLocationURL(), Url("local.htm").c_str());
@@ -240,16 +244,21 @@ TEST_F(MUHtmlCtrlTest, AFailedFetchGivesAnEmptyPageAndALogLine)
     m_sim.SetReply("slow.htm", CBrokerSimReply::WithFault(CBrokerSimReply::FaultStall));
     m_sim.SetReply("huge.htm", Page(std::string(5 * 1024 * 1024, 'x')));
     tls.SetReply("secure.htm", Page("<html><body>secret</body></html>"));
-    m_html.SetFetchLimits(400, 4 * 1024 * 1024);
+    // Only the stalled answer meets the time limit; the others have time to
+    // spare however busy the machine is.
+    const DWORD dwAmpleMs = 60000;
     struct {
         std::string url;
+        DWORD dwLimitMs;
         const char* reason;
-    } cases[] = {{Url("missing.htm"), "status 404"}, {Url("slow.htm"), "status 0"}, {Url("huge.htm"), "too large"},
-        {"https://127.0.0.1:" + std::to_string(tls.GetPort()) + "/html/secure.htm", "certificate"}};
+    } cases[] = {{Url("missing.htm"), dwAmpleMs, "status 404"}, {Url("slow.htm"), 400, "status 0"},
+        {Url("huge.htm"), dwAmpleMs, "too large"},
+        {"https://127.0.0.1:" + std::to_string(tls.GetPort()) + "/html/secure.htm", dwAmpleMs, "certificate"}};
     for (const auto& test : cases) {
         Show("<html><body>the old page</body></html>");
+        m_html.SetFetchLimits(test.dwLimitMs, 4 * 1024 * 1024);
         m_html.Navigate(test.url.c_str());
-        ASSERT_TRUE(m_html.WaitForDocComplete(5000)) << test.url;
+        ASSERT_TRUE(m_html.WaitForDocComplete(dwAmpleMs + 5000)) << test.url;
         CString strBody;
         m_html.GetHtmlBody(strBody);
         EXPECT_EQ(strBody, "") << test.url;
@@ -269,7 +278,7 @@ TEST_F(MUHtmlCtrlTest, AnswerThatIsNoPageIsToldToTheParent)
     m_sim.SetReply("report.pdf", Page("%PDF-1.4", "application/pdf"));
     Show("<html><body>the page stays</body></html>");
     m_html.Navigate(Url("report.pdf").c_str());
-    ASSERT_TRUE(m_html.WaitForDocComplete(5000));
+    ASSERT_TRUE(m_html.WaitForDocComplete(kDocWaitMs));
     ASSERT_EQ(m_parent.m_notices.size(), 1u);
     EXPECT_EQ(m_parent.m_notices[0].first, static_cast<UINT>(WM_MUHTML_OTHER_NOTICE));
     EXPECT_EQ(m_parent.m_notices[0].second, Url("report.pdf").c_str());

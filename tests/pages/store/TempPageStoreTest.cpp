@@ -192,4 +192,8 @@ TEST_F(TempPageStoreTest, EachRunKeepsItsOwnStoreAndAStartDeletesOnlyEndedOnes)
     EXPECT_FALSE(store.DbExists());
     kill(running, SIGKILL);
     zultest::WaitChild(running);
+    // Ended now, its store goes at the next start too; the folder is left as found.
+    store.DeleteEndedRunsDbs();
+    EXPECT_FALSE(std::filesystem::exists(runningStore));
+    std::filesystem::remove(config / "Other.db");
 }

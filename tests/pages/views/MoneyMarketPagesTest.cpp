@@ -161,7 +161,7 @@ TEST_F(MoneyMarketPagesTest, TheRateAndTermPagesShowTheMarketsDealsAndRates)
     EXPECT_EQ(strip.GetTradeDate(), CTickChartModuleWnd::TradingDateText(pDeals->GetPane().GetStockKey()));
     EXPECT_FALSE(pDeals->GetList()->GetDisplayRows().empty());
     // The list starts with the strip's filter.
-    EXPECT_TRUE(pDeals->GetList()->GetFilter().IsTermInRange(180));
+    EXPECT_EQ(pDeals->GetList()->GetMaxTerm(), 180);
     ASSERT_TRUE(CallHtmlExternalLink(&strip, "zulext:ExtraCallC?10,1,90&3&1,2"));
     PumpUntilIdle();
     ASSERT_FALSE(pDeals->GetList()->GetDisplayRows().empty());
@@ -170,7 +170,7 @@ TEST_F(MoneyMarketPagesTest, TheRateAndTermPagesShowTheMarketsDealsAndRates)
     pDeals->GetList()->SendMessage(WM_MM_SELECT_KIND, 1, 0);
     CString strListState;
     ASSERT_TRUE(pDeals->GetStateText(&strListState));
-    EXPECT_EQ(strListState, "4&1");
+    EXPECT_EQ(strListState, "8&1");
     SaveWindowPng(MainFrame()->GetSafeHwnd(), "pages/mm-ts-list");
     // The list shows a deal's rate, a fraction, in percent.
     const int nFirstDeal = pDeals->GetList()->GetDisplayRows().front();

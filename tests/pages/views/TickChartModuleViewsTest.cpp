@@ -13,11 +13,22 @@
 #include "panes/tick/TickChartChequeRateModuleWnd.h"
 #include "panes/tick/TickChartChequeSymbolRateModuleWnd.h"
 #include "panes/tick/TickChartModuleWnd.h"
+#include "panes/tick/TickChartTermRateWnd.h"
+#include "charts/ToolPoint.h"
+#include "charts/tools/InfoRow.h"
+#include "app/MucMgr.h"
+#include "base/FontSetting.h"
+#include "panes/tick/TickPaneWnd.h"
 #include "panes/tick/TickTSModuleWnd.h"
 #include "tests/frame/MainFrameParent.h"
 #include "tests/panes/tick/TickPaneDesktop.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -276,6 +287,161 @@ TEST_F(TickChartModuleViewsTest, TheStripsButtonsSwitchTheTermAndWriteItsDate)
     EXPECT_EQ(rcPane.top, rcStrip.bottom);
 }
 
+// A term's rate is a fraction in the key's decimals, shown in percent: four
+// decimals in texts, three on the axis, the change signed; the data window
+// and a tool's summary read the deal so, and a click gives the pane the keys.
+TEST_F(TickChartModuleViewsTest, TheTermChartsShowRatesInPercent)
+{
+    auto* pView = OpenView<CTickChartChequeSymbolRateBaseModuleWnd>("rit06.TW");
+    ASSERT_NE(pView, nullptr);
+    auto* pChart = dynamic_cast<CTickChartChequeSymbolRateModuleWnd*>(pView->GetPane().GetChild(0));
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = pView->GetPane().GetStockKey();
+    ASSERT_NE(pKey, nullptr);
+    // The market gives the term rates as fractions of six decimals.
+    ASSERT_EQ(pKey->GetDecimalPt(), 6);
+    for (const auto& [nValue, nPrecision, pszText] : {std::tuple {12345, 4, "1.2345"}, std::tuple {12345, 3, "1.234"},
+             std::tuple {0, 4, "0.0000"}, std::tuple {-1, 4, "--"}, std::tuple {MU_NOVALUE, 3, "--"}})
+        EXPECT_EQ(CTickChartTermRateWnd::RateText(pKey, nValue, nPrecision), pszText) << nValue;
+    EXPECT_FALSE(pChart->DrawsOverlays());
+    EXPECT_TRUE(CTickChartChequeAccRateModuleWnd().DrawsOverlays());
+    const int nDeals = pKey->GetTickCurrentIndex(MU_TICKLIST_TRADES);
+    ASSERT_GT(nDeals, 0);
+    const int nLast = nDeals - 1;
+    CInfoRow rows[16];
+    const int nRows = pChart->GetPriceInfoRows(nLast, pKey, rows, FALSE, 0, TRUE, 0, 0, 0, 0);
+    ASSERT_GE(nRows, 5);
+    CString strRate;
+    CTickChartTermRateWnd::FormatTickRate(pKey, MU_TICKLIST_TRADES, nLast, MU_FIELD_LAST, &strRate);
+    EXPECT_EQ(rows[2].m_strValue, strRate);
+    // The market trades near half a percent.
+    EXPECT_GT(atof(strRate), 0.3) << strRate.GetString();
+    EXPECT_LT(atof(strRate), 0.7) << strRate.GetString();
+    CString strChange;
+    CTickChartTermRateWnd::FormatTickRate(pKey, MU_TICKLIST_TRADES, nLast, MU_FIELD_CHANGE, &strChange);
+    EXPECT_EQ(rows[3].m_strValue, strChange);
+    if (pKey->GetTickField(MU_TICKLIST_TRADES, nLast, MU_FIELD_CHANGE) > 0) {
+        EXPECT_EQ(strChange.Left(1), "+");
+    }
+    // Without a deal the rows say so; the cursor's value is a rate too.
+    const int nNone = pChart->GetPriceInfoRows(-1, pKey, rows, TRUE, 12345, TRUE, 0, 0, 0, 0);
+    ASSERT_GT(nNone, 0);
+    EXPECT_EQ(rows[2].m_strValue, LoadResString(39129));
+    EXPECT_EQ(rows[nNone - 1].m_strValue, "1.2345");
+    CString strAxis;
+    pChart->FormatPrice(pKey, 12345, &strAxis);
+    EXPECT_EQ(strAxis, "1.2345");
+    CToolPoint point;
+    point.nTime = nLast;
+    CString strSummary;
+    pChart->FormatTimeLabel(0, &point, &strSummary);
+    EXPECT_NE(strSummary.Find(strRate), -1) << strSummary.GetString();
+    point.nTime = nDeals;
+    CString strKept = "kept";
+    pChart->FormatTimeLabel(0, &point, &strKept);
+    EXPECT_EQ(strKept, "kept");
+    pView->GetPanel().SetFocus();
+    pChart->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(5, 5));
+    pChart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(CWnd::GetFocus(), &pView->GetPane());
+}
+
+// A drawing tool's anchor on a term chart is the tick chart's: the day, the
+// deal under x and the rate at y. A flat scale maps no y, so the deal's own
+// rate is taken; the indicator area gives none without an indicator entry.
+TEST_F(TickChartModuleViewsTest, TheTermChartsAnchorToolsAtTheirDeals)
+{
+    auto* pView = OpenView<CTickChartChequeSymbolRateBaseModuleWnd>("rit06.TW");
+    ASSERT_NE(pView, nullptr);
+    auto* pChart = dynamic_cast<CTickChartChequeSymbolRateModuleWnd*>(pView->GetPane().GetChild(0));
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = pView->GetPane().GetStockKey();
+    ASSERT_NE(pKey, nullptr);
+    const int nDeals = pKey->GetTickCurrentIndex(MU_TICKLIST_TRADES);
+    ASSERT_GT(nDeals, 0);
+    CRect rcPrice, rcVolume;
+    ASSERT_TRUE(pChart->GetPriceChartRect(NULL, &rcPrice));
+    ASSERT_TRUE(pChart->GetVolumeChartRect(NULL, &rcVolume));
+    ASSERT_GT(rcPrice.Height(), 10);
+    ASSERT_GT(rcVolume.Height(), 4);
+    const struct {
+        int nSubChart;
+        CPoint pt;
+        BOOL bInside;
+    } cases[] = {
+        {0, rcPrice.CenterPoint(), TRUE},
+        {0, CPoint(rcPrice.left + 2, rcPrice.top + 3), TRUE},
+        {0, CPoint(rcPrice.right - 2, rcPrice.bottom - 1), TRUE},
+        {0, CPoint(rcPrice.CenterPoint().x, rcPrice.bottom + 2), FALSE},
+        {1, rcVolume.CenterPoint(), TRUE},
+        {1, CPoint(rcVolume.left + 1, rcVolume.top - 3), FALSE},
+    };
+    for (const auto& c : cases) {
+        CToolPoint anchor;
+        CToolPoint tick;
+        EXPECT_EQ(pChart->PixelToToolPoint(c.nSubChart, &c.pt, &anchor), c.bInside) << c.nSubChart << "," << c.pt.y;
+        EXPECT_EQ(pChart->CTickChartWnd::PixelToToolPoint(c.nSubChart, &c.pt, &tick), c.bInside);
+        EXPECT_TRUE(anchor == tick) << c.nSubChart << "," << c.pt.y;
+        EXPECT_EQ(anchor.nDate, pKey->GetField(MU_FIELD_DATE));
+        EXPECT_GE(anchor.nTime, 0);
+        EXPECT_LT(anchor.nTime, nDeals);
+        POINT back = {0, 0};
+        if (c.bInside && c.nSubChart == 0) {
+            EXPECT_TRUE(pChart->ToolPointToPixel(0, &anchor, &back));
+            EXPECT_NEAR(back.y, c.pt.y, 1);
+        }
+    }
+    CToolPoint none;
+    const CPoint ptAny = rcPrice.CenterPoint();
+    EXPECT_FALSE(pChart->PixelToToolPoint(2, &ptAny, &none));
+    EXPECT_FALSE(pChart->PixelToToolPoint(3, &ptAny, &none));
+    const int nHigh = pChart->GetMaxPrice();
+    const int nLow = pChart->GetMinPrice();
+    pChart->SetPriceRange(nHigh, nHigh);
+    CToolPoint flat;
+    CToolPoint tick;
+    const BOOL bFlat = pChart->PixelToToolPoint(0, &ptAny, &flat);
+    const BOOL bTick = pChart->CTickChartWnd::PixelToToolPoint(0, &ptAny, &tick);
+    pChart->SetPriceRange(nHigh, nLow);
+    EXPECT_TRUE(bFlat);
+    EXPECT_FALSE(bTick);
+    EXPECT_EQ(flat.dValue, pKey->GetTickField(MU_TICKLIST_TRADES, flat.nTime, MU_FIELD_LAST));
+    EXPECT_EQ(flat.nClose, static_cast<int>(flat.dValue));
+}
+
+// The panel over the term-rate chart keeps a font size of its own.
+TEST_F(TickChartModuleViewsTest, TheTermPanelsFontFollowsTheFontCommands)
+{
+    auto* pView = OpenView<CTickChartChequeSymbolRateBaseModuleWnd>("rit01.TW");
+    ASSERT_NE(pView, nullptr);
+    const int nStart = pView->GetPanelFontSetting().GetFontSize();
+    EXPECT_EQ(nStart, CFontSetting::GetDefaultFontSize());
+    pView->SendMessage(WM_COMMAND, TICK_FONT_LARGER_ID, 0);
+    EXPECT_GT(pView->GetPanelFontSetting().GetFontSize(), nStart);
+    pView->SendMessage(WM_COMMAND, TICK_FONT_DEFAULT_ID, 0);
+    EXPECT_EQ(pView->GetPanelFontSetting().GetFontSize(), nStart);
+    pView->SendMessage(WM_COMMAND, TICK_FONT_DEFAULT_ID - 1, 0);
+    EXPECT_LT(pView->GetPanelFontSetting().GetFontSize(), nStart);
+}
+
+// Labels from the low by the step, none nearer than a label's height plus a
+// pixel to the one kept before or to the high, which comes last.
+TEST(TickChartTermRateWnd, TheEvenLabelsKeepTheirDistance)
+{
+    const auto yOf = [](int v) { return 400 - v; };
+    struct Case {
+        int nLow, nHigh, nStep, nHeight;
+        std::vector<int> labels;
+    };
+    for (const Case& c : {Case {100, 200, 25, 10, {100, 125, 150, 175, 200}}, Case {100, 200, 25, 30, {100, 150, 200}},
+             Case {100, 200, 25, 90, {100, 200}}, Case {100, 110, 25, 5, {100, 110}}}) {
+        int anLabels[10] = {};
+        const int n = CTickChartTermRateWnd::PlaceRateLabels(
+            c.nHigh, c.nLow, c.nStep, (c.nHigh - c.nLow) / c.nStep, c.nHeight, yOf, anLabels, 10);
+        EXPECT_EQ(std::vector<int>(anLabels, anLabels + n), c.labels) << c.nHeight;
+    }
+}
+
 // The deal list keeps the deals the filter and the kind choice name, in the
 // colour of their status, and its state text comes back bounded.
 TEST_F(TickChartModuleViewsTest, TheDealListFiltersItsRowsAndKeepsItsState)
@@ -294,32 +460,140 @@ TEST_F(TickChartModuleViewsTest, TheDealListFiltersItsRowsAndKeepsItsState)
     EXPECT_EQ(pList->GetKindFilter(), 2);
     for (int nTick : pList->GetDisplayRows())
         EXPECT_EQ(pList->GetRowField(nTick, MU_FIELD_DEALID + 2), 2);
+    // Terms 1-30, category 3, kind 1 and not paired only (the last number is not 0).
     const CString strText = "10,1,30-3-1,2";
     pView->SendMessage(WM_MM_FILTER_TEXT, 0, reinterpret_cast<LPARAM>(&strText));
+    EXPECT_EQ(pList->GetKindFilter(), 1);
+    EXPECT_FALSE(pList->IsPairedOnly());
     for (int nTick : pList->GetDisplayRows()) {
         EXPECT_EQ(pList->GetRowField(nTick, MU_FIELD_DEALID + 1), 3);
+        EXPECT_EQ(pList->GetRowField(nTick, MU_FIELD_DEALID + 2), 1);
         EXPECT_LE(pList->GetRowField(nTick, MU_FIELD_DEALID + 3), 30);
+        EXPECT_EQ(pList->GetRowField(nTick, MU_FIELD_DEALID + 4), 0);
     }
     CString strState;
     ASSERT_TRUE(pView->GetStateText(&strState));
-    EXPECT_EQ(strState, "4&2");
+    EXPECT_EQ(strState, "8&1");
     pList->SendMessage(WM_MM_SELECT_KIND, 0, 0);
     for (const char* pszJunk : {"", "&", "4&", "64&1", "4&3", "x&1", "1,2&1"})
         EXPECT_FALSE(pList->SetListStateText(pszJunk)) << pszJunk;
-    EXPECT_EQ(pList->GetListStateText(), "4&0");
-    EXPECT_TRUE(pList->SetListStateText("31&1"));
-    EXPECT_EQ(pList->GetListStateText(), "31&1");
-    EXPECT_EQ(CTickTSModuleWnd::StatusColor(1), TS_COLOR_UP);
-    EXPECT_EQ(CTickTSModuleWnd::StatusColor(2), TS_COLOR_DOWN);
-    EXPECT_EQ(CTickTSModuleWnd::StatusColor(0), TS_COLOR_EVEN);
-    EXPECT_EQ(CTickTSModuleWnd::FieldText(MU_FIELD_DEALID + 1, 6), CTickTSModuleWnd::FieldText(MU_FIELD_DEALID + 2, 0));
+    EXPECT_EQ(pList->GetListStateText(), "8&0");
+    EXPECT_TRUE(pList->SetListStateText("62&1"));
+    EXPECT_EQ(pList->GetListStateText(), "62&1");
+    EXPECT_FALSE(pList->SetKindFilter(3));
+    EXPECT_EQ(pList->GetKindFilter(), 0);
+    EXPECT_FALSE(pList->SetKindFilter(-1));
+    EXPECT_TRUE(pList->SetKindFilter(2));
     EXPECT_NE(CTickTSModuleWnd::FieldText(MU_FIELD_DEALID + 4, 1), CTickTSModuleWnd::FieldText(MU_FIELD_DEALID + 4, 2));
-    EXPECT_EQ(CTickTSModuleWnd::FieldText(MU_FIELD_TICKVOL, 250000), "250000");
-    // The deal id has a column of its own, after the volume.
-    EXPECT_EQ(CTickTSModuleWnd::FieldText(MU_FIELD_DEALID, 1234), "1234");
-    EXPECT_FALSE(pList->GetColumnTitle(MU_FIELD_DEALID).IsEmpty());
-    EXPECT_GT(pList->GetColumnWidths()[3], 0);
-    EXPECT_GT(pList->GetColumnWidths()[7], 0);
+    EXPECT_EQ(CTickTSModuleWnd::FieldText(MU_FIELD_DEALID + 1, 6), CTickTSModuleWnd::FieldText(MU_FIELD_DEALID + 2, 0));
+    // The money market's own columns, left to right; no deal id.
+    const int* pColumns = pList->GetColumnIds(pList->GetLayoutIndex(MM_SYMBOL_TYPE));
+    EXPECT_EQ(std::vector<int>(pColumns, pColumns + 7),
+        (std::vector<int> {MU_FIELD_TIME, 221, 222, 223, MU_FIELD_TICKVOL, MU_FIELD_LAST, 224}));
+    EXPECT_EQ(pList->GetLayoutIndex(1), 0);
+    EXPECT_FALSE(pList->GetColumnTitle(224).IsEmpty());
+    for (size_t c = 0; c < 7; ++c)
+        EXPECT_GT(pList->GetColumnWidths()[c], 0) << c;
+}
+
+// What a filter text leaves, part by part.
+TEST(TickTSModuleWnd, AFilterTextSetsTheRangeCategoriesKindAndPairing)
+{
+    struct Case {
+        const char* pszText;
+        BOOL bTaken;
+        int nMin, nMax;
+        UINT nBits;
+        int nKind;
+        BOOL bPaired;
+    };
+    for (const Case& c : {Case {"10,1,180-1,2,3,4,5-1,2,1", TRUE, 1, 180, 62, 0, FALSE},
+             Case {"10,7,30-2,9-2,0", TRUE, 7, 30, 4, 2, TRUE}, Case {"10,7,30-1-1", TRUE, 7, 30, 2, 0, FALSE},
+             Case {"10,5-x-1,2,0", TRUE, 1, 180, 0, 0, TRUE}, Case {"", FALSE, 1, 180, 63, 0, FALSE}}) {
+        CTickTSModuleWnd list;
+        EXPECT_EQ(list.GetListStateText(), "63&0");
+        EXPECT_EQ(list.SetFilterText(c.pszText), c.bTaken) << c.pszText;
+        EXPECT_EQ(list.GetMinTerm(), c.nMin) << c.pszText;
+        EXPECT_EQ(list.GetMaxTerm(), c.nMax) << c.pszText;
+        EXPECT_EQ(list.GetCategoryBits(), c.nBits) << c.pszText;
+        EXPECT_EQ(list.GetKindFilter(), c.nKind) << c.pszText;
+        EXPECT_EQ(list.IsPairedOnly(), c.bPaired) << c.pszText;
+    }
+}
+
+TEST(TickTSModuleWnd, RowsAlternateTheirColourAndRevisionsAndCancellationsHaveTheirOwn)
+{
+    EXPECT_EQ(CTickTSModuleWnd::RowColorIndex(0, 0), MM_COLOR_ROW_EVEN);
+    EXPECT_EQ(CTickTSModuleWnd::RowColorIndex(0, 1), MM_COLOR_ROW_ODD);
+    EXPECT_EQ(CTickTSModuleWnd::RowColorIndex(0, 2), MM_COLOR_ROW_EVEN);
+    EXPECT_EQ(CTickTSModuleWnd::RowColorIndex(1, 3), MM_COLOR_REVISED);
+    EXPECT_EQ(CTickTSModuleWnd::RowColorIndex(2, 0), MM_COLOR_CANCELLED);
+    EXPECT_EQ(CTickTSModuleWnd::RowColorIndex(3, 0), 0);
+    COLORREF cr = 0;
+    EXPECT_FALSE(CTickTSModuleWnd().GetRowColor(0, 0, &cr));
+}
+
+// A revision or cancellation is no row: the deal it names shows its fields
+// and status; with paired only, a deal is listed once per cancellation.
+TEST_F(TickChartModuleViewsTest, ADealsRowShowsItsRecordOfTheSameDealID)
+{
+    auto* pView = OpenView<CTickTSBaseModuleWnd>("SIRQ.TW");
+    ASSERT_NE(pView, nullptr);
+    CTickTSModuleWnd* pList = pView->GetList();
+    ASSERT_NE(pList, nullptr);
+    CStockKey* pKey = pView->GetPane().GetStockKey();
+    ASSERT_NE(pKey, nullptr);
+    const CString strAll = "10,1,180-1,2,3,4,5-1,2,1";
+    pList->SendMessage(WM_MM_FILTER_TEXT, 0, reinterpret_cast<LPARAM>(&strAll));
+    const int nDeals = pKey->GetTickCurrentIndex(MU_TICKLIST_TRADES);
+    int nCancelled = -1;
+    for (int i = 0; i < nDeals && nCancelled < 0; ++i)
+        if (pList->GetRowField(i, 224) == 2)
+            nCancelled = i;
+    if (nCancelled < 0)
+        GTEST_SKIP() << "no cancellation among " << nDeals << " deals yet";
+    const int nID = pList->GetRowField(nCancelled, MU_FIELD_DEALID);
+    const std::vector<int>& rows = pList->GetDisplayRows();
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), nCancelled), 0);
+    const auto it = std::find_if(
+        rows.begin(), rows.end(), [&](int nTick) { return pList->GetRowField(nTick, MU_FIELD_DEALID) == nID; });
+    ASSERT_NE(it, rows.end());
+    pList->ResolveRowMatch(*it);
+    // The first record of the deal id, which may be a revision before the cancellation.
+    ASSERT_NE(pList->GetMatchedTick(), -1);
+    EXPECT_EQ(pList->GetRowField(pList->GetMatchedTick(), MU_FIELD_DEALID), nID);
+    EXPECT_LE(pList->GetMatchedTick(), nCancelled);
+    EXPECT_EQ(pList->GetRowStatus(), pList->GetRowField(pList->GetMatchedTick(), 224));
+    const int nRow = static_cast<int>(it - rows.begin());
+    if (pList->GetMatchedTick() == nCancelled) {
+        CString strTime;
+        pKey->GetTickFieldString(MU_TICKLIST_TRADES, nCancelled, MU_FIELD_TIME, strTime, 0);
+        EXPECT_EQ(pList->CellText(nRow, 224).Right(strTime.GetLength() + 2), "(" + strTime + ")");
+    }
+    CString strOwnTime;
+    pKey->GetTickFieldString(MU_TICKLIST_TRADES, *it, MU_FIELD_TIME, strOwnTime, 0);
+    EXPECT_EQ(pList->CellText(nRow, MU_FIELD_TIME), strOwnTime);
+    EXPECT_EQ(pList->CellText(nRow, MU_FIELD_TICKVOL),
+        CTickTSModuleWnd::VolumeText(pKey, pList->GetRowField(pList->GetMatchedTick(), MU_FIELD_TICKVOL)));
+
+    // The volume in millions of the key's unit, the rate in percent.
+    ASSERT_EQ(pKey->GetField(MU_FIELD_MULTIPLIER), 1);
+    EXPECT_EQ(CTickTSModuleWnd::VolumeText(pKey, 12500000), "12.50");
+    EXPECT_EQ(CTickTSModuleWnd::VolumeText(pKey, 0), CTickTSModuleWnd::VolumeText(pKey, MU_NOVALUE));
+    EXPECT_EQ(CTickTSModuleWnd::RateText(pKey, 0), CTickTSModuleWnd::VolumeText(pKey, 0));
+
+    const CString strPaired = "10,1,180-1,2,3,4,5-1,2,0";
+    pList->SendMessage(WM_MM_FILTER_TEXT, 0, reinterpret_cast<LPARAM>(&strPaired));
+    ASSERT_TRUE(pList->IsPairedOnly());
+    ASSERT_FALSE(pList->GetDisplayRows().empty());
+    for (int nTick : pList->GetDisplayRows()) {
+        EXPECT_NE(pList->GetRowField(nTick, 224), 2);
+        int nPartners = 0;
+        for (int i = 0; i < nDeals; ++i)
+            nPartners += pList->GetRowField(i, 224) == 2
+                && pList->GetRowField(i, MU_FIELD_DEALID) == pList->GetRowField(nTick, MU_FIELD_DEALID);
+        EXPECT_GT(nPartners, 0);
+    }
 }
 
 } // namespace

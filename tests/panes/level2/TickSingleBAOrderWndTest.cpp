@@ -5,6 +5,8 @@
 #include "panes/level2/TickSingleBAOrderWnd.h"
 
 #include "base/ColorSet.h"
+#include "outside/MUSProxy/MUSObj.h"
+#include "panes/level2/TickBAOrderQueueWnd.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "tests/panes/tick/TickQuoteBoardDesktop.h"
 
@@ -248,6 +250,55 @@ TEST_F(TickSingleBAOrderWndTest, TheMarketsTradesArrivePageByPageAndShowUnderOne
     EXPECT_EQ(dc.GetPixel(4, 3), pColors->GetColor(399));
     EXPECT_EQ(dc.GetPixel(0, 200), pColors->GetColor(405));
     dc.SelectObject(pOld);
+}
+
+// A pane with the list as its kind 9, for the kinds it rotates through.
+class CSinglePriceKindsPane : public CBoardTestPane {
+public:
+    CRuntimeClass* GetChildClass(int nKind) override
+    {
+        return nKind == 9 ? RUNTIME_CLASS(CTickSingleBAOrderWnd) : CBoardTestPane::GetChildClass(nKind);
+    }
+};
+
+// The list is for the mainland's level-2 feeds: a pane rotates to it, or
+// hosts it where its settings name it, only for a Shanghai or Shenzhen
+// share whose feed the account holds. The order queue is never rotated to
+// but shown wherever it is named.
+TEST_F(TickSingleBAOrderWndTest, ThePaneOffersTheListOnlyWithTheLevel2FeedOfTheSymbol)
+{
+    EXPECT_TRUE(CTickSingleBAOrderWnd().IsRotationCandidate()) << "no symbol yet";
+    HWND hLoginSink = zultest::CreatePlainWindow();
+    ASSERT_TRUE(MUSLogin(hLoginSink, "l2user", "secret", "127.0.0.1", "mussvr", "", ""));
+    struct Case {
+        const char* pszSymbol;
+        BOOL bOffered;
+    } cases[] = {{"600000.SH", TRUE}, {"000001.SZ", TRUE}, {"2330.TW", FALSE}};
+    for (const Case& c : cases) {
+        auto* pPane = new CSinglePriceKindsPane;
+        m_pPane = pPane;
+        pPane->m_data.SetFontSize(14);
+        ASSERT_TRUE(pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 340, 320), m_pFrame, 0x7F00));
+        ASSERT_TRUE(pPane->Open(c.pszSymbol)) << c.pszSymbol;
+        pPane->m_strKinds = "3,9,12";
+        pPane->RefreshTabs();
+        const std::vector<UINT> rotated(pPane->GetRotateKinds().GetData(),
+            pPane->GetRotateKinds().GetData() + pPane->GetRotateKinds().GetSize());
+        EXPECT_EQ(rotated, c.bOffered ? std::vector<UINT>({3, 9, 12}) : std::vector<UINT>({3, 12})) << c.pszSymbol;
+        for (const char* pszClass : {"CTickSingleBAOrderWnd", "CTickBAOrderQueueWnd"}) {
+            pPane->m_data.SetSubClass(pszClass);
+            pPane->ApplyLayout(1);
+            CTickChildWnd* pHosted = pPane->GetChild(TICK_CHILD_HOSTED);
+            ASSERT_NE(pHosted, nullptr) << pszClass;
+            const BOOL bQueue = dynamic_cast<CTickBAOrderQueueWnd*>(pHosted) != nullptr;
+            EXPECT_EQ(pHosted->IsRotationCandidate(), !bQueue && c.bOffered) << c.pszSymbol << pszClass;
+            EXPECT_EQ(pPane->GetLayoutChild(0) == TICK_CHILD_HOSTED, bQueue || c.bOffered) << c.pszSymbol << pszClass;
+        }
+        m_pPane->DestroyWindow();
+        m_pPane = NULL;
+    }
+    MUSLogout(hLoginSink);
+    ::DestroyWindow(hLoginSink);
 }
 
 } // namespace

@@ -464,3 +464,56 @@ TEST_F(QuotePaneListEditTest, TheCursorsTileFollowsInsertsAndAReplacedRowAloneIs
     pCells->GetFieldText(m_pPane->GetRows()[static_cast<size_t>(nRow)].nIndex, 1, strCode);
     EXPECT_EQ(strCode.Left(4), "2408");
 }
+
+// A cycling pane asks first (40042): No keeps it cycling and opens nothing;
+// Yes stops it, and the dialog opens on the cursor's row, its page brought
+// back on screen.
+TEST_F(QuotePaneListEditTest, ACyclingPaneAsksBeforeTheDialogOpensOnTheCursorsPage)
+{
+    ASSERT_NE(OpenOwnList("U_LONG", kForty), nullptr);
+    const int nPage = m_pPane->GetRowsPerScreen();
+    ASSERT_LT(nPage, 20);
+    CString strQuestion;
+    strQuestion.LoadString(40042);
+    ASSERT_FALSE(strQuestion.IsEmpty());
+    for (INT_PTR nAnswer : {IDNO, IDYES}) {
+        m_pPane->m_data.m_nCycleMode = 1;
+        m_pPane->GetCycleButton().SetCheck(1);
+        // The cursor on the first row, the page scrolled on from it.
+        m_pPane->SendMessage(WM_VSCROLL, SB_PAGEUP, 0);
+        m_pPane->SelectCell(0, QUOTE_GRID_ID_BASE);
+        m_pPane->SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
+        ASSERT_EQ(m_pPane->GetCurRow(), 0);
+        ASSERT_GE(m_pPane->m_data.m_nScreenStart, nPage) << "the cursor's row is off the page";
+        CString strAsked;
+        int nDialogs = 0;
+        int nStartSeen = -1;
+        CString strCurrent;
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+            if (request.kind == ZUL_MODAL_MESSAGEBOX) {
+                strAsked = request.text;
+                *pResult = nAnswer;
+                return true;
+            }
+            if (request.kind != ZUL_MODAL_DIALOG)
+                return false;
+            ++nDialogs;
+            nStartSeen = m_pPane->m_data.m_nScreenStart;
+            char szText[64] = {};
+            ::GetWindowText(::GetDlgItem(request.hwnd, IDC_LIST_EDIT_CURRENT), szText, sizeof(szText));
+            strCurrent = szText;
+            *pResult = IDCANCEL;
+            return true;
+        });
+        m_pPane->SendMessage(WM_COMMAND, QUOTE_EDIT_LIST_ID, 0);
+        EXPECT_EQ(strAsked, strQuestion) << nAnswer;
+        const BOOL bYes = nAnswer == IDYES;
+        EXPECT_EQ(m_pPane->m_data.m_nCycleMode, bYes ? 0 : 1) << nAnswer;
+        EXPECT_EQ(m_pPane->GetCycleButton().GetCheck(), bYes ? 0 : 1) << nAnswer;
+        EXPECT_EQ(nDialogs, bYes ? 1 : 0) << nAnswer;
+        if (bYes) {
+            EXPECT_EQ(nStartSeen, 0);
+            EXPECT_EQ(strCurrent.Left(4), "2330");
+        }
+    }
+}

@@ -397,3 +397,24 @@ TEST_F(QuotePaneSettingsTest, FieldWidthsFollowTheirRulesInTheScreenAndThePrintF
         EXPECT_GT(data.m_arrColumnWidth[i], screen[i]) << i;
     EXPECT_EQ(GridWidth(0, 2), static_cast<int>(screen[2]));
 }
+
+// Locking the symbols greys both combos and cycling checks its button at
+// once, not at the next layout.
+TEST_F(QuotePaneSettingsTest, ALockAndCyclingShowOnTheBarAtOnce)
+{
+    ASSERT_NE(Open(kForty, 1, 1), nullptr);
+    CWnd& group = m_pPane->GetGroupCombo();
+    CWnd& list = m_pPane->GetListCombo();
+    ASSERT_TRUE(::IsWindow(list.GetSafeHwnd()));
+    ASSERT_TRUE(::IsWindow(group.GetSafeHwnd()));
+    ASSERT_FALSE(m_pPane->m_data.IsGroupLocked());
+    for (int nOn : {1, 0}) {
+        auto pNew = Copy();
+        pNew->m_nLockSymbol = nOn;
+        pNew->m_nCycleMode = nOn;
+        EXPECT_TRUE(m_pPane->ApplySettings(&m_pPane->m_data, pNew.get()));
+        EXPECT_EQ(list.IsWindowEnabled(), !nOn) << nOn;
+        EXPECT_EQ(group.IsWindowEnabled(), !nOn) << nOn;
+        EXPECT_EQ(m_pPane->GetCycleButton().GetCheck(), nOn) << nOn;
+    }
+}

@@ -896,3 +896,45 @@ TEST_F(QuickReportPaneTest, TheTradeReportSortsItsOrdersByTimeDateAndPriceType)
     SaveWindowPng(report.GetSafeHwnd(), "reports/trade-report-side-by-side");
     report.DestroyWindow();
 }
+
+// With a stock and a futures account the trade report shows the buttons of
+// those two kinds and a click on one switches the lists to its kind; the
+// quick report keeps them hidden and follows the account.
+TEST_F(QuickReportPaneTest, TheTradeReportShowsTheKindButtonsOfItsAccountsKinds)
+{
+    CTradeReportPane report(nullptr);
+    report.GetSettings().SetLayout(0);
+    ASSERT_TRUE(report.Create(&m_host));
+    report.MoveWindow(0, 0, 1100, 300);
+    report.ShowWindow(SW_SHOW);
+    report.SetServiceState(DealMgr()->GetActServiceTSID(), TRUE);
+    PumpUntilIdle();
+    CQuickReportPaneImpl* pImpl = report.GetImpl();
+    ASSERT_TRUE(pImpl->HasAccountOfKind(CQuickReportPaneImpl::KIND_STOCK));
+    ASSERT_TRUE(pImpl->HasAccountOfKind(CQuickReportPaneImpl::KIND_FUTOPT));
+    ASSERT_FALSE(pImpl->HasAccountOfKind(CQuickReportPaneImpl::KIND_HK));
+    const auto shown = [](CWnd& dlg, int nID) { return ::IsWindowVisible(dlg.GetDlgItem(nID)->GetSafeHwnd()) != FALSE; };
+    EXPECT_TRUE(shown(report, QUICKREPORT_ID_STOCK));
+    EXPECT_TRUE(shown(report, QUICKREPORT_ID_FUTOPT));
+    EXPECT_FALSE(shown(report, QUICKREPORT_ID_HK));
+    EXPECT_TRUE(pImpl->GetKindButtonEntry(CQuickReportPaneImpl::KIND_FUTOPT).bVisible);
+    CRect rcStock;
+    CRect rcFutOpt;
+    report.GetDlgItem(QUICKREPORT_ID_STOCK)->GetWindowRect(&rcStock);
+    report.GetDlgItem(QUICKREPORT_ID_FUTOPT)->GetWindowRect(&rcFutOpt);
+    EXPECT_LE(rcStock.right, rcFutOpt.left) << "both placed in the control row";
+    report.SendMessage(WM_COMMAND, MAKEWPARAM(QUICKREPORT_ID_FUTOPT, BN_CLICKED),
+        reinterpret_cast<LPARAM>(report.GetDlgItem(QUICKREPORT_ID_FUTOPT)->GetSafeHwnd()));
+    PumpUntilIdle();
+    EXPECT_EQ(pImpl->GetKindShown(), CQuickReportPaneImpl::KIND_FUTOPT);
+    report.SendMessage(WM_COMMAND, 6496, 0);
+    EXPECT_TRUE(shown(report, QUICKREPORT_ID_FUTOPT)) << "a relayout keeps them";
+    SaveWindowPng(report.GetSafeHwnd(), "panes/reports/trade-report-kinds");
+    report.DestroyWindow();
+
+    CQuickReportPane* pQuick = OpenPane(0);
+    ASSERT_NE(pQuick, nullptr);
+    PumpUntilIdle();
+    for (int nID : {QUICKREPORT_ID_STOCK, QUICKREPORT_ID_FUTOPT, QUICKREPORT_ID_HK})
+        EXPECT_FALSE(shown(*pQuick, nID)) << nID;
+}

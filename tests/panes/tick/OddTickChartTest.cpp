@@ -9,6 +9,7 @@
 #include "outside/muUtil/ExchAuthUtil.h"
 #include "platform/test/desktop/Artifacts.h"
 #include "tests/frame/MainFrameParent.h"
+#include "platform/user/Hooks.h"
 #include "platform/user/WindowTable.h"
 
 #include <QImage>
@@ -16,6 +17,8 @@
 #include "tests/panes/tick/TickChartWindowDesktop.h"
 
 #include <map>
+#include <utility>
+#include <vector>
 
 // The board-lot line in a colour no other part of the chart has.
 class COddChartColorSet : public CChartColorSet {
@@ -527,6 +530,75 @@ TEST(OddTickChartWatermarkTest, TheWatermarkIsThreeFontsHighButFitsTheBody)
     } cases[] = {{-12, 600, 4, 36}, {12, 600, 4, 36}, {-12, 60, 4, 15}, {-12, 3, 4, 1}};
     for (const auto& c : cases)
         EXPECT_EQ(COddTickChart::CalcWatermarkFontHeight(c.nFont, c.nWidth, c.nChars), c.nHeight) << c.nWidth;
+}
+
+} // namespace
+
+namespace {
+
+// The tool modes the main window hears of (0x603: tool id, 1).
+std::vector<std::pair<HWND, WPARAM>> g_toolModes;
+HHOOK g_hToolModeHook = NULL;
+
+LRESULT CALLBACK RecordToolModes(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const auto* pMsg = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (nCode >= 0 && pMsg->message == 0x603 && pMsg->lParam == 1)
+        g_toolModes.emplace_back(pMsg->hwnd, pMsg->wParam);
+    return CallNextHookEx(g_hToolModeHook, nCode, wParam, lParam);
+}
+
+// The recording lasts as long as the object.
+struct CToolModeRecording {
+    CToolModeRecording()
+    {
+        g_toolModes.clear();
+        g_hToolModeHook = SetWindowsHookEx(WH_CALLWNDPROCRET, RecordToolModes, NULL, GetCurrentThreadId());
+    }
+    ~CToolModeRecording()
+    {
+        UnhookWindowsHookEx(g_hToolModeHook);
+        g_hToolModeHook = NULL;
+    }
+    CToolModeRecording(const CToolModeRecording&) = delete;
+    CToolModeRecording& operator=(const CToolModeRecording&) = delete;
+};
+
+// A double click on the chart's body switches the cross line (tool 13) on
+// and off and tells the main window; one on the title switches nothing.
+TEST_F(OddTickChartTest, ADoubleClickOnTheBodySwitchesTheCrossLineForThePane)
+{
+    CMainFrame* pFrame = MakeMainFrameTheParent(m_hParent, FALSE);
+    ASSERT_NE(pFrame, nullptr);
+    CToolMgr* pMgr = pFrame->GetToolMgr();
+    ASSERT_NE(pMgr, nullptr);
+    pMgr->SetCurrentTool(0);
+    auto* pChart = static_cast<CTestOddChart*>(OpenOdd());
+    ASSERT_NE(pChart, nullptr);
+    Paint(pChart);
+    ASSERT_FALSE(pChart->GetBodyRect().IsRectEmpty());
+    const CPoint ptBody = pChart->GetBodyRect().CenterPoint();
+    const CPoint ptTitle = pChart->GetTitleRect().CenterPoint();
+    ASSERT_FALSE(pChart->GetBodyRect().PtInRect(ptTitle));
+    m_pOddPane->SetActiveToolChild(pChart);
+    CToolModeRecording recording;
+    ASSERT_NE(g_hToolModeHook, nullptr);
+    struct Step {
+        CPoint pt;
+        int nTool;
+        size_t nTold;
+    } steps[] = {{ptBody, 13, 1}, {ptTitle, 13, 1}, {ptBody, 0, 2}};
+    for (const Step& s : steps) {
+        pChart->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(s.pt.x, s.pt.y));
+        EXPECT_EQ(pMgr->GetCurrentToolID(), s.nTool) << s.pt.y;
+        ASSERT_EQ(g_toolModes.size(), s.nTold) << s.pt.y;
+        EXPECT_EQ(g_toolModes.back().first, pFrame->GetSafeHwnd());
+        EXPECT_EQ(g_toolModes.back().second, static_cast<WPARAM>(s.nTool));
+    }
+    // With end-of-day data there is no match to cross.
+    pChart->m_quote[MU_FIELD_QUOTERIGHT] = EXCHAUTH_EOD;
+    pChart->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(ptBody.x, ptBody.y));
+    EXPECT_EQ(pMgr->GetCurrentToolID(), 0);
 }
 
 } // namespace

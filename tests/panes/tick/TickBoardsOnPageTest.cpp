@@ -1,6 +1,7 @@
 // The odd-lot board and the market-rule board where a user meets them: the
 // tick pane of the shipped 個股報價 and 港股報價 pages of the started program,
-// on the tab of their kind.
+// on the tab of their kind; the quote board and the trade list under it on
+// the pages that show both.
 #include "tests/app/StartedProgram.h"
 
 #include "panes/tick/HKMarketRuleWnd.h"
@@ -36,6 +37,15 @@ protected:
         ADD_FAILURE() << "no tick pane on " << ActiveTitle();
         return nullptr;
     }
+    // The first tick pane of the page shown.
+    CTickPaneWnd* TickPaneShown()
+    {
+        for (const CPaneShown& pane : PanesShown()) {
+            if (auto* pTick = dynamic_cast<CTickPaneWnd*>(pane.pWnd))
+                return pTick;
+        }
+        return nullptr;
+    }
     template <class TWnd> TWnd* ChildOf(CTickPaneWnd* pPane)
     {
         for (int i = 0; i <= TICK_CHILD_HOSTED; ++i) {
@@ -69,4 +79,32 @@ TEST_F(TickBoardsOnPageTest, TheHongKongPageShowsTheMarketRulesOnItsTab)
     EXPECT_TRUE(pBoard->IsWindowVisible());
     EXPECT_FALSE(pBoard->GetFieldAreas().empty()) << "the values it drew";
     SaveWindowPng(pBoard->GetSafeHwnd(), "panes/hk-rule-board-on-page");
+}
+
+// The board's five levels of the book and the trade list's rows both fit
+// where the shipped pages put the quote board above the trade list, on a
+// screen a thousand pixels high.
+TEST_F(TickBoardsOnPageTest, TheBoardsHoldEveryLevelWithTradesBelow)
+{
+    ASSERT_TRUE(Start([this] { return IsHomeShown(); })) << ActiveTitle();
+    MainFrame()->ShowWindow(SW_RESTORE);
+    MainFrame()->MoveWindow(0, 0, 1600, 1000);
+    for (const char* pszPage : {"", "page://[ZUL.RCFILE]\\SymbolQuote?2330.TW"}) {
+        if (*pszPage != '\0')
+            MainFrame()->OpenPage(pszPage, 0);
+        PumpUntilIdle();
+        CTickPaneWnd* pPane = TickPaneShown();
+        ASSERT_NE(pPane, nullptr) << ActiveTitle();
+        CTickChildWnd* pBoard = pPane->GetChild(pPane->GetLayoutChild(1));
+        CTickChildWnd* pTrades = pPane->GetChild(pPane->GetLayoutChild(2));
+        ASSERT_TRUE(pBoard != nullptr && pTrades != nullptr) << ActiveTitle();
+        CClientDC dc(pBoard);
+        CRect rcBoard;
+        CRect rcTrades;
+        pBoard->GetClientRect(&rcBoard);
+        pTrades->GetClientRect(&rcTrades);
+        EXPECT_GE(rcBoard.Height(), pBoard->CalcBoardHeight(&dc)) << ActiveTitle();
+        EXPECT_GE(rcTrades.Height(), 4 * pBoard->GetTextHeight(&dc, 1, FALSE, TRUE))
+            << ActiveTitle() << ": a header and three trades";
+    }
 }

@@ -94,7 +94,7 @@ protected:
     TBoard* Open(const char* pszSymbol, int nWidth = 340, int nHeight = 320, int nMarket = 2)
     {
         m_pPane = new CBoardTestPane;
-        m_pPane->m_data.SetFontSize(14);
+        m_pPane->m_data.SetFontSize(m_nFontSize);
         m_pPane->m_data.SetTSEMarket(nMarket);
         if (!m_pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, nWidth, nHeight), m_pFrame, 0x7F00)
             || !m_pPane->Open(pszSymbol))
@@ -122,6 +122,7 @@ protected:
     LONGLONG m_nMarketStart = SimUtcMillis(20240614, 10 * 3600000LL);
     LONGLONG m_nRunIn = 60000;
     BOOL m_bDeliverOnOpen = FALSE;
+    int m_nFontSize = 14;
     HWND m_hFeed = NULL;
     CWnd m_hubParent;
     CStockMgr m_hub;

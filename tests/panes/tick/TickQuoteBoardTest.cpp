@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -170,6 +171,89 @@ TEST_F(TickQuoteBoardTest, FollowsTheMarketOnItsClock)
     EXPECT_EQ(pBoard->HitTestField(rcLast.CenterPoint()), std::make_pair(true, MU_FIELD_LAST));
     EXPECT_EQ(pBoard->HitTestField(CPoint(-5, -5)), std::make_pair(false, 1));
     SaveWindowPng(pBoard->GetSafeHwnd(), "panes/quote-board-2330");
+}
+
+// A board given the height it asks for draws every level of the book, for
+// the fonts a user picks.
+TEST_F(TickQuoteBoardTest, TheHeightItAsksForHoldsEveryLevel)
+{
+    for (int nFontSize : {9, 12, 14, 16, 20}) {
+        SCOPED_TRACE(nFontSize);
+        m_nFontSize = nFontSize;
+        CTickQuoteWnd* pBoard = Open("2330.TW");
+        ASSERT_NE(pBoard, nullptr);
+        int nHeight = 0;
+        {
+            CClientDC dc(pBoard);
+            nHeight = pBoard->CalcBoardHeight(&dc);
+        }
+        pBoard->MoveWindow(0, 0, 400, nHeight, TRUE);
+        pBoard->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+        std::set<int> drawn;
+        for (const auto& area : pBoard->GetFieldAreas())
+            drawn.insert(area.second);
+        for (int i = 0; i < 5; ++i) {
+            for (int nField : {MU_FIELD_BID1 + i, MU_FIELD_BIDVOL1 + i, MU_FIELD_ASK1 + i, MU_FIELD_ASKVOL1 + i})
+                EXPECT_EQ(drawn.count(nField), 1u) << "level " << i + 1 << ", field " << nField;
+        }
+        if (nFontSize == 14)
+            SaveWindowPng(pBoard->GetSafeHwnd(), "panes/quote-board-every-level");
+        m_hub.RemoveNotifyWnd(m_pPane->GetSafeHwnd());
+        m_pPane->DestroyWindow();
+        m_pPane = NULL;
+        m_pBoard.reset();
+    }
+}
+
+// The index board's breadth, deal and book figures are the market's
+// statistics of its members, as their last record says.
+TEST_F(TickQuoteBoardTest, TheIndexShowsItsMembersStatistics)
+{
+    CTickQuoteWnd* pBoard = Open("TSE.TW", 340, 320, 1);
+    ASSERT_NE(pBoard, nullptr);
+    ZNSimAdvance(30000);
+    Deliver();
+    CStockKey* pKey = m_pPane->GetStockKey();
+    ASSERT_NE(pKey, nullptr);
+    auto lastOf = [](int nList, int nField) {
+        ZNListRow* pRows = nullptr;
+        int nCount = 0;
+        int nValue = MU_NOVALUE;
+        if (ZNGetTickList("TSE.TW", nList, &pRows, &nCount) && nCount > 0) {
+            const ZNListRow& row = pRows[nCount - 1];
+            for (int i = 0; i < row.m_nCount; ++i) {
+                if (row.m_nFields[i] == nField)
+                    nValue = row.m_nValues[i];
+            }
+        }
+        ZNFreeBuffer(reinterpret_cast<char*>(pRows));
+        return nValue;
+    };
+    const struct {
+        int nField;
+        int nList;
+    } cases[] = {{56, 6}, {57, 6}, {58, 6}, {59, 6}, {60, 6}, {40, 2}, {42, 2}, {97, 2}, {98, 2}, {72, 8}, {74, 8}};
+    for (const auto& c : cases) {
+        const int nValue = lastOf(c.nList, c.nField);
+        ASSERT_NE(nValue, MU_NOVALUE) << "field " << c.nField;
+        EXPECT_EQ(pKey->GetField(c.nField), nValue) << "field " << c.nField;
+    }
+    EXPECT_EQ(pKey->GetField(115), lastOf(2, 40) - lastOf(2, 42));
+    for (int nField : {56, 57, 58, 40, 42, 115, 97}) {
+        CString strText;
+        pBoard->FormatFieldValue(nField, strText);
+        EXPECT_NE(strText, "--") << "field " << nField;
+    }
+    CString strUp;
+    pBoard->FormatFieldValue(56, strUp);
+    CString strExpected;
+    strExpected.Format("%d/%d", lastOf(6, 56), lastOf(6, 59));
+    EXPECT_EQ(strUp, strExpected);
+    SaveWindowPng(pBoard->GetSafeHwnd(), "panes/index-board-statistics");
+    // A share keeps what its own quote says.
+    CStockKey share;
+    ASSERT_TRUE(share.Setup("2330.TW", 0, nullptr, "ZUL", 1, FALSE));
+    EXPECT_EQ(share.GetField(56), MU_NOVALUE);
 }
 
 TEST_F(TickQuoteBoardTest, MarketModeButtonsSwitchAndSave)

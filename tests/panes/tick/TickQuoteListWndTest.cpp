@@ -2,13 +2,20 @@
 #include "panes/tick/TickDerivedWnd.h"
 
 #include "base/SymbolInput.h"
+#include "base/SysParam.h"
+#include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
+#include "tests/outside/muKWSymbolAlertMgr/AlertedSymbols.h"
+#include "tests/frame/MainFrameParent.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "tests/panes/tick/QuoteListDesktop.h"
+#include "tests/panes/tick/TickChartWindowDesktop.h"
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <string>
 #include <vector>
 
 class CColoredDerivedWnd : public CColoredList<CTickDerivedWnd> {
@@ -322,6 +329,169 @@ TEST(TickQuoteListWidths, ColumnsDropInTheirOrderThenFillTheWidth)
     CTickQuoteListWnd::FitColumnWidths(narrow, 50, order);
     EXPECT_GT(narrow[0], 0);
     EXPECT_GT(narrow[1], 0);
+}
+
+// The grid as it paints, into a canvas of its client size.
+std::unique_ptr<CCanvas> Picture(CQuoteFieldGrid* pGrid)
+{
+    CRect rc;
+    pGrid->GetClientRect(&rc);
+    auto canvas = std::make_unique<CCanvas>(rc.Width(), rc.Height(), RGB(1, 2, 3));
+    pGrid->DrawTable(canvas->DC());
+    return canvas;
+}
+
+// The box around the pixels of rc that differ from crBack; empty for none.
+CRect Ink(CCanvas& canvas, const CRect& rc, COLORREF crBack)
+{
+    CRect ink;
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x)
+            if (canvas.At(x, y) != crBack)
+                ink.UnionRect(ink, CRect(x, y, x + 1, y + 1));
+    return ink;
+}
+
+// "GridLineType" 1 draws rows' and columns' lines, 2 the columns' only,
+// 0 none, all in the one grid-line colour.
+TEST_F(TickQuoteListWndTest, GridLinesFollowTheSystemsLineType)
+{
+    CTestTickPane* pPane = OpenList("TSE.TW", 18);
+    ASSERT_NE(pPane, nullptr);
+    CQuoteFieldGrid* pGrid = ListOf(pPane, 18)->GetGrid();
+    ASSERT_GT(pGrid->GetRowCount(), 2);
+    const COLORREF crLine = RGB(0x77, 0x78, 0x7B);
+    CSysParam* pParam = GetSysParam();
+    const int nOldType = pParam->GetGridLineType();
+    struct Case {
+        int nType;
+        BOOL bRows;
+        BOOL bColumns;
+    } cases[] = {{1, TRUE, TRUE}, {2, FALSE, TRUE}, {0, FALSE, FALSE}};
+    for (const Case& c : cases) {
+        pParam->SetGridLineType(c.nType);
+        if (c.nType == 1)
+            SavePng(pPane, "panes/tick-derived-grid-lines");
+        auto picture = Picture(pGrid);
+        CRect rcCell;
+        ASSERT_TRUE(pGrid->GetCellRect(1, 1, &rcCell));
+        EXPECT_EQ(picture->At(rcCell.left + rcCell.Width() / 2, rcCell.bottom - 1) == crLine, c.bRows) << c.nType;
+        EXPECT_EQ(picture->At(rcCell.right, rcCell.top + rcCell.Height() / 2) == crLine, c.bColumns) << c.nType;
+        CRect rcFirst;
+        ASSERT_TRUE(pGrid->GetCellRect(0, 0, &rcFirst));
+        EXPECT_EQ(picture->At(rcFirst.left, rcFirst.top + 2) == crLine, c.bColumns) << c.nType;
+    }
+    pParam->SetGridLineType(nOldType);
+}
+
+// A header cell held down looks sunken; a name's title sits left, a value's
+// right.
+TEST_F(TickQuoteListWndTest, HeaderCellsShowTheirPressAndTheirFieldsAlignment)
+{
+    CTestTickPane* pPane = OpenList("TSE.TW", 18);
+    ASSERT_NE(pPane, nullptr);
+    CTickQuoteListWnd* pList = ListOf(pPane, 18);
+    CQuoteFieldGrid* pGrid = pList->GetGrid();
+    CColorSet* pColors = pList->GetColorSet();
+    ASSERT_NE(pColors, nullptr);
+    const COLORREF crBack = pColors->GetColor(50);
+    ASSERT_EQ(pGrid->GetColumnField(0), 2);
+    ASSERT_EQ(pGrid->GetColumnField(1), 48);
+    pGrid->SetColumnWidth(0, 120, FALSE);
+    pGrid->SetColumnWidth(1, 120, FALSE);
+    pGrid->RecalcLayout();
+    CRect rcName;
+    CRect rcPrice;
+    ASSERT_TRUE(pGrid->GetHeaderCellRect(0, &rcName));
+    ASSERT_TRUE(pGrid->GetHeaderCellRect(1, &rcPrice));
+    {
+        auto picture = Picture(pGrid);
+        CRect rcInside = rcName;
+        rcInside.DeflateRect(2, 2);
+        const CRect inkName = Ink(*picture, rcInside, crBack);
+        ASSERT_FALSE(inkName.IsRectEmpty());
+        EXPECT_LT(inkName.left - rcName.left, rcName.right - inkName.right) << "a name's title sits left";
+        rcInside = rcPrice;
+        rcInside.DeflateRect(2, 2);
+        const CRect inkPrice = Ink(*picture, rcInside, crBack);
+        ASSERT_FALSE(inkPrice.IsRectEmpty());
+        EXPECT_GT(inkPrice.left - rcPrice.left, rcPrice.right - inkPrice.right) << "a value's title sits right";
+        EXPECT_EQ(picture->At(rcPrice.left, rcPrice.top), pColors->GetColor(52)) << "raised";
+    }
+    const LPARAM at = MAKELPARAM(rcPrice.CenterPoint().x, rcPrice.CenterPoint().y);
+    pGrid->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    {
+        auto picture = Picture(pGrid);
+        EXPECT_EQ(picture->At(rcPrice.left, rcPrice.top), pColors->GetColor(53)) << "sunken";
+        EXPECT_EQ(picture->At(rcName.left, rcName.top), pColors->GetColor(52));
+    }
+    pGrid->SendMessage(WM_CANCELMODE, 0, 0);
+}
+
+// In borderless full screen no ">>" is drawn and column 0 is not indented
+// for it: the name starts at the cell's margin and its column is narrower.
+TEST_F(TickQuoteListWndTest, BorderlessFullScreenDropsTheMarkerAndItsIndent)
+{
+    CMainFrame* pFrame = MakeMainFrameTheParent(m_hParent, TRUE);
+    ASSERT_NE(pFrame, nullptr);
+    CTestTickPane* pPane = OpenList("2330.TW", 19);
+    ASSERT_NE(pPane, nullptr);
+    CQuoteFieldGrid* pGrid = ListOf(pPane, 19)->GetGrid();
+    ASSERT_GT(pGrid->GetRowCount(), 0);
+    CRect rcName;
+    ASSERT_TRUE(pGrid->GetCellRect(0, 0, &rcName));
+    const CPoint ptStart(rcName.left + CTableWndBase::kCellMargin + 1, rcName.CenterPoint().y);
+    const int nWidth = pGrid->CalcColumnWidth(2, "2330");
+    EXPECT_EQ(pGrid->GetSelectionMarker(), ">>");
+    EXPECT_FALSE(pGrid->IsOnSymbolLink(ptStart, rcName, 0)) << "the marker's room";
+    pFrame->SetDispMode(2);
+    ASSERT_TRUE(pFrame->IsBorderlessFullScreen());
+    EXPECT_EQ(pGrid->GetSelectionMarker(), "");
+    EXPECT_TRUE(pGrid->IsOnSymbolLink(ptStart, rcName, 0));
+    EXPECT_LT(pGrid->CalcColumnWidth(2, "2330"), nWidth);
+    pFrame->SetDispMode(0);
+}
+
+// A symbol with alerts gets its mark at the name cell's right end, and the
+// name gives way to it: it ends two pixels before the mark.
+TEST_F(TickQuoteListWndTest, ANameGivesWayToItsAlertMark)
+{
+    CAlertedSymbols alerts;
+    FiniKWSymbolAlertMgr();
+    ASSERT_TRUE(InitKWSymbolAlertMgr(&alerts, reinterpret_cast<IKWApp*>(&alerts)));
+    CMainFrame* pFrame = MakeMainFrameTheParent(m_hParent, TRUE);
+    ASSERT_NE(pFrame, nullptr);
+    CTestTickPane* pPane = OpenList("2330.TW", 19);
+    ASSERT_NE(pPane, nullptr);
+    CTickQuoteListWnd* pList = ListOf(pPane, 19);
+    CQuoteFieldGrid* pGrid = pList->GetGrid();
+    ASSERT_GT(pGrid->GetRowCount(), 0);
+    const CString strSymbol = pList->GetSymbols()[static_cast<size_t>(pGrid->GetRowDataIndex(pGrid->GetTopRow()))];
+    // As wide as the marker and the name: the mark's square would cover its end.
+    CClientDC dc(pGrid);
+    CFont* pOld = dc.SelectObject(pGrid->GetModeData()->GetFont(0));
+    const int nWidth = 2 * CTableWndBase::kCellMargin + dc.GetTextExtent(CString(CQuoteFieldGrid::kSelectionMarker)
+        + GetSymbolDisplayName(strSymbol, "", FALSE)).cx;
+    dc.SelectObject(pOld);
+    pGrid->SetColumnWidth(0, nWidth, FALSE);
+    pGrid->RecalcLayout();
+    CRect rcName;
+    ASSERT_TRUE(pGrid->GetCellRect(0, 0, &rcName));
+    const int nMarkLeft = rcName.right - 1 - (rcName.Height() - 2);
+    const COLORREF crRow = pList->GetColorSet()->GetColor(58);
+    const CRect rcBeforeMark(rcName.left, rcName.top + 1, nMarkLeft, rcName.bottom - 1);
+    const CRect inkPlain = Ink(*Picture(pGrid), rcBeforeMark, crRow);
+    ASSERT_FALSE(inkPlain.IsRectEmpty());
+    ASSERT_GE(inkPlain.right, nMarkLeft - 1) << "without a mark the name runs on";
+    alerts.m_symbols.insert(std::string(strSymbol));
+    auto picture = Picture(pGrid);
+    const CRect inkMarked = Ink(*picture, rcBeforeMark, crRow);
+    ASSERT_FALSE(inkMarked.IsRectEmpty());
+    EXPECT_LE(inkMarked.right, nMarkLeft - 2);
+    EXPECT_NE(picture->At(nMarkLeft + rcName.Height() / 2, rcName.CenterPoint().y), crRow) << "the mark";
+    pPane->DestroyWindow();
+    m_pPane = nullptr;
+    FiniKWSymbolAlertMgr();
 }
 
 } // namespace

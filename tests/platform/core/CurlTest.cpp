@@ -1,4 +1,5 @@
 #include "platform/core/Curl.h"
+#include "platform/test/ChildProcess.h"
 #include "platform/test/TempFolder.h"
 
 #include <dlfcn.h>
@@ -29,12 +30,22 @@ using CEasy = std::unique_ptr<CURL, void (*)(CURL*)>;
 
 } // namespace
 
+// A fresh process: once loaded, libcurl stays for the rest of this one.
+// 1: loaded before the first call; 2: no handle; 3: not loaded after it.
+ZUL_TEST_CHILD(firstCurlCall)
+{
+    if (LibcurlLoaded())
+        return 1;
+    CEasy easy(CCurl::EasyInit(), CCurl::EasyCleanup);
+    if (easy == nullptr)
+        return 2;
+    return LibcurlLoaded() ? 0 : 3;
+}
+
 TEST(CurlTest, LibcurlIsOpenedOnlyWhenFirstAskedFor)
 {
-    EXPECT_FALSE(LibcurlLoaded()) << "a program that never fetches must not load libcurl";
-    CEasy easy(CCurl::EasyInit(), CCurl::EasyCleanup);
-    ASSERT_NE(easy, nullptr);
-    EXPECT_TRUE(LibcurlLoaded());
+    EXPECT_EQ(zultest::WaitChild(zultest::SpawnChild("firstCurlCall")), 0)
+        << "1: a program that never fetches loaded libcurl; 2: no handle; 3: the first call did not load it";
 }
 
 // Each value must reach libcurl as the kind its option takes: libcurl's own

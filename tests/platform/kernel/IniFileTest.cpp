@@ -14,6 +14,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -112,6 +114,37 @@ TEST_F(IniFileTest, ReadsIntegersAsWindowsDoes)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.second, GetPrivateProfileInt("n", c.first, 5, file.c_str())) << c.first;
+}
+
+// A file read again unchanged is not parsed again: rewritten in place with
+// the same size and its old time put back, it still reads as before. Any
+// other change is read: a new time, a save, a file gone.
+TEST_F(IniFileTest, AnUnchangedFileIsParsedOnce)
+{
+    const std::string file = m_folder.File("once.ini");
+    WriteFile(file, "[A]\nv=1\n");
+    const timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), old, 0), 0);
+    EXPECT_EQ(GetPrivateProfileInt("A", "v", 0, file.c_str()), 1u);
+
+    WriteFile(file, "[A]\nv=2\n");
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), old, 0), 0);
+    EXPECT_EQ(GetPrivateProfileInt("A", "v", 0, file.c_str()), 1u);
+
+    const timespec later[2] = {{1000000001, 0}, {1000000001, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), later, 0), 0);
+    EXPECT_EQ(GetPrivateProfileInt("A", "v", 0, file.c_str()), 2u);
+
+    ASSERT_TRUE(WritePrivateProfileString("A", "v", "3", file.c_str()));
+    EXPECT_EQ(GetPrivateProfileInt("A", "v", 0, file.c_str()), 3u);
+    // Written in place at once, the same size: read, since its time is too near to trust.
+    WriteFile(file, "[A]\nv=4\n");
+    EXPECT_EQ(GetPrivateProfileInt("A", "v", 0, file.c_str()), 4u);
+    WriteFile(file, "[A]\nv=5\n");
+    EXPECT_EQ(GetPrivateProfileInt("A", "v", 0, file.c_str()), 5u);
+
+    std::filesystem::remove(file);
+    EXPECT_EQ(GetPrivateProfileInt("A", "v", 9, file.c_str()), 9u);
 }
 
 TEST_F(IniFileTest, ListsAndCutsBuffersAsWin32)

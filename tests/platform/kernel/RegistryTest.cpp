@@ -580,6 +580,41 @@ TEST_F(RegistryTest, KeptStatementsReadEachChange)
     EXPECT_FALSE(std::filesystem::exists(file + "-wal"));
 }
 
+// A value set to what it holds writes nothing: the log stays as it was and
+// the key keeps its time. Another type or other bytes are written.
+TEST_F(RegistryTest, AValueSetToWhatItHoldsWritesNothing)
+{
+    const std::string file = m_folder.File("same/HKCU.db");
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    auto store = CRegistryStore::Open(file, true);
+    CRegistryStore::Key key;
+    bool created = false;
+    ASSERT_EQ(ERROR_SUCCESS, store->CreateKey(CRegistryStore::Key(), {"Software", "Same"}, &key, &created));
+    ASSERT_EQ(ERROR_SUCCESS, store->SetValue(key, "Name", REG_SZ, std::string("one\0", 4)));
+    auto written = [&] {
+        CRegistryStore::KeyInfo info;
+        EXPECT_EQ(ERROR_SUCCESS, store->QueryInfo(key, &info));
+        return std::make_pair(std::filesystem::file_size(file + "-wal"), info.lastWrite);
+    };
+    const auto before = written();
+    ASSERT_EQ(ERROR_SUCCESS, store->SetValue(key, "NAME", REG_SZ, std::string("one\0", 4)));
+    EXPECT_EQ(written(), before);
+    struct Case {
+        DWORD type;
+        std::string data;
+    } changes[] = {{REG_EXPAND_SZ, std::string("one\0", 4)}, {REG_EXPAND_SZ, std::string("one", 3)}};
+    for (const Case& c : changes) {
+        const auto was = written();
+        ASSERT_EQ(ERROR_SUCCESS, store->SetValue(key, "Name", c.type, c.data));
+        EXPECT_NE(written(), was);
+        DWORD type = 0;
+        std::string data;
+        ASSERT_EQ(ERROR_SUCCESS, store->GetValue(key, "Name", &type, &data));
+        EXPECT_EQ(type, c.type);
+        EXPECT_EQ(data, c.data);
+    }
+}
+
 // What a store has looked up, found or missing, it answers again only while
 // nobody has written: not this store, nor another connection to its file.
 TEST_F(RegistryTest, RememberedLookUpsFollowEveryWriter)

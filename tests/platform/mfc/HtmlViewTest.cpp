@@ -1,10 +1,14 @@
 #include "platform/mfc.h"
+#include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "tests/platform/mfc/HtmlPrintedPage.h"
 #include "tests/platform/mfc/StallingPages.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -124,4 +128,42 @@ TEST_F(HtmlViewTest, PagesThatStalledTheLayoutAreShown)
         PumpUntilIdle();
     }
     EXPECT_TRUE(m_view.GetSafeHwnd() != NULL);
+}
+
+// A page that asks to be loaded again follows its source every second, where
+// the reader had scrolled to; one that does not stays as it was.
+TEST_F(HtmlViewTest, APageThatAsksToBeLoadedAgainFollowsItsSource)
+{
+    zultest::CTempFolder folder;
+    // Long enough to scroll.
+    std::string strLines;
+    for (int i = 0; i < kLines; ++i)
+        strLines += "<p>line</p>";
+    const auto write = [&](const char* name, const char* head, const char* text) {
+        std::ofstream(folder.File(name)) << "<html><head>" << head << "</head><body><p>" << text << "</p>" << strLines
+                                         << "</body></html>";
+    };
+    // The clock stands still: the second goes by at once, the file is read on the fetcher's thread.
+    const auto waitFor = [&](const char* text) {
+        AdvanceTime(1000);
+        for (int i = 0; i < 40 && m_view.GetBodyText().Find(text) < 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            PumpUntilIdle();
+        }
+        return m_view.GetBodyText().Find(text) >= 0;
+    };
+    const char kRefresh[] = "<meta http-equiv=\"Refresh\" content=\"1\">";
+    write("live.htm", kRefresh, "first");
+    m_view.Navigate(CString(("file://" + folder.File("live.htm")).c_str()));
+    ASSERT_TRUE(waitFor("first"));
+    m_view.ScrollTo(0, 100);
+    write("live.htm", kRefresh, "second");
+    EXPECT_TRUE(waitFor("second"));
+    EXPECT_EQ(m_view.GetScrollOffset(), CPoint(0, 100));
+
+    write("still.htm", "<meta http-equiv=\"refresh\" content=\"1; url=live.htm\">", "still");
+    m_view.Navigate(CString(("file://" + folder.File("still.htm")).c_str()));
+    ASSERT_TRUE(waitFor("still"));
+    write("still.htm", "", "changed");
+    EXPECT_FALSE(waitFor("changed"));
 }

@@ -1,6 +1,9 @@
-// Pages that made the rich-text layout run for seconds, minutes or for ever:
-// nested tables at depth 20 and 3,000, 20,000 nested blocks, a span far past
-// its table's columns, images whose width is no number.
+// Pages that made the rich-text layout run for seconds, minutes or for ever,
+// or ended the program: nested tables at depth 20 and 3,000, 20,000 nested
+// blocks, a span far past its table's columns, images whose width is no
+// number; 280,000 open bold tags, 100,000 unclosed bold words, a megabyte of
+// nested blocks, 20,000 images, a cell of 100,000 attributes and a hundred
+// rows of cells spanning a hundred rows and columns.
 #pragma once
 
 #include <string>
@@ -20,5 +23,11 @@ inline std::vector<std::string> StallingHtmlPages()
         repeat("<div>", 20000) + "blocks",
         "<table><tr><td colspan=20000>a</td></tr><tr><td>b</td></tr></table>",
         "<img width><td><img width>t",
+        repeat("<b>", 280000) + "bold",
+        repeat("<b>x", 100000),
+        repeat("<div>", 210000) + "blocks",
+        repeat("<img src=\"a.png\" alt=\"圖\">", 20000),
+        "<table><tr><td" + repeat(" a=1", 100000) + ">cell</td></tr></table>",
+        "<table>" + repeat("<tr><td colspan=100 rowspan=100>x", 100) + "</table>",
     };
 }

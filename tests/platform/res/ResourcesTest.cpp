@@ -271,9 +271,84 @@ TEST(ResourceParserTest, AFileNamedTwiceGivesEachItsBytes)
     const CResourceEntry* bitmap = module.Find(CResourceModule::Key(RT_BITMAP), "#5", 0);
     ASSERT_TRUE(first != nullptr && second != nullptr && bitmap != nullptr);
     for (const CResourceEntry* entry : {first, second, bitmap})
-        EXPECT_EQ(std::string(entry->bytes.begin(), entry->bytes.end()), TinyBmp());
+        EXPECT_EQ(std::string(entry->Bytes().begin(), entry->Bytes().end()), TinyBmp());
     EXPECT_EQ(second->hotSpot.x, 3);
     EXPECT_EQ(second->hotSpot.y, 4);
+}
+
+// A pack's pictures are read at their first use, each file once for all the
+// resources that name it; one gone since the load fails there, by name.
+TEST(ResourcePacksTest, APictureIsReadAtItsFirstUseOnce)
+{
+    zultest::CTempFolder folder;
+    WriteFile(folder.File("tiny.bmp"), "not read at the load");
+    WriteFile(folder.File("gone.bmp"), TinyBmp());
+    WriteFile(folder.File("a.rc"), "5 BITMAP \"tiny.bmp\"\n6 ICON \"tiny.bmp\"\n7 BITMAP \"gone.bmp\"\n");
+    HMODULE pack = LoadLibrary(folder.Path().c_str());
+    ASSERT_NE(pack, nullptr);
+    WriteFile(folder.File("tiny.bmp"), TinyBmp());
+    std::remove(folder.File("gone.bmp").c_str());
+
+    HBITMAP bitmap = LoadBitmap(pack, MAKEINTRESOURCE(5));
+    ASSERT_NE(bitmap, nullptr);
+    BITMAP info = {};
+    ASSERT_TRUE(GetObject(bitmap, sizeof info, &info));
+    EXPECT_EQ(info.bmWidth, 2);
+    DeleteObject(bitmap);
+    WriteFile(folder.File("tiny.bmp"), "written after the first use");
+    HRSRC first = FindResource(pack, MAKEINTRESOURCE(5), RT_BITMAP);
+    HRSRC second = FindResource(pack, MAKEINTRESOURCE(6), RT_GROUP_ICON);
+    ASSERT_TRUE(first != nullptr && second != nullptr);
+    EXPECT_EQ(LockResource(LoadResource(pack, first)), LockResource(LoadResource(pack, second)));
+    EXPECT_EQ(SizeofResource(pack, second), TinyBmp().size());
+
+    testing::internal::CaptureStderr();
+    SetLastError(0);
+    EXPECT_EQ(LoadBitmap(pack, MAKEINTRESOURCE(7)), nullptr);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_NOT_FOUND));
+    HRSRC gone = FindResource(pack, MAKEINTRESOURCE(7), RT_BITMAP);
+    EXPECT_EQ(LockResource(LoadResource(pack, gone)), nullptr);
+    EXPECT_EQ(SizeofResource(pack, gone), 0u);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+        "resources: cannot read the picture " + folder.File("gone.bmp") + "\n");
+    EXPECT_TRUE(FreeLibrary(pack));
+}
+
+// LoadIcon makes a module's icon once and hands out that icon again, which
+// DestroyIcon leaves and the module's end ends; LoadImage without LR_SHARED
+// makes one of the caller's own.
+TEST(ResourcePacksTest, LoadIconMakesAModulesIconOnce)
+{
+    zultest::CTempFolder folder;
+    WriteFile(folder.File("tiny.bmp"), TinyBmp());
+    WriteFile(folder.File("a.rc"), "5 ICON \"tiny.bmp\"\n6 CURSOR \"tiny.bmp\" 1, 0\n");
+    HMODULE pack = LoadLibrary(folder.Path().c_str());
+    ASSERT_NE(pack, nullptr);
+    auto alive = [](HICON icon) {
+        HICON copy = CopyIcon(icon);
+        return copy != nullptr && DestroyIcon(copy);
+    };
+    HICON shared = LoadIcon(pack, MAKEINTRESOURCE(5));
+    ASSERT_NE(shared, nullptr);
+    EXPECT_TRUE(DestroyIcon(shared));
+    EXPECT_TRUE(alive(shared));
+    EXPECT_EQ(LoadIcon(pack, MAKEINTRESOURCE(5)), shared);
+    EXPECT_EQ(LoadImage(pack, MAKEINTRESOURCE(5), IMAGE_ICON, 0, 0, LR_SHARED), shared);
+    HICON larger = static_cast<HICON>(LoadImage(pack, MAKEINTRESOURCE(5), IMAGE_ICON, 4, 4, LR_SHARED));
+    EXPECT_NE(larger, shared);
+    EXPECT_EQ(LoadImage(pack, MAKEINTRESOURCE(5), IMAGE_ICON, 4, 4, LR_SHARED), larger);
+    HANDLE cursor = LoadImage(pack, MAKEINTRESOURCE(6), IMAGE_CURSOR, 0, 0, LR_SHARED);
+    EXPECT_EQ(LoadImage(pack, MAKEINTRESOURCE(6), IMAGE_CURSOR, 0, 0, LR_SHARED), cursor);
+
+    HICON own = static_cast<HICON>(LoadImage(pack, MAKEINTRESOURCE(5), IMAGE_ICON, 0, 0, 0));
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, shared);
+    EXPECT_TRUE(DestroyIcon(own));
+    EXPECT_FALSE(alive(own));
+
+    EXPECT_TRUE(FreeLibrary(pack));
+    EXPECT_FALSE(alive(shared));
+    EXPECT_FALSE(alive(larger));
 }
 
 TEST(ResourceParserTest, AFolderReadsItsResourceFilesInNameOrder)
@@ -300,7 +375,7 @@ TEST(ResourceParserTest, AFolderReadsItsResourceFilesInNameOrder)
     for (const char* name : {"#5", "#6"}) {
         const CResourceEntry* entry = module.Find(CResourceModule::Key(RT_BITMAP), name, 0);
         ASSERT_NE(entry, nullptr) << name;
-        EXPECT_EQ(std::string(entry->bytes.begin(), entry->bytes.end()), TinyBmp());
+        EXPECT_EQ(std::string(entry->Bytes().begin(), entry->Bytes().end()), TinyBmp());
     }
 
     ASSERT_EQ(symlink("nowhere", folder.File("c.rc").c_str()), 0);
@@ -328,8 +403,8 @@ TEST(ResourceParserTest, AFolderFileStartsWithNoDefinesInTheNeutralLanguage)
     const CResourceEntry* first = module.FindExact(bitmap, "#5", 0x0404);
     const CResourceEntry* second = module.FindExact(bitmap, "#7", 0);
     ASSERT_TRUE(first != nullptr && second != nullptr);
-    EXPECT_EQ(first->bytes, second->bytes);
-    EXPECT_EQ(second->bytes.size(), TinyBmp().size());
+    EXPECT_EQ(first->Bytes(), second->Bytes());
+    EXPECT_EQ(second->Bytes().size(), TinyBmp().size());
 }
 
 // The packs and the program's module through the Win32 calls, on the shipped files.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -137,6 +138,45 @@ TEST_F(MessageBoxTest, InvalidRequestsFail)
 {
     EXPECT_EQ(MessageBox(m_owner, "text", "caption", 0x0F), 0);
     EXPECT_EQ(MessageBox(reinterpret_cast<HWND>(0x7777777), "text", "caption", MB_OK), 0);
+}
+
+
+TEST_F(MessageBoxTest, ShowsABoundedExcerptOfALongText)
+{
+    std::vector<std::string> seen;
+    ZulSetModalResponder([&](const CModalRequest& request, INT_PTR* result) {
+        seen.push_back(request.text.GetString());
+        *result = IDOK;
+        return true;
+    });
+    const std::string strName(6000, 'x');
+    std::string strNested;
+    for (int i = 0; i < 20000; ++i)
+        strNested += "{\"a\":[\n";
+    const std::string strLines = [] {
+        std::string s;
+        for (int i = 0; i < 1000; ++i)
+            s += "第" + std::to_string(i) + "行\n";
+        return s;
+    }();
+    for (const std::string& strText : {"名稱 " + strName + " 不在資料夾內", strNested, strLines, std::string(5000, ' ')})
+        EXPECT_EQ(MessageBox(m_owner, strText.c_str(), "匯入", MB_OK | MB_ICONWARNING), IDOK);
+    ASSERT_EQ(seen.size(), 4u);
+    const std::string kEllipsis = "\xE2\x80\xA6";
+    EXPECT_EQ(seen[0], "名稱 " + std::string(MAX_PATH, 'x') + kEllipsis + " 不在資料夾內");
+    for (const std::string& strShown : seen) {
+        EXPECT_LE(strShown.size(), 1024u * 3 + 3);
+        EXPECT_LE(std::count(strShown.begin(), strShown.end(), '\n'), 23);
+    }
+    EXPECT_EQ(seen[1].substr(0, 14), "{\"a\":[\n{\"a\":[\n");
+    EXPECT_EQ(seen[2].substr(seen[2].size() - 3), kEllipsis);
+
+    seen.clear();
+    const std::string strFolder = "\\work\\" + std::string(180, 'd') + "\\User\\123\\Data";
+    const std::string strOrdinary = "匯入的頁面清單中有項目指向資料夾之外：\n" + strFolder + "\\Pages\\..\\..\\x.mup\n已停止匯入。";
+    MessageBox(m_owner, strOrdinary.c_str(), "匯入", MB_OK);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], strOrdinary) << "an ordinary message is shown whole";
 }
 
 } // namespace

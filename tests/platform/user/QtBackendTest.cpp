@@ -6,6 +6,7 @@
 #include "platform/gdi/Text.h"
 #include "platform/kernel/Sync.h"
 #include "platform/kernel/Thread.h"
+#include "platform/kernel/WaitPump.h"
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/MessageSpy.h"
@@ -559,6 +560,42 @@ TEST_F(QtBackendTest, OtherThreadsReachTheMainThreadsWait)
     // A wake that comes before the wait ends it at once.
     m_backend->Wake();
     m_backend->WaitForEvents(INFINITE);
+}
+
+std::atomic<int> g_pumped{0};
+void CALLBACK CountPump()
+{
+    ++g_pumped;
+}
+
+// A thread's wake runs the pump of the main thread's kernel wait at once:
+// waited out to the end of a 10-ms slice, the 300 rounds would outlast the
+// two seconds the main thread waits.
+TEST_F(QtBackendTest, AWakeRunsThePumpOfTheMainThreadsKernelWait)
+{
+    constexpr int kRounds = 300;
+    g_pumped = 0;
+    HANDLE done = CreateEvent(NULL, TRUE, FALSE, NULL);
+    WAITPUMPPROC previous = SetWaitPump(CountPump);
+    std::atomic<int> served{0};
+    std::thread waker([&] {
+        for (int i = 0; i < kRounds; ++i) {
+            const int before = g_pumped.load();
+            m_backend->Wake();
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (g_pumped.load() == before && std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::yield();
+            if (g_pumped.load() == before)
+                break;
+            ++served;
+        }
+        SetEvent(done);
+    });
+    EXPECT_EQ(WaitForSingleObject(done, 2000), WAIT_OBJECT_0);
+    waker.join();
+    EXPECT_EQ(served.load(), kRounds);
+    SetWaitPump(previous);
+    CloseHandle(done);
 }
 
 // What the window system is shown of REGION, drawn over red.

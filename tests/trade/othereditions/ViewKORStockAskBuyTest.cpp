@@ -189,7 +189,7 @@ TEST_F(ViewKORStockAskBuyTest, TheShippedTabAppliesForTheOpenOfferingAndWithdraw
                           ::SendMessage(hDlg, WM_COMMAND, IDCANCEL, 0);
                       }),
             IDCANCEL);
-        EXPECT_NE(strMessage.Find("no such offering"), -1) << strMessage.GetString();
+        EXPECT_NE(strMessage.Find("查無此申購案"), -1) << strMessage.GetString();
         pOffer->SetSymbol("3231.TW");
         PumpUntilIdle();
         EXPECT_EQ(pView->GetPendingCount(), 0) << "not asked again";

@@ -8,7 +8,12 @@
 #include "tests/brokersim/BrokerSimTradeSession.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "tests/quotedata/StockMgrOverMarket.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muStock/StockkeyPoolMgr.h"
+#include "outside/muStock/muStockConstants.h"
+#include "trade/quicktrade/QTLadderGrid.h"
 #include "trade/viewbase/MutRepImgMgr.h"
+#include "trade/viewbase/ViewOrderUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +85,37 @@ protected:
                 break;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+    }
+
+    // A typed price of the ladder's SYMBOL, once its key knows the day's
+    // limits: the first price above limit-down off the tick grid (half a unit
+    // of the last decimal where every unit is on it) or limit-down itself;
+    // 0 when the limits never come.
+    double TypedPrice(const char* pszSymbol, bool bOnGrid)
+    {
+        CStockKey* pKey = nullptr;
+        for (int i = 0; i < 300 && !HasDayLimits(pKey); ++i) {
+            AdvanceTime(5);
+            PumpUntilIdle();
+            CStockkeyPoolMgr* pPool = m_pWnd->GetLadder()->GetKeyPool();
+            pKey = pPool != nullptr ? pPool->GetPoolStockKey(pszSymbol) : nullptr;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (!HasDayLimits(pKey))
+            return 0;
+        const double dBase = CStockMgr2::GetDecimalBase(pKey, 0);
+        const int nDown = pKey->GetField(MU_FIELD_LIMITDOWN);
+        if (bOnGrid)
+            return nDown / dBase;
+        for (int n = nDown + 1; n < pKey->GetField(MU_FIELD_LIMITUP); ++n)
+            if (pKey->CheckUpperPrice(n) != n)
+                return n / dBase;
+        return (nDown + 0.5) / dBase;
+    }
+    // The ladder's typed-price row asks to buy at dPrice.
+    void TypePrice(double dPrice)
+    {
+        m_pWnd->GetLadder()->SendMessage(WM_QT_PRICEORDER, reinterpret_cast<WPARAM>(new QTPRICEORDER {0, dPrice}), 0);
     }
 
     std::unique_ptr<TWnd> m_pWnd;

@@ -10,6 +10,7 @@
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/QuickBarBase2.h"
 #include "outside/muTrade/StockMgr2.h"
+#include "outside/muUtil/StrUtil.h"
 #include "tests/trade/quicktrade/QuickTradeDesktop.h"
 #include "trade/quicktrade/QTLadderWnd2.h"
 #include "trade/quicktrade/QuickBarWnd2.h"
@@ -133,6 +134,23 @@ TEST_F(QuickTradeStockWndTest, AStockOrderComesBackThroughTheQueryANoticeAndItsC
     SettleUntil([&] { return !Owner()->CancelOrders('B'); });
     EXPECT_FALSE(Owner()->CancelOrders('B'));
     EXPECT_TRUE(CBrokerSimTradeSession::Boxes().empty());
+}
+
+// A price off the tick grid asks the question of the typed-price row first;
+// an answer that is no Yes keeps the order back.
+TEST_F(QuickTradeStockWndTest, ATypedPriceOffTheTickGridAsksFirstAndWithoutAYesNothingLeaves)
+{
+    LogIn();
+    const double dOff = TypedPrice(kSymbol, false);
+    ASSERT_GT(dOff, 0) << "the day's limits never came";
+    CBrokerSimTradeSession::Boxes().clear();
+    TypePrice(dOff);
+    ASSERT_EQ(CBrokerSimTradeSession::Boxes().size(), 1u);
+    EXPECT_EQ(CBrokerSimTradeSession::Boxes()[0], std::string(CStrUtil::LoadResourceString(60519)));
+    EXPECT_TRUE(Desk().empty());
+    TypePrice(TypedPrice(kSymbol, true));
+    EXPECT_EQ(CBrokerSimTradeSession::Boxes().size(), 1u) << "limit-down is on the grid";
+    EXPECT_EQ(Desk().size(), 1u);
 }
 
 TEST_F(QuickTradeStockWndTest, AFailedLookUpAmongThreeUpdatesTheOthersAndQueriesOnce)

@@ -28,6 +28,7 @@
 #include "trade/quicktrade/SymbolAgent.h"
 #include "trade/quicktrade/TradeAgent.h"
 #include "trade/viewbase/MutRepImgMgr.h"
+#include "outside/muUtil/StrUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,25 @@ TEST_F(QuickTradeWndTest, ALadderOrderComesBackThroughTheQueryAndItsCancelCancel
     for (const auto& order : Desk())
         EXPECT_EQ(order.strState, "30") << order.strPrice;
     EXPECT_TRUE(CBrokerSimTradeSession::Boxes().empty());
+}
+
+// A price off the tick grid asks the question of the typed-price row first;
+// an answer that is no Yes keeps the order back.
+TEST_F(QuickTradeWndTest, ATypedPriceOffTheTickGridAsksFirstAndWithoutAYesNothingLeaves)
+{
+    ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    m_pWnd->SetAccountState(const_cast<char*>(DealMgr()->GetActServiceTSID().GetString()), 1);
+    ASSERT_TRUE(m_pWnd->ChangeSymbol(kSymbol, 1));
+    const double dOff = TypedPrice(kSymbol, false);
+    ASSERT_GT(dOff, 0) << "the day's limits never came";
+    CBrokerSimTradeSession::Boxes().clear();
+    TypePrice(dOff);
+    ASSERT_EQ(CBrokerSimTradeSession::Boxes().size(), 1u);
+    EXPECT_EQ(CBrokerSimTradeSession::Boxes()[0], std::string(CStrUtil::LoadResourceString(60519)));
+    EXPECT_TRUE(Desk().empty());
+    TypePrice(TypedPrice(kSymbol, true));
+    EXPECT_EQ(CBrokerSimTradeSession::Boxes().size(), 1u) << "limit-down is on the grid";
+    EXPECT_EQ(Desk().size(), 1u);
 }
 
 TEST_F(QuickTradeWndTest, AnOrderNoticeIsLookedUpAndTheAlertsResetQueriesAgain)

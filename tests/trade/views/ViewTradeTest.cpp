@@ -13,8 +13,13 @@
 #include "platform/kernel/AppPaths.h"
 #include "platform/kit.h"
 #include "outside/muTrade/OrderUtil.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muStock/muStockConstants.h"
+#include "outside/muUtil/StrUtil.h"
+#include "trade/viewbase/ViewOrderUtil.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "platform/core/Clock.h"
+#include "tests/brokersim/BrokerSimRefusals.h"
 #include "tests/brokersim/BrokerSimTradeSession.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "tests/trade/workspace/PaneLayout.h"
@@ -33,6 +38,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -308,6 +314,73 @@ TEST_F(ViewTradeSendTest, TheViewSendsTheBarsOrderAndTheResultComesBackIntoIt)
     EXPECT_NE(order.m_dwFlags & MUT_ORDER_ACCEPTED, 0u);
     EXPECT_EQ(m_session.Sim().GetRequestCount(), 1u);
     EXPECT_FALSE(m_pView->SendSingleOrder(nullptr, nullptr));
+}
+
+// The order bar's limit over the simulated market: a price off the tick grid
+// asks first; kept back without a Yes, sent with one, and the brokerage's
+// refusal is told in its Chinese text.
+class ViewTradePriceTest : public ViewTradeSendTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(zultest::StartSimulatedMarket());
+        ViewTradeSendTest::SetUp();
+        m_session.Sim().ClearReplies();
+        m_session.Sim().SetTradingChecks(true);
+    }
+    void TearDown() override
+    {
+        muSetWindowCalls(NULL);
+        ViewTradeSendTest::TearDown();
+        StockMgr()->Fini();
+        ZNFini();
+    }
+    static int AnswerYes(HWND, LPCTSTR lpszText, LPCTSTR, UINT)
+    {
+        CBrokerSimTradeSession::Boxes().push_back(lpszText);
+        return IDYES;
+    }
+};
+
+TEST_F(ViewTradePriceTest, ALimitOffTheTickGridAsksFirstAndTheBrokerageRefusesItInChinese)
+{
+    ASSERT_TRUE(StockMgr()->AddPoolStockKey("2330.TW", 0));
+    CStockKey* pKey = StockMgr()->GetPoolStockKey("2330.TW");
+    for (int i = 0; i < 300 && !HasDayLimits(pKey); ++i) {
+        PumpUntilIdle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(HasDayLimits(pKey)) << "the day's limits never came";
+    const double dBase = CStockMgr2::GetDecimalBase(pKey, 0);
+    COrder order = StockOrder();
+    order.SetSymbol("2330.TW");
+    order.SetPriceType(0);
+    order.SetQuantity(1000);
+    // One unit of the last decimal above limit-down is off every grid but the finest.
+    order.SetPrice((pKey->GetField(MU_FIELD_LIMITDOWN) + 1) / dBase);
+    const CString strQuestion = CStrUtil::LoadResourceString(60519);
+    CBrokerSimTradeSession::Boxes().clear();
+    const size_t nBefore = m_session.Sim().GetRequestCount();
+    EXPECT_FALSE(m_pView->SendMessage(MUT_WM_TRADECMD, static_cast<WPARAM>(MUT_TRADECMD_SEND), reinterpret_cast<LPARAM>(&order)));
+    ASSERT_EQ(CBrokerSimTradeSession::Boxes().size(), 1u);
+    EXPECT_EQ(CBrokerSimTradeSession::Boxes()[0], std::string(strQuestion));
+    EXPECT_EQ(m_session.Sim().GetRequestCount(), nBefore) << "an answer that is no Yes keeps it back";
+
+    MU_WINDOW_CALLS calls = {AnswerYes, NULL, NULL};
+    muSetWindowCalls(&calls);
+    CBrokerSimTradeSession::Boxes().clear();
+    m_pView->SendMessage(MUT_WM_TRADECMD, static_cast<WPARAM>(MUT_TRADECMD_SEND), reinterpret_cast<LPARAM>(&order));
+    ASSERT_FALSE(CBrokerSimTradeSession::Boxes().empty());
+    EXPECT_EQ(CBrokerSimTradeSession::Boxes()[0], std::string(strQuestion));
+    EXPECT_EQ(m_session.Sim().GetLastRequest().strPage, "eOrder.aspx");
+    // The brokerage's market may stand at another day than the terminal's:
+    // off its grid or outside its limits, its refusal is told in its text.
+    ASSERT_EQ(CBrokerSimTradeSession::Boxes().size(), 2u);
+    const std::string& refusal = CBrokerSimTradeSession::Boxes()[1];
+    const bool bOffGrid = refusal.find("(E31)") != std::string::npos;
+    EXPECT_TRUE(bOffGrid || refusal.find("(E26)") != std::string::npos) << refusal;
+    EXPECT_NE(refusal.find(BrokerSimRefusalUtf8(bOffGrid ? "E31" : "E26")), std::string::npos) << refusal;
+    StockMgr()->DelPoolStockKey("2330.TW");
 }
 
 // The order view in the trade view of a main window: the accepted order's

@@ -11,7 +11,7 @@
 
 namespace {
 
-// First in this program: the palette's counters start at 0 only once.
+// The palette is the process's: the colours a test takes it gives back.
 TEST(StrategyLegPalette, ThirtyLegsTakeThirtyColoursThenTheLeastUsedComeAgain)
 {
     std::vector<COLORREF> colours;
@@ -22,6 +22,11 @@ TEST(StrategyLegPalette, ThirtyLegsTakeThirtyColoursThenTheLeastUsedComeAgain)
     EXPECT_EQ(std::set<COLORREF>(colours.begin(), colours.begin() + 30).size(), 30u);
     EXPECT_EQ(colours[30], colours[0]);
     EXPECT_EQ(colours[31], colours[1]);
+    for (COLORREF crColour : colours)
+        ReturnLegColour(crColour);
+    const COLORREF crAgain = PickLegColour();
+    EXPECT_EQ(crAgain, colours[0]) << "every colour given back: the first is unused again";
+    ReturnLegColour(crAgain);
 }
 
 class StrategyLegListTest : public ::testing::Test {
@@ -90,7 +95,13 @@ TEST_F(StrategyLegListTest, EachLegsItemComesFromItsOrderItsContractAndItsQuote)
     pFarBuy->SetQuantity(5);
     EXPECT_TRUE(list.RefreshLeg(pFarBuy, 0));
     EXPECT_EQ(list.GetItems()[2].nQty, 5);
+    // A removed leg gives back the palette's colour, whatever it was painted in.
+    const COLORREF crSell = list.GetLeg(1)->m_curve.m_crColor;
+    list.GetLeg(1)->m_curve.m_crColor = RGB(4, 5, 6);
     EXPECT_TRUE(list.RemoveLeg(pSell, 0));
+    const COLORREF crNext = PickLegColour();
+    EXPECT_EQ(crNext, crSell);
+    ReturnLegColour(crNext);
     ASSERT_EQ(list.GetItemCount(), 3);
     EXPECT_EQ(list.GetItems()[1].nQty, 5);
     EXPECT_EQ(list.GetItems()[2].nKind, 1);
