@@ -141,7 +141,6 @@ private:
     CString m_strProductName;
     CString m_strShortVersion;
     CString m_strDisplayName;
-    CString m_strTitle;
     CString m_strVersionText;
     CString m_strLangText;
     CString m_strFullVersion;

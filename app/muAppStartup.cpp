@@ -64,6 +64,8 @@
 namespace {
 
 CString s_strFrameMgrClass = "ZULFrameMgr";
+// The terminal's title, which the application's name points at once known.
+CString s_strTitle;
 CSingleInstance s_singleInstance;
 CStringArray s_modeNames;
 int s_nStartupFailure = 0;
@@ -210,10 +212,10 @@ BOOL CmuApp::InitInstance()
         s_strFrameMgrClass += s_strAppId;
     // The terminal's title captions every box, those that name no caption of
     // their own as well.
-    m_strTitle = LoadResString(57344);
-    muSetCaption(m_strTitle);
-    if (!m_strTitle.IsEmpty())
-        m_pszAppName = m_strTitle;
+    s_strTitle = LoadResString(57344);
+    muSetCaption(s_strTitle);
+    if (!s_strTitle.IsEmpty())
+        m_pszAppName = s_strTitle;
     s_singleInstance.SetInstanceName(GetInstanceName());
 
     std::vector<std::string> argv = ZulSplitCommandLine(GetCommandLineText());
