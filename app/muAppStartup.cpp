@@ -64,6 +64,8 @@
 namespace {
 
 CString s_strFrameMgrClass = "ZULFrameMgr";
+// The terminal's title, which the application's name points at once known.
+CString s_strTitle;
 CSingleInstance s_singleInstance;
 CStringArray s_modeNames;
 int s_nStartupFailure = 0;
@@ -208,7 +210,12 @@ BOOL CmuApp::InitInstance()
     LoadVersionInfo(NULL);
     if (s_strFrameMgrClass == "ZULFrameMgr")
         s_strFrameMgrClass += s_strAppId;
-    muSetCaption(LoadResString(57344));
+    // The terminal's title captions every box, those that name no caption of
+    // their own as well.
+    s_strTitle = LoadResString(57344);
+    muSetCaption(s_strTitle);
+    if (!s_strTitle.IsEmpty())
+        m_pszAppName = s_strTitle;
     s_singleInstance.SetInstanceName(GetInstanceName());
 
     std::vector<std::string> argv = ZulSplitCommandLine(GetCommandLineText());
@@ -376,6 +383,8 @@ int CmuApp::ExitInstance()
     if (m_bImportPending)
         ShowImportFiles(NULL, m_strImportSource, "", s_strAppId);
     g_pThreadPool->Uninit();
+    // The run's scratch of page files ends with the run.
+    CTempPageStore::Instance().DeleteDb();
     ZulSetExitCall(NULL);
     delete g_pStockMgr;
     g_pStockMgr = NULL;

@@ -108,15 +108,16 @@ void CMainFrame::OnUpdateFrameTitle(BOOL)
         SetWindowText(strText);
 }
 
+// The connection status (1920) is for a person who cannot connect as well.
 BOOL CMainFrame::IsOfflineCommand(UINT nID)
 {
-    return nID == 1940 || nID == 1912 || (nID >= 6460 && nID <= 6468) || nID == 6203 || nID == 6469
+    return nID == 1940 || nID == 1912 || nID == 1920 || (nID >= 6460 && nID <= 6468) || nID == 6203 || nID == 6469
         || nID == 6470 || nID == kCloseCommand;
 }
 
 BOOL CMainFrame::IsEnabledOffline(UINT nID)
 {
-    return nID == 7008 || nID == 1940 || nID == 6258 || nID == 1912 || nID == 7007;
+    return nID == 7008 || nID == 1940 || nID == 6258 || nID == 1912 || nID == 1920 || nID == 7007;
 }
 
 BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -146,7 +146,7 @@ void CZULXML::BuildMenuMapTable()
         {"sz_Map_Navigator", 6256}, {"sz_Map_TradeAccountMgr", 6699}, {"sz_Map_LoginOtherAccount", 6422},
         {"sz_Map_DDEQuote", 6427}, {"sz_Map_DDEKLine", 6428}, {"sz_Map_DDEHist", 6429},
         {"sz_Map_MatchReportBar", 6262}, {"sz_Map_MatchReportBarSet", 6263}, {"sz_Map_QuickTradeFutOpt", 6296},
-        {"sz_Map_QuickTradeStock", 6297}, {"sz_Map_QuickTrade3", 6298},
+        {"sz_Map_QuickTradeStock", 6297}, {"sz_Map_QuickTrade3", 6298}, {"sz_Map_CommStatus", 1920},
     };
     m_menuMapIDs.clear();
     for (const auto& command : kCommands)

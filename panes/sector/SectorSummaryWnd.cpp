@@ -332,6 +332,8 @@ void CSectorSummaryWnd::DrawTitle(CDC* pDC, const CRect& rcClient, const CRect& 
         return;
     const int nAverage = SectorFont::AverageCharWidth(pDC, pFont);
     CFont* pOld = pDC->SelectObject(pFont);
+    // On the window's own background, not in blocks of the DC's.
+    pDC->SetBkMode(TRANSPARENT);
     for (int i = 0; i < nRows; ++i) {
         const CRect rc(5, rcPlot.top + i * nCell, 5 + 2 * nAverage, rcPlot.top + i * nCell + nFont);
         pDC->DrawText(i < nRows - 1 ? chars[static_cast<size_t>(i)] : CString("%"), const_cast<CRect&>(rc),

@@ -66,18 +66,7 @@ protected:
     }
     void TearDown() override
     {
-        if (m_bStarted) {
-            // As the program ends: the windows close, the manager's end posts
-            // the quit that ends the message loop, then the instance exits.
-            if (CFrameMgr* pMgr = m_app.GetFrameMgr())
-                pMgr->CloseAll();
-            for (int i = 0; i < 500 && m_app.GetFrameMgr() != nullptr; ++i)
-                AdvanceTime(100);
-            MSG msg;
-            while (::PeekMessage(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-            }
-            m_app.ExitInstance();
-        }
+        Exit();
         ZulSetModalResponder(nullptr);
         CHeadlessDesktop::TearDown();
         ZulResetAppPaths();
@@ -109,6 +98,7 @@ protected:
         ZulSetModalResponder([this](const CModalRequest& request, INT_PTR* pResult) {
             if (request.kind == ZUL_MODAL_MESSAGEBOX) {
                 m_boxes.push_back(request.text.GetString());
+                m_captions.push_back(request.caption.GetString());
                 *pResult = IDOK;
                 return true;
             }
@@ -135,6 +125,23 @@ protected:
         }
         PumpUntilIdle();
         return ready();
+    }
+
+    // As the program ends: the windows close, the manager's end posts the
+    // quit that ends the message loop, then the instance exits.
+    void Exit()
+    {
+        if (!m_bStarted)
+            return;
+        m_bStarted = false;
+        if (CFrameMgr* pMgr = m_app.GetFrameMgr())
+            pMgr->CloseAll();
+        for (int i = 0; i < 500 && m_app.GetFrameMgr() != nullptr; ++i)
+            AdvanceTime(100);
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
+        m_app.ExitInstance();
     }
 
     CMainFrame* MainFrame() const
@@ -214,4 +221,5 @@ protected:
     bool m_bLoggedIn = false;
     int m_nModalSteps = 0;
     std::vector<std::string> m_boxes;
+    std::vector<std::string> m_captions;
 };

@@ -5,9 +5,11 @@
 #include "base/AppRegConfig.h"
 #include "app/GlobalServices.h"
 #include "base/SysParam.h"
+#include "base/TextUtil.h"
 #include "charts/TABaseWnd.h"
 #include "html/MatchReportBarHost.h"
 #include "html/NewsBarHost.h"
+#include "pages/store/TempPageStore.h"
 #include "platform/user/WindowSystem.h"
 #include "platform/user/backend/HeadlessBackend.h"
 
@@ -18,6 +20,7 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -45,6 +48,36 @@ TEST_F(muAppStartTest, AfterTheStartUpTheHomePageShowsTheTableTheBoardAndTheCand
     for (const CPaneShown& pane : panes)
         EXPECT_EQ(pane.strSymbol, "2330.TW") << pane.nMode;
     SaveWindowPng(MainFrame()->GetSafeHwnd(), "app/start-home-page");
+}
+
+// A box that names no caption carries the terminal's title as the
+// system's own boxes do.
+TEST_F(muAppStartTest, EveryBoxCarriesTheTerminalsTitle)
+{
+    ASSERT_TRUE(Start([this] { return IsHomeShown(); }));
+    m_captions.clear();
+    ShowMessageStr(MainFrame(), "system", MB_OK);
+    AfxMessageBox("framework", MB_OK);
+    MainFrame()->MessageBox("window", nullptr, MB_OK);
+    ASSERT_EQ(m_captions.size(), 3u);
+    EXPECT_EQ(m_captions[0], LoadResString(57344).GetString());
+    for (const std::string& strCaption : m_captions)
+        EXPECT_EQ(strCaption, m_captions[0]);
+}
+
+// The run's scratch store of page files is gone once the program has ended.
+TEST_F(muAppStartTest, ACleanExitLeavesNoScratchStoreBehind)
+{
+    ASSERT_TRUE(Start([this] { return IsHomeShown(); }));
+    CTempPageStore& store = CTempPageStore::Instance();
+    CMemFile file;
+    file.Write("page", 4);
+    CString strErr;
+    ASSERT_TRUE(store.InsertFile("scratch", &file, strErr)) << strErr.GetString();
+    const std::string strPath = ZulNativePath(store.GetDbPath());
+    ASSERT_TRUE(std::filesystem::exists(strPath));
+    Exit();
+    EXPECT_FALSE(std::filesystem::exists(strPath)) << strPath;
 }
 
 // The bottom bars are made once the first frame is up: by the time the home
@@ -178,7 +211,7 @@ TEST_F(muAppStartTest, ATypedSymbolOpensThePageThePaneAndTheSettingsGiveIt)
     GetSysParam()->SetCustomPage0("");
 }
 
-// 個股報價 shows the symbol's groups under the tick pane's title; a tag opens
+// 個股看盤 shows the symbol's groups under the tick pane's title; a tag opens
 // its group's page, and a right click elsewhere the pane's menu.
 TEST_F(muAppStartTest, TheSymbolPagesTickPaneShowsItsGroupsAndItsMenu)
 {
@@ -217,7 +250,7 @@ TEST_F(muAppStartTest, TheSymbolPagesTickPaneShowsItsGroupsAndItsMenu)
     EXPECT_TRUE(m_boxes.empty()) << m_boxes.front();
 }
 
-// An index on 個股報價 offers the bid/ask statistics among the tick pane's kinds.
+// An index on 個股看盤 offers the bid/ask statistics among the tick pane's kinds.
 TEST_F(muAppStartTest, AnIndexOnTheSymbolPageOffersTheBidAskTable)
 {
     ASSERT_TRUE(Start([this] { return IsHomeShown(); })) << "active page: " << ActiveTitle();

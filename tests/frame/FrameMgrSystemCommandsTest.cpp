@@ -5,6 +5,7 @@
 #include "frame/UidInputDlg.h"
 #include "html/AppSettings.h"
 #include "panes/reports/ActReportSetDlg.h"
+#include "platform/kernel/AppPaths.h"
 #include "platform/test/desktop/DialogRun.h"
 #include "platform/test/desktop/MessageSpy.h"
 #include "platform/user/ModalResponder.h"
@@ -12,6 +13,8 @@
 #include "tests/frame/StartedFrameMgr.h"
 
 #include <gtest/gtest.h>
+
+#include <pugixml.hpp>
 
 #include <cstdlib>
 #include <vector>
@@ -228,4 +231,39 @@ TEST_F(FrameMgrSystemCommandsTest, TheOrderReportSettingsKeepTheStyleAndTheSound
     EXPECT_EQ(CAppSettings::GetActReportSound(), 0);
     EXPECT_EQ(AfxGetApp()->GetProfileInt("Settings", "ActReportStyle", -1), ACTREPORT_STYLE_POPUPS);
     EXPECT_EQ(AfxGetApp()->GetProfileInt("Settings", "ActReportSound", -1), 0);
+}
+
+// A desktop without a tray still reaches the connection status: the main
+// window's system menus hold it and the window hands it to the manager.
+TEST_F(FrameMgrSystemCommandsTest, TheMainWindowsSystemMenusOpenTheConnectionStatus)
+{
+    ASSERT_TRUE(m_pMgr->CreateMainWindows(1, NULL));
+    CMainFrame* pFrame = m_pMgr->GetMainFrameAt(0);
+    ASSERT_NE(pFrame, nullptr);
+    pugi::xml_document shipped;
+    ASSERT_TRUE(shipped.load_file((ZulShareFolder() + "/ZULKOR.XML").c_str()));
+    const pugi::xml_node item = shipped.child("Configuration").child("TopMenu").find_child_by_attribute("Menu", "ID", "0")
+        .find_child_by_attribute("MenuItem", "Text", "連線狀態");
+    ASSERT_TRUE(item);
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(2));
+    bool bListed = false;
+    for (UINT i = 0; i < menu.GetMenuItemCount() && !bListed; ++i) {
+        CMenu* pPopup = menu.GetSubMenu(i);
+        for (UINT j = 0; pPopup != nullptr && j < pPopup->GetMenuItemCount(); ++j)
+            bListed = bListed || pPopup->GetMenuItemID(j) == ID_ZUL_COMMSTATUS;
+    }
+    EXPECT_TRUE(bListed) << "the menu bar's system menu";
+    for (bool bByAddress : {true, false}) {
+        if (CCommStatusDlg* pShown = m_pMgr->GetCommStatusDlg())
+            pShown->ShowWindow(SW_HIDE);
+        if (bByAddress)
+            pFrame->OpenUrl(item.attribute("Url").as_string(), 0);
+        else
+            pFrame->SendMessage(WM_COMMAND, ID_ZUL_COMMSTATUS);
+        PumpUntilIdle();
+        CCommStatusDlg* pDlg = m_pMgr->GetCommStatusDlg();
+        ASSERT_NE(pDlg, nullptr);
+        EXPECT_TRUE(::IsWindowVisible(pDlg->GetSafeHwnd())) << bByAddress;
+    }
 }

@@ -629,13 +629,13 @@ protected:
         Save(bAgain ? "02-logged-in-again" : "02-logged-in");
     }
 
-    // 報價功能 ▸ 個股報價 on the simple tool bar.
+    // 報價功能 ▸ 個股看盤 on the simple tool bar.
     void OpenQuotePage()
     {
         OpenMenu(151, 46);
         Save("03-quote-menu");
         Click(158, 72);
-        ASSERT_FALSE(WaitForWindow("個股報價", 60s).empty()) << "the quote page did not open";
+        ASSERT_FALSE(WaitForWindow("個股看盤", 60s).empty()) << "the quote page did not open";
         LookAtTheQuotePage();
     }
 

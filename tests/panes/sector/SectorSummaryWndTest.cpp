@@ -119,3 +119,31 @@ TEST_F(SectorSummaryWndTest, NarrowWindowsStaggerThenCutThenDropTheNames)
     EXPECT_TRUE(narrow.second);
     EXPECT_EQ(layoutAt(120).first, 0);
 }
+
+// The vertical title stands on the window's background: no cell of it is
+// filled with another colour behind its characters.
+TEST_F(SectorSummaryWndTest, TheTitleIsWrittenOnTheWindowsBackground)
+{
+    CTestSectorPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    CSectorSummaryWnd& summary = pPane->GetSummary();
+    const COLORREF crWhite = RGB(255, 255, 255);
+    CGridCanvas canvas(summary);
+    summary.DrawToDC(&canvas.dc);
+    CRect rcClient;
+    summary.GetClientRect(rcClient);
+    const COLORREF crBack = canvas.dc.GetPixel(0, 0);
+    ASSERT_NE(crBack, crWhite);
+    const int nColumnRight = 5 + 2 * SectorFont::AverageCharWidth(&canvas.dc, pPane->m_data.GetFont(0));
+    int nText = 0;
+    int nWhite = 0;
+    for (int y = 0; y < rcClient.Height(); ++y) {
+        for (int x = 5; x < nColumnRight; ++x) {
+            const COLORREF cr = canvas.dc.GetPixel(x, y);
+            nText += cr != crBack;
+            nWhite += cr == crWhite;
+        }
+    }
+    EXPECT_GT(nText, 0) << "the title is written";
+    EXPECT_EQ(nWhite, 0) << "blocks behind the title";
+}
