@@ -119,6 +119,13 @@ public:
     int GetVolumeUnit(int nColumnId, CStockKey* pKey, int nRow);
 
 protected:
+    // What every row of one paint shares; false when there is nothing to paint.
+    struct RowPaint {
+        CFont* pDigit;
+        CFont* pText;
+        int nType;
+    };
+    BOOL BeginRows(CRect rcClip, CRect rcBody, int nFirstRow, int nLastRow, RowPaint& paint);
     // The time-and-sales layouts as the list's columns, the places beyond them empty.
     void SetColumnLayouts(const int anLayouts[TS_LAYOUT_COUNT][TS_MAX_COLUMNS]);
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -268,17 +268,26 @@ void RUVBaseWnd::DrawHeaderCell(CDC* pDC, CFont* pFont, CRect rcCell, int nColum
         GetSetColor(TS_COLOR_TITLE), GetSetColor(TS_COLOR_BACK), FALSE, FALSE);
 }
 
-void RUVBaseWnd::DrawRows(CDC* pDC, CRect rcClip, CRect, CRect rcBody, int nColumns, const int* pColumnIds,
-    int nFirstRow, int nLastRow, int nGap)
+BOOL RUVBaseWnd::BeginRows(CRect rcClip, CRect rcBody, int nFirstRow, int nLastRow, RowPaint& paint)
 {
     CTickModeData* pData = GetModeData();
     CStockKey* pKey = GetStockKey();
     CRect rcMeet;
     if (pData == NULL || nFirstRow == -1 || nLastRow == -1 || pKey == NULL || !rcMeet.IntersectRect(&rcClip, &rcBody))
+        return FALSE;
+    paint.pDigit = pData->GetSmallerFont(1);
+    paint.pText = pData->GetSmallerFont(0);
+    paint.nType = pKey->GetSymbolType();
+    return TRUE;
+}
+
+void RUVBaseWnd::DrawRows(CDC* pDC, CRect rcClip, CRect, CRect rcBody, int nColumns, const int* pColumnIds,
+    int nFirstRow, int nLastRow, int nGap)
+{
+    RowPaint paint;
+    if (!BeginRows(rcClip, rcBody, nFirstRow, nLastRow, paint))
         return;
-    CFont* pDigit = pData->GetSmallerFont(1);
-    CFont* pText = pData->GetSmallerFont(0);
-    const int nType = pKey->GetSymbolType();
+    CRect rcMeet;
     const int h = m_nRowHeight;
     int nTop = rcBody.top;
     for (int i = nFirstRow; i <= nLastRow && i < GetRowCount(); ++i, nTop += h) {
@@ -288,7 +297,7 @@ void RUVBaseWnd::DrawRows(CDC* pDC, CRect rcClip, CRect, CRect rcBody, int nColu
         for (int c = 0; c < nColumns; ++c) {
             const CRect rcCell(nLeft, nTop, nLeft + m_anColumnWidth[static_cast<size_t>(c)], nTop + h);
             if (rcMeet.IntersectRect(&rcCell, &rcClip))
-                DrawCell(pDC, pDigit, pText, rcCell, i, pColumnIds[c], rcBody.right, nType);
+                DrawCell(pDC, paint.pDigit, paint.pText, rcCell, i, pColumnIds[c], rcBody.right, paint.nType);
             nLeft = rcCell.right + nGap;
         }
     }

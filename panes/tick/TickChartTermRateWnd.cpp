@@ -36,14 +36,6 @@ const UINT kIdsMinuteVolume = 39136;
 const UINT kIdsCursor = 39018;
 const UINT kIdsNone = 39129;
 const UINT kIdsPointSummary = 43756;
-const int kColorLevel = 27;
-const int kColorUp = 28;
-const int kColorDown = 29;
-const int kColorBack = 20;
-const int kColorLimitUpBack = 31;
-const int kColorLimitDownBack = 33;
-const int kColorLimitUpText = 347;
-const int kColorLimitDownText = 348;
 
 CString SecondsText(int s, BOOL bMinute)
 {
@@ -172,36 +164,16 @@ BOOL CTickChartTermRateWnd::CalcRateLabels(CDC* pDC, CStockAttr*, int)
 void CTickChartTermRateWnd::DrawPriceLabel(CDC* pDC, CStockKey* pKey, CFont* pFont, int nPrice, CRect rcLabels,
     int y, BOOL bPercent)
 {
-    CColorSet* pColors = GetColorSet();
-    if (pDC == NULL || pFont == NULL || pKey == NULL || pColors == NULL)
+    if (pFont == NULL || pKey == NULL)
         return;
-    CString text = RateText(pKey, nPrice, kAxisPrecision);
-    CString strUp;
-    CString strDown;
-    const int nUp = pKey->GetFieldString(MU_FIELD_LIMITUP, strUp, 0);
-    const int nDown = pKey->GetFieldString(MU_FIELD_LIMITDOWN, strDown, 0);
-    const int nRef = GetQuoteField(pKey, MU_FIELD_REF);
-    int nText = kColorLevel;
-    int nBack = kColorBack;
-    if (nUp != 0 && nUp != MU_NOVALUE && nPrice == nUp) {
-        nText = kColorLimitUpText;
-        nBack = kColorLimitUpBack;
-    } else if (nDown != 0 && nDown != MU_NOVALUE && nPrice == nDown) {
-        nText = kColorLimitDownText;
-        nBack = kColorLimitDownBack;
-    } else if (nPrice != 0 && nPrice != MU_NOVALUE && nRef > 0 && nRef != MU_NOVALUE && nPrice != nRef) {
-        nText = nRef < nPrice ? kColorUp : kColorDown;
-    }
-    if (bPercent && UsesRatioLabels()) {
-        BOOL bValid = FALSE;
-        const int nBase = GetBasePrice(pKey, &bValid);
-        if (!bValid || nPrice == MU_NOVALUE)
-            return;
-        pKey->GetPriceChangeRatioString(nPrice, nBase, text);
-    }
-    const CSize size = MeasureChartText(pDC, pFont, text);
-    DrawColoredText(pDC, text, rcLabels.right - size.cx, y - size.cy / 2, &rcLabels, pFont, pColors->GetColor(nText),
-        pColors->GetColor(nBack), 0);
+    // A limit of 0 is none on these markets.
+    const auto limit = [pKey](int nField) {
+        CString str;
+        const int n = pKey->GetFieldString(nField, str, 0);
+        return n == 0 ? MU_NOVALUE : n;
+    };
+    DrawPriceLabelText(pDC, pKey, pFont, RateText(pKey, nPrice, kAxisPrecision), nPrice, limit(MU_FIELD_LIMITUP),
+        limit(MU_FIELD_LIMITDOWN), rcLabels, y, bPercent && UsesRatioLabels());
 }
 
 int CTickChartTermRateWnd::GetPriceInfoRows(int nTickIndex, CStockKey* pKey, CInfoRow* pRows, BOOL bCursorValue,

@@ -667,6 +667,9 @@ public:
     // the day's limits; with bPercent its change from the base price.
     virtual void DrawPriceLabel(CDC* pDC, CStockKey* pKey, CFont* pFont, int nPrice, CRect rcLabels, int y,
         BOOL bPercent);
+    // The label's text drawn in its colours; the limits as values, MU_NOVALUE where there is none.
+    void DrawPriceLabelText(CDC* pDC, CStockKey* pKey, CFont* pFont, CString text, int nPrice, int nUp, int nDown,
+        CRect rcLabels, int y, BOOL bPercent);
     void DrawBaseLine(CDC* pDC, CRect rcPlot, int y);
     // The top the price grid keeps clear of: the plot's, or a free scale's own.
     int FreeScaleTop(CStockKey* pKey, CRect rcPrice);

@@ -11,7 +11,6 @@
 
 namespace {
 
-const int kColorLabel = 22;
 const int kColorBackground = 20;
 const int kColorGrid = 73;
 const int kColorAxisText = 74;
@@ -233,17 +232,24 @@ void CTickChartWnd::DrawPriceAxis(CDC* pDC, CRect rcLabels, CRect rcPrice, int)
 void CTickChartWnd::DrawPriceLabel(CDC* pDC, CStockKey* pKey, CFont* pFont, int nPrice, CRect rcLabels, int y,
     BOOL bPercent)
 {
-    CColorSet* pColors = GetColorSet();
-    if (pDC == NULL || pKey == NULL || pColors == NULL)
+    if (pKey == NULL)
         return;
     CString text = "--";
     if (nPrice != MU_NOVALUE)
         FormatPrice(pKey, nPrice, &text);
+    DrawPriceLabelText(pDC, pKey, pFont, text, nPrice, GetQuoteField(pKey, MU_FIELD_LIMITUP),
+        GetQuoteField(pKey, MU_FIELD_LIMITDOWN), rcLabels, y, bPercent);
+}
+
+void CTickChartWnd::DrawPriceLabelText(CDC* pDC, CStockKey* pKey, CFont* pFont, CString text, int nPrice, int nUp,
+    int nDown, CRect rcLabels, int y, BOOL bPercent)
+{
+    CColorSet* pColors = GetColorSet();
+    if (pDC == NULL || pKey == NULL || pColors == NULL)
+        return;
     // The day's limits, compared as values rather than as their texts.
-    const int nUp = GetQuoteField(pKey, MU_FIELD_LIMITUP);
-    const int nDown = GetQuoteField(pKey, MU_FIELD_LIMITDOWN);
     const int nRef = GetQuoteField(pKey, MU_FIELD_REF);
-    int nText = kColorLabel;
+    int nText = kColorFlat;
     int nBack = kColorBackground;
     if (nUp != MU_NOVALUE && nPrice == nUp) {
         nText = kColorLimitUpText;
@@ -251,10 +257,8 @@ void CTickChartWnd::DrawPriceLabel(CDC* pDC, CStockKey* pKey, CFont* pFont, int 
     } else if (nDown != MU_NOVALUE && nPrice == nDown) {
         nText = kColorLimitDownText;
         nBack = kColorLimitDownBack;
-    } else {
-        nText = nPrice == 0 || nPrice == MU_NOVALUE || nRef <= 0 || nRef == MU_NOVALUE || nPrice == nRef ? kColorFlat
-            : nPrice > nRef                                                                           ? kColorUp
-                                                                                                       : kColorDown;
+    } else if (nPrice != 0 && nPrice != MU_NOVALUE && nRef > 0 && nRef != MU_NOVALUE && nPrice != nRef) {
+        nText = nPrice > nRef ? kColorUp : kColorDown;
     }
     if (bPercent) {
         BOOL bValid = FALSE;

@@ -309,14 +309,10 @@ void CTickTSModuleWnd::DrawHeader(CDC* pDC, CRect rcClip, CRect rcHeader, CRect,
 void CTickTSModuleWnd::DrawRows(CDC* pDC, CRect rcClip, CRect, CRect rcBody, int nColumns, const int* pColumnIds,
     int nFirstRow, int nLastRow, int nGap)
 {
-    CTickModeData* pData = GetModeData();
-    CStockKey* pKey = GetStockKey();
-    CRect rcMeet;
-    if (pData == NULL || nFirstRow == -1 || nLastRow == -1 || pKey == NULL || !rcMeet.IntersectRect(&rcClip, &rcBody))
+    RowPaint paint;
+    if (!BeginRows(rcClip, rcBody, nFirstRow, nLastRow, paint))
         return;
-    CFont* pDigit = pData->GetSmallerFont(1);
-    CFont* pText = pData->GetSmallerFont(0);
-    const int nType = pKey->GetSymbolType();
+    CRect rcMeet;
     const int h = m_nRowHeight;
     int nTop = rcBody.top;
     for (int i = nFirstRow; i <= nLastRow && i < GetRowCount(); ++i, nTop += h) {
@@ -327,7 +323,7 @@ void CTickTSModuleWnd::DrawRows(CDC* pDC, CRect rcClip, CRect, CRect rcBody, int
             if (!rcMeet.IntersectRect(&rcCell, &rcClip))
                 break;
             DrawCellFrame(pDC, rcCell, i, pColumnIds[c], rcBody.right);
-            DrawCell(pDC, pDigit, pText, rcCell, i, pColumnIds[c], rcBody.right, nType);
+            DrawCell(pDC, paint.pDigit, paint.pText, rcCell, i, pColumnIds[c], rcBody.right, paint.nType);
             x = rcCell.right;
         }
     }
