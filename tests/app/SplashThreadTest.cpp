@@ -120,8 +120,9 @@ TEST_F(SplashThreadTest, TheClosingSplashTimesOutOnceAndStays)
 {
     s_nTimeouts = 0;
     CSplashThread* pThread = Start(TRUE);
-    while (pThread->GetSplashWindow() == NULL)
+    for (int i = 0; i < 10000 && pThread->GetSplashWindow() == NULL; ++i)
         ::Sleep(1);
+    ASSERT_NE(pThread->GetSplashWindow(), nullptr);
     HWND hSplash = pThread->GetSplashWindow();
     Sync(pThread);
     CSplashWnd* pWnd = pThread->GetSplashWnd();

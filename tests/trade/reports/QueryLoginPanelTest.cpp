@@ -12,6 +12,8 @@
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/test/desktop/PostedMessages.h"
+
+#include <string>
 #include "platform/user/ModalResponder.h"
 #include "tests/frame/LanguagePackDesktop.h"
 
@@ -47,6 +49,8 @@ protected:
     {
         CLanguagePackDesktop::SetUp();
         m_home = std::make_unique<zultest::CTempFolder>();
+        const char* pszHome = getenv("ZUL_HOME");
+        m_strOldHome = pszHome != nullptr ? pszHome : "";
         setenv("ZUL_HOME", m_home->Path().c_str(), 1);
         ZulResetAppPaths();
         m_pFrame = new CHostFrame;
@@ -97,7 +101,11 @@ protected:
         m_panel.DestroyWindow();
         if (m_pFrame != nullptr)
             m_pFrame->DestroyWindow();
-        unsetenv("ZUL_HOME");
+        // The desktop's own folder comes back, as it set it.
+        if (m_strOldHome.empty())
+            unsetenv("ZUL_HOME");
+        else
+            setenv("ZUL_HOME", m_strOldHome.c_str(), 1);
         ZulResetAppPaths();
         m_home.reset();
         CLanguagePackDesktop::TearDown();
@@ -132,6 +140,7 @@ protected:
     }
 
     std::unique_ptr<zultest::CTempFolder> m_home;
+    std::string m_strOldHome;
     CHostFrame* m_pFrame = nullptr;
     HWND m_hLoginWnd = NULL;
     CQueryLoginPanel m_panel;
