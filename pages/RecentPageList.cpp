@@ -50,7 +50,10 @@ BOOL IsRecordable(CmuDoc* pDoc)
         if (nModule == 0 || (nModule >= 8 && nModule <= 16))
             return FALSE;
     }
-    return pDoc->GetTitle().CompareNoCase(LoadResString(kNotRecorded)) != 0;
+    // A page without a title would be a nameless entry of the menu.
+    CString strTitle = pDoc->GetTitle();
+    strTitle.Trim();
+    return !strTitle.IsEmpty() && strTitle.CompareNoCase(LoadResString(kNotRecorded)) != 0;
 }
 
 struct LinkFile {
@@ -221,7 +224,8 @@ void CRecentPageList::Load(CAppRegConfig* pStore)
         CString strKey;
         strKey.Format("Recent%d", i);
         const CString strPath = pStore->LoadString(strSection, strKey, "");
-        if (!strPath.IsEmpty())
+        CString strTitle = GetFileTitle(strPath);
+        if (!strTitle.Trim().IsEmpty())
             m_arrItems[i] = strPath;
     }
 }

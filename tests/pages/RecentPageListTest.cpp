@@ -175,6 +175,12 @@ TEST_F(RecentPageListTest, PagesListThemselvesByTheirLinkFiles)
     EXPECT_EQ(nSame, 1);
     EXPECT_EQ(CRecentPageList::GetFileTitle(pList->GetAt(1)), "Second");
     EXPECT_FALSE(pList->AddDocument(nullptr));
+    // A page without a title is no entry.
+    for (const char* pszTitle : {"", "  "}) {
+        pFirst->SetTitleText(pszTitle);
+        EXPECT_FALSE(pList->AddDocument(pFirst)) << '"' << pszTitle << '"';
+    }
+    pFirst->SetTitleText("R&D/Plan");
 
     CXTPPopupBar* pPopup = CXTPPopupBar::CreatePopupBar(m_pFrame->GetCommandBars());
     CXTPControl* pPlaceholder = pPopup->GetControls()->Add(xtpControlButton, RECENTPAGE_FIRST_COMMAND);
