@@ -234,6 +234,11 @@ bool CPropertySheet::ShowPage(int nPage, int nDirection)
             page->ShowWindow(SW_SHOW);
             if (m_tab.m_hWnd != nullptr)
                 m_tab.SetCurSel(nPage);
+            // A wizard has no tabs: its caption names the page it shows.
+            if (IsWizard()) {
+                const CString strTitle = page->GetTitle();
+                SetWindowText(strTitle.IsEmpty() ? m_strCaption : strTitle);
+            }
             HWND first = ::GetNextDlgTabItem(page->m_hWnd, nullptr, FALSE);
             if (first != nullptr && ::IsChild(page->m_hWnd, first))
                 ::SetFocus(first);

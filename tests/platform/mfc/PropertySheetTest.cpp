@@ -300,6 +300,13 @@ TEST_F(PropertySheetTest, WizardButtonsFollowSetWizardButtons)
     }
 }
 
+std::string WindowText(HWND hwnd)
+{
+    char text[64] = {};
+    ::GetWindowText(hwnd, text, sizeof text);
+    return text;
+}
+
 // Next asks the page where to go: a template id jumps, a refusing page is
 // passed over in the direction of travel, and Finish ends with ID_WIZFINISH.
 TEST_F(PropertySheetTest, WizardNextJumpsSkipsAndFinishes)
@@ -315,11 +322,15 @@ TEST_F(PropertySheetTest, WizardNextJumpsSkipsAndFinishes)
     INT_PTR result = Run(sheet, [&](HWND hwnd) {
         switch (step++) {
         case 0:
+            // Without tabs the caption names the page shown.
+            EXPECT_EQ(WindowText(hwnd), "Price");
             first.m_next = 202;
             Press(hwnd, ID_WIZNEXT);
             EXPECT_EQ(sheet.GetActiveIndex(), 2);
+            EXPECT_EQ(WindowText(hwnd), "Last");
             Press(hwnd, ID_WIZBACK);
             EXPECT_EQ(sheet.GetActiveIndex(), 1);
+            EXPECT_EQ(WindowText(hwnd), "Volume");
             Press(hwnd, ID_WIZBACK);
             EXPECT_EQ(sheet.GetActiveIndex(), 0);
             first.m_next = 0;
