@@ -708,8 +708,9 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return Listens(port); }, 30s)) << "the brokerage did not listen on " << port;
     }
 
-    // The menu bar's 交易登入 ▸ 模擬券商 ▸ 登入, and the demo identity.
-    void LogInToTrade()
+    // The menu bar's 交易登入 ▸ 模擬券商 ▸ 登入, and the demo identity; with
+    // bGeneral the version row's 一般版, which offers new pages.
+    void LogInToTrade(bool bGeneral = false)
     {
         Click(900, 300);
         Key("ctrl+F10");
@@ -728,6 +729,8 @@ protected:
             Key("ctrl+a");
             Type(text);
         }
+        if (bGeneral)
+            Xdotool({"mousemove", std::to_string(area.x + 30), std::to_string(area.y + 210), "click", "1"});
         Save("1-login");
         Key("Return");
         ASSERT_FALSE(WaitForWindow("已連線", 60s).empty()) << "the trade login did not connect";
@@ -1212,6 +1215,40 @@ TEST_F(Journey, ABuyFromTheOrderPaneToTheHolding)
     StartAndBuyAtTheMarket();
     LookAtTheTradeViews();
     CloseTheWindow();
+    ExpectACleanEnd();
+}
+
+// The settings wizard as a user reaches it from the shipped pages: 一般版 at
+// the trade login, 系統 ▸ 開新頁面 with its pane-mode choice, the wizard's
+// first page of that mode, and 完成 making the new page.
+TEST_F(Journey, TheGeneralVersionOpensANewPageThroughTheSettingsWizard)
+{
+    StartTheBrokerage();
+    StartProgram();
+    LogIn();
+    ASSERT_FALSE(WaitForWindow("看盤", 60s).empty()) << "the home page did not open";
+    LogInToTrade(true);
+    Click(900, 300);
+    Key("ctrl+F10");
+    std::this_thread::sleep_for(1500ms);
+    OpenMenu(220, 44);
+    Click(265, 68);
+    ASSERT_FALSE(WaitForWindow("^開新頁面$", 20s).empty()) << "系統 ▸ 開新頁面 opened nothing";
+    Save("2-new-page");
+    Key("Return");
+    const std::string wizard = WaitForWindow("^商品$", 20s);
+    ASSERT_FALSE(wizard.empty()) << "the settings wizard did not open on its mode's first page";
+    Save("3-wizard");
+    Key("alt+k");
+    EXPECT_FALSE(WaitForWindow("未命名頁面1", 20s).empty()) << "完成 made no new page";
+    Save("4-wizard-page");
+    CloseTheWindow();
+    // The new page was never saved: the program asks, and 否 leaves it.
+    const std::string save = WaitForWindow("^祖爾行情交易系統$", 20s);
+    ASSERT_FALSE(save.empty()) << "no question about the unsaved page";
+    Save("5-unsaved-page");
+    Activate(save);
+    Key("alt+n");
     ExpectACleanEnd();
 }
 
