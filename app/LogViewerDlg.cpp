@@ -83,7 +83,7 @@ END_MESSAGE_MAP()
 
 CLogViewerDlg::CLogViewerDlg(UINT nIDTemplate, CWnd* pParent)
     : CXTResizeDialog(nIDTemplate, pParent), m_hIcon(NULL), m_strMaxRows(kStartRows), m_nMaxRows(RowsOf(kStartRows)),
-      m_nSortCol(-1), m_bAscending(TRUE), m_nReadOffset(0)
+      m_nSortCol(-1), m_bAscending(TRUE), m_nReadOffset(0), m_tReadDay(CTime::GetCurrentTime()), m_nReadPart(0)
 {
     CAppPaths* pPaths = GetAppPaths();
     m_strFolder = pPaths != NULL ? pPaths->GetLogFolder() : GetAppPath() + "\\LOG";
@@ -109,17 +109,20 @@ BOOL CLogViewerDlg::Show(CWnd* pPlaceOver)
     return TRUE;
 }
 
-CString CLogViewerDlg::GetDayLogPath(const CString& strFolder, LPCTSTR lpszPrefix, const CTime& tTime)
+CString CLogViewerDlg::GetDayLogPath(const CString& strFolder, LPCTSTR lpszPrefix, const CTime& tTime, int nPart)
 {
+    CString strPart;
+    if (nPart > 0)
+        strPart.Format("_%d", nPart);
     CString strPath;
-    strPath.Format("%s\\%s%s.log", static_cast<LPCTSTR>(strFolder), lpszPrefix,
-        static_cast<LPCTSTR>(tTime.Format("%Y%m%d")));
+    strPath.Format("%s\\%s%s%s.log", static_cast<LPCTSTR>(strFolder), lpszPrefix,
+        static_cast<LPCTSTR>(tTime.Format("%Y%m%d")), static_cast<LPCTSTR>(strPart));
     return strPath;
 }
 
-CString CLogViewerDlg::DayLogPath() const
+CString CLogViewerDlg::DayLogPath(int nPart) const
 {
-    return GetDayLogPath(m_strFolder, kPrefix, CTime::GetCurrentTime());
+    return GetDayLogPath(m_strFolder, kPrefix, m_tReadDay, nPart);
 }
 
 int CLogViewerDlg::LevelIndexOf(const CString& strLevel)
@@ -163,6 +166,7 @@ BOOL CLogViewerDlg::OnInitDialog()
     m_cmbLevel.SetCurSel(kStartLevel);
     SetDlgItemText(kFolderEdit, ShownPath(m_strFolder));
     GetWindowText(m_strBaseCaption);
+    m_tReadDay = CTime::GetCurrentTime();
     UpdateCaption();
     SetDlgItemText(kMaxRowsEdit, m_strMaxRows);
     m_nMaxRows = RowsOf(m_strMaxRows);
@@ -176,7 +180,7 @@ BOOL CLogViewerDlg::OnInitDialog()
 
 void CLogViewerDlg::UpdateCaption()
 {
-    m_strCurrentFile = DayLogPath();
+    m_strCurrentFile = DayLogPath(m_nReadPart);
     SetWindowText(m_strBaseCaption + " - " + ShownPath(m_strCurrentFile));
 }
 
@@ -186,6 +190,8 @@ void CLogViewerDlg::SetFolder(const CString& strFolder)
     if (GetSafeHwnd() == NULL)
         return;
     SetDlgItemText(kFolderEdit, ShownPath(m_strFolder));
+    m_tReadDay = CTime::GetCurrentTime();
+    m_nReadPart = 0;
     UpdateCaption();
     if (m_pWatcher != NULL) {
         m_pWatcher->SetFolder(m_strFolder);
@@ -196,29 +202,50 @@ void CLogViewerDlg::SetFolder(const CString& strFolder)
 
 void CLogViewerDlg::ReadNewLines()
 {
-    FILE* pFile = std::fopen(ZulNativePath(DayLogPath()).c_str(), "rb");
-    if (pFile == NULL)
-        return;
     std::vector<LogLine> lines;
-    if (std::fseek(pFile, 0, SEEK_END) == 0) {
-        const LONGLONG nSize = ftello(pFile);
-        if (nSize > m_nReadOffset && fseeko(pFile, static_cast<off_t>(m_nReadOffset), SEEK_SET) == 0) {
-            char szLine[kLineBytes];
-            LogLine line;
-            while (std::fgets(szLine, sizeof szLine, pFile) != NULL)
-                if (ParseLogLine(szLine, line) && IsShown(line))
-                    lines.push_back(line);
-            m_nReadOffset = ftello(pFile);
-        }
-    }
-    std::fclose(pFile);
+    const int nPart = m_nReadPart;
+    ReadDayFiles(lines);
+    if (m_nReadPart != nPart && GetSafeHwnd() != NULL)
+        UpdateCaption();
     InsertLines(lines);
+}
+
+// The log goes on in the day's next file once a file reaches its size cap:
+// the rest of the file being read comes first, then the next from its start.
+void CLogViewerDlg::ReadDayFiles(std::vector<LogLine>& lines)
+{
+    for (;;) {
+        if (FILE* pFile = std::fopen(ZulNativePath(DayLogPath(m_nReadPart)).c_str(), "rb")) {
+            if (std::fseek(pFile, 0, SEEK_END) == 0 && ftello(pFile) > m_nReadOffset
+                && fseeko(pFile, static_cast<off_t>(m_nReadOffset), SEEK_SET) == 0) {
+                char szLine[kLineBytes];
+                LogLine line;
+                LONGLONG nStart = m_nReadOffset;
+                while (std::fgets(szLine, sizeof szLine, pFile) != NULL) {
+                    // A line still being written is read whole next time.
+                    if (std::strchr(szLine, '\n') == NULL && std::feof(pFile))
+                        break;
+                    if (ParseLogLine(szLine, line) && IsShown(line))
+                        lines.push_back(line);
+                    nStart = ftello(pFile);
+                }
+                m_nReadOffset = nStart;
+            }
+            std::fclose(pFile);
+        }
+        if (::GetFileAttributes(DayLogPath(m_nReadPart + 1)) == INVALID_FILE_ATTRIBUTES)
+            return;
+        ++m_nReadPart;
+        m_nReadOffset = 0;
+    }
 }
 
 void CLogViewerDlg::ReloadLog()
 {
     m_list.DeleteAllItems();
+    m_tReadDay = CTime::GetCurrentTime();
     m_nReadOffset = 0;
+    m_nReadPart = 0;
     ReadNewLines();
 }
 
@@ -323,7 +350,7 @@ void CLogViewerDlg::OnBrowseFolder()
 // The person's text viewer opens the file, its path one argument.
 void CLogViewerDlg::OnOpenFile()
 {
-    CString strStart = DayLogPath();
+    CString strStart = GetDayLogPath(m_strFolder, kPrefix, CTime::GetCurrentTime());
     CFileDialog dlg(TRUE, NULL, strStart, OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_FILEMUSTEXIST,
         "Log Files (*.log)|*.log|All Files (*.*)|*.*||", this);
     dlg.GetOFN().lpstrTitle = "Open Log File";
@@ -369,9 +396,12 @@ LRESULT CLogViewerDlg::OnFolderChanged(WPARAM wParam, LPARAM)
     if (wParam == FOLDERCHANGE_WRITE) {
         ReadNewLines();
     } else if (wParam == FOLDERCHANGE_FILENAME) {
-        if (DayLogPath() != m_strCurrentFile) {
-            UpdateCaption();
+        // A new day starts the view over; the day's next file continues it.
+        if (CTime::GetCurrentTime().Format("%Y%m%d") != m_tReadDay.Format("%Y%m%d")) {
             ReloadLog();
+            UpdateCaption();
+        } else {
+            ReadNewLines();
         }
     } else if (wParam == FOLDERCHANGE_DIRNAME && !IsExistingFolder(m_strFolder)) {
         ShowTopMessageStr(LoadResString(kMsgFolderGone), this, MB_OK | MB_ICONWARNING);

@@ -24,8 +24,9 @@ public:
     // Made at the first call, over PLACEOVER when given; after that it keeps its place.
     BOOL Show(CWnd* pPlaceOver = NULL);
 
-    // "folder\MU20261228.log" for the day of tTime.
-    static CString GetDayLogPath(const CString& strFolder, LPCTSTR lpszPrefix, const CTime& tTime);
+    // "folder\MU20261228.log" for the day of tTime; a day that passed the
+    // log's size cap goes on in "folder\MU20261228_1.log" (nPart 1) and on.
+    static CString GetDayLogPath(const CString& strFolder, LPCTSTR lpszPrefix, const CTime& tTime, int nPart = 0);
     // -1 for a word that is none of error, warn, info and debug.
     static int LevelIndexOf(const CString& strLevel);
 
@@ -72,7 +73,10 @@ private:
     void InsertLines(std::vector<LogLine>& lines);
     void TakeMaxRows();
     void UpdateCaption();
-    CString DayLogPath() const;
+    CString DayLogPath(int nPart) const;
+    // The day's file being read, and its successors that exist, from the read
+    // offset; only whole lines are taken.
+    void ReadDayFiles(std::vector<LogLine>& lines);
 
     CComboBox m_cmbLevel;
     CXTListCtrl m_list;
@@ -86,6 +90,9 @@ private:
     BOOL m_bAscending;
     std::unique_ptr<CFolderWatcher> m_pWatcher;
     LONGLONG m_nReadOffset;
+    // The day whose files are read, and which of them the read offset is in.
+    CTime m_tReadDay;
+    int m_nReadPart;
     CString m_strBaseCaption;
     CString m_strCurrentFile;
 };

@@ -4,6 +4,8 @@
 
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
+#include "frame/FrameMgr.h"
+#include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxy.h"
@@ -121,10 +123,22 @@ BOOL CStockMgr::UpdateTradeType()
     return TRUE;
 }
 
+// After a login every main window shows the trade module's tab and opens the
+// trade module's page in its child 1, where the trade type has one.
 BOOL CStockMgr::RefreshTradeWorkspace(int nStep)
 {
-    if (GetFrameMgr() == NULL)
+    CFrameMgr* pFrames = GetFrameMgr();
+    if (pFrames == NULL)
         return FALSE;
+    CmuApp* pApp = GetMuApp();
+    for (int i = 0; nStep == 2 && pApp != NULL && i < pFrames->GetMainFrameCount(); ++i) {
+        CMainFrame* pFrame = pFrames->GetMainFrameAt(i);
+        if (pFrame == NULL || !pFrame->ShowFixedChildTab(TRUE, 1) || pApp->GetTradeType() == 0)
+            continue;
+        CString strUrl;
+        if (pFrame->GetTradeModuleUrl(pApp->GetTradeType(), strUrl))
+            pFrame->OpenPageInChild(1, strUrl, 0);
+    }
     ReloadSalesAIDs(FALSE);
     return TRUE;
 }

@@ -5,6 +5,7 @@
 
 #include "base/SysParam.h"
 #include "outside/muStock/StockKey.h"
+#include "outside/muStock/muStockConstants.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "outside/muUtil/XmlUtil.h"
 #include "platform/mfc.h"
@@ -108,14 +109,7 @@ BOOL CColorSet::SelectStyle(int nStyle)
     m_strBlock382 = s_styleBlock382[nStyle];
     ReloadFieldColors();
     ReloadSymbolColors();
-    CStringArray ids;
-    if (const CPtrArray* pLists = CStockKey::GetInfoArray(6)) {
-        for (INT_PTR i = 0; i < pLists->GetSize(); ++i) {
-            auto* pRecord = static_cast<const CStringArray*>(pLists->GetAt(i));
-            ids.Add(pRecord != NULL && pRecord->GetSize() > 0 ? pRecord->GetAt(0) : CString());
-        }
-    }
-    SetListIds(ids);
+    ReloadListIds();
     return TRUE;
 }
 
@@ -195,6 +189,18 @@ void CColorSet::ReloadSymbolColors()
 {
     m_arrSymbolColors.RemoveAll();
     m_arrSymbolColors.FromString(GetSysParam()->GetSymbolColorList());
+}
+
+void CColorSet::ReloadListIds()
+{
+    CStringArray ids;
+    if (const CPtrArray* pLists = CStockKey::GetInfoArray(MU_INFO_LISTS)) {
+        for (INT_PTR i = 0; i < pLists->GetSize(); ++i) {
+            auto* pRecord = static_cast<const CStringArray*>(pLists->GetAt(i));
+            ids.Add(pRecord != NULL && pRecord->GetSize() > 0 ? pRecord->GetAt(0) : CString());
+        }
+    }
+    SetListIds(ids);
 }
 
 void CColorSet::SetListIds(const CStringArray& ids)

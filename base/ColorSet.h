@@ -50,6 +50,8 @@ public:
     CUIntArray* GetSymbolColors() override { return &m_arrSymbolColors; }
     void ReloadFieldColors() override;
     void ReloadSymbolColors();
+    // The user's symbol lists the symbol colours go by (information table 6).
+    void ReloadListIds();
 
     void SetListIds(const CStringArray& ids);
     BOOL HasListIds() const { return m_listIds.GetCount() > 0; }

@@ -301,8 +301,11 @@ void CFrameMgr::ReloadColorSets(BOOL bTitles)
             continue;
         if (bTitles)
             pSet->ReloadFieldColors();
-        else
+        else {
+            // Lists made since the style was chosen take their colours too.
             pSet->ReloadSymbolColors();
+            pSet->ReloadListIds();
+        }
         if (pFrame->GetSafeHwnd() != NULL)
             pFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ALLCHILDREN);
     }

@@ -98,6 +98,11 @@ enum LoginInfoFlag {
 // indices and options lack.
 #define MUS_SIM_SYMBOL_AUTH \
     "1,0:1,2,3,8,27;1,1:1,2,3,8,27;2,0:1,2,3;4,0:1,2,3,27;6,0:1,2,3,27;9,0:1,2,3;12,0:1,2,3,27;16,0:1,2,3,8,27"
+// The exchanges whose information pages the HTML server serves (the user
+// value "HtmlKey"; "CN" stands for both mainland exchanges).
+#define MUS_SIM_HTML_EXCH "TW;HK;CN"
+// The operators' message page on the HTML server (the user value "MsgWebUrl").
+#define MUS_SIM_MSG_PAGE "/notice.htm"
 // Two of the simulated data server's three news providers.
 #define MUS_SIM_NEWS_AUTH "SIM,CNA"
 // The quote side's address: the simulated market.

@@ -89,6 +89,11 @@ void CMUSSession::StartSession(const CString& strUser)
     m_values[LIF_USER] = strUser;
     // Every user of this server sees the futures account's finance figures.
     m_userExtra["ShowFutureFin"] = "1";
+    m_userExtra["HtmlKey"] = MUS_SIM_HTML_EXCH;
+    char szHtmlHost[256] = {};
+    ::GetPrivateProfileString("Mus", "HtmlHost", "", szHtmlHost, sizeof szHtmlHost, ZulFindInstallFileWindows("mu.ini"));
+    if (szHtmlHost[0] != '\0')
+        m_userExtra["MsgWebUrl"] = CString("http://") + szHtmlHost + MUS_SIM_MSG_PAGE;
     SetGroup(MUS_SIM_GROUP_ID);
 }
 

@@ -53,7 +53,9 @@ BOOL MakeFields(int nSymbol, std::vector<Field>& fields)
         fields.assign(ZN_FIELDPAGE_FIELDS, Field());
         fields[0].text = stock.m_strName.GetString();
         fields[1].text = code;
-        fields[2].text = stock.m_strIndustry.IsEmpty() ? std::string("--") : stock.m_strIndustry.GetString();
+        // The industry the profile page names, from the listing or its industry index.
+        const CString strIndustry = server.Feed().Market().IndustryOf(nSymbol);
+        fields[2].text = strIndustry.IsEmpty() ? std::string("--") : strIndustry.GetString();
         fields[3].text = capital;
     }
     const int nDecimals = values[ZNF_DECIMALS];

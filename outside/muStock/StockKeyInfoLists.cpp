@@ -2,12 +2,53 @@
 
 #include "outside/ZNProxy/ZNDataSeries.h"
 #include "outside/ZNProxy/ZNOptionCatalogue.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muStock/muStockConstants.h"
 #include "outside/muStock/muStockTickTables.h"
 #include "outside/simmarket/SimPriceLevels.h"
 
+#include <mutex>
+
+namespace {
+std::mutex& ListNamesLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::vector<CString>& ListNames()
+{
+    static std::vector<CString> names;
+    return names;
+}
+
+void FillSymbolLists(CPtrArray& rows)
+{
+    std::lock_guard<std::mutex> guard(ListNamesLock());
+    for (size_t i = 0; i < ListNames().size(); ++i) {
+        auto* pRow = new CStringArray;
+        CString strNumber;
+        strNumber.Format("%d", static_cast<int>(i + 1));
+        pRow->Add(strNumber);
+        pRow->Add(ListNames()[i]);
+        rows.Add(pRow);
+    }
+}
+} // namespace
+
+void MuSetSymbolListNames(const std::vector<CString>& names)
+{
+    {
+        std::lock_guard<std::mutex> guard(ListNamesLock());
+        ListNames() = names;
+    }
+    CStockKey::SetInfoData(MU_INFO_LISTS);
+}
+
 BOOL MuIsInfoList(int nType)
 {
-    if (nType == MU_INFO_OPTION_CATALOGUE || nType == MU_INFO_INDUSTRY || nType == MU_INFO_LEVEL_NAMES)
+    if (nType == MU_INFO_OPTION_CATALOGUE || nType == MU_INFO_INDUSTRY || nType == MU_INFO_LEVEL_NAMES
+        || nType == MU_INFO_LISTS)
         return TRUE;
     return nType == 8 || nType == 10 || nType == 11 || nType == 24;
 }
@@ -16,6 +57,10 @@ void MuFillInfoList(int nType, CPtrArray& rows)
 {
     if (nType == MU_INFO_OPTION_CATALOGUE) {
         MuFillOptionCatalogue(rows);
+        return;
+    }
+    if (nType == MU_INFO_LISTS) {
+        FillSymbolLists(rows);
         return;
     }
     if (nType == MU_INFO_LEVEL_NAMES) {

@@ -4,6 +4,7 @@
 #include "outside/ZNProxy/ZNSectors.h"
 #include "outside/ZNProxy/ZNSymbolGroups.h"
 #include "outside/muStock/StockCatalog.h"
+#include "outside/muStock/StockKeyInfoLists.h"
 #include "outside/muSymbol/SymbolAddDlg.h"
 #include "outside/muSymbol/SymbolListGroups.h"
 #include "outside/muSymbol/SymbolSearchDlg.h"
@@ -135,6 +136,7 @@ BOOL CMUSymbolListMgr::Init(LPCTSTR pszFolder, int, int, BOOL, CStringArray* pNa
     BuildGroups();
     if (!LoadLists())
         return FALSE;
+    PublishUserLists();
     if (pNames != nullptr) {
         pNames->RemoveAll();
         for (const CList& list : m_lists)
@@ -533,7 +535,18 @@ BOOL CMUSymbolListMgr::AddSymbolList(LPCTSTR pszListID, int nType, LPCTSTR pszNa
     }
     else
         m_lists.push_back(list);
+    if (nType == MU_LIST_USER)
+        PublishUserLists();
     return !bSave || SaveSymbolList();
+}
+
+void CMUSymbolListMgr::PublishUserLists() const
+{
+    std::vector<CString> names;
+    for (const CList& list : m_lists)
+        if (list.m_nType == MU_LIST_USER)
+            names.push_back(list.m_strName);
+    MuSetSymbolListNames(names);
 }
 
 std::vector<CMUSymbolListMgr::CUserList> CMUSymbolListMgr::GetUserLists() const
@@ -571,8 +584,10 @@ BOOL CMUSymbolListMgr::ReplaceUserLists(const std::vector<CUserList>& lists)
         after.insert(after.end(), user.begin(), user.end());
     std::vector<CList> before = std::move(m_lists);
     m_lists = std::move(after);
-    if (SaveSymbolList())
+    if (SaveSymbolList()) {
+        PublishUserLists();
         return TRUE;
+    }
     m_lists = std::move(before);
     return FALSE;
 }

@@ -175,6 +175,8 @@ private:
     BOOL AddToGroup(const CString& strListID, int nGroup, const std::vector<CString>& codes);
     void LoadDefaults();
     BOOL LoadLists();
+    // The quote library's list table 6 names the user lists in this order.
+    void PublishUserLists() const;
     void BuildGroups();
     // A group of kind nKind whose sub-groups are the tags of the exchange's
     // symbols (every exchange's for a negative nExchID).

@@ -256,6 +256,24 @@ int CSimMarket::Find(LPCTSTR code) const
     return found == m_byCode.end() ? -1 : found->second;
 }
 
+CString CSimMarket::IndustryOf(int symbol) const
+{
+    if (symbol < 0 || symbol >= GetCount())
+        return CString();
+    const CSimInstrument& instrument = m_instruments[symbol];
+    if (!instrument.m_strIndustry.IsEmpty())
+        return instrument.m_strIndustry;
+    for (const CSimSectorRow& row : m_universe.m_sectors) {
+        const int sector = Find(row.m_strCode);
+        if (sector < 0 || sector == symbol)
+            continue;
+        const CString& tag = m_instruments[sector].m_strMemberTag;
+        if (!tag.IsEmpty() && std::find(instrument.m_tags.begin(), instrument.m_tags.end(), tag) != instrument.m_tags.end())
+            return row.m_strName;
+    }
+    return CString();
+}
+
 int CSimMarket::UnderlyingOf(int symbol) const
 {
     if (symbol < 0 || symbol >= GetCount())

@@ -55,6 +55,9 @@ public:
     // What a contract or fund is priced from: a future's and an ETF's index, an
     // option's future of the same month (else the nearest one); -1 for none.
     int UnderlyingOf(int symbol) const;
+    // A stock's industry: the one its listing names, else the name of the
+    // first industry index whose members it is among; empty for none.
+    CString IndustryOf(int symbol) const;
 
     // FALSE when the instrument does not trade that day (a holiday, before the
     // anchor, outside a contract's life, a breadth key).

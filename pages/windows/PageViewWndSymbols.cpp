@@ -67,6 +67,9 @@ const int kTradeMode = 14;
 
 BOOL CPageViewWnd::PreTranslateMessage(MSG* pMsg)
 {
+    // F10 comes as a system key, which the frame's menu bar would otherwise take.
+    if (pMsg->message == WM_SYSKEYDOWN && pMsg->wParam == VK_F10 && OnHotKey(VK_F10))
+        return TRUE;
     StopPageRotationOn(pMsg);
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_OEM_2) {
         OpenPaneMenu();

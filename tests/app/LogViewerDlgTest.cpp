@@ -2,6 +2,7 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
+#include "outside/MULog/MULog.h"
 #include "outside/MULog/MULogCipher.h"
 #include "platform/core/Clock.h"
 #include "platform/core/PathMap.h"
@@ -194,6 +195,45 @@ TEST_F(LogViewerDlgTest, ANewDaysFileTakesOverTheView)
     EXPECT_EQ(m_dlg.GetCurrentFile().Right(14), "MU20261229.log");
     ASSERT_EQ(m_dlg.GetList().GetItemCount(), 1);
     EXPECT_EQ(m_dlg.GetList().GetItemText(0, 3), "today");
+}
+
+// The log goes on in the day's next file once its file reaches the size cap;
+// the view follows it there and keeps what it showed.
+TEST_F(LogViewerDlgTest, TheViewFollowsTheLogIntoTheDaysNextFile)
+{
+    ASSERT_TRUE(MULogInit(m_strFolder, 1, MULOG_LEVEL_SUMMARY | MULOG_LEVEL_TRACE, FALSE, FALSE, 0));
+    ASSERT_TRUE(CMULog::storage(m_strFolder, "MU", "Mu", TRUE, FALSE));
+    static const CMULog s_log("MU");
+    s_log(MULOG_LEVEL_SUMMARY).Write("before the viewer");
+    ASSERT_TRUE(ShowAndWatch());
+    ASSERT_EQ(m_dlg.GetList().GetItemCount(), 1);
+    const std::string strFiller(1000, 'x');
+    for (int i = 0; i < 1100; ++i)
+        s_log(MULOG_LEVEL_TRACE).Write("%s", strFiller.c_str());
+    s_log(MULOG_LEVEL_SUMMARY).Write("in the next file");
+    EXPECT_EQ(std::string(CMULog::GetFilePath("MU")), ZulNativePath(CLogViewerDlg::GetDayLogPath(m_strFolder, "MU", CTime::GetCurrentTime(), 1)));
+    for (int i = 0; i < 200 && m_dlg.GetCurrentFile().Right(6) != "_1.log"; ++i) {
+        PumpUntilIdle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    PumpUntilIdle();
+    EXPECT_EQ(m_dlg.GetCurrentFile().Right(6), "_1.log");
+    ASSERT_EQ(m_dlg.GetList().GetItemCount(), 2) << "debug lines stay hidden at info";
+    EXPECT_EQ(m_dlg.GetList().GetItemText(0, 3), "in the next file");
+    EXPECT_EQ(m_dlg.GetList().GetItemText(1, 3), "before the viewer");
+    MULogFini();
+}
+
+// A line the log is still writing shows once it is whole.
+TEST_F(LogViewerDlgTest, AHalfWrittenLineWaitsForItsEnd)
+{
+    Append(TodayFile(), "MU 12:00:00.000 INFO whole\nMU 12:00:01.000 INFO half");
+    ASSERT_TRUE(m_dlg.Show());
+    ASSERT_EQ(m_dlg.GetList().GetItemCount(), 1);
+    Append(TodayFile(), " and the rest\n");
+    m_dlg.ReadNewLines();
+    ASSERT_EQ(m_dlg.GetList().GetItemCount(), 2);
+    EXPECT_EQ(m_dlg.GetList().GetItemText(0, 3), "half and the rest");
 }
 
 // A left click sorts by its column, again the other way; a right click sorts

@@ -368,10 +368,7 @@ bool CBrokerSimHtmlPages::ProfilePage(const std::string& symbol, const std::stri
     // Millions of shares at the par value of 10, in hundreds of millions.
     char capital[32];
     std::snprintf(capital, sizeof capital, "%.1f", stock.m_dShares / 10);
-    std::string industry = Escaped(stock.m_strIndustry.GetString());
-    const auto industries = IndustriesOf(index);
-    if (industry.empty() && !industries.empty())
-        industry = Escaped(industries.front().second->m_strName.GetString());
+    const std::string industry = Escaped(m_pMarket->IndustryOf(index).GetString());
     page += std::string("</p><h3>") + kSections[section - 1] + "</h3>" + kTable + "<tr><td>產業</td><td>"
         + industry + "</td></tr><tr><td>股本(億)</td><td>" + capital
         + "</td></tr></table>" + BarTable(RecentBars(index, today), stock.m_nDecimals) + "</body></html>";

@@ -3,6 +3,8 @@
 #include "app/muApp.h"
 #include "base/CloseChoiceDlg.h"
 #include "frame/MainFrame.h"
+#include "frame/MainStatusBar.h"
+#include "quotedata/StockMgr.h"
 #include "frame/MonitorList.h"
 #include "frame/TimerSink.h"
 #include "html/AppSettings.h"
@@ -273,6 +275,26 @@ TEST_F(FrameMgrAppTest, AConnectionStateRebuildsEveryWindowsTitle)
         EXPECT_NE(strTitle, "stale") << i;
         EXPECT_NE(strTitle.Find(LoadResString(37374)), -1) << strTitle.GetString();
     }
+}
+
+// After a login of a trading edition each window shows the trade module's
+// tab; 交易功能 ▸ 活動報告 (6470) switches to it.
+TEST_F(FrameMgrAppTest, ALoginShowsTheTradeModuleTabThatTheActivityReportEntryOpens)
+{
+    CFrameMgr* pMgr = StartManager(0);
+    ASSERT_NE(pMgr, nullptr);
+    ASSERT_TRUE(pMgr->CreateMainWindows(0, NULL));
+    CMainFrame* pFrame = pMgr->GetMainFrameAt(0);
+    ASSERT_NE(pFrame, nullptr);
+    pFrame->SendMessage(WM_COMMAND, 6470);
+    EXPECT_NE(pFrame->GetActiveChildID(), 1) << "no trade module before the login";
+    m_app->SetTradeType(3);
+    CStockMgr hub;
+    ASSERT_TRUE(hub.RefreshTradeWorkspace(2));
+    EXPECT_EQ(pFrame->GetStatusBar()->GetTabKindByID(1), STATUSTAB_KIND_OWNCOLOR);
+    pFrame->SendMessage(WM_COMMAND, 6470);
+    EXPECT_EQ(pFrame->GetActiveChildID(), 1);
+    m_app->SetTradeType(0);
 }
 
 TEST_F(FrameMgrAppTest, TheMiniModeHotKeysStandBesideTheirMenuItems)

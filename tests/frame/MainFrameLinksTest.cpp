@@ -92,6 +92,8 @@ TEST_F(MainFrameLinksTest, TheMenuSymbolPlaceholderTakesTheBoxSymbolWhereTheUser
         {"http://x/q?[ZUL.MENUSYMBOL]", "", "TW", "http://x/q?2330.TW"},
         {"http://x/q?[ZUL.MENUSYMBOL]", "NOSUCH", "TW", "http://x/q?2330.TW"},
         {"page://P?[ZUL.SYMBOL]", "2317", "TW", "page://P?[ZUL.SYMBOL]"},
+        {"http-F10://[ZUL.HTMLSERVER]/symbol/profile.htm?@symbolid=[ZUL.MENUSYMBOL]&@funcid=1", "2317", MUS_SIM_HTML_EXCH,
+            "http-F10://" + strHost + "/symbol/profile.htm?@symbolid=2317.TW&@funcid=1"},
     };
     for (const auto& c : cases) {
         MUSSetUserExtra(CString("HtmlKey=") + c.pszHtmlKey);

@@ -95,7 +95,7 @@ TEST_F(F10ProfileViewTest, TheProfileIsRequestedWithoutItsListAndTheDocumentKeep
     ASSERT_NE(pDoc, nullptr);
     EXPECT_EQ(pDoc->GetPageUrl().GetKind(), PAGEURL_HTTPF10);
     EXPECT_NE(pDoc->GetAddress().Find("2330.TW|0:"), -1) << pDoc->GetAddress().GetString();
-    EXPECT_EQ(pDoc->GetTitle(), LoadResString(58401) + "(2330)");
+    EXPECT_EQ(pDoc->GetTitle(), "公司資料(2330)") << "the window is named as its menu entry is, not 個股資訊";
     CString strBody;
     pView->GetOwnHtmlCtrl()->GetHtmlBody(strBody);
     EXPECT_NE(strBody.Find("近20日"), -1);

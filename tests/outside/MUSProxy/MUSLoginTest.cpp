@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -262,6 +263,27 @@ TEST_F(MUSLoginTest, LoginValuesPointTheQuoteSideAtTheSimulatedMarket)
     MUSLogout(NULL);
     EXPECT_FALSE(MUSGetLoginInfo(LIF_EXCH, szValue, sizeof szValue - 1));
     EXPECT_FALSE(MUSGetZNSInfo(zns));
+}
+
+// The information pages open for the markets the HTML server serves, and
+// the message inbox's link names that server's message page.
+TEST_F(MUSLoginTest, TheUserMayOpenTheHtmlServersMarketsAndItsMessagePage)
+{
+    ASSERT_EQ(Login("alice", "s3cret-pw"), MUS_LOGIN_OK);
+    char szKey[256] = {};
+    ASSERT_TRUE(MUSGetUserExtraValue("", "HtmlKey", szKey, sizeof szKey));
+    EXPECT_STREQ(szKey, "TW;HK;CN");
+    char szHost[MUS_ZNS_TEXT_SIZE] = {};
+    ASSERT_TRUE(MUSGetHtmlHost(szHost));
+    char szUrl[512] = {};
+    if (szHost[0] != '\0') {
+        ASSERT_TRUE(MUSGetUserExtraValue("", "MsgWebUrl", szUrl, sizeof szUrl));
+        EXPECT_EQ(std::string(szUrl), std::string("http://") + szHost + "/notice.htm");
+    } else {
+        EXPECT_FALSE(MUSGetUserExtraValue("", "MsgWebUrl", szUrl, sizeof szUrl)) << "no page server, no link";
+    }
+    MUSLogout(NULL);
+    EXPECT_FALSE(MUSGetUserExtraValue("", "HtmlKey", szKey, sizeof szKey));
 }
 
 // Only an offer of another version than the one a known program runs is

@@ -1,6 +1,8 @@
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/muStock/StaticKey.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muStock/muStockConstants.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "platform/test/TempFolder.h"
@@ -311,4 +313,38 @@ TEST(MUSymbolListMgr, TheShippedListStaysASystemListThroughSavesAndReplacements)
     ASSERT_TRUE(again.Init(folder.Path().c_str(), 0, 1, FALSE, nullptr, 0, FALSE));
     EXPECT_TRUE(isSystem(again, "L1"));
     EXPECT_FALSE(isSystem(again, "MINE"));
+}
+
+// The symbol colours go by the quote library's list table: one row per user
+// list, numbered as a symbol's list group is.
+TEST(MUSymbolListMgr, TheUserListsAreTheQuoteLibrarysListTable)
+{
+    auto rows = []() {
+        std::vector<std::pair<CString, CString>> out;
+        if (const CPtrArray* pRows = CStockKey::GetInfoArray(MU_INFO_LISTS))
+            for (INT_PTR i = 0; i < pRows->GetSize(); ++i) {
+                auto* pRow = static_cast<const CStringArray*>(pRows->GetAt(i));
+                out.emplace_back(pRow->GetAt(0), pRow->GetSize() > 1 ? pRow->GetAt(1) : CString());
+            }
+        return out;
+    };
+    using Rows = std::vector<std::pair<CString, CString>>;
+    zultest::CTempFolder folder;
+    CStockKey::AddInfoData(MU_INFO_LISTS);
+    CMUSymbolListMgr mgr;
+    ASSERT_TRUE(mgr.Init(folder.Path().c_str(), 0, 1, FALSE, nullptr, 0, FALSE));
+    EXPECT_EQ(rows(), (Rows{{"1", "自選股"}}));
+
+    ASSERT_TRUE(mgr.AddSymbolList("MINE", MU_LIST_USER, "電子", "2603.TW", FALSE));
+    ASSERT_TRUE(mgr.AddSymbolList("SIX", MU_LIST_TYPE6, "六", "0050.TW", FALSE));
+    EXPECT_EQ(rows(), (Rows{{"1", "自選股"}, {"2", "電子"}}));
+    EXPECT_EQ(mgr.GetUserListGroup("2603.TW"), 2);
+
+    std::vector<CMUSymbolListMgr::CUserList> lists = mgr.GetUserLists();
+    std::swap(lists[0], lists[1]);
+    lists[1].m_strName = "我的";
+    ASSERT_TRUE(mgr.ReplaceUserLists(lists));
+    EXPECT_EQ(rows(), (Rows{{"1", "電子"}, {"2", "我的"}}));
+    EXPECT_EQ(mgr.GetUserListGroup("2603.TW"), 1);
+    CStockKey::RemoveInfoData(MU_INFO_LISTS);
 }

@@ -220,6 +220,22 @@ TEST_F(PageViewWndTest, TabCyclesThePanesAndWraps)
     EXPECT_EQ(pView->GetModifiedLevel(), 1);
 }
 
+// F10 arrives as a system key; it zooms the active pane and restores it.
+TEST_F(PageViewWndTest, F10ZoomsTheActivePaneAndRestoresIt)
+{
+    AddPage(MakePage("One", {{CRect(1, 1, 199, 299), -1}, {CRect(201, 1, 399, 299), -1}}));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    pView->SetFocus();
+    ASSERT_FALSE(pView->IsZoomed());
+    PressKey(pView->m_hWnd, VK_F10);
+    PumpUntilIdle();
+    EXPECT_TRUE(pView->IsZoomed());
+    PressKey(pView->m_hWnd, VK_F10);
+    PumpUntilIdle();
+    EXPECT_FALSE(pView->IsZoomed());
+}
+
 TEST_F(PageViewWndTest, TabOnASinglePaneChangesNothing)
 {
     AddPage(MakePage("One", {{CRect(1, 1, 399, 299), -1}}));
