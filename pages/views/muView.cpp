@@ -447,6 +447,9 @@ void CmuView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
     CView::OnBeginPrinting(pDC, pInfo);
     if (HasContent())
         m_pContentWnd->BeginPrinting(pDC, pInfo);
+    // A content that counted no pages prints as the one picture it is.
+    if (pInfo->GetMaxPage() == 0xFFFF)
+        pInfo->SetMaxPage(1);
     CWnd* pMain = GetTopLevelParent();
     if (!pInfo->m_bPreview && pMain != NULL && pMain != this)
         pMain->EnableWindow(FALSE);
