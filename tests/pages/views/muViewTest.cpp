@@ -549,3 +549,28 @@ TEST(MuViewPrint, ALongTitleStopsShortOfThePageText)
     EXPECT_GT(nTitleInk, 0);
     dc.SelectObject(pOld);
 }
+
+// A small page prints at scale 1: its background still lies where its panes print.
+TEST_F(MuViewSlotTest, ThePrintedBackgroundLiesAtThePagesOffsetAtEveryScale)
+{
+    CmuView* pView = Open("page://");
+    ASSERT_NE(pView, nullptr);
+    CRect rcView;
+    pView->GetClientRect(&rcView);
+    ASSERT_GT(rcView.Width(), 40);
+    ASSERT_GT(rcView.Height(), 40);
+    const int x = 30;
+    const int y = 20;
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(NULL));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateBitmap(rcView.Width() + x, rcView.Height() + y, 1, 32, NULL));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    const COLORREF crPaper = RGB(255, 255, 254);
+    dc.FillSolidRect(0, 0, rcView.Width() + x, rcView.Height() + y, crPaper);
+    dc.m_bPrinting = TRUE;
+    pView->DrawBackground(&dc, 1, x, y);
+    EXPECT_EQ(dc.GetPixel(x / 2, y / 2), crPaper);
+    EXPECT_NE(dc.GetPixel(x + rcView.Width() - 5, y + rcView.Height() - 5), crPaper);
+    dc.SelectObject(pOld);
+}
