@@ -6,10 +6,23 @@
 #include "base/FontMgr2.h"
 #include "pages/windows/PageViewWnd.h"
 
+#include <algorithm>
+
 namespace {
 const UINT kPageOfPages = 47021;
 const int kColorHeader = 46;
 } // namespace
+
+void CChildViewWnd::DrawHeaderLine(CDC* pDC, CRect rc, const CString& strTitle, const CString& strPages)
+{
+    CRect rcPages = rc;
+    pDC->DrawText(strPages, &rcPages, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
+    pDC->DrawText(strPages, &rc, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
+    // A long title would run into the page text: it ends in an ellipsis a space before it.
+    CRect rcTitle = rc;
+    rcTitle.right = std::max(rc.left, rc.right - rcPages.Width() - pDC->GetTextExtent(" ").cx);
+    pDC->DrawText(strTitle, &rcTitle, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+}
 
 void CChildViewWnd::PrintHeaderFooter(CDC* pDC, int w, int h, CPrintInfo* pInfo)
 {
@@ -33,10 +46,9 @@ void CChildViewWnd::PrintHeaderFooter(CDC* pDC, int w, int h, CPrintInfo* pInfo)
     CString strCaption;
     if (CWnd* pMain = GetTopLevelParent())
         pMain->GetWindowText(strCaption);
-    pDC->DrawText(strCaption, &rcHeader, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
     CString strPages;
     strPages.Format(LoadResString(kPageOfPages), pInfo->m_nCurPage, pInfo->GetMaxPage());
-    pDC->DrawText(strPages, &rcHeader, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
+    DrawHeaderLine(pDC, rcHeader, strCaption, strPages);
     SYSTEMTIME now = {};
     ::GetLocalTime(&now);
     const CString strFooter = CPageViewWnd::FooterText(now);

@@ -61,6 +61,9 @@ public:
 
     BOOL IsDeferredUpdate() const { return m_bDeferredUpdate; }
     void SetDeferredUpdate(BOOL bDeferred) { m_bDeferredUpdate = bDeferred; }
+    // The header's line in rc: the title at the left, cut short before the
+    // page text at the right (ChildViewPrint.cpp).
+    static void DrawHeaderLine(CDC* pDC, CRect rc, const CString& strTitle, const CString& strPages);
 
 protected:
     // A printed page's header (the main window's title, the page of pages)

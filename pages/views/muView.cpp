@@ -219,7 +219,9 @@ BOOL CmuView::IsContentZoomed() const
 void CmuView::DrawBackground(CDC* pDC, int nScale, int x, int y)
 {
     CmuDoc* pDoc = GetPageDoc();
-    if (pDoc == NULL || !pDoc->IsPageAddress() || (nScale != 1 && IsContentZoomed()))
+    // The scale alone does not tell paper from screen: a small page prints at scale 1 too.
+    const BOOL bPrinting = pDC->IsPrinting() || nScale != 1;
+    if (pDoc == NULL || !pDoc->IsPageAddress() || (bPrinting && IsContentZoomed()))
         return;
     CColorSet* pColors = GetColorSetOf(this);
     BOOL bTabBar = ContentMargin() > 0;
@@ -229,11 +231,11 @@ void CmuView::DrawBackground(CDC* pDC, int nScale, int x, int y)
     GetClientRect(&rc);
     CRect rcStrip(rc.left, rc.top, rc.left + PAGEVIEW_TABBAR_WIDTH, rc.bottom);
     CRect rcPage(rcStrip.right, rc.top, rc.right, rc.bottom);
-    if (nScale != 1)
+    if (bPrinting)
         ::OffsetViewportOrgEx(pDC->GetSafeHdc(), x, y, NULL);
     pDC->FillSolidRect(&rcPage, crPage);
     pDC->FillSolidRect(&rcStrip, crStrip);
-    if (nScale != 1)
+    if (bPrinting)
         ::OffsetViewportOrgEx(pDC->GetSafeHdc(), -x, -y, NULL);
 }
 
@@ -447,6 +449,9 @@ void CmuView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
     CView::OnBeginPrinting(pDC, pInfo);
     if (HasContent())
         m_pContentWnd->BeginPrinting(pDC, pInfo);
+    // A content that counted no pages prints as the one picture it is.
+    if (pInfo->GetMaxPage() == 0xFFFF)
+        pInfo->SetMaxPage(1);
     CWnd* pMain = GetTopLevelParent();
     if (!pInfo->m_bPreview && pMain != NULL && pMain != this)
         pMain->EnableWindow(FALSE);

@@ -51,8 +51,8 @@ public:
     virtual BOOL RouteSymbolInput(CString& strText, BOOL bAsk);
     // The content window and, for a page, its panes shown or hidden.
     virtual void ShowContent(BOOL bShow);
-    // The page's background and its tab bar strip; at a print scale other
-    // than 1 at (x, y), and nothing while a pane is zoomed.
+    // The page's background and its tab bar strip; on paper at (x, y), and
+    // there nothing while a pane is zoomed.
     void DrawBackground(CDC* pDC, int nScale, int x, int y);
     // A web content window shown before is reused up to this many navigations.
     static const int kMaxHtmlReuse = 499;

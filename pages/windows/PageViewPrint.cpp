@@ -99,7 +99,8 @@ BOOL ShowsNotice(CPaneFrame* pFrame)
 CString CPageViewWnd::FooterText(const SYSTEMTIME& time)
 {
     CString strText;
-    strText.Format("%d/%d/%d %0.2d:%0.2d:%0.2d", time.wYear, time.wMonth, time.wDay, time.wHour % 12, time.wMinute,
+    // A 12-hour time without a marker reads an afternoon print as a morning one.
+    strText.Format("%d/%d/%d %0.2d:%0.2d:%0.2d", time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute,
         time.wSecond);
     return strText;
 }
@@ -148,10 +149,9 @@ void CPageViewWnd::PrintHeader(CDC* pDC, CRect rc, int nPage, int nPages)
     CString strTitle;
     if (CWnd* pMain = GetTopLevelParent())
         pMain->GetWindowText(strTitle);
-    pDC->DrawText(strTitle, &rc, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
     CString strPages;
     strPages.Format(LoadResString(kPageOfPages), nPage, nPages);
-    pDC->DrawText(strPages, &rc, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
+    DrawHeaderLine(pDC, rc, strTitle, strPages);
     pDC->SetBkColor(crOldBack);
     pDC->SelectObject(pOldFont);
 }

@@ -884,8 +884,9 @@ protected:
     BOOL IsVisibleSubchart();
     // The steps that follow the pane's key: the chart mode, the buckets and the scales.
     void RebuildForKey(CStockKey* pKey);
-    // The volume range (timed as lpszStep) and the area it repaints.
-    BOOL CalcVolumeArea(LPCTSTR lpszStep, BOOL bPriceChanged, CRect* prc);
+    // The volume range (timed as lpszStep), its labels when it changed (or
+    // always with bAlwaysLabels), and the area it repaints.
+    BOOL CalcVolumeArea(LPCTSTR lpszStep, BOOL bPriceChanged, BOOL bAlwaysLabels, CRect* prc);
     // A range step, logged with lpszFormat (the symbol, the milliseconds) when it is slow.
     BOOL CalcRangeTimed(LPCTSTR lpszFormat, const std::function<BOOL(int*)>& calc, int* pChanged);
     // The timed price range; on a change the labels, and the whole window to repaint.

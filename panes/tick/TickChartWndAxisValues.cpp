@@ -296,11 +296,19 @@ BOOL CTickChartWnd::CalcPriceValue(CRect* prc, BOOL* pbChanged)
     return *pbChanged || CalcUpdateRect(prc);
 }
 
-BOOL CTickChartWnd::CalcVolumeArea(LPCTSTR lpszStep, BOOL bPriceChanged, CRect* prc)
+BOOL CTickChartWnd::CalcVolumeArea(LPCTSTR lpszStep, BOOL bPriceChanged, BOOL bAlwaysLabels, CRect* prc)
 {
     prc->SetRectEmpty();
     int bChanged = FALSE;
     const BOOL bDone = CalcRangeTimed(lpszStep, [this](int* p) { return CalcMaxVolume(p); }, &bChanged);
+    // The axis grows with the day's largest minute, or its labels stop where the scale was first laid.
+    if (bChanged || bAlwaysLabels) {
+        WithMeasureDC(NULL, [this](CDC* pDC) {
+            CalcVolumeLabels(pDC);
+            CalcVolumeLabelWidth(pDC);
+            return TRUE;
+        });
+    }
     if (bPriceChanged || bChanged) {
         GetClientRect(prc);
         return bDone;
@@ -317,12 +325,12 @@ BOOL CTickChartWnd::CalcVolumeArea(LPCTSTR lpszStep, BOOL bPriceChanged, CRect* 
 
 BOOL CTickChartWnd::CalcVolSepLabel(CRect* prc)
 {
-    return CalcVolumeArea("[%s]TickChartWnd CalcVolSepLabel over elapse([%d]millisecs)!", FALSE, prc);
+    return CalcVolumeArea("[%s]TickChartWnd CalcVolSepLabel over elapse([%d]millisecs)!", FALSE, FALSE, prc);
 }
 
 BOOL CTickChartWnd::CalcVolOverLabel(BOOL bPriceChanged, CRect* prc)
 {
-    return CalcVolumeArea("[%s]TickChartWnd CalcVolOverLabel over elapse([%d]millisecs)!", bPriceChanged, prc);
+    return CalcVolumeArea("[%s]TickChartWnd CalcVolOverLabel over elapse([%d]millisecs)!", bPriceChanged, TRUE, prc);
 }
 
 BOOL CTickChartWnd::CalcIndLabel(CStockKey* pKey, CRect* prc, int nKind, void*)

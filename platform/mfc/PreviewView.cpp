@@ -11,6 +11,7 @@
 #include "platform/mfc/ModuleState.h"
 #include "platform/mfc/Pen.h"
 #include "platform/mfc/PreviewDC.h"
+#include "platform/mfc/PreviewFrame.h"
 #include "platform/mfc/PrintDialog.h"
 #include "platform/mfc/PrintInfo.h"
 #include "platform/mfc/PrintPreviewState.h"
@@ -273,7 +274,7 @@ void CPreviewView::OnDraw(CDC* pDC)
 
 void CPreviewView::OnDisplayPageNumber(UINT nPage, UINT nPagesDisplayed)
 {
-    CWnd* pMain = AfxGetMainWnd();
+    CWnd* pMain = PreviewFrameOf(this);
     if (pMain == nullptr || pMain->m_hWnd == nullptr)
         return;
     // "Page %u\nPages %u-%u\n": the first line for one page, the second for two.
@@ -536,10 +537,12 @@ void CPreviewView::OnPreviewClose()
 
 void CPreviewView::OnPreviewPrint()
 {
+    CWnd* pMain = PreviewFrameOf(this);
+    const HWND hMain = pMain != nullptr ? pMain->GetSafeHwnd() : nullptr;
     OnPreviewClose();
     // The print command, so that the application may take it over.
-    if (CWnd* pMain = AfxGetMainWnd())
-        pMain->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    if (hMain != nullptr && ::IsWindow(hMain))
+        ::SendMessage(hMain, WM_COMMAND, ID_FILE_PRINT, 0);
 }
 
 void CPreviewView::OnNextPage()

@@ -8,6 +8,7 @@
 #include "platform/mfc/Document.h"
 #include "platform/mfc/FrameWnd.h"
 #include "platform/mfc/PreviewDC.h"
+#include "platform/mfc/PreviewFrame.h"
 #include "platform/mfc/PreviewView.h"
 #include "platform/mfc/PrintDialog.h"
 #include "platform/mfc/PrintInfo.h"
@@ -267,10 +268,17 @@ void CView::OnFilePrintPreview()
     }
 }
 
+CFrameWnd* PreviewFrameOf(CWnd* pWnd)
+{
+    if (auto* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, pWnd != nullptr ? pWnd->GetTopLevelParent() : nullptr))
+        return pFrame;
+    return DYNAMIC_DOWNCAST(CFrameWnd, AfxGetMainWnd());
+}
+
 BOOL CView::DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClass* pPreviewViewClass,
     CPrintPreviewState* pState)
 {
-    auto* pParent = DYNAMIC_DOWNCAST(CFrameWnd, AfxGetMainWnd());
+    auto* pParent = PreviewFrameOf(pPrintView);
     if (pParent == nullptr || pPreviewViewClass == nullptr
         || !pPreviewViewClass->IsDerivedFrom(RUNTIME_CLASS(CPreviewView))) {
         std::fprintf(stderr, "CView::DoPrintPreview: no main frame or no preview view class\n");
@@ -330,7 +338,7 @@ void CView::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT, CPreviewView* 
     if (pView->m_pPrintView != nullptr && pView->m_pPreviewDC != nullptr && pView->m_pPreviewDC->m_hDC != nullptr)
         pView->m_pPrintView->OnEndPrinting(pDC, pInfo);
 
-    auto* pParent = DYNAMIC_DOWNCAST(CFrameWnd, AfxGetMainWnd());
+    auto* pParent = PreviewFrameOf(pView);
     if (pParent != nullptr) {
         pParent->OnSetPreviewMode(FALSE, pView->m_pPreviewState);
         pParent->SetActiveView(static_cast<CView*>(pView->m_pPreviewState->pViewActiveOld));

@@ -361,6 +361,12 @@ TEST_F(PageSetTest, EverySystemPageTheConfigurationNamesIsShippedAndOpens)
             EXPECT_TRUE(area.IsValid()) << name << " page " << i;
             EXPECT_NE(pPage->GetActiveItem(pPage->GetActive())->GetMode(), 0) << name;
         }
+        // The ETF page opened from its menu entry, without a symbol, shows an ETF.
+        if (name == "EtfQuote") {
+            for (const char* pszMode : {"<Mode Index=\"1\" Init=\"1\" SymbolID=\"0050.TW\"",
+                     "<Mode Index=\"10\" Init=\"1\" SymbolID=\"0050.TW\""})
+                EXPECT_NE(text.find(pszMode), std::string::npos) << pszMode;
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "outside/muUI/MUIconButton.h"
 #include "pages/PageUrl.h"
 #include "pages/views/MUPreviewView.h"
+#include "pages/views/ChildViewWnd.h"
 #include "pages/views/LinkViewWnd.h"
 #include "pages/views/NavigationWnd.h"
 #include "pages/windows/PageViewWnd.h"
@@ -474,4 +475,102 @@ TEST_F(MuViewSlotTest, GroupAndModuleMapAddressesOpenTheirGridViews)
     auto* pNavigation = dynamic_cast<CNavigationViewWnd*>(pView->GetContentWnd());
     ASSERT_NE(pNavigation, nullptr);
     EXPECT_EQ(pNavigation->GetModuleID(), 1104);
+}
+
+TEST_F(MuViewSlotTest, APagePrintCountsItsOnePictureAsItsOnlyPage)
+{
+    CmuView* pView = Open("page://");
+    ASSERT_NE(pView, nullptr);
+    CPrintInfo info;
+    ASSERT_EQ(info.GetMaxPage(), 0xFFFFu);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(NULL));
+    pView->OnBeginPrinting(&dc, &info);
+    EXPECT_EQ(info.GetMaxPage(), 1u);
+    pView->OnEndPrinting(&dc, &info);
+}
+
+// The application's main window is the hidden manager of the main windows, as
+// in the running program: the preview still takes the place of the page.
+TEST_F(MuViewSlotTest, ThePreviewShowsInThePagesOwnMainWindow)
+{
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+        ADD_FAILURE() << request.text.GetString();
+        *pResult = IDCANCEL;
+        return true;
+    });
+    CmuView* pView = Open("page://");
+    ASSERT_NE(pView, nullptr);
+    auto* pManager = new CFrameWnd;
+    ASSERT_TRUE(pManager->Create(NULL, "manager", WS_OVERLAPPEDWINDOW));
+    const HWND hManager = pManager->GetSafeHwnd();
+    m_app.m_pMainWnd = pManager;
+    EXPECT_TRUE(pView->OnCmdMsg(6007, CN_COMMAND, NULL, NULL));
+    auto* pPreview = dynamic_cast<CMUPreviewView*>(m_pFrame->GetActiveView());
+    ASSERT_NE(pPreview, nullptr);
+    EXPECT_TRUE(pPreview->IsWindowVisible());
+    EXPECT_EQ(pManager->GetDlgItem(AFX_IDW_PREVIEW_BAR), nullptr);
+    pPreview->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
+    PumpUntilIdle();
+    EXPECT_FALSE(pView->IsPrintPreview());
+    EXPECT_EQ(m_pFrame->GetActivePageView(), pView);
+    m_app.m_pMainWnd = NULL;
+    ::DestroyWindow(hManager);
+}
+
+TEST(MuViewPrint, ALongTitleStopsShortOfThePageText)
+{
+    const CRect rc(0, 0, 400, 30);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(NULL));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateBitmap(rc.Width(), rc.Height(), 1, 32, NULL));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(&rc, RGB(255, 255, 255));
+    dc.SetTextColor(RGB(0, 0, 0));
+    dc.SetBkMode(TRANSPARENT);
+    const CString strPages = "第 1 頁 / 共 1 頁";
+    CString strTitle;
+    for (int i = 0; i < 8; ++i)
+        strTitle += "祖爾行情交易系統 [已登入] ";
+    CChildViewWnd::DrawHeaderLine(&dc, rc, strTitle, strPages);
+    const int xPages = rc.right - dc.GetTextExtent(strPages).cx;
+    const int nSpace = dc.GetTextExtent(" ").cx;
+    ASSERT_GT(nSpace, 1);
+    int nInk = 0;
+    for (int x = xPages - nSpace + 1; x < xPages - 1; ++x)
+        for (int y = 0; y < rc.Height(); ++y)
+            nInk += dc.GetPixel(x, y) != RGB(255, 255, 255) ? 1 : 0;
+    EXPECT_EQ(nInk, 0);
+    int nTitleInk = 0;
+    for (int x = 0; x < 40; ++x)
+        for (int y = 0; y < rc.Height(); ++y)
+            nTitleInk += dc.GetPixel(x, y) != RGB(255, 255, 255) ? 1 : 0;
+    EXPECT_GT(nTitleInk, 0);
+    dc.SelectObject(pOld);
+}
+
+// A small page prints at scale 1: its background still lies where its panes print.
+TEST_F(MuViewSlotTest, ThePrintedBackgroundLiesAtThePagesOffsetAtEveryScale)
+{
+    CmuView* pView = Open("page://");
+    ASSERT_NE(pView, nullptr);
+    CRect rcView;
+    pView->GetClientRect(&rcView);
+    ASSERT_GT(rcView.Width(), 40);
+    ASSERT_GT(rcView.Height(), 40);
+    const int x = 30;
+    const int y = 20;
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(NULL));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateBitmap(rcView.Width() + x, rcView.Height() + y, 1, 32, NULL));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    const COLORREF crPaper = RGB(255, 255, 254);
+    dc.FillSolidRect(0, 0, rcView.Width() + x, rcView.Height() + y, crPaper);
+    dc.m_bPrinting = TRUE;
+    pView->DrawBackground(&dc, 1, x, y);
+    EXPECT_EQ(dc.GetPixel(x / 2, y / 2), crPaper);
+    EXPECT_NE(dc.GetPixel(x + rcView.Width() - 5, y + rcView.Height() - 5), crPaper);
+    dc.SelectObject(pOld);
 }

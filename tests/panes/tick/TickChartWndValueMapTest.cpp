@@ -345,3 +345,36 @@ TEST_F(TickChartScalesTest, SubChartAreasAndDealPoints)
 }
 
 } // namespace
+
+namespace {
+
+// A live minute above the day's largest raises the axis's labels with the
+// bars, in a volume panel of its own and under the prices alike.
+TEST_F(TickChartScalesTest, TheVolumeAxisGrowsWithALiveMinuteAboveTheDaysLargest)
+{
+    CTestTickChart* pChart = OpenChart();
+    ASSERT_NE(pChart, nullptr);
+    m_pChartPane->m_data.SetShowInd(0);
+    pChart->ApplyIndicator();
+    m_pChartPane->m_data.SetVolumeScale(1);
+    m_pChartPane->m_data.SetYLabel(1);
+    for (int nMode : {1, 2}) {
+        pChart->ResetChartState(TRUE);
+        pChart->SetVolumeMode(nMode);
+        std::vector<CTestTick> ticks = {{9 * 3600, 100, 120, 120}, {9 * 3600 + 60, 100, 900, 1020}};
+        pChart->SetTicks(ticks);
+        ASSERT_TRUE(pChart->RecalcScales(NULL, pChart->GetStockKey(), TRUE));
+        ASSERT_EQ(pChart->GetVolumeLabel(3), 900) << nMode;
+        ticks.push_back({9 * 3600 + 120, 100, 9876, 10896});
+        pChart->SetTicks(ticks);
+        CRect rcSecs;
+        CRect rcPrice;
+        CRect rcVol;
+        BOOL bChanged = FALSE;
+        pChart->OnTradeTimeNotify(pChart->GetStockKey(), &rcSecs, &rcPrice, &rcVol, &bChanged);
+        EXPECT_EQ(pChart->GetMaxVolume(), 9876) << nMode;
+        EXPECT_EQ(pChart->GetVolumeLabel(3), 9000) << nMode;
+    }
+}
+
+} // namespace
