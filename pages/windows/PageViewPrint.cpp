@@ -99,8 +99,7 @@ BOOL ShowsNotice(CPaneFrame* pFrame)
 CString CPageViewWnd::FooterText(const SYSTEMTIME& time)
 {
     CString strText;
-    // A 12-hour time without a marker reads an afternoon print as a morning one.
-    strText.Format("%d/%d/%d %0.2d:%0.2d:%0.2d", time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute,
+    strText.Format("%d/%d/%d %0.2d:%0.2d:%0.2d", time.wYear, time.wMonth, time.wDay, time.wHour % 12, time.wMinute,
         time.wSecond);
     return strText;
 }

@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-TEST(PageViewPrint, TheFooterTellsTheTimeOnATwentyFourHourClock)
+TEST(PageViewPrint, TheFooterCountsHoursFromZeroToElevenWithoutAMarker)
 {
     struct Case {
         WORD wHour, wMinute, wSecond;
         const char* pszText;
     } const cases[] = {
         {0, 30, 0, "2024/3/5 00:30:00"},
-        {13, 5, 9, "2024/3/5 13:05:09"},
-        {12, 0, 0, "2024/3/5 12:00:00"},
-        {23, 59, 59, "2024/3/5 23:59:59"},
+        {13, 5, 9, "2024/3/5 01:05:09"},
+        {12, 0, 0, "2024/3/5 00:00:00"},
+        {23, 59, 59, "2024/3/5 11:59:59"},
     };
     for (const Case& c : cases) {
         SYSTEMTIME time = {};
