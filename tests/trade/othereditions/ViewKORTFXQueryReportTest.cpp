@@ -90,6 +90,10 @@ TEST_F(ViewKORTFXQueryReportTest, TheShippedTabShowsTheMonthsReportThenADays)
     EXPECT_EQ(LastReportRequest().Field("p0"), "1");
     EXPECT_EQ(LastReportRequest().Field("p1"), std::string(strMonth.GetString()));
     EXPECT_NE(pView->GetShownPage().Find(strMonth.Left(4) + "/" + strMonth.Mid(4)), -1);
+    for (const char* pszCaption : { "月對帳單", "帳號", "帳戶餘額", "已出金", "保證金", "可用餘額" })
+        EXPECT_NE(pView->GetShownPage().Find(pszCaption), -1) << pszCaption;
+    for (const char* pszEnglish : { "Balance", "Withdrawn", "Margin", "Available" })
+        EXPECT_EQ(pView->GetShownPage().Find(pszEnglish), -1) << pszEnglish;
     pView->UpdateWindow();
     SaveWindowPng(pTradeView->GetSafeHwnd(), "trade/kor-tfx-report");
 

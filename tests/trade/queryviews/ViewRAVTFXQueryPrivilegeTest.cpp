@@ -71,8 +71,13 @@ TEST_F(ViewRAVTFXQueryPrivilegeTest, TheDaysEquityPageShowsForTheAccountItWasAsk
         PumpUntilIdle();
         Sleep(10);
     }
-    ASSERT_NE(pView->GetShownPage().Find(CString("Account ") + kFutAccount), -1) << pView->GetShownPage().GetString();
-    EXPECT_NE(pView->GetShownPage().Find("NTD"), -1);
+    // Every figure under its caption in the terminal's language, in a table.
+    const CString strPage = pView->GetShownPage();
+    ASSERT_NE(strPage.Find(kFutAccount), -1) << strPage.GetString();
+    for (const char* pszCaption : { "帳戶權益", "帳號", "幣別", "台幣", "帳戶餘額", "已出金", "保證金", "可用餘額", "<table" })
+        EXPECT_NE(strPage.Find(pszCaption), -1) << pszCaption << "\n" << strPage.GetString();
+    for (const char* pszEnglish : { "Account", "Balance", "Withdrawn", "Margin", "Available", "<pre>" })
+        EXPECT_EQ(strPage.Find(pszEnglish), -1) << pszEnglish << "\n" << strPage.GetString();
     CBrokerSimRequest asked;
     for (const CBrokerSimRequest& request : m_session.Sim().GetRequests())
         if (request.strPage == "efEquity.aspx")
