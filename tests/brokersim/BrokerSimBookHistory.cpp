@@ -405,8 +405,11 @@ int CreditCode(int nFamily)
     return nFamily == CBrokerSimBook::Margin ? 2 : nFamily == CBrokerSimBook::Short ? 3 : 1;
 }
 
-const char* MarketCode(const std::string& symbol)
+// The named pages' market code: T listed, O over the counter, E the emerging board.
+const char* MarketCode(const std::string& symbol, const CBrokerSimMarket::Symbol& quote)
 {
+    if (quote.bEmerging)
+        return "E";
     return symbol.size() > 4 && symbol.compare(symbol.size() - 4, 4, ".TWO") == 0 ? "O" : "T";
 }
 
@@ -444,7 +447,7 @@ std::string CBrokerSimBook::OpenPositionsPage(const std::string& account)
         const double dIncome = dValue - Fee(dValue) - std::floor(dValue * kSaleTaxRate);
         const double dNet = nFamily == Short ? dAmt - dValue : dIncome - dAmt;
         rows += "<Row" + BrokerSimAttribute("StockID", stock) + BrokerSimAttribute("StockName", quote.strName)
-            + BrokerSimAttribute("OT", std::to_string(CreditCode(nFamily))) + BrokerSimAttribute("Market", MarketCode(stock))
+            + BrokerSimAttribute("OT", std::to_string(CreditCode(nFamily))) + BrokerSimAttribute("Market", MarketCode(stock, quote))
             + BrokerSimAttribute("Qty", std::to_string(nShares))
             + BrokerSimAttribute("Price", Fixed(dAmt / static_cast<double>(nShares), 2))
             + BrokerSimAttribute("MarketPrice", Fixed(quote.dPriceNow, 2)) + BrokerSimAttribute("MarketAmt", Fixed(dValue, 0))
@@ -477,7 +480,7 @@ std::string CBrokerSimBook::OpenBuysPage(const std::string& account, const std::
             const double dNet = nFamily == Short ? dAmt - dValue : dIncome - dAmt;
             rows += "<Row" + BrokerSimAttribute("TDate", fill.strDate) + BrokerSimAttribute("StockID", symbol)
                 + BrokerSimAttribute("StockName", quote.strName) + BrokerSimAttribute("OT", std::to_string(CreditCode(nFamily)))
-                + BrokerSimAttribute("Market", MarketCode(symbol)) + BrokerSimAttribute("Qty", std::to_string(buy.nShares))
+                + BrokerSimAttribute("Market", MarketCode(symbol, quote)) + BrokerSimAttribute("Qty", std::to_string(buy.nShares))
                 + BrokerSimAttribute("BS", SideText(fill.cSide)) + BrokerSimAttribute("Price", Fixed(fill.dPrice, 2))
                 + BrokerSimAttribute("Amt", Fixed(dAmt, 0)) + BrokerSimAttribute("MarketValue", Fixed(dValue, 2))
                 + BrokerSimAttribute("InMoney", Fixed(dIncome, 0)) + BrokerSimAttribute("Net", Fixed(dNet, 0))

@@ -136,6 +136,7 @@ bool CBrokerSimMarket::Find(const std::string& symbol, Symbol* pSymbol)
     found.nLotSize = instrument.m_nLotSize > 0 ? instrument.m_nLotSize : 1;
     found.nMultiplier = instrument.m_nMultiplier > 0 ? instrument.m_nMultiplier : 1;
     found.strProduct = instrument.m_strProduct.GetString();
+    found.bEmerging = instrument.m_strBoard == "emerging";
     found.dRefPrice = static_cast<double>(bar.m_nClose) / Scale(instrument.m_nDecimals);
     found.dPriceNow = found.dRefPrice;
     std::shared_ptr<const CSimDay> traded = day == today ? pMarket->GetDay(index, today) : nullptr;

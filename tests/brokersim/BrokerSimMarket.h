@@ -30,6 +30,7 @@ public:
         // and the reference before the first trade: the price the terminal
         // shows at the same moment.
         double dPriceNow = 0;
+        bool bEmerging = false; // a share of the emerging board (興櫃)
     };
 
     CBrokerSimMarket();
