@@ -106,12 +106,13 @@ void CViewTitleBase::OnInitialUpdate()
     SetLabelText(VIEWTITLE_TITLE_ID, m_strTitle);
     ShowTitleBar(m_bShowTitle);
     InitDateRange();
-    // The pickers start on the market's day, whatever day the machine has.
+    // The pickers start on the market's day, whatever day the machine has;
+    // a view may not have bound them to its own members yet.
     SYSTEMTIME today {};
     MarketToday().GetAsSystemTime(today);
-    for (BOOL bStart : { TRUE, FALSE })
-        if (DatePicker(bStart) != nullptr)
-            SetQueryDate(bStart, &today);
+    for (UINT nID : { VIEWTITLE_START_DATE_ID, VIEWTITLE_END_DATE_ID })
+        if (HWND hPicker = ::GetDlgItem(m_hWnd, nID))
+            ::SendMessage(hPicker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&today));
 }
 
 void CViewTitleBase::SetQuerySymbol(LPCSTR pszSymbol, BOOL bRun)
