@@ -123,6 +123,14 @@ CBrokerSimBook::Holdings CBrokerSimBook::StartingBook()
     return book;
 }
 
+CBrokerSimBook::Holdings CBrokerSimBook::ServiceBook()
+{
+    Holdings book = StartingBook();
+    // A share of the emerging board, which the 興櫃 group sells.
+    book["6588.TW"][Cash].nPrevious = 2000;
+    return book;
+}
+
 void CBrokerSimBook::SetStartingBook(const Holdings& book)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -298,7 +306,9 @@ std::string CBrokerSimBook::PositionsPage(const std::string& account)
         const Holding& holding = entry.second;
         CBrokerSimMarket::Symbol quote;
         bool bQuoted = m_market.Find(symbol, &quote);
-        std::string row = "<Row" + BrokerSimAttribute("Type", "1") + BrokerSimAttribute("StockID", symbol)
+        // The service's market type: 1 the listed markets, 5 the emerging board.
+        std::string row = "<Row" + BrokerSimAttribute("Type", bQuoted && quote.bEmerging ? "5" : "1")
+            + BrokerSimAttribute("StockID", symbol)
             + BrokerSimAttribute("StockName", quote.strName);
         long long shares = 0;
         for (int family = 0; family < FamilyCount; ++family) {

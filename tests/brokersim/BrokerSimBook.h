@@ -122,6 +122,9 @@ public:
     // An account's holdings, the starting book for one not seen yet.
     Holdings GetHoldings(const std::string& account);
     static Holdings StartingBook();
+    // The service's own starting book without --book: the starting book and
+    // a share of the emerging board.
+    static Holdings ServiceBook();
     // What a Hong Kong account starts from: cash shares only.
     static Holdings StartingHKBook();
     // A Hong Kong account's holdings, its starting book for one not seen yet.

@@ -331,6 +331,8 @@ std::string CBrokerSimBook::DealsPage(const std::string& account, const std::str
     return rows;
 }
 
+// The open positions are valued at the market's price of the moment, as
+// the terminal prices them from its quotes.
 std::string CBrokerSimBook::UnGainsPage(const std::string& account, const std::string& symbol)
 {
     // Each family of a symbol is its own position: what its opening fills
@@ -359,7 +361,7 @@ std::string CBrokerSimBook::UnGainsPage(const std::string& account, const std::s
         m_market.Find(stock, &quote);
         const int nFamily = entry.first.second;
         const double dCost = std::floor(entry.second.second);
-        const double dValue = std::floor(quote.dRefPrice * static_cast<double>(nShares));
+        const double dValue = std::floor(quote.dPriceNow * static_cast<double>(nShares));
         const double dGain = nFamily == Short ? dCost - dValue : dValue - dCost;
         rows += "<Row" + BrokerSimAttribute("TDate", m_market.LocalTime("%Y%m%d")) + BrokerSimAttribute("StockID", stock)
             + BrokerSimAttribute("StockName", quote.strName)
@@ -367,7 +369,7 @@ std::string CBrokerSimBook::UnGainsPage(const std::string& account, const std::s
             + BrokerSimAttribute("Qty", std::to_string(nShares))
             + BrokerSimAttribute("avgCost", Fixed(entry.second.second / static_cast<double>(nShares), 2))
             + BrokerSimAttribute("Bcost", Fixed(dCost, 0)) + BrokerSimAttribute("Amt", Fixed(dValue, 0))
-            + BrokerSimAttribute("Price", Fixed(quote.dRefPrice, 2)) + BrokerSimAttribute("Benefit", Fixed(dGain, 0))
+            + BrokerSimAttribute("Price", Fixed(quote.dPriceNow, 2)) + BrokerSimAttribute("Benefit", Fixed(dGain, 0))
             + " />";
     }
     return rows;
@@ -403,8 +405,11 @@ int CreditCode(int nFamily)
     return nFamily == CBrokerSimBook::Margin ? 2 : nFamily == CBrokerSimBook::Short ? 3 : 1;
 }
 
-const char* MarketCode(const std::string& symbol)
+// The named pages' market code: T listed, O over the counter, E the emerging board.
+const char* MarketCode(const std::string& symbol, const CBrokerSimMarket::Symbol& quote)
 {
+    if (quote.bEmerging)
+        return "E";
     return symbol.size() > 4 && symbol.compare(symbol.size() - 4, 4, ".TWO") == 0 ? "O" : "T";
 }
 
@@ -438,14 +443,14 @@ std::string CBrokerSimBook::OpenPositionsPage(const std::string& account)
         CBrokerSimMarket::Symbol quote;
         m_market.Find(stock, &quote);
         dAmt = std::floor(dAmt);
-        const double dValue = std::floor(quote.dRefPrice * static_cast<double>(nShares));
+        const double dValue = std::floor(quote.dPriceNow * static_cast<double>(nShares));
         const double dIncome = dValue - Fee(dValue) - std::floor(dValue * kSaleTaxRate);
         const double dNet = nFamily == Short ? dAmt - dValue : dIncome - dAmt;
         rows += "<Row" + BrokerSimAttribute("StockID", stock) + BrokerSimAttribute("StockName", quote.strName)
-            + BrokerSimAttribute("OT", std::to_string(CreditCode(nFamily))) + BrokerSimAttribute("Market", MarketCode(stock))
+            + BrokerSimAttribute("OT", std::to_string(CreditCode(nFamily))) + BrokerSimAttribute("Market", MarketCode(stock, quote))
             + BrokerSimAttribute("Qty", std::to_string(nShares))
             + BrokerSimAttribute("Price", Fixed(dAmt / static_cast<double>(nShares), 2))
-            + BrokerSimAttribute("MarketPrice", Fixed(quote.dRefPrice, 2)) + BrokerSimAttribute("MarketAmt", Fixed(dValue, 0))
+            + BrokerSimAttribute("MarketPrice", Fixed(quote.dPriceNow, 2)) + BrokerSimAttribute("MarketAmt", Fixed(dValue, 0))
             + BrokerSimAttribute("Cost", Fixed(dAmt, 0)) + BrokerSimAttribute("Amt", Fixed(dAmt, 0))
             + BrokerSimAttribute("Net", Fixed(dNet, 0)) + BrokerSimAttribute("Retio", Fixed(dAmt > 0 ? dNet / dAmt * 100 : 0, 2))
             + BrokerSimAttribute("Income", Fixed(dIncome, 0)) + " />";
@@ -469,13 +474,13 @@ std::string CBrokerSimBook::OpenBuysPage(const std::string& account, const std::
             const PastFill& fill = fills[buy.nFill];
             const double dShares = static_cast<double>(buy.nShares);
             const double dAmt = std::floor(CostPrice(fill) * dShares);
-            const double dValue = std::floor(quote.dRefPrice * dShares);
+            const double dValue = std::floor(quote.dPriceNow * dShares);
             const double dFee = Fee(dValue);
             const double dIncome = dValue - dFee - std::floor(dValue * kSaleTaxRate);
             const double dNet = nFamily == Short ? dAmt - dValue : dIncome - dAmt;
             rows += "<Row" + BrokerSimAttribute("TDate", fill.strDate) + BrokerSimAttribute("StockID", symbol)
                 + BrokerSimAttribute("StockName", quote.strName) + BrokerSimAttribute("OT", std::to_string(CreditCode(nFamily)))
-                + BrokerSimAttribute("Market", MarketCode(symbol)) + BrokerSimAttribute("Qty", std::to_string(buy.nShares))
+                + BrokerSimAttribute("Market", MarketCode(symbol, quote)) + BrokerSimAttribute("Qty", std::to_string(buy.nShares))
                 + BrokerSimAttribute("BS", SideText(fill.cSide)) + BrokerSimAttribute("Price", Fixed(fill.dPrice, 2))
                 + BrokerSimAttribute("Amt", Fixed(dAmt, 0)) + BrokerSimAttribute("MarketValue", Fixed(dValue, 2))
                 + BrokerSimAttribute("InMoney", Fixed(dIncome, 0)) + BrokerSimAttribute("Net", Fixed(dNet, 0))

@@ -86,3 +86,52 @@ TEST(BrokerSimBook, TheCreditPageFollowsFinancedFills)
     std::snprintf(szExpected, sizeof szExpected, "Amount1='%.0f'", std::floor(dOpened * 2000 * 0.6));
     EXPECT_NE(after.find(szExpected), std::string::npos) << "the loan is 60% of what was paid: " << after;
 }
+
+// The unrealised gains pages, the positions, the whole portfolio and one
+// position's buys, value the shares at the market's price of the moment,
+// the one the terminal's quotes show; before the day's first trade that
+// is the reference.
+TEST(BrokerSimBook, TheUnrealisedGainsValueTheSharesAtTheLastTrade)
+{
+    CBrokerSimMarket market;
+    LONGLONG nStart = 0;
+    double dSpeed = 1;
+    ASSERT_TRUE(CBrokerSimMarket::ParseClock("202612301100,0", &nStart, &dSpeed));
+    market.SetClock(nStart, dSpeed);
+    CBrokerSimBook bookKeeper(market);
+    CBrokerSimMarket::Symbol quote;
+    ASSERT_TRUE(market.Find("2330.TW", &quote));
+    double dLast = 0;
+    ASSERT_TRUE(market.LastTrade("2330.TW", market.Now(), &dLast));
+    ASSERT_NE(dLast, quote.dRefPrice) << "a moment whose last trade is off the reference tells the two apart";
+    EXPECT_DOUBLE_EQ(quote.dPriceNow, dLast);
+    // 2330.TW's three thousand shares, bought six days ago in one buy.
+    char szPrice[32];
+    std::snprintf(szPrice, sizeof szPrice, "%.2f", dLast);
+    char szValue[32];
+    std::snprintf(szValue, sizeof szValue, "%.0f", std::floor(dLast * 3000));
+    const std::string price = szPrice;
+    const std::string value = szValue;
+    const struct {
+        const char* pszPage;
+        BrokerSimPairs form;
+        std::string expected[2];
+    } pages[] = {
+        { "eUnGains.aspx", { { "u0", "1000001" }, { "p0", "2330.TW" } }, { " Price='" + price, " Amt='" + value } },
+        { "eUnGains2.aspx", { { "u0", "1000001" } }, { " MarketPrice='" + price, " MarketAmt='" + value } },
+        { "eUnGains.aspx", { { "u0", "1000001" }, { "p0", "2330.TW" }, { "p1", "0" } },
+            { " MarketValue='" + value + ".00'", " StockID='2330.TW'" } },
+    };
+    for (const auto& page : pages) {
+        CBrokerSimRequest request;
+        request.strPage = page.pszPage;
+        request.form = page.form;
+        ASSERT_TRUE(CBrokerSimBook::ServesHistory(request.strPage));
+        const std::string answer = bookKeeper.AnswerHistory(request);
+        const size_t nRow = answer.find("StockID='2330.TW'");
+        ASSERT_NE(nRow, std::string::npos) << page.pszPage << ": " << answer;
+        const std::string row = answer.substr(nRow - 1, answer.find("/>", nRow) - nRow + 1);
+        for (const std::string& expected : page.expected)
+            EXPECT_NE(row.find(expected), std::string::npos) << page.pszPage << ": " << expected << " in " << row;
+    }
+}

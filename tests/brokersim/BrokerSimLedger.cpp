@@ -40,6 +40,17 @@ std::string Number(long long nValue)
     return std::to_string(nValue);
 }
 
+// A figure as a statement prints it: thousands set apart by commas.
+std::string Grouped(long long nValue)
+{
+    std::string digits = std::to_string(nValue < 0 ? -nValue : nValue);
+    for (int nAt = static_cast<int>(digits.size()) - 3; nAt > 0; nAt -= 3)
+        digits.insert(static_cast<size_t>(nAt), ",");
+    return nValue < 0 ? "-" + digits : digits;
+}
+
+const char kTable[] = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">";
+
 // The sum of the Deposit attributes of rows.
 long long SumDeposits(const std::string& rows)
 {
@@ -204,11 +215,7 @@ long long CBrokerSimLedger::Margin(const std::string& account)
 
 std::string CBrokerSimLedger::Statement(const std::string& account)
 {
-    const long long nMargin = Margin(account);
-    const long long nLeft = Withdrawable(account);
-    return "Account " + account + " " + m_market.LocalTime("%Y%m%d") + " NTD\r\n" + "Balance " + Number(nLeft)
-        + "\r\nWithdrawn " + Number(kBalance - nLeft) + "\r\nMargin " + Number(nMargin) + "\r\nAvailable "
-        + Number(nLeft - nMargin) + "\r\n";
+    return MoneyPage(account, "帳戶權益", m_market.LocalTime("%Y/%m/%d"));
 }
 
 std::string CBrokerSimLedger::Report(const std::string& account, const std::string& kind, const std::string& value)
@@ -218,14 +225,23 @@ std::string CBrokerSimLedger::Report(const std::string& account, const std::stri
         || value.find_first_not_of("0123456789") != std::string::npos)
         return std::string();
     const std::string period = value.substr(0, 4) + "/" + value.substr(4, 2) + (bMonth ? "" : "/" + value.substr(6, 2));
+    return MoneyPage(account, bMonth ? "期貨選擇權月對帳單" : "期貨選擇權日對帳單", period);
+}
+
+std::string CBrokerSimLedger::MoneyPage(const std::string& account, const std::string& title, const std::string& when)
+{
     const long long nLeft = Withdrawable(account);
     const long long nMargin = Margin(account);
-    std::string title;
-    BrokerSimRecode("BIG5", "UTF-8", bMonth ? "期貨選擇權月對帳單" : "期貨選擇權日對帳單", &title);
-    std::string html = "<html><body><h3>" + title + "</h3><p>" + account + " " + period + " NTD</p><table border='1'>";
-    const std::pair<const char*, long long> lines[] = { { "Balance", nLeft }, { "Withdrawn", kBalance - nLeft },
-        { "Margin", nMargin }, { "Available", nLeft - nMargin } };
-    for (const auto& line : lines)
-        html += std::string("<tr><td>") + line.first + "</td><td align='right'>" + Number(line.second) + "</td></tr>";
-    return html + "</table></body></html>";
+    const std::pair<const char*, long long> figures[] = { { "帳戶餘額", nLeft }, { "已出金", kBalance - nLeft },
+        { "保證金", nMargin }, { "可用餘額", nLeft - nMargin } };
+    std::string html = "<html><body style=\"font-family:sans-serif\"><h3>" + title + "</h3>" + kTable
+        + "<tr><th>帳號</th><td>" + account + "</td><th>日期</th><td>" + when
+        + "</td><th>幣別</th><td>台幣</td></tr></table><br>" + kTable;
+    for (const auto& figure : figures)
+        html += std::string("<tr><th align=\"left\">") + figure.first + "</th><td align=\"right\">"
+            + Grouped(figure.second) + "</td></tr>";
+    html += "</table></body></html>";
+    std::string big5;
+    BrokerSimRecode("BIG5", "UTF-8", html, &big5);
+    return big5;
 }

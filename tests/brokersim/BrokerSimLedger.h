@@ -1,7 +1,7 @@
 // CBrokerSimLedger: the futures and options account's money at the test
 // service, answering when no reply is scripted: the equity statement
 // (efEquity.aspx) and the merged and per-day transaction statements
-// (efmergeTrans.aspx, efTrans.aspx) as formatted text, the equity history
+// (efmergeTrans.aspx, efTrans.aspx) as HTML pages, the equity history
 // (efHisEquity.aspx), margin calls (efMarginpress.aspx) and margin per
 // contract (efQueryMargin.aspx) as rows, and the withdrawals: the pay-in
 // and withdrawal bank accounts of a fixture, the withdrawable amount, and
@@ -61,10 +61,14 @@ private:
     long long Withdrawable(const std::string& account) const;
     // The margin the book's open positions hold.
     long long Margin(const std::string& account);
+    // The day's equity page of the account.
     std::string Statement(const std::string& account);
     // The report page of a month (kind "1", yyyymm) or a day (kind "0",
     // yyyymmdd) as HTML; empty for another kind or value.
     std::string Report(const std::string& account, const std::string& kind, const std::string& value);
+    // The account's figures under their captions as an HTML page in Big5,
+    // headed TITLE and dated WHEN.
+    std::string MoneyPage(const std::string& account, const std::string& title, const std::string& when);
 
     CBrokerSimMarket& m_market;
     CBrokerSimBook& m_book;

@@ -136,7 +136,17 @@ bool CBrokerSimMarket::Find(const std::string& symbol, Symbol* pSymbol)
     found.nLotSize = instrument.m_nLotSize > 0 ? instrument.m_nLotSize : 1;
     found.nMultiplier = instrument.m_nMultiplier > 0 ? instrument.m_nMultiplier : 1;
     found.strProduct = instrument.m_strProduct.GetString();
+    found.bEmerging = instrument.m_strBoard == "emerging";
     found.dRefPrice = static_cast<double>(bar.m_nClose) / Scale(instrument.m_nDecimals);
+    found.dPriceNow = found.dRefPrice;
+    std::shared_ptr<const CSimDay> traded = day == today ? pMarket->GetDay(index, today) : nullptr;
+    if (traded != nullptr) {
+        const LONGLONG nNow = m_clock.Now();
+        auto after = std::upper_bound(traded->m_ticks.begin(), traded->m_ticks.end(), nNow,
+            [](LONGLONG time, const CSimTick& tick) { return time < tick.m_nTime; });
+        if (after != traded->m_ticks.begin())
+            found.dPriceNow = static_cast<double>(std::prev(after)->m_nPrice) / Scale(instrument.m_nDecimals);
+    }
     if (!BrokerSimRecode("BIG5", "UTF-8", instrument.m_strName.GetString(), &found.strName))
         found.strName.clear();
     *pSymbol = found;

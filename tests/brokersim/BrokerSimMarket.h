@@ -26,6 +26,11 @@ public:
         long nLotSize = 1;
         long nMultiplier = 1;
         double dRefPrice = 0; // the previous trading day's close
+        // The day's last trade so far, the close once the session is over,
+        // and the reference before the first trade: the price the terminal
+        // shows at the same moment.
+        double dPriceNow = 0;
+        bool bEmerging = false; // a share of the emerging board (興櫃)
     };
 
     CBrokerSimMarket();

@@ -230,7 +230,8 @@ int Help()
                "Without --reply, eRtPosition.aspx answers the\n"
                "account's holdings and efPosition.aspx its futures and options positions: a\n"
                "new account starts from --book or a fixed book (2330.TW, 2317.TW with odd\n"
-               "shares, 2454.TW on margin, 2882.TW short) and the near FITX long 2, the near\n"
+               "shares, 2454.TW on margin, 2882.TW short, 6588.TW of the emerging board) and\n"
+               "the near FITX long 2, the near\n"
                "FIMTX short 1, a near TXO call long 3 and a spread long 1 of the near FITX\n"
                "against the next month, priced at the previous close;\n"
                "fills move it. efMatch.aspx lists the day's futures and options fills,\n"
@@ -262,6 +263,7 @@ int Help()
 int main(int argc, char** argv)
 {
     CBrokerSim sim;
+    sim.Book().SetStartingBook(CBrokerSimBook::ServiceBook());
     sim.SetTradingChecks(true);
     sim.SetAccountBinding(true);
     bool bTls = false;

@@ -796,8 +796,9 @@ protected:
         EXPECT_TRUE(WaitUntil([&] { return ShowsAFirstRow(); }, 20s)) << "成交回報 lost the fill";
         Save("7-deals-after-" + what);
         Click(260, 155);
-        // 2330's row, the second: three lots from yesterday and the one bought make four today.
-        EXPECT_TRUE(WaitUntil([&] { return ShowsFigure(Part(354, 291, 44, 20), "4"); }, 20s))
+        // 2330's row, the second: three lots from yesterday and the one bought make four today,
+        // in the cash 今餘 cell as wide as the emerging share's 2,000 shares leave it.
+        EXPECT_TRUE(WaitUntil([&] { return ShowsFigure(Part(356, 291, 48, 20), "4"); }, 20s))
             << "即時庫存 lost the lot bought before the " << what;
         Save("8-holdings-after-" + what);
     }

@@ -4,14 +4,15 @@
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "outside/muTrade/DealMgr.h"
 #include "trade/viewbase/ViewTitleBase.h"
+#include "trade/viewbase/MarketClock.h"
 
 int GetActiveTradeDate(int nDateKind)
 {
     // The login server keeps the date as the time of its local midnight.
     MUS_TDATE date {};
-    const CTime day = MUSGetTDate(DealMgr()->GetActServiceTSID(), nDateKind, &date, NULL) && date.nTDate > 0
-        ? CTime(static_cast<time_t>(date.nTDate))
-        : CTime::GetCurrentTime();
+    if (!MUSGetTDate(DealMgr()->GetActServiceTSID(), nDateKind, &date, NULL) || date.nTDate <= 0)
+        return MarketTodayNumber();
+    const CTime day(static_cast<time_t>(date.nTDate));
     return day.GetYear() * 10000 + day.GetMonth() * 100 + day.GetDay();
 }
 

@@ -6,6 +6,7 @@
 
 #include <iterator>
 #include <memory>
+#include "trade/viewbase/MarketClock.h"
 
 IMPLEMENT_DYNCREATE(CViewRAVFutOptTFXQueryWithdraw, CFutOptHistoryView)
 
@@ -51,7 +52,7 @@ void CViewRAVFutOptTFXQueryWithdraw::GetColumnStates(std::vector<std::pair<int, 
 void CViewRAVFutOptTFXQueryWithdraw::InitDateRange()
 {
     CFutOptHistoryView::InitDateRange();
-    const COleDateTime latest = COleDateTime::GetCurrentTime() + COleDateTimeSpan(FUTWITHDRAW_DAYS_AHEAD, 0, 0, 0);
+    const COleDateTime latest = MarketToday() + COleDateTimeSpan(FUTWITHDRAW_DAYS_AHEAD, 0, 0, 0);
     for (UINT nID : { VIEWTITLE_START_DATE_ID, VIEWTITLE_END_DATE_ID }) {
         auto* pPicker = dynamic_cast<CDateTimeCtrl*>(GetDlgItem(nID));
         COleDateTime earliest;

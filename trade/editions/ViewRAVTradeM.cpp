@@ -11,6 +11,7 @@
 #include "trade/viewbase/MutRecItemComboSpin.h"
 
 #include <cmath>
+#include "trade/viewbase/MarketClock.h"
 
 IMPLEMENT_DYNCREATE(CViewRAVTradeM, CViewTradeM)
 IMPLEMENT_DYNCREATE(CViewRAVTradeMEmerge, CViewRAVTradeM)
@@ -127,7 +128,7 @@ void CViewRAVTradeM::UpdateClock()
 {
     if (GetClockLabel()->GetSafeHwnd() == nullptr)
         return;
-    GetClockLabel()->SetLabelText(CTime::GetCurrentTime().Format("[%Y-%m-%d %H:%M]"));
+    GetClockLabel()->SetLabelText(MarketNow().Format("[%Y-%m-%d %H:%M]"));
 }
 
 void CViewRAVTradeM::FillMarketPrices()

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <memory>
 #include <utility>
+#include "trade/viewbase/MarketClock.h"
 
 IMPLEMENT_DYNCREATE(CViewKORStockAskBuy, CStockHistoryListView)
 
@@ -64,7 +65,7 @@ void CViewKORStockAskBuy::FillQueryParam(ZKP_PURCHASEQUERY_PARAM& param)
 {
     // Every kind of subscription.
     param.nKind = 0;
-    param.nFrom = atoi(COleDateTime::GetCurrentTime().Format("%Y%m%d"));
+    param.nFrom = MarketTodayNumber();
     param.nTo = param.nFrom;
 }
 

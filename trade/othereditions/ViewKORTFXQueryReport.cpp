@@ -7,6 +7,7 @@
 #include "trade/queryviews/QueryListView.h"
 
 #include <iterator>
+#include "trade/viewbase/MarketClock.h"
 
 IMPLEMENT_DYNCREATE(CViewKORTFXQueryReport, CFutOptPageView)
 
@@ -71,7 +72,7 @@ void CViewKORTFXQueryReport::OnInitialUpdate()
     }
     if (m_cbMonth.m_hWnd != NULL) {
         m_cbMonth.ResetContent();
-        for (const auto& [strText, nMonth] : MonthEntries(COleDateTime::GetCurrentTime(), KORTFXREPORT_MONTHS))
+        for (const auto& [strText, nMonth] : MonthEntries(MarketToday(), KORTFXREPORT_MONTHS))
             m_cbMonth.SetItemData(m_cbMonth.AddString(strText), static_cast<DWORD_PTR>(nMonth));
         m_cbMonth.SetCurSel(0);
     }
@@ -83,7 +84,7 @@ void CViewKORTFXQueryReport::OnInitialUpdate()
 
 void CViewKORTFXQueryReport::InitDateRange()
 {
-    const COleDateTime today = COleDateTime::GetCurrentTime();
+    const COleDateTime today = MarketToday();
     const COleDateTime earliest = RangeStart(today, KORTFXREPORT_MONTHS);
     if (m_day.m_hWnd != NULL)
         m_day.SetRange(&earliest, &today);

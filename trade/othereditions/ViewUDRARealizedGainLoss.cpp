@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <iterator>
+#include "trade/viewbase/MarketClock.h"
 
 IMPLEMENT_DYNCREATE(CViewUDRARealizedGainLoss, CStockHistoryListView)
 
@@ -71,7 +72,7 @@ void CViewUDRARealizedGainLoss::InitDateRange()
     COleDateTime earliest;
     SYSTEMTIME range[2] {};
     if (GetDateMonthsBack(UDRAGAINLOSS_DEFAULT_MONTHS, earliest) && earliest.GetAsSystemTime(range[0])
-        && COleDateTime::GetCurrentTime().GetAsSystemTime(range[1]))
+        && MarketToday().GetAsSystemTime(range[1]))
         for (UINT nID : { VIEWTITLE_START_DATE_ID, VIEWTITLE_END_DATE_ID })
             if (HWND hPicker = ::GetDlgItem(m_hWnd, nID))
                 ::SendMessage(hPicker, DTM_SETRANGE, GDTR_MIN | GDTR_MAX, reinterpret_cast<LPARAM>(range));

@@ -12,6 +12,7 @@
 #include "trade/editions/ViewNotices.h"
 #include "trade/queryviews/StockTradeTypes.h"
 #include "trade/viewbase/MutReportCtrl.h"
+#include "trade/viewbase/MarketClock.h"
 
 #include <utility>
 
@@ -100,7 +101,7 @@ BOOL CStockHistoryListView::AcceptAccount(const TSAccountRecord* pAccount)
 void CStockHistoryListView::SetDatesToday()
 {
     SYSTEMTIME today {};
-    GetLocalTime(&today);
+    MarketToday().GetAsSystemTime(today);
     SetQueryDate(TRUE, &today);
     SetQueryDate(FALSE, &today);
 }

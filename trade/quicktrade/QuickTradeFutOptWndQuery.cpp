@@ -9,8 +9,7 @@
 #include "outside/muTrade/OrderUtil.h"
 #include "trade/quicktrade/QTOrderLookup.h"
 #include "trade/quicktrade/QuickTradeWndTimers.h"
-
-#include <ctime>
+#include "trade/viewbase/MarketClock.h"
 
 namespace {
 
@@ -22,10 +21,9 @@ const int kPositionKind = 1;
 int TradeDateNumber(const CString& strTSID)
 {
     MUS_TDATE date {};
-    time_t tDay = std::time(NULL);
     if (MUSGetTDate(strTSID, CDealMgr::ConvertTT2TDateType(kFutOptTradeType), &date, NULL))
-        tDay = date.nTDate;
-    return CQTOrderLookup::DateNumber(tDay);
+        return CQTOrderLookup::DateNumber(date.nTDate);
+    return MarketTodayNumber();
 }
 
 } // namespace

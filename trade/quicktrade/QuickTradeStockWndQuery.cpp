@@ -8,8 +8,7 @@
 #include "trade/quicktrade/QTLadderWnd2.h"
 #include "trade/quicktrade/QTOrderLookup.h"
 #include "trade/quicktrade/QuickBarWnd2.h"
-
-#include <ctime>
+#include "trade/viewbase/MarketClock.h"
 
 namespace {
 
@@ -49,7 +48,7 @@ BOOL CQuickTradeStockWnd::SendStockOrderQuery()
     if (!object)
         return FALSE;
     ZKP_QUERY_INFO info;
-    info.nDate = CQTOrderLookup::DateNumber(std::time(NULL));
+    info.nDate = MarketTodayNumber();
     info.nTradeType = COrderUtil::Transform(kStockTradeType);
     info.nFlag = m_nQueryWord;
     CTSPtr<ITSRequest> request;

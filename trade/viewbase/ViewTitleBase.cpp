@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include "trade/viewbase/MarketClock.h"
 
 IMPLEMENT_DYNCREATE(CViewTitleBase, CViewBase)
 
@@ -105,6 +106,13 @@ void CViewTitleBase::OnInitialUpdate()
     SetLabelText(VIEWTITLE_TITLE_ID, m_strTitle);
     ShowTitleBar(m_bShowTitle);
     InitDateRange();
+    // The pickers start on the market's day, whatever day the machine has;
+    // a view may not have bound them to its own members yet.
+    SYSTEMTIME today {};
+    MarketToday().GetAsSystemTime(today);
+    for (UINT nID : { VIEWTITLE_START_DATE_ID, VIEWTITLE_END_DATE_ID })
+        if (HWND hPicker = ::GetDlgItem(m_hWnd, nID))
+            ::SendMessage(hPicker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&today));
 }
 
 void CViewTitleBase::SetQuerySymbol(LPCSTR pszSymbol, BOOL bRun)
@@ -648,7 +656,7 @@ CString CViewTitleBase::FormatQueryTime(LPCTSTR pszTime)
 {
     CString strTime = pszTime != nullptr ? pszTime : "";
     if (strTime.IsEmpty())
-        return CTime::GetCurrentTime().Format("%Y/%m/%d %H:%M:%S");
+        return MarketNow().Format("%Y/%m/%d %H:%M:%S");
     if (!IsResultTime(strTime))
         return strTime;
     strTime.Insert(4, '/');
@@ -731,7 +739,7 @@ void CViewTitleBase::InitDateRange()
     COleDateTime earliest;
     if (nMonths == -1 || !GetDateMonthsBack(nMonths, earliest))
         return;
-    const COleDateTime now = COleDateTime::GetCurrentTime();
+    const COleDateTime now = MarketNow();
     for (BOOL bStart : {TRUE, FALSE})
         if (CDateTimeCtrl* pPicker = DatePicker(bStart))
             pPicker->SetRange(&earliest, &now);

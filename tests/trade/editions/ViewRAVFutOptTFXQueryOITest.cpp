@@ -20,6 +20,7 @@
 #include "trade/records/FutOptTFXQueryOIRec.h"
 #include "trade/viewbase/MutRecItemCombo.h"
 #include "trade/viewbase/MutRecItemComboSpin.h"
+#include "trade/viewbase/MarketClock.h"
 
 #include <gtest/gtest.h>
 
@@ -326,7 +327,7 @@ TEST_F(ViewRAVFutOptTFXQueryOITest, TheFuturesBasketsCellEditsChangeTheClosingOr
     // The clock beside the buttons, in its trade colour.
     CString strClock;
     pBasket->GetClockLabel()->GetWindowText(strClock);
-    EXPECT_EQ(strClock, CTime::GetCurrentTime().Format("[%Y-%m-%d %H:%M]"));
+    EXPECT_EQ(strClock, MarketNow().Format("[%Y-%m-%d %H:%M]"));
     EXPECT_EQ(pBasket->GetClockLabel()->GetStateColors().first, GetColor(41));
     pBasket->DestroyWindow();
 }

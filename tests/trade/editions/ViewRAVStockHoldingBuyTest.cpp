@@ -14,6 +14,7 @@
 #include "trade/TradeMessages.h"
 #include "trade/editions/RAVStockHoldingEqualRec.h"
 #include "trade/editions/RAVStockHoldingSellRec.h"
+#include "trade/editions/ViewRAVStockHolding.h"
 #include "outside/muTrade/MutPicker.h"
 #include "trade/viewbase/MutRecItemButtons.h"
 #include "trade/viewbase/MutRecItemCombo.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -710,4 +712,67 @@ TEST_F(ViewRAVStockHoldingBuyTest, TheEqualViewOffsetsTodaysTradesAndKeepsShortR
     pView->DestroyWindow();
 }
 
+}
+
+namespace {
+
+// The orders of the rows a sell view shows after its query.
+std::vector<COrder*> ShownOrders(CViewTitleReport* pView)
+{
+    std::vector<COrder*> orders;
+    CXTPReportRows* pRows = pView->GetReport()->GetRows();
+    for (int i = 0; i < pRows->GetCount(); ++i)
+        if (auto* pRow = dynamic_cast<CStockTradeRec*>(pRows->GetAt(i)->GetRecord()))
+            orders.push_back(pRow->GetOrder());
+    return orders;
+}
+
+}
+
+// Over the service's own book, the 興櫃 group's 即時庫存 lists every holding
+// with the emerging board's share among them, and its 持股賣出 offers that share as an emerging sale;
+// the 證券 group's 持股賣出 offers the listed holdings and not that one.
+TEST_F(ViewRAVStockHoldingBuyTest, TheEmergingGroupSellsTheEmergingHoldingItsHoldingsList)
+{
+    // The service's own book, for an account it has not seen yet.
+    m_session.Sim().Book().SetStartingBook(CBrokerSimBook::ServiceBook());
+    CMutView* pTradeView = OpenShippedTradeView("ZulEmergingHoldingsTest");
+    ASSERT_NE(pTradeView, nullptr);
+    auto query = [&](int nTab) {
+        pTradeView->SelectTab(nTab);
+        auto* pView = dynamic_cast<CViewTitleReport*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+        if (pView != nullptr)
+            pView->SendMessage(WM_COMMAND, MAKEWPARAM(VIEWTITLE_QUERY_ID, BN_CLICKED), 0);
+        return pView;
+    };
+    // The bar of a service that trades the emerging board too, as the test
+    // brokerage's does.
+    pTradeView->GetTradeBar()->SetSupportTrade(0x01 | 0x02 | 0x04 | 0x10 | 0x20);
+    ASSERT_TRUE(pTradeView->SetGroupDoc(11));
+    CViewTitleReport* pHoldings = query(3);
+    ASSERT_NE(dynamic_cast<CViewRAVStockHolding*>(pHoldings), nullptr) << "即時庫存";
+    ASSERT_TRUE(WaitForRows(pHoldings, 5)) << "the four listed holdings and the emerging one";
+    std::vector<CString> symbols;
+    for (int i = 0; i < pHoldings->GetReport()->GetRecords()->GetCount(); ++i)
+        symbols.push_back(Row(pHoldings, i)->GetOrder()->GetSymbol());
+    EXPECT_NE(std::find(symbols.begin(), symbols.end(), CString("6588.TW")), symbols.end());
+
+    CViewTitleReport* pSell = query(4);
+    ASSERT_NE(dynamic_cast<CViewRAVStockHoldingSell*>(pSell), nullptr) << "持股賣出";
+    ASSERT_TRUE(WaitForRows(pSell, 5)) << "the listed holdings' four rows and the emerging one's";
+    std::vector<COrder*> offered = ShownOrders(pSell);
+    ASSERT_EQ(offered.size(), 1u) << "the emerging share alone";
+    EXPECT_EQ(offered[0]->GetSymbol(), "6588.TW");
+    EXPECT_EQ(offered[0]->GetTradeType(), 9) << "an emerging sale";
+    EXPECT_EQ(offered[0]->GetQuantity(), 2000);
+
+    ASSERT_TRUE(pTradeView->SetGroupDoc(0));
+    pSell = query(4);
+    ASSERT_NE(dynamic_cast<CViewRAVStockHoldingSell*>(pSell), nullptr);
+    ASSERT_TRUE(WaitForRows(pSell, 5));
+    offered = ShownOrders(pSell);
+    EXPECT_EQ(offered.size(), 3u) << "2330's and 2317's board lots and 2454's margin";
+    for (COrder* pOrder : offered)
+        EXPECT_NE(pOrder->GetSymbol(), "6588.TW");
+    pTradeView->DestroyWindow();
 }

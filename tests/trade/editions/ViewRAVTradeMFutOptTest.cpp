@@ -14,6 +14,7 @@
 #include "trade/viewbase/MutRecItemCombo.h"
 #include "trade/viewbase/MutRecItemComboSpin.h"
 #include "trade/viewbase/ReportRecordItemProdID.h"
+#include "trade/viewbase/MarketClock.h"
 
 #include <gtest/gtest.h>
 
@@ -382,7 +383,7 @@ TEST_F(ViewRAVTradeMFutOptTest, TheLabelsTakeTheirOwnFontAndTheClockItsTradeColo
     EXPECT_EQ(m_pBasket->GetClockLabel()->GetStateColors().first, GetColor(41));
     CString strClock;
     m_pBasket->GetClockLabel()->GetWindowText(strClock);
-    EXPECT_EQ(strClock, CTime::GetCurrentTime().Format("[%Y-%m-%d %H:%M]"));
+    EXPECT_EQ(strClock, MarketNow().Format("[%Y-%m-%d %H:%M]")) << "the market's time";
     // Every button of the row sits below the order bar.
     CRect rcSelectAll;
     CRect rcSend;

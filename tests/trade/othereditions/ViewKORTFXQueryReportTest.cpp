@@ -1,10 +1,11 @@
 // 期權買賣報告書 over the brokerage test service's ledger: the month list
 // across a new year with its padding, the day's earliest date, and the
-// shipped 期權帳務 tab showing this month's report of the futures account,
-// then a day's; without a refresh interval another view's query asks
-// nothing.
+// shipped 期權帳務 tab showing the market's month's report of the futures
+// account, then its day's; without a refresh interval another view's query
+// asks nothing.
 #include "trade/othereditions/ViewKORTFXQueryReport.h"
 
+#include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muUtil/StrUtil.h"
 #include "tests/trade/editions/OrderDeskFixture.h"
 #include "tests/trade/queryviews/QueryListDriving.h"
@@ -74,6 +75,8 @@ TEST(KORTFXQueryReportDates, JanuaryReachesBackIntoTheYearBeforeAndTheDayStartsO
 
 TEST_F(ViewKORTFXQueryReportTest, TheShippedTabShowsTheMonthsReportThenADays)
 {
+    // The months and the day are the market's, not the machine's.
+    ASSERT_TRUE(ZNSetServerTime(20261228, 100000));
     CMutView* pTradeView = OpenShippedTradeView("ZulKORTFXReportTabTest");
     ASSERT_NE(pTradeView, nullptr);
     ASSERT_TRUE(pTradeView->SetGroupDoc(1));
@@ -86,10 +89,14 @@ TEST_F(ViewKORTFXQueryReportTest, TheShippedTabShowsTheMonthsReportThenADays)
 
     pView->SendMessage(WM_COMMAND, MAKEWPARAM(VIEWTITLE_QUERY_ID, BN_CLICKED), 0);
     ASSERT_TRUE(WaitForPage(pView, kFutAccount)) << pView->GetShownPage().GetString();
-    const CString strMonth = COleDateTime::GetCurrentTime().Format("%Y%m");
+    const CString strMonth = "202612";
     EXPECT_EQ(LastReportRequest().Field("p0"), "1");
     EXPECT_EQ(LastReportRequest().Field("p1"), std::string(strMonth.GetString()));
     EXPECT_NE(pView->GetShownPage().Find(strMonth.Left(4) + "/" + strMonth.Mid(4)), -1);
+    for (const char* pszCaption : { "月對帳單", "帳號", "帳戶餘額", "已出金", "保證金", "可用餘額" })
+        EXPECT_NE(pView->GetShownPage().Find(pszCaption), -1) << pszCaption;
+    for (const char* pszEnglish : { "Balance", "Withdrawn", "Margin", "Available" })
+        EXPECT_EQ(pView->GetShownPage().Find(pszEnglish), -1) << pszEnglish;
     pView->UpdateWindow();
     SaveWindowPng(pTradeView->GetSafeHwnd(), "trade/kor-tfx-report");
 
@@ -105,9 +112,9 @@ TEST_F(ViewKORTFXQueryReportTest, TheShippedTabShowsTheMonthsReportThenADays)
     EXPECT_TRUE(pView->GetDlgItem(VIEWTITLE_START_DATE_ID)->IsWindowVisible()) << "by day: the day";
     EXPECT_FALSE(pView->GetMonthCombo().IsWindowVisible());
     pView->SendMessage(WM_COMMAND, MAKEWPARAM(VIEWTITLE_QUERY_ID, BN_CLICKED), 0);
-    const CString strDay = COleDateTime::GetCurrentTime().Format("%Y/%m/%d");
+    const CString strDay = "2026/12/28";
     ASSERT_TRUE(WaitForPage(pView, strDay)) << pView->GetShownPage().GetString();
     EXPECT_EQ(LastReportRequest().Field("p0"), "0");
-    EXPECT_EQ(LastReportRequest().Field("p1").size(), 8u);
+    EXPECT_EQ(LastReportRequest().Field("p1"), "20261228") << "the day picker starts on the market's day";
     pTradeView->DestroyWindow();
 }

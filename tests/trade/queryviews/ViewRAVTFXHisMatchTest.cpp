@@ -4,6 +4,7 @@
 // kind, the price decimals, the sort, and the export's texts.
 #include "trade/queryviews/edition/ViewRAVTFXHisMatch.h"
 
+#include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muUtil/StrUtil.h"
 #include "outside/simmarket/SimCalendar.h"
@@ -77,8 +78,11 @@ TEST_F(ViewRAVTFXHisMatchTest, ADaysFillIsFoundTheNextDay)
     LONGLONG nNext = 0;
     ASSERT_TRUE(SimParseLocalMinute("202612291000", &nNext));
     m_session.Sim().Market().SetClock(nNext, 0);
+    ASSERT_TRUE(ZNSetServerTime(20261229, 100000));
     CViewRAVTFXHisMatch* pView = OpenView();
     ASSERT_NE(pView, nullptr) << "期權歷史成交記錄";
+    EXPECT_EQ(pView->GetQueryDate(TRUE), 20261229) << "the span starts on the market's day, not the machine's";
+    EXPECT_EQ(pView->GetQueryDate(FALSE), 20261229);
     QueryHistorySpan(pView, 20261228, 20261229);
     ASSERT_TRUE(WaitForRows(pView->GetReport(), 1));
     EXPECT_EQ(Caption(pView, 0, TFXHM_SIDE), CStrUtil::LoadResourceString(37143));

@@ -1,10 +1,11 @@
 // 帳戶權益 over the brokerage test service's ledger: the currencies of the
 // view's setting, the day's equity page of the futures account reached
 // through the shipped 期貨選擇權 tabs, the refresh timer asking only on
-// its tab after a change; the request's currency field, and a page without
-// markup shown as written.
+// its tab after a change; the request's currency field and the market's
+// day, and a page without markup shown as written.
 #include "trade/queryviews/edition/ViewRAVTFXQueryPrivilege.h"
 
+#include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muTrade/TradeColor.h"
 #include "outside/muTrade/muTradeConstants.h"
 #include "tests/trade/editions/OrderDeskFixture.h"
@@ -55,6 +56,8 @@ TEST(ViewRAVTFXQueryPrivilegeRequest, TheCurrencyIsCutToFiveBytesAtACharacter)
 
 TEST_F(ViewRAVTFXQueryPrivilegeTest, TheDaysEquityPageShowsForTheAccountItWasAskedFor)
 {
+    // The market's day, not the machine's, is the day asked for.
+    ASSERT_TRUE(ZNSetServerTime(20261228, 100000));
     CMutView* pTradeView = OpenShippedTradeView("ZulFutOptEquityTabTest");
     ASSERT_NE(pTradeView, nullptr);
     ASSERT_TRUE(pTradeView->SetGroupDoc(1));
@@ -71,14 +74,19 @@ TEST_F(ViewRAVTFXQueryPrivilegeTest, TheDaysEquityPageShowsForTheAccountItWasAsk
         PumpUntilIdle();
         Sleep(10);
     }
-    ASSERT_NE(pView->GetShownPage().Find(CString("Account ") + kFutAccount), -1) << pView->GetShownPage().GetString();
-    EXPECT_NE(pView->GetShownPage().Find("NTD"), -1);
+    // Every figure under its caption in the terminal's language, in a table.
+    const CString strPage = pView->GetShownPage();
+    ASSERT_NE(strPage.Find(kFutAccount), -1) << strPage.GetString();
+    for (const char* pszCaption : { "帳戶權益", "帳號", "幣別", "台幣", "帳戶餘額", "已出金", "保證金", "可用餘額", "<table" })
+        EXPECT_NE(strPage.Find(pszCaption), -1) << pszCaption << "\n" << strPage.GetString();
+    for (const char* pszEnglish : { "Account", "Balance", "Withdrawn", "Margin", "Available", "<pre>" })
+        EXPECT_EQ(strPage.Find(pszEnglish), -1) << pszEnglish << "\n" << strPage.GetString();
     CBrokerSimRequest asked;
     for (const CBrokerSimRequest& request : m_session.Sim().GetRequests())
         if (request.strPage == "efEquity.aspx")
             asked = request;
     EXPECT_EQ(asked.Field("p1"), "NTD") << "the currency chosen";
-    EXPECT_EQ(asked.Field("p0").size(), 8u) << "today as yyyymmdd";
+    EXPECT_EQ(asked.Field("p0"), "20261228") << "the market's day as yyyymmdd";
     pView->UpdateWindow();
     SaveWindowPng(pTradeView->GetSafeHwnd(), "trade/futopt-equity");
     {

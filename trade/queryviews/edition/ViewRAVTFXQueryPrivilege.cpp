@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include "trade/viewbase/MarketClock.h"
 
 IMPLEMENT_DYNCREATE(CViewRAVTFXQueryPrivilege, CFutOptPageView)
 
@@ -82,7 +83,7 @@ BOOL CViewRAVTFXQueryPrivilege::MakeRequest()
         return FALSE;
     const auto nCurrency = static_cast<size_t>(m_cbCurrency.GetItemData(nSelected));
     ZKP_TFX_QUERYPRIVILEGE_INFO info;
-    info.nDate = atoi(COleDateTime::GetCurrentTime().Format("%Y%m%d"));
+    info.nDate = MarketTodayNumber();
     PutCurrency(info.szCurrency, nCurrency < m_currencies.size() ? m_currencies[nCurrency].first : CString());
     CTSPtr<ITSRequest> request;
     if (ZKPRequest_TFXQueryPrivilege(object.Get(), &request, &info) == 0 || !request
