@@ -91,6 +91,17 @@ protected:
         return state;
     }
     void Run(UINT nID) { m_pFrame->SendMessage(WM_COMMAND, nID); }
+    // Message boxes are answered OK and their texts kept; other loops go on.
+    static ZulModalResponder KeepBoxTexts(std::vector<CString>& boxes)
+    {
+        return [&boxes](const CModalRequest& request, INT_PTR* pResult) {
+            if (request.kind != ZUL_MODAL_MESSAGEBOX)
+                return false;
+            boxes.push_back(request.text);
+            *pResult = IDOK;
+            return true;
+        };
+    }
     std::vector<UINT> PostedCommands()
     {
         std::vector<UINT> commands;
@@ -346,13 +357,7 @@ TEST_F(MainFrameCommandsTest, TheWebBrowserCommandOpensTheDesktopsBrowserOrSaysT
             return TRUE;
         });
         std::vector<CString> boxes;
-        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
-            if (request.kind != ZUL_MODAL_MESSAGEBOX)
-                return false;
-            boxes.push_back(request.text);
-            *result = IDOK;
-            return true;
-        });
+        CScopedModalResponder responder(KeepBoxTexts(boxes));
         Run(6439);
         SetBrowserLauncher(nullptr);
         for (const char* pszVar : kVars)
@@ -480,13 +485,7 @@ TEST_F(MainFrameCommandsTest, SpreadsheetLinksTellTheUserAndTheOrderDialogOpens)
 {
     std::vector<CString> boxes;
     {
-        CScopedModalResponder answer([&](const CModalRequest& request, INT_PTR* pResult) {
-            if (request.kind != ZUL_MODAL_MESSAGEBOX)
-                return false;
-            boxes.push_back(request.text);
-            *pResult = IDOK;
-            return true;
-        });
+        CScopedModalResponder answer(KeepBoxTexts(boxes));
         for (UINT nID : {6427u, 6428u, 6429u})
             Run(nID);
     }
