@@ -10,6 +10,7 @@
 #include <netpacket/packet.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <strings.h>
 #include <mutex>
@@ -20,10 +21,11 @@ namespace {
 const CMULog s_log;
 
 std::mutex s_launcherMutex;
+// The desktop answers a query for its browser at once; a stuck one is none.
+const DWORD kQueryWaitMs = 3000;
 BrowserLauncher s_launcher;
 
-// Starts the program; with a wait, TRUE only when it ended within it.
-BOOL LaunchProgram(const std::vector<std::string>& argv, BOOL bWait, DWORD dwWaitMs)
+CString CommandLineOf(const std::vector<std::string>& argv)
 {
     CString strCommand;
     for (const std::string& arg : argv) {
@@ -31,6 +33,13 @@ BOOL LaunchProgram(const std::vector<std::string>& argv, BOOL bWait, DWORD dwWai
             strCommand += ' ';
         strCommand += ZulQuoteArgument(arg);
     }
+    return strCommand;
+}
+
+// Starts the program; with a wait, TRUE only when it ended within it.
+BOOL LaunchProgram(const std::vector<std::string>& argv, BOOL bWait, DWORD dwWaitMs)
+{
+    CString strCommand = CommandLineOf(argv);
     STARTUPINFO si = {};
     si.cb = sizeof(si);
     PROCESS_INFORMATION pi = {};
@@ -40,6 +49,37 @@ BOOL LaunchProgram(const std::vector<std::string>& argv, BOOL bWait, DWORD dwWai
     ::CloseHandle(pi.hThread);
     ::CloseHandle(pi.hProcess);
     return bEnded;
+}
+
+// What the program writes to its standard output before it ends; empty when
+// it cannot start or does not end within the wait.
+CString ProgramOutput(const std::vector<std::string>& argv, DWORD dwWaitMs)
+{
+    CString strCommand = CommandLineOf(argv);
+    HANDLE hRead = NULL;
+    HANDLE hWrite = NULL;
+    if (!::CreatePipe(&hRead, &hWrite, NULL, 0))
+        return CString();
+    STARTUPINFO si = {};
+    si.cb = sizeof(si);
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdOutput = hWrite;
+    PROCESS_INFORMATION pi = {};
+    const BOOL bStarted = ::CreateProcess(NULL, strCommand.GetBuffer(), NULL, NULL, TRUE, 0, NULL, NULL, &si, &pi);
+    ::CloseHandle(hWrite);
+    CString strOutput;
+    if (bStarted) {
+        if (::WaitForSingleObject(pi.hProcess, dwWaitMs) == WAIT_OBJECT_0) {
+            char buffer[512];
+            DWORD dwRead = 0;
+            while (::ReadFile(hRead, buffer, sizeof(buffer), &dwRead, NULL) && dwRead > 0)
+                strOutput += CString(buffer, static_cast<int>(dwRead));
+        }
+        ::CloseHandle(pi.hThread);
+        ::CloseHandle(pi.hProcess);
+    }
+    ::CloseHandle(hRead);
+    return strOutput;
 }
 } // namespace
 
@@ -108,6 +148,17 @@ BOOL OpenUrlInDefaultBrowser(LPCTSTR lpszUrl)
     if (!(launcher ? launcher(argv) : StartProgramDirect(argv)))
         s_log(MULOG_LEVEL_ERROR).Write("OpenUrlInDefaultBrowser() - xdg-open could not be started");
     return TRUE;
+}
+
+// The desktop's choice for web addresses, as xdg-open would find it; a
+// BROWSER list in the environment is xdg-open's other way to one.
+BOOL HasDesktopBrowser()
+{
+    const char* pszBrowser = std::getenv("BROWSER");
+    if (pszBrowser != NULL && *pszBrowser != '\0')
+        return TRUE;
+    CString strHandler = ProgramOutput({"xdg-mime", "query", "default", "x-scheme-handler/https"}, kQueryWaitMs);
+    return !strHandler.Trim().IsEmpty();
 }
 
 BOOL OpenUrlInChrome(LPCTSTR lpszUrl)

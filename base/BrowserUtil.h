@@ -24,6 +24,9 @@ BOOL RunProgramDirect(const std::vector<std::string>& argv, DWORD dwWaitMs);
 // Only http, https and file addresses are opened; the address reaches
 // xdg-open as its one argument. TRUE in every case, as callers expect.
 BOOL OpenUrlInDefaultBrowser(LPCTSTR lpszUrl);
+// Whether the desktop names a browser for web addresses: without one,
+// xdg-open has nothing to open them with.
+BOOL HasDesktopBrowser();
 // Chrome is whatever browser the desktop chose.
 BOOL OpenUrlInChrome(LPCTSTR lpszUrl);
 // A scheme, "://" and a host, or a file address with a path.

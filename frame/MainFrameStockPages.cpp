@@ -3,6 +3,7 @@
 #include "frame/MainFrame.h"
 
 #include "base/BrowserUtil.h"
+#include "outside/muCommon/muCommon.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
@@ -20,6 +21,7 @@ const UINT kLastStockPage = 7076;
 const int kAreaField = 136;
 const int kNoValue = static_cast<int>(0x80000000);
 const UINT kBrowserHome = 39999;
+const UINT kMsgNoBrowser = 39998;
 
 BOOL GetStockPageMap(CMenuMap& map)
 {
@@ -98,6 +100,12 @@ void CMainFrame::FillStockPagesPopup(CXTPCommandBar* pPopup)
 void CMainFrame::OnWebBrowserCommand()
 {
     const CString strHome = LoadResString(kBrowserHome);
-    if (!strHome.IsEmpty())
-        OpenUrlInDefaultBrowser(strHome);
+    if (strHome.IsEmpty())
+        return;
+    // xdg-open would fail out of sight: the user is told instead.
+    if (!HasDesktopBrowser()) {
+        muShowMessage(m_hWnd, kMsgNoBrowser, MB_OK | MB_ICONWARNING, (LPCTSTR)strHome);
+        return;
+    }
+    OpenUrlInDefaultBrowser(strHome);
 }

@@ -3,6 +3,7 @@
 #include "platform/controls/ControlProc.h"
 #include "platform/controls/ControlWindow.h"
 #include "platform/controls/DialogCodes.h"
+#include "platform/controls/UpDownControl.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiObjects.h"
@@ -12,6 +13,7 @@
 #include "platform/user/Input.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Paint.h"
+#include "platform/user/ScrollBars.h"
 
 #include <algorithm>
 #include <cstring>
@@ -37,11 +39,16 @@ struct TabState {
     SIZE fixedSize = {0, 0};
     int minWidth = -1;
     DWORD exStyle = 0;
+    // One row that does not fit scrolls: the tab shown first, and the arrows
+    // at the row's right end that scroll it, as Win32 adds them.
+    int firstShown = 0;
+    HWND arrows = nullptr;
 };
 
 // The raised selected tab overlaps the display area's frame by this much.
 constexpr int kSelectedLift = 2;
 constexpr int kFrameEdge = 2;
+constexpr int kArrowsId = 1;
 
 DWORD Style(HWND hwnd)
 {
@@ -65,8 +72,8 @@ int RowHeight(HWND hwnd, const TabState& state)
     return height + 2 * state.padding.cy + kSelectedLift;
 }
 
-// Item rectangles in one row from the left, in client coordinates.
-std::vector<RECT> Layout(HWND hwnd, const TabState& state)
+// Item rectangles in one row from the left, unscrolled, in client coordinates.
+std::vector<RECT> RowLayout(HWND hwnd, const TabState& state)
 {
     std::vector<RECT> rects;
     const int height = RowHeight(hwnd, state);
@@ -96,10 +103,99 @@ std::vector<RECT> Layout(HWND hwnd, const TabState& state)
     return rects;
 }
 
+// The item rectangles as the row is scrolled: those before the first shown
+// lie left of the client area.
+std::vector<RECT> Layout(HWND hwnd, const TabState& state)
+{
+    std::vector<RECT> rects = RowLayout(hwnd, state);
+    if (state.arrows == nullptr || state.firstShown <= 0 || state.firstShown >= static_cast<int>(rects.size()))
+        return rects;
+    const LONG shift = rects[static_cast<size_t>(state.firstShown)].left - rects.front().left;
+    for (RECT& rc : rects)
+        OffsetRect(&rc, -shift, 0);
+    return rects;
+}
+
+// The right end of the room the tabs are shown in: the arrows take the rest.
+LONG ShownRight(HWND hwnd, const TabState& state)
+{
+    RECT client;
+    GetClientRect(hwnd, &client);
+    if (state.arrows == nullptr)
+        return client.right;
+    RECT arrows;
+    GetWindowRect(state.arrows, &arrows);
+    return client.right - (arrows.right - arrows.left);
+}
+
+// A tab cut by either end is not drawn: its text would read as another.
+bool IsShown(const RECT& rc, LONG right)
+{
+    return rc.left >= 0 && rc.right <= right;
+}
+
+// Arrows while the row is wider than the control, none once it fits; the
+// first tab shown never leaves room unused at the right end.
+void UpdateArrows(HWND hwnd, TabState* state)
+{
+    RECT client;
+    GetClientRect(hwnd, &client);
+    std::vector<RECT> rects = RowLayout(hwnd, *state);
+    const bool scrolls = (Style(hwnd) & TCS_MULTILINE) == 0 && !rects.empty() && rects.back().right > client.right
+        && client.right > 0;
+    if (!scrolls) {
+        if (state->arrows != nullptr)
+            DestroyWindow(state->arrows);
+        state->arrows = nullptr;
+        state->firstShown = 0;
+        return;
+    }
+    const int height = std::max(1, RowHeight(hwnd, *state) - kSelectedLift);
+    const int width = std::min<int>(2 * height, client.right);
+    if (state->arrows == nullptr)
+        state->arrows = CreateWindowEx(0, UPDOWN_CLASS, "", WS_CHILD | WS_VISIBLE | UDS_HORZ, 0, 0, 0, 0, hwnd,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kArrowsId)), nullptr, nullptr);
+    if (state->arrows == nullptr)
+        return;
+    SetWindowPos(state->arrows, HWND_TOP, client.right - width, kSelectedLift, width, height, SWP_NOACTIVATE);
+    const LONG room = client.right - width;
+    int last = static_cast<int>(rects.size()) - 1;
+    while (last > 0 && rects.back().right - rects[static_cast<size_t>(last - 1)].left <= room)
+        --last;
+    state->firstShown = std::clamp(state->firstShown, 0, last);
+    SendMessage(state->arrows, UDM_SETRANGE32, 0, last);
+    SendMessage(state->arrows, UDM_SETPOS32, 0, state->firstShown);
+}
+
+// The row scrolls so that the tab is shown whole.
+void ShowTab(HWND hwnd, TabState* state, int index)
+{
+    if (state->arrows == nullptr || index < 0 || index >= static_cast<int>(state->items.size()))
+        return;
+    std::vector<RECT> rects = Layout(hwnd, *state);
+    const LONG right = ShownRight(hwnd, *state);
+    const RECT& rc = rects[static_cast<size_t>(index)];
+    if (IsShown(rc, right))
+        return;
+    if (rc.left < 0) {
+        state->firstShown = index;
+    } else {
+        const std::vector<RECT> row = RowLayout(hwnd, *state);
+        int first = state->firstShown;
+        while (first < index && row[static_cast<size_t>(index)].right - row[static_cast<size_t>(first)].left > right)
+            ++first;
+        state->firstShown = first;
+    }
+    SendMessage(state->arrows, UDM_SETPOS32, 0, state->firstShown);
+}
+
 int HitTest(HWND hwnd, const TabState& state, POINT pt)
 {
     std::vector<RECT> rects = Layout(hwnd, state);
+    const LONG right = ShownRight(hwnd, state);
     for (size_t i = 0; i < rects.size(); ++i) {
+        if (!IsShown(rects[i], right))
+            continue;
         RECT rc = rects[i];
         if (static_cast<int>(i) == state.selected)
             InflateRect(&rc, kSelectedLift, kSelectedLift);
@@ -138,6 +234,8 @@ LRESULT Notify(HWND hwnd, UINT code)
 // lies there beneath the control and would be painted over.
 void InvalidateTabs(HWND hwnd, const TabState& state)
 {
+    if (TabState* live = ZulControlState<TabState>(hwnd))
+        UpdateArrows(hwnd, live);
     RECT row;
     GetClientRect(hwnd, &row);
     row.bottom = std::min(row.bottom, static_cast<LONG>(RowHeight(hwnd, state) + kFrameEdge));
@@ -156,6 +254,7 @@ void SelectByUser(HWND hwnd, TabState* state, int index)
         return;
     state->selected = index;
     state->focused = index;
+    ShowTab(hwnd, state, index);
     InvalidateTabs(hwnd, *state);
     Notify(hwnd, TCN_SELCHANGE);
 }
@@ -167,8 +266,11 @@ void DrawTab(HWND hwnd, HDC hdc, const TabState& state, int index, RECT rc)
     const bool buttons = (Style(hwnd) & TCS_BUTTONS) != 0;
     if (buttons) {
         FillRect(hdc, &rc, GetSysColorBrush(COLOR_BTNFACE));
-        if ((Style(hwnd) & TCS_FLATBUTTONS) == 0 || selected)
-            DrawEdge(hdc, &rc, selected ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_ADJUST);
+        // The edge lies in the padding: the text keeps the room it was measured for.
+        if ((Style(hwnd) & TCS_FLATBUTTONS) == 0 || selected) {
+            RECT edge = rc;
+            DrawEdge(hdc, &edge, selected ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+        }
     } else {
         if (selected) {
             InflateRect(&rc, kSelectedLift, 0);
@@ -210,10 +312,12 @@ void Paint(HWND hwnd, HDC hdc, const TabState& state)
         DrawEdge(hdc, &display, EDGE_RAISED, BF_RECT | BF_SOFT);
     }
     std::vector<RECT> rects = Layout(hwnd, state);
+    const LONG right = ShownRight(hwnd, state);
     for (size_t i = 0; i < rects.size(); ++i)
-        if (static_cast<int>(i) != state.selected)
+        if (static_cast<int>(i) != state.selected && IsShown(rects[i], right))
             DrawTab(hwnd, hdc, state, static_cast<int>(i), rects[i]);
-    if (state.selected >= 0 && state.selected < static_cast<int>(rects.size()))
+    if (state.selected >= 0 && state.selected < static_cast<int>(rects.size())
+        && IsShown(rects[static_cast<size_t>(state.selected)], right))
         DrawTab(hwnd, hdc, state, state.selected, rects[static_cast<size_t>(state.selected)]);
     SelectObject(hdc, old);
 }
@@ -255,8 +359,21 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, TabState
     switch (message) {
     case WM_SETFONT:
         state->font = reinterpret_cast<HFONT>(wParam);
+        UpdateArrows(hwnd, state);
         if (LOWORD(lParam) != 0)
             InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
+    case WM_SIZE:
+        UpdateArrows(hwnd, state);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
+    case WM_HSCROLL:
+        if (reinterpret_cast<HWND>(lParam) == state->arrows && state->arrows != nullptr
+            && LOWORD(wParam) == SB_THUMBPOSITION) {
+            state->firstShown = static_cast<short>(HIWORD(wParam));
+            UpdateArrows(hwnd, state);
+            InvalidateRect(hwnd, nullptr, TRUE);
+        }
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(state->font);
@@ -352,6 +469,7 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, TabState
             return -1;
         state->selected = static_cast<int>(wParam);
         state->focused = state->selected;
+        ShowTab(hwnd, state, state->selected);
         InvalidateTabs(hwnd, *state);
         return previous;
     }
@@ -391,17 +509,20 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, TabState
         return reinterpret_cast<LRESULT>(state->images);
     case TCM_SETPADDING:
         state->padding = SIZE{LOWORD(lParam), HIWORD(lParam)};
+        UpdateArrows(hwnd, state);
         InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
     case TCM_SETITEMSIZE: {
         SIZE old = state->fixedSize;
         state->fixedSize = SIZE{LOWORD(lParam), HIWORD(lParam)};
+        UpdateArrows(hwnd, state);
         InvalidateRect(hwnd, nullptr, TRUE);
         return MAKELONG(old.cx, old.cy);
     }
     case TCM_SETMINTABWIDTH: {
         int old = state->minWidth;
         state->minWidth = static_cast<int>(lParam);
+        UpdateArrows(hwnd, state);
         return old;
     }
     case TCM_DESELECTALL:

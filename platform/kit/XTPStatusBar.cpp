@@ -33,6 +33,14 @@ CXTPStatusBar::~CXTPStatusBar()
     RemoveAllPanes();
 }
 
+BOOL CXTPStatusBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, UINT nID)
+{
+    if (!CStatusBar::CreateEx(pParentWnd, dwCtrlStyle, dwStyle, nID))
+        return FALSE;
+    ::SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return TRUE;
+}
+
 BOOL CXTPStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
 {
     CStatusBar::SetIndicators(lpIDArray, nIDCount);

@@ -18,6 +18,12 @@ public:
     CXTPStatusBar();
     ~CXTPStatusBar() override;
 
+    // The command bars make the frame's dock bars before its status bar; the
+    // bar is laid out first all the same, so it keeps the frame's bottom edge
+    // below whatever docks at the bottom.
+    BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle = 0, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM,
+        UINT nID = AFX_IDW_STATUS_BAR) override;
+
     // One pane per id; unlike the class library's bar, a pane whose string
     // is missing is no failure: its owner sets its text.
     BOOL SetIndicators(const UINT* lpIDArray, int nIDCount);

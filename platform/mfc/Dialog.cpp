@@ -144,14 +144,23 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, bool child)
             (item.dwStyle & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
             m_nIDDefault = static_cast<UINT>(item.nId);
     }
-    if ((tmpl->dwStyle & DS_CENTER) && !child)
-        CenterWindow(pParentWnd);
-
     m_bEnded = false;
     m_nModalResult = -1;
     HWND first = GetNextDlgTabItem(m_hWnd, nullptr, FALSE);
     m_hWndFocus = nullptr;
-    if (SendMessage(WM_INITDIALOG, reinterpret_cast<WPARAM>(first), 0) && m_hWnd != nullptr && first != nullptr) {
+    CRect rcBeforeInit;
+    GetWindowRect(&rcBeforeInit);
+    const BOOL bFocusFirst = SendMessage(WM_INITDIALOG, reinterpret_cast<WPARAM>(first), 0) != 0;
+    // A dialog whose template gives no place opens centred over its owner, at
+    // the size its initialisation left it, as on Windows; one that moved
+    // itself while initialising keeps its place.
+    if (m_hWnd != nullptr && !child && ((tmpl->dwStyle & DS_CENTER) || (tmpl->x == 0 && tmpl->y == 0))) {
+        CRect rcAfterInit;
+        GetWindowRect(&rcAfterInit);
+        if (rcAfterInit.TopLeft() == rcBeforeInit.TopLeft())
+            CenterWindow(pParentWnd);
+    }
+    if (bFocusFirst && m_hWnd != nullptr && first != nullptr) {
         // A hidden dialog's control cannot hold focus yet; it takes it when the dialog is activated.
         if (IsWindowVisible())
             GotoDlgCtrl(CWnd::FromHandle(first));

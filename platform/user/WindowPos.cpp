@@ -68,11 +68,19 @@ bool IsActivatable(const CWindowRecord* record)
     return !record->IsChildStyle() && !record->m_messageOnly && (record->m_exStyle & WS_EX_NOACTIVATE) == 0;
 }
 
+// A top-level window without a caption maximizes over the whole monitor, the
+// task bar's room too: the full screen of Windows.
+bool CoversWholeMonitor(DWORD style)
+{
+    return (style & WS_CAPTION) != WS_CAPTION && (style & WS_CHILD) == 0;
+}
+
 // The values describe the primary monitor; as on Windows, a top-level window
 // on another monitor maximises there, its margins over the work area kept.
 void MoveMaximizedToOwnMonitor(HWND hwnd, MINMAXINFO& info)
 {
-    if ((GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) != 0)
+    const DWORD style = static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
+    if ((style & WS_CHILD) != 0)
         return;
     MONITORINFO own = {};
     MONITORINFO primary = {};
@@ -81,13 +89,16 @@ void MoveMaximizedToOwnMonitor(HWND hwnd, MINMAXINFO& info)
         || (own.dwFlags & MONITORINFOF_PRIMARY) != 0
         || !GetMonitorInfo(MonitorFromPoint(POINT {0, 0}, MONITOR_DEFAULTTOPRIMARY), &primary))
         return;
-    LONG extraX = info.ptMaxSize.x - (primary.rcWork.right - primary.rcWork.left);
-    LONG extraY = info.ptMaxSize.y - (primary.rcWork.bottom - primary.rcWork.top);
+    const bool wholeMonitor = CoversWholeMonitor(style);
+    const RECT& ownArea = wholeMonitor ? own.rcMonitor : own.rcWork;
+    const RECT& primaryArea = wholeMonitor ? primary.rcMonitor : primary.rcWork;
+    LONG extraX = info.ptMaxSize.x - (primaryArea.right - primaryArea.left);
+    LONG extraY = info.ptMaxSize.y - (primaryArea.bottom - primaryArea.top);
     if (extraX < 0 || extraY < 0)
         return;
-    info.ptMaxPosition.x += own.rcWork.left - primary.rcWork.left;
-    info.ptMaxPosition.y += own.rcWork.top - primary.rcWork.top;
-    info.ptMaxSize = {own.rcWork.right - own.rcWork.left + extraX, own.rcWork.bottom - own.rcWork.top + extraY};
+    info.ptMaxPosition.x += ownArea.left - primaryArea.left;
+    info.ptMaxPosition.y += ownArea.top - primaryArea.top;
+    info.ptMaxSize = {ownArea.right - ownArea.left + extraX, ownArea.bottom - ownArea.top + extraY};
 }
 
 void MaximizedRect(HWND hwnd, RECT& rect)
@@ -161,26 +172,27 @@ RECT ZulDefaultClientRect(DWORD style, DWORD exStyle, bool hasMenu, const RECT& 
 
 void ZulDefaultMinMax(CWindowRecord* record, MINMAXINFO* info)
 {
-    RECT work = {0, 0, kDefaultScreenX, kDefaultScreenY};
-    RECT all = work;
-    if (CBackend* backend = ZulBackend()) {
-        auto monitors = backend->Monitors();
-        if (!monitors.empty()) {
-            work = monitors.front().rcWork;
-            SetRectEmpty(&all);
-        }
-        for (const auto& monitor : monitors) {
-            if (monitor.primary)
-                work = monitor.rcWork;
-            UnionRect(&all, &all, &monitor.rcMonitor);
-        }
-    }
     DWORD style;
     DWORD exStyle;
     {
         std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
         style = record->m_style;
         exStyle = record->m_exStyle;
+    }
+    const bool wholeMonitor = CoversWholeMonitor(style);
+    RECT work = {0, 0, kDefaultScreenX, kDefaultScreenY};
+    RECT all = work;
+    if (CBackend* backend = ZulBackend()) {
+        auto monitors = backend->Monitors();
+        if (!monitors.empty()) {
+            work = wholeMonitor ? monitors.front().rcMonitor : monitors.front().rcWork;
+            SetRectEmpty(&all);
+        }
+        for (const auto& monitor : monitors) {
+            if (monitor.primary)
+                work = wholeMonitor ? monitor.rcMonitor : monitor.rcWork;
+            UnionRect(&all, &all, &monitor.rcMonitor);
+        }
     }
     int frame = FrameWidth(style, exStyle);
     info->ptMaxSize = {work.right - work.left + 2 * frame, work.bottom - work.top + 2 * frame};

@@ -19,6 +19,7 @@
 #include "pages/views/muView.h"
 #include "servers/MgrZK2.h"
 #include "panes/news/NewsBarModeData.h"
+#include "platform/test/TempFolder.h"
 #include "platform/test/desktop/PostedMessages.h"
 #include "platform/user/ModalResponder.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
@@ -30,6 +31,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <cstdlib>
+#include <fstream>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -86,6 +91,17 @@ protected:
         return state;
     }
     void Run(UINT nID) { m_pFrame->SendMessage(WM_COMMAND, nID); }
+    // Message boxes are answered OK and their texts kept; other loops go on.
+    static ZulModalResponder KeepBoxTexts(std::vector<CString>& boxes)
+    {
+        return [&boxes](const CModalRequest& request, INT_PTR* pResult) {
+            if (request.kind != ZUL_MODAL_MESSAGEBOX)
+                return false;
+            boxes.push_back(request.text);
+            *pResult = IDOK;
+            return true;
+        };
+    }
     std::vector<UINT> PostedCommands()
     {
         std::vector<UINT> commands;
@@ -304,18 +320,61 @@ TEST_F(MainFrameCommandsTest, TheStockPagesPopupListsMap1104AndEachItemOpensItsP
         "page://x\\P?[ZULSTKPAGE.SYMBOL]");
 }
 
-// The browser opens at the home address of the language pack.
-TEST_F(MainFrameCommandsTest, TheWebBrowserCommandOpensTheDesktopsBrowserAtTheHomeAddress)
+// The browser opens at the home address of the language pack, when the
+// desktop names one (its own choice or the environment's list); without one
+// the user is told, and nothing is started.
+TEST_F(MainFrameCommandsTest, TheWebBrowserCommandOpensTheDesktopsBrowserOrSaysThereIsNone)
 {
-    std::vector<std::string> launched;
-    SetBrowserLauncher([&launched](const std::vector<std::string>& argv) {
-        launched = argv;
-        return TRUE;
-    });
-    Run(6439);
-    SetBrowserLauncher(nullptr);
-    ASSERT_FALSE(launched.empty());
-    EXPECT_EQ(launched.back(), std::string(LoadResString(39999)));
+    const char* const kVars[] = {"BROWSER", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_DIRS"};
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const char* pszVar : kVars)
+        if (const char* pszValue = std::getenv(pszVar))
+            kept.emplace_back(pszVar, pszValue);
+    const struct {
+        const char* how;
+        bool bDesktopChoice;
+        const char* pszBrowserList;
+        bool bOpens;
+    } cases[] = {{"the desktop's choice", true, nullptr, true}, {"the environment's list", false, "firefox", true},
+        {"none", false, nullptr, false}};
+    for (const auto& c : cases) {
+        zultest::CTempFolder xdg;
+        std::filesystem::create_directories(xdg.File("applications"));
+        if (c.bDesktopChoice) {
+            std::ofstream(xdg.File("mimeapps.list")) << "[Default Applications]\nx-scheme-handler/https=zultest.desktop\n";
+            std::ofstream(xdg.File("applications/zultest.desktop"))
+                << "[Desktop Entry]\nType=Application\nName=T\nExec=true %u\n";
+        }
+        for (const char* pszVar : kVars)
+            ::unsetenv(pszVar);
+        for (const char* pszVar : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_DIRS"})
+            ::setenv(pszVar, xdg.Path().c_str(), 1);
+        if (c.pszBrowserList != nullptr)
+            ::setenv("BROWSER", c.pszBrowserList, 1);
+        std::vector<std::string> launched;
+        SetBrowserLauncher([&launched](const std::vector<std::string>& argv) {
+            launched = argv;
+            return TRUE;
+        });
+        std::vector<CString> boxes;
+        CScopedModalResponder responder(KeepBoxTexts(boxes));
+        Run(6439);
+        SetBrowserLauncher(nullptr);
+        for (const char* pszVar : kVars)
+            ::unsetenv(pszVar);
+        for (const auto& var : kept)
+            ::setenv(var.first.c_str(), var.second.c_str(), 1);
+        const CString strHome = LoadResString(39999);
+        if (c.bOpens) {
+            ASSERT_FALSE(launched.empty()) << c.how;
+            EXPECT_EQ(launched.back(), std::string(strHome)) << c.how;
+            EXPECT_TRUE(boxes.empty()) << c.how;
+        } else {
+            EXPECT_TRUE(launched.empty()) << c.how;
+            ASSERT_EQ(boxes.size(), 1u) << c.how;
+            EXPECT_NE(boxes[0].Find(strHome), -1) << boxes[0].GetString();
+        }
+    }
 }
 
 // The navigator's address message opens its address; step 3 of the deferred
@@ -426,13 +485,7 @@ TEST_F(MainFrameCommandsTest, SpreadsheetLinksTellTheUserAndTheOrderDialogOpens)
 {
     std::vector<CString> boxes;
     {
-        CScopedModalResponder answer([&](const CModalRequest& request, INT_PTR* pResult) {
-            if (request.kind != ZUL_MODAL_MESSAGEBOX)
-                return false;
-            boxes.push_back(request.text);
-            *pResult = IDOK;
-            return true;
-        });
+        CScopedModalResponder answer(KeepBoxTexts(boxes));
         for (UINT nID : {6427u, 6428u, 6429u})
             Run(nID);
     }

@@ -912,6 +912,10 @@ TEST_F(MainFrameTest, TheBottomBarsComeAfterTheFirstFrameOrWhenAskedFor)
     pNews->GetWindowRect(&rcNews);
     pFills->GetWindowRect(&rcFills);
     EXPECT_LT(rcNews.top, rcFills.top);
+    // The status bar stays the window's lowest.
+    CRect rcStatus;
+    pFrame->GetStatusBar()->GetWindowRect(&rcStatus);
+    EXPECT_LE(rcFills.bottom, rcStatus.top);
 }
 
 // The bars come while the login box is up: the box keeps the keyboard.

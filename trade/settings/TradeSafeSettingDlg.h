@@ -15,6 +15,9 @@
 #include "trade/settings/TradeSafeStockTab.h"
 #include "trade/settings/TradeSafeTFXTab.h"
 
+// The sheet's own title: the trade settings sheet has the other.
+#define TRADESAFESETTING_CAPTION 62659
+
 class CTradeSafeSettingDlg : public CPropertySheet {
     DECLARE_DYNAMIC(CTradeSafeSettingDlg)
 public:

@@ -20,20 +20,20 @@ CDealMgr* LoadedDealMgr()
 }
 
 template <class Sheet>
-void RunSheet(CWnd* pParent, int nPageFlags)
+void RunSheet(CWnd* pParent, UINT nCaptionID, int nPageFlags)
 {
     CModalGuard guard;
     if (!CModalGuard::CanShowModal(pParent))
         return;
     CDealMgr* pDeals = LoadedDealMgr();
     CTradePriceSetting setting = *pDeals->GetTradeSetting();
-    Sheet sheet(LoadResString(TRADESETTING_CAPTION), pParent, nPageFlags, 0);
+    Sheet sheet(LoadResString(nCaptionID), pParent, nPageFlags, 0);
     sheet.SetTradePriceSetting(&setting);
     if (muDoModal(&sheet) == IDOK)
         pDeals->SaveTradeSetting(setting);
 }
 } // namespace
 
-void RunTradeSettingDlg(CWnd* pParent) { RunSheet<CTradeSettingDlg>(pParent, TRADESETTING_MAIN_PAGES); }
+void RunTradeSettingDlg(CWnd* pParent) { RunSheet<CTradeSettingDlg>(pParent, TRADESETTING_CAPTION, TRADESETTING_MAIN_PAGES); }
 
-void RunTradeSafeSettingDlg(CWnd* pParent) { RunSheet<CTradeSafeSettingDlg>(pParent, 0); }
+void RunTradeSafeSettingDlg(CWnd* pParent) { RunSheet<CTradeSafeSettingDlg>(pParent, TRADESAFESETTING_CAPTION, 0); }

@@ -76,6 +76,9 @@ struct CSurfaceKind {
     HWND owner = nullptr;
     bool minimized = false;
     bool maximized = false;
+    // Maximized without a caption: the whole monitor, as Windows gives it,
+    // which a window manager grants only to a window asking for full screen.
+    bool fullScreen = false;
 };
 
 CSurfaceKind KindOf(HWND hwnd)
@@ -91,6 +94,7 @@ CSurfaceKind KindOf(HWND hwnd)
     kind.minimized = record->m_minimized;
     kind.maximized = record->m_maximized;
     bool caption = (style & WS_CAPTION) == WS_CAPTION;
+    kind.fullScreen = kind.maximized && !caption && (style & WS_CHILD) == 0;
     Qt::WindowFlags type = Qt::Window;
     // Menus, tool tips and drop-down lists: the window manager must neither
     // place nor focus them.
@@ -278,9 +282,9 @@ void CQtBackend::MoveSurface(HWND hwnd, const RECT& screenRect)
     CSurfaceKind kind = KindOf(hwnd);
     if (kind.minimized)
         return;
-    Run([this, hwnd, screenRect, maximized = kind.maximized] {
+    Run([this, hwnd, screenRect, maximized = kind.maximized, fullScreen = kind.fullScreen] {
         if (CSurfaceWindow* window = Find(hwnd))
-            window->Place(screenRect, maximized);
+            window->Place(screenRect, maximized, fullScreen);
     });
 }
 

@@ -41,6 +41,9 @@ bool IsModifierKey(UINT vk)
 // A window manager's moves and sizes come in bursts: they are told at most
 // this often, so that a drag is followed while it goes on.
 constexpr int kSettleMilliseconds = 30;
+// Maximized, as Win32 sees it: by the window manager's maximize or, without
+// a caption, its full screen.
+constexpr Qt::WindowStates kZoomedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
 // How long a geometry asked of the platform may go unanswered before the
 // platform's own is taken as its refusal.
 constexpr int kAnswerMilliseconds = 500;
@@ -106,7 +109,7 @@ CSurfaceWindow::~CSurfaceWindow()
     }
 }
 
-void CSurfaceWindow::Place(const RECT& screenRect, bool maximized)
+void CSurfaceWindow::Place(const RECT& screenRect, bool maximized, bool fullScreen)
 {
     QRect area = ToQRect(screenRect);
     m_rect = screenRect;
@@ -114,7 +117,11 @@ void CSurfaceWindow::Place(const RECT& screenRect, bool maximized)
     // has moved on (a drag still going): the newer geometry follows.
     bool reported = area == m_reported;
     m_reported = QRect();
-    bool platformMaximized = (windowState() & Qt::WindowMaximized) != 0;
+    const Qt::WindowStates wanted = !maximized ? Qt::WindowNoState
+        : fullScreen                          ? Qt::WindowFullScreen
+                                              : Qt::WindowMaximized;
+    const Qt::WindowStates now = windowState() & kZoomedStates;
+    bool platformMaximized = now != Qt::WindowNoState;
     if ((maximized && platformMaximized) || reported) {
         if (area != geometry())
             GeometryChanged();
@@ -124,9 +131,9 @@ void CSurfaceWindow::Place(const RECT& screenRect, bool maximized)
         setGeometry(area);
     }
     // Without a window manager the state is only a hint; the geometry above does it.
-    if (maximized != platformMaximized && isVisible() && !(windowState() & Qt::WindowMinimized)) {
+    if (wanted != now && isVisible() && !(windowState() & Qt::WindowMinimized)) {
         m_restoring = !maximized;
-        setWindowStates(maximized ? Qt::WindowMaximized : Qt::WindowNoState);
+        setWindowStates(wanted);
     }
     ApplyVisibility();
 }
@@ -145,7 +152,7 @@ void CSurfaceWindow::ReportGeometry()
     if (!record.known || record.minimized || (windowState() & Qt::WindowMinimized) || now.isEmpty())
         return;
     // A maximize or restore on its way places the window itself.
-    if (record.maximized != ((windowState() & Qt::WindowMaximized) != 0))
+    if (record.maximized != ((windowState() & kZoomedStates) != 0))
         return;
     if (now == ToQRect(m_rect)) {
         m_restoring = false;
@@ -416,9 +423,9 @@ void CSurfaceWindow::StateChanged(Qt::WindowStates before, Qt::WindowStates now)
         command = SC_MINIMIZE;
     else if ((before & Qt::WindowMinimized) && !(now & Qt::WindowMinimized) && record.minimized)
         command = SC_RESTORE;
-    else if ((now & Qt::WindowMaximized) && !(before & Qt::WindowMaximized) && !record.maximized)
+    else if ((now & kZoomedStates) && !(before & kZoomedStates) && !record.maximized)
         command = SC_MAXIMIZE;
-    else if ((before & Qt::WindowMaximized) && !(now & (Qt::WindowMaximized | Qt::WindowMinimized)) && record.maximized)
+    else if ((before & kZoomedStates) && !(now & (kZoomedStates | Qt::WindowMinimized)) && record.maximized)
         command = SC_RESTORE;
     if (command != 0) {
         // The showing that follows is this restore's, not another one.
@@ -428,7 +435,7 @@ void CSurfaceWindow::StateChanged(Qt::WindowStates before, Qt::WindowStates now)
     }
     // The platform places a window it maximized as it sees fit: that
     // geometry is its own, not an answer to one we asked for.
-    if ((now & Qt::WindowMaximized) && record.maximized && !(now & Qt::WindowMinimized)) {
+    if ((now & kZoomedStates) && record.maximized && !(now & Qt::WindowMinimized)) {
         m_requests.clear();
         GeometryChanged();
     }

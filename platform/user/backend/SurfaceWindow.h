@@ -30,9 +30,10 @@ public:
     // held, until the DC's close presents it. Outside the image it is white.
     void Compose(QPainter& painter, const QRegion& region) const;
 
-    // The HWND's screen rectangle and whether it is maximized. A window the platform maximized keeps
+    // The HWND's screen rectangle and whether it is maximized, and so with
+    // no caption over the whole screen. A window the platform maximized keeps
     // the platform's rectangle, which the window system is told of.
-    void Place(const RECT& screenRect, bool maximized);
+    void Place(const RECT& screenRect, bool maximized, bool fullScreen = false);
     // AREA of the backing image was drawn (image coordinates).
     void Presented(const QRect& area);
     // Called with the window mutex held. The store's pixels of WIDTH x HEIGHT

@@ -326,6 +326,65 @@ TEST_F(DialogTest, FailedValidationKeepsTheDialogOpenOnTheFaultyControl)
     }
 }
 
+// A template that gives no place opens the dialog over its owner, modal or
+// not, at the size its initialisation gave it; a dialog that places itself on
+// initialisation keeps that place.
+TEST_F(DialogTest, ADialogWithNoPlaceOpensCentredOverItsOwner)
+{
+    class CPlacedDialog : public COrderDialog {
+    public:
+        CPlacedDialog(CWnd* pParent, UINT nFlags) : COrderDialog(pParent), m_nFlags(nFlags) {}
+
+    protected:
+        BOOL OnInitDialog() override
+        {
+            SetWindowPos(nullptr, 40, 30, 480, 360, m_nFlags | SWP_NOZORDER | SWP_NOACTIVATE);
+            return COrderDialog::OnInitDialog();
+        }
+        UINT m_nFlags;
+    };
+    HWND hOwner = zultest::CreatePlainWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 200, 700, 500);
+    CWnd* pOwner = CWnd::FromHandle(hOwner);
+    CRect owner;
+    pOwner->GetWindowRect(&owner);
+    auto centreOf = [](const CRect& rc) { return rc.CenterPoint(); };
+
+    CRect modalRect;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+        ::GetWindowRect(request.hwnd, &modalRect);
+        *result = IDCANCEL;
+        return true;
+    });
+    COrderDialog modal(pOwner);
+    EXPECT_EQ(modal.DoModal(), IDCANCEL);
+    EXPECT_LE(std::abs(centreOf(modalRect).x - centreOf(owner).x), 1);
+    EXPECT_LE(std::abs(centreOf(modalRect).y - centreOf(owner).y), 1);
+
+    COrderDialog modeless;
+    ASSERT_TRUE(modeless.Create(100, pOwner));
+    CRect modelessRect;
+    modeless.GetWindowRect(&modelessRect);
+    EXPECT_EQ(modelessRect, modalRect);
+    modeless.DestroyWindow();
+
+    CPlacedDialog sized(pOwner, SWP_NOMOVE);
+    ASSERT_TRUE(sized.Create(100, pOwner));
+    CRect sizedRect;
+    sized.GetWindowRect(&sizedRect);
+    EXPECT_EQ(sizedRect.Size(), CSize(480, 360));
+    EXPECT_LE(std::abs(centreOf(sizedRect).x - centreOf(owner).x), 1);
+    EXPECT_LE(std::abs(centreOf(sizedRect).y - centreOf(owner).y), 1);
+    sized.DestroyWindow();
+
+    CPlacedDialog placed(pOwner, SWP_NOSIZE);
+    ASSERT_TRUE(placed.Create(100, pOwner));
+    CRect placedRect;
+    placed.GetWindowRect(&placedRect);
+    EXPECT_EQ(placedRect.TopLeft(), CPoint(40, 30));
+    placed.DestroyWindow();
+    ::DestroyWindow(hOwner);
+}
+
 TEST_F(DialogTest, MissingTemplateFails)
 {
     CDialog dlg(999);

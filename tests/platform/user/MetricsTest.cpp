@@ -190,6 +190,30 @@ TEST_F(MetricsTest, AWindowMaximisesOnTheMonitorItIsOn)
     UnregisterClass("ZulMetricsTest", nullptr);
 }
 
+// Without a caption a window maximizes over its whole monitor, the task
+// bar's room too, as a full-screen window does on Windows.
+TEST_F(MetricsTest, AWindowWithoutACaptionMaximisesOverItsWholeMonitor)
+{
+    UseTwoMonitors();
+    ASSERT_TRUE(RegisterTestClass());
+    struct {
+        int x;
+        RECT monitor;
+    } const cases[] = {{2100, {1920, -100, 3200, 924}}, {100, {0, 0, 1920, 1080}}};
+    for (const auto& c : cases) {
+        HWND hwnd = CreateWindowEx(0, "ZulMetricsTest", "", WS_POPUP, c.x, 100, 300, 200, nullptr, nullptr, nullptr,
+            nullptr);
+        ASSERT_NE(hwnd, nullptr);
+        ShowWindow(hwnd, SW_SHOWMAXIMIZED);
+        RECT rc = {};
+        GetWindowRect(hwnd, &rc);
+        EXPECT_TRUE(EqualRect(&rc, &c.monitor)) << c.x << ": " << rc.left << "," << rc.top << " " << rc.right << ","
+                                                << rc.bottom;
+        DestroyWindow(hwnd);
+    }
+    UnregisterClass("ZulMetricsTest", nullptr);
+}
+
 struct CEnumerated {
     std::vector<HMONITOR> monitors;
     std::vector<RECT> rects;

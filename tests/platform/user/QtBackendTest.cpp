@@ -1009,6 +1009,31 @@ TEST_F(QtUnderWindowManager, MaximizedByTheWindowManager)
     EXPECT_EQ(rc.bottom - rc.top, 300);
 }
 
+// A window maximized without its caption asks the window manager for full
+// screen, as a full-screen program does on X11, and the window manager gives
+// it the whole screen; with its caption back it is only maximized again.
+TEST_F(QtUnderWindowManager, MaximizedWithoutACaptionItTakesTheFullScreen)
+{
+    const std::string asksFullScreen = "xprop -id " + Id() + " _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN";
+    SetWindowLong(m_hwnd, GWL_STYLE, GetWindowLong(m_hwnd, GWL_STYLE) & ~(WS_CAPTION | WS_THICKFRAME));
+    SetWindowPos(m_hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    ShowWindow(m_hwnd, SW_SHOWMAXIMIZED);
+    EXPECT_TRUE(PumpUntil([&] { return (Surface()->windowState() & Qt::WindowFullScreen) && Settled(); }));
+    EXPECT_TRUE(PumpUntil([&] { return Tool(asksFullScreen); }));
+    RECT rc;
+    GetWindowRect(m_hwnd, &rc);
+    EXPECT_EQ(rc.right - rc.left, 1280);
+    EXPECT_EQ(rc.bottom - rc.top, 1024);
+    EXPECT_TRUE(IsZoomed(m_hwnd));
+
+    SetWindowLong(m_hwnd, GWL_STYLE, GetWindowLong(m_hwnd, GWL_STYLE) | WS_CAPTION | WS_THICKFRAME);
+    SetWindowPos(m_hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    ShowWindow(m_hwnd, SW_RESTORE);
+    ShowWindow(m_hwnd, SW_SHOWMAXIMIZED);
+    EXPECT_TRUE(PumpUntil([&] { return !(Surface()->windowState() & Qt::WindowFullScreen) && IsZoomed(m_hwnd); }));
+    EXPECT_TRUE(PumpUntil([&] { return !Tool(asksFullScreen); }));
+}
+
 TEST_F(QtUnderWindowManager, ResizedByTheWindowManager)
 {
     ASSERT_TRUE(Tool("xdotool windowsize " + Id() + " 520 380"));

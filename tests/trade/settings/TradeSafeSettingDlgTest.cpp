@@ -1,4 +1,5 @@
 #include "trade/settings/TradeSafeSettingDlg.h"
+#include "trade/settings/TradeSettingCommands.h"
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
@@ -207,4 +208,25 @@ TEST_F(TradeSafeSettingDlgTest, WithoutASettingsObjectOkKeepsTheSheetOpen)
         return false;
     });
     EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+}
+
+// The two settings commands open sheets that say which of the two they are.
+TEST_F(TradeSafeSettingDlgTest, EachSettingsCommandsSheetHasItsOwnTitle)
+{
+    const struct {
+        void (*run)(CWnd*);
+        const char* title;
+    } cases[] = {{RunTradeSettingDlg, "交易設定"}, {RunTradeSafeSettingDlg, "交易安全設定"}};
+    for (const auto& c : cases) {
+        CString title;
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR*) {
+            if (request.kind != ZUL_MODAL_DIALOG)
+                return false;
+            CWnd::FromHandle(request.hwnd)->GetWindowText(title);
+            Cancel(request.hwnd);
+            return false;
+        });
+        c.run(nullptr);
+        EXPECT_STREQ(title, c.title);
+    }
 }
