@@ -67,8 +67,10 @@ const int kTradeMode = 14;
 
 BOOL CPageViewWnd::PreTranslateMessage(MSG* pMsg)
 {
-    // F10 comes as a system key, which the frame's menu bar would otherwise take.
-    if (pMsg->message == WM_SYSKEYDOWN && pMsg->wParam == VK_F10 && OnHotKey(VK_F10))
+    // F10 comes as a system key, which the frame's menu bar would otherwise take;
+    // Ctrl+F10 stays the frame's, which shows or hides its menu bar.
+    if (pMsg->message == WM_SYSKEYDOWN && pMsg->wParam == VK_F10 && ::GetKeyState(VK_CONTROL) >= 0
+        && OnHotKey(VK_F10))
         return TRUE;
     StopPageRotationOn(pMsg);
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_OEM_2) {

@@ -234,6 +234,12 @@ TEST_F(PageViewWndTest, F10ZoomsTheActivePaneAndRestoresIt)
     PressKey(pView->m_hWnd, VK_F10);
     PumpUntilIdle();
     EXPECT_FALSE(pView->IsZoomed());
+    // Ctrl+F10 is the frame's: it shows or hides the menu bar.
+    KeyDown(pView->m_hWnd, VK_CONTROL);
+    PressKey(pView->m_hWnd, VK_F10);
+    KeyUp(pView->m_hWnd, VK_CONTROL);
+    PumpUntilIdle();
+    EXPECT_FALSE(pView->IsZoomed());
 }
 
 TEST_F(PageViewWndTest, TabOnASinglePaneChangesNothing)
