@@ -230,7 +230,8 @@ TEST_F(FutAccountRoundTrip, StatementsComeAsTheServicesTextOrAsRows)
     CString result;
     for (int nSub : { 8, 12, 42, 48 }) {
         ASSERT_EQ(Ask(nSub, {}, result), 1) << nSub << result.GetString();
-        EXPECT_NE(result.Find("<Info><Data><![CDATA[Account 9801234"), -1) << nSub << result.GetString();
+        EXPECT_NE(result.Find("<Info><Data><![CDATA[<html>"), -1) << nSub << result.GetString();
+        EXPECT_NE(result.Find("<td>9801234</td>"), -1) << nSub << result.GetString();
         EXPECT_EQ(result.Find("<Record "), -1) << nSub;
     }
     ASSERT_EQ(Ask(27, {}, result), 1) << result.GetString();

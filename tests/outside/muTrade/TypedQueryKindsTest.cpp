@@ -243,7 +243,7 @@ TEST_F(MoneyKindsTest, TheEquityPageItsHistoryAndTheCaveatorsComeFromTheirPages)
         = Ask(&ZKPRequest_TFXQueryPrivilege, &ZKPResult_TFXQueryPrivilege, equity);
     ASSERT_EQ(page->GetCount(), 1);
     const CString text = ZKPGetText(page->GetRecord(0)->data, ZKP_TFP_TEXT_OFFSET, ZKP_TFP_SIZE);
-    EXPECT_NE(text.Find("Account 9801234"), -1) << text.GetString();
+    EXPECT_NE(text.Find("<td>9801234</td>"), -1) << text.GetString();
 
     CTSPtr<ITSResultTFXHisPrivilege> days = Ask(&ZKPRequest_TFXHisPrivilege, &ZKPResult_TFXHisPrivilege,
         ZKP_TFX_DATES_INFO { equity.nDate - 7, equity.nDate });
