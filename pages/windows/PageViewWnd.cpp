@@ -606,12 +606,17 @@ BOOL CPageViewWnd::PostMainCommand(UINT nID)
     return pMain != NULL && pMain->PostMessage(WM_COMMAND, nID, 0);
 }
 
+// The symbol the active pane stands on (a list's chosen row) before the text
+// its tab was given, which for a list is the list; a pane that names none
+// stands on its tab's.
 BOOL CPageViewWnd::GetActiveSymbolID(CString* pID)
 {
     pID->Empty();
     if (m_pActiveFrame == NULL)
         return FALSE;
-    *pID = m_pActiveFrame->GetTabSymbol(m_pActiveFrame->GetActiveTab());
+    auto* pPane = dynamic_cast<CPaneWnd*>(GetActivePaneWnd());
+    if (pPane == NULL || !pPane->GetActiveSymbolID(pID) || pID->IsEmpty())
+        *pID = m_pActiveFrame->GetTabSymbol(m_pActiveFrame->GetActiveTab());
     return !pID->IsEmpty();
 }
 

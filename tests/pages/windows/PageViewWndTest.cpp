@@ -301,6 +301,35 @@ TEST_F(PageViewWndTest, SymbolReachesTheActivePaneAndItsSyncGroup)
     EXPECT_EQ(strID, "2317");
 }
 
+// A list pane: its tab carries the list, and it stands on a row of it.
+class CListRowPaneWnd : public CPaneWnd {
+    DECLARE_DYNCREATE(CListRowPaneWnd)
+public:
+    BOOL GetActiveSymbolID(CString* pID) override
+    {
+        *pID = "2317.TW";
+        return TRUE;
+    }
+};
+IMPLEMENT_DYNCREATE(CListRowPaneWnd, CPaneWnd)
+
+// A page opened from this one, or a stock page, takes the row the list
+// stands on, not the list.
+TEST_F(PageViewWndTest, TheActiveSymbolIsTheRowTheActivePaneStandsOn)
+{
+    CPaneWnd::SetPaneWndClass(1, RUNTIME_CLASS(CListRowPaneWnd));
+    AddPage(MakePage("One", kTwoPanes));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    SendSymbol(pView, "TW50");
+    EXPECT_EQ(pView->GetPaneFrame(0)->GetTabSymbol(0), "TW50");
+    CString strID;
+    EXPECT_TRUE(pView->GetActiveSymbolID(&strID));
+    EXPECT_EQ(strID, "2317.TW");
+    pView->DestroyWindow();
+    CPaneWnd::SetPaneWndClass(1, NULL);
+}
+
 TEST_F(PageViewWndTest, SyncSymbolReachesOtherPagesBuiltOrNot)
 {
     AddPage(MakePage("One", kTwoPanes));
