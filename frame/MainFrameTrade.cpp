@@ -618,6 +618,9 @@ BOOL CMainFrame::SwitchToChild(int nChildID, int nArg1, int nArg2)
             if (pBar->GetBarID() != kGroupBarID && pBar->GetBarID() != kMenuBarID && pBar != pBars->GetMenuBar())
                 pBar->SetVisible(FALSE);
         }
+        // The trade menus live on the menu bar, which a page workspace may
+        // have swapped for the command bar just hidden.
+        SetMenuBarVisible(TRUE);
         if (CXTPToolBar* pGroupBar = pBars->GetToolBar(kGroupBarID))
             pGroupBar->SetVisible(TRUE);
         if (m_pTradeView != NULL && m_pTradeView->GetGroupDocIndex() >= MUTVIEW_NO_GROUP) {

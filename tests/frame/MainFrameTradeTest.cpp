@@ -655,7 +655,7 @@ TEST_F(MainFrameTradeTest, TheTradeWorkspaceShowsOnlyTheGroupBarWhoseButtonsFoll
     EXPECT_EQ(view.GetGroupDocIndex(), 0);
     for (int i = 0; i < pBars->GetCount(); ++i) {
         CXTPToolBar* pBar = pBars->GetAt(i);
-        EXPECT_EQ(pBar->IsVisible() != FALSE, pBar->GetBarID() == 1013 || pBar->GetBarID() == 1) << pBar->GetBarID();
+        EXPECT_EQ(pBar->IsVisible() != FALSE, pBar->GetBarID() == 1013 || pBar == pBars->GetMenuBar()) << pBar->GetBarID();
     }
     EXPECT_TRUE(pFrame->GetStatusBar()->IsTradePaneToggleShown());
     EXPECT_EQ(pFrame->SendMessage(WM_ZUL_SELECTGROUP, 509, 0), 1);
@@ -946,4 +946,42 @@ TEST_F(MainFrameTradeTest, TheWindowsServiceIsItsActivePanesAndTheIdentityPopupF
     pMenuBar->GetControls()->Remove(p7007);
     GetRUVUidList()->RemoveAll();
     Close(pFrame);
+}
+
+TEST_F(MainFrameTradeTest, TheTradeWorkspaceShowsTheMenuBarAndItsKeysSwapTheBars)
+{
+    CMainFrame* pFrame = Open();
+    CXTPCommandBars* pBars = pFrame->GetCommandBars();
+    ASSERT_NE(pBars, nullptr);
+    CXTPMenuBar* pMenuBar = pBars->GetMenuBar();
+    CMUToolBar* pCommandBar = pFrame->GetToolBarAt(11);
+    ASSERT_NE(pMenuBar, nullptr);
+    ASSERT_NE(pCommandBar, nullptr);
+    CMutView view;
+    pFrame->SetTradeView(&view);
+    ASSERT_TRUE(pFrame->ActivateChild(0, FALSE, FALSE));
+    // As a new user finds the page workspace: the command bar, no menu bar.
+    pFrame->OnCmdMsg(6226, CN_COMMAND, NULL, NULL);
+    ASSERT_FALSE(pMenuBar->IsVisible());
+
+    EXPECT_TRUE(pFrame->SwitchToChild(2, FALSE, FALSE));
+    PumpUntilIdle();
+    EXPECT_TRUE(pMenuBar->IsVisible()) << "the trade menus live on the menu bar";
+    EXPECT_FALSE(pCommandBar->IsVisible());
+    pFrame->OnCmdMsg(6226, CN_COMMAND, NULL, NULL);
+    PumpUntilIdle();
+    EXPECT_TRUE(pCommandBar->IsVisible());
+    EXPECT_FALSE(pMenuBar->IsVisible());
+    pFrame->OnCmdMsg(6225, CN_COMMAND, NULL, NULL);
+    PumpUntilIdle();
+    EXPECT_TRUE(pMenuBar->IsVisible());
+    EXPECT_FALSE(pCommandBar->IsVisible());
+
+    // Back on the page workspace the user's own choice returns.
+    EXPECT_FALSE(pFrame->SwitchToChild(0, FALSE, FALSE));
+    ASSERT_TRUE(pFrame->ActivateChild(0, FALSE, FALSE));
+    PumpUntilIdle();
+    EXPECT_FALSE(pMenuBar->IsVisible());
+    EXPECT_TRUE(pCommandBar->IsVisible());
+    pFrame->SetTradeView(nullptr);
 }
