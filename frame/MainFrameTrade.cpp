@@ -516,8 +516,12 @@ void CMainFrame::RedrawGroupViewBar()
 {
     CXTPCommandBars* pBars = GetCommandBars();
     CXTPToolBar* pBar = pBars != NULL ? pBars->GetToolBar(kGroupBarID) : NULL;
-    if (pBar != NULL && pBar->GetSafeHwnd() != NULL)
-        pBar->Redraw();
+    if (pBar == NULL || pBar->GetSafeHwnd() == NULL)
+        return;
+    // The mark follows the group at once, whichever command chose it: a menu
+    // command leaves no idle round that would reach the bar.
+    pBar->OnUpdateCmdUI(this, FALSE);
+    pBar->Redraw();
 }
 
 BOOL CMainFrame::SelectGroupDoc(int nGroup, int nTab, LPCSTR pszSubTab)

@@ -985,3 +985,27 @@ TEST_F(MainFrameTradeTest, TheTradeWorkspaceShowsTheMenuBarAndItsKeysSwapTheBars
     EXPECT_TRUE(pCommandBar->IsVisible());
     pFrame->SetTradeView(nullptr);
 }
+
+TEST_F(MainFrameTradeTest, TheGroupBarMarksTheGroupATradeMenuItemOpens)
+{
+    CMainFrame* pFrame = Open();
+    MUSSetConnState(1);
+    CMutView view;
+    pFrame->SetTradeView(&view);
+    ASSERT_TRUE(pFrame->ActivateChild(0, FALSE, FALSE));
+    ASSERT_TRUE(pFrame->SwitchToChild(2, FALSE, FALSE));
+    CXTPToolBar* pGroupBar = pFrame->GetCommandBars()->GetToolBar(1013);
+    ASSERT_NE(pGroupBar, nullptr);
+    auto checked = [pGroupBar](int nID) { return pGroupBar->GetControls()->FindControl(nID)->GetChecked(); };
+    pFrame->OnCmdMsg(509, CN_COMMAND, NULL, NULL);
+    EXPECT_TRUE(checked(509));
+    CXTPControl control;
+    control.SetID(7202);
+    control.SetTag((2u << 16) | 501u);
+    CXTPCommandBars::ExecuteControl(&control, pFrame);
+    EXPECT_EQ(view.GetGroupDocIndex(), 1);
+    EXPECT_TRUE(checked(501));
+    EXPECT_FALSE(checked(509)) << "the bar still marks the group it showed";
+    pFrame->SetTradeView(nullptr);
+    Close(pFrame);
+}
