@@ -516,8 +516,12 @@ void CMainFrame::RedrawGroupViewBar()
 {
     CXTPCommandBars* pBars = GetCommandBars();
     CXTPToolBar* pBar = pBars != NULL ? pBars->GetToolBar(kGroupBarID) : NULL;
-    if (pBar != NULL && pBar->GetSafeHwnd() != NULL)
-        pBar->Redraw();
+    if (pBar == NULL || pBar->GetSafeHwnd() == NULL)
+        return;
+    // The mark follows the group at once, whichever command chose it: a menu
+    // command leaves no idle round that would reach the bar.
+    pBar->OnUpdateCmdUI(this, FALSE);
+    pBar->Redraw();
 }
 
 BOOL CMainFrame::SelectGroupDoc(int nGroup, int nTab, LPCSTR pszSubTab)
@@ -618,6 +622,9 @@ BOOL CMainFrame::SwitchToChild(int nChildID, int nArg1, int nArg2)
             if (pBar->GetBarID() != kGroupBarID && pBar->GetBarID() != kMenuBarID && pBar != pBars->GetMenuBar())
                 pBar->SetVisible(FALSE);
         }
+        // The trade menus live on the menu bar, which a page workspace may
+        // have swapped for the command bar just hidden.
+        SetMenuBarVisible(TRUE);
         if (CXTPToolBar* pGroupBar = pBars->GetToolBar(kGroupBarID))
             pGroupBar->SetVisible(TRUE);
         if (m_pTradeView != NULL && m_pTradeView->GetGroupDocIndex() >= MUTVIEW_NO_GROUP) {

@@ -29,6 +29,7 @@ IMPLEMENT_DYNCREATE(CXTPCommandBar, CControlBar)
 BEGIN_MESSAGE_MAP(CXTPCommandBar, CControlBar)
     ON_WM_ERASEBKGND()
     ON_WM_MOUSEMOVE()
+    ON_WM_MOUSELEAVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_RBUTTONDOWN()
@@ -749,9 +750,24 @@ void CXTPCommandBar::OnMouseMove(UINT nFlags, CPoint point)
     }
     if (Selectable(pHit) || nHit == -1)
         SetSelected(nHit);
+    if (nHit != -1 && m_barType != xtpBarTypePopup) {
+        TRACKMOUSEEVENT track = {};
+        track.cbSize = sizeof(track);
+        track.dwFlags = TME_LEAVE;
+        track.hwndTrack = m_hWnd;
+        ::TrackMouseEvent(&track);
+    }
     if (m_barType == xtpBarTypePopup && DYNAMIC_DOWNCAST(CXTPControlPopup, pHit) != nullptr
         && pHit->GetType() == xtpControlPopup && pHit->GetEnabled())
         SetTimer(kSubmenuTimer, SubmenuDelay(), nullptr);
+}
+
+// A bar's hot button goes dark once the pointer leaves it, unless a menu of
+// the bar is open or the keyboard walks it.
+void CXTPCommandBar::OnMouseLeave()
+{
+    if (m_barType != xtpBarTypePopup && !m_bTracking && m_nPopuped == -1)
+        SetSelected(-1);
 }
 
 void CXTPCommandBar::OnTimer(UINT_PTR nIDEvent)

@@ -8,6 +8,7 @@
 #include "platform/mfc/Dialog.h"
 #include "platform/mfc/DialogNavigation.h"
 #include "platform/mfc/DialogUnits.h"
+#include "platform/mfc/FrameWnd.h"
 #include "platform/mfc/ModuleState.h"
 #include "platform/mfc/UserException.h"
 #include "platform/mfc/WndClass.h"
@@ -128,11 +129,15 @@ BOOL CFormView::PreTranslateMessage(MSG* pMsg)
 {
     if (CScrollView::PreTranslateMessage(pMsg))
         return TRUE;
+    if (pMsg->message < WM_KEYFIRST || pMsg->message > WM_KEYLAST || m_hWnd == nullptr
+        || (pMsg->hwnd != m_hWnd && !::IsChild(m_hWnd, pMsg->hwnd)))
+        return FALSE;
+    // The dialog navigation takes every key: the frames' accelerators come first.
+    for (CWnd* pWnd = GetParent(); pWnd != nullptr; pWnd = pWnd->GetParent())
+        if (pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)) && pWnd->PreTranslateMessage(pMsg))
+            return TRUE;
     // Tab and the arrows walk the controls, as in a dialog.
-    if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST && m_hWnd != nullptr
-        && (pMsg->hwnd == m_hWnd || ::IsChild(m_hWnd, pMsg->hwnd)))
-        return ::IsDialogMessage(m_hWnd, pMsg);
-    return FALSE;
+    return ::IsDialogMessage(m_hWnd, pMsg);
 }
 
 void CFormView::OnSetFocus(CWnd* pOldWnd)

@@ -655,7 +655,7 @@ TEST_F(MainFrameTradeTest, TheTradeWorkspaceShowsOnlyTheGroupBarWhoseButtonsFoll
     EXPECT_EQ(view.GetGroupDocIndex(), 0);
     for (int i = 0; i < pBars->GetCount(); ++i) {
         CXTPToolBar* pBar = pBars->GetAt(i);
-        EXPECT_EQ(pBar->IsVisible() != FALSE, pBar->GetBarID() == 1013 || pBar->GetBarID() == 1) << pBar->GetBarID();
+        EXPECT_EQ(pBar->IsVisible() != FALSE, pBar->GetBarID() == 1013 || pBar == pBars->GetMenuBar()) << pBar->GetBarID();
     }
     EXPECT_TRUE(pFrame->GetStatusBar()->IsTradePaneToggleShown());
     EXPECT_EQ(pFrame->SendMessage(WM_ZUL_SELECTGROUP, 509, 0), 1);
@@ -945,5 +945,67 @@ TEST_F(MainFrameTradeTest, TheWindowsServiceIsItsActivePanesAndTheIdentityPopupF
     }
     pMenuBar->GetControls()->Remove(p7007);
     GetRUVUidList()->RemoveAll();
+    Close(pFrame);
+}
+
+TEST_F(MainFrameTradeTest, TheTradeWorkspaceShowsTheMenuBarAndItsKeysSwapTheBars)
+{
+    CMainFrame* pFrame = Open();
+    CXTPCommandBars* pBars = pFrame->GetCommandBars();
+    ASSERT_NE(pBars, nullptr);
+    CXTPMenuBar* pMenuBar = pBars->GetMenuBar();
+    CMUToolBar* pCommandBar = pFrame->GetToolBarAt(11);
+    ASSERT_NE(pMenuBar, nullptr);
+    ASSERT_NE(pCommandBar, nullptr);
+    CMutView view;
+    pFrame->SetTradeView(&view);
+    ASSERT_TRUE(pFrame->ActivateChild(0, FALSE, FALSE));
+    // As a new user finds the page workspace: the command bar, no menu bar.
+    pFrame->OnCmdMsg(6226, CN_COMMAND, NULL, NULL);
+    ASSERT_FALSE(pMenuBar->IsVisible());
+
+    EXPECT_TRUE(pFrame->SwitchToChild(2, FALSE, FALSE));
+    PumpUntilIdle();
+    EXPECT_TRUE(pMenuBar->IsVisible()) << "the trade menus live on the menu bar";
+    EXPECT_FALSE(pCommandBar->IsVisible());
+    pFrame->OnCmdMsg(6226, CN_COMMAND, NULL, NULL);
+    PumpUntilIdle();
+    EXPECT_TRUE(pCommandBar->IsVisible());
+    EXPECT_FALSE(pMenuBar->IsVisible());
+    pFrame->OnCmdMsg(6225, CN_COMMAND, NULL, NULL);
+    PumpUntilIdle();
+    EXPECT_TRUE(pMenuBar->IsVisible());
+    EXPECT_FALSE(pCommandBar->IsVisible());
+
+    // Back on the page workspace the user's own choice returns.
+    EXPECT_FALSE(pFrame->SwitchToChild(0, FALSE, FALSE));
+    ASSERT_TRUE(pFrame->ActivateChild(0, FALSE, FALSE));
+    PumpUntilIdle();
+    EXPECT_FALSE(pMenuBar->IsVisible());
+    EXPECT_TRUE(pCommandBar->IsVisible());
+    pFrame->SetTradeView(nullptr);
+}
+
+TEST_F(MainFrameTradeTest, TheGroupBarMarksTheGroupATradeMenuItemOpens)
+{
+    CMainFrame* pFrame = Open();
+    MUSSetConnState(1);
+    CMutView view;
+    pFrame->SetTradeView(&view);
+    ASSERT_TRUE(pFrame->ActivateChild(0, FALSE, FALSE));
+    ASSERT_TRUE(pFrame->SwitchToChild(2, FALSE, FALSE));
+    CXTPToolBar* pGroupBar = pFrame->GetCommandBars()->GetToolBar(1013);
+    ASSERT_NE(pGroupBar, nullptr);
+    auto checked = [pGroupBar](int nID) { return pGroupBar->GetControls()->FindControl(nID)->GetChecked(); };
+    pFrame->OnCmdMsg(509, CN_COMMAND, NULL, NULL);
+    EXPECT_TRUE(checked(509));
+    CXTPControl control;
+    control.SetID(7202);
+    control.SetTag((2u << 16) | 501u);
+    CXTPCommandBars::ExecuteControl(&control, pFrame);
+    EXPECT_EQ(view.GetGroupDocIndex(), 1);
+    EXPECT_TRUE(checked(501));
+    EXPECT_FALSE(checked(509)) << "the bar still marks the group it showed";
+    pFrame->SetTradeView(nullptr);
     Close(pFrame);
 }

@@ -527,6 +527,24 @@ TEST_F(XTPCommandBarsTest, AButtonRunsOnceOnItsReleaseOverIt)
     EXPECT_FALSE(pButton->GetPressed());
 }
 
+TEST_F(XTPCommandBarsTest, AButtonsHotMarkGoesWhenThePointerLeavesTheBar)
+{
+    CXTPToolBar* pBar = AddLongBar(2);
+    ASSERT_NE(pBar, nullptr);
+    m_pFrame->RecalcLayout();
+    PumpUntilIdle();
+    POINT ptOver = pBar->GetControl(1)->GetRect().CenterPoint();
+    ::ClientToScreen(pBar->m_hWnd, &ptOver);
+    MoveMouseOnScreen(ptOver);
+    PumpUntilIdle();
+    EXPECT_EQ(pBar->GetSelectedIndex(), 1);
+    POINT ptAway = {300, 300};
+    ::ClientToScreen(m_hFrame, &ptAway);
+    MoveMouseOnScreen(ptAway);
+    PumpUntilIdle();
+    EXPECT_EQ(pBar->GetSelectedIndex(), -1);
+}
+
 // A split button's face is a button: its release runs the command, and no
 // menu opens.
 TEST_F(XTPCommandBarsTest, ASplitButtonsFaceRunsItsCommand)

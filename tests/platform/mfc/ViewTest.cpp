@@ -150,4 +150,37 @@ TEST_F(ViewTest, AFormViewHoldsItsTemplatesControlsAndLoadsItsDataOnTheFirstUpda
     EXPECT_EQ(missing.m_hWnd, nullptr);
 }
 
+// A frame whose accelerator is F11.
+class CKeyFrame : public CFrameWnd {
+public:
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F11) {
+            ++m_nF11;
+            return TRUE;
+        }
+        return CFrameWnd::PreTranslateMessage(pMsg);
+    }
+    int m_nF11 = 0;
+};
+
+TEST_F(ViewTest, AFormViewLetsItsFramesAcceleratorsBeforeItsControlsTakeTheKeys)
+{
+    auto* pFrame = new CKeyFrame;
+    ASSERT_TRUE(pFrame->Create(nullptr, "Keys", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 600, 400)));
+    auto* pForm = new COrderForm;
+    ASSERT_TRUE(pForm->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), pFrame, 2));
+    HWND hCode = pForm->GetDlgItem(1001)->m_hWnd;
+    ::SetFocus(hCode);
+    MSG f11 = {hCode, WM_KEYDOWN, VK_F11, 0, 0, {}};
+    EXPECT_TRUE(pForm->PreTranslateMessage(&f11));
+    EXPECT_EQ(pFrame->m_nF11, 1);
+    // Keys the frame does not take still walk the controls.
+    MSG tab = {hCode, WM_KEYDOWN, VK_TAB, 0, 0, {}};
+    EXPECT_TRUE(pForm->PreTranslateMessage(&tab));
+    EXPECT_EQ(::GetFocus(), pForm->GetDlgItem(1002)->m_hWnd);
+    EXPECT_EQ(pFrame->m_nF11, 1);
+    pFrame->DestroyWindow();
+}
+
 } // namespace
