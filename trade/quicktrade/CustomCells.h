@@ -74,6 +74,8 @@ public:
     // colour. Other values leave the mode.
     void SetMode(int nMode);
     int GetMode() const { return m_nMode; }
+    // Where the cell was last drawn.
+    const CRect& GetCellRect() const { return m_rcCell; }
     void SetState(int nState) { m_nState = nState; }
     void SetColors(COLORREF clrRising, COLORREF clrFalling);
     // Non-zero: the paint manager's text font 30 units high while drawn.

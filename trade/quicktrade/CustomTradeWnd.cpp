@@ -34,6 +34,10 @@ const int kSummaryWidths[] = {270, 250, 250};
 const int kQuoteWidths[] = {270, 250};
 // The quote field of each quote row, and the row that reads it as a change.
 const int kQuoteFields[] = {48, 78, 79, 52, 10, 11};
+// The value cells' rising and falling colours, which the limits fill with
+// from the start, before any quote.
+const int kRisingColor = 25;
+const int kFallingColor = 26;
 const int kChangeRow = 1;
 const int kStateField = 79;
 const int kNameField = 2;
@@ -179,6 +183,7 @@ void CCustomTradeWnd::CreateQuotes()
         auto* pValue = new CCustomDataItem;
         pValue->SetMode(r);
         pValue->SetLargeFont(1);
+        pValue->SetColors(GetColor(kRisingColor), GetColor(kFallingColor));
         pRecord->AddItem(pValue);
         m_quotes.AddRecord(pRecord);
     }
@@ -400,7 +405,7 @@ void CCustomTradeWnd::RefreshQuoteTable()
         auto* pItem = static_cast<CCustomDataItem*>(m_quotes.GetRecords()->GetAt(r)->GetItem(1));
         pItem->SetText(strText);
         pItem->SetState(nState);
-        pItem->SetColors(GetColor(25), GetColor(26));
+        pItem->SetColors(GetColor(kRisingColor), GetColor(kFallingColor));
     }
     m_quotes.RedrawControl();
 }

@@ -53,6 +53,14 @@ void CQTLadderWnd::OnDestroy()
     CQTLadderHost::OnDestroy();
 }
 
+void CQTLadderWnd::CentreOnSymbol()
+{
+    if (GetLock())
+        CentreScroll();
+    else
+        CentreCurPriceRow();
+}
+
 BOOL CQTLadderWnd::AddAgent(CMuAgent* pAgent)
 {
     return pAgent != NULL && m_pAgents != NULL && m_pAgents->Add(pAgent);

@@ -1,7 +1,7 @@
 // CQTLadderWnd: the price-ladder pane of the futures and options
 // quick-trade window. It reaches its owner through the agents it holds
 // (kinds 1 and 3), lays a locked ladder around the market and keeps the
-// scroll bar at its middle while locked.
+// scroll bar at its middle while locked; a new symbol opens on its last deal.
 #pragma once
 
 #include "app/AgentMap.h"
@@ -37,7 +37,9 @@ protected:
     void Unlock() override;
     BOOL CentresWhenLocked() const override { return TRUE; }
     BOOL CentresAfterLock() const override { return FALSE; }
-    void CentreOnSymbol() override { CentreScroll(); }
+    // The middle of the limits is the reference: unlocked, the ladder opens
+    // on the last deal instead, where the market is.
+    void CentreOnSymbol() override;
 
 private:
     CTradeAgent* GetTradeAgent();

@@ -1,5 +1,6 @@
 #include "trade/quicktrade/QuickBarWnd2.h"
 
+#include "base/AppContext.h"
 #include "outside/muTrade/MutButtonTheme.h"
 #include "outside/muUtil/StrUtil.h"
 #include "quotedata/StockMgr.h"
@@ -14,6 +15,8 @@ const char* const kDefaultTabs[] = { "2330.TW", "1234.TW" };
 // The kit's flat look with the trade buttons' colours.
 const int kTabAppearance = 3;
 const int kTabColorSet = 32;
+// "商品代碼 %s 不存在。"
+const UINT kNoSuchSymbol = 46105;
 
 } // namespace
 
@@ -145,6 +148,7 @@ void CQuickBarWnd2::OnDestroy()
         m_pFrame->DestroyWindow();
     m_pFrame.reset();
     m_tabs.DeleteAllItems();
+    m_pShownTab = NULL;
     m_tabData.clear();
     CloseAccountDlg();
     CWnd::OnDestroy();
@@ -172,6 +176,7 @@ void CQuickBarWnd2::OnPaint()
 void CQuickBarWnd2::RebuildTabs()
 {
     m_tabs.DeleteAllItems();
+    m_pShownTab = NULL;
     for (const std::unique_ptr<TabData>& pTab : m_tabData) {
         CString strCaption;
         if (g_pStockMgr == NULL || !g_pStockMgr->LookUpSymbolString(2, pTab->strSymbol, "", strCaption)
@@ -213,6 +218,18 @@ void CQuickBarWnd2::OnTabChanged()
     m_pFrame->SelectBar(QT_BAR_STOCK2 + static_cast<UINT>(pTab->nKind));
     if (CQuickBarBase2* pBar = m_pFrame->GetActiveBar())
         pBar->LoadTab(*pTab);
+    // The ladder follows the tab; a symbol the market lacks is refused and
+    // the tab shown before comes back, so bar and ladder show one symbol.
+    TabData* pShown = m_pShownTab;
+    m_pShownTab = pTab;
+    if (m_pOwner == NULL || m_pOwner->ChangeSymbol(pTab->strSymbol, pTab->nKind) || pShown == NULL || pShown == pTab)
+        return;
+    CString strText;
+    strText.Format(CStrUtil::LoadResourceString(kNoSuchSymbol), pTab->strSymbol.GetString());
+    ShowMessageStr(this, strText, MB_OK | MB_ICONEXCLAMATION);
+    for (int i = 0; i < m_tabs.GetItemCount(); ++i)
+        if (reinterpret_cast<TabData*>(m_tabs.GetItem(i)->GetData()) == pShown)
+            m_tabs.SetSelectedItem(m_tabs.GetItem(i));
 }
 
 void CQuickBarWnd2::ShowTab(TabData& tab)

@@ -86,6 +86,7 @@ private:
     TabData* SelectedTab() const;
     // The owner switches to the tab's symbol; the tab takes its caption.
     void ShowTab(TabData& tab);
+    // The selected tab's bar loads it and the owner takes its symbol.
     void OnTabChanged();
     LRESULT OpenAccountDlg(int nKind);
     void CloseAccountDlg();
@@ -95,4 +96,6 @@ private:
     std::unique_ptr<CQuickBarFrame2> m_pFrame;
     IQuickTradeOwner2* m_pOwner = NULL;
     CQuickBarAccountDlg* m_pAccountDlg = NULL;
+    // The tab whose symbol the owner shows.
+    TabData* m_pShownTab = NULL;
 };

@@ -45,10 +45,11 @@ int CQuickTradeWndBase::SwitchSymbol(const CString& strSymbol)
         return -1;
     if (strSymbol == m_strSymbol)
         return 0;
-    if (!m_strSymbol.IsEmpty())
-        m_keyPool.DelPoolStockKey(m_strSymbol);
+    // The new key first: a symbol the pool refuses leaves the current one whole.
     if (!m_keyPool.AddPoolStockKey(strSymbol, FALSE, TRUE, FALSE))
         return -1;
+    if (!m_strSymbol.IsEmpty())
+        m_keyPool.DelPoolStockKey(m_strSymbol);
     m_strSymbol = strSymbol;
     if (CQTLadderHost* pLadder = GetLadderHost()) {
         pLadder->SetKeyPool(&m_keyPool);

@@ -59,7 +59,8 @@ protected:
 
     // The symbol's key in the pool in place of the current one's, and the
     // ladder on it: 1, 0 for the current symbol (nothing changes), -1 for an
-    // empty symbol or one the pool refuses (the current text stays).
+    // empty symbol or one the pool refuses (the current symbol and its key
+    // stay).
     int SwitchSymbol(const CString& strSymbol);
     // The logout: no symbol, no key, no orders.
     void DropSymbol();

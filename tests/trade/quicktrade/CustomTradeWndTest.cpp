@@ -155,3 +155,36 @@ TEST_F(CustomTradeWndTest, TheDefaultContractsAreTheNearFuturesThenAnOptionWhich
         EXPECT_FALSE(strCaption.IsEmpty()) << i;
     }
 }
+
+// The day's limits stand white on the rising red and the falling green,
+// not on black, before a symbol and with one.
+TEST_F(CustomTradeWndTest, TheLimitsShowOnTheRisingAndFallingColours)
+{
+    const struct {
+        int nRow;
+        bool bRed;
+    } cases[] = {{4, true}, {5, false}};
+    for (const bool bSymbol : {false, true}) {
+        if (bSymbol) {
+            ASSERT_TRUE(m_panel.SetSymbol(kSymbol, 1));
+        }
+        m_panel.GetQuotes().RedrawControl();
+        m_panel.UpdateWindow();
+        CClientDC dc(&m_panel.GetQuotes());
+        for (const auto& c : cases) {
+            const CRect rc = m_panel.GetQuoteItem(c.nRow)->GetCellRect();
+            ASSERT_FALSE(rc.IsRectEmpty()) << c.nRow;
+            int nFill = 0;
+            int nBlack = 0;
+            for (int y = rc.top; y < rc.bottom; ++y)
+                for (int x = rc.left; x < rc.right; ++x) {
+                    const COLORREF clr = dc.GetPixel(x, y);
+                    const int r = GetRValue(clr), g = GetGValue(clr), b = GetBValue(clr);
+                    nFill += (c.bRed ? r > 150 && g < 80 : g > 100 && r < 80) && b < 80 ? 1 : 0;
+                    nBlack += r < 40 && g < 40 && b < 40 ? 1 : 0;
+                }
+            EXPECT_GT(nFill, bSymbol ? 50 : 10) << c.nRow << " with symbol " << bSymbol;
+            EXPECT_LT(nBlack, nFill) << c.nRow << " with symbol " << bSymbol;
+        }
+    }
+}

@@ -300,3 +300,29 @@ TEST_F(QuickTradeStockWndTest, TheDialogHostsTheWindowUnderItsTabAndAsksToGoWhen
 }
 
 } // namespace
+
+// The second default tab names a symbol the market does not have: it is
+// refused with a box, and the bar, the ladder and the tabs stay on 2330.
+TEST_F(QuickTradeStockWndTest, ATabOfASymbolTheMarketLacksIsRefusedAndTheLadderStaysWhole)
+{
+    LogIn();
+    CXTPTabControl& tabs = m_pWnd->GetQuickBar()->GetTabs();
+    ASSERT_EQ(tabs.GetItemCount(), 2);
+    CBrokerSimTradeSession::Boxes().clear();
+    tabs.SetSelectedItem(tabs.GetItem(1));
+    PumpUntilIdle();
+
+    ASSERT_EQ(CBrokerSimTradeSession::Boxes().size(), 1u);
+    CString strText;
+    strText.Format(CStrUtil::LoadResourceString(46105), "1234.TW");
+    EXPECT_EQ(CBrokerSimTradeSession::Boxes()[0], std::string(strText));
+    EXPECT_EQ(tabs.GetSelectedItem(), tabs.GetItem(0));
+    EXPECT_EQ(m_pWnd->GetSymbol(), kSymbol);
+    int nKind = -1;
+    CString strSymbol;
+    m_pWnd->GetQuickBar()->GetCurrentTab(nKind, strSymbol);
+    EXPECT_EQ(strSymbol, kSymbol);
+    // The ladder still reads 2330's quote.
+    EXPECT_NE(m_pWnd->GetLadder()->GetKeyPool()->GetPoolStockKey(kSymbol), nullptr);
+    EXPECT_EQ(m_pWnd->GetLadder()->GetSymbol(), kSymbol);
+}

@@ -695,3 +695,43 @@ TEST_F(QuickTradeWndTest, TheNearMonthLadderAsAUserSeesIt)
 }
 
 } // namespace
+
+// A day that moved away from its reference: the ladder opens on the last
+// deal, and the wheel moves it.
+TEST_F(QuickTradeWndTest, TheLadderOpensOnTheLastDealAndTheWheelScrollsIt)
+{
+    ASSERT_TRUE(ZNSInit(m_hParent, 1, "ZUL", "1", 3));
+    CSimEvent tick;
+    tick.m_nKind = SIM_EVENT_TICK;
+    tick.m_nSymbol = ZNSimFindSymbol(kSymbol);
+    ASSERT_GE(tick.m_nSymbol, 0);
+    ASSERT_TRUE(m_pWnd->ChangeSymbol(kSymbol, 1));
+    const CQTPriceList& prices = Ladder()->GetPriceList();
+    ASSERT_GT(prices.GetRowCount(), 400);
+    tick.m_nTime = SimUtcMillis(20240614, 10 * 3600000LL + 500);
+    tick.m_nPrice = prices.GetAt(prices.GetCurPriceRow() + 150);
+    tick.m_nVolume = 3;
+    tick.m_nTotalVolume = 99999;
+    ZNSimInjectEvent(tick);
+    DeliverQuotes();
+    ASSERT_TRUE(m_pWnd->ChangeSymbol("FITX202407.TF", 1));
+    ASSERT_TRUE(m_pWnd->ChangeSymbol(kSymbol, 1));
+    PumpUntilIdle();
+
+    const int nTop = Grid()->GetTopRowIndex();
+    const int nPage = Grid()->GetPageRowCount(nTop, TRUE);
+    const int nLastRow = prices.FindRow(tick.m_nPrice);
+    ASSERT_GE(nLastRow, 0);
+    EXPECT_GE(nLastRow, nTop);
+    EXPECT_LT(nLastRow, nTop + nPage);
+    CString strPrice;
+    Ladder()->GetKeyPool()->GetPoolStockKey(kSymbol)->GetPriceString(tick.m_nPrice, strPrice, 0);
+    EXPECT_EQ(CellText(nLastRow, 3), strPrice);
+
+    CRect rc;
+    Grid()->GetWindowRect(&rc);
+    Grid()->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), MAKELPARAM(rc.CenterPoint().x, rc.CenterPoint().y));
+    PumpUntilIdle();
+    EXPECT_EQ(Grid()->GetTopRowIndex(), nTop + 3);
+    ZNSFini();
+}
