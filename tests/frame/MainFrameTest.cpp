@@ -362,7 +362,6 @@ TEST_F(MainFrameTest, WorkspacesSwitchWithTheirColourScheme)
 
     pFrame->SetMatchColorSet(1);
     CXTPMenuBar* pMenuBar = pFrame->GetCommandBars()->GetMenuBar();
-    const BOOL bMenuShown = pMenuBar->IsVisible();
     pFrame->SendMessage(WM_COMMAND, 6461);
     EXPECT_EQ(pFrame->GetActiveChildID(), 1);
     // Its own bars: the match report bar alone.
@@ -375,12 +374,13 @@ TEST_F(MainFrameTest, WorkspacesSwitchWithTheirColourScheme)
     EXPECT_TRUE(pFrame->IsInActiveChildFrame(pFrame->FindChildFrame(1)->GetActiveView()));
     EXPECT_FALSE(pFrame->IsInActiveChildFrame(pFrame->FindChildFrame(0)));
 
-    // The trade workspace hides the page bars too, in the user's colours.
+    // The trade workspace hides the page bars too, in the user's colours,
+    // and shows the menu bar, which holds the trade menus.
     pFrame->SendMessage(WM_COMMAND, 6462);
     EXPECT_EQ(pFrame->GetActiveChildID(), 2);
     EXPECT_FALSE(pFrame->GetToolBarAt(12)->IsVisible());
     EXPECT_FALSE(pFrame->GetToolBarAt(7)->IsVisible());
-    EXPECT_EQ(pMenuBar->IsVisible(), bMenuShown);
+    EXPECT_TRUE(pMenuBar->IsVisible());
     EXPECT_FALSE(pColors->IsAltMode());
     EXPECT_EQ(pColors->GetStyle(), pFrame->GetUserColorSet());
 }
