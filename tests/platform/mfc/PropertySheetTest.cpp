@@ -8,6 +8,7 @@
 #include "platform/res/Resources.h"
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/PlainWindow.h"
+#include "platform/test/desktop/WindowText.h"
 #include "platform/win32.h"
 #include "tests/platform/mfc/ResourcePackTest.h"
 #include "platform/user/Input.h"
@@ -300,13 +301,6 @@ TEST_F(PropertySheetTest, WizardButtonsFollowSetWizardButtons)
     }
 }
 
-std::string WindowText(HWND hwnd)
-{
-    char text[64] = {};
-    ::GetWindowText(hwnd, text, sizeof text);
-    return text;
-}
-
 // Next asks the page where to go: a template id jumps, a refusing page is
 // passed over in the direction of travel, and Finish ends with ID_WIZFINISH.
 TEST_F(PropertySheetTest, WizardNextJumpsSkipsAndFinishes)
@@ -323,14 +317,14 @@ TEST_F(PropertySheetTest, WizardNextJumpsSkipsAndFinishes)
         switch (step++) {
         case 0:
             // Without tabs the caption names the page shown.
-            EXPECT_EQ(WindowText(hwnd), "Price");
+            EXPECT_EQ(zultest::WindowText(hwnd), "Price");
             first.m_next = 202;
             Press(hwnd, ID_WIZNEXT);
             EXPECT_EQ(sheet.GetActiveIndex(), 2);
-            EXPECT_EQ(WindowText(hwnd), "Last");
+            EXPECT_EQ(zultest::WindowText(hwnd), "Last");
             Press(hwnd, ID_WIZBACK);
             EXPECT_EQ(sheet.GetActiveIndex(), 1);
-            EXPECT_EQ(WindowText(hwnd), "Volume");
+            EXPECT_EQ(zultest::WindowText(hwnd), "Volume");
             Press(hwnd, ID_WIZBACK);
             EXPECT_EQ(sheet.GetActiveIndex(), 0);
             first.m_next = 0;
