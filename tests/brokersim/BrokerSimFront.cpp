@@ -461,8 +461,6 @@ bool CBrokerSimFront::ReadRequest(Connection* pConnection, CBrokerSimRequest* pR
             return pConnection->Refuse(400, "Bad Request");
         pRequest->headers.emplace_back(line.substr(0, colon), Trim(line.substr(colon + 1)));
     }
-    if (strcasecmp(pRequest->Header("Expect").c_str(), "100-continue") == 0)
-        pConnection->Write("HTTP/1.1 100 Continue\r\n\r\n", 25);
     return ReadBody(pConnection, pRequest);
 }
 
@@ -470,10 +468,17 @@ bool CBrokerSimFront::ReadBody(Connection* pConnection, CBrokerSimRequest* pRequ
 {
     pConnection->SetDeadline(m_limits.nBodyTimeoutMs);
     std::string& body = pRequest->strRawBody;
+    // A client that waits to be asked for its body is asked only once the
+    // body has its room: a body refused is never sent.
+    const auto Continue = [pConnection, pRequest] {
+        if (strcasecmp(pRequest->Header("Expect").c_str(), "100-continue") == 0)
+            pConnection->Write("HTTP/1.1 100 Continue\r\n\r\n", 25);
+    };
     if (strcasecmp(pRequest->Header("Transfer-Encoding").c_str(), "chunked") == 0) {
         // Both framings at once leave the body's end in doubt.
         if (pRequest->HasHeader("Content-Length"))
             return pConnection->Refuse(400, "Bad Request");
+        Continue();
         std::string line;
         for (;;) {
             Connection::Status status = pConnection->ReadLine(&line, kMaxChunkLine);
@@ -511,6 +516,7 @@ bool CBrokerSimFront::ReadBody(Connection* pConnection, CBrokerSimRequest* pRequ
         return pConnection->Refuse(413, "Payload Too Large");
     if (!Reserve(pConnection, size))
         return pConnection->Refuse(503, "Service Unavailable");
+    Continue();
     return pConnection->ReadBytes(size, &body) || pConnection->Fail(Connection::StatusEnd, 400, "Bad Request");
 }
 

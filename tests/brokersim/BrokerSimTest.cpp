@@ -908,8 +908,6 @@ TEST(BrokerSimLimitsTest, ClientsThatHoldAConnectionAreDroppedAtTheirDeadlines)
     EXPECT_TRUE(Answers(nPort));
 }
 
-// The Hong Kong desk's orders, fills and holdings outlast a restart; an
-// order outside the sessions waits as a pre-order and fills once they trade.
 // One body over its bound is refused at once; bodies read side by side are
 // refused once together they pass theirs, and the room is taken back when
 // each is answered.
@@ -925,15 +923,21 @@ TEST(BrokerSimLimitsTest, TheBodiesKeepTheirBudget)
     EXPECT_EQ(StatusOf(RawExchange(nPort, head + "1001\r\n\r\n" + std::string(1001, 'b'))), "HTTP/1.1 413");
 
     // A body on its way holds 1000 of the 1500: another of 1000 is refused
-    // until the first is answered.
+    // until the first is answered. The client asked to be told when its body
+    // is taken on, and is told only once its room is held.
     const int nHeld = Connect(nPort);
     ASSERT_GE(nHeld, 0);
-    SendAll(nHeld, head + "1000\r\n\r\n" + std::string(10, 'h'));
-    std::string refused;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (StatusOf(refused) != "HTTP/1.1 503" && std::chrono::steady_clock::now() < deadline)
-        refused = RawExchange(nPort, head + "1000\r\n\r\n" + std::string(1000, 'b'));
-    EXPECT_EQ(StatusOf(refused), "HTTP/1.1 503");
+    SendAll(nHeld, head + "1000\r\nExpect: 100-continue\r\n\r\n");
+    const timeval wait { 10, 0 };
+    setsockopt(nHeld, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
+    std::string interim;
+    char c;
+    while (interim.find("\r\n\r\n") == std::string::npos && recv(nHeld, &c, 1, 0) == 1)
+        interim += c;
+    ASSERT_EQ(interim, "HTTP/1.1 100 Continue\r\n\r\n");
+    SendAll(nHeld, std::string(10, 'h'));
+    EXPECT_EQ(StatusOf(RawExchange(nPort, head + "1000\r\nExpect: 100-continue\r\n\r\n")), "HTTP/1.1 503")
+        << "a body without room is refused before it is asked for";
     EXPECT_EQ(StatusOf(RawExchange(nPort, head + "400\r\n\r\n" + std::string(400, 'b'))), "HTTP/1.1 200")
         << "what is left of the budget still serves";
     SendAll(nHeld, std::string(990, 'h'));
