@@ -434,7 +434,7 @@ void CXTPCommandBar::UpdateDocTemplateControls(CFrameWnd* pTarget)
     }
 }
 
-void CXTPCommandBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
+void CXTPCommandBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL)
 {
     if (pTarget == nullptr)
         return;
@@ -448,7 +448,7 @@ void CXTPCommandBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
         CXTPControlCmdUI state(pControl);
         state.m_nIndex = static_cast<UINT>(i);
         state.m_nIndexMax = static_cast<UINT>(GetControlCount());
-        state.DoUpdate(pTarget, bDisableIfNoHndler);
+        state.DoUpdate(pTarget, FALSE);
     }
 }
 

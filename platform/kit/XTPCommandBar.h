@@ -91,7 +91,10 @@ public:
     virtual void OnRecalcLayout();
     void DelayLayout();
     void Redraw();
-    // The controls' states from the handlers of pTarget's routing.
+    // The controls' states from the handlers of pTarget's routing. A control
+    // whose command no handler updates keeps its state, whatever the caller
+    // asks: the frames route many of the bars' commands by hand, and a popup
+    // button has no command of its own.
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
     // Shows the controls bound to the document template of TARGET's active
     // child and hides the other bound ones.

@@ -2,6 +2,7 @@
 
 #include "platform/kernel/Thread.h"
 #include "platform/mfc/DC.h"
+#include "platform/mfc/FrameWnd.h"
 #include "platform/mfc/GdiObject.h"
 #include "platform/mfc/ImageList.h"
 #include "platform/mfc/Menu.h"
@@ -9,6 +10,7 @@
 #include "platform/mfc/Wnd.h"
 
 #include <memory>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
 
@@ -169,15 +171,39 @@ BOOL CWinThread::IsIdleMessage(MSG* pMsg)
     return pMsg->message != WM_PAINT && pMsg->message != 0x0118;
 }
 
+namespace {
+
+void UpdateCommandState(CWnd* pWnd)
+{
+    pWnd->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    pWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+}
+
+BOOL CALLBACK CollectFrame(HWND hWnd, LPARAM lParam)
+{
+    if (dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(hWnd)) != nullptr)
+        reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hWnd);
+    return TRUE;
+}
+
+}
+
 BOOL CWinThread::OnIdle(LONG lCount)
 {
     if (lCount <= 0) {
-        // Tell the main window and its children to bring their command state up to date.
+        // Tell the main window, then every other frame of this thread that
+        // shows, and their children to bring their command state up to date:
+        // a main window may be hidden while the frames a user works in show.
         CWnd* pMainWnd = m_pMainWnd;
         if (pMainWnd != nullptr && pMainWnd->m_hWnd != nullptr && pMainWnd->IsWindowVisible()
-            && ::GetWindowThreadProcessId(pMainWnd->m_hWnd, nullptr) == ::GetCurrentThreadId()) {
-            pMainWnd->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
-            pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+            && ::GetWindowThreadProcessId(pMainWnd->m_hWnd, nullptr) == ::GetCurrentThreadId())
+            UpdateCommandState(pMainWnd);
+        std::vector<HWND> frames;
+        ::EnumThreadWindows(::GetCurrentThreadId(), CollectFrame, reinterpret_cast<LPARAM>(&frames));
+        for (HWND hFrame : frames) {
+            CWnd* pFrame = CWnd::FromHandlePermanent(hFrame);
+            if (pFrame != nullptr && pFrame != pMainWnd && ::IsWindow(hFrame) && pFrame->IsWindowVisible())
+                UpdateCommandState(pFrame);
         }
         return TRUE;
     }

@@ -118,8 +118,10 @@ TEST(PixelBitmap, MapsOnlyTheThreeGreyShades)
     const COLORREF mapped[] = {RGB(160, 160, 160), RGB(240, 240, 240), RGB(227, 227, 227), RGB(128, 128, 129),
         RGB(0, 0, 0)};
     std::vector<BYTE> pixels;
+    // One by one: GCC 12 at -O3 warns, falsely, of an overflow when a list is inserted.
     for (COLORREF color : given)
-        pixels.insert(pixels.end(), {GetBValue(color), GetGValue(color), GetRValue(color), 0xFF});
+        for (BYTE channel : {GetBValue(color), GetGValue(color), GetRValue(color), BYTE(0xFF)})
+            pixels.push_back(channel);
     HBITMAP handle = ZulCreatePixelBitmap(5, 1, pixels.data());
     ASSERT_NE(handle, nullptr);
     ASSERT_TRUE(ZulMapBitmap3DColors(handle));

@@ -26,6 +26,23 @@ BEGIN_MESSAGE_MAP(CMainWnd, CWnd)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
+class CCountingFrame : public CFrameWnd {
+public:
+    int m_idleUpdates = 0;
+
+protected:
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM, LPARAM)
+    {
+        ++m_idleUpdates;
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CCountingFrame, CFrameWnd)
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+END_MESSAGE_MAP()
+
 class CChildWnd : public CWnd {
 public:
     BOOL PreTranslateMessage(MSG* pMsg) override { return pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F6; }
@@ -73,6 +90,30 @@ TEST_F(WinAppTest, RunIdlesWithACountThatRestartsAfterEachMessageAndEndsWithTheM
     EXPECT_EQ(app.m_counts, (std::vector<LONG>{0, 1, 0, 1}));
     EXPECT_EQ(app.m_main.m_idleUpdates, 2);
     EXPECT_EQ(app.m_pMainWnd, nullptr);
+}
+
+// The terminal's main window is a hidden manager of the windows a user works
+// in: their bars are brought up to date all the same, and a frame that does
+// not show is left alone.
+TEST_F(WinAppTest, IdleUpdatesEveryShownFrameOfTheThreadBesideAHiddenMainWindow)
+{
+    CTestApp app(false);
+    CMainWnd manager;
+    ASSERT_TRUE(manager.CreateEx(0, nullptr, "manager", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr));
+    app.m_pMainWnd = &manager;
+    auto* pShown = new CCountingFrame;
+    auto* pHidden = new CCountingFrame;
+    ASSERT_TRUE(pShown->Create(nullptr, "shown", WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+    ASSERT_TRUE(pHidden->Create(nullptr, "hidden", WS_OVERLAPPEDWINDOW));
+    app.CWinApp::OnIdle(0);
+    app.CWinApp::OnIdle(0);
+    EXPECT_EQ(pShown->m_idleUpdates, 2);
+    EXPECT_EQ(pHidden->m_idleUpdates, 0);
+    EXPECT_EQ(manager.m_idleUpdates, 0);
+    pShown->DestroyWindow();
+    pHidden->DestroyWindow();
+    app.m_pMainWnd = nullptr;
+    manager.DestroyWindow();
 }
 
 TEST_F(WinAppTest, RunWithoutAMainWindowEndsAtOnce)
