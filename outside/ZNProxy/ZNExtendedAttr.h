@@ -14,7 +14,8 @@ const int ZN_EXTATTR_SERIES_MONTH = 102;
 // open: "V1=HHMMhhmm;V2=HHMMhhmm".
 const int ZN_EXTATTR_SIMPERIODS = 23;
 
-// Every extended attribute of one symbol that has a value, ZNExtendAttr
+// Every extended attribute of one symbol that has a value but the year's
+// range, which asks for its history (ZNGetExtendAttr gives it), ZNExtendAttr
 // records (130 bytes) in ascending kind order, freed with ZNFreeBuffer; FALSE
 // for a symbol not listed.
 BOOL ZNGetExtendedAttr(LPCSTR pszSymbol, char** ppEntries, int* pnCount);
