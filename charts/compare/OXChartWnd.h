@@ -71,6 +71,9 @@ public:
     CRect GetTitleHitRect() const;
     void DrawAll(CDC* pDC);
     static CString FormatPrice(int nValue, int nDecimals);
+    // The price axis's decimals for a box (in ten-thousandths of a price unit)
+    // of a symbol whose prices carry nPriceDecimals.
+    static int GetLabelDecimals(int nBox, int nPriceDecimals);
 
     // The drawing tools' host.
     int GetWndType() override { return WND_TYPE; }

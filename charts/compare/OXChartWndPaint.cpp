@@ -29,6 +29,22 @@ constexpr int MIN_FIGURE_CELL = 4;
 
 } // namespace
 
+int COXChartWnd::GetLabelDecimals(int nBox, int nPriceDecimals)
+{
+    if (nBox % 10000 == 0)
+        return 0;
+    // The symbol's own decimals, more only while one box would not show.
+    int nDecimals = std::clamp(nPriceDecimals, 0, 4);
+    int nStep = 1;
+    for (int i = nDecimals; i < 4; ++i)
+        nStep *= 10;
+    while (nDecimals < 4 && nBox < nStep) {
+        ++nDecimals;
+        nStep /= 10;
+    }
+    return nDecimals;
+}
+
 CString COXChartWnd::FormatPrice(int nValue, int nDecimals)
 {
     CString str;
@@ -119,7 +135,8 @@ void COXChartWnd::DrawPriceAxis(CDC* pDC)
     const int b = m_model.GetBoxSize();
     const int nCell = GetCellSize();
     const int V = GetViewTop();
-    const int nDecimals = b % 10000 != 0 ? 4 : 0;
+    CStockKey* pKey = GetStockKey();
+    const int nDecimals = GetLabelDecimals(b, pKey != NULL ? pKey->GetDecimals() : 4);
     const int nHeight = pDC->GetTextExtent(FormatPrice(V, nDecimals)).cy;
     int nPrevBottom = m_rcPlot.top;
     for (int r = 1; r < m_nRows; ++r) {

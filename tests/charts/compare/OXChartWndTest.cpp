@@ -259,3 +259,21 @@ TEST_F(OXChartWndTest, AWindowOfFewerThanThreeCellsRefusesTheTools)
     const POINT pt = {pChart->GetPlotRect().left, pChart->GetPlotRect().top};
     EXPECT_FALSE(pChart->PointToValue(0, &pt, &tp));
 }
+
+// The price axis shows a box in the symbol's own decimals, more only when a
+// box is smaller than their last place: no four-decimal label of a stock.
+TEST(OXChartLabels, TheAxisTakesTheSymbolsDecimalsUnlessABoxIsFiner)
+{
+    const struct {
+        int nBox;
+        int nPriceDecimals;
+        int nDecimals;
+    } cases[] = {
+        {10000, 2, 0}, {50000, 0, 0}, {53250, 2, 2}, {6250, 2, 2}, {100, 2, 2}, {50, 2, 3}, {5, 2, 4},
+        {1, 0, 4}, {500, 0, 2}, {1000, 0, 1}, {53250, 6, 4},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(COXChartWnd::GetLabelDecimals(c.nBox, c.nPriceDecimals), c.nDecimals)
+            << c.nBox << " at " << c.nPriceDecimals;
+    }
+}
