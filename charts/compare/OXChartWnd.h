@@ -12,6 +12,7 @@
 #include "outside/muKWSymbolAlertMgr/SymbolAlertMark.h"
 
 #include <memory>
+#include <vector>
 
 class CTAObj;
 struct CInspectItem;
@@ -74,6 +75,8 @@ public:
     // The price axis's decimals for a box (in ten-thousandths of a price unit)
     // of a symbol whose prices carry nPriceDecimals.
     static int GetLabelDecimals(int nBox, int nPriceDecimals);
+    // The rows whose top edge the price axis labels, for labels nHeight high.
+    std::vector<int> GetAxisLabelRows(int nHeight) const;
 
     // The drawing tools' host.
     int GetWndType() override { return WND_TYPE; }
@@ -159,6 +162,7 @@ public:
     int GetFirstRow() const { return m_nFirstRow; }
     int GetLastRow() const { return m_nLastRow; }
     int GetTopValue() const { return m_nTopValue; }
+    int GetLabelHeight() const { return m_nLabelHeight; }
     int GetScrollPos() const { return m_nScrollPos; }
     int GetScrollLast() const { return m_nScrollLast; }
     const CRect& GetPlotRect() const { return m_rcPlot; }
@@ -216,6 +220,8 @@ private:
     CRect m_rcFrame;
     CRect m_rcPlot;
     int m_nZoom = DEFAULT_ZOOM;
+    // The price axis's label height in the digit font, as laid out.
+    int m_nLabelHeight = 0;
     int m_nRows = 0;
     int m_nColumns = 0;
     int m_nScrollPos = 0;
