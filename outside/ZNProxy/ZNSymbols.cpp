@@ -4,7 +4,6 @@
 #include "outside/ZNProxy/ZNExtendedAttr.h"
 #include "outside/ZNProxy/ZNFieldPages.h"
 #include "outside/ZNProxy/ZNRecord.h"
-#include "outside/ZNProxy/ZNYearRange.h"
 
 #include <algorithm>
 #include <cmath>

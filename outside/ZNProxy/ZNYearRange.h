@@ -2,14 +2,7 @@
 // day's own high and low so far, in the quote's raw units.
 #pragma once
 
-#include "outside/ZNProxy/ZNProxyConstants.h"
-
-// Extended attribute kinds of a Hong Kong stock: the year's high and low as
-// price texts, and its industry and the sub-industry within it ("V1=...").
-const int ZN_EXTATTR_YEARHIGH = 188;
-const int ZN_EXTATTR_YEARLOW = 189;
-const int ZN_EXTATTR_SUBINDUSTRY = 190;
-const int ZN_EXTATTR_INDUSTRY = 191;
+#include "outside/ZNProxy/ZNExtendedAttr.h"
 
 // FALSE for a symbol not listed or without a bar and a trade; it takes the
 // server's lock itself.
