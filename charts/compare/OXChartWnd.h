@@ -163,6 +163,7 @@ public:
     int GetLastRow() const { return m_nLastRow; }
     int GetTopValue() const { return m_nTopValue; }
     int GetLabelHeight() const { return m_nLabelHeight; }
+    const CToolYValueWnd& GetValueLabel() const { return m_wndValue; }
     int GetScrollPos() const { return m_nScrollPos; }
     int GetScrollLast() const { return m_nScrollLast; }
     const CRect& GetPlotRect() const { return m_rcPlot; }

@@ -309,4 +309,11 @@ TEST_F(OXChartWndTest, TheNewestColumnsBottomBoxAlwaysHasALabel)
         EXPECT_NE(std::find(rows.begin(), rows.end(), nRow), rows.end()) << "row " << nRow << " of " << pChart->GetRows();
         pChart->OnZoomCommand(8553);
     }
+    // The cursor's value beside the axis in the axis's decimals: a Taiwan share's two.
+    const POINT pt = {pChart->GetPlotRect().left + 4, pChart->GetPlotRect().top + 20};
+    CToolPoint tp;
+    ASSERT_TRUE(pChart->PointToValue(0, &pt, &tp));
+    pChart->ShowValueMark(tp.dValue, 0, tp, 0, TRUE);
+    const CString& strValue = pChart->GetValueLabel().GetText();
+    EXPECT_EQ(strValue.GetLength() - strValue.Find('.'), 3) << strValue.GetString();
 }
