@@ -301,7 +301,7 @@ void FormatKeyFieldValue(CStockKey* pKey, CString* pText, double dValue, int nFi
     CString strID;
     pKey->GetID(strID, 0);
     FormatQuoteFieldValue(strID, pKey->GetSymbolType(), pKey->GetSubType(), pText, dValue, nFieldID,
-                          pKey->GetField(MU_FIELD_SCALE), pKey->GetField(MU_FIELD_MULTIPLIER), pOut, bAdaptive);
+                          pKey->GetField(MU_FIELD_UNIT), pKey->GetField(MU_FIELD_MULTIPLIER), pOut, bAdaptive);
 }
 
 void FormatWithUnitEx(double dValue, CString& strText, BOOL bTrimDecimals, double* pScaled)

@@ -131,6 +131,7 @@ void COXChartWnd::RecalcRects(CRect rcClient)
     int nBoxParam = 0;
     pData->GetOXParam(1, &nBoxParam);
     const CSize szLabel = dc.GetTextExtent(FormatPrice(nBoxParam % 10000 == 0 ? 9999 : 999999999, 4));
+    m_nLabelHeight = szLabel.cy;
     dc.SelectObject(pOld);
     const int nAxisWidth = pData->IsPriceAxisShown() ? szLabel.cx : 0;
     m_rcTitleLine.SetRectEmpty();
@@ -231,17 +232,26 @@ void COXChartWnd::UpdateScrollRanges(int nTopHint, int nBottomHint)
         m_nBottomValue = m_model.GetMinBottom();
     if (nBottomHint > 0 && nBottomHint < m_nBottomValue)
         m_nBottomValue = nBottomHint;
-    const int nRowsTotal = (m_nTopValue - m_nBottomValue) / b + 1;
-    const int nVPage = std::min(nRowsTotal, m_nRows);
+    int nRowsTotal = (m_nTopValue - m_nBottomValue) / b + 1;
+    int nVPage = std::min(nRowsTotal, m_nRows);
     int nAnchor = nBottomHint;
+    int nSpareRows = 0;
     if (nAnchor <= 0) {
         const COXColumn* pLast = m_model.GetVisibleColumn(n - 1);
         COXColumn pseudo;
         if (pLast == NULL && m_model.GetPseudoColumn(&pseudo, GetStockKey()))
             pLast = &pseudo;
         nAnchor = pLast != NULL ? pLast->nLowBox : m_nBottomValue;
+        // Room under the newest column's bottom box for the lower half of its price label.
+        nSpareRows = std::max((m_nLabelHeight / 2 + GetCellSize() - 1) / GetCellSize() - 1, 0);
+        nSpareRows = std::min(nSpareRows, std::max((nAnchor - 1) / b, 0));
+        if (nSpareRows > 0 && nAnchor - nSpareRows * b < m_nBottomValue) {
+            m_nBottomValue = nAnchor - nSpareRows * b;
+            nRowsTotal = (m_nTopValue - m_nBottomValue) / b + 1;
+            nVPage = std::min(nRowsTotal, m_nRows);
+        }
     }
-    m_nLastRow = std::min(std::max((m_nTopValue - nAnchor) / b, nVPage - 1), std::max(nRowsTotal - 1, 0));
+    m_nLastRow = std::min(std::max((m_nTopValue - nAnchor) / b + nSpareRows, nVPage - 1), std::max(nRowsTotal - 1, 0));
     m_nFirstRow = std::max(m_nLastRow - nVPage + 1, 0);
     SetVScroll(m_nFirstRow, nVPage, nRowsTotal - 1);
 }

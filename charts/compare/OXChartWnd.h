@@ -12,6 +12,7 @@
 #include "outside/muKWSymbolAlertMgr/SymbolAlertMark.h"
 
 #include <memory>
+#include <vector>
 
 class CTAObj;
 struct CInspectItem;
@@ -71,6 +72,11 @@ public:
     CRect GetTitleHitRect() const;
     void DrawAll(CDC* pDC);
     static CString FormatPrice(int nValue, int nDecimals);
+    // The price axis's decimals for a box (in ten-thousandths of a price unit)
+    // of a symbol whose prices carry nPriceDecimals.
+    static int GetLabelDecimals(int nBox, int nPriceDecimals);
+    // The rows whose top edge the price axis labels, for labels nHeight high.
+    std::vector<int> GetAxisLabelRows(int nHeight) const;
 
     // The drawing tools' host.
     int GetWndType() override { return WND_TYPE; }
@@ -156,6 +162,8 @@ public:
     int GetFirstRow() const { return m_nFirstRow; }
     int GetLastRow() const { return m_nLastRow; }
     int GetTopValue() const { return m_nTopValue; }
+    int GetLabelHeight() const { return m_nLabelHeight; }
+    const CToolYValueWnd& GetValueLabel() const { return m_wndValue; }
     int GetScrollPos() const { return m_nScrollPos; }
     int GetScrollLast() const { return m_nScrollLast; }
     const CRect& GetPlotRect() const { return m_rcPlot; }
@@ -213,6 +221,8 @@ private:
     CRect m_rcFrame;
     CRect m_rcPlot;
     int m_nZoom = DEFAULT_ZOOM;
+    // The price axis's label height in the digit font, as laid out.
+    int m_nLabelHeight = 0;
     int m_nRows = 0;
     int m_nColumns = 0;
     int m_nScrollPos = 0;

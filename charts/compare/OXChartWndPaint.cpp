@@ -13,6 +13,7 @@
 #include "quotedata/DrawPrimitives.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -28,6 +29,22 @@ constexpr BYTE GRID_PATTERN = 0xAA;
 constexpr int MIN_FIGURE_CELL = 4;
 
 } // namespace
+
+int COXChartWnd::GetLabelDecimals(int nBox, int nPriceDecimals)
+{
+    if (nBox % 10000 == 0)
+        return 0;
+    // The symbol's own decimals, more only while one box would not show.
+    int nDecimals = std::clamp(nPriceDecimals, 0, 4);
+    int nStep = 1;
+    for (int i = nDecimals; i < 4; ++i)
+        nStep *= 10;
+    while (nDecimals < 4 && nBox < nStep) {
+        ++nDecimals;
+        nStep /= 10;
+    }
+    return nDecimals;
+}
 
 CString COXChartWnd::FormatPrice(int nValue, int nDecimals)
 {
@@ -119,28 +136,48 @@ void COXChartWnd::DrawPriceAxis(CDC* pDC)
     const int b = m_model.GetBoxSize();
     const int nCell = GetCellSize();
     const int V = GetViewTop();
-    const int nDecimals = b % 10000 != 0 ? 4 : 0;
+    CStockKey* pKey = GetStockKey();
+    const int nDecimals = GetLabelDecimals(b, pKey != NULL ? pKey->GetDecimals() : 4);
     const int nHeight = pDC->GetTextExtent(FormatPrice(V, nDecimals)).cy;
-    int nPrevBottom = m_rcPlot.top;
-    for (int r = 1; r < m_nRows; ++r) {
-        const int v = V - r * b;
-        if (v < 1)
-            break;
+    for (int r : GetAxisLabelRows(nHeight)) {
         const int y = m_rcPlot.top + r * nCell;
-        const int yLabel = y - nHeight / 2 - 1;
-        if (yLabel < nPrevBottom || yLabel + nHeight > m_rcFrame.bottom)
-            continue;
         if (pData->GetShowGrid())
             DrawPatternLine(pDC, m_rcPlot.left, y, m_rcPlot.right, y, GRID_PATTERN, pColors->GetColor(COLOR_GRID),
                 pColors->GetColor(COLOR_BACK));
-        const CString strLabel = FormatPrice(v, nDecimals);
-        ::ExtTextOut(pDC->GetSafeHdc(), m_rcAxis.left, yLabel, ETO_CLIPPED, &m_rcAxis, strLabel,
+        const CString strLabel = FormatPrice(V - r * b, nDecimals);
+        ::ExtTextOut(pDC->GetSafeHdc(), m_rcAxis.left, y - nHeight / 2 - 1, ETO_CLIPPED, &m_rcAxis, strLabel,
             static_cast<UINT>(strLabel.GetLength()), NULL);
-        nPrevBottom = yLabel + nHeight;
     }
     pDC->SetBkMode(nOldMode);
     pDC->SetTextColor(crOldText);
     pDC->SelectObject(pOld);
+}
+
+std::vector<int> COXChartWnd::GetAxisLabelRows(int nHeight) const
+{
+    std::vector<int> rows;
+    const int b = m_model.GetBoxSize();
+    const int nCell = GetCellSize();
+    const int V = GetViewTop();
+    if (b <= 0 || nCell <= 0)
+        return rows;
+    // Labels thin out when cells are smaller than the text, counted from the
+    // newest column's bottom box up, so that its price always carries one.
+    const int nStep = std::max(1, (nHeight + nCell - 1) / nCell);
+    int nFirst = 1;
+    const COXColumn* pLast = m_model.IsValid() ? m_model.GetVisibleColumn(m_model.GetVisibleCount() - 1) : NULL;
+    if (pLast != NULL && (V - pLast->nLowBox) % b == 0) {
+        const int nRow = (V - pLast->nLowBox) / b;
+        if (nRow >= 1 && nRow < m_nRows)
+            nFirst = 1 + (nRow - 1) % nStep;
+    }
+    // The top row has no label; one that would pass the frame is not drawn.
+    for (int r = nFirst; r < m_nRows && V - r * b >= 1; r += nStep) {
+        const int yLabel = m_rcPlot.top + r * nCell - nHeight / 2 - 1;
+        if (yLabel + nHeight <= m_rcFrame.bottom)
+            rows.push_back(r);
+    }
+    return rows;
 }
 
 void COXChartWnd::DrawColumns(CDC* pDC)

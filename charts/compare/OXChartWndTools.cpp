@@ -363,8 +363,9 @@ void COXChartWnd::ShowValueMark(double dValue, int nSubChart, CToolPoint, COLORR
             InvalidateRect(&rcCovered, FALSE);
         return;
     }
+    // Beside the axis, in the axis's decimals.
     CString strText;
-    strText.Format("%.4f", dValue / 10000.0);
+    strText.Format("%.*f", GetLabelDecimals(m_model.GetBoxSize(), GetStockKey()->GetDecimals()), dValue / 10000.0);
     CClientDC dc(this);
     const CSize size = CToolYValueWnd::CalcWindowSize(&dc, pData->GetFont(1), strText);
     const BOOL bChanged = m_wndValue.UpdateLayout(strText, pData->GetFont(1), pColors->GetColor(COLOR_TEXT),

@@ -4,6 +4,7 @@
 #include "outside/ZNProxy/ZNNotifier.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNServer.h"
+#include "outside/ZNProxy/ZNYearRange.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,7 +14,6 @@ namespace {
 
 const char* const kCaptions[ZN_FIELDPAGE_FIELDS] = {"名稱", "代碼", "產業", "股本(億)", "成交", "漲跌", "昨收", "開盤",
     "最高", "最低", "年高", "年低"};
-const int kYearDays = 240;
 
 std::string Price(int nValue, int nDecimals)
 {
@@ -68,17 +68,9 @@ BOOL MakeFields(int nSymbol, std::vector<Field>& fields)
     fields[7] = {Price(values[ZNF_OPEN], nDecimals), StateOf(values[ZNF_OPEN], nRef)};
     fields[8] = {Price(values[ZNF_HIGH], nDecimals), StateOf(values[ZNF_HIGH], nRef)};
     fields[9] = {Price(values[ZNF_LOW], nDecimals), StateOf(values[ZNF_LOW], nRef)};
-    ZNHistBar* pBars = nullptr;
-    int nBars = 0;
     int nHigh = 0;
     int nLow = 0;
-    if (ZNGetHistory(code.c_str(), ZN_HIST_DAYS, -1, 0, 0, kYearDays, TRUE, TRUE, &pBars, &nBars)) {
-        for (int i = 0; i < nBars; ++i) {
-            nHigh = std::max(nHigh, pBars[i].m_nHigh);
-            nLow = nLow == 0 ? pBars[i].m_nLow : std::min(nLow, pBars[i].m_nLow);
-        }
-    }
-    ZNFreeBuffer(pBars);
+    ZNGetYearRange(code.c_str(), &nHigh, &nLow);
     fields[10].text = Price(nHigh, nDecimals);
     fields[11].text = Price(nLow, nDecimals);
     return TRUE;

@@ -6,6 +6,7 @@
 #include "outside/ZNProxy/ZNServer.h"
 #include "outside/ZNProxy/ZNSignalSource.h"
 #include "outside/ZNProxy/ZNSignals.h"
+#include "outside/ZNProxy/ZNYearRange.h"
 #include "outside/MULog/MULog.h"
 
 #include <algorithm>
@@ -253,6 +254,8 @@ BOOL ZNGetBaseAttrs(LPCSTR pszCodes, char** ppRecords, int* pnCount, BOOL)
 
 BOOL ZNGetExtendAttr(LPCSTR pszCodes, int nKind, char** ppRecords, int* pnCount)
 {
+    if (nKind == ZN_EXTATTR_YEARHIGH || nKind == ZN_EXTATTR_YEARLOW)
+        return ZNGetYearRangeAttr(pszCodes, nKind, ppRecords, pnCount);
     CZNServer& server = CZNServer::Get();
     std::vector<ZNExtendAttr> attrs;
     {

@@ -288,6 +288,9 @@ CString CZNSymbols::GetExtendAttr(int nSymbol, int nKind) const
         return ZNFieldPageDescriptor(nSymbol);
     if (instrument.m_nKind == SIM_KIND_OPTION)
         return SeriesAttr(instrument, nKind);
+    const size_t nClass = nKind == ZN_EXTATTR_SUBINDUSTRY ? 1 : 0;
+    if ((nKind == ZN_EXTATTR_INDUSTRY || nKind == ZN_EXTATTR_SUBINDUSTRY) && nClass < instrument.m_classes.size())
+        return "V1=" + instrument.m_classes[nClass];
     return CString();
 }
 
@@ -338,7 +341,7 @@ void CZNSymbols::GetExtendAttrs(int nSymbol, std::vector<ZNExtendAttr>& attrs) c
 {
     attrs.clear();
     for (int nKind : {ZN_EXTATTR_SERIES, ZN_EXTATTR_MEMBERGROUP, ZN_EXTATTR_UNDERLYING, ZN_EXTATTR_SIMPERIODS,
-             ZN_EXTATTR_SERIES_SIDE, ZN_EXTATTR_SERIES_MONTH}) {
+             ZN_EXTATTR_SERIES_SIDE, ZN_EXTATTR_SERIES_MONTH, ZN_EXTATTR_SUBINDUSTRY, ZN_EXTATTR_INDUSTRY}) {
         const CString text = GetExtendAttr(nSymbol, nKind);
         if (text.IsEmpty())
             continue;

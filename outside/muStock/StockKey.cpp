@@ -84,7 +84,7 @@ void CStockKey::Reset()
     m_bTradesHeld = FALSE;
     m_nTickUpdated = 0;
     if (HasAttr()) {
-        m_fields[MU_FIELD_SCALE] = GetScale();
+        m_fields[MU_FIELD_UNIT] = GetLotSize();
         // The simulated market's values are not multiplied, and every user may see them live.
         m_fields[MU_FIELD_MULTIPLIER] = 1;
         m_fields[MU_FIELD_QUOTERIGHT] = 0;
@@ -210,7 +210,7 @@ int CStockKey::GetField(int nFieldID) const
 
 void CStockKey::SetField(int nFieldID, int nValue)
 {
-    if (nFieldID >= 1 && nFieldID <= MU_FIELD_MAX && nFieldID != MU_FIELD_SCALE)
+    if (nFieldID >= 1 && nFieldID <= MU_FIELD_MAX && nFieldID != MU_FIELD_UNIT)
         m_fields[static_cast<size_t>(nFieldID)] = nValue;
 }
 

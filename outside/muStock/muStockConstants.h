@@ -48,7 +48,9 @@ const int MU_FIELD_LOW = 9;
 const int MU_FIELD_LIMITUP = 10;
 const int MU_FIELD_LIMITDOWN = 11;
 const int MU_FIELD_FLAG = 12;
-const int MU_FIELD_SCALE = 13;
+// The shares of one board lot (單位), as field 186 gives them; the quote
+// formatters take it as their reference magnitude.
+const int MU_FIELD_UNIT = 13;
 // The day's volumes traded at side 1 (the bid or below) and side 2 (the ask or above).
 const int MU_FIELD_BIDSIDEVOL = 14;
 const int MU_FIELD_ASKSIDEVOL = 15;

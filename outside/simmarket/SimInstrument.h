@@ -59,6 +59,8 @@ public:
     // a share's industry code.
     CString m_strRank;
     CString m_strIndustry;
+    // A share's industry and the sub-industry within it, broadest first.
+    std::vector<CString> m_classes;
     // The sub type the quote server gives a money-market symbol.
     int m_nSubType = 0;
     // A share's board within its exchange ("emerging"; empty: the main one).

@@ -122,6 +122,8 @@ BOOL ReadInstrument(CReader& reader, const Json::Value& item, CSimInstrument& ou
         out.m_tags.push_back(Text(tag));
     out.m_strRank = Text(item["rank"]);
     out.m_strIndustry = Text(item["industry"]);
+    for (const Json::Value& name : item["classes"])
+        out.m_classes.push_back(Text(name));
     out.m_nSubType = item.get("sub", 0).asInt();
     out.m_strBoard = Text(item["board"]);
     if (!ReadScenario(reader, item["scenario"], out))

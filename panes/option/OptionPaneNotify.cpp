@@ -262,6 +262,7 @@ void COptionPaneWnd::UpdateOptionRow(BOOL bCall, int nSeries, BOOL bTick, BOOL b
         SetRedrawPending(TRUE);
         return;
     }
+    WidenColumnsFor(pSeries, pKey);
     GetTable(bCall)->RedrawChangedCells(pService, nSeries);
     // A put's change of the feed repaints all its cells.
     if (!bCall && bHeldByDrag)

@@ -7,6 +7,7 @@
 #include "quotedata/StockMgr.h"
 
 #include <algorithm>
+#include <utility>
 
 int COptionPaneWnd::GetLineCount() const
 {
@@ -297,9 +298,7 @@ int COptionPaneWnd::GetDataColumnWidth(CDC* pDC, int nField)
     if (pDC == NULL || GetOptionModeData() == NULL)
         return 0;
     CFont* pDigit = GetPaneFont(2);
-    const int z = MeasureTextWidth(pDC, pDigit, "0");
-    const int s = MeasureTextWidth(pDC, pDigit, SampleOfField(nField));
-    int m = 0;
+    int m = MeasureTextWidth(pDC, pDigit, SampleOfField(nField));
     int nTop = 0;
     int nShownEnd = 0;
     GetShownSeries(&nTop, &nShownEnd);
@@ -311,26 +310,59 @@ int COptionPaneWnd::GetDataColumnWidth(CDC* pDC, int nField)
         for (int i = nTop; i < nEnd; ++i) {
             const SERIESREC* pSeries = list[static_cast<size_t>(i)];
             CStockKey* pKey = pSeries->IsPlaceholder() ? NULL : m_poolSeries.GetPoolStockKey(pSeries->szSymbol);
-            if (pKey == NULL)
-                continue;
-            CString strText;
-            if (nField == 1) {
-                strText = pSeries->szSymbol;
-            } else if (nField == 2) {
-                strText = pKey->GetName();
-            } else if (nField >= OPTION_ARB_FIRST_FIELD && nField <= OPTION_ARB_LAST_FIELD) {
-                strText = "99999";
-            } else {
-                pKey->GetFieldString(nField, strText, nField == 79 ? 2 : 0);
-                if (nField == 48)
-                    strText += "s";
-                else if (nField == 78)
-                    strText += "8";
-            }
-            m = std::max(m, MeasureTextWidth(pDC, pDigit, strText));
+            if (pKey != NULL)
+                m = std::max(m, MeasureSeriesCell(pDC, pDigit, pSeries, pKey, nField));
         }
     }
-    return std::max(m, s) + z / 2 + 4;
+    return m + MeasureTextWidth(pDC, pDigit, "0") / 2 + 4;
+}
+
+int COptionPaneWnd::MeasureSeriesCell(CDC* pDC, CFont* pDigit, const SERIESREC* pSeries, CStockKey* pKey, int nField)
+{
+    CString strText;
+    if (nField == 1) {
+        strText = pSeries->szSymbol;
+    } else if (nField == 2) {
+        strText = pKey->GetName();
+    } else if (nField >= OPTION_ARB_FIRST_FIELD && nField <= OPTION_ARB_LAST_FIELD) {
+        strText = "99999";
+    } else {
+        pKey->GetFieldString(nField, strText, nField == 79 ? 2 : 0);
+        // Room for the price's tick mark and the change's arrow.
+        if (nField == 48)
+            strText += "s";
+        else if (nField == 78)
+            strText += "8";
+    }
+    return MeasureTextWidth(pDC, pDigit, strText);
+}
+
+void COptionPaneWnd::WidenColumnsFor(const SERIESREC* pSeries, CStockKey* pKey)
+{
+    if (m_bTransposed || m_tblCall.GetSafeHwnd() == NULL || GetOptionModeData() == NULL)
+        return;
+    CClientDC dc(this);
+    CFont* pDigit = GetPaneFont(2);
+    const int nMargin = MeasureTextWidth(&dc, pDigit, "0") / 2 + 4;
+    BOOL bWidened = FALSE;
+    // The call table leaves out the arbitrage columns that the put table holds.
+    int nCallCol = 0;
+    for (int nCol = 0; nCol < static_cast<int>(m_arrColumnFields.GetSize()); ++nCol) {
+        const int nField = static_cast<int>(m_arrColumnFields[nCol]);
+        if (nField >= OPTION_ARB_FIRST_FIELD)
+            continue;
+        const int nWidth = MeasureSeriesCell(&dc, pDigit, pSeries, pKey, nField) + nMargin;
+        for (const auto& [pTable, nTableCol] : {std::pair {&m_tblCall, nCallCol}, std::pair {&m_tblPut, nCol}}) {
+            const CTableColumn* pColumn = pTable->GetColumn(nTableCol);
+            if (pColumn != NULL && pColumn->nWidth < nWidth) {
+                pTable->SetColumnWidthEx(nTableCol, nWidth, TRUE);
+                bWidened = TRUE;
+            }
+        }
+        ++nCallCol;
+    }
+    if (bWidened)
+        RecalcLayout();
 }
 
 void COptionPaneWnd::SplitGridArea(CRect rcArea, int nMiddleWidth, CRect out[2])

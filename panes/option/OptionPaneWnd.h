@@ -146,6 +146,10 @@ public:
     static int MeasureTextWidth(CDC* pDC, CFont* pFont, const CString& str);
     int GetMiddleTitleWidth(CDC* pDC, CString strSample);
     int GetDataColumnWidth(CDC* pDC, int nField);
+    int MeasureSeriesCell(CDC* pDC, CFont* pDigit, const SERIESREC* pSeries, CStockKey* pKey, int nField);
+    // A series' figure grown past its column widens that column of both
+    // tables, so that no figure is cut as the day's prices move.
+    void WidenColumnsFor(const SERIESREC* pSeries, CStockKey* pKey);
     // The body split by show type into the call table (out[0]), the middle
     // column and the put table (out[1]).
     void SplitGridArea(CRect rcArea, int nMiddleWidth, CRect out[2]);

@@ -159,7 +159,7 @@ int COddTickChart::GetPriceInfoRows(int nIndex, CStockKey* pKey, CInfoRow* pRows
             return CString();
         CString strText;
         FormatQuoteFieldValue(strID, pKey->GetSymbolType(), pKey->GetSubType(), &strText, static_cast<double>(v),
-            nAs, GetQuoteField(pKey, MU_FIELD_SCALE), 1, NULL, FALSE);
+            nAs, GetQuoteField(pKey, MU_FIELD_UNIT), 1, NULL, FALSE);
         return strText + LoadText(kShareUnit);
     };
     CInfoRow& rowVolume = add(kCaptionVolume, volumeText(MU_FIELD_ODDBARVOL, MU_FIELD_TICKVOL));
@@ -318,7 +318,7 @@ void COddTickChart::FormatTimeLabel(int nSubChart, CToolPoint* pPoint, CString* 
         const int v = bBar ? GetTickField(pKey, m_nOddMinuteSeries, nIndex, nField) : MU_NOVALUE;
         CString strText;
         FormatQuoteFieldValue(strID, pKey->GetSymbolType(), pKey->GetSubType(), &strText,
-            v == MU_NOVALUE || v < 0 ? 0.0 : static_cast<double>(v), nAs, GetQuoteField(pKey, MU_FIELD_SCALE), 1,
+            v == MU_NOVALUE || v < 0 ? 0.0 : static_cast<double>(v), nAs, GetQuoteField(pKey, MU_FIELD_UNIT), 1,
             NULL, FALSE);
         return strText;
     };

@@ -100,7 +100,7 @@ CString RUVBaseWnd::GetVolumeText(CStockKey* pKey, int nRow, int nField)
     CString strID;
     pKey->GetID(strID, 0);
     FormatQuoteFieldValue(strID, pKey->GetSymbolType(), pKey->GetSubType(), &strText, static_cast<double>(nValue),
-        nField, pKey->GetField(MU_FIELD_SCALE), GetVolumeUnit(nField, pKey, nRow), NULL, FALSE);
+        nField, pKey->GetField(MU_FIELD_UNIT), GetVolumeUnit(nField, pKey, nRow), NULL, FALSE);
     return strText;
 }
 

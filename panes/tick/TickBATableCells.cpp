@@ -123,7 +123,7 @@ CString CTickBATableWnd::UnitQuantityText(CStockKey* pKey, double dValue, int nF
     pKey->GetID(strID, 0);
     CString strText;
     FormatQuoteFieldValue(strID, pKey->GetSymbolType(), pKey->GetSubType(), &strText, dValue, nField,
-        pKey->GetField(MU_FIELD_SCALE), nUnit, NULL, FALSE);
+        pKey->GetField(MU_FIELD_UNIT), nUnit, NULL, FALSE);
     return strText;
 }
 

@@ -112,7 +112,7 @@ CString CTickHTCTableWnd::GetCellText(int nRow, int nColumnId, int* pnColor)
         if (!FindRowSymbol(nTick, &strSymbol, &nDecimals) || nValue == MU_NOVALUE)
             return LoadResString(kNoValueText);
         FormatQuoteFieldValue(strSymbol, pKey->GetSymbolType(), pKey->GetSubType(), &strText,
-            static_cast<double>(nValue), nColumnId, pKey->GetField(MU_FIELD_SCALE), 1, NULL, FALSE);
+            static_cast<double>(nValue), nColumnId, pKey->GetField(MU_FIELD_UNIT), 1, NULL, FALSE);
         return strText;
     case 53:
     case 71:

@@ -123,7 +123,7 @@ long CTickHTSTableWnd::FormatBookField(int nField, CString& strText)
         CString strID;
         pKey->GetID(strID, 0);
         FormatQuoteFieldValue(strID, pKey->GetSymbolType(), pKey->GetSubType(), &strText, static_cast<double>(nValue),
-            nField, pKey->GetField(MU_FIELD_SCALE), pKey->GetField(MU_FIELD_MULTIPLIER), NULL, FALSE);
+            nField, pKey->GetField(MU_FIELD_UNIT), pKey->GetField(MU_FIELD_MULTIPLIER), NULL, FALSE);
         return nValue;
     }
     if (nField == kBidTotal || nField == kAskTotal) {

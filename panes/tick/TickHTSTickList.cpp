@@ -415,7 +415,7 @@ CString CTickHTSTableWnd::GetCellText(int nRow, int nColumnId, int* pnText, int*
         CString strID;
         pKey->GetID(strID, 0);
         FormatQuoteFieldValue(strID, pKey->GetSymbolType(), pKey->GetSubType(), &strText, static_cast<double>(v),
-            nColumnId, pKey->GetField(MU_FIELD_SCALE), pKey->GetField(MU_FIELD_MULTIPLIER), NULL, FALSE);
+            nColumnId, pKey->GetField(MU_FIELD_UNIT), pKey->GetField(MU_FIELD_MULTIPLIER), NULL, FALSE);
         return strText;
     }
     case 47:

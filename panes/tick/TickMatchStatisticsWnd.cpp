@@ -117,7 +117,7 @@ long long CTickMatchStatisticsWnd::GetMatchValue(int nColumnId, int nRow, CStrin
         pKey->GetID(strID, 0);
         auto format = [&](long long nValue, int nField) {
             FormatQuoteFieldValue(strID, pKey->GetSymbolType(), pKey->GetSubType(), pText,
-                static_cast<double>(nValue), nField, pKey->GetField(MU_FIELD_SCALE),
+                static_cast<double>(nValue), nField, pKey->GetField(MU_FIELD_UNIT),
                 pKey->GetField(MU_FIELD_MULTIPLIER), NULL, TRUE);
         };
         if (nRow == 4) {

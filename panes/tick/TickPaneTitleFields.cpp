@@ -133,7 +133,7 @@ int CTickPaneWnd::DrawTitleField(CDC* pDC, CFontRef* pDigitFont, CFontRef* pText
             CString strID;
             pKey->GetID(strID, 0);
             FormatQuoteFieldValue(strID, pKey->GetSymbolType(), pKey->GetSubType(), &strValue, nRaw, 52,
-                pKey->GetField(MU_FIELD_SCALE), pKey->GetField(MU_FIELD_MULTIPLIER), NULL, FALSE);
+                pKey->GetField(MU_FIELD_UNIT), pKey->GetField(MU_FIELD_MULTIPLIER), NULL, FALSE);
             GetSymbolTypeText(pKey, strUnit);
         }
         break;

@@ -131,7 +131,7 @@ CString CTickQuoteHKModule_1Wnd::ComputeRow(int nField, int* pCode)
         const int nRaw = m_pKey->GetFieldString(nField, strText);
         *pCode = nRaw;
         FormatQuoteFieldValue(strID, m_pKey->GetSymbolType(), m_pKey->GetSubType(), &strText,
-            static_cast<double>(nRaw), nField, m_pKey->GetField(MU_FIELD_SCALE), m_pKey->GetField(MU_FIELD_MULTIPLIER),
+            static_cast<double>(nRaw), nField, m_pKey->GetField(MU_FIELD_UNIT), m_pKey->GetField(MU_FIELD_MULTIPLIER),
             NULL, FALSE);
         return strText;
     }

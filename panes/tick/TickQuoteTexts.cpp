@@ -74,7 +74,7 @@ void FormatRaw(CStockKey* pKey, int nField, int nValue, int nMultiplier, BOOL bF
     CString strID;
     pKey->GetID(strID, 0);
     FormatQuoteFieldValue(strID, pKey->GetSymbolType(), pKey->GetSubType(), &strText, nValue, nField,
-                          pKey->GetField(MU_FIELD_SCALE), nMultiplier, NULL, bFlag);
+                          pKey->GetField(MU_FIELD_UNIT), nMultiplier, NULL, bFlag);
 }
 
 int LastTickField(CStockKey* pKey, int nSeries, int nField)

@@ -383,7 +383,7 @@ CString CTickTSOddWnd::GetCellText(CStockKey* pKey, int nIndex, int nField, int*
             CString strID;
             pKey->GetID(strID, 0);
             FormatQuoteFieldValue(strID, pKey->GetSymbolType(), pKey->GetSubType(), &strText,
-                static_cast<double>(nValue), nField, pKey->GetField(MU_FIELD_SCALE), 1, NULL, FALSE);
+                static_cast<double>(nValue), nField, pKey->GetField(MU_FIELD_UNIT), 1, NULL, FALSE);
             strText = InsertDigitGroups(strText);
         }
         if (nField == MU_FIELD_TICKVOL) {

@@ -89,7 +89,7 @@ CString CTickTSWnd::FormatVolume(CStockKey* pKey, int nField, int nIndex, long n
     if (nValue == MU_NOVALUE)
         return strText;
     FormatQuoteFieldValue(strID, pKey->GetSymbolType(), pKey->GetSubType(), &strText, static_cast<double>(nValue),
-        nField, pKey->GetField(MU_FIELD_SCALE), GetVolumeMultiplier(nField, pKey, nIndex), NULL, FALSE);
+        nField, pKey->GetField(MU_FIELD_UNIT), GetVolumeMultiplier(nField, pKey, nIndex), NULL, FALSE);
     return strText;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/mfc.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "tests/base/ColorContrast.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,9 @@ TEST_F(ColorSetResourceTest, BothPacksCarryAllSixStyles)
             // fourth line of a sub-chart.
             for (int nIndex = 216; nIndex <= 227; ++nIndex)
                 EXPECT_NE(set.GetColor(nIndex), set.GetColor(20)) << nStyle << " colour " << nIndex;
+            // Figures read on the background: the order queue's book volumes.
+            for (int nIndex : {21, 408})
+                EXPECT_GE(ColorContrast(set.GetColor(nIndex), set.GetColor(20)), 4.5) << nStyle << " colour " << nIndex;
             EXPECT_FALSE(set.GetBlock370().IsEmpty()) << nStyle;
             EXPECT_FALSE(set.GetBlock382().IsEmpty()) << nStyle;
         }

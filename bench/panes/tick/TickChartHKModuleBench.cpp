@@ -37,7 +37,7 @@ struct CModuleFixture {
         CChartBenchPane* pPane = m_host.m_pPane;
         CStockKey* pReal = pPane->GetStockKey();
         m_key = std::make_unique<CTableKey>(pReal);
-        for (int f : {MU_FIELD_DATE, MU_FIELD_SCALE, MU_FIELD_MULTIPLIER})
+        for (int f : {MU_FIELD_DATE, MU_FIELD_UNIT, MU_FIELD_MULTIPLIER})
             m_key->m_fields[f] = pReal->GetField(f);
         m_key->m_fields[MU_FIELD_REF] = kRef;
         FillHKDay(m_key.get(), kRef, kDayTrades);

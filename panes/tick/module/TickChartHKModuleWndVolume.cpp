@@ -27,7 +27,7 @@ void CTickChartHKModuleWnd::DrawVolumeAxis(CDC* pDC, CRect rcVolume, CRect rcVol
     if (!m_volumeScale.IsVolumeScaleOne(&bLinear) || !bLinear || !m_volumeScale.GetFont(&pFont, FALSE) || pKey == NULL)
         return;
     const int nUnitField = pKey->GetField(MU_FIELD_MULTIPLIER);
-    const int nScaleField = pKey->GetField(MU_FIELD_SCALE);
+    const int nScaleField = pKey->GetField(MU_FIELD_UNIT);
     CString strID;
     pKey->GetID(strID, 0);
     const int nType = pKey->GetSymbolType();

@@ -185,7 +185,7 @@ BOOL CTickVolumeScale::CalcLabelWidth(CDC* pDC)
         return FALSE;
     CString strID;
     m_pKey->GetID(strID, 0);
-    const int nScale = m_pKey->GetField(MU_FIELD_SCALE);
+    const int nScale = m_pKey->GetField(MU_FIELD_UNIT);
     const int nMul = m_pKey->GetField(MU_FIELD_MULTIPLIER);
     int nWidth = 0;
     double dFirst = 0;

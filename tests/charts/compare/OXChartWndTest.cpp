@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -67,11 +69,13 @@ TEST_F(OXChartWndTest, ChartTypeThreeShowsTheNewestColumnsInACellGrid)
     EXPECT_EQ(pChart->GetColumns(), pChart->GetPlotRect().Width() / 8);
     EXPECT_EQ(model.GetVisibleCount(), std::min(pChart->GetColumns(), model.GetColumnCount()));
     EXPECT_TRUE(model.IsAtEnd());
-    // The newest column's bottom box sits on the plot's bottom row, or the view starts at the top.
+    // The newest column's bottom box sits on the plot's bottom row, or on the
+    // row above it that leaves room for its label, or the view starts at the top.
     const COXColumn* pLast = model.GetVisibleColumn(model.GetVisibleCount() - 1);
     ASSERT_NE(pLast, nullptr);
     const int nBottomRow = (pChart->GetTopValue() - pLast->nLowBox) / model.GetBoxSize();
-    EXPECT_TRUE(pChart->GetLastRow() == nBottomRow || pChart->GetFirstRow() == 0);
+    const int nBelow = pChart->GetLastRow() - nBottomRow;
+    EXPECT_TRUE((nBelow >= 0 && nBelow <= 1) || pChart->GetFirstRow() == 0) << nBelow;
     // More history can load on the left: fifty spare positions there, none on the right.
     const SCROLLINFO info = HScroll();
     if (!model.GetOlderInfo(nullptr)) {
@@ -258,4 +262,58 @@ TEST_F(OXChartWndTest, AWindowOfFewerThanThreeCellsRefusesTheTools)
     CToolPoint tp;
     const POINT pt = {pChart->GetPlotRect().left, pChart->GetPlotRect().top};
     EXPECT_FALSE(pChart->PointToValue(0, &pt, &tp));
+}
+
+// The price axis shows a box in the symbol's own decimals, more only when a
+// box is smaller than their last place: no four-decimal label of a stock.
+TEST(OXChartLabels, TheAxisTakesTheSymbolsDecimalsUnlessABoxIsFiner)
+{
+    const struct {
+        int nBox;
+        int nPriceDecimals;
+        int nDecimals;
+    } cases[] = {
+        {10000, 2, 0}, {50000, 0, 0}, {53250, 2, 2}, {6250, 2, 2}, {100, 2, 2}, {50, 2, 3}, {5, 2, 4},
+        {1, 0, 4}, {500, 0, 2}, {1000, 0, 1}, {53250, 6, 4},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(COXChartWnd::GetLabelDecimals(c.nBox, c.nPriceDecimals), c.nDecimals)
+            << c.nBox << " at " << c.nPriceDecimals;
+    }
+}
+
+// At every zoom the newest column's bottom box carries its price on the
+// axis, the labels thinned from it up so that none overlaps the next.
+TEST_F(OXChartWndTest, TheNewestColumnsBottomBoxAlwaysHasALabel)
+{
+    COXChartWnd* pChart = OpenOX(FREQ_DAY, 80625);
+    ASSERT_NE(pChart, nullptr);
+    const COXChartData& model = pChart->GetModel();
+    ASSERT_TRUE(model.IsValid());
+    ASSERT_GT(pChart->GetLabelHeight(), 0);
+    for (int i = 0; i < 3; ++i)
+        pChart->OnZoomCommand(8552);
+    for (int nZoom = 0; nZoom < 5; ++nZoom) {
+        SCOPED_TRACE(nZoom);
+        ASSERT_EQ(pChart->GetZoomLevel(), nZoom);
+        ASSERT_TRUE(model.IsAtEnd());
+        const int nHeight = pChart->GetLabelHeight();
+        const std::vector<int> rows = pChart->GetAxisLabelRows(nHeight);
+        ASSERT_FALSE(rows.empty());
+        for (size_t i = 1; i < rows.size(); ++i)
+            EXPECT_GE((rows[i] - rows[i - 1]) * pChart->GetCellSize(), nHeight);
+        const COXColumn* pLast = model.GetVisibleColumn(model.GetVisibleCount() - 1);
+        ASSERT_NE(pLast, nullptr);
+        const int nViewTop = pChart->GetTopValue() - pChart->GetFirstRow() * model.GetBoxSize();
+        const int nRow = (nViewTop - pLast->nLowBox) / model.GetBoxSize();
+        EXPECT_NE(std::find(rows.begin(), rows.end(), nRow), rows.end()) << "row " << nRow << " of " << pChart->GetRows();
+        pChart->OnZoomCommand(8553);
+    }
+    // The cursor's value beside the axis in the axis's decimals: a Taiwan share's two.
+    const POINT pt = {pChart->GetPlotRect().left + 4, pChart->GetPlotRect().top + 20};
+    CToolPoint tp;
+    ASSERT_TRUE(pChart->PointToValue(0, &pt, &tp));
+    pChart->ShowValueMark(tp.dValue, 0, tp, 0, TRUE);
+    const CString& strValue = pChart->GetValueLabel().GetText();
+    EXPECT_EQ(strValue.GetLength() - strValue.Find('.'), 3) << strValue.GetString();
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -142,9 +143,55 @@ TEST_F(ZNSymbolsTest, ExtendedAttributesGiveTheUnderlying)
         {"TSE23.TW", 10, "V1=TWSE,TSE23"},
         {"OTC.TW", 10, "V1=TPEx,OTC"},
         {"2330.TW", 10, ""},
+        // A Hong Kong stock's industry and its sub-industry.
+        {"0700.HK", 191, "V1=資訊科技業"},
+        {"0700.HK", 190, "V1=軟件服務"},
+        {"0005.HK", 191, "V1=金融業"},
+        {"2330.TW", 191, ""},
+        {"2330.TW", 190, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ExtendAttr(c.m_strCode.c_str(), c.m_nKind), c.m_strText) << c.m_strCode << " kind " << c.m_nKind;
+}
+
+// The year's range of a stock that has traded today: its daily bars of the
+// year before today and the day's own trades so far.
+TEST_F(ZNSymbolsTest, TheYearsRangeHoldsEveryDayOfTheYear)
+{
+    const struct {
+        const char* pszCode;
+        double dScale;
+    } cases[] = {{"0700.HK", 1000}, {"2330.TW", 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCode);
+        const std::string high = ExtendAttr(c.pszCode, 188);
+        const std::string low = ExtendAttr(c.pszCode, 189);
+        ASSERT_EQ(high.rfind("V1=", 0), 0u) << high;
+        ASSERT_EQ(low.rfind("V1=", 0), 0u) << low;
+        ZNTick* pTicks = nullptr;
+        int nTicks = 0;
+        ASSERT_TRUE(ZNGetTicks(c.pszCode, 0, &pTicks, &nTicks));
+        ASSERT_GT(nTicks, 0) << "the stock has traded today";
+        int nHigh = pTicks[0].m_nPrice;
+        int nLow = pTicks[0].m_nPrice;
+        for (int i = 0; i < nTicks; ++i) {
+            nHigh = std::max(nHigh, pTicks[i].m_nPrice);
+            nLow = std::min(nLow, pTicks[i].m_nPrice);
+        }
+        ZNFreeBuffer(pTicks);
+        ZNHistBar* pBars = nullptr;
+        int nBars = 0;
+        ASSERT_TRUE(ZNGetHistory(c.pszCode, ZN_HIST_DAYS, -1, 0, 0, 240, TRUE, TRUE, &pBars, &nBars));
+        ASSERT_GT(nBars, 200);
+        for (int i = 0; i < nBars; ++i) {
+            nHigh = std::max(nHigh, pBars[i].m_nHigh);
+            nLow = std::min(nLow, pBars[i].m_nLow);
+        }
+        ZNFreeBuffer(pBars);
+        EXPECT_DOUBLE_EQ(std::atof(high.c_str() + 3), nHigh / c.dScale);
+        EXPECT_DOUBLE_EQ(std::atof(low.c_str() + 3), nLow / c.dScale);
+    }
+    EXPECT_EQ(ExtendAttr("ZZZZ.TW", 188), "<none>");
 }
 
 } // namespace

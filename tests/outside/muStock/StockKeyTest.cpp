@@ -65,7 +65,6 @@ TEST(StockKey, SetupTakesTheSymbolsAttributes)
     EXPECT_EQ(key->GetSymbolType(), MU_TYPE_STOCK);
     EXPECT_EQ(key->GetExchID(), ZN_EXCH_TWSE);
     EXPECT_EQ(key->GetDecimals(), 2);
-    EXPECT_EQ(key->GetField(MU_FIELD_SCALE), 100);
     EXPECT_EQ(key->GetLotSize(), 1000);
     // Averages in hundredths, as fields 117 to 119 hold them.
     EXPECT_EQ(key->CalcVolumeAverage(1500, 4), 37500);
@@ -152,8 +151,26 @@ TEST(StockKey, NotificationsUpdateOnlyTheirSymbolsChangedFields)
     ZNSymbolNotify nextDay = Record("2330.TW", {{ZNF_REF, 101000}});
     key->OnZNSDataNotify(ZNS_SymbolDayStart, &nextDay);
     EXPECT_EQ(key->GetField(MU_FIELD_OPEN), MU_NOVALUE);
-    EXPECT_EQ(key->GetField(MU_FIELD_SCALE), 100);
+    EXPECT_EQ(key->GetField(MU_FIELD_UNIT), 1000);
     EXPECT_EQ(key->GetField(MU_FIELD_LIMITUP), 111000);
+}
+
+// The board's 單位, the trade unit and a Hong Kong stock's fixed page all give
+// the listing's one board lot, whatever the prices' decimals.
+TEST(StockKey, EveryLotFieldGivesTheListingsLot)
+{
+    const struct {
+        const char* pszCode;
+        int nLot;
+    } cases[] = {{"2330.TW", 1000}, {"0700.HK", 100}, {"0005.HK", 400}, {"TSE.TW", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCode);
+        std::unique_ptr<CStockKey> key(MakeKey(c.pszCode));
+        EXPECT_EQ(key->GetLotSize(), c.nLot);
+        EXPECT_EQ(key->GetField(MU_FIELD_UNIT), c.nLot);
+        CString text;
+        EXPECT_EQ(key->GetFieldString(MU_FIELD_TRADEUNIT, text, 0), c.nLot);
+    }
 }
 
 TEST(StockKey, ListCountsAboveTwentyFiveAreRefused)
@@ -182,7 +199,6 @@ TEST(StockKey, IndexPricesAreKeptInTenThousandths)
 {
     std::unique_ptr<CStockKey> index(MakeKey("TSE.TW"));
     EXPECT_EQ(index->GetSymbolType(), MU_TYPE_INDEX);
-    EXPECT_EQ(index->GetField(MU_FIELD_SCALE), 10000);
     ZNSymbolNotify change = Record("TSE.TW", {{ZNF_PRICE, 2345678}});
     index->OnZNSDataNotify(ZNS_SymbolChange, &change);
     EXPECT_EQ(index->GetField(MU_FIELD_LAST), 234567800);
@@ -362,7 +378,6 @@ TEST(StockKey, KeysOfEachSymbolTypeCarryTheirFieldsAndLists)
         ASSERT_TRUE(key->LoadSnapshot());
         EXPECT_EQ(key->GetSymbolType(), c.m_nType);
         EXPECT_EQ(key->GetDecimalPt(), c.m_nDecimalPt);
-        EXPECT_EQ(key->GetField(MU_FIELD_SCALE), key->GetScale());
         EXPECT_EQ(key->GetField(MU_FIELD_MULTIPLIER), 1);
         EXPECT_EQ(key->GetField(MU_FIELD_QUOTERIGHT), 0);
         CString text;

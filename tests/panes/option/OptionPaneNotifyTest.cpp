@@ -171,3 +171,25 @@ TEST_F(OptionPaneNotifyTest, AnOptionTableNoticeRedrawsTheComputedColumnsOfTheRo
         pPane->DestroyWindow();
     }
 }
+
+// A put whose price grows a digit in the day widens its columns on both
+// sides: the 成交 cell is never cut.
+TEST_F(OptionPaneNotifyTest, APriceThatOutgrowsItsColumnWidensIt)
+{
+    CTestOptionPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    const CHAINGROUP* pGroup = pPane->GetCurGroup();
+    const SERIESREC* pSeries = pGroup->puts[static_cast<size_t>(pGroup->nTopRow + 1)];
+    int nCol = 0;
+    while (nCol < pPane->GetColumnCount() && pPane->GetColumnField(nCol) != MU_FIELD_LAST)
+        ++nCol;
+    ASSERT_LT(nCol, pPane->GetColumnCount());
+    const int nBefore = pPane->GetTable(FALSE)->GetColumn(nCol)->nWidth;
+    ZNSymbolNotify record = zultest::TradeRecord(pSeries->szSymbol, 1234560);
+    m_hub.SendMessage(WM_ZUL_QUOTEDATA, ZNS_SymbolTick, reinterpret_cast<LPARAM>(&record));
+    CClientDC dc(pPane);
+    const int nNeeded = pPane->GetDataColumnWidth(&dc, MU_FIELD_LAST);
+    EXPECT_GT(nNeeded, nBefore) << "the price is wider than the column was";
+    for (BOOL bCall : {FALSE, TRUE})
+        EXPECT_GE(pPane->GetTable(bCall)->GetColumn(nCol)->nWidth, nNeeded) << (bCall ? "call" : "put");
+}

@@ -156,7 +156,7 @@ TEST_F(TickQuoteFiguresTest, TheTableAndTheBoardShowWhatTheMarketSent)
     std::map<int, CString> board = {
         {48, Price(nPrice)}, {78, Price(nChange)}, {79, strChangePct}, {8, Price(nPrice)}, {9, Price(nPrice)},
         {77, Price(nPrice)}, {225, "--"}, {14, "0"}, {96, "--"}, {47, "09:00:40"}, {51, Number(kVolume)},
-        {52, Number(kVolume)}, {13, "100"}, {6, Price(nRef)}, {7, Price(nPrice)}, {158, strValue + String(41461)},
+        {52, Number(kVolume)}, {13, "1000"}, {6, Price(nRef)}, {7, Price(nPrice)}, {158, strValue + String(41461)},
         {15, Number(kVolume)}, {206, "--"},
     };
     // The two sides' totals of the book: its five levels while the depth is not asked for.

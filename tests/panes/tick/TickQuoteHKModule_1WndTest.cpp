@@ -116,6 +116,26 @@ TEST_F(TickQuoteHKModule_1WndTest, TheComputedRowsFollowTheQuoteAndTheDailyClose
     EXPECT_EQ(Row(pList, 81), "HKD");
 }
 
+// The year's range holds the day's price, the industry is the market's
+// classification and the lot is the listing's, as every page gives it.
+TEST_F(TickQuoteHKModule_1WndTest, TheYearsRangeTheIndustryAndTheLotComeFromTheMarket)
+{
+    auto* pList = OpenModule<CTickQuoteHKModule_1Wnd>("0700.HK", 220, 900);
+    ASSERT_NE(pList, nullptr);
+    CString strLast;
+    pList->GetStockKey()->GetFieldString(MU_FIELD_LAST, strLast);
+    const double dLast = std::atof(strLast);
+    ASSERT_GT(dLast, 0);
+    const CString strHigh = Row(pList, 188);
+    const CString strLow = Row(pList, 189);
+    EXPECT_GE(std::atof(strHigh), dLast) << strHigh.GetString();
+    EXPECT_GT(std::atof(strLow), 0) << strLow.GetString();
+    EXPECT_LE(std::atof(strLow), dLast) << strLow.GetString();
+    EXPECT_EQ(strHigh.Find('.'), strHigh.GetLength() - 4) << "three decimals, as the price";
+    EXPECT_EQ(Row(pList, 191), "資訊科技業 軟件服務");
+    EXPECT_EQ(Row(pList, 186), "100股");
+}
+
 // A stock without earnings, or without daily closes, shows "--".
 TEST_F(TickQuoteHKModule_1WndTest, MissingEarningsAndClosesShowDashes)
 {

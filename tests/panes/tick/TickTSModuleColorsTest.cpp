@@ -3,30 +3,12 @@
 #include "panes/tick/TickTSModuleWnd.h"
 
 #include "base/ColorSet.h"
+#include "tests/base/ColorContrast.h"
 #include "tests/frame/LanguagePackDesktop.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
-
-double Luminance(COLORREF cr)
-{
-    const auto Linear = [](int c) {
-        const double v = c / 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * Linear(GetRValue(cr)) + 0.7152 * Linear(GetGValue(cr)) + 0.0722 * Linear(GetBValue(cr));
-}
-
-double Contrast(COLORREF a, COLORREF b)
-{
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 class TickTSModuleColorsTest : public CLanguagePackDesktop {};
 
@@ -47,14 +29,14 @@ TEST_F(TickTSModuleColorsTest, RowsAndCaptionReadInEveryStyle)
             // Unmatched rows in both positions, a revised and a cancelled deal.
             for (const auto& [nStatus, nRow] : {std::pair{0, 0}, std::pair{0, 1}, std::pair{1, 0}, std::pair{2, 0}}) {
                 const COLORREF crRow = colors.GetStyleColor(CTickTSModuleWnd::RowColorIndex(nStatus, nRow), nStyle);
-                EXPECT_GE(Contrast(crText, crRow), 4.5) << "status " << nStatus << " row " << nRow;
+                EXPECT_GE(ColorContrast(crText, crRow), 4.5) << "status " << nStatus << " row " << nRow;
             }
             const COLORREF crEven = colors.GetStyleColor(MM_COLOR_ROW_EVEN, nStyle);
             const COLORREF crOdd = colors.GetStyleColor(MM_COLOR_ROW_ODD, nStyle);
             EXPECT_NE(crEven, crOdd);
             EXPECT_NE(colors.GetStyleColor(MM_COLOR_REVISED, nStyle), crEven);
             EXPECT_NE(colors.GetStyleColor(MM_COLOR_CANCELLED, nStyle), crEven);
-            EXPECT_GE(Contrast(colors.GetStyleColor(MM_COLOR_TITLE_TEXT, nStyle),
+            EXPECT_GE(ColorContrast(colors.GetStyleColor(MM_COLOR_TITLE_TEXT, nStyle),
                           colors.GetStyleColor(MM_COLOR_TITLE_BACK, nStyle)),
                 4.5);
         }

@@ -160,7 +160,7 @@ protected:
             return nullptr;
         CStockKey* pReal = m_pModulePane->GetStockKey();
         m_table = std::make_unique<CTableKey>(pReal);
-        for (int f : {MU_FIELD_DATE, MU_FIELD_SCALE, MU_FIELD_MULTIPLIER})
+        for (int f : {MU_FIELD_DATE, MU_FIELD_UNIT, MU_FIELD_MULTIPLIER})
             m_table->m_fields[f] = pReal->GetField(f);
         m_table->m_fields[MU_FIELD_REF] = kRef;
         FillHKDay(m_table.get(), kRef, 780);
