@@ -29,6 +29,7 @@ const int kColorBack = 20;
 const int kQuoteList = 2;
 const int kTickList = 1;
 const char kWidestCell[] = "0000000000";
+const char kHeaderAir[] = "00";
 
 int ColorStyleOf(CWnd* pWnd)
 {
@@ -278,8 +279,15 @@ void CFXTableWnd::RecalcColumnWidth()
     if (GetSafeHwnd() == NULL)
         return;
     CClientDC dc(this);
-    if (CFontRef* pDigits = m_font.GetFont(2, FALSE))
-        m_nColumnWidth = std::max(1, static_cast<int>(pDigits->CalcTextSizeCached(&dc, kWidestCell).cx));
+    if (CFontRef* pDigits = m_font.GetFont(2, FALSE)) {
+        // Ten digits, or a header's whole name with a digit's air each side:
+        // the names ("美元兌新台幣") are wider than the rates.
+        int nWidth = static_cast<int>(pDigits->CalcTextSizeCached(&dc, kWidestCell).cx);
+        const int nAir = static_cast<int>(pDigits->CalcTextSizeCached(&dc, kHeaderAir).cx);
+        for (int h = 1; h <= m_nCount + 1; ++h)
+            nWidth = std::max(nWidth, static_cast<int>(pDigits->CalcTextSizeCached(&dc, GetHeaderText(h)).cx) + nAir);
+        m_nColumnWidth = std::max(1, nWidth);
+    }
     if (CFontRef* pText = m_font.GetFont(0, FALSE))
         m_nRowHeight = std::max(1, 2 * static_cast<int>(pText->CalcTextSizeCached(&dc, "國").cy));
 }

@@ -11,6 +11,21 @@ BOOL CTradeBarCtxBase::CreatePage(CWnd* pParent)
     return m_hWnd != NULL;
 }
 
+BOOL CTradeBarCtxBase::PreTranslateMessage(MSG* pMsg)
+{
+    // The dialog navigation takes every key, so the frames the bar sits in
+    // translate their accelerators first, as around a control bar.
+    if (m_hWnd != NULL && pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST) {
+        for (CWnd* pWnd = GetParent(); pWnd != NULL; pWnd = pWnd->GetParent()) {
+            if (pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)) && pWnd->PreTranslateMessage(pMsg))
+                return TRUE;
+            if ((pWnd->GetStyle() & WS_CHILD) == 0)
+                break;
+        }
+    }
+    return CDialog::PreTranslateMessage(pMsg);
+}
+
 BOOL CTradeBarCtxBase::SyncAccount()
 {
     if (m_strTSID.IsEmpty())

@@ -49,6 +49,8 @@ public:
     // The deal type (ZK_DEAL) of the orders the page makes.
     virtual int GetDealType() const { return 0; }
 
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
 protected:
     COrder m_order;
     BOOL m_bLoaded = FALSE;

@@ -13,6 +13,7 @@
 #include "platform/user/Messages.h"
 #include "platform/user/OwnerDraw.h"
 #include "platform/user/Paint.h"
+#include "platform/user/ScrollBars.h"
 
 #include <strings.h>
 
@@ -41,6 +42,9 @@ struct ListState {
     bool tracking = false;
     // Set for the list of a combo box, which hears from it instead of the parent.
     HWND combo = nullptr;
+    // Made with a vertical bar, which the window system takes away while no
+    // rows are hidden.
+    bool scrollBar = false;
 };
 
 bool Multiple(HWND hwnd)
@@ -216,10 +220,32 @@ void Paint(HWND hwnd, HDC hdc, ListState* state)
     SelectObject(hdc, oldFont);
 }
 
-void Redraw(HWND hwnd)
+// The bar shows where the shown rows lie among all, however they moved.
+void SyncScrollBar(HWND hwnd, const ListState* state)
 {
-    if ((ZulControlStyle(hwnd) & LBS_NOREDRAW) == 0)
-        InvalidateRect(hwnd, nullptr, TRUE);
+    if (!state->scrollBar)
+        return;
+    const DWORD style = ZulControlStyle(hwnd);
+    SCROLLINFO info = {sizeof(SCROLLINFO),
+        SIF_RANGE | SIF_PAGE | SIF_POS | ((style & LBS_DISABLENOSCROLL) != 0 ? SIF_DISABLENOSCROLL : 0u), 0,
+        std::max(0, static_cast<int>(state->items.size()) - 1), static_cast<UINT>(VisibleCount(hwnd, state)),
+        state->top, 0};
+    SetScrollInfo(hwnd, SB_VERT, &info, TRUE);
+}
+
+void Redraw(HWND hwnd, const ListState* state)
+{
+    if ((ZulControlStyle(hwnd) & LBS_NOREDRAW) != 0)
+        return;
+    SyncScrollBar(hwnd, state);
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+void ScrollTo(HWND hwnd, ListState* state, int top)
+{
+    const int count = static_cast<int>(state->items.size());
+    state->top = std::clamp(top, 0, std::max(0, count - VisibleCount(hwnd, state)));
+    Redraw(hwnd, state);
 }
 
 int Insert(HWND hwnd, ListState* state, int index, LPARAM lParam, bool sorted)
@@ -244,7 +270,7 @@ int Insert(HWND hwnd, ListState* state, int index, LPARAM lParam, bool sorted)
     state->items.insert(state->items.begin() + index, item);
     if (state->current >= index)
         ++state->current;
-    Redraw(hwnd);
+    Redraw(hwnd, state);
     return index;
 }
 
@@ -312,7 +338,7 @@ void UserSelect(HWND hwnd, ListState* state, int index, WPARAM keys, bool toggle
     }
     state->caret = index;
     EnsureVisible(hwnd, state, index);
-    Redraw(hwnd);
+    Redraw(hwnd, state);
     if (changed)
         Notify(hwnd, state, LBN_SELCHANGE);
 }
@@ -357,7 +383,7 @@ void OnKey(HWND hwnd, ListState* state, UINT vk)
     if ((ZulControlStyle(hwnd) & LBS_MULTIPLESEL) != 0) {
         state->caret = to;
         EnsureVisible(hwnd, state, to);
-        Redraw(hwnd);
+        Redraw(hwnd, state);
         return;
     }
     WPARAM keys = (GetKeyState(VK_SHIFT) < 0 ? MK_SHIFT : 0) | (GetKeyState(VK_CONTROL) < 0 ? MK_CONTROL : 0);
@@ -380,6 +406,7 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, ListStat
         auto* cs = reinterpret_cast<LPCREATESTRUCT>(lParam);
         if ((cs->style & LBS_COMBOBOX) != 0)
             state->combo = static_cast<HWND>(cs->lpCreateParams);
+        state->scrollBar = (cs->style & WS_VSCROLL) != 0;
         break;
     }
     case WM_SETFONT:
@@ -387,17 +414,17 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, ListStat
         if (!OwnerDraw(hwnd))
             state->itemHeight = FontHeight(hwnd, state);
         if (LOWORD(lParam) != 0)
-            Redraw(hwnd);
+            Redraw(hwnd, state);
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(state->font);
     case WM_ENABLE:
-        Redraw(hwnd);
+        Redraw(hwnd, state);
         return 0;
     case WM_SETREDRAW: {
         LONG style = GetWindowLong(hwnd, GWL_STYLE);
         SetWindowLong(hwnd, GWL_STYLE, wParam != 0 ? style & ~LBS_NOREDRAW : style | LBS_NOREDRAW);
-        Redraw(hwnd);
+        Redraw(hwnd, state);
         return 0;
     }
     case WM_GETDLGCODE:
@@ -409,12 +436,12 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, ListStat
         break;
     case WM_SETFOCUS:
         state->focused = true;
-        Redraw(hwnd);
+        Redraw(hwnd, state);
         Notify(hwnd, state, LBN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
         state->focused = false;
-        Redraw(hwnd);
+        Redraw(hwnd, state);
         Notify(hwnd, state, LBN_KILLFOCUS);
         return 0;
     case WM_LBUTTONDOWN:
@@ -447,7 +474,7 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, ListStat
         if (DroppedList(hwnd, state)) {
             if (Valid(state, item) && item != state->current) {
                 state->current = item;
-                Redraw(hwnd);
+                Redraw(hwnd, state);
             }
             return 0;
         }
@@ -478,10 +505,13 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, ListStat
     case WM_KEYDOWN:
         OnKey(hwnd, state, static_cast<UINT>(wParam));
         return 0;
-    case WM_MOUSEWHEEL: {
-        int lines = -GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3;
-        state->top = std::clamp(state->top + lines, 0, std::max(0, static_cast<int>(state->items.size()) - 1));
-        Redraw(hwnd);
+    case WM_MOUSEWHEEL:
+        ScrollTo(hwnd, state, state->top - GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3);
+        return 0;
+    case WM_VSCROLL: {
+        const int page = VisibleCount(hwnd, state);
+        const int count = static_cast<int>(state->items.size());
+        ScrollTo(hwnd, state, ZulScrolledTop(hwnd, wParam, state->top, page, std::max(0, count - page)));
         return 0;
     }
     case LB_ADDSTRING:
@@ -499,7 +529,7 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, ListStat
             --state->current;
         state->caret = std::min(state->caret, std::max(0, static_cast<int>(state->items.size()) - 1));
         state->top = std::min(state->top, std::max(0, static_cast<int>(state->items.size()) - 1));
-        Redraw(hwnd);
+        Redraw(hwnd, state);
         return static_cast<LRESULT>(state->items.size());
     case LB_RESETCONTENT:
         for (int i = 0; i < static_cast<int>(state->items.size()); ++i)
@@ -507,7 +537,7 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, ListStat
         state->items.clear();
         state->current = LB_ERR;
         state->caret = state->anchor = state->top = 0;
-        Redraw(hwnd);
+        Redraw(hwnd, state);
         return 0;
     case LB_GETCOUNT:
         return static_cast<LRESULT>(state->items.size());
@@ -544,7 +574,7 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, ListStat
             state->caret = index;
             EnsureVisible(hwnd, state, index);
         }
-        Redraw(hwnd);
+        Redraw(hwnd, state);
         return Valid(state, index) ? index : LB_ERR;
     case LB_GETCURSEL:
         if (Multiple(hwnd))
@@ -563,7 +593,7 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, ListStat
         } else {
             return LB_ERR;
         }
-        Redraw(hwnd);
+        Redraw(hwnd, state);
         return LB_OKAY;
     }
     case LB_GETSEL:
@@ -592,7 +622,7 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, ListStat
         for (int i = std::min(first, last); i <= std::max(first, last); ++i)
             if (Valid(state, i))
                 state->items[static_cast<size_t>(i)].selected = select;
-        Redraw(hwnd);
+        Redraw(hwnd, state);
         return LB_OKAY;
     }
     case LB_FINDSTRING:
@@ -603,7 +633,7 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, ListStat
         if (found != LB_ERR && !Multiple(hwnd)) {
             state->current = found;
             EnsureVisible(hwnd, state, found);
-            Redraw(hwnd);
+            Redraw(hwnd, state);
         }
         return found;
     }
@@ -613,7 +643,7 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, ListStat
         if (!Valid(state, index) && index != 0)
             return LB_ERR;
         state->top = index;
-        Redraw(hwnd);
+        Redraw(hwnd, state);
         return LB_OKAY;
     case LB_SETCARETINDEX:
         if (!Valid(state, index))
@@ -622,7 +652,7 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, ListStat
         if (!Multiple(hwnd))
             state->current = index;
         EnsureVisible(hwnd, state, index);
-        Redraw(hwnd);
+        Redraw(hwnd, state);
         return LB_OKAY;
     case LB_GETCARETINDEX:
         return Multiple(hwnd) ? state->caret : state->current;
@@ -644,7 +674,7 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, ListStat
         } else {
             state->itemHeight = height;
         }
-        Redraw(hwnd);
+        Redraw(hwnd, state);
         return LB_OKAY;
     }
     case LB_GETITEMRECT:

@@ -180,6 +180,12 @@ void CGdiFont::Measure() const
         tm.tmAscent = std::max<LONG>(tm.tmAscent, linked.above);
         tm.tmDescent = std::max<LONG>(tm.tmDescent, linked.below);
         tm.tmHeight = tm.tmAscent + tm.tmDescent;
+        // A Windows face's spare row lies above its ideographs, where a list's
+        // focus rectangle and a selection's edge are drawn, not below them.
+        if (linked.above >= tm.tmAscent && tm.tmDescent > linked.below) {
+            ++tm.tmAscent;
+            --tm.tmDescent;
+        }
     }
     tm.tmInternalLeading = std::max<LONG>(0, tm.tmHeight - m_em);
     tm.tmExternalLeading = std::max(0, metrics.leading());

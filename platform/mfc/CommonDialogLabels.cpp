@@ -1,8 +1,8 @@
 #include "platform/mfc/CommonDialogLabels.h"
 
+#include "platform/user/StandardLabels.h"
+
 #include <cstddef>
-#include <cstdlib>
-#include <string>
 
 namespace {
 
@@ -60,10 +60,14 @@ static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == static_cast<size_t>(ZulDialo
 
 const char* ZulCommonDialogText(ZulDialogText text)
 {
-    const char* lang = std::getenv("LANG");
-    const std::string language = lang != nullptr ? lang : "";
-    const bool traditional = language.rfind("zh_TW", 0) == 0 || language.rfind("zh_HK", 0) == 0;
-    const bool simplified = !traditional && language.rfind("zh", 0) == 0;
     const Texts& texts = kTexts[static_cast<int>(text)];
-    return traditional ? texts.traditional : simplified ? texts.simplified : texts.english;
+    switch (ZulThreadUIScript()) {
+    case ZulUIScript::Traditional:
+        return texts.traditional;
+    case ZulUIScript::Simplified:
+        return texts.simplified;
+    case ZulUIScript::English:
+        break;
+    }
+    return texts.english;
 }

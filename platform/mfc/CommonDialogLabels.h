@@ -1,5 +1,6 @@
-// The texts of the common dialogs in the desktop's language, as the standard
-// button labels take it from LANG.
+// The texts of the common dialogs in the thread's UI language, which a
+// program that ships its own language pack sets, as the standard button
+// labels take it.
 #pragma once
 
 enum class ZulDialogText {

@@ -153,8 +153,9 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, bool child)
     const BOOL bFocusFirst = SendMessage(WM_INITDIALOG, reinterpret_cast<WPARAM>(first), 0) != 0;
     // A dialog whose template gives no place opens centred over its owner, at
     // the size its initialisation left it, as on Windows; one that moved
-    // itself while initialising keeps its place.
-    if (m_hWnd != nullptr && !child && ((tmpl->dwStyle & DS_CENTER) || (tmpl->x == 0 && tmpl->y == 0))) {
+    // itself while initialising keeps its place. A child's place is its parent's to give.
+    const bool bNoPlace = tmpl->x == 0 && tmpl->y == 0 && (tmpl->dwStyle & WS_CHILD) == 0;
+    if (m_hWnd != nullptr && !child && ((tmpl->dwStyle & DS_CENTER) || bNoPlace)) {
         CRect rcAfterInit;
         GetWindowRect(&rcAfterInit);
         if (rcAfterInit.TopLeft() == rcBeforeInit.TopLeft())

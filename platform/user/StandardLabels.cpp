@@ -14,14 +14,20 @@ constexpr int kWizardFinish = 0x3025;
 
 } // namespace
 
+ZulUIScript ZulThreadUIScript()
+{
+    const LANGID language = GetThreadUILanguage();
+    if ((language & 0x3FF) != 0x04)
+        return ZulUIScript::English;
+    const int sublanguage = language >> 10;
+    return sublanguage == 1 || sublanguage == 3 || sublanguage == 5 ? ZulUIScript::Traditional : ZulUIScript::Simplified;
+}
+
 const char* ZulStandardLabel(int id)
 {
-    // Chinese of Taiwan, Hong Kong and Macao is written in Traditional characters.
-    const LANGID language = GetThreadUILanguage();
-    const bool chinese = (language & 0x3FF) == 0x04;
-    const int sublanguage = language >> 10;
-    const bool traditional = chinese && (sublanguage == 1 || sublanguage == 3 || sublanguage == 5);
-    const bool simplified = chinese && !traditional;
+    const ZulUIScript script = ZulThreadUIScript();
+    const bool traditional = script == ZulUIScript::Traditional;
+    const bool simplified = script == ZulUIScript::Simplified;
     switch (id) {
     case IDOK:
         return traditional ? "確定" : simplified ? "确定" : "OK";

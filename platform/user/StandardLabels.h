@@ -5,3 +5,9 @@
 #pragma once
 
 const char* ZulStandardLabel(int id);
+
+// How the thread's UI language writes the system's own texts: Chinese of
+// Taiwan, Hong Kong and Macao in Traditional characters, other Chinese in
+// Simplified ones, any other language in English.
+enum class ZulUIScript { English, Traditional, Simplified };
+ZulUIScript ZulThreadUIScript();

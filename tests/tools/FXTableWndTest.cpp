@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -58,6 +60,20 @@ public:
     CDC* DC() { return &m_dc; }
     // A pixel inside a cell, clear of its grid lines and its text.
     COLORREF At(const CRect& rc) { return m_dc.GetPixel(rc.left + 3, rc.top + 3); }
+    // The width of what is drawn in a cell over its fill.
+    int InkWidth(const CRect& rc)
+    {
+        const COLORREF fill = At(rc);
+        int nLeft = rc.right;
+        int nRight = rc.left;
+        for (int y = rc.top + 1; y < rc.bottom - 1; ++y)
+            for (int x = rc.left + 1; x < rc.right - 1; ++x)
+                if (m_dc.GetPixel(x, y) != fill) {
+                    nLeft = std::min(nLeft, x);
+                    nRight = std::max(nRight, x + 1);
+                }
+        return std::max(0, nRight - nLeft);
+    }
 
 private:
     CDC m_dc;
@@ -188,6 +204,10 @@ TEST_F(FXTableWndTest, TheRatesPageShowsTheBaseCurrencyAndTheListedOnes)
     EXPECT_EQ(canvas.At(pTable->GetCellRect(3, 3)), Color(345)) << "the diagonal";
     EXPECT_EQ(canvas.At(pTable->GetCellRect(1, 2)), Color(342)) << "row 0";
     EXPECT_EQ(canvas.At(pTable->GetCellRect(2, 1)), Color(343)) << "row 1";
+    // The headers name the currencies whole: 美元兌新台幣 is twice as wide as 新台幣.
+    const int nBase = canvas.InkWidth(pTable->GetCellRect(0, 1));
+    EXPECT_GE(canvas.InkWidth(pTable->GetCellRect(0, 2)), 2 * nBase - 2);
+    EXPECT_GE(canvas.InkWidth(pTable->GetCellRect(2, 0)), 2 * nBase - 2);
     m_pFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     SaveWindowPng(pView->GetSafeHwnd(), "tools/fx-table");
 }
@@ -418,7 +438,9 @@ TEST_F(FXTableWndTest, AHiddenTableHoldsNoKeysAndTheSizeCommandsResizeIt)
     pTable->SendMessage(WM_COMMAND, 6105, 0);
     const int nLarger = pTable->GetColumnWidth();
     EXPECT_GT(nLarger, nWidth);
-    EXPECT_EQ(pTable->GetGridRect().Width(), 8 * nLarger);
+    // The grid is laid out again in whole columns of the larger width.
+    EXPECT_EQ(pTable->GetGridRect().Width() % nLarger, 0);
+    EXPECT_GE(pTable->GetGridRect().Width(), 2 * nLarger);
     pTable->SendMessage(WM_COMMAND, 6105, 0);
     pTable->SendMessage(WM_COMMAND, 6106, 0);
     EXPECT_EQ(pTable->GetColumnWidth(), nLarger);

@@ -169,9 +169,10 @@ inline void DrawTableWithDrawText(HDC dc, const CQuoteTableTools& tools, const C
     }
 }
 
-// What GDI reports for the quote font: a 12-pixel cell, its baseline 10 pixels down.
-const int kQuoteCellHeight = 12;
-const int kQuoteAscent = 10;
+// What GDI reports for the quote font: a 13-pixel cell, its baseline 12 pixels
+// down (the cell's spare row above the ideographs).
+const int kQuoteCellHeight = 13;
+const int kQuoteAscent = 12;
 
 // Fills each cell with its row's colour and takes the cell's text colour; TEXT
 // then draws the cell's text with PAINTER.

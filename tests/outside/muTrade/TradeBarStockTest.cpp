@@ -15,6 +15,8 @@
 
 namespace {
 
+const UINT kShowMenuBar = 6225;
+
 class TradeBarStockTest : public CLanguagePackDesktop {
 protected:
     void SetUp() override
@@ -112,4 +114,49 @@ TEST_F(TradeBarStockTest, WhatTheOrderLacksIsSaidUnderTheProgramsName)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "zulKOR");
     muSetCaption("");
+}
+
+// In the main window's order bar, a key of the frame's accelerators typed in
+// a field reaches the frame (Ctrl+F10 shows its menu bar); other keys stay
+// with the field.
+TEST_F(TradeBarStockTest, TheFramesAcceleratorsComeBeforeTheFields)
+{
+    class CCountingFrame : public CFrameWnd {
+    public:
+        int m_nCommands = 0;
+
+    protected:
+        BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+        {
+            if (LOWORD(wParam) == kShowMenuBar)
+                ++m_nCommands;
+            return CFrameWnd::OnCommand(wParam, lParam);
+        }
+    };
+    // A frame deletes itself once its window is gone.
+    auto* pFrame = new CCountingFrame;
+    CCountingFrame& frame = *pFrame;
+    ASSERT_TRUE(frame.Create(nullptr, "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 300)));
+    ACCEL accel = {FVIRTKEY | FCONTROL, VK_F10, kShowMenuBar};
+    frame.m_hAccelTable = ::CreateAcceleratorTable(&accel, 1);
+    CTradeBarStock page;
+    ASSERT_TRUE(page.CreatePage(&frame));
+    CWnd* pEdit = page.GetDlgItem(MUT_STOCKPAGE_PRICE);
+    ASSERT_NE(pEdit, nullptr);
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    ::SetKeyboardState(keys);
+    MSG msg = {pEdit->m_hWnd, WM_KEYDOWN, VK_F10, 0, 0, {0, 0}};
+    EXPECT_TRUE(page.PreTranslateMessage(&msg));
+    keys[VK_CONTROL] = 0;
+    ::SetKeyboardState(keys);
+    EXPECT_EQ(frame.m_nCommands, 1);
+    MSG digit = {pEdit->m_hWnd, WM_KEYDOWN, '5', 0, 0, {0, 0}};
+    page.PreTranslateMessage(&digit);
+    EXPECT_EQ(frame.m_nCommands, 1);
+    page.DestroyWindow();
+    ::DestroyAcceleratorTable(frame.m_hAccelTable);
+    frame.m_hAccelTable = nullptr;
+    frame.DestroyWindow();
 }

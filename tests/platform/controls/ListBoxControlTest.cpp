@@ -2,6 +2,7 @@
 
 #include "platform/controls/ListBoxControl.h"
 #include "platform/user/Input.h"
+#include "platform/user/ScrollBars.h"
 
 #include <gtest/gtest.h>
 
@@ -139,3 +140,37 @@ TEST_F(ListBoxControlTest, OwnerDrawVariableMeasuresEachItem)
 }
 
 } // namespace
+
+// The scroll bar follows the rows the keys, the wheel and the bar itself
+// bring into view, and moves them.
+TEST_F(ListBoxControlTest, TheScrollBarFollowsAndMovesTheShownRows)
+{
+    HWND list = Control("ListBox", "", LBS_NOTIFY | WS_VSCROLL, {10, 10, 160, 70}, 5);
+    for (int i = 0; i < 30; ++i)
+        SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::to_string(i).c_str()));
+    auto bar = [list] {
+        SCROLLINFO info = {sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
+        GetScrollInfo(list, SB_VERT, &info);
+        return info;
+    };
+    const auto top = [list] { return static_cast<int>(SendMessage(list, LB_GETTOPINDEX, 0, 0)); };
+    const int page = static_cast<int>(bar().nPage);
+    ASSERT_GT(page, 1);
+    ASSERT_LT(page, 30);
+    EXPECT_EQ(bar().nMax, 29);
+    SendMessage(list, LB_SETCURSEL, 20, 0);
+    EXPECT_GT(top(), 0);
+    EXPECT_EQ(bar().nPos, top());
+    SendMessage(list, WM_VSCROLL, SB_TOP, 0);
+    EXPECT_EQ(top(), 0);
+    SendMessage(list, WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(top(), 1);
+    EXPECT_EQ(bar().nPos, 1);
+    SendMessage(list, WM_VSCROLL, SB_BOTTOM, 0);
+    EXPECT_EQ(top(), 30 - page);
+    SendMessage(list, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+    EXPECT_EQ(top(), 30 - page) << "the last row stays at the bottom";
+    SendMessage(list, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+    EXPECT_EQ(top(), 27 - page);
+    EXPECT_EQ(bar().nPos, top());
+}

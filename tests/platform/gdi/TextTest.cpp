@@ -103,6 +103,26 @@ TEST(Text, TheCellHoldsTheIdeographsOfTheFaceDrawnInstead)
     }
 }
 
+// A dialog's list draws its focus rectangle and its selection's edge on a
+// row's top line: the cell's spare row lies above the ideographs, not below.
+TEST(Text, TheIdeographsLeaveTheCellsSpareRowOnTop)
+{
+    for (const char* face : {"新細明體", "細明體", "標楷體"}) {
+        for (int height : {-11, -12, -16, 12}) {
+            CCanvas canvas(120, 60);
+            CFontScope font(canvas.Dc(), Font(height, face));
+            TEXTMETRIC tm{};
+            ASSERT_TRUE(GetTextMetrics(canvas.Dc(), &tm));
+            SetBkMode(canvas.Dc(), TRANSPARENT);
+            TextOut(canvas.Dc(), 4, 10, "國覽鴻盤參考價", static_cast<int>(std::strlen("國覽鴻盤參考價")));
+            const RECT ink = canvas.InkBox(kWhite);
+            ASSERT_LT(ink.bottom - ink.top, tm.tmHeight) << face << " " << height;
+            EXPECT_GT(ink.top, 10) << face << " " << height;
+            EXPECT_LE(ink.bottom, 10 + tm.tmHeight) << face << " " << height;
+        }
+    }
+}
+
 TEST(Text, PositiveHeightsDrawSmallerGlyphsThanNegativeOnes)
 {
     int inkHeight[2] = {};

@@ -39,6 +39,12 @@ BEGIN
     DEFPUSHBUTTON "OK", IDOK, 40, 80, 50, 14
     PUSHBUTTON "Cancel", IDCANCEL, 100, 80, 50, 14
 END
+101 DIALOGEX 0, 0, 120, 30
+STYLE DS_SETFONT | WS_CHILD
+FONT 9, "Sans"
+BEGIN
+    EDITTEXT IDC_NAME, 4, 4, 80, 12
+END
 )rc";
 
 class COrderDialog : public CDialog {
@@ -382,6 +388,22 @@ TEST_F(DialogTest, ADialogWithNoPlaceOpensCentredOverItsOwner)
     placed.GetWindowRect(&placedRect);
     EXPECT_EQ(placedRect.TopLeft(), CPoint(40, 30));
     placed.DestroyWindow();
+    ::DestroyWindow(hOwner);
+}
+
+// A strip of fields made from a child template sits where its template puts
+// it in its parent, which places it; centred, it would lie half outside.
+TEST_F(DialogTest, AChildDialogWithNoPlaceStaysAtItsParentsCorner)
+{
+    HWND hOwner = zultest::CreatePlainWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 200, 700, 500);
+    CWnd* pOwner = CWnd::FromHandle(hOwner);
+    CDialog strip(101, pOwner);
+    ASSERT_TRUE(strip.Create(101, pOwner));
+    CRect rect;
+    strip.GetWindowRect(&rect);
+    pOwner->ScreenToClient(&rect);
+    EXPECT_EQ(rect.TopLeft(), CPoint(0, 0));
+    strip.DestroyWindow();
     ::DestroyWindow(hOwner);
 }
 

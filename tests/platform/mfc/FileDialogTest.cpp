@@ -10,11 +10,13 @@
 #include "platform/mfc/MultiDocTemplate.h"
 #include "platform/mfc/View.h"
 #include "platform/mfc/WinApp.h"
+#include "platform/kernel/Locale.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/platform/mfc/ResourcePackTest.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -129,6 +131,35 @@ TEST_F(FileDialogTest, ATypedNameComesBackInTheSystemFormWithTheFiltersExtension
         EXPECT_STREQ(caption, "Save As");
         EXPECT_EQ(CommDlgExtendedError(), 0u);
     }
+}
+
+// A program that ships its own language pack sets the process's language:
+// the whole dialog speaks it, whatever the desktop speaks.
+TEST_F(FileDialogTest, TheLabelsAndButtonsSpeakTheProcesssLanguage)
+{
+    const char* pszDesktop = std::getenv("LANG");
+    const std::string strDesktop = pszDesktop != nullptr ? pszDesktop : "";
+    setenv("LANG", "en_US.UTF-8", 1);
+    ASSERT_TRUE(SetProcessPreferredUILanguages(MUI_LANGUAGE_ID, u"0404\0", nullptr));
+    std::vector<std::string> texts;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+        texts.push_back(request.caption.GetString());
+        for (int nID : {stc4, stc3, stc2, IDOK, IDCANCEL}) {
+            char text[64] = {};
+            GetWindowText(GetDlgItem(request.hwnd, nID), text, sizeof(text));
+            texts.push_back(text);
+        }
+        *result = IDCANCEL;
+        return true;
+    });
+    OPENFILENAME ofn = Ofn(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY);
+    EXPECT_FALSE(GetOpenFileName(&ofn));
+    ASSERT_TRUE(SetProcessPreferredUILanguages(MUI_LANGUAGE_ID, nullptr, nullptr));
+    if (strDesktop.empty())
+        unsetenv("LANG");
+    else
+        setenv("LANG", strDesktop.c_str(), 1);
+    EXPECT_EQ(texts, (std::vector<std::string>{"開啟", "查詢(&I):", "檔案名稱(&N):", "檔案類型(&T):", "開啟(&O)", "取消"}));
 }
 
 TEST_F(FileDialogTest, TheListShowsFoldersAndFilteredFilesAndTypingAFolderEntersIt)

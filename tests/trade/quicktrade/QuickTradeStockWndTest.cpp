@@ -294,6 +294,12 @@ TEST_F(QuickTradeStockWndTest, TheDialogHostsTheWindowUnderItsTabAndAsksToGoWhen
     CRect rcBar;
     wnd.GetQuickBar()->GetWindowRect(&rcBar);
     EXPECT_EQ(rcBar.Height(), 130);
+    // The account, symbol and quantity fields fill the bar's frame.
+    CRect rcFrame;
+    wnd.GetQuickBar()->GetFrame()->GetWindowRect(&rcFrame);
+    CRect rcFields;
+    wnd.GetQuickBar()->GetFrame()->GetActiveBar()->GetWindowRect(&rcFields);
+    EXPECT_EQ(rcFields, rcFrame);
     CString strCaption;
     dlg.GetWindowText(strCaption);
     EXPECT_EQ(strCaption, "股票快速下單");
