@@ -198,7 +198,7 @@ void CTAChartWnd::TakeKeyFocus()
     if (pPane == NULL)
         return;
     pPane->ActivateFrame();
-    if (!IsInActivePane(this))
+    if (!HoldsFocus(this))
         pPane->SetFocus();
 }
 

@@ -6,6 +6,10 @@
 #include "charts/tools/ToolMgr.h"
 #include "charts/tools/ToolRecord.h"
 #include "frame/MainFrame.h"
+#include "pages/document/muDoc.h"
+#include "pages/views/muView.h"
+#include "pages/windows/PageViewWnd.h"
+#include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
 #include "panes/PaneWnd.h"
 #include "tools/TextPane.h"
@@ -202,13 +206,30 @@ BOOL CToolPaneBase::IsInActivePane(CToolPaneBase* pHost)
 {
     if (pHost == NULL || !::IsWindow(pHost->GetSafeHwnd()))
         return FALSE;
-    // The active pane is the one holding the focus or an ancestor of it.
+    // Where the keyboard focus is has no say: a person may type in the
+    // symbol box or an order bar and still draw on the active pane.
+    CMainFrame* pMain = GetMainFrameOf(pHost);
+    CmuDoc* pDoc = pMain != NULL ? pMain->GetActivePageDocument() : NULL;
+    CmuView* pView = pDoc != NULL ? pMain->GetActivePageView() : NULL;
+    auto* pPage = pView != NULL ? dynamic_cast<CPageViewWnd*>(pView->GetContentWnd()) : NULL;
+    if (pPage == NULL || !::IsWindow(pPage->GetSafeHwnd()) || pPage->GetActivePageLayout() == NULL)
+        return FALSE;
+    CPaneFrame* pFrame = pPage->GetActivePaneFrame();
+    CWnd* pOwner = pHost->GetOwnerPane();
+    return pFrame != NULL && ::IsWindow(pFrame->GetSafeHwnd()) && pOwner != NULL
+        && pFrame->GetActivePaneWnd() == pOwner;
+}
+
+BOOL CToolPaneBase::HoldsFocus(CWnd* pWnd)
+{
     HWND hFocus = ::GetFocus();
-    for (CWnd* pWnd = pHost; pWnd != NULL; pWnd = pWnd->GetParent()) {
-        if (pWnd->GetSafeHwnd() == hFocus)
+    if (pWnd == NULL || hFocus == NULL)
+        return FALSE;
+    for (CWnd* pUp = pWnd; pUp != NULL; pUp = pUp->GetParent()) {
+        if (pUp->GetSafeHwnd() == hFocus)
             return TRUE;
     }
-    return hFocus != NULL && ::IsChild(pHost->GetSafeHwnd(), hFocus);
+    return ::IsChild(pWnd->GetSafeHwnd(), hFocus);
 }
 
 int CToolPaneBase::EraseTools(int nSubChart, CPoint pt)
@@ -324,7 +345,7 @@ void CToolPaneBase::OnLButtonDown(UINT nFlags, CPoint point)
     // A tool chosen from a menu or bar leaves the focus there: the press
     // that brings it back is the first point of the drawing, not lost.
     CToolMgr* pMgr = GetToolMgr();
-    if (!m_bToolCapturing && pMgr != NULL && pMgr->GetCurrentToolID() != 0 && !IsInActivePane(this))
+    if (!m_bToolCapturing && pMgr != NULL && pMgr->GetCurrentToolID() != 0 && !HoldsFocus(this))
         SetFocus();
     AttachTool();
     if (!RelayToolMouseMessage(WM_LBUTTONDOWN, nFlags, point.x, point.y))

@@ -162,8 +162,10 @@ public:
     BOOL HandleToolResult(int nResult);
 
     BOOL IsToolActive() const { return m_bToolActive; }
-    // The host lies in the active pane of its page.
+    // The host's owner pane is the active pane of the main window's active page.
     static BOOL IsInActivePane(CToolPaneBase* pHost);
+    // The keyboard focus is on the window, one of its children or one of its parents.
+    static BOOL HoldsFocus(CWnd* pWnd);
 
 protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);

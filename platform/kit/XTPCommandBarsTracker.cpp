@@ -2,6 +2,7 @@
 
 #include "platform/kit/XTPCommandBar.h"
 #include "platform/kit/XTPControl.h"
+#include "platform/mfc/WinThread.h"
 #include "platform/user/ModalLoop.h"
 #include "platform/user/Window.h"
 
@@ -116,10 +117,12 @@ BOOL CXTPCommandBarsTracker::OnMessage(MSG& msg)
     case WM_MBUTTONDOWN:
     case WM_NCLBUTTONDOWN:
     case WM_NCRBUTTONDOWN:
-        // A press anywhere else closes the menus and is spent on that.
+        // A press anywhere else closes the menus and still lands where it
+        // was made, through the thread's own pretranslation as outside a menu.
         if (!IsTrackedWindow(msg.hwnd)) {
             CancelAll();
-            return TRUE;
+            CWinThread* pThread = AfxGetThread();
+            return pThread != nullptr && pThread->PreTranslateMessage(&msg);
         }
         return FALSE;
     default:

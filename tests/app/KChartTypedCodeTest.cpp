@@ -1,11 +1,13 @@
 // Codes typed over the home page's K-line chart after a click on it, as a
 // user types them: the characters reach the main window's symbol box and
-// Enter hands the code to the chart's pane.
+// Enter hands the code to the chart's pane. The drawing tools of the menus
+// and bars stay the chart's meanwhile.
 #include "tests/app/StartedProgram.h"
 
 #include "charts/TAChartWnd.h"
 #include "charts/settings/KChartModeData.h"
 #include "charts/tools/ToolMgr.h"
+#include "tests/panes/RecordingCmdUI.h"
 
 #include <gtest/gtest.h>
 
@@ -65,4 +67,25 @@ TEST_F(KChartTypedCodeTest, EachCodeTypedInTurnRunsOnTheChart)
     const BOOL bGrid = pData->GetShowGrid();
     Type("*09");
     EXPECT_NE(pData->GetShowGrid(), bGrid);
+}
+
+TEST_F(KChartTypedCodeTest, TheDrawingToolsFollowTheActivePaneNotTheFocus)
+{
+    const UINT kTrendLine = 6232;
+    CKChartPaneWnd* pPane = ClickChart();
+    ASSERT_NE(pPane, nullptr);
+    CMainFrame* pMain = MainFrame();
+    ASSERT_NE(pMain, nullptr);
+    EXPECT_TRUE(UpdateOf(pMain, kTrendLine).bEnabled);
+    CWnd* pEdit = pMain->FindSymbolEdit(FALSE);
+    ASSERT_NE(pEdit, nullptr);
+    pEdit->SetFocus();
+    EXPECT_TRUE(UpdateOf(pMain, kTrendLine).bEnabled) << "typing in the symbol box";
+
+    // The quote table takes no drawing tool.
+    auto* pTable = PaneOfMode<CQuotePaneWnd>(4);
+    ASSERT_NE(pTable, nullptr);
+    ASSERT_TRUE(ActivePage()->ActivatePaneFrame(CPaneWnd::GetPaneFrameOf(pTable)));
+    pPane->SetFocus();
+    EXPECT_FALSE(UpdateOf(pMain, kTrendLine).bEnabled) << "with the quote table the active pane";
 }

@@ -7,6 +7,7 @@
 #include "charts/tools/ToolMgr.h"
 #include "charts/tools/ToolPaneBase.h"
 #include "platform/user/WindowTable.h"
+#include "tests/frame/ActivePagePane.h"
 #include "tests/frame/MainFrameFixture.h"
 #include "tools/TextPane.h"
 
@@ -108,6 +109,7 @@ public:
         m_nInspectedIndex = nIndex;
         ++m_nInspectorPoints;
     }
+    CWnd* GetOwnerPane() override { return m_pOwnerPane; }
     // The chart itself is plain black.
     void Paint(CDC* pDC)
     {
@@ -123,6 +125,7 @@ public:
     int m_nInspectedIndex = -1;
     int m_nInspectorPoints = 0;
     int m_nRowAsks = 0;
+    CWnd* m_pOwnerPane = nullptr;
 
 protected:
     void PostNcDestroy() override { delete this; }
@@ -135,12 +138,16 @@ protected:
         CMainFrameFixture::SetUp();
         m_pMgr = m_pFrame->GetToolMgr();
         ASSERT_NE(m_pMgr, nullptr);
+        m_pActivePane = OpenActivePagePane(m_pFrame);
+        ASSERT_NE(m_pActivePane, nullptr);
         m_pHost = NewHost();
         ASSERT_NE(m_pHost, nullptr);
     }
+    // A host in the page's active pane.
     CGridHost* NewHost()
     {
         auto* pHost = new CGridHost;
+        pHost->m_pOwnerPane = m_pActivePane;
         if (!pHost->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 120, 100), m_pFrame, 4711)) {
             delete pHost;
             return nullptr;
@@ -179,6 +186,7 @@ protected:
     CString FirstValue() { return Pane()->GetRows().empty() ? CString() : Pane()->GetRows()[0].strValue; }
 
     CToolMgr* m_pMgr = nullptr;
+    CWnd* m_pActivePane = nullptr;
     CGridHost* m_pHost = nullptr;
 };
 
@@ -325,7 +333,14 @@ TEST(ToolPaneBase, ToolsGoIntoTheWindowKindsTheirStyleNames)
 
 TEST_F(ExamineToolTest, AWindowTakesAToolOnlyInTheActivePane)
 {
-    EXPECT_FALSE(m_pHost->SelectTool(kInspector)) << "without the focus";
+    // Wherever the focus is: a person may be typing in the main window's bars.
+    m_pFrame->SetFocus();
+    EXPECT_TRUE(m_pHost->SelectTool(kInspector));
+    CGridHost* pElsewhere = NewHost();
+    ASSERT_NE(pElsewhere, nullptr);
+    pElsewhere->m_pOwnerPane = m_pFrame;
+    pElsewhere->SetFocus();
+    EXPECT_FALSE(pElsewhere->SelectTool(kInspector)) << "a pane the page does not hold active";
     m_pHost->SetFocus();
     EXPECT_TRUE(m_pHost->SelectTool(kInspector));
     EXPECT_TRUE(m_pHost->SelectTool(-1)) << "the modify tool, current";

@@ -8,6 +8,7 @@
 #include "charts/tools/Tool.h"
 #include "charts/tools/ToolMgr.h"
 #include "panes/PaneItem.h"
+#include "tests/frame/ActivePagePane.h"
 #include "tests/frame/MainFrameFixture.h"
 
 #include <vector>
@@ -96,14 +97,17 @@ public:
         return TRUE;
     }
     CPaneItem* GetPaneItem() override { return &m_item; }
+    CWnd* GetOwnerPane() override { return m_pOwnerPane; }
 
     CPaneItem m_item;
+    CWnd* m_pOwnerPane = nullptr;
 
 protected:
     void PostNcDestroy() override { delete this; }
 };
 
-// A main window with a chart host of symbol 2330.TW holding the focus.
+// A main window with a chart host of symbol 2330.TW holding the focus, whose
+// pane is the active one of the page the window shows.
 class CToolHostTest : public CMainFrameFixture {
 protected:
     void SetUp() override
@@ -111,9 +115,10 @@ protected:
         CMainFrameFixture::SetUp();
         m_pMgr = m_pFrame->GetToolMgr();
         ASSERT_NE(m_pMgr, nullptr);
-        m_pHost = new CLineHost;
-        ASSERT_TRUE(m_pHost->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), m_pFrame, 4712));
-        m_pHost->m_item.SetToolSymbol("2330.TW");
+        m_pActivePane = OpenActivePagePane(m_pFrame);
+        ASSERT_NE(m_pActivePane, nullptr);
+        m_pHost = NewHost("2330.TW", 4712);
+        ASSERT_NE(m_pHost, nullptr);
         m_pHost->SetFocus();
     }
     void Send(UINT nMsg, int x, int y) { m_pHost->SendMessage(nMsg, 0, MAKELPARAM(x, y)); }
@@ -126,10 +131,11 @@ protected:
     void Key(UINT nMsg, UINT nChar) { m_pHost->SendMessage(nMsg, nChar, 0); }
     const std::vector<CToolRecord>& Tools() const { return m_pHost->m_item.GetToolList(); }
 
-    CLineHost* NewHost(LPCSTR pszKey)
+    CLineHost* NewHost(LPCSTR pszKey, UINT nID = 4713)
     {
         auto* pHost = new CLineHost;
-        if (!pHost->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), m_pFrame, 4713))
+        pHost->m_pOwnerPane = m_pActivePane;
+        if (!pHost->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), m_pFrame, nID))
             return nullptr;
         pHost->m_item.SetToolSymbol(pszKey);
         return pHost;
@@ -143,5 +149,6 @@ protected:
     }
 
     CToolMgr* m_pMgr = nullptr;
+    CWnd* m_pActivePane = nullptr;
     CLineHost* m_pHost = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "frame/MainFrame.h"
 #include "outside/muUtil/ExchAuthUtil.h"
 #include "platform/test/desktop/Artifacts.h"
+#include "tests/frame/ActivePagePane.h"
 #include "tests/frame/MainFrameParent.h"
 #include "platform/user/Hooks.h"
 #include "platform/user/WindowTable.h"
@@ -51,10 +52,13 @@ public:
         const auto it = m_quote.find(nFieldID);
         return it != m_quote.end() ? it->second : COddTickChart::GetQuoteField(pKey, nFieldID);
     }
+    // The pane a page holds active, when the test puts the chart in one.
+    CWnd* GetOwnerPane() override { return m_pOwnerPane != nullptr ? m_pOwnerPane : COddTickChart::GetOwnerPane(); }
     COddChartColorSet m_colors;
     std::map<int, int> m_quote;
     int m_nBars = -1;
     int m_nMatches = -1;
+    CWnd* m_pOwnerPane = nullptr;
 };
 
 IMPLEMENT_DYNCREATE(CTestOddChart, COddTickChart)
@@ -442,6 +446,8 @@ TEST_F(OddTickChartTest, TheInspectorClickedOnAMatchShowsItAndFollowsNoNewMatch)
     pMgr->SetCurrentTool(kInspector);
     auto* pChart = static_cast<CTestOddChart*>(OpenOdd());
     ASSERT_NE(pChart, nullptr);
+    pChart->m_pOwnerPane = OpenActivePagePane(pFrame);
+    ASSERT_NE(pChart->m_pOwnerPane, nullptr);
     CStockKey* pKey = pChart->GetStockKey();
     const int n = pKey->GetTickCurrentIndex(MU_TICKLIST_ODDMATCH);
     ASSERT_GT(n, 3);

@@ -142,6 +142,14 @@ protected:
         return m_lPopupMenuAnswer;
     }
     afx_msg void OnKeyDown(UINT nChar, UINT, UINT) { m_log.push_back("key " + std::to_string(nChar)); }
+    // Presses on the frame itself, as the thread's loop hands them over.
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (pMsg->message == WM_LBUTTONDOWN && pMsg->hwnd == m_hWnd)
+            m_log.push_back("pretranslated press");
+        return CXTPFrameWnd::PreTranslateMessage(pMsg);
+    }
+    afx_msg void OnLButtonDown(UINT, CPoint) { m_log.push_back("press"); }
     DECLARE_MESSAGE_MAP()
 };
 
@@ -154,6 +162,7 @@ BEGIN_MESSAGE_MAP(CBarsFrame, CXTPFrameWnd)
     ON_MESSAGE(WM_XTP_INITCOMMANDSPOPUP, OnInitCommandsPopup)
     ON_MESSAGE(WM_XTP_TOOLBARCONTEXTMENU, OnToolBarContextMenu)
     ON_WM_KEYDOWN()
+    ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
 // Runs when the bar's keyboard mode holds it; the key goes on to the frame.
@@ -571,7 +580,9 @@ TEST_F(XTPCommandBarsTest, ASplitButtonsFaceRunsItsCommand)
 
 // A menu bar's item opens its popup on the press; a split button's face opens
 // it on the release when its site answers the run so. Either way the menu loop
-// tracks it and a press elsewhere closes it, running nothing.
+// tracks it and a press elsewhere closes it, running nothing, and lands where
+// it was made, also when Escape has closed the popup and left its bar in
+// keyboard mode.
 TEST_F(XTPCommandBarsTest, APressOnAMenuBarItemOrAReleaseOnAMenuFaceOpensItsPopup)
 {
     CXTPToolBar* pBar = Bars()->Add("Menus", xtpBarTop);
@@ -589,11 +600,24 @@ TEST_F(XTPCommandBarsTest, APressOnAMenuBarItemOrAReleaseOnAMenuFaceOpensItsPopu
         const char* name;
         CXTPControl* pControl;
         int dxFromRight;
+        BOOL bEscapeFirst;
         std::vector<std::string> log;
     };
+    // The thread whose pretranslation a program's own loop runs.
+    struct CThreadScope {
+        CWinThread thread;
+        explicit CThreadScope(CWnd* pMain)
+        {
+            thread.m_pMainWnd = pMain;
+            AfxSetThread(&thread);
+        }
+        ~CThreadScope() { AfxSetThread(nullptr); }
+    } threadScope(m_pFrame);
+    const std::string strFace = "notify " + std::to_string(ID_MENU_FACE);
     const CCase cases[] = {
-        {"menu bar item", Bars()->GetMenuBar()->GetControl(1), -1, {"popup 2"}},
-        {"menu face", pFace, 20, {"notify " + std::to_string(ID_MENU_FACE), "popup 3"}},
+        {"menu bar item", Bars()->GetMenuBar()->GetControl(1), -1, FALSE, {"popup 2", "pretranslated press", "press"}},
+        {"menu face", pFace, 20, FALSE, {strFace, "popup 3", "pretranslated press", "press"}},
+        {"menu face after Escape", pFace, 20, TRUE, {strFace, "popup 3", "pretranslated press", "press"}},
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -606,9 +630,14 @@ TEST_F(XTPCommandBarsTest, APressOnAMenuBarItemOrAReleaseOnAMenuFaceOpensItsPopu
         int nLoops = 0;
         BOOL bShown = FALSE;
         WhileTracking([&](CXTPCommandBar* pInnermost, INT_PTR*) {
-            ++nLoops;
-            bShown = pInnermost == pPopupBar && pParent->GetPopupedControl() == c.pControl
-                && ::IsWindowVisible(pPopupBar->m_hWnd);
+            if (nLoops++ == 0) {
+                bShown = pInnermost == pPopupBar && pParent->GetPopupedControl() == c.pControl
+                    && ::IsWindowVisible(pPopupBar->m_hWnd);
+                if (c.bEscapeFirst) {
+                    PressKey(m_hFrame, VK_ESCAPE);
+                    return false;
+                }
+            }
             // A press away from the menus closes them.
             POINT ptAway = {300, 300};
             ::ClientToScreen(m_hFrame, &ptAway);
@@ -622,7 +651,7 @@ TEST_F(XTPCommandBarsTest, APressOnAMenuBarItemOrAReleaseOnAMenuFaceOpensItsPopu
         PumpUntilIdle();
         ButtonOnScreen(WM_LBUTTONUP, pt);
         PumpUntilIdle();
-        EXPECT_EQ(nLoops, 1);
+        EXPECT_EQ(nLoops, c.bEscapeFirst ? 2 : 1);
         EXPECT_TRUE(bShown);
         EXPECT_EQ(m_pFrame->m_log, c.log);
         EXPECT_FALSE(CXTPCommandBarsTracker::Get()->IsTracking());
