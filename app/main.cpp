@@ -2,6 +2,7 @@
 #include "platform/gdi/GuiApplication.h"
 #include "platform/kernel/CommandLine.h"
 #include "platform/kernel/Heap.h"
+#include "platform/kernel/MarketZone.h"
 
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ extern "C" const char* __lsan_default_suppressions()
 int main(int argc, char** argv)
 {
     ZulSetHeapThresholds();
+    // Before any thread or library reads the zone.
+    ZulUseMarketZone();
     ZulStartFontConfiguration();
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     CString commandLine;

@@ -50,6 +50,13 @@ void CZNNotifier::CountFrame(int nLength, LONGLONG nNow)
         m_tLastFrame = nNow / 1000;
 }
 
+void CZNNotifier::ResetFrameCounts()
+{
+    m_nFrames = 0;
+    m_nBytes = 0;
+    m_tLastFrame = 0;
+}
+
 void CZNNotifier::Send(int nKind, LPARAM hNotify)
 {
     if (m_bDefer)

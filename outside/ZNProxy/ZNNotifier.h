@@ -41,11 +41,12 @@ public:
     int GetPendingCount() { return m_table.GetCount(); }
     void Expire(LONGLONG nNow) { m_table.Expire(nNow); }
 
-    // What went out since the start: records, their bytes and the market
-    // time of the last one in seconds (0 before any).
+    // What went out since the server started: records, their bytes and the
+    // market time of the last one in seconds (0 before any).
     int GetFrameCount() const { return m_nFrames; }
     int GetFrameBytes() const { return m_nBytes; }
     LONGLONG GetLastFrameTime() const { return m_tLastFrame; }
+    void ResetFrameCounts();
 
 private:
     void Send(int nKind, LPARAM hNotify);

@@ -115,6 +115,7 @@ void CZNServer::Fini()
     m_alertTrades = CZNAlertTrades();
     m_events.RemoveAll();
     m_notifier.SetWindow(nullptr);
+    m_notifier.ResetFrameCounts();
     CZNServerClock::Withdraw();
     m_bInit = FALSE;
 }

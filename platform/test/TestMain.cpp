@@ -1,3 +1,4 @@
+#include "platform/kernel/MarketZone.h"
 #include "platform/test/ChildProcess.h"
 #include "platform/test/TempFolder.h"
 
@@ -14,6 +15,9 @@ extern "C" const char* __lsan_default_suppressions()
 
 int main(int argc, char** argv)
 {
+    // Tests run in the zone the terminal and the brokerage keep, whatever zone
+    // the machine keeps; the children they start inherit it.
+    ZulUseMarketZone();
     int exitCode = 0;
     if (zultest::RunChildIfAsked(argc, argv, &exitCode))
         return exitCode;

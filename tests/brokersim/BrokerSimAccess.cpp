@@ -2,6 +2,7 @@
 
 #include "tests/brokersim/BrokerSimText.h"
 
+#include "outside/simmarket/SimCalendar.h"
 #include "platform/core/Clock.h"
 
 #include <cstdlib>
@@ -14,8 +15,8 @@ const char kNotProven[] = "E401";
 const char* const kBarePages[] = { "eHKBankBalance.aspx" };
 const std::chrono::minutes kSession(30);
 
-// Whether the stamp "yyyymmddhhmm", read as local time as the connector
-// writes it, lies within so many minutes of now.
+// Whether the stamp "yyyymmddhhmm", read in the market's local time as the
+// connector writes it, lies within so many minutes of now.
 bool IsFresh(const std::string& stamp, int nMinutes)
 {
     if (stamp.size() != 12 || stamp.find_first_not_of("0123456789") != std::string::npos)
@@ -26,12 +27,11 @@ bool IsFresh(const std::string& stamp, int nMinutes)
     parts.tm_mday = std::atoi(stamp.substr(6, 2).c_str());
     parts.tm_hour = std::atoi(stamp.substr(8, 2).c_str());
     parts.tm_min = std::atoi(stamp.substr(10, 2).c_str());
-    parts.tm_isdst = -1;
-    const time_t then = mktime(&parts);
+    const time_t then = timegm(&parts) - static_cast<time_t>(SIM_LOCAL_OFFSET_MS / 1000);
     // The process's clock, which the connector stamps by: a test that fixes it fixes both.
     const time_t now = static_cast<time_t>(CProcessClock::WallMicros() / 1000000);
     const double dSeconds = std::difftime(now, then);
-    return then != static_cast<time_t>(-1) && dSeconds <= nMinutes * 60.0 && dSeconds >= -nMinutes * 60.0;
+    return dSeconds <= nMinutes * 60.0 && dSeconds >= -nMinutes * 60.0;
 }
 
 bool IsBarePage(const std::string& page)
@@ -83,4 +83,14 @@ std::string CBrokerSimAccess::Check(CBrokerSimRequest& request)
     }
     request.proven = accounts;
     return std::string();
+}
+
+std::string CBrokerSimAccess::StampAt(time_t at)
+{
+    const time_t local = at + static_cast<time_t>(SIM_LOCAL_OFFSET_MS / 1000);
+    std::tm parts {};
+    gmtime_r(&local, &parts);
+    char text[16];
+    std::strftime(text, sizeof(text), "%Y%m%d%H%M", &parts);
+    return text;
 }

@@ -13,6 +13,7 @@
 #include "tests/brokersim/BrokerSimRequest.h"
 
 #include <chrono>
+#include <ctime>
 #include <map>
 #include <string>
 
@@ -27,6 +28,9 @@ public:
 
     // How far a token's stamp may lie from the service's clock.
     static const int kStampMinutes = 10;
+    // The stamp "yyyymmddhhmm" of a moment, in the market's local time as
+    // the connector writes it, whatever zone either process keeps.
+    static std::string StampAt(time_t at);
 
 private:
     bool m_bOn = false;

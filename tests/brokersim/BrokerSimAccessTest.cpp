@@ -1,4 +1,5 @@
 #include "tests/brokersim/BrokerSim.h"
+#include "tests/brokersim/BrokerSimAccess.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -23,12 +24,7 @@ std::string Attribute(const std::string& text, const std::string& name)
 // The stamp the connector writes, so many minutes from now.
 std::string Stamp(int nMinutes = 0)
 {
-    time_t then = std::time(nullptr) + nMinutes * 60;
-    std::tm local {};
-    localtime_r(&then, &local);
-    char text[16];
-    std::strftime(text, sizeof(text), "%Y%m%d%H%M", &local);
-    return text;
+    return CBrokerSimAccess::StampAt(std::time(nullptr) + nMinutes * 60);
 }
 
 class BrokerSimAccessTest : public ::testing::Test {

@@ -1,4 +1,5 @@
 #include "tests/brokersim/BrokerSim.h"
+#include "tests/brokersim/BrokerSimAccess.h"
 #include "tests/brokersim/BrokerSimCrypto.h"
 #include "tests/brokersim/BrokerSimLoad.h"
 #include "tests/brokersim/BrokerSimMarket.h"
@@ -37,11 +38,7 @@ const char kSalt[] = "RestartSalt1234";
 
 std::string Post(int nPort, const std::string& page, httplib::Params form)
 {
-    const time_t now = std::time(nullptr);
-    std::tm local {};
-    localtime_r(&now, &local);
-    char stamp[16];
-    std::strftime(stamp, sizeof(stamp), "%Y%m%d%H%M", &local);
+    const std::string stamp = CBrokerSimAccess::StampAt(std::time(nullptr));
     const std::string u0 = form.find("u0")->second;
     form.emplace("t0", stamp);
     form.emplace("t1", CBrokerSimCrypto::Sha1Base64(u0 + stamp + kSalt).substr(0, 16));

@@ -2,6 +2,7 @@
 #include "tests/brokersim/BrokerSim.h"
 #include "tests/brokersim/BrokerSimRefusals.h"
 
+#include "platform/kernel/MarketZone.h"
 #include "platform/kernel/PrivateProfile.h"
 
 #include <sys/resource.h>
@@ -262,6 +263,9 @@ int Help()
 
 int main(int argc, char** argv)
 {
+    // The brokerage keeps the market's hours: a token's stamp is read in the
+    // zone the terminal writes it in.
+    ZulUseMarketZone();
     CBrokerSim sim;
     sim.Book().SetStartingBook(CBrokerSimBook::ServiceBook());
     sim.SetTradingChecks(true);

@@ -7,6 +7,9 @@
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/MUSProxy/MUSSession.h"
 #include "outside/ZNProxy/ZNProxy.h"
+#include "outside/ZNProxy/ZNServer.h"
+#include "outside/ZNProxy/ZNSim.h"
+#include "outside/simmarket/SimCalendar.h"
 #include "platform/user/ModalResponder.h"
 #include "servers/ChangeServerGroupDlg.h"
 #include "servers/RouteTest.h"
@@ -122,6 +125,29 @@ TEST_F(CommStatusDlgTest, TheStatusShowsTheStatesOfTheQuoteConnection)
     EXPECT_EQ(Text(dlg, kFrameTimeID), "");
     SaveWindowPng(dlg.GetSafeHwnd(), "servers/comm-status");
     dlg.DestroyWindow();
+}
+
+// The last frame's time is the market's clock in the market's own hours,
+// whatever zone the machine keeps.
+TEST_F(CommStatusDlgTest, TheLastFrameTimeIsTheMarketsLocalTime)
+{
+    ZNSimConfigure(7, SimUtcMillis(20240614, (9 * 3600 + 21 * 60 + 45) * 1000LL), 0);
+    ASSERT_TRUE(ZNInit(nullptr, "", "ZN", "1"));
+    ASSERT_TRUE(ZNSInit(m_hParent, 1, "ZUL", "1", 3));
+    {
+        ZNSystemStatus status {ZNS_STATUS_CONNECTING};
+        auto lock = CZNServer::Get().Lock();
+        CZNServer::Get().Notifier().Post(ZNS_SystemStatus, &status, sizeof(status));
+    }
+    CCommStatusDlg dlg(Parent());
+    ASSERT_TRUE(dlg.Create(CCommStatusDlg::IDD, Parent()));
+    dlg.ShowWindow(SW_SHOW);
+    AdvanceTime(600);
+    EXPECT_EQ(Text(dlg, kFrameTimeID), "09:21:45");
+    SaveWindowPng(dlg.GetSafeHwnd(), "servers/comm-status-last-frame");
+    dlg.DestroyWindow();
+    ZNSFini();
+    ZNFini();
 }
 
 // A second click stops the test at once: the output keeps its header lines

@@ -6,6 +6,7 @@
 #include "tests/outside/simmarket/ShippedUniverse.h"
 
 #include "platform/kernel/AppPaths.h"
+#include "platform/kernel/MarketZone.h"
 #include "platform/test/ChildProcess.h"
 #include "platform/test/TempFolder.h"
 
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -128,6 +130,23 @@ TEST(SimCalendar, DatesAndTradingDays)
     EXPECT_EQ(nine % 86400000LL, 3600000LL);
     EXPECT_EQ(SimLocalDate(nine), kToday);
     EXPECT_EQ(SimLocalMillisOfDay(nine), 9 * 3600000LL);
+}
+
+// The zone is the process's: checked in a child, which leaves this one's as
+// it was, starting from a machine that keeps UTC.
+ZUL_TEST_CHILD(MarketLocalTime)
+{
+    setenv("TZ", "UTC0", 1);
+    ZulUseMarketZone();
+    const time_t at = static_cast<time_t>(SimUtcMillis(kToday, (9 * 3600 + 21 * 60 + 45) * 1000LL) / 1000);
+    struct tm local {};
+    localtime_r(&at, &local);
+    return local.tm_hour == 9 && local.tm_min == 21 && local.tm_sec == 45 && local.tm_mday == 14 ? 0 : 1;
+}
+
+TEST(SimCalendar, TheProcessTellsTheMarketsLocalTime)
+{
+    EXPECT_EQ(zultest::WaitChild(zultest::SpawnChild("MarketLocalTime")), 0);
 }
 
 TEST(SimInstrument, TwseGridAndLimits)

@@ -11,16 +11,11 @@
 
 namespace {
 
-// 2024-01-05 09:03:07 in Taipei (UTC+8), a Friday.
+// 2024-01-05 09:03:07 in Taipei (UTC+8), the zone tests run in, a Friday.
 constexpr time_t kFriday = 1704416587;
 
 class TimeTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        setenv("TZ", "CST-8", 1);
-        tzset();
-    }
     void TearDown() override { CProcessClock::Reset(); }
 };
 
