@@ -83,6 +83,7 @@ void CStockKey::Reset()
     m_bQuoteUpdated = FALSE;
     m_bTradesHeld = FALSE;
     m_nTickUpdated = 0;
+    m_bIndexStatsStale = TRUE;
     if (HasAttr()) {
         m_fields[MU_FIELD_UNIT] = GetLotSize();
         // The simulated market's values are not multiplied, and every user may see them live.

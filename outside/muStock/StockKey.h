@@ -309,11 +309,18 @@ private:
     void UpdateOddLotFields();
     // The odd-lot board's book and session fields (827 to 849, 853 to 860,
     // 862, 863, 865, 871 and 229) and the Hong Kong market-rule fields (520
-    // to 531 and 935 to 941), read from the key's own figures when asked;
-    // FALSE for any other field.
+    // to 531 and 935 to 941), read from the key's own figures when asked,
+    // and an index's statistics; FALSE for any other field.
     BOOL GetBoardField(int nFieldID, int* pValue) const;
     int GetOddLotField(int nFieldID) const;
     int GetMarketRuleField(int nFieldID) const;
+    // An index's breadth, deal and book figures (40 to 43, 54 to 65, 72 to
+    // 75, 97, 98, 117, 118, and 115 = 40 - 42): its market statistics' last
+    // records, read when first asked after a notice named their lists.
+    static BOOL IsIndexStatField(int nFieldID);
+    int GetIndexStatField(int nFieldID) const;
+    void ReadIndexStats() const;
+    void OnIndexStatsNotice(int nKind, const ZNSymbolNotify& record);
     // The server clock is inside one of the symbol's odd-lot sessions.
     BOOL IsInOddSession() const;
     BOOL IsMyRecord(const void* pRecord) const;
@@ -342,6 +349,8 @@ private:
     std::vector<CMinute> m_minutes;
     SimOddTrading m_odd;
     std::map<int, std::vector<ZNListRow>> m_lists;
+    mutable std::map<int, int> m_indexStats;
+    mutable BOOL m_bIndexStatsStale = TRUE;
     std::unique_ptr<CStockKey> m_pInnerKey;
     std::unique_ptr<CStockKey> m_pHistDaily;
     int m_nHistRequest = 0;

@@ -45,6 +45,10 @@ BOOL CStockKey::GetBoardField(int nFieldID, int* pValue) const
         *pValue = GetMarketRuleField(nFieldID);
         return TRUE;
     }
+    if (GetSymbolType() == MU_TYPE_INDEX && IsIndexStatField(nFieldID)) {
+        *pValue = GetIndexStatField(nFieldID);
+        return TRUE;
+    }
     return FALSE;
 }
 

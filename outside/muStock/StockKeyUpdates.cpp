@@ -160,6 +160,7 @@ int CStockKey::OnZNSDataNotify(int nKind, const void* pRecord)
     ApplyValues(record->m_nValues, record->m_dwMask);
     // Every quote record brings the trades it counts.
     m_bTradesHeld = TRUE;
+    OnIndexStatsNotice(nKind, *record);
     if (bLists && ZNAreListsFull(*record)) {
         // Lists beyond the record's may have changed too.
         LoadSnapshot();
@@ -196,6 +197,7 @@ BOOL CStockKey::LoadSnapshot()
     ApplyValues(values, attr.m_dwMask);
     FetchTicks();
     m_bTradesHeld = TRUE;
+    m_bIndexStatsStale = TRUE;
     for (auto& list : m_lists)
         FetchList(list.first);
     return TRUE;

@@ -1,4 +1,5 @@
 #include "panes/tick/TickQuoteWnd.h"
+#include "panes/tick/TickQuoteTexts.h"
 
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
@@ -203,6 +204,70 @@ TEST_F(TickQuoteBoardTest, TheHeightItAsksForHoldsEveryLevel)
         m_pPane = NULL;
         m_pBoard.reset();
     }
+}
+
+// The index board's breadth, deal and book figures are the market's
+// statistics of its members, as their last records say, and follow them.
+TEST_F(TickQuoteBoardTest, TheIndexShowsItsMembersLastStatistics)
+{
+    CTickQuoteWnd* pBoard = Open("TSE.TW", 340, 320, 1);
+    ASSERT_NE(pBoard, nullptr);
+    CStockKey* pKey = m_pPane->GetStockKey();
+    ASSERT_NE(pKey, nullptr);
+    auto lastOf = [](int nList, int nField) {
+        ZNListRow* pRows = nullptr;
+        int nCount = 0;
+        int nValue = MU_NOVALUE;
+        if (ZNGetTickList("TSE.TW", nList, &pRows, &nCount) && nCount > 0) {
+            const ZNListRow& row = pRows[nCount - 1];
+            for (int i = 0; i < row.m_nCount; ++i) {
+                if (row.m_nFields[i] == nField)
+                    nValue = row.m_nValues[i];
+            }
+        }
+        ZNFreeBuffer(pRows);
+        return nValue;
+    };
+    auto text = [pBoard](int nField) {
+        CString strText;
+        pBoard->FormatFieldValue(nField, strText);
+        return strText;
+    };
+    const struct {
+        int nField;
+        int nList;
+    } cases[] = {{40, 2}, {41, 2}, {42, 2}, {43, 2}, {97, 2}, {98, 2}, {117, 2}, {118, 2}, {54, 4}, {55, 4}, {56, 6},
+        {57, 6}, {58, 6}, {59, 6}, {60, 6}, {61, 7}, {62, 7}, {65, 7}, {72, 8}, {73, 8}, {74, 8}, {75, 8}};
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        // Half a minute on: a statistics record or more later.
+        ZNSimAdvance(30000);
+        Deliver();
+        for (const auto& c : cases) {
+            const int nValue = lastOf(c.nList, c.nField);
+            ASSERT_NE(nValue, MU_NOVALUE) << "field " << c.nField;
+            EXPECT_EQ(pKey->GetField(c.nField), nValue) << "field " << c.nField << " round " << nRound;
+        }
+        EXPECT_EQ(pKey->GetField(115), lastOf(2, 40) - lastOf(2, 42));
+        CString strUp;
+        strUp.Format("%d/%d", lastOf(6, 56), lastOf(6, 59));
+        EXPECT_EQ(text(56), strUp);
+        CString strDown;
+        strDown.Format("%d/%d", lastOf(6, 57), lastOf(6, 60));
+        EXPECT_EQ(text(57), strDown);
+        EXPECT_EQ(text(97), FormatTenThousandths(lastOf(2, 97)));
+        for (int nField : {58, 40, 42, 115, 117, 118})
+            EXPECT_NE(text(nField), "--") << "field " << nField;
+    }
+    pBoard->Invalidate();
+    pBoard->UpdateWindow();
+    SaveWindowPng(pBoard->GetSafeHwnd(), "panes/quote-board-index-statistics");
+    // Read, not asked for: the lists stay as the windows asked for them.
+    for (int nList : {2, 4, 6, 7, 8})
+        EXPECT_FALSE(pKey->IsTickSubscribed(nList)) << "list " << nList;
+    // A share keeps what its own quote says.
+    CStockKey share;
+    ASSERT_TRUE(share.Setup("2330.TW", 0, nullptr, "ZUL", 1, FALSE));
+    EXPECT_EQ(share.GetField(56), MU_NOVALUE);
 }
 
 TEST_F(TickQuoteBoardTest, MarketModeButtonsSwitchAndSave)
