@@ -20,6 +20,8 @@
 namespace {
 const UINT kFirstToolCommand = 6231;
 const UINT kLastToolCommand = 6245;
+// The annotation tools (arrows, rectangle, ellipse, text) the view takes no command for.
+const UINT kLastNoteToolCommand = 6250;
 const int kInspectorTool = 13;
 const int kPrintTop = 200;
 const DWORD kPaneStyle = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN;
@@ -46,6 +48,7 @@ BEGIN_MESSAGE_MAP(CTickChartBaseModuleWnd, CChildViewWnd)
     ON_UPDATE_COMMAND_UI_RANGE(TICK_FONT_LARGER_ID, TICK_FONT_LARGER_ID + 1, OnUpdateFontSize)
     ON_COMMAND_RANGE(kFirstToolCommand, kLastToolCommand, OnDrawToolCommand)
     ON_UPDATE_COMMAND_UI_RANGE(kFirstToolCommand, kLastToolCommand, OnUpdateDrawToolCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(kLastToolCommand + 1, kLastNoteToolCommand, OnUpdateNoteToolCommand)
 END_MESSAGE_MAP()
 
 CTickChartBaseModuleWnd::CTickChartBaseModuleWnd() : CTickChartBaseModuleWnd(new CTickChartPaneModuleWnd)
@@ -237,6 +240,13 @@ void CTickChartBaseModuleWnd::OnUpdateDrawToolCommand(CCmdUI* pCmdUI)
     pCmdUI->SetCheck(pMgr->GetCurrentToolID() == nTool);
     auto* pDraw = m_wndPane.GetSafeHwnd() != NULL ? dynamic_cast<CToolPaneBase*>(m_wndPane.GetDrawToolWnd()) : NULL;
     pCmdUI->Enable(pDraw != NULL && pDraw->SelectTool(nTool));
+}
+
+void CTickChartBaseModuleWnd::OnUpdateNoteToolCommand(CCmdUI* pCmdUI)
+{
+    // Grey rather than a button that does nothing: the tool bar keeps the
+    // state of a command no handler updates.
+    pCmdUI->Enable(FALSE);
 }
 
 IMPLEMENT_DYNCREATE(CTickChartChequeRateBaseModuleWnd, CTickChartBaseModuleWnd)

@@ -62,6 +62,7 @@ protected:
     afx_msg void OnUpdateFontSize(CCmdUI* pCmdUI);
     afx_msg void OnDrawToolCommand(UINT nID);
     afx_msg void OnUpdateDrawToolCommand(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateNoteToolCommand(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
     std::unique_ptr<CTickChartPaneModuleWnd> m_pPane;

@@ -5,6 +5,7 @@
 #include "charts/settings/SubChartParam.h"
 #include "outside/muUtil/FrequencyUtility.h"
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -115,13 +116,21 @@ class CTypeSpy : public CStockKey {
 public:
     BOOL AddTADataType(int nType, int nFreq, LPCSTR pszName, void*) override
     {
-        m_calls.push_back("+" + std::to_string(nType) + "/" + std::to_string(nFreq) + "/" + pszName);
+        Record('+', nType, nFreq, pszName);
         return TRUE;
     }
     BOOL RemoveTADataType(int nType, int nFreq, LPCSTR pszName) override
     {
-        m_calls.push_back("-" + std::to_string(nType) + "/" + std::to_string(nFreq) + "/" + pszName);
+        Record('-', nType, nFreq, pszName);
         return TRUE;
+    }
+    // Through a stream: GCC 12 at -O3 warns, falsely, of an oversized copy
+    // in a chain of string additions.
+    void Record(char sign, int nType, int nFreq, LPCSTR pszName)
+    {
+        std::ostringstream call;
+        call << sign << nType << '/' << nFreq << '/' << pszName;
+        m_calls.push_back(call.str());
     }
 
     std::vector<std::string> m_calls;

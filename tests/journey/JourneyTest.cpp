@@ -417,7 +417,10 @@ protected:
             if (!OnPath(tool))
                 GTEST_SKIP() << tool << " is not installed: the journey under a virtual X server is not run";
         const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        m_artifacts = fs::path(kArtifacts) / name;
+        // A run of the whole program keeps its pictures and logs apart from
+        // a test run alone beside it.
+        const bool bWhole = ::testing::UnitTest::GetInstance()->test_to_run_count() > 1;
+        m_artifacts = fs::path(kArtifacts) / (bWhole ? "whole" : "") / name;
         fs::remove_all(m_artifacts);
         fs::create_directories(m_artifacts);
         char pattern[] = "/tmp/zul-journey-XXXXXX";

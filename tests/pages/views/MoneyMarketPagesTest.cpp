@@ -246,4 +246,12 @@ TEST_F(MoneyMarketPagesTest, TheRateAndTermPagesShowTheMarketsDealsAndRates)
     EXPECT_EQ(pRateChart->GetPriceInfoRows(static_cast<int>(buckets.size()), pRates->GetPane().GetStockKey(), rows,
                   FALSE, 0, TRUE, 0, 0, 0, 0),
         0);
+
+    // The annotation tools the rate chart does not take show grey.
+    for (UINT nID = 6246; nID <= 6250; ++nID) {
+        CTestCmdUI state;
+        state.m_nID = nID;
+        EXPECT_TRUE(pRates->OnCmdMsg(nID, CN_UPDATE_COMMAND_UI, &state, nullptr)) << nID;
+        EXPECT_FALSE(state.m_bEnabled) << nID;
+    }
 }
