@@ -496,7 +496,7 @@ void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT, BOOL bSysMenu)
         AfxUpdatePopupMenu(this, pPopupMenu->m_hMenu, m_bAutoMenuEnable);
 }
 
-LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM)
+LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
 {
     if ((m_nIdleFlags & idleTitle) != 0)
         OnUpdateFrameTitle(TRUE);
@@ -504,7 +504,8 @@ LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM)
         RecalcLayout();
     if (m_nIDTracking != m_nIDLastMessage)
         SetMessageText(m_nIDTracking);
-    SendIdleToFloatingFrames();
+    // The floating bars are updated as their frame was asked to be.
+    SendIdleToFloatingFrames(static_cast<BOOL>(wParam));
     return 0;
 }
 
@@ -795,7 +796,7 @@ void CFrameWnd::RemoveControlBar(CControlBar* pBar)
         m_listControlBars.end());
 }
 
-void CFrameWnd::SendIdleToFloatingFrames()
+void CFrameWnd::SendIdleToFloatingFrames(BOOL bDisableIfNoHandler)
 {
     std::vector<HWND> frames;
     for (CControlBar* pBar : m_listControlBars)
@@ -804,8 +805,8 @@ void CFrameWnd::SendIdleToFloatingFrames()
                 if (std::find(frames.begin(), frames.end(), pFrame->m_hWnd) == frames.end())
                     frames.push_back(pFrame->m_hWnd);
     for (HWND hFrame : frames) {
-        ::SendMessage(hFrame, WM_IDLEUPDATECMDUI, TRUE, 0);
+        ::SendMessage(hFrame, WM_IDLEUPDATECMDUI, bDisableIfNoHandler, 0);
         if (CWnd* pFrame = CWnd::FromHandlePermanent(hFrame))
-            pFrame->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+            pFrame->SendMessageToDescendants(WM_IDLEUPDATECMDUI, bDisableIfNoHandler, 0, TRUE, TRUE);
     }
 }

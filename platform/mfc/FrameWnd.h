@@ -171,7 +171,7 @@ public:
 
 protected:
     // The floating bars' frames idle with this one.
-    void SendIdleToFloatingFrames();
+    void SendIdleToFloatingFrames(BOOL bDisableIfNoHandler);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -173,10 +173,10 @@ BOOL CWinThread::IsIdleMessage(MSG* pMsg)
 
 namespace {
 
-void UpdateCommandState(CWnd* pWnd)
+void UpdateCommandState(CWnd* pWnd, BOOL bDisableIfNoHandler)
 {
-    pWnd->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
-    pWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+    pWnd->SendMessage(WM_IDLEUPDATECMDUI, bDisableIfNoHandler, 0);
+    pWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, bDisableIfNoHandler, 0, TRUE, TRUE);
 }
 
 BOOL CALLBACK CollectFrame(HWND hWnd, LPARAM lParam)
@@ -194,16 +194,19 @@ BOOL CWinThread::OnIdle(LONG lCount)
         // Tell the main window, then every other frame of this thread that
         // shows, and their children to bring their command state up to date:
         // a main window may be hidden while the frames a user works in show.
+        // Those frames' bars keep what no handler updates, since their
+        // buttons' commands are often handled by the bar itself, outside the
+        // frame's routing.
         CWnd* pMainWnd = m_pMainWnd;
         if (pMainWnd != nullptr && pMainWnd->m_hWnd != nullptr && pMainWnd->IsWindowVisible()
             && ::GetWindowThreadProcessId(pMainWnd->m_hWnd, nullptr) == ::GetCurrentThreadId())
-            UpdateCommandState(pMainWnd);
+            UpdateCommandState(pMainWnd, TRUE);
         std::vector<HWND> frames;
         ::EnumThreadWindows(::GetCurrentThreadId(), CollectFrame, reinterpret_cast<LPARAM>(&frames));
         for (HWND hFrame : frames) {
             CWnd* pFrame = CWnd::FromHandlePermanent(hFrame);
             if (pFrame != nullptr && pFrame != pMainWnd && ::IsWindow(hFrame) && pFrame->IsWindowVisible())
-                UpdateCommandState(pFrame);
+                UpdateCommandState(pFrame, FALSE);
         }
         return TRUE;
     }

@@ -171,6 +171,19 @@ TEST_F(DialogBarTest, CommandsReachTheFrameAndIdleUpdatesTheControls)
     EXPECT_TRUE(::IsWindowEnabled(Control(ID_REFRESH)));
 }
 
+// A frame that is not the main window is brought up to date by the thread's
+// idle pass: its handlers apply, and a button the bar may handle itself, with
+// no handler in the frame's routing, keeps working.
+TEST_F(DialogBarTest, TheThreadsIdlePassRunsTheHandlersAndLeavesAButtonWithoutOne)
+{
+    m_pFrame->m_bCanRefresh = FALSE;
+    CWinThread idle;
+    idle.OnIdle(0);
+    EXPECT_FALSE(::IsWindowEnabled(Control(ID_REFRESH))) << "its handler disabled it";
+    EXPECT_TRUE(::IsWindowEnabled(Control(ID_CLEAR))) << "a button without handler";
+    EXPECT_TRUE(::IsWindowEnabled(Control(ID_APPLY)));
+}
+
 TEST_F(DialogBarTest, TabWalksTheBarsControlsAndTheBarHasTheTemplatesFont)
 {
     HFONT hFont = m_bar.GetFont() != nullptr ? static_cast<HFONT>(m_bar.GetFont()->m_hObject) : nullptr;

@@ -29,11 +29,13 @@ END_MESSAGE_MAP()
 class CCountingFrame : public CFrameWnd {
 public:
     int m_idleUpdates = 0;
+    WPARAM m_lastDisableIfNoHandler = 2;
 
 protected:
-    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM, LPARAM)
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
     {
         ++m_idleUpdates;
+        m_lastDisableIfNoHandler = wParam;
         return 0;
     }
     DECLARE_MESSAGE_MAP()
@@ -93,8 +95,8 @@ TEST_F(WinAppTest, RunIdlesWithACountThatRestartsAfterEachMessageAndEndsWithTheM
 }
 
 // The terminal's main window is a hidden manager of the windows a user works
-// in: their bars are brought up to date all the same, and a frame that does
-// not show is left alone.
+// in: their bars are brought up to date all the same, without disabling what
+// no handler updates, and a frame that does not show is left alone.
 TEST_F(WinAppTest, IdleUpdatesEveryShownFrameOfTheThreadBesideAHiddenMainWindow)
 {
     CTestApp app(false);
@@ -108,6 +110,7 @@ TEST_F(WinAppTest, IdleUpdatesEveryShownFrameOfTheThreadBesideAHiddenMainWindow)
     app.CWinApp::OnIdle(0);
     app.CWinApp::OnIdle(0);
     EXPECT_EQ(pShown->m_idleUpdates, 2);
+    EXPECT_EQ(pShown->m_lastDisableIfNoHandler, WPARAM(FALSE)) << "a frame keeps what no handler updates";
     EXPECT_EQ(pHidden->m_idleUpdates, 0);
     EXPECT_EQ(manager.m_idleUpdates, 0);
     pShown->DestroyWindow();
