@@ -843,10 +843,18 @@ void CXTPCommandBar::TrackOpenedPopup(int nIndex, BOOL bRun)
     if (!bRun || m_nPopuped != nIndex || m_pCommandBars == nullptr)
         return;
     CWnd* pSite = GetSite();
-    CXTPControl* pChosen = nullptr;
-    UINT nID = CXTPCommandBarsTracker::Get()->Run(this, pSite != nullptr ? pSite->m_hWnd : nullptr, 0, &pChosen);
-    if (nID != 0 && pChosen != nullptr)
+    HWND hwnd = m_hWnd;
+    // A face clicked in keyboard mode is chosen in the loop, and its command
+    // opens its menu again once the loop is gone: that menu is tracked too.
+    while (m_nPopuped != -1) {
+        CXTPControl* pChosen = nullptr;
+        UINT nID = CXTPCommandBarsTracker::Get()->Run(this, pSite != nullptr ? pSite->m_hWnd : nullptr, 0, &pChosen);
+        if (nID == 0 || pChosen == nullptr)
+            return;
         CXTPCommandBars::ExecuteControl(pChosen, pSite);
+        if (CWnd::FromHandlePermanent(hwnd) != this)
+            return;
+    }
 }
 
 void CXTPCommandBar::OnRButtonDown(UINT nFlags, CPoint point)

@@ -446,6 +446,64 @@ TEST_F(XTPCommandBarsTest, TrackPopupMenuAnswersByItsFlags)
     }
 }
 
+// Escape leaves the bar of a split button whose face opens its menu in
+// keyboard mode; a click on the face then opens the menu again, and it is
+// tracked as before: a click on an item runs it.
+TEST_F(XTPCommandBarsTest, AMenuFaceClickedAgainAfterEscapeOpensATrackedMenu)
+{
+    CXTPToolBar* pBar = Bars()->Add("Menus", xtpBarTop);
+    ASSERT_NE(pBar, nullptr);
+    auto* pFace = static_cast<CXTPControlPopup*>(pBar->GetControls()->Add(xtpControlSplitButtonPopup, ID_MENU_FACE));
+    pFace->SetCaption("報價功能");
+    pFace->SetStyle(xtpButtonCaption);
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_CONTEXT));
+    pFace->SetCommandBar(menu.GetSubMenu(0));
+    m_pFrame->RecalcLayout();
+    PumpUntilIdle();
+    // Apart by more than a double click's reach, so that each is a click.
+    auto FacePoint = [pBar, pFace](int dxFromRight) {
+        POINT pt = {pFace->GetRect().right - dxFromRight, pFace->GetRect().CenterPoint().y};
+        ::ClientToScreen(pBar->m_hWnd, &pt);
+        return pt;
+    };
+    auto Click = [this](POINT pt) {
+        MoveMouseOnScreen(pt);
+        ButtonOnScreen(WM_LBUTTONDOWN, pt);
+        ButtonOnScreen(WM_LBUTTONUP, pt);
+    };
+    // The loop may idle again before a click it was handed arrives: each
+    // step waits for the state the one before it brings.
+    int nPopups = 0;
+    int nIdles = 0;
+    BOOL bFaceClicked = FALSE;
+    WhileTracking([&](CXTPCommandBar* pInnermost, INT_PTR*) {
+        if (pInnermost == nullptr || ++nIdles > 50)
+            return true;
+        const BOOL bPopup = pInnermost->GetType() == xtpBarTypePopup;
+        if (bPopup && nPopups == 0) {
+            ++nPopups;
+            PressKey(m_hFrame, VK_ESCAPE);
+        } else if (!bPopup && nPopups == 1 && !bFaceClicked) {
+            bFaceClicked = TRUE;
+            Click(FacePoint(30));
+        } else if (bPopup && nPopups == 1 && bFaceClicked) {
+            ++nPopups;
+            POINT pt = pInnermost->GetControl(0)->GetRect().CenterPoint();
+            ::ClientToScreen(pInnermost->m_hWnd, &pt);
+            Click(pt);
+        }
+        return false;
+    });
+    m_pFrame->m_log.clear();
+    Click(FacePoint(20));
+    PumpUntilIdle();
+    EXPECT_EQ(nPopups, 2);
+    ASSERT_FALSE(m_pFrame->m_log.empty());
+    EXPECT_EQ(m_pFrame->m_log.back(), "command " + std::to_string(ID_BUY));
+    EXPECT_FALSE(CXTPCommandBarsTracker::Get()->IsTracking());
+}
+
 TEST_F(XTPCommandBarsTest, KeyboardModeWalksTheMenuBar)
 {
     // Alt, Right, Down, Enter: the second menu's first item.
