@@ -685,6 +685,8 @@ TEST_F(XTPCommandBarsTest, APressOnAMenuBarItemOrAReleaseOnAMenuFaceOpensItsPopu
         CRect rc = c.pControl->GetRect();
         POINT pt = {c.dxFromRight < 0 ? rc.CenterPoint().x : rc.right - c.dxFromRight, rc.CenterPoint().y};
         ::ClientToScreen(pParent->m_hWnd, &pt);
+        POINT ptAway = {300, 300};
+        ::ClientToScreen(m_hFrame, &ptAway);
         int nLoops = 0;
         BOOL bShown = FALSE;
         WhileTracking([&](CXTPCommandBar* pInnermost, INT_PTR*) {
@@ -697,8 +699,6 @@ TEST_F(XTPCommandBarsTest, APressOnAMenuBarItemOrAReleaseOnAMenuFaceOpensItsPopu
                 }
             }
             // A press away from the menus closes them.
-            POINT ptAway = {300, 300};
-            ::ClientToScreen(m_hFrame, &ptAway);
             MoveMouseOnScreen(ptAway);
             ButtonOnScreen(WM_LBUTTONDOWN, ptAway);
             return false;
@@ -708,6 +708,9 @@ TEST_F(XTPCommandBarsTest, APressOnAMenuBarItemOrAReleaseOnAMenuFaceOpensItsPopu
         ButtonOnScreen(WM_LBUTTONDOWN, pt);
         PumpUntilIdle();
         ButtonOnScreen(WM_LBUTTONUP, pt);
+        PumpUntilIdle();
+        // A face's menu opened on the release: the press away is still held.
+        ButtonOnScreen(WM_LBUTTONUP, ptAway);
         PumpUntilIdle();
         EXPECT_EQ(nLoops, c.bEscapeFirst ? 2 : 1);
         EXPECT_TRUE(bShown);
