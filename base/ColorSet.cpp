@@ -144,23 +144,7 @@ int CColorSet::GetStyle()
 
 CString CColorSet::GetPageStyleSheet()
 {
-    static const struct {
-        LPCSTR back;
-        LPCSTR text;
-        LPCSTR link;
-    } kStyles[] = {{"#ffffff", "#000000", "#0000ee"}, {"#000000", "#e0e0e0", "#80c0ff"},
-        {"#101830", "#e0e8ff", "#80c0ff"}, {"#282c34", "#dcdfe4", "#61afef"}, {"#f0f8f0", "#102010", "#006030"},
-        {"#faf6ec", "#202020", "#804000"}};
-    const int nCount = static_cast<int>(sizeof kStyles / sizeof kStyles[0]);
-    const int nStyle = GetStyle();
-    const auto& style = kStyles[nStyle >= 0 && nStyle < nCount ? nStyle : 0];
-    CString strText;
-    strText.Format("body { background-color: %s; color: %s; font-size: [FONTSIZE_NORMAL]px; }\n"
-                   "a { color: %s; }\nh1 { font-size: [FONTSIZE_LARGE]px; }\nsmall { font-size: [FONTSIZE_SMALL]px; }\n"
-                   ".xsmall { font-size: [FONTSIZE_XSMALL]px; }\n.xxsmall { font-size: [FONTSIZE_XXSMALL]px; }\n"
-                   ".xxxsmall { font-size: [FONTSIZE_XXXSMALL]px; }\n",
-        style.back, style.text, style.link);
-    return strText;
+    return m_strBlock370;
 }
 
 CString CColorSet::GetPageStyleSheet(int nFontSize)

@@ -29,9 +29,10 @@ public:
     COLORREF GetColor(int nIndex) override;
     COLORREF GetStyleColor(int nIndex, int nStyle);
     int GetStyle() override;
-    // The style sheet of HTML pages in the style's colours, its font sizes
-    // left as the marks "[FONTSIZE_NORMAL]", "[FONTSIZE_SMALL]", "[FONTSIZE_LARGE]"
-    // and the smaller "[FONTSIZE_XSMALL]" to "[FONTSIZE_XXXSMALL]".
+    // The style sheet of HTML pages in the selected style's colours (the
+    // style's text 370), its font sizes left as the marks "[FONTSIZE_NORMAL]",
+    // "[FONTSIZE_SMALL]", "[FONTSIZE_LARGE]" and the smaller
+    // "[FONTSIZE_XSMALL]" to "[FONTSIZE_XXXSMALL]".
     CString GetPageStyleSheet();
     // The same with the normal size nFontSize and the small and large sizes
     // a step of the font-size table below and above it (0 for a size the

@@ -204,6 +204,9 @@ public:
     // workspace (children 3 to 5); 0 for a negative ID.
     int GetTabKindByID(int nChildID) const;
     BOOL ActivateChild(int nID, BOOL bRedrawAll, BOOL bNoFlicker);
+    // The colour set a workspace of the tab kind draws with: the trade module's
+    // scheme over the user's set, the user's set elsewhere.
+    void SelectColorsForKind(int nTabKind);
     void SwitchChildWorkspace(int nID, BOOL bRedrawAll, BOOL bNoFlicker);
     BOOL OpenChildHome(int nID, BOOL bUsePending);
     BOOL OpenMenuHome(int nID);
@@ -579,6 +582,9 @@ public:
     // The entries of that popup: each item of the map the module's first
     // address names, as command 6267 plus its module number.
     static BOOL FillTradeModuleMenu(CMenu* pMenu, int nModule);
+    // The module numbers and captions of those items, in map order: the
+    // module pages 8 to 14, which have commands.
+    static BOOL GetTradeModulePages(int nModule, CUIntArray& arrPages, CStringArray& arrCaptions);
     void ArrangeTradeMenus();
     // The trade menus are arranged again once the trade connection comes up,
     // when the active service's menu is known.
@@ -762,6 +768,9 @@ protected:
     afx_msg void OnUpdateColorSet(CCmdUI* pCmdUI);
     afx_msg void OnMatchColorSetCommand(UINT nID);
     afx_msg void OnUpdateMatchColorSet(CCmdUI* pCmdUI);
+    // The report bar's next page, layout and tick commands, which only a
+    // report page takes: off while none is active.
+    afx_msg void OnUpdateReportPageCommand(CCmdUI* pCmdUI);
     afx_msg void OnEditSymbolLists();
     afx_msg void OnEditTitleLists();
     afx_msg void OnLoginServerCall(UINT nID);

@@ -110,6 +110,22 @@ BOOL CMainFrame::IsInActiveChildFrame(CWnd* pWnd)
     return pWnd->GetSafeHwnd() == pChild->GetSafeHwnd() || ::IsChild(pChild->GetSafeHwnd(), pWnd->GetSafeHwnd());
 }
 
+void CMainFrame::SelectColorsForKind(int nTabKind)
+{
+    if (m_pColorSet == NULL)
+        return;
+    // A kind-2 workspace has a colour scheme of its own over the user's set.
+    if (nTabKind == 2) {
+        m_pColorSet->SetAltStyle(m_nMatchColorSet);
+        m_pColorSet->SetAltMode(TRUE);
+        m_pColorSet->SelectStyle(m_pColorSet->GetStyle());
+    } else {
+        m_pColorSet->SetAltMode(FALSE);
+        m_pColorSet->SetStyle(m_nColorSet);
+        m_pColorSet->SelectStyle(m_nColorSet);
+    }
+}
+
 BOOL CMainFrame::ActivateChild(int nID, BOOL bRedrawAll, BOOL bNoFlicker)
 {
     CMDIChildWnd* pChild = nID >= 0 ? FindChildFrame(nID) : NULL;
@@ -126,18 +142,7 @@ BOOL CMainFrame::ActivateChild(int nID, BOOL bRedrawAll, BOOL bNoFlicker)
     m_nActiveChildID = nID;
     if (m_pCommandBars != NULL)
         m_pCommandBars->UpdateDocTemplateControls();
-    if (m_pColorSet != NULL) {
-        // A kind-2 workspace has a colour scheme of its own over the user's set.
-        if (nNewKind == 2) {
-            m_pColorSet->SetAltStyle(m_nMatchColorSet);
-            m_pColorSet->SetAltMode(TRUE);
-            m_pColorSet->SelectStyle(m_pColorSet->GetStyle());
-        } else {
-            m_pColorSet->SetAltMode(FALSE);
-            m_pColorSet->SetStyle(m_nColorSet);
-            m_pColorSet->SelectStyle(m_nColorSet);
-        }
-    }
+    SelectColorsForKind(nNewKind);
     if (nOldKind != nNewKind)
         SendMessageToDescendants(nNewKind == 2 ? kMsgKindToColorScheme : kMsgColorSetChanged, 0, 0, TRUE, TRUE);
     HideInspectBar();

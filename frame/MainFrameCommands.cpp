@@ -34,7 +34,6 @@ const int kFirstModulePage = 6275;
 const int kLastModulePage = 6281;
 const UINT kFutPasswordCommand = 1936;
 const int kLoginModeNoCalls = 2;
-const int kDarkMatchStyle = 2;
 const UINT kClosePreviewCommand = 0xE300;
 const UINT kRestorePaneCommand = 6206;
 const UINT kHistoryBackCommand = 6201;
@@ -69,23 +68,24 @@ void CMainFrame::OnUpdateColorSet(CCmdUI* pCmdUI)
     pCmdUI->SetCheck(static_cast<int>(pCmdUI->m_nID) == m_nColorSet + kFirstColorSet);
 }
 
-// The scheme of kind-2 workspaces: dark over the user's set, or the plain one.
+// The scheme of kind-2 workspaces: the dark one or the light one over the user's set.
 void CMainFrame::OnMatchColorSetCommand(UINT nID)
 {
     m_nMatchColorSet = static_cast<int>(nID) - kFirstMatchColorSet;
-    if (m_pColorSet != NULL) {
-        int nStyle = m_nColorSet;
-        if (GetTabKindByID(GetActiveChildID()) == 2)
-            nStyle = m_nMatchColorSet == 1 ? kDarkMatchStyle : 0;
-        m_pColorSet->SelectStyle(nStyle);
-    }
+    SelectColorsForKind(GetTabKindByID(GetActiveChildID()));
     SendMessageToDescendants(kMsgKindToColorScheme, 0, 0, TRUE, TRUE);
+    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 void CMainFrame::OnUpdateMatchColorSet(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(TRUE);
     pCmdUI->SetCheck(static_cast<int>(pCmdUI->m_nID) == m_nMatchColorSet + kFirstMatchColorSet);
+}
+
+void CMainFrame::OnUpdateReportPageCommand(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(FALSE);
 }
 
 void CMainFrame::OnEditSymbolLists()

@@ -48,6 +48,8 @@ const int kTradeConnectedAgain = 3;
 const int kTradeModuleMenuID = 7006;
 const UINT kTradeModuleCaption = 47451;
 const int kFirstModuleCommand = 6267;
+const int kFirstModulePage = 8;
+const int kLastModulePage = 14;
 
 // The services' own login, logout and password items go first, so that a
 // desktop without a notification area still logs in and out; the identities
@@ -193,12 +195,14 @@ void CMainFrame::CreateTradeMenuPopup(XTP_COMMANDBARS_CREATECONTROL* pCreate)
     menu.DestroyMenu();
 }
 
-BOOL CMainFrame::FillTradeModuleMenu(CMenu* pMenu, int nModule)
+BOOL CMainFrame::GetTradeModulePages(int nModule, CUIntArray& arrPages, CStringArray& arrCaptions)
 {
+    arrPages.RemoveAll();
+    arrCaptions.RemoveAll();
     CZULXML* pXml = GetZULXML();
     CMenuSet* pSet = pXml != NULL ? pXml->GetMenuSet(nModule) : NULL;
     CMenuMap module;
-    if (pMenu == NULL || pSet == NULL || !pSet->GetMap(nModule, module))
+    if (pSet == NULL || !pSet->GetMap(nModule, module))
         return FALSE;
     CString strCatalogue;
     for (const CMenuNode& node : module.m_nodes)
@@ -219,9 +223,27 @@ BOOL CMainFrame::FillTradeModuleMenu(CMenu* pMenu, int nModule)
         const int nQuery = strPath.Find('?');
         if (nQuery >= 0)
             strPath = strPath.Left(nQuery);
-        CString strCaption = node.m_strName;
+        // Only module pages 8 to 14 have commands; another page would be a
+        // dead entry.
+        const int nPage = atoi(strPath);
+        if (nPage < kFirstModulePage || nPage > kLastModulePage)
+            continue;
+        arrPages.Add(static_cast<UINT>(nPage));
+        arrCaptions.Add(node.m_strName);
+    }
+    return arrPages.GetSize() > 0;
+}
+
+BOOL CMainFrame::FillTradeModuleMenu(CMenu* pMenu, int nModule)
+{
+    CUIntArray arrPages;
+    CStringArray arrCaptions;
+    if (pMenu == NULL || !GetTradeModulePages(nModule, arrPages, arrCaptions))
+        return FALSE;
+    for (INT_PTR i = 0; i < arrPages.GetSize(); ++i) {
+        CString strCaption = arrCaptions[i];
         strCaption.Replace("&", "&&");
-        pMenu->AppendMenu(MF_STRING, static_cast<UINT_PTR>(kFirstModuleCommand + atoi(strPath)), strCaption);
+        pMenu->AppendMenu(MF_STRING, static_cast<UINT_PTR>(kFirstModuleCommand + static_cast<int>(arrPages[i])), strCaption);
     }
     return pMenu->GetMenuItemCount() > 0;
 }

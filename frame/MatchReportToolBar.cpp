@@ -1,6 +1,7 @@
 #include "frame/MatchReportToolBar.h"
 
 #include "app/MucMgr.h"
+#include "frame/MainFrame.h"
 
 IMPLEMENT_SERIAL(CMatchReportToolBar, CMUToolBar, VERSIONABLE_SCHEMA | 18)
 
@@ -55,8 +56,16 @@ BOOL CMatchReportToolBar::OnControlsLoaded()
     CMenu menu;
     if (menu.LoadMenu(kReportMenu))
         pReports->SetCommandBar(menu.GetSubMenu(0) != NULL ? menu.GetSubMenu(0) : &menu);
-    SetQuickModeButtons(CUIntArray());
+    ListTradeModulePages();
     return bResult;
+}
+
+void CMatchReportToolBar::ListTradeModulePages()
+{
+    CUIntArray arrPages;
+    CStringArray arrCaptions;
+    CMainFrame::GetTradeModulePages(CMainFrame::GetTradeMenuID(), arrPages, arrCaptions);
+    SetQuickModeButtons(arrPages);
 }
 
 void CMatchReportToolBar::SetQuickModeButtons(const CUIntArray& arrModes)

@@ -11,6 +11,9 @@ public:
     // The quick-mode buttons (and popup 6290) of the listed mode numbers, in
     // list order at the bar's front, replacing the ones there.
     void SetQuickModeButtons(const CUIntArray& arrModes);
+    // The quick-mode buttons of the module pages that the trade module's
+    // catalogue in the configuration lists.
+    void ListTradeModulePages();
 
 protected:
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);

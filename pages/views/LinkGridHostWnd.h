@@ -41,6 +41,7 @@ public:
     void PrintAt(CDC* pDC, int nScale);
 
     CLinkGridWnd& GetGrid() const { return *m_pGrid; }
+    COLORREF GetBackColor() const { return m_crBack; }
     const CFlatScrollbar& GetVBar() const { return m_vbar; }
     const SCROLLINFO& GetScrollState() const { return m_si; }
     int GetTitleFontSize() const { return m_titleFont.GetFontSize(); }

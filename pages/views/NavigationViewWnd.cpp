@@ -19,11 +19,14 @@ const WPARAM kGroupTypeChanged = 13;
 const WPARAM kGroupChanged = 14;
 const int kLoginRecordType = 18;
 const UINT kDefaultTitle = 47262;
+// The trade module's workspace recolours its pages by this message alone.
+const UINT kMsgWorkspaceColors = 0x60B;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CNavigationViewWnd, CGridBoxViewWnd)
     ON_MESSAGE(WM_ZUL_QUOTEDATA, OnQuoteNotify)
     ON_MESSAGE(WM_ZUL_LOGINNOTIFY, OnLoginNotify)
+    ON_MESSAGE(kMsgWorkspaceColors, OnColorsChanged)
 END_MESSAGE_MAP()
 
 void CNavigationViewWnd::ParseQuery(const CString& strQuery, int& nModuleID, int& nColumns, CString& strSuffix)

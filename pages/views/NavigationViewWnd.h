@@ -1,6 +1,7 @@
 // The content window of module 5: the nodes of one module map as a titled
 // grid of captions. Its address query names the module and the number of
 // columns, and a suffix from its first ';' that clicked addresses carry.
+// In the trade module's workspace it takes that workspace's colours.
 #pragma once
 
 #include "pages/views/GridBoxViewWnd.h"

@@ -5,14 +5,12 @@
 IMPLEMENT_DYNCREATE(CNavigationWnd, CNavigationViewWnd)
 
 namespace {
-const UINT kMsgNavigationColors = 0x60B;
 const UINT kMsgColorsChanged = 0x604;
 const UINT kCmdEscape = 6490;
 const UINT kCmdFirstChild = 6460;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CNavigationWnd, CNavigationViewWnd)
-    ON_MESSAGE(kMsgNavigationColors, OnColorsChanged)
     ON_MESSAGE(kMsgColorsChanged, OnIgnored)
     ON_COMMAND(kCmdEscape, OnEscape)
 END_MESSAGE_MAP()

@@ -1,6 +1,6 @@
 // The content window of module 15: the navigation view with centred
-// captions, its own colour message, and ESC back to the page window that
-// was active before.
+// captions, recoloured only by the trade module's colour message, and ESC
+// back to the page window that was active before.
 #pragma once
 
 #include "pages/views/NavigationViewWnd.h"

@@ -41,6 +41,17 @@ TEST_F(ColorSetResourceTest, BothPacksCarryAllSixStyles)
             for (int nIndex : {21, 408})
                 EXPECT_GE(ColorContrast(set.GetColor(nIndex), set.GetColor(20)), 4.5) << nStyle << " colour " << nIndex;
             EXPECT_FALSE(set.GetBlock370().IsEmpty()) << nStyle;
+            // The HTML pages take the style's background and text, and
+            // leave their sizes to the page.
+            const CString strSheet = set.GetPageStyleSheet();
+            CString strBody;
+            strBody.Format("body { background-color: #%02X%02X%02X; color: #%02X%02X%02X;", GetRValue(set.GetColor(20)),
+                GetGValue(set.GetColor(20)), GetBValue(set.GetColor(20)), GetRValue(set.GetColor(27)),
+                GetGValue(set.GetColor(27)), GetBValue(set.GetColor(27)));
+            EXPECT_EQ(strSheet.Find(strBody), 0) << nStyle << ": " << strSheet.GetString();
+            for (LPCTSTR lpszMark : {"[FONTSIZE_NORMAL]", "[FONTSIZE_SMALL]", "[FONTSIZE_LARGE]", "[FONTSIZE_XSMALL]",
+                     "[FONTSIZE_XXSMALL]", "[FONTSIZE_XXXSMALL]"})
+                EXPECT_GE(strSheet.Find(lpszMark), 0) << nStyle << " " << lpszMark;
             EXPECT_FALSE(set.GetBlock382().IsEmpty()) << nStyle;
         }
         for (int nGroup = 0; nGroup < 3; ++nGroup) {

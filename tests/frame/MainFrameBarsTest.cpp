@@ -233,9 +233,9 @@ TEST_F(MainFrameBarsTest, TheMatchReportBarLeadsWithItsOwnButtonsAndEndsWithTheS
     EXPECT_EQ(CountOf(pBar, 6290), 1);
 }
 
-// The report popup opens the three report views, not the font commands
-// that sit on the bar beside it.
-TEST_F(MainFrameBarsTest, TheReportPopupListsTheReportViews)
+// The report popup holds a report page's next page, layout and tick
+// commands, not the font commands that sit on the bar beside it.
+TEST_F(MainFrameBarsTest, TheReportPopupListsTheReportPagesCommands)
 {
     auto* pBar = static_cast<CMatchReportToolBar*>(m_pFrame->GetToolBarAt(12));
     auto* pPopup = DYNAMIC_DOWNCAST(CXTPControlPopup, pBar->FindControl(6286));

@@ -17,6 +17,7 @@
 #include "pages/MenuSet.h"
 #include "pages/ZULXML.h"
 #include "pages/views/muView.h"
+#include "pages/views/NavigationViewWnd.h"
 #include "servers/MgrZK2.h"
 #include "panes/news/NewsBarModeData.h"
 #include "platform/test/TempFolder.h"
@@ -140,6 +141,57 @@ TEST_F(MainFrameCommandsTest, AColourSetTicksItselfAndTellsEveryWindowBelow)
     EXPECT_EQ(StateOf(6288).nChecked, 1);
     EXPECT_EQ(StateOf(6287).nChecked, 0);
     EXPECT_EQ(m_pFrame->GetColorSet()->GetStoredStyle(), 3) << "outside a kind-2 workspace the user's set stays";
+}
+
+// The report bar's next page, layout and tick buttons stand greyed where no
+// report page takes them, rather than doing nothing.
+TEST_F(MainFrameCommandsTest, TheReportPageCommandsAreOffWithoutAReportPage)
+{
+    for (UINT nID = 7121; nID <= 7123; ++nID)
+        EXPECT_EQ(StateOf(nID).nEnabled, 0) << nID;
+}
+
+// The trade module's workspace draws in the scheme its two entries name,
+// its home page among its windows, and the page workspace keeps the user's
+// set.
+TEST_F(MainFrameCommandsTest, TheTradeModulesDarkAndLightEntriesColourItsWorkspace)
+{
+    CXTPControls* pMenus = m_pFrame->GetCommandBars()->GetMenuBar()->GetControls();
+    CXTPControl* pDark = pMenus->FindControl(xtpControlError, 6287, FALSE, TRUE);
+    CXTPControl* pLight = pMenus->FindControl(xtpControlError, 6288, FALSE, TRUE);
+    ASSERT_NE(pDark, nullptr);
+    ASSERT_NE(pLight, nullptr);
+    EXPECT_GE(pDark->GetCaption().Find("深色"), 0);
+    EXPECT_GE(pLight->GetCaption().Find("淺色"), 0);
+
+    CColorSet* pColors = m_pFrame->GetColorSet();
+    ASSERT_NE(pColors, nullptr);
+    ASSERT_TRUE(m_pFrame->CreateFixedChild(1));
+    ASSERT_TRUE(m_pFrame->ActivateChild(1, FALSE, FALSE));
+    ASSERT_EQ(m_pFrame->GetTabKindByID(1), 2);
+    ASSERT_NE(m_pFrame->OpenPage("module://5?1501", 0), nullptr);
+    CmuView* pView = m_pFrame->GetActivePageView();
+    auto* pHome = pView != nullptr ? dynamic_cast<CNavigationViewWnd*>(pView->GetContentWnd()) : nullptr;
+    ASSERT_NE(pHome, nullptr);
+    struct {
+        UINT nCommand;
+        int nStyle;
+        bool bDark;
+    } const cases[] = {{6288, 2, false}, {6287, 0, true}, {6288, 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nCommand);
+        Run(c.nCommand);
+        const COLORREF crBack = pColors->GetColor(20);
+        EXPECT_EQ(crBack, pColors->GetStyleColor(20, c.nStyle));
+        EXPECT_EQ(pColors->GetStyle(), c.nStyle) << "scroll bars and pages ask the set for its style";
+        EXPECT_EQ(GetRValue(crBack) + GetGValue(crBack) + GetBValue(crBack) < 3 * 128, c.bDark);
+        EXPECT_EQ(pHome->GetGridBox().GetBackColor(), crBack);
+    }
+    Run(6402);
+    ASSERT_TRUE(m_pFrame->ActivateChild(0, FALSE, FALSE));
+    EXPECT_EQ(pColors->GetColor(20), pColors->GetStyleColor(20, 1));
+    ASSERT_TRUE(m_pFrame->ActivateChild(1, FALSE, FALSE));
+    EXPECT_EQ(pHome->GetGridBox().GetBackColor(), pColors->GetStyleColor(20, 2)) << "back in the trade module";
 }
 
 // A window below the frame that only takes the new colours still paints

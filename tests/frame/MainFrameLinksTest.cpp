@@ -4,6 +4,7 @@
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/MUSProxy/MUSSession.h"
 #include "outside/muTitle/MUTitleMgr.h"
+#include "frame/MatchReportToolBar.h"
 #include "pages/ZULXML.h"
 #include "pages/document/muDoc.h"
 #include "pages/layout/PageSet.h"
@@ -326,12 +327,13 @@ TEST_F(MainFrameLinksTest, TheTradeModulePopupListsTheCataloguesModulePages)
     <Node Name="Reports &amp; fills" Url="module://8"/>
     <Node Name="Stock" Url="module://9?x=1"/>
     <Node Name="Login data" Url="module://14"/>
+    <Node Name="Stock trade" Url="module://23?0"/>
   </Map>
 </DefaultVersion></SalesMenu></Configuration>)");
     CMenu menu;
     ASSERT_TRUE(menu.CreatePopupMenu());
     ASSERT_TRUE(CMainFrame::FillTradeModuleMenu(&menu, 1500));
-    ASSERT_EQ(menu.GetMenuItemCount(), 3);
+    ASSERT_EQ(menu.GetMenuItemCount(), 3) << "a page without a command of its own stays off the menu";
     const std::vector<std::pair<UINT, CString>> expected = {{6275, "Reports && fills"}, {6276, "Stock"}, {6281, "Login data"}};
     for (int i = 0; i < 3; ++i) {
         CString strText;
@@ -340,6 +342,22 @@ TEST_F(MainFrameLinksTest, TheTradeModulePopupListsTheCataloguesModulePages)
         EXPECT_EQ(strText, expected[i].second);
     }
     menu.DestroyMenu();
+    // The report bar's quick buttons open the same module pages, those with
+    // a command (8 to 13) only; its first control lists them again.
+    auto* pBar = dynamic_cast<CMatchReportToolBar*>(m_pFrame->GetToolBarAt(12));
+    ASSERT_NE(pBar, nullptr);
+    pBar->ListTradeModulePages();
+    ASSERT_GE(pBar->GetControlCount(), 4);
+    EXPECT_EQ(pBar->GetControl(0)->GetID(), 6290);
+    EXPECT_EQ(pBar->GetControl(1)->GetID(), 6275);
+    EXPECT_EQ(pBar->GetControl(2)->GetID(), 6276);
+    EXPECT_EQ(pBar->GetControl(3)->GetID(), 6286);
+    auto* pQuick = DYNAMIC_DOWNCAST(CXTPControlPopup, pBar->GetControl(0));
+    ASSERT_NE(pQuick, nullptr);
+    ASSERT_NE(pQuick->GetCommandBar(), nullptr);
+    ASSERT_EQ(pQuick->GetCommandBar()->GetControlCount(), 2);
+    EXPECT_EQ(pQuick->GetCommandBar()->GetControl(0)->GetCaption(), "帳務報表");
+    EXPECT_EQ(pQuick->GetCommandBar()->GetControl(1)->GetCaption(), "庫存查詢");
     CMenu none;
     ASSERT_TRUE(none.CreatePopupMenu());
     EXPECT_FALSE(CMainFrame::FillTradeModuleMenu(&none, 1505)) << "a module the configuration lacks";

@@ -40,7 +40,7 @@ protected:
 
 } // namespace
 
-TEST(ReportPageStyleTest, TheSizeMarksFollowTheFontSizeTable)
+TEST_F(ReportQueryTransWndTest, TheStyleSheetsSizeMarksFollowTheFontSizeTable)
 {
     const struct {
         int nSize;
@@ -53,7 +53,7 @@ TEST(ReportPageStyleTest, TheSizeMarksFollowTheFontSizeTable)
         { 10, "font-size: 10px", "font-size: 10px", "font-size: 11px" },
         { 17, "font-size: 17px", "font-size: 0px", "font-size: 0px" },
     };
-    CColorSet colors;
+    CColorSet& colors = *m_pFrame->GetColorSet();
     for (const auto& c : cases) {
         const CString strStyle = colors.GetPageStyleSheet(c.nSize);
         EXPECT_GE(strStyle.Find(CString("body {") ), 0);

@@ -653,3 +653,39 @@ TEST_F(ViewStrategyDealTest, TheGalleriesBelowTheButtonsAnswerTheItemClicked)
         delete cards[i];
     pFrame->DestroyWindow();
 }
+
+// The form's controls, as a trade view shows them with and without its
+// title line (the shipped layout hides it): none stands over another or
+// off the view's top.
+TEST_F(ViewStrategyDealTest, NoControlOverlapsAnotherWithOrWithoutTheTitle)
+{
+    for (BOOL bTitle : {TRUE, FALSE}) {
+        SCOPED_TRACE(bTitle ? "title shown" : "title hidden");
+        CWnd host;
+        ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, 0, 0, 1200, 500, nullptr, nullptr));
+        auto* pView = new CViewStrategyDeal;
+        pView->m_bShowTitle = bTitle;
+        ASSERT_TRUE(pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 500), &host, 0xE900));
+        pView->SendMessage(WM_INITIALUPDATE);
+        std::vector<std::pair<int, CRect>> shown;
+        for (CWnd* pChild = pView->GetWindow(GW_CHILD); pChild != nullptr; pChild = pChild->GetWindow(GW_HWNDNEXT)) {
+            const int nID = pChild->GetDlgCtrlID();
+            const bool bFormControl = (nID >= 666 && nID <= 670) || (nID >= 730 && nID <= 770) || nID == 6947;
+            if (!bFormControl || (pChild->GetStyle() & WS_VISIBLE) == 0)
+                continue;
+            CRect rc;
+            pChild->GetWindowRect(&rc);
+            pView->ScreenToClient(&rc);
+            EXPECT_GE(rc.top, 0) << nID;
+            shown.emplace_back(nID, rc);
+        }
+        EXPECT_GE(shown.size(), 14u);
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                CRect rcBoth;
+                EXPECT_FALSE(rcBoth.IntersectRect(&shown[i].second, &shown[j].second))
+                    << shown[i].first << " and " << shown[j].first;
+            }
+        host.DestroyWindow();
+    }
+}
