@@ -73,9 +73,11 @@ BOOL CZNServer::Init()
 
 void CZNServer::ChooseClock()
 {
-    CSimClockSetting setting;
     const CString strIni = ZulFindInstallFileWindows("mu.ini");
-    if (!setting.Read(strIni))
+    LONGLONG nStart = 0;
+    double dSpeed = 1;
+    // The market keeps the hours of its first instrument.
+    if (!CZNServerClock::Plan(m_feed.Universe().m_instruments.front().m_sessions, &nStart, &dSpeed))
         s_log(MULOG_LEVEL_ERROR)
             .Write("CZNServer::Init() - [SimMarket] of %s holds a value that does not parse; its default holds",
                 strIni.GetString());
@@ -83,13 +85,7 @@ void CZNServer::ChooseClock()
     ::GetPrivateProfileString("SimMarket", "HoldFeed", "", szHold, sizeof(szHold), strIni);
     if (szHold[0] != '\0' && !m_sessionNotices.SetScheduledHold(szHold))
         s_log(MULOG_LEVEL_ERROR).Write("CZNServer::Init() - [SimMarket] HoldFeed=%s is not hhmm,seconds", szHold);
-    m_strDayFile = ZulWritableRootWindows() + "\\" + CString(CSimClockSetting::kStateFile);
-    m_strDayFile.Replace('/', '\\');
-    setting.ReadReached(m_strDayFile);
-    LONGLONG nStart = 0;
-    double dSpeed = 1;
-    // The market keeps the hours of its first instrument.
-    setting.Choose(CSimClock().Now(), m_feed.Universe().m_instruments.front().m_sessions, &nStart, &dSpeed);
+    m_strDayFile = CZNServerClock::DayFile();
     m_clock.Configure(nStart, dSpeed);
 }
 

@@ -2,7 +2,9 @@
 
 #include "outside/ZNProxy/ZNRecord.h"
 #include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimClockSetting.h"
 #include "outside/simmarket/SimMarketTime.h"
+#include "platform/kernel/AppPaths.h"
 
 void CZNServerClock::Configure(LONGLONG nStartUtcMillis, double dSpeed)
 {
@@ -35,6 +37,30 @@ void CZNServerClock::Withdraw()
 LONGLONG CZNServerClock::Now() const
 {
     return m_pClock ? m_pClock->Now() : 0;
+}
+
+CString CZNServerClock::DayFile()
+{
+    CString strFile = ZulWritableRootWindows() + "\\" + CString(CSimClockSetting::kStateFile);
+    strFile.Replace('/', '\\');
+    return strFile;
+}
+
+BOOL CZNServerClock::Plan(const std::vector<CSimSession>& sessions, LONGLONG* pStart, double* pSpeed)
+{
+    CSimClockSetting setting;
+    const BOOL bRead = setting.Read(ZulFindInstallFileWindows("mu.ini"));
+    setting.ReadReached(DayFile());
+    setting.Choose(CSimClock().Now(), sessions, pStart, pSpeed);
+    return bRead;
+}
+
+LONG CZNServerClock::PlannedDate(const std::vector<CSimSession>& sessions)
+{
+    LONGLONG nStart = 0;
+    double dSpeed = 1;
+    Plan(sessions, &nStart, &dSpeed);
+    return SimLocalDate(nStart != 0 ? nStart : CSimClock().Now());
 }
 
 int CZNServerClock::GetServerDate() const

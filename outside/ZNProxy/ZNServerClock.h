@@ -3,8 +3,11 @@
 #pragma once
 
 #include "outside/simmarket/SimClock.h"
+#include "outside/simmarket/SimInstrument.h"
+#include "platform/core/String.h"
 
 #include <memory>
+#include <vector>
 
 class CZNServerClock {
 public:
@@ -20,6 +23,16 @@ public:
     LONGLONG Now() const;
     // The server's time at the market's NOW.
     LONGLONG ServerTime(LONGLONG nNow) const { return nNow + m_nServerOffset; }
+
+    // The day's state file under the program folder.
+    static CString DayFile();
+    // Where a server started now would start the clock of a market of these
+    // hours, as mu.ini's [SimMarket] setting and the day's state file give it
+    // (0: the wall clock); FALSE when the setting holds a value that does not
+    // parse, whose default then holds.
+    static BOOL Plan(const std::vector<CSimSession>& sessions, LONGLONG* pStart, double* pSpeed);
+    // The local date such a start would give the market.
+    static LONG PlannedDate(const std::vector<CSimSession>& sessions);
 
     int GetServerDate() const;
     int GetServerTime() const;

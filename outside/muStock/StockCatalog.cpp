@@ -3,8 +3,8 @@
 #include "outside/ZNProxy/ZNExchanges.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNRecord.h"
+#include "outside/ZNProxy/ZNServerClock.h"
 #include "outside/simmarket/SimMarket.h"
-#include "platform/core/Time.h"
 
 #include <cstring>
 
@@ -63,8 +63,10 @@ BOOL CStockCatalog::Load()
     if (m_bLoaded)
         return TRUE;
     CSimUniverse universe;
-    if (!universe.LoadDefault())
+    ++m_nReads;
+    if (!universe.LoadDefault() || universe.m_instruments.empty())
         return FALSE;
+    m_marketSessions = universe.m_instruments.front().m_sessions;
     m_nDate = Today();
     // Listing depends on the date only; the seed shapes prices, which are not kept here.
     CSimMarket market(universe, 1, m_nDate);
@@ -85,13 +87,11 @@ BOOL CStockCatalog::Refresh()
     return Load();
 }
 
-LONG CStockCatalog::Today()
+LONG CStockCatalog::Today() const
 {
-    int serverDate = ZNGetServerDate();
-    if (serverDate > 0)
-        return serverDate;
-    CTime now = CTime::GetCurrentTime();
-    return now.GetYear() * 10000 + now.GetMonth() * 100 + now.GetDay();
+    const int serverDate = ZNGetServerDate();
+    // A listing made before the server runs is for the day its clock will take.
+    return serverDate > 0 ? serverDate : CZNServerClock::PlannedDate(m_marketSessions);
 }
 
 void CStockCatalog::Free()

@@ -18,13 +18,16 @@ class CStockCatalog {
 public:
     static CStockCatalog& Instance();
 
-    // Loads once for the quote server's date (the local date before it runs);
-    // FALSE when the universe cannot be read.
+    // Loads once for the quote server's date; before it runs, for the date
+    // its clock will start on. FALSE when the universe cannot be read.
     BOOL Load();
     // Loads again when the date moved on, so the day's contracts are listed.
     BOOL Refresh();
     void Free();
     BOOL IsLoaded() const { return m_bLoaded; }
+    LONG GetDate() const { return m_nDate; }
+    // How many times the universe was read for a listing.
+    int GetReadCount() const { return m_nReads; }
 
     struct CEntry {
         BaseAttr m_attr;
@@ -62,11 +65,14 @@ public:
 
 private:
     void Add(const CSimMarket& market, const CSimInstrument& instrument);
-    static LONG Today();
+    LONG Today() const;
 
     mutable std::recursive_mutex m_lock;
     BOOL m_bLoaded = FALSE;
     LONG m_nDate = 0;
+    int m_nReads = 0;
+    // The market's hours, which its clock starts by.
+    std::vector<CSimSession> m_marketSessions;
     std::vector<CEntry> m_entries;
     std::unordered_map<std::string, int> m_byCode;
     std::unordered_map<std::string, CString> m_industryNames;

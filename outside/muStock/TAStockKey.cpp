@@ -15,7 +15,9 @@ namespace {
 const int kTick = 1;
 const int kMinute = 2;
 const int kDay = 8;
-// Bars read from the quote server at least at a time.
+// Ticks and minutes read from the quote server at least at a time. Days are
+// read as asked: an index's or a contract's day is built from its members' or
+// its underlying's minutes, so a chart of a few months must not build years.
 const int kReadAtOnce = 1000;
 // The data series of the traded volume by side.
 const int kSideVolumeType = 11;
@@ -204,7 +206,8 @@ void CTAStockKey::Select(int nFreq, int nDate, int nTime, int nSeq, int nCount, 
             bHeld = !bBackward || split() >= count;
         if (bHeld)
             break;
-        if (!ReadOlder(kind, history, std::max(static_cast<int>(count), kReadAtOnce)))
+        const int nRead = std::max(static_cast<int>(count), kind == kDay ? 1 : kReadAtOnce);
+        if (!ReadOlder(kind, history, nRead))
             history.m_nTotal = static_cast<int>(bars.size());
     }
     nFirst = nLast = 0;

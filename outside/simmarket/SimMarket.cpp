@@ -75,10 +75,10 @@ double Pow10(int decimals)
 
 // Splits TOTAL into COUNT parts of at least MINIMUM each, by random weights.
 void SplitVolume(CSimRandom& random, LONGLONG total, int count, LONGLONG minimum, const double* shape,
-                 std::vector<LONGLONG>& parts)
+                 std::vector<LONGLONG>& parts, std::vector<double>& weights)
 {
     parts.assign(static_cast<size_t>(count), minimum);
-    std::vector<double> weights(static_cast<size_t>(count));
+    weights.resize(static_cast<size_t>(count));
     double sum = 0;
     for (int i = 0; i < count; ++i) {
         weights[i] = (shape ? shape[i] : 1.0) * (0.5 + random.Uniform());
@@ -318,20 +318,23 @@ CSimPath& CSimMarket::Path(int symbol)
     return *m_paths[symbol];
 }
 
-void CSimMarket::PlanMinutes(const CSimInstrument& instrument, const CSimBar& daily, CMinutePlan& plan) const
+void CSimMarket::PlanMinutes(const CSimInstrument& instrument, const CSimBar& daily, CMinutePlan& plan, BOOL bClosesOnly) const
 {
     const int count = instrument.SessionMinutes();
     CSimRandom random(SimSeed(m_nSeed, instrument.m_strCode.GetString(), daily.m_nDate, SIM_PURPOSE_MINUTES));
     const LONGLONG open = daily.m_nOpen, high = daily.m_nHigh, low = daily.m_nLow, close = daily.m_nClose;
 
     // Volume heavier at the open and the close.
-    std::vector<double> shape(static_cast<size_t>(count));
-    for (int k = 0; k < count; ++k) {
-        const double u = 2.0 * (k + 0.5) / count - 1.0;
-        shape[k] = 1.0 + 2.0 * u * u;
+    std::vector<double>& shape = plan.m_shape;
+    if (shape.size() != static_cast<size_t>(count)) {
+        shape.resize(static_cast<size_t>(count));
+        for (int k = 0; k < count; ++k) {
+            const double u = 2.0 * (k + 0.5) / count - 1.0;
+            shape[k] = 1.0 + 2.0 * u * u;
+        }
     }
-    std::vector<LONGLONG> volumes;
-    SplitVolume(random, daily.m_nVolume, count, 2, shape.data(), volumes);
+    std::vector<LONGLONG>& volumes = plan.m_volumes;
+    SplitVolume(random, daily.m_nVolume, count, 2, shape.data(), volumes, plan.m_weights);
     const ULONGLONG countBound = static_cast<ULONGLONG>(std::max(1.0, std::round(2 * instrument.m_dActivity - 1)));
     plan.m_counts.resize(static_cast<size_t>(count));
     for (int k = 0; k < count; ++k)
@@ -339,7 +342,8 @@ void CSimMarket::PlanMinutes(const CSimInstrument& instrument, const CSimBar& da
 
     // The closes: Brownian bridges through the open, the high, the low and the
     // close, the high and the low each reached as some minute's close.
-    std::vector<LONGLONG> closes(static_cast<size_t>(count));
+    std::vector<LONGLONG>& closes = plan.m_closes;
+    closes.assign(static_cast<size_t>(count), 0);
     const int atHigh = static_cast<int>(random.Below(static_cast<ULONGLONG>(count - 1)));
     int atLow = static_cast<int>(random.Below(static_cast<ULONGLONG>(count - 2)));
     if (atLow >= atHigh)
@@ -363,14 +367,24 @@ void CSimMarket::PlanMinutes(const CSimInstrument& instrument, const CSimBar& da
     }
 
     plan.m_bars.resize(static_cast<size_t>(count));
+    auto session = instrument.m_sessions.begin();
+    int sessionFirst = 0;
     for (int k = 0; k < count; ++k) {
         CSimBar& bar = plan.m_bars[k];
         int& trades = plan.m_counts[k];
+        while (session != instrument.m_sessions.end() && k - sessionFirst >= session->m_nEnd - session->m_nStart) {
+            sessionFirst += session->m_nEnd - session->m_nStart;
+            ++session;
+        }
         bar.m_nDate = daily.m_nDate;
-        bar.m_nTime = instrument.MinuteAt(k);
+        bar.m_nTime = session != instrument.m_sessions.end() ? session->m_nStart + k - sessionFirst : -1;
         bar.m_nRef = daily.m_nRef;
         bar.m_nVolume = volumes[k];
         bar.m_nClose = closes[k];
+        if (bClosesOnly) {
+            bar.m_nOpen = bar.m_nHigh = bar.m_nLow = bar.m_nClose;
+            continue;
+        }
         bar.m_nOpen = k == 0 ? open : Clamp(instrument.StepTicks(closes[k - 1], static_cast<int>(random.Below(3)) - 1), low, high);
         if (k == 0 && trades == 1 && bar.m_nOpen != bar.m_nClose)
             trades = 2;
@@ -398,6 +412,7 @@ void CSimMarket::TicksFromMinutes(const CSimInstrument& instrument, const CMinut
     const LONGLONG dayStart = SimUtcMillis(date, 0);
     std::vector<LONGLONG> offsets;
     std::vector<LONGLONG> volumes;
+    std::vector<double> weights;
     for (size_t k = 0; k < plan.m_bars.size(); ++k) {
         const CSimBar& bar = plan.m_bars[k];
         const int count = plan.m_counts[k];
@@ -405,7 +420,7 @@ void CSimMarket::TicksFromMinutes(const CSimInstrument& instrument, const CMinut
         for (LONGLONG& offset : offsets)
             offset = static_cast<LONGLONG>(random.Below(59000));
         std::sort(offsets.begin(), offsets.end());
-        SplitVolume(random, bar.m_nVolume, count, 1, nullptr, volumes);
+        SplitVolume(random, bar.m_nVolume, count, 1, nullptr, volumes, weights);
 
         const bool needHigh = bar.m_nHigh > std::max(bar.m_nOpen, bar.m_nClose);
         const bool needLow = bar.m_nLow < std::min(bar.m_nOpen, bar.m_nClose);
@@ -566,10 +581,13 @@ void CSimMarket::BuildIndex(int symbol, LONG date, CSimDay& day)
     std::vector<CSimBreadth> counts(breadth ? static_cast<size_t>(count) : 0);
     double denominator = 0;
     CMinutePlan plan;
+    std::vector<int> minutes(static_cast<size_t>(count));
+    for (int k = 0; k < count; ++k)
+        minutes[static_cast<size_t>(k)] = index.MinuteAt(k);
     for (size_t i = 0; i < index.m_members.size(); ++i) {
         const CSimInstrument& member = m_instruments[index.m_members[i]];
         const CSimBar daily = Path(index.m_members[i]).DailyBar(date);
-        PlanMinutes(member, daily, plan);
+        PlanMinutes(member, daily, plan, TRUE);
         if (HeldAtLimit(member, date, m_nDate))
             HoldMinutes(member, daily.m_nRef, plan.m_bars);
         const double weight = index.m_weights[i];
@@ -578,7 +596,7 @@ void CSimMarket::BuildIndex(int symbol, LONG date, CSimDay& day)
         LONGLONG last = daily.m_nRef;
         size_t next = 0;
         for (int k = 0; k < count; ++k) {
-            const int minute = index.MinuteAt(k);
+            const int minute = minutes[static_cast<size_t>(k)];
             while (next < plan.m_bars.size() && plan.m_bars[next].m_nTime <= minute) {
                 last = plan.m_bars[next].m_nClose;
                 amounts[k] += amountPerUnit * static_cast<double>(plan.m_bars[next].m_nVolume) * static_cast<double>(last);

@@ -82,6 +82,9 @@ private:
     struct CMinutePlan {
         std::vector<CSimBar> m_bars;
         std::vector<int> m_counts;
+        // Room the planning reuses from one plan to the next.
+        std::vector<double> m_shape, m_weights;
+        std::vector<LONGLONG> m_volumes, m_closes;
     };
 
     int AddInstrument(const CSimInstrument& instrument);
@@ -90,7 +93,10 @@ private:
     BOOL TradesOn(const CSimInstrument& instrument, LONG date) const;
     // The path of an instrument that walks on its own, made when first asked for.
     CSimPath& Path(int symbol);
-    void PlanMinutes(const CSimInstrument& instrument, const CSimBar& daily, CMinutePlan& plan) const;
+    // With bClosesOnly the bars get their times, closes and volumes alone (the
+    // rest equal to the close): the same closes and volumes, without drawing
+    // the opens, highs and lows an index does not weigh.
+    void PlanMinutes(const CSimInstrument& instrument, const CSimBar& daily, CMinutePlan& plan, BOOL bClosesOnly = FALSE) const;
     void TicksFromMinutes(const CSimInstrument& instrument, const CMinutePlan& plan, std::vector<CSimTick>& ticks) const;
 
     // The index's close on a trading day from its members' daily closes.

@@ -115,8 +115,9 @@ CSimMarketStats::CSimMarketStats(CSimMarket& market, LONG date)
             continue;
         CIndex index;
         index.m_members = instrument.m_members;
-        if (std::shared_ptr<const CSimDay> day = market.GetDay(symbol, date))
-            index.m_nValue = day->m_daily.m_nRef;
+        index.m_nSymbol = symbol;
+        for (size_t i = 0; i < index.m_members.size(); ++i)
+            index.m_dBaseWeight += instrument.m_weights[i] * static_cast<double>(market.GetInstrument(index.m_members[i]).m_nBase);
         const size_t count = index.m_members.size();
         std::vector<size_t> byWeight(count);
         std::iota(byWeight.begin(), byWeight.end(), 0);
@@ -241,9 +242,7 @@ void CSimMarketStats::OnTick(const CSimEvent& event)
     }
     if (slot < 0) {
         const auto [kind, place] = m_bySymbol[static_cast<size_t>(event.m_nSymbol)];
-        if (kind == 0)
-            m_indices[static_cast<size_t>(place)].m_nValue = event.m_nPrice;
-        else if (kind == 2)
+        if (kind == 2)
             m_lines[static_cast<size_t>(place)].m_nLast = event.m_nPrice;
         return;
     }
@@ -466,7 +465,7 @@ void CSimMarketStats::StampSnapshot(CSnapshot& snapshot, int nSeconds)
     const LONGLONG(&sums)[3][4] = index.m_book;
     const LONGLONG* by = index.m_nByDirection;
     auto put = [&](int nList, const CSimStatRecord& record) { snapshot.m_lists[nList].assign(1, record); };
-    put(11, Record(nSeconds, {{48, index.m_nValue}, {51, deal - snapshot.m_nLastDeal}}));
+    put(11, Record(nSeconds, {{48, ValueNow(index)}, {51, deal - snapshot.m_nLastDeal}}));
     put(12, Record(nSeconds, {{54, index.m_nAtBid}, {55, index.m_nAtAsk}}));
     put(13, Record(nSeconds, {{14, index.m_nAtBid}, {15, index.m_nAtAsk}}));
     for (int k = 0; k < 3; ++k)
@@ -475,6 +474,19 @@ void CSimMarketStats::StampSnapshot(CSnapshot& snapshot, int nSeconds)
     put(18, Record(nSeconds, {{61, by[0]}, {62, by[1]}}));
     put(23, Record(nSeconds, {{165, std::llround(index.m_dTurnoverUp)}, {166, std::llround(index.m_dTurnoverDown)}}));
     snapshot.m_nLastDeal = deal;
+}
+
+LONGLONG CSimMarketStats::ValueNow(const CIndex& index) const
+{
+    const CSimInstrument& instrument = m_market.GetInstrument(index.m_nSymbol);
+    if (index.m_dBaseWeight <= 0)
+        return 0;
+    double sum = 0;
+    for (size_t i = 0; i < index.m_members.size(); ++i) {
+        const CMember& member = m_members[static_cast<size_t>(m_memberSlot[static_cast<size_t>(index.m_members[i])])];
+        sum += instrument.m_weights[i] * static_cast<double>(member.m_nLast);
+    }
+    return instrument.RoundToGrid(static_cast<double>(instrument.m_nBase) * sum / index.m_dBaseWeight);
 }
 
 void CSimMarketStats::StampSecondLine(CSecondLine& line, int nSeconds)

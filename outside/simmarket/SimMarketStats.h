@@ -27,7 +27,9 @@
 //
 // TSEADV.TW holds one record (position 0) in each of lists 11 to 18 and 23,
 // renewed at every statistics event, time the event's: 11 (48 TSE.TW's
-// value, 51 the members' deal volume since the last renewal), 12 (54, 55),
+// value at the event, weighed from its members' last prices as the index's
+// own minutes are, which it publishes only at each minute's end; 51 the
+// members' deal volume since the last renewal), 12 (54, 55),
 // 13 (14, 15: the same volumes at the bid and ask), 14 to 16 (72 to 75 of
 // lists 8, 19, 20), 17 (56, 57), 18 (61, 62), 23 (165, 166) of TSE.TW.
 //
@@ -99,7 +101,9 @@ private:
         // Up, down, limit-up, limit-down, unchanged.
         LONGLONG m_nByDirection[5] = {};
         double m_dTurnoverUp = 0, m_dTurnoverDown = 0;
-        LONGLONG m_nValue = 0;
+        int m_nSymbol = -1;
+        // The members' weights times their bases, the value's denominator.
+        double m_dBaseWeight = 0;
         // Kept as the members' books and prices change: the five-level,
         // best-level and limit-price sums (bid volume and orders, ask volume
         // and orders), and the members up, down, unchanged, at limit-up, at
@@ -148,6 +152,8 @@ private:
     void StampIndex(CIndex& index, int nSeconds);
     void StampSnapshot(CSnapshot& snapshot, int nSeconds);
     void StampSecondLine(CSecondLine& line, int nSeconds);
+    // The index's value from its members' last prices.
+    LONGLONG ValueNow(const CIndex& index) const;
     // The member's place in m_members, made on first use.
     int MemberSlot(int symbol);
     void StampOwn(COwnFlow& own, LONGLONG utcMillis);

@@ -5,6 +5,7 @@
 #include "pages/windows/PageSplitWnd.h"
 #include "pages/windows/PageViewWnd.h"
 #include "panes/PaneFrame.h"
+#include "panes/PaneWnd.h"
 
 namespace {
 CPaneLayout* EntryOf(const CPageViewWnd* pView, int nPage, int nPane)
@@ -33,12 +34,11 @@ IPageRuleFrame* CPageRuleTarget::GetPaneFrame(int nIndex) const
 IPageRuleFrame* CPageRuleTarget::GetFrameOf(HWND hPaneWnd, int& nPageIndex) const
 {
     nPageIndex = -1;
-    CWnd* pWnd = CWnd::FromHandlePermanent(hPaneWnd);
-    for (int nPage = 0; pWnd != NULL && nPage < m_pView->GetSplitCount(); ++nPage) {
+    CPaneFrame* pFrame = CPaneWnd::GetPaneFrameOf(CWnd::FromHandlePermanent(hPaneWnd));
+    for (int nPage = 0; pFrame != NULL && nPage < m_pView->GetSplitCount(); ++nPage) {
         CPageSplitWnd* pSplit = m_pView->GetSplit(nPage);
-        const int nPane = pSplit->GetPaneIndex(pWnd);
-        auto* pFrame = nPane >= 0 ? dynamic_cast<CPaneFrame*>(pWnd) : NULL;
-        if (pFrame == NULL)
+        const int nPane = pSplit->GetPaneIndex(pFrame);
+        if (nPane < 0)
             continue;
         nPageIndex = nPage;
         if (nPage == m_pView->GetCurrentPage())

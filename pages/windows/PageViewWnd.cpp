@@ -191,10 +191,9 @@ BYTE CPageViewWnd::QuerySyncFlag() const
     static const int kBroadcastType = 34;
     if (m_pRules == NULL || m_pActiveFrame == NULL || GetActivePaneWnd() == NULL)
         return FALSE;
-    // The rules know a frame's shown tab by the frame's window.
     CPageRuleTarget target(this);
     CStringArray group;
-    const BOOL bMarked = m_pRules->FindComEntry("Com", kBroadcastType, &target, m_pActiveFrame->GetSafeHwnd(), group);
+    const BOOL bMarked = m_pRules->FindComEntry("Com", kBroadcastType, &target, GetActivePaneWnd()->GetSafeHwnd(), group);
     return bMarked ? TRUE : FALSE;
 }
 

@@ -1,8 +1,12 @@
 #include "pages/windows/PaneRuleFrame.h"
 
+#include "outside/muSymbol/ListID.h"
+#include "panes/ModeData.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
 #include "panes/PaneLayout.h"
+#include "panes/PaneWnd.h"
+#include "servers/MsgWnd.h"
 
 int CPaneRuleFrame::GetTabCount() const
 {
@@ -16,12 +20,14 @@ int CPaneRuleFrame::GetActiveTab() const
 
 HWND CPaneRuleFrame::GetTabWnd(int nTab) const
 {
-    return nTab == m_pFrame->GetActiveTab() ? m_pFrame->GetSafeHwnd() : NULL;
+    CPaneWnd* pWnd = m_pFrame->GetPaneWnd(nTab);
+    return pWnd != NULL ? pWnd->GetSafeHwnd() : NULL;
 }
 
 BOOL CPaneRuleFrame::IsTabReady(int nTab) const
 {
-    return GetTabWnd(nTab) != NULL;
+    CPaneWnd* pWnd = m_pFrame->GetPaneWnd(nTab);
+    return pWnd != NULL && pWnd->GetSafeHwnd() != NULL && pWnd->IsReady();
 }
 
 int CPaneRuleFrame::GetTabMode(int nTab) const
@@ -46,4 +52,44 @@ void CPaneRuleFrame::ApplySymbol(const CString& strSymbol)
     }
     if (m_pFrame->GetSafeHwnd() != NULL)
         m_pFrame->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(static_cast<LPCTSTR>(strSymbol)), 0);
+}
+
+BOOL CPaneRuleFrame::HasNoticeWnd() const
+{
+    CMsgWnd* pNotice = m_pFrame->GetMessageWnd();
+    return pNotice != NULL && pNotice->GetSafeHwnd() != NULL;
+}
+
+void CPaneRuleFrame::ShowNotice(const CString& strText)
+{
+    SetNotice(strText, TRUE);
+}
+
+void CPaneRuleFrame::HideNotice()
+{
+    SetNotice(CString(), FALSE);
+}
+
+void CPaneRuleFrame::SetNotice(const CString& strText, BOOL bShow)
+{
+    CMsgWnd* pNotice = m_pFrame->GetMessageWnd();
+    if (pNotice == NULL || pNotice->GetSafeHwnd() == NULL)
+        return;
+    pNotice->SetOwner(m_pFrame);
+    pNotice->SetText(strText);
+    pNotice->Show(bShow);
+    if (bShow) {
+        pNotice->Invalidate();
+        pNotice->UpdateWindow();
+    }
+    m_pFrame->HideContent(bShow);
+}
+
+void CPaneRuleFrame::KeepListText(int nTab, const CString& strList)
+{
+    CPaneItem* pItem = m_pFrame->GetItem(nTab);
+    CModeData* pData = pItem != NULL ? pItem->GetActiveModeData() : NULL;
+    CListID* pID = pData != NULL && pData->HasListID() ? pData->GetListID(1) : NULL;
+    if (pID != NULL)
+        pID->SetData(5, strList, TRUE);
 }

@@ -1,6 +1,6 @@
-// A pane frame of a page view as the page rules see it. Until the pane
-// windows of the modes exist the frame is the window of its active tab, and
-// the other tabs have none.
+// A pane frame of a page view as the page rules see it: its tabs' pane
+// windows, and the notice window a warrant page's frames show over their
+// content.
 #pragma once
 
 #include "pages/windows/PageRuleView.h"
@@ -23,15 +23,15 @@ public:
     int GetPaneNumber() const override;
     void ApplySymbol(const CString& strSymbol) override;
 
-    // A frame has no notice window yet: list changes go to its active tab.
-    BOOL HasNoticeWnd() const override { return FALSE; }
-    void ShowNotice(const CString&) override {}
-    void HideNotice() override {}
-    // Without mode settings a tab not yet built has nowhere to keep a list.
-    void KeepListText(int, const CString&) override {}
+    BOOL HasNoticeWnd() const override;
+    void ShowNotice(const CString& strText) override;
+    void HideNotice() override;
+    void KeepListText(int nTab, const CString& strList) override;
     void KeepSort(int, const CString&, const CUIntArray&, int, int, int) override {}
 
 private:
+    void SetNotice(const CString& strText, BOOL bShow);
+
     CPaneFrame* m_pFrame;
     CPaneLayout* m_pEntry;
 };

@@ -691,13 +691,9 @@ LRESULT CQuotePaneWnd::OnListChange(WPARAM wParam, LPARAM lParam)
     if (pOld != NULL && pData->IsGroupLocked() && pID->GetType() != 5)
         bChange = pOld->IsEqualGroup(*pID) && !(*pOld == *pID);
     if (bChange) {
-        pData->SetListID(*pID);
-        ReloadList();
-        RebuildUnderlyingList();
-        ReloadRows();
-        FillGroupCombo();
-        FillListCombo();
-        Invalidate(FALSE);
+        // The grid is laid out anew for the new rows, as for a list chosen in the combo.
+        ShowChosenList(*pID);
+        RefreshTopBar();
         SetPageModified(1);
     }
     return 1;

@@ -37,6 +37,19 @@ void BM_DayAcrossUniverse(benchmark::State& state)
 }
 BENCHMARK(BM_DayAcrossUniverse)->Unit(benchmark::kMillisecond);
 
+// Half a year of TSE.TW's daily bars from a new market, as a chart comparing
+// it with a share first asks for them: each day weighs its members' minutes.
+void BM_IndexDailyHistory(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CSimMarket market(Universe(), 42, 20240614);
+        std::vector<CSimBar> bars;
+        market.GetDailyBars(market.Find("TSE.TW"), 20240101, 20240614, bars);
+        benchmark::DoNotOptimize(bars.data());
+    }
+}
+BENCHMARK(BM_IndexDailyHistory)->Unit(benchmark::kMillisecond);
+
 // The same through the event stream, books included.
 void BM_FeedDay(benchmark::State& state)
 {

@@ -5,12 +5,17 @@
 #include "frame/MainFrame.h"
 #include "html/user/UserHtmlSinkEx.h"
 #include "html/user/UserPaneModeData.h"
-#include "outside/muUI/MUHtmlCtrl.h"
+#include "outside/muSymbol/ListID.h"
 #include "outside/muUI/HtmlExternalLink.h"
+#include "outside/muUI/MUHtmlCtrl.h"
 #include "pages/windows/PageViewWnd.h"
 #include "panes/PaneFrame.h"
 #include "panes/UserPaneWnd.h"
+#include "panes/quote/QuoteGridWnd.h"
+#include "panes/quote/QuoteModeData.h"
+#include "panes/quote/QuotePaneWnd.h"
 #include "quotedata/StockMgr.h"
+#include "servers/MsgWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -127,4 +132,56 @@ TEST(UserHtmlSinkEx, SmallMonitorsGetTheSmallPageTextAndExpandingFitsTheSplitter
         EXPECT_EQ(CUserHtmlSinkEx::FontSizeForMonitor(c.nWidth), c.nSize) << c.nWidth;
     EXPECT_EQ(CUserHtmlSinkEx::ExpandedRect(CRect(10, 0, 310, 400), 900), CRect(10, 0, 310, 400));
     EXPECT_EQ(CUserHtmlSinkEx::ExpandedRect(CRect(10, 0, 310, 400), 240), CRect(10, 0, 90, 400));
+}
+
+// What the page and the side bar send reaches the page's quote pane: a list of
+// symbols is shown, a list without warrants puts the notice over the pane.
+TEST_F(WarrantSearchPageTest, TheQuotePaneTakesTheListsThePageAndTheBarSend)
+{
+    CUserHtmlSinkEx* pSink = OpenPage();
+    ASSERT_NE(pSink, nullptr) << ActiveTitle();
+    auto* pQuote = PaneOfMode<CQuotePaneWnd>(4);
+    ASSERT_NE(pQuote, nullptr);
+    CPaneFrame* pFrame = CPaneWnd::GetPaneFrameOf(pQuote);
+    CMsgWnd* pNotice = pFrame->GetMessageWnd();
+    ASSERT_NE(pNotice, nullptr);
+    EXPECT_EQ(pQuote->GetListCaption(), "TW50");
+
+    EXPECT_TRUE(CallHtmlExternalLink(pSink, "zulext:SetSymbolList?2330.TW%2C2317.TW%2C2454.TW"));
+    PumpUntilIdle();
+    const CListID* pID = pQuote->GetModeData()->GetListID(1);
+    ASSERT_NE(pID, nullptr);
+    EXPECT_EQ(pID->GetType(), 5);
+    EXPECT_EQ(pID->GetID(), "2330.TW,2317.TW,2454.TW");
+    EXPECT_EQ(pQuote->GetSymbolRowCount(), 3);
+    EXPECT_FALSE(pNotice->IsShown());
+    EXPECT_TRUE(pQuote->IsWindowVisible());
+    // The grid is laid out for the new rows, not left with the old list's.
+    ASSERT_GT(pQuote->GetGridCount(), 0);
+    EXPECT_EQ(pQuote->GetGrid(0)->GetRowCount(), 3);
+
+    // The user's lists hold no warrants: the bar sends none, and the pane asks for a list of them.
+    CUserShortcutBar& bar = pSink->GetBar();
+    bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, bar.GetItem(1)->GetItemRect().top + 3));
+    CXTPTaskPanelGroup* pGroup = pSink->GetTaskPanel().GetAt(0);
+    ASSERT_NE(pGroup, nullptr);
+    ASSERT_GT(pGroup->GetItemCount(), 0);
+    pSink->GetTaskPanel().OnClick(pGroup->GetAt(0));
+    PumpUntilIdle();
+    EXPECT_TRUE(pNotice->IsShown());
+    EXPECT_EQ(pNotice->GetMessageText(), "請選擇權證清單");
+    EXPECT_FALSE(pQuote->IsWindowVisible());
+    SaveWindowPng(MainFrame()->GetSafeHwnd(), "html/warrant-search-no-warrants");
+
+    // The page's clear link: no list at all.
+    EXPECT_TRUE(CallHtmlExternalLink(pSink, "zulext:ExtraCallE?%28%E7%84%A1%29"));
+    PumpUntilIdle();
+    EXPECT_EQ(pNotice->GetMessageText(), "清單中沒有商品");
+
+    EXPECT_TRUE(CallHtmlExternalLink(pSink, "zulext:SetSymbolList?2330.TW%2C2317.TW%2C2454.TW"));
+    PumpUntilIdle();
+    EXPECT_FALSE(pNotice->IsShown());
+    EXPECT_TRUE(pQuote->IsWindowVisible());
+    EXPECT_EQ(pQuote->GetSymbolRowCount(), 3);
+    SaveWindowPng(MainFrame()->GetSafeHwnd(), "html/warrant-search-underlyings");
 }

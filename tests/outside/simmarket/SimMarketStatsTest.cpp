@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -188,6 +189,43 @@ TEST(SimMarketStats, SnapshotsAndTheMainlandSecondLine)
     }
     EXPECT_EQ(day.m_market.Find("QVEI.TE"), -1);
     EXPECT_EQ(day.m_stats.GetList(day.m_market.Find("0056.TW"), 2), nullptr);
+}
+
+// The index publishes one value a minute; the snapshot's moves with the
+// members' trades between them and meets the published one at each minute's end.
+TEST(SimMarketStats, TheSnapshotsIndexMovesBetweenTheIndexsMinutes)
+{
+    CSimMarket market(ShippedUniverse(), kSeed, kDay);
+    CSimMarketStats stats(market, kDay);
+    const int adv = market.Find("TSEADV.TW");
+    const int tse = market.Find("TSE.TW");
+    const LONGLONG start = At(kDay, 10, 0) + 1;
+    stats.CatchUp(start);
+    CSimFeed feed(market, start);
+    std::vector<CSimEvent> events;
+    feed.Pull(At(kDay, 10, 5), events);
+    LONGLONG published = 0;
+    std::map<int, std::set<int>> valuesByMinute;
+    int minuteEnds = 0;
+    for (const CSimEvent& event : events) {
+        stats.Add(event);
+        if (event.m_nKind == SIM_EVENT_TICK && event.m_nSymbol == tse)
+            published = event.m_nPrice;
+        if (event.m_nKind != SIM_EVENT_STATS || event.m_nSymbol != adv)
+            continue;
+        const CSimStatRecord& snapshot = stats.GetList(adv, 11)->at(0);
+        const int seconds = snapshot.Get(47);
+        if (seconds % 60 == 0) {
+            EXPECT_EQ(snapshot.Get(48), published) << seconds;
+            ++minuteEnds;
+        } else {
+            valuesByMinute[seconds / 60].insert(snapshot.Get(48));
+        }
+    }
+    EXPECT_EQ(minuteEnds, 5);
+    ASSERT_EQ(valuesByMinute.size(), 5u);
+    for (const auto& [minute, values] : valuesByMinute)
+        EXPECT_GE(values.size(), 3u) << minute;
 }
 
 // The sums kept as books and prices change are those of the members' books and prices at the time.

@@ -713,8 +713,8 @@ TEST_F(PageViewWndTest, ListChangesGoThroughTheRulesOrToTheActivePane)
     m_pageSet.GetPage(0)->SetPageRule("Warrant:0-0,0-1,0-2");
     pView = Open();
     ASSERT_NE(pView, nullptr);
-    CMessageSpy ruled(pView->GetPaneFrame(0)->GetSafeHwnd());
-    CMessageSpy skipped(pView->GetPaneFrame(1)->GetSafeHwnd());
+    CMessageSpy ruled(pView->GetPaneFrame(0)->GetActivePaneWnd()->GetSafeHwnd());
+    CMessageSpy skipped(pView->GetPaneFrame(1)->GetActivePaneWnd()->GetSafeHwnd());
     EXPECT_EQ(pView->SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(&id), reinterpret_cast<LPARAM>("TSE")), 1);
     EXPECT_EQ(ruled.Count(WM_PANE_LIST), 1);
     EXPECT_EQ(skipped.Count(WM_PANE_LIST), 0);
@@ -728,8 +728,8 @@ TEST_F(PageViewWndTest, ASortRequestReachesThePaneTheRuleNames)
     AddPage(pPage);
     CPageViewWnd* pView = Open();
     ASSERT_NE(pView, nullptr);
-    CMessageSpy sorted(pView->GetPaneFrame(1)->GetSafeHwnd());
-    CMessageSpy active(pView->GetPaneFrame(2)->GetSafeHwnd());
+    CMessageSpy sorted(pView->GetPaneFrame(1)->GetActivePaneWnd()->GetSafeHwnd());
+    CMessageSpy active(pView->GetPaneFrame(2)->GetActivePaneWnd()->GetSafeHwnd());
 
     pView->ApplySortColumn("SortColumn:sort:2330,0,3,1;Idxs:1,2-IDs:2330,2317");
     EXPECT_EQ(sorted.Count(WM_PANE_LIST), 1);
