@@ -259,6 +259,12 @@ TEST_F(TickQuoteBoardTest, TheIndexShowsItsMembersLastStatistics)
         strDown.Format("%d/%d", lastOf(6, 57), lastOf(6, 60));
         EXPECT_EQ(text(57), strDown);
         EXPECT_EQ(text(97), FormatTenThousandths(lastOf(2, 97)));
+        // The averages are held in hundredths.
+        for (int nField : {117, 118}) {
+            CString strAverage;
+            strAverage.Format("%.2f", lastOf(2, nField) / 100.0);
+            EXPECT_EQ(text(nField), strAverage) << "field " << nField;
+        }
         for (int nField : {58, 40, 42, 115, 117, 118})
             EXPECT_NE(text(nField), "--") << "field " << nField;
     }
