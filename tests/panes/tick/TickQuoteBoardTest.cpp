@@ -328,6 +328,23 @@ TEST_F(TickQuoteBoardTest, TheDefaultModeShowsContinuousTrading)
     SaveWindowPng(pBoard->GetSafeHwnd(), "panes/quote-board-index-continuous");
 }
 
+TEST_F(TickQuoteBoardTest, ModeTwoChosenLaterAsksForTheSecondMarket)
+{
+    m_bDeliverOnOpen = TRUE;
+    CTickQuoteWnd* pBoard = Open("TSE.TW", 340, 320, 1);
+    ASSERT_NE(pBoard, nullptr);
+    Press(pBoard, IDC_MARKET_MODE2);
+    ASSERT_EQ(pBoard->GetMarketMode(), 2);
+    Deliver();
+    CString strUp;
+    pBoard->FormatFieldValue(56, strUp);
+    CString strExpected;
+    strExpected.Format("%d/%d", LastOf("TSE.TW", 45, 56), LastOf("TSE.TW", 45, 59));
+    EXPECT_EQ(strUp, strExpected);
+    CString strInner;
+    EXPECT_EQ(pBoard->FormatFieldValue(14, strInner), LastOf("TSE.TW", 44, 14));
+}
+
 TEST_F(TickQuoteBoardTest, MarketModeButtonsSwitchAndSave)
 {
     CTickQuoteWnd* pBoard = Open("TSE.TW", 340, 320, 2);
