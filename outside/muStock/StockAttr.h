@@ -127,6 +127,9 @@ public:
     // The quote data description of a key and its length in bytes.
     static int GetQuoteAttrAndLength(CStockKey* pKey, QuoteAttr* pAttr, int* pLength);
 
+    // Fields 117 to 119, held in hundredths (CalcVolumeAverage's scale).
+    static BOOL IsAverageField(int nFieldID);
+
     static void DebugStart();
     static BOOL SetSpreadInfo();
     static void FreeSpreadInfo();

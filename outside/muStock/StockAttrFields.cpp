@@ -73,6 +73,11 @@ BOOL CStockAttr::IsBoardPriceField(int field)
         || (field >= MU_FIELD_POSREF && field <= MU_FIELD_POSREF + 3);
 }
 
+BOOL CStockAttr::IsAverageField(int field)
+{
+    return field == MU_FIELD_BIDAVERAGE || field == MU_FIELD_ASKAVERAGE || field == MU_FIELD_DEALAVERAGE;
+}
+
 BOOL CStockAttr::IsTimeField(int field)
 {
     return field == MU_FIELD_TIME || field == MU_FIELD_VCMSTART || field == MU_FIELD_VCMEND
@@ -107,6 +112,8 @@ int CStockAttr::GetFieldString(int nFieldID, int nValue, CString& strText, int n
         strText = FixedPointText(nValue, 2, 2);
         if (nMode == 1 || nMode == 2)
             strText += '%';
+    } else if (IsAverageField(nFieldID)) {
+        strText = FixedPointText(nValue, 2, 2);
     } else if (IsPriceField(nFieldID)) {
         strText = FormatPrice(nValue);
     } else {

@@ -85,6 +85,10 @@ const int MU_FIELD_PREVLAST = 82;
 const int MU_FIELD_BOOKSIDE = 71;
 const int MU_FIELD_BIDSUM = 106;
 const int MU_FIELD_ASKSUM = 107;
+// Volume per order of the bids, the asks and the deals, in hundredths.
+const int MU_FIELD_BIDAVERAGE = 117;
+const int MU_FIELD_ASKAVERAGE = 118;
+const int MU_FIELD_DEALAVERAGE = 119;
 // A numbered list's entry: a short mark text, a position in the trades and,
 // in list 52, the 1-based trade it stands for.
 const int MU_FIELD_TICKMARK = 197;

@@ -18,8 +18,13 @@ const char* const kSecondLineCodes[] = {"000001.SH", "399001.SZ"};
 // The lists of the flows, in the order of CIndex::m_flows; list 2 is list 33's.
 const int kFlowLists[] = {33, 34, 35, 36, 37, 63};
 const int kHeavyCount = 10;
+// The flows of the opening and closing periods (lists 36 and 37).
+const unsigned kOpeningFlow = 8u;
+const unsigned kClosingFlow = 16u;
+const int kOpeningMinutes = 1;
+const int kClosingMinutes = 5;
 
-const std::vector<int> kIndexLists = {2, 33, 34, 35, 36, 37, 63, 4, 6, 7, 8, 19, 20, 26};
+const std::vector<int> kIndexLists = {2, 33, 34, 35, 36, 37, 63, 4, 6, 7, 8, 19, 20, 26, 44, 45};
 const std::vector<int> kSnapshotLists = {11, 12, 13, 14, 15, 16, 17, 18, 23};
 const std::vector<int> kSecondLineLists = {11};
 const std::vector<int> kShareLists = {2};
@@ -118,6 +123,10 @@ CSimMarketStats::CSimMarketStats(CSimMarket& market, LONG date)
         index.m_nSymbol = symbol;
         for (size_t i = 0; i < index.m_members.size(); ++i)
             index.m_dBaseWeight += instrument.m_weights[i] * static_cast<double>(market.GetInstrument(index.m_members[i]).m_nBase);
+        if (!instrument.m_sessions.empty()) {
+            index.m_nOpeningEnd = SimUtcMillis(date, (instrument.m_sessions.front().m_nStart + kOpeningMinutes) * 60000LL);
+            index.m_nClosingStart = SimUtcMillis(date, (instrument.m_sessions.back().m_nEnd - kClosingMinutes) * 60000LL);
+        }
         const size_t count = index.m_members.size();
         std::vector<size_t> byWeight(count);
         std::iota(byWeight.begin(), byWeight.end(), 0);
@@ -128,11 +137,11 @@ CSimMarketStats::CSimMarketStats(CSimMarket& market, LONG date)
             rank[byWeight[r]] = r;
         const int slot = static_cast<int>(m_indices.size());
         for (size_t i = 0; i < count; ++i) {
-            const unsigned mask = 1u | (rank[i] < (count + 1) / 2 ? 2u : 4u) | (i % 2 == 0 ? 8u : 16u)
-                | (rank[i] < kHeavyCount ? 32u : 0u);
+            const unsigned mask = 1u | (rank[i] < (count + 1) / 2 ? 2u : 4u) | (rank[i] < kHeavyCount ? 32u : 0u);
             m_members[static_cast<size_t>(MemberSlot(index.m_members[i]))].m_of.emplace_back(slot, mask);
         }
         index.m_breadth[2] = static_cast<LONGLONG>(count);
+        std::copy(std::begin(index.m_breadth), std::end(index.m_breadth), index.m_continuousBreadth);
         m_bySymbol[static_cast<size_t>(symbol)] = {0, slot};
         m_indices.push_back(std::move(index));
     }
@@ -267,8 +276,10 @@ void CSimMarketStats::OnTick(const CSimEvent& event)
         own.m_flow.m_nDealCount += 1;
         StampOwn(own, event.m_nTime);
     }
-    for (const auto& [indexSlot, mask] : member.m_of) {
+    for (const auto& [indexSlot, memberMask] : member.m_of) {
         CIndex& index = m_indices[static_cast<size_t>(indexSlot)];
+        const unsigned period = PeriodFlow(index, event.m_nTime);
+        const unsigned mask = memberMask | period;
         for (int f = 0; f < kFlows; ++f) {
             if ((mask & (1u << f)) != 0) {
                 index.m_flows[f].m_nDealVolume += volume;
@@ -279,6 +290,10 @@ void CSimMarketStats::OnTick(const CSimEvent& event)
             index.m_nAtAsk += volume;
         else if (bAtBid)
             index.m_nAtBid += volume;
+        if (period == 0 && bAtAsk)
+            index.m_nContinuousAtAsk += volume;
+        else if (period == 0 && bAtBid)
+            index.m_nContinuousAtBid += volume;
         index.m_nByDirection[direction] += volume;
         if (bLimitUp)
             index.m_nByDirection[2] += volume;
@@ -341,8 +356,9 @@ void CSimMarketStats::OnBook(const CSimEvent& event)
                 (side == 0 ? flow.m_nBidVolume : flow.m_nAskVolume) += added;
                 (side == 0 ? flow.m_nBidCount : flow.m_nAskCount) += orders;
             }
-            for (const auto& [indexSlot, mask] : member.m_of) {
+            for (const auto& [indexSlot, memberMask] : member.m_of) {
                 CIndex& index = m_indices[static_cast<size_t>(indexSlot)];
+                const unsigned mask = memberMask | PeriodFlow(index, event.m_nTime);
                 for (int f = 0; f < kFlows; ++f) {
                     if ((mask & (1u << f)) == 0)
                         continue;
@@ -391,6 +407,13 @@ void CSimMarketStats::BookPart(const CMember& member, LONGLONG sums[3][4]) const
             }
         }
     }
+}
+
+unsigned CSimMarketStats::PeriodFlow(const CIndex& index, LONGLONG utcMillis)
+{
+    if (utcMillis < index.m_nOpeningEnd)
+        return kOpeningFlow;
+    return utcMillis >= index.m_nClosingStart ? kClosingFlow : 0u;
 }
 
 void CSimMarketStats::BreadthPart(const CMember& member, int counts[5])
@@ -444,6 +467,13 @@ void CSimMarketStats::StampIndex(CIndex& index, int nSeconds)
     }
     PutMinute(index.m_lists[26], Record(minute,
         {{165, std::llround(index.m_dTurnoverUp)}, {166, std::llround(index.m_dTurnoverDown)}}));
+    // Continuous trading's figures stand still through the opening and closing periods.
+    if (PeriodFlow(index, m_nDayStart + nSeconds * 1000LL - 1) == 0)
+        std::copy(std::begin(index.m_breadth), std::end(index.m_breadth), index.m_continuousBreadth);
+    PutMinute(index.m_lists[44], Record(minute, {{14, index.m_nContinuousAtBid}, {15, index.m_nContinuousAtAsk}}));
+    const LONGLONG* continuous = index.m_continuousBreadth;
+    PutMinute(index.m_lists[45], Record(minute, {{56, continuous[0]}, {57, continuous[1]}, {58, continuous[2]},
+        {59, continuous[3]}, {60, continuous[4]}}));
 }
 
 void CSimMarketStats::StampOwn(COwnFlow& own, LONGLONG utcMillis)

@@ -11,8 +11,10 @@
 //                    117 = 100 x 40 / 41, 118 = 100 x 42 / 43, 351 to 354 the
 //                    parts of 40 to 43 at the limit prices; over the members:
 //                    2 and 33 all, 34 the heavier half by index weight, 35 the
-//                    lighter half, 36 those at even places of the member list,
-//                    37 those at odd places, 63 the ten heaviest;
+//                    lighter half, 63 the ten heaviest; over two trading
+//                    periods of all members: 36 the opening (the session's
+//                    first minute), 37 the closing (its last five minutes),
+//                    so that 33 less 36 and 37 is continuous trading;
 //   4   54/55 volume traded at the bid / at the ask;
 //   6   now (not cumulative): 56 up (with limit-up), 57 down (with
 //       limit-down), 58 unchanged, 59 limit-up, 60 limit-down members;
@@ -21,7 +23,10 @@
 //   8, 19, 20  now: 72/74 bid/ask volume resting in the books, 73/75 their
 //       orders, over the five levels (8), the best level (19), the levels
 //       at the limit prices (20);
-//   26  165/166 turnover (NT$10,000) traded above / below the reference.
+//   26  165/166 turnover (NT$10,000) traded above / below the reference;
+//   44  continuous trading's volume traded at the bid (14) / at the ask (15);
+//   45  continuous trading's breadth (56 to 60 as in 6), as it stood at the
+//       last statistics event outside the opening and closing periods.
 // An order is a book level's growth; it counts one order for each started
 // BookDepth() / 8 units (at least one unit).
 //
@@ -47,6 +52,7 @@
 #include "outside/simmarket/SimMarket.h"
 #include "outside/simmarket/SimRandom.h"
 
+#include <climits>
 #include <map>
 #include <vector>
 
@@ -110,6 +116,13 @@ private:
         // limit-down.
         LONGLONG m_book[3][4] = {};
         LONGLONG m_breadth[5] = {};
+        // The end of the opening period and the start of the closing one;
+        // without sessions neither period comes.
+        LONGLONG m_nOpeningEnd = LLONG_MIN, m_nClosingStart = LLONG_MAX;
+        // Continuous trading's volumes at the bid and ask, and its breadth
+        // as it stood at the last statistics event outside both periods.
+        LONGLONG m_nContinuousAtBid = 0, m_nContinuousAtAsk = 0;
+        LONGLONG m_continuousBreadth[5] = {};
         std::map<int, std::vector<CSimStatRecord>> m_lists;
     };
     struct CMember {
@@ -161,6 +174,9 @@ private:
     LONGLONG Orders(const CMember& member, LONGLONG volume) const;
     // What a member's book adds to its indices' book sums.
     void BookPart(const CMember& member, LONGLONG sums[3][4]) const;
+    // The flow of the period an event of the index's members falls in: the
+    // opening's (list 36), the closing's (list 37), or 0 for continuous trading.
+    static unsigned PeriodFlow(const CIndex& index, LONGLONG utcMillis);
     // Where a member's price puts it among the breadth counts (1 for each it is in).
     static void BreadthPart(const CMember& member, int counts[5]);
 

@@ -85,15 +85,22 @@ void CHKModuleViewWnd::InvalidateTitle()
     InvalidateRect(&rc, TRUE);
 }
 
-BOOL CHKModuleViewWnd::IsHKSymbol()
+BOOL CHKModuleViewWnd::IsHKStockKey(CStockKey* pKey)
 {
-    CStockKey* pKey = GetPageWnd() != NULL ? m_page.GetStockKey() : NULL;
     if (pKey == NULL)
         return FALSE;
     // A Hong Kong stock whose board the quote server leaves unset (0) counts
     // as one of the main board.
     const int nSubType = pKey->GetSubType() == 0 ? kMainBoard : pKey->GetSubType();
-    if (CTickPaneWnd::IsModuleSymbol(pKey->GetSymbolType(), nSubType))
+    return CTickPaneWnd::IsModuleSymbol(pKey->GetSymbolType(), nSubType);
+}
+
+BOOL CHKModuleViewWnd::IsHKSymbol()
+{
+    CStockKey* pKey = GetPageWnd() != NULL ? m_page.GetStockKey() : NULL;
+    if (pKey == NULL)
+        return FALSE;
+    if (IsHKStockKey(pKey))
         return TRUE;
     CWnd* pDraw = m_page.GetDrawToolWnd();
     if (dynamic_cast<CTickChartHKModuleWnd*>(pDraw) != NULL || dynamic_cast<CTickKHKModuleWnd*>(pDraw) != NULL)

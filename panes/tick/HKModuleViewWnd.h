@@ -74,6 +74,8 @@ public:
     void DrawHeader(CDC* pDC);
     void DrawTitle(CDC* pDC, const CRect& rcHeader);
     BOOL IsHKSymbol();
+    // A key of a Hong Kong stock, which the page shows.
+    static BOOL IsHKStockKey(CStockKey* pKey);
     void DrawNotHKNotice(CDC* pDC);
     void UpdateHover(CPoint point);
     BOOL IsHover() const { return m_bHover; }

@@ -139,7 +139,7 @@ void CHKPageWnd::InitialUpdate()
             if (pAttr != NULL)
                 pAttr->GetID(strSymbol, 0);
             else
-                strSymbol = GetDocumentSymbol();
+                strSymbol = GetOpeningSymbol();
             m_data.CheckSymbol(strSymbol, TRUE, TRUE);
             CreateStockKey(strSymbol);
         }
@@ -383,6 +383,23 @@ CString CHKPageWnd::GetDocumentSymbol()
     const CString strQuery = pDoc->GetUrlQuery();
     const int nBar = strQuery.Find('|');
     return nBar >= 0 ? strQuery.Left(nBar) : strQuery;
+}
+
+CString CHKPageWnd::GetOpeningSymbol()
+{
+    const CString strSymbol = GetDocumentSymbol();
+    const char kCarried[] = ";PG,";
+    const int nCarried = strSymbol.Find(kCarried);
+    if (nCarried < 0)
+        return strSymbol;
+    const CString strOwn = strSymbol.Left(nCarried);
+    const CString strCarried = strSymbol.Mid(nCarried + static_cast<int>(strlen(kCarried)));
+    if (strOwn.IsEmpty())
+        return strCarried;
+    // Another kind of symbol is the other page's own, not this page's.
+    const BOOL bStock = CreateStockKey(strCarried) && CHKModuleViewWnd::IsHKStockKey(m_pStockKey);
+    ReleaseStockKey();
+    return bStock ? strCarried : strOwn;
 }
 
 BOOL CHKPageWnd::IsBenchmarkSymbol(const CString& strSymbol)

@@ -68,6 +68,10 @@ public:
     CWnd* GetDocumentView();
     CDocument* GetHostDocument();
     CString GetDocumentSymbol();
+    // The symbol a page without a host stock opens on: the Hong Kong stock
+    // its address carries over from the page it was opened from (after
+    // ";PG,"), else the address's own symbol.
+    CString GetOpeningSymbol();
 
     // The ten rectangles of layout 6 for a client of cx by cy with line
     // height h; heights never below 0.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <functional>
 
 // An index's bid/ask statistics: the values of one market's statistics
@@ -74,6 +75,10 @@ CString CTickBATableWnd::StatText(int nField, long long nValue)
     CString strText;
     if (FitsInt(nValue)) {
         CStockAttr().GetFieldString(nField, static_cast<int>(nValue), strText, 0);
+    } else if (CStockAttr::IsAverageField(nField)) {
+        // Hundredths, as the library writes those that fit.
+        const long long nMagnitude = std::llabs(nValue);
+        strText.Format("%s%lld.%02lld", nValue < 0 ? "-" : "", nMagnitude / 100, nMagnitude % 100);
     } else {
         strText.Format("%lld", nValue);
     }

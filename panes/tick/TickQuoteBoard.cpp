@@ -249,10 +249,7 @@ void CTickQuoteWnd::OnSymbolChange()
     if (!(pKey->GetSymbolType() == 2 && nType == 3))
         ShowButtons(FALSE);
     CalcCells();
-    if (pKey->GetSymbolType() == 2 && m_nMarketMode == 2) {
-        pKey->UpdateTick(45, 0, 0);
-        pKey->UpdateTick(44, 0, 0);
-    }
+    RequestMarketLists();
     Invalidate(TRUE);
 }
 

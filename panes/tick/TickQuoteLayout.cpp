@@ -381,7 +381,18 @@ void CTickQuoteWnd::SetMarketMode(int nMode)
     m_nMarketMode = nMode;
     if (CTickModeData* pData = GetModeData())
         pData->SetTSEMarket(nMode);
+    // A board opened in mode 1 has not asked for them yet.
+    RequestMarketLists();
     Invalidate(TRUE);
+}
+
+void CTickQuoteWnd::RequestMarketLists()
+{
+    CStockKey* pKey = GetStockKey();
+    if (pKey == NULL || pKey->GetSymbolType() != 2 || m_nMarketMode != 2)
+        return;
+    pKey->UpdateTick(45, 0, 0);
+    pKey->UpdateTick(44, 0, 0);
 }
 
 void CTickQuoteWnd::MoveButtons(CRect rcRow)

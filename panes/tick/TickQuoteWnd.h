@@ -182,6 +182,8 @@ protected:
     void LoadTemplateRows(const CTemplateRow* pRows, size_t nRows);
     // Button 1101 gives mode 1, 1102 mode 2; the mode data keeps it as "TSEMarket".
     void SetMarketMode(int nMode);
+    // An index's lists of the second market, which mode 2 reads.
+    void RequestMarketLists();
 
     // The procedure of a display type, of the laid-out set or the direct one.
     void DrawDisplayType(CDC* pDC, CRect rc, CStockAttr* pAttr, int nType, BOOL bDirect);

@@ -70,6 +70,18 @@ TEST(StockKey, SetupTakesTheSymbolsAttributes)
     EXPECT_EQ(key->CalcVolumeAverage(1500, 4), 37500);
     EXPECT_EQ(key->CalcVolumeAverage(1500, 0), 0);
     EXPECT_EQ(key->CalcVolumeAverage(MU_NOVALUE, 4), 0);
+    // ... which their texts show in two decimals.
+    const struct {
+        int nField;
+        int nValue;
+        const char* pszText;
+    } averages[] = {{MU_FIELD_BIDAVERAGE, 37500, "375.00"}, {MU_FIELD_ASKAVERAGE, 278, "2.78"},
+        {MU_FIELD_DEALAVERAGE, 5, "0.05"}, {MU_FIELD_BIDAVERAGE, 0, "0.00"}};
+    for (const auto& a : averages) {
+        CString text;
+        EXPECT_EQ(key->GetFieldString(a.nField, a.nValue, text, 0), a.nValue);
+        EXPECT_EQ(text, a.pszText) << a.nField;
+    }
     EXPECT_FALSE(key->IsQuoteValid());
     EXPECT_EQ(key->GetField(MU_FIELD_LAST), MU_NOVALUE);
 

@@ -52,7 +52,7 @@ TEST(SimMarketStats, IndicesKeepOneCumulativeRecordEverySessionMinute)
             SCOPED_TRACE(nList);
             const std::vector<CSimStatRecord>& list = day.List(code, nList);
             ASSERT_EQ(static_cast<int>(list.size()), index.SessionMinutes());
-            const BOOL bCumulative = nList != 6 && nList != 8 && nList != 19 && nList != 20;
+            const BOOL bCumulative = nList != 6 && nList != 8 && nList != 19 && nList != 20 && nList != 45;
             for (size_t i = 0; i < list.size(); ++i) {
                 EXPECT_EQ(list[i].Get(47), index.MinuteAt(static_cast<int>(i)) * 60);
                 for (int f = 1; f < list[i].m_nCount; ++f)
@@ -87,10 +87,10 @@ TEST(SimMarketStats, PartsNeverExceedTheirWholes)
                 EXPECT_LE(r.Get(351 + f), r.Get(40 + f));
             EXPECT_EQ(r.Get(117), r.Get(41) > 0 ? static_cast<int>(100LL * r.Get(40) / r.Get(41)) : 0);
             EXPECT_EQ(r.Get(118), r.Get(43) > 0 ? static_cast<int>(100LL * r.Get(42) / r.Get(43)) : 0);
-            // The member subsets: two halves by weight, two by place, the ten heaviest.
+            // The member subsets: two halves by weight, the ten heaviest; and two trading periods.
             for (int field : {40, 41, 42, 43, 97, 98, 351, 352, 353, 354}) {
                 EXPECT_EQ(day.List(code, 34)[i].Get(field) + day.List(code, 35)[i].Get(field), r.Get(field));
-                EXPECT_EQ(day.List(code, 36)[i].Get(field) + day.List(code, 37)[i].Get(field), r.Get(field));
+                EXPECT_LE(day.List(code, 36)[i].Get(field) + day.List(code, 37)[i].Get(field), r.Get(field));
                 EXPECT_LE(day.List(code, 63)[i].Get(field), r.Get(field));
             }
             const CSimStatRecord& sides = day.List(code, 4)[i];
@@ -108,6 +108,50 @@ TEST(SimMarketStats, PartsNeverExceedTheirWholes)
                 EXPECT_LE(day.List(code, 20)[i].Get(field), day.List(code, 8)[i].Get(field));
             }
             EXPECT_LE(day.List(code, 8)[i].Get(73), day.List(code, 8)[i].Get(72));
+        }
+    }
+}
+
+TEST(SimMarketStats, ContinuousTradingIsTheWholeLessTheOpeningAndClosingPeriods)
+{
+    const CDay& day = WholeDay();
+    for (const char* code : kIndices) {
+        SCOPED_TRACE(code);
+        const int members = static_cast<int>(day.m_market.GetInstrument(day.m_market.Find(code)).m_members.size());
+        const auto& all = day.List(code, 33);
+        const auto& opening = day.List(code, 36);
+        const auto& closing = day.List(code, 37);
+        const auto& sides = day.List(code, 4);
+        const auto& inOut = day.List(code, 44);
+        const auto& breadth = day.List(code, 6);
+        const auto& continuous = day.List(code, 45);
+        const size_t n = all.size();
+        ASSERT_GT(n, 10u);
+        // The opening is the first minute, the closing the last five: neither holds the rest of the day.
+        EXPECT_GT(opening.front().Get(40), 0);
+        EXPECT_GT(closing.back().Get(97), 0);
+        EXPECT_GT(all[n - 6].Get(97) - opening[n - 6].Get(97), 0);
+        for (size_t i = 0; i < n; ++i) {
+            SCOPED_TRACE(i);
+            for (int field : {40, 41, 42, 43, 97, 98}) {
+                EXPECT_EQ(opening[i].Get(field), opening.back().Get(field)) << "field " << field;
+                if (i + 6 < n) {
+                    EXPECT_EQ(closing[i].Get(field), 0) << "field " << field;
+                }
+            }
+            if (i == 0) {
+                // Continuous trading has not begun: every member stands unchanged.
+                EXPECT_EQ(continuous[i].Get(58), members);
+                EXPECT_EQ(inOut[i].Get(14) + inOut[i].Get(15), 0);
+                continue;
+            }
+            for (int field = 56; field <= 60; ++field) {
+                const CSimStatRecord& standing = i + 5 < n ? breadth[i] : continuous[n - 6];
+                EXPECT_EQ(continuous[i].Get(field), standing.Get(field)) << "field " << field;
+            }
+            const int inside = i + 5 < n ? 1 : 0;
+            EXPECT_EQ(inOut[i].Get(14) - inOut[i - 1].Get(14), inside * (sides[i].Get(54) - sides[i - 1].Get(54)));
+            EXPECT_EQ(inOut[i].Get(15) - inOut[i - 1].Get(15), inside * (sides[i].Get(55) - sides[i - 1].Get(55)));
         }
     }
 }

@@ -101,8 +101,8 @@ TEST_F(TickBATableStatsTest, TheValueRuleReadsEachMarketsSeries)
         {1, FALSE, 40, TRUE, 0, 100, "100"},
         {1, FALSE, 115, FALSE, 0, 400 - 420, "-20"},
         {1, FALSE, 115, TRUE, 0, 100 - 50, "50"},
-        {1, FALSE, 117, FALSE, 0, 400 * 100 / 20, "2000"},
-        {1, FALSE, 118, FALSE, 0, 0, "0"},
+        {1, FALSE, 117, FALSE, 0, 400 * 100 / 20, "20.00"},
+        {1, FALSE, 118, FALSE, 0, 0, "0.00"},
         {1, FALSE, 119, FALSE, 0, kNone, "--"},
         {1, FALSE, 98, FALSE, 0, kNone, "--"},
         {1, TRUE, 40, FALSE, 0, 400 - 30, "370"},
@@ -114,9 +114,9 @@ TEST_F(TickBATableStatsTest, TheValueRuleReadsEachMarketsSeries)
         {4, FALSE, 40, FALSE, 0, kNone, "--"},
         {4, FALSE, 97, FALSE, 1, 4000000000LL, "4000000000"},
         {4, FALSE, 40, FALSE, 1, 1000, "1000"},
-        {4, FALSE, 117, FALSE, 1, 1000 * 100 / 4, "25000"},
-        {4, FALSE, 117, FALSE, 3, 0, "0"},
-        {4, FALSE, 119, FALSE, 2, 2000000000LL * 100 / 10, "20000000000"},
+        {4, FALSE, 117, FALSE, 1, 1000 * 100 / 4, "250.00"},
+        {4, FALSE, 117, FALSE, 3, 0, "0.00"},
+        {4, FALSE, 119, FALSE, 2, 2000000000LL * 100 / 10, "200000000.00"},
         {4, FALSE, 42, FALSE, 2, kNone, "--"},
     };
     for (const StatCase& c : cases) {

@@ -34,6 +34,23 @@ ZNSymbolNotify Rebuilt(const char* pszCode, int nList, int nCount)
     return record;
 }
 
+// The field of the last record of a symbol's list on the quote server.
+int LastOf(const char* pszCode, int nList, int nField)
+{
+    ZNListRow* pRows = nullptr;
+    int nCount = 0;
+    int nValue = MU_NOVALUE;
+    if (ZNGetTickList(pszCode, nList, &pRows, &nCount) && nCount > 0) {
+        const ZNListRow& row = pRows[nCount - 1];
+        for (int i = 0; i < row.m_nCount; ++i) {
+            if (row.m_nFields[i] == nField)
+                nValue = row.m_nValues[i];
+        }
+    }
+    ZNFreeBuffer(pRows);
+    return nValue;
+}
+
 class TickQuoteBoardTest : public CTickQuoteBoardDesktop {
 protected:
     BOOL ButtonShown(CTickQuoteWnd* pBoard, int nID)
@@ -214,20 +231,7 @@ TEST_F(TickQuoteBoardTest, TheIndexShowsItsMembersLastStatistics)
     ASSERT_NE(pBoard, nullptr);
     CStockKey* pKey = m_pPane->GetStockKey();
     ASSERT_NE(pKey, nullptr);
-    auto lastOf = [](int nList, int nField) {
-        ZNListRow* pRows = nullptr;
-        int nCount = 0;
-        int nValue = MU_NOVALUE;
-        if (ZNGetTickList("TSE.TW", nList, &pRows, &nCount) && nCount > 0) {
-            const ZNListRow& row = pRows[nCount - 1];
-            for (int i = 0; i < row.m_nCount; ++i) {
-                if (row.m_nFields[i] == nField)
-                    nValue = row.m_nValues[i];
-            }
-        }
-        ZNFreeBuffer(pRows);
-        return nValue;
-    };
+    auto lastOf = [](int nList, int nField) { return LastOf("TSE.TW", nList, nField); };
     auto text = [pBoard](int nField) {
         CString strText;
         pBoard->FormatFieldValue(nField, strText);
@@ -255,6 +259,12 @@ TEST_F(TickQuoteBoardTest, TheIndexShowsItsMembersLastStatistics)
         strDown.Format("%d/%d", lastOf(6, 57), lastOf(6, 60));
         EXPECT_EQ(text(57), strDown);
         EXPECT_EQ(text(97), FormatTenThousandths(lastOf(2, 97)));
+        // The averages are held in hundredths.
+        for (int nField : {117, 118}) {
+            CString strAverage;
+            strAverage.Format("%.2f", lastOf(2, nField) / 100.0);
+            EXPECT_EQ(text(nField), strAverage) << "field " << nField;
+        }
         for (int nField : {58, 40, 42, 115, 117, 118})
             EXPECT_NE(text(nField), "--") << "field " << nField;
     }
@@ -268,6 +278,71 @@ TEST_F(TickQuoteBoardTest, TheIndexShowsItsMembersLastStatistics)
     CStockKey share;
     ASSERT_TRUE(share.Setup("2330.TW", 0, nullptr, "ZUL", 1, FALSE));
     EXPECT_EQ(share.GetField(56), MU_NOVALUE);
+}
+
+TEST_F(TickQuoteBoardTest, TheDefaultModeShowsContinuousTrading)
+{
+    // The board asks for the second market's lists as it opens.
+    m_bDeliverOnOpen = TRUE;
+    CTickQuoteWnd* pBoard = Open("TSE.TW", 340, 320, 2);
+    ASSERT_NE(pBoard, nullptr);
+    ASSERT_EQ(pBoard->GetMarketMode(), 2);
+    auto lastOf = [](int nList, int nField) { return LastOf("TSE.TW", nList, nField); };
+    // The whole day less its opening and closing periods.
+    auto continuous = [&lastOf](int nField) { return lastOf(2, nField) - lastOf(36, nField) - lastOf(37, nField); };
+    auto text = [pBoard](int nField) {
+        CString strText;
+        pBoard->FormatFieldValue(nField, strText);
+        return strText;
+    };
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        SCOPED_TRACE(nRound);
+        ZNSimAdvance(30000);
+        Deliver();
+        for (int nField : {40, 42, 97}) {
+            ASSERT_GT(continuous(nField), 0) << "field " << nField;
+            EXPECT_EQ(text(nField), FormatTenThousandths(continuous(nField))) << "field " << nField;
+        }
+        CString strUp;
+        strUp.Format("%d/%d", lastOf(45, 56), lastOf(45, 59));
+        EXPECT_EQ(text(56), strUp);
+        CString strDown;
+        strDown.Format("%d/%d", lastOf(45, 57), lastOf(45, 60));
+        EXPECT_EQ(text(57), strDown);
+        CString strSame;
+        strSame.Format("%d", lastOf(45, 58));
+        EXPECT_EQ(text(58), strSame);
+        EXPECT_GT(lastOf(45, 56) + lastOf(45, 57), 0);
+        for (int nField : {14, 15}) {
+            CString strText;
+            EXPECT_EQ(pBoard->FormatFieldValue(nField, strText), lastOf(44, nField)) << "field " << nField;
+            EXPECT_NE(strText, "--") << "field " << nField;
+        }
+        CString strBid;
+        strBid.Format("%.2f", static_cast<double>(pBoard->GetStockKey()->CalcVolumeAverage(continuous(40), continuous(41))) / 100.0);
+        EXPECT_EQ(text(117), strBid);
+        EXPECT_NE(text(115), "--");
+    }
+    pBoard->Invalidate();
+    pBoard->UpdateWindow();
+    SaveWindowPng(pBoard->GetSafeHwnd(), "panes/quote-board-index-continuous");
+}
+
+TEST_F(TickQuoteBoardTest, ModeTwoChosenLaterAsksForTheSecondMarket)
+{
+    m_bDeliverOnOpen = TRUE;
+    CTickQuoteWnd* pBoard = Open("TSE.TW", 340, 320, 1);
+    ASSERT_NE(pBoard, nullptr);
+    Press(pBoard, IDC_MARKET_MODE2);
+    ASSERT_EQ(pBoard->GetMarketMode(), 2);
+    Deliver();
+    CString strUp;
+    pBoard->FormatFieldValue(56, strUp);
+    CString strExpected;
+    strExpected.Format("%d/%d", LastOf("TSE.TW", 45, 56), LastOf("TSE.TW", 45, 59));
+    EXPECT_EQ(strUp, strExpected);
+    CString strInner;
+    EXPECT_EQ(pBoard->FormatFieldValue(14, strInner), LastOf("TSE.TW", 44, 14));
 }
 
 TEST_F(TickQuoteBoardTest, MarketModeButtonsSwitchAndSave)
