@@ -245,7 +245,7 @@ TEST_F(CreditTablesTest, TheTransactionPageComesFromTheBrokeragesDeals)
     EXPECT_EQ(bytes.back(), '\0') << "the records end in zeros";
     const std::string body(bytes.data());
     EXPECT_EQ(body.rfind("<body><table", 0), 0u);
-    EXPECT_NE(body.find("<td>2330.TW</td>"), std::string::npos) << "the book's deals";
+    EXPECT_NE(body.find("<td>2330.TW</td><td>台積電</td>"), std::string::npos) << "the book's deals, named in UTF-8";
     VEXRelease(hQuery);
 }
 
