@@ -1,6 +1,7 @@
 #include "outside/VEXProxy/VEXTransSource.h"
 
 #include "outside/VEXProxy/VEXBrokerPage.h"
+#include "platform/core/CodePage.h"
 
 #include <pugixml.hpp>
 
@@ -64,7 +65,9 @@ BOOL CVEXTransSource::Parse(const std::string& strAnswer, std::string* pBody)
     for (const pugi::xml_node row : data.children("Row")) {
         body += "<tr>";
         for (const auto& column : kColumns)
-            body += "<td>" + Escaped(row.attribute(column.pszAttribute).as_string()) + "</td>";
+            // The brokerage's pages are Big5; the page this makes is the terminal's UTF-8.
+            body += "<td>" + Escaped(ZulBig5ToUtf8(row.attribute(column.pszAttribute).as_string()).GetString())
+                + "</td>";
         body += "</tr>";
     }
     *pBody = body + "</table></body>";

@@ -11,8 +11,10 @@
 namespace {
 
 const char kNotProven[] = "E401";
-// The pages the connector asks with the account alone.
-const char* const kBarePages[] = { "eHKBankBalance.aspx" };
+// The pages asked with the account alone: one the connector asks, and those
+// the query server asks for an account its own login let in.
+const char* const kBarePages[] = { "eHKBankBalance.aspx", "eCredit.aspx", "eRtPosition.aspx", "eTrans.aspx",
+    "efPosition.aspx", "efClosedPosition.aspx" };
 const std::chrono::minutes kSession(30);
 
 // Whether the stamp "yyyymmddhhmm", read in the market's local time as the

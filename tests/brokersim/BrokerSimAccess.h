@@ -5,9 +5,11 @@
 // request carrying neither proves nothing. The service learns an account's
 // password from its first proven request that carries one and keeps it, as
 // a digest, while it runs; a later password that differs is refused. The
-// one page the connector asks with the account alone (eHKBankBalance.aspx)
-// is answered for an account proven in the last half hour. Off until asked:
-// the service a person runs has it on.
+// pages asked with the account alone (eHKBankBalance.aspx by the connector;
+// the credit, holdings, transaction and futures position pages by the query
+// server, which lets in only accounts of the trade login) are answered for
+// an account proven in the last half hour. Off until asked: the service a
+// person runs has it on.
 #pragma once
 
 #include "tests/brokersim/BrokerSimRequest.h"

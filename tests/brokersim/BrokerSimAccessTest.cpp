@@ -115,10 +115,16 @@ TEST_F(BrokerSimAccessTest, ABatchRowNamingAnotherAccountIsRefusedAndTheRestAreD
     EXPECT_EQ(m_sim.GetDeskOrders("B2").at(0).strState, "10") << "the other account's order still works";
 }
 
-TEST_F(BrokerSimAccessTest, ThePageAskedWithTheAccountAloneIsAnsweredOnlyForOneProvenOfLate)
+TEST_F(BrokerSimAccessTest, ThePagesAskedWithTheAccountAloneAreAnsweredOnlyForOneProvenOfLate)
 {
-    EXPECT_EQ(Attribute(Post("eHKBankBalance.aspx", { { "u0", "H1" } }), "Code"), "E401");
+    // The connector's bank balance, and the query server's tables.
+    const char* const pages[] = { "eHKBankBalance.aspx", "eCredit.aspx", "eRtPosition.aspx", "eTrans.aspx",
+        "efPosition.aspx", "efClosedPosition.aspx" };
+    for (const char* pszPage : pages)
+        EXPECT_EQ(Attribute(Post(pszPage, { { "u0", "H1" } }), "Code"), "E401") << pszPage;
     Post("eHKQueryAll.aspx", Token("H1"));
-    EXPECT_NE(Attribute(Post("eHKBankBalance.aspx", { { "u0", "H1" } }), "Code"), "E401");
-    EXPECT_EQ(Attribute(Post("eHKBankBalance.aspx", { { "u0", "H2" } }), "Code"), "E401");
+    for (const char* pszPage : pages) {
+        EXPECT_NE(Attribute(Post(pszPage, { { "u0", "H1" } }), "Code"), "E401") << pszPage;
+        EXPECT_EQ(Attribute(Post(pszPage, { { "u0", "H2" } }), "Code"), "E401") << pszPage;
+    }
 }

@@ -60,6 +60,12 @@ TEST_F(HtmlMessageDlgTest, HtmlTextWinsOverAnAddressAndTheSizeIsKeptWithoutBoth)
     sized.GetWindowRect(&rc);
     EXPECT_EQ(rc.Size(), CSize(420, 300));
     EXPECT_EQ(sized.GetShownUrl(), "https://broker.example/notice.html");
+    // Without a title of its own it bears the program's name, as a notice box does.
+    CString strProgram;
+    strProgram.LoadString(57344);
+    sized.GetWindowText(strTitle);
+    EXPECT_FALSE(strProgram.IsEmpty());
+    EXPECT_EQ(strTitle, strProgram);
     // Centred on its owner.
     CRect rcOwner;
     m_owner.GetWindowRect(&rcOwner);

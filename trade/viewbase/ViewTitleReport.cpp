@@ -77,7 +77,9 @@ void CViewTitleReport::OnInitialUpdate()
     pPlaceholder->GetWindowRect(&rc);
     ScreenToClient(&rc);
     pPlaceholder->DestroyWindow();
-    m_pReport->MoveWindow(rc.left, rc.top, rcClient.Width(), rc.bottom - rc.top);
+    // Down to the footer, not the placeholder's own bottom: a view opened at
+    // its size may get no later size to stretch the grid.
+    m_pReport->MoveWindow(rc.left, rc.top, rcClient.Width(), std::max(0L, static_cast<long>(rcClient.bottom - rc.top)));
 }
 
 void CViewTitleReport::OnSize(UINT nType, int cx, int cy)

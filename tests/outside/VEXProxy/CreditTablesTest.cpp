@@ -7,6 +7,7 @@
 #include "outside/VEXProxy/VEXProxy.h"
 #include "outside/ZKProxy2/ZKObj.h"
 #include "outside/simmarket/SimMsgRecords.h"
+#include "platform/core/Clock.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
@@ -14,8 +15,11 @@
 #include "platform/test/desktop/PostedMessages.h"
 #include "platform/user/Window.h"
 #include "tests/brokersim/BrokerSim.h"
+#include "tests/brokersim/BrokerSimAccess.h"
+#include "tests/brokersim/BrokerSimCrypto.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -241,7 +245,7 @@ TEST_F(CreditTablesTest, TheTransactionPageComesFromTheBrokeragesDeals)
     EXPECT_EQ(bytes.back(), '\0') << "the records end in zeros";
     const std::string body(bytes.data());
     EXPECT_EQ(body.rfind("<body><table", 0), 0u);
-    EXPECT_NE(body.find("<td>2330.TW</td>"), std::string::npos) << "the book's deals";
+    EXPECT_NE(body.find("<td>2330.TW</td><td>台積電</td>"), std::string::npos) << "the book's deals, named in UTF-8";
     VEXRelease(hQuery);
 }
 
@@ -270,6 +274,42 @@ TEST_F(CreditTablesTest, TheHoldingsComeFromTheBrokeragesPositions)
     }
     EXPECT_TRUE(bFound);
     VEXRelease(hQuery);
+}
+
+// The brokerage a person runs acts only for accounts a request proves: the
+// query server's tables come for the account the trade login proved.
+TEST_F(CreditTablesTest, ABindingBrokerageAnswersTheTablesOfTheTradeLoginsAccount)
+{
+    const char kSalt[] = "dummy-salt-14c";
+    CBrokerSim binding;
+    binding.SetAccountSecrets("00000000-1111-2222-3333-444444444444", kSalt);
+    binding.SetAccountBinding(true);
+    ASSERT_TRUE(binding.Start());
+    VEXSimSetServiceAddress(binding.GetBaseUrl().c_str());
+    LogIn();
+    const char* const codes[] = { "F031,F023", "F031,F011", "Q040", "Q011,Q030,Q020" };
+    unsigned long hQuery = 0;
+    IVEXTDF* pTDF = Query(kAccount, codes[0], &hQuery);
+    ASSERT_NE(pTDF, nullptr);
+    EXPECT_EQ(pTDF->GetState(), VEX_STATE_SERVER_ERROR) << "an account the brokerage never saw proven";
+    VEXRelease(hQuery);
+
+    // The process clock, which the desktop fixes and the service reads.
+    const std::string stamp = CBrokerSimAccess::StampAt(static_cast<time_t>(CProcessClock::WallMicros() / 1000000));
+    httplib::Client client("127.0.0.1", binding.GetPort());
+    httplib::Result proven = client.Post("/ts/eQueryAll.aspx",
+        httplib::Params { { "u0", kAccount }, { "t0", stamp },
+            { "t1", CBrokerSimCrypto::Sha1Base64(kAccount + stamp + kSalt).substr(0, 16) } });
+    ASSERT_TRUE(proven);
+    ASSERT_EQ(proven->body.find("E401"), std::string::npos) << proven->body;
+    for (const char* pszCodes : codes) {
+        pTDF = Query(kAccount, pszCodes, &hQuery);
+        ASSERT_NE(pTDF, nullptr) << pszCodes;
+        EXPECT_EQ(pTDF->GetState(), VEX_TDF_STATE_COMPLETE) << pszCodes;
+        VEXRelease(hQuery);
+    }
+    VEXSimSetServiceAddress(NULL);
+    binding.Stop();
 }
 
 TEST_F(CreditTablesTest, AnUnreachableBrokerageOrACancelledQueryGivesNoTables)

@@ -10,6 +10,7 @@
 #include "tests/trade/workspace/PaneLayout.h"
 #include "tests/trade/workspace/TradeFrameTest.h"
 #include "trade/viewbase/ViewTitleBase.h"
+#include "trade/viewbase/ViewTitleReport.h"
 #include "trade/TradeMessages.h"
 #include "trade/workspace/MutViewWnd.h"
 
@@ -198,3 +199,25 @@ TEST_F(TradeViewWndTest, TheFirstTabComesBackAndClosingCancelsTheWaitingQuery)
 }
 
 } // namespace
+
+// A page opens at its size: its view's grid reaches the view's bottom
+// without waiting for the page to be sized again.
+TEST_F(TradeViewWndTest, TheOpenedViewsGridReachesThePagesBottom)
+{
+    ASSERT_TRUE(UsePaneLayout(m_pFrame, "<GroupDocs><GroupDoc ID=\"500\" Description=\"Stocks\" InitView=\"0\">"
+                                        "<View-0 Class=\"CViewRAVTFXQueryOrder\" Description=\"Orders\" ViewData=\"7\"/>"
+                                        "</GroupDoc></GroupDocs>"));
+    CTradeViewWnd* pPage = OpenPage("module://23");
+    ASSERT_NE(pPage, nullptr);
+    PumpUntilIdle();
+    auto* pView = dynamic_cast<CViewTitleReport*>(CWnd::FromHandle(pPage->GetWorkspace()->GetActiveWnd()));
+    ASSERT_NE(pView, nullptr);
+    ASSERT_NE(pView->GetReport(), nullptr);
+    CRect rcView;
+    pView->GetClientRect(&rcView);
+    CRect rcGrid;
+    pView->GetReport()->GetWindowRect(&rcGrid);
+    pView->ScreenToClient(&rcGrid);
+    EXPECT_GT(rcView.Height(), 300);
+    EXPECT_EQ(rcGrid.bottom, rcView.bottom);
+}

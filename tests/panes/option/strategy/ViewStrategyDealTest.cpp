@@ -599,6 +599,23 @@ TEST_F(ViewStrategyDealTest, TheLayoutsReferenceButtonsAreReadOnceAndTakeTheLoad
     m_pView->ScreenToClient(&rcAfter);
     EXPECT_EQ(rcAfter.left, rcBefore.left + 2 * (rcBefore.Width() + 2)) << "it follows the last one, once";
 
+    // No other button of the row lies under them, to show through their gaps.
+    for (CWnd* pChild = m_pView->GetWindow(GW_CHILD); pChild != nullptr; pChild = pChild->GetNextWindow()) {
+        const int nID = pChild->GetDlgCtrlID();
+        if (nID < 730 || nID > 759 || nID == 757 || (pChild->GetStyle() & WS_VISIBLE) == 0)
+            continue;
+        CRect rcChild;
+        pChild->GetWindowRect(&rcChild);
+        m_pView->ScreenToClient(&rcChild);
+        for (int nButton : { 760, 761, 757 }) {
+            CRect rcButton;
+            m_pView->GetDlgItem(nButton)->GetWindowRect(&rcButton);
+            m_pView->ScreenToClient(&rcButton);
+            CRect rcBoth;
+            EXPECT_FALSE(rcBoth.IntersectRect(rcChild, rcButton)) << "control " << nID << " under " << nButton;
+        }
+    }
+
     m_pView->SendMessage(WM_COMMAND, 760);
     EXPECT_EQ(m_pView->GetLegCount(), 0) << "a trade view's tab that is no strategy view gives nothing";
     m_pView->DestroyStrategyButtons();
