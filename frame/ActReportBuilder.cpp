@@ -1,6 +1,7 @@
 #include "frame/ActReportBuilder.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
+#include "platform/mfc.h"
 #include "base/OrderKindText.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"

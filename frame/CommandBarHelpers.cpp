@@ -1,6 +1,6 @@
 #include "frame/CommandBarHelpers.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 
 #include <algorithm>

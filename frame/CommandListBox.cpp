@@ -1,6 +1,6 @@
 #include "frame/CommandListBox.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "platform/kit/XTPImageManager.h"

@@ -1,6 +1,6 @@
 #include "frame/FAPSymbolComboBoxList.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "frame/SymbolComboBox.h"

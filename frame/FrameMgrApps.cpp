@@ -3,7 +3,7 @@
 #include "frame/FrameMgr.h"
 
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/FileUtil.h"
 #include "frame/NumberGallery.h"

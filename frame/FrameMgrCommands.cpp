@@ -4,7 +4,7 @@
 
 #include "app/GlobalServices.h"
 #include "base/NavigateInExplorer.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"

@@ -4,7 +4,6 @@
 
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
 #include "base/TextUtil.h"
 #include "base/NavigateInExplorer.h"
 #include "base/SysParam.h"

@@ -5,7 +5,6 @@
 
 #include "base/BrowserUtil.h"
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/FileUtil.h"

@@ -2,7 +2,7 @@
 #include "frame/FrameMgr.h"
 
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/VersionUtil.h"
 #include "html/user/UserInfoDlg.h"
 #include "outside/MULog/MULog.h"

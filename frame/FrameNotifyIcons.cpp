@@ -1,7 +1,7 @@
 #include "frame/FrameNotifyIcons.h"
 
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"

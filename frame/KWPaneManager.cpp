@@ -1,6 +1,6 @@
 #include "frame/KWPaneManager.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "frame/KWPane.h"
 #include "frame/KWPaneAutoHidePanel.h"
 #include "frame/KWPaneMiniWnd.h"
@@ -9,6 +9,7 @@
 #include "pages/PageUrl.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 IMPLEMENT_DYNAMIC(CKWPaneManager, CXTPDockingPaneManager)
 

@@ -1,6 +1,6 @@
 #include "frame/MUToolBar.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "frame/BarComboBox.h"
 #include "frame/BarGroupButton.h"
 #include "frame/BarLabel.h"

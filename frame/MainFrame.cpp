@@ -1,6 +1,6 @@
 #include "frame/MainFrame.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/muApp.h"

@@ -1,7 +1,7 @@
 #include "frame/MainFrame.h"
 #include "frame/WndHostControl.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/SysParam.h"
 #include "frame/CommandBarHelpers.h"
 #include "frame/CustomizableCommands.h"

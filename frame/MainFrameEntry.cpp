@@ -1,6 +1,6 @@
 #include "frame/MainFrame.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/SymbolHistory.h"
 #include "app/muApp.h"
 #include "base/ModalGuard.h"

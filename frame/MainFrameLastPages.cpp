@@ -1,6 +1,6 @@
 #include "frame/MainFrame.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/ModalGuard.h"
 #include "base/SysParam.h"

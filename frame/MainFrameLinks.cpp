@@ -1,7 +1,6 @@
 #include "frame/MainFrame.h"
 
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"

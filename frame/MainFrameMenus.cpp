@@ -5,7 +5,6 @@
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "base/LoginEntitlements.h"
-#include "app/MucMgr.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "frame/CommandBarHelpers.h"

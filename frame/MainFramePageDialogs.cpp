@@ -1,6 +1,5 @@
 #include "frame/MainFrame.h"
 
-#include "app/MucMgr.h"
 #include "frame/TradeCommandGate.h"
 #include "app/muApp.h"
 #include "app/AboutDlg.h"

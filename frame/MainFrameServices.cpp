@@ -4,7 +4,7 @@
 
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "html/HtmlViewWnd.h"

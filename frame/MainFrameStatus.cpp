@@ -6,7 +6,7 @@
 #include "frame/FrameMgr.h"
 #include "frame/HostApp.h"
 #include "frame/ShellCmdData.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/ZKProxy2/ZKProxy2Constants.h"

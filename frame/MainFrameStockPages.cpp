@@ -5,7 +5,7 @@
 #include "base/BrowserUtil.h"
 #include "outside/muCommon/muCommon.h"
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "outside/muStock/StaticKey.h"
 #include "pages/MenuSet.h"

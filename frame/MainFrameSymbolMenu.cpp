@@ -1,6 +1,6 @@
 #include "frame/MainFrame.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/SysParam.h"
 #include "outside/muStock/StaticKey.h"
 #include "outside/muStock/StockAttr.h"

@@ -12,7 +12,7 @@
 #include "base/SymbolColorDlg.h"
 #include "base/SysParam.h"
 #include "app/SysparamDlg.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "frame/FrameMgr.h"
 #include "html/ColorConventionDlg.h"
 #include "outside/muStock/StockKey.h"

@@ -1,7 +1,7 @@
 #include "frame/MainFrame.h"
 
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "pages/views/muView.h"
 #include "servers/MgrMsg.h"

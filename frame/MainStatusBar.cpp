@@ -1,7 +1,7 @@
 #include "frame/MainStatusBar.h"
 
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "html/AppSettings.h"

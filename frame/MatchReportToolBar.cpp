@@ -1,6 +1,6 @@
 #include "frame/MatchReportToolBar.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "frame/MainFrame.h"
 
 IMPLEMENT_SERIAL(CMatchReportToolBar, CMUToolBar, VERSIONABLE_SCHEMA | 18)

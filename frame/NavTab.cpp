@@ -1,6 +1,6 @@
 #include "frame/NavTab.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 
 BOOL CNavTab::OnSelChanged(NAVNOTIFY*) { return TRUE; }
 BOOL CNavTab::OnSelChanging(NAVNOTIFY*) { return TRUE; }

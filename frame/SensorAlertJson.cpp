@@ -1,6 +1,7 @@
 #include "frame/SensorAlertJson.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
+#include "platform/mfc.h"
 #include "outside/muCommon/JsonParse.h"
 
 #include <cstdlib>

@@ -1,7 +1,8 @@
 #include "frame/SourceKindHelper.h"
 
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
+#include "platform/mfc.h"
 #include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "frame/SymbolAlertFromStrategy.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
+#include "platform/mfc.h"
 #include "frame/SensorAlertJson.h"
 #include "panes/signal/StrategyAlertRec.h"
 

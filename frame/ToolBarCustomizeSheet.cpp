@@ -1,6 +1,6 @@
 #include "frame/ToolBarCustomizeSheet.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 
 IMPLEMENT_DYNAMIC(CToolBarCustomizeSheet, CPropertySheet)
 

@@ -1,6 +1,6 @@
 #include "frame/TradePaneToggleWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradePaneManager.h"
 

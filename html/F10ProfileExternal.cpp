@@ -1,7 +1,7 @@
 // The page calls the company profile answers itself.
 #include "html/F10ProfileView.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "outside/muUI/MUHtmlCtrl.h"

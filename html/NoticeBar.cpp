@@ -2,7 +2,7 @@
 
 #include "app/GlobalServices.h"
 #include "base/AppRegConfig.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "html/MuDockFrame.h"
 #include "outside/muUI/MUHtmlCtrl.h"
 #include "platform/kit/XTPDrawHelpers.h"

@@ -1,6 +1,5 @@
 #include "html/TickChartChequeRateHtmlWnd.h"
 
-#include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "base/ColorSet.h"
 #include "base/MemDCCache.h"

@@ -1,6 +1,6 @@
 #include "html/WinActReportDlg.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "html/ActReportControl.h"
 #include "html/ActReportRecord.h"

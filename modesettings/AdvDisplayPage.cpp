@@ -1,7 +1,7 @@
 #include "modesettings/AdvDisplayPage.h"
 
 #include "base/DialogDrawUtil.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/FontSizeCombo.h"
 #include "modesettings/AdvModeSheet.h"
 #include "modesettings/FontFaceCombos.h"

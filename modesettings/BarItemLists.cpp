@@ -1,6 +1,6 @@
 #include "modesettings/BarItemLists.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "panes/BarModeData.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "modesettings/BarItemPage.h"
 
 #include "base/DialogDrawUtil.h"
-#include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "base/FontSizeCombo.h"
 #include "modesettings/BarItemLists.h"

@@ -1,6 +1,6 @@
 #include "modesettings/BidAskChartPage.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "modesettings/BidAskModeSheet.h"
 #include "modesettings/MoveButtons.h"
 

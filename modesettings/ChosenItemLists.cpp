@@ -1,6 +1,6 @@
 #include "modesettings/ChosenItemLists.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "modesettings/MoveButtons.h"
 

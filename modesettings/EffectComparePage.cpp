@@ -1,7 +1,7 @@
 #include "modesettings/EffectComparePage.h"
 
 #include "base/DialogDrawUtil.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/SymbolInput.h"
 #include "app/muApp.h"
 #include "base/FontSizeCombo.h"

@@ -2,7 +2,6 @@
 
 #include "base/DialogDrawUtil.h"
 #include "base/FrequencyIter.h"
-#include "app/MucMgr.h"
 #include "base/SymbolInput.h"
 #include "base/FontSizeCombo.h"
 #include "charts/settings/KChartModeData.h"

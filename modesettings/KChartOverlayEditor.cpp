@@ -1,7 +1,7 @@
 #include "modesettings/KChartOverlayEditor.h"
 
 #include "base/FrequencyIter.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "charts/settings/KChartModeData.h"
 #include "charts/settings/MainChartParam.h"
 #include "modesettings/SARLimits.h"

@@ -1,7 +1,7 @@
 #include "modesettings/KChartSubChartEditor.h"
 
 #include "base/FrequencyIter.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/SymbolInput.h"
 #include "app/muApp.h"
 #include "charts/indicators/IndicatorCatalog.h"

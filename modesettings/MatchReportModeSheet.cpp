@@ -4,7 +4,7 @@
 #include "app/GlobalServices.h"
 #include "panes/PaneItem.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/FontSizeCombo.h"
 #include "modesettings/FontFaceCombos.h"
 #include "quotedata/StockMgr.h"

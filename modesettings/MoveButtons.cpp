@@ -1,6 +1,6 @@
 #include "modesettings/MoveButtons.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "quotedata/SymbolTextUtil.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "modesettings/MultiChartGeneralPage.h"
 
 #include "base/DialogDrawUtil.h"
-#include "app/MucMgr.h"
 #include "base/SymbolInput.h"
 #include "app/muApp.h"
 #include "base/FontSizeCombo.h"

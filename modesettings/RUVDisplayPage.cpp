@@ -1,7 +1,7 @@
 #include "modesettings/RUVDisplayPage.h"
 
 #include "base/DialogDrawUtil.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/FontSizeCombo.h"
 #include "modesettings/FontFaceCombos.h"

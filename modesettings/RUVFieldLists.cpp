@@ -1,6 +1,6 @@
 #include "modesettings/RUVFieldLists.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "panes/tick/RUVFieldTable.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "modesettings/SignalColumnList.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
+#include "platform/mfc.h"
 
 namespace {
 

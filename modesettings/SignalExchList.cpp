@@ -1,6 +1,7 @@
 #include "modesettings/SignalExchList.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
+#include "outside/ZNProxy/ZNProxyConstants.h"
 #include "app/muApp.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "panes/signal/SignalModeData.h"

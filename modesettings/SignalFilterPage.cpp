@@ -1,6 +1,5 @@
 #include "modesettings/SignalFilterPage.h"
 
-#include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "modesettings/ListItemHeight.h"
 #include "modesettings/SignalFilterDlgs.h"

@@ -1,6 +1,6 @@
 #include "modesettings/SymbolEditInput.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "outside/muSymbol/ListID.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "panes/ListChoice.h"

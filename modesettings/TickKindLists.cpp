@@ -1,6 +1,6 @@
 #include "modesettings/TickKindLists.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "modesettings/ChosenItemLists.h"
 #include "modesettings/TickKindOrder.h"

@@ -1,6 +1,6 @@
 #include "modesettings/TickLayoutIcons.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "modesettings/TickLayoutPage.h"
 
 #include "base/DialogDrawUtil.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/SymbolInput.h"
 #include "base/FontSizeCombo.h"
 #include "modesettings/FontFaceCombos.h"

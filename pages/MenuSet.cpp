@@ -2,7 +2,6 @@
 
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
 #include "base/TextUtil.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/muUtil/XmlDoc.h"

@@ -2,7 +2,7 @@
 
 #include "base/BufferedPaint.h"
 #include "base/KeyPoolName.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/ModalGuard.h"
 #include "base/ColorSet.h"

@@ -1,7 +1,7 @@
 #include "servers/ChangeServerGroupDlg.h"
 
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "outside/MULog/MULog.h"

@@ -1,6 +1,7 @@
 #include "servers/CommLogRecord.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
+#include "platform/mfc.h"
 #include "platform/kit/XTPReportRecordItemDateTime.h"
 #include "platform/kit/XTPReportRecordItemText.h"
 #include "servers/CommLogEntry.h"

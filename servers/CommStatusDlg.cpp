@@ -1,7 +1,8 @@
 #include "servers/CommStatusDlg.h"
 
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
 #include "app/muApp.h"
 #include "base/ModalGuard.h"
 #include "servers/ServerGroupChangeSvcImpl.h"

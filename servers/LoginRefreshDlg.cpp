@@ -1,7 +1,7 @@
 #include "servers/LoginRefreshDlg.h"
 
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "html/AppSettings.h"
 #include "servers/LoginRefresher.h"

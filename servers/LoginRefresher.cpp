@@ -1,7 +1,8 @@
 #include "servers/LoginRefresher.h"
 
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
+#include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "html/AppSettings.h"
 #include "servers/MgrZn.h"

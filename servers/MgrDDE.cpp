@@ -1,6 +1,6 @@
 #include "servers/MgrDDE.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muDDE/muDDE.h"

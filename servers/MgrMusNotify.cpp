@@ -5,7 +5,8 @@
 
 #include "base/BrowserUtil.h"
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
 #include "app/muApp.h"
 #include "base/FileUtil.h"
 #include "frame/FrameMgr.h"

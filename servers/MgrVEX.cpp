@@ -1,6 +1,7 @@
 #include "servers/MgrVEX.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
 #include "app/muApp.h"
 #include "base/FileUtil.h"
 #include "base/TimeCostLog.h"

@@ -4,7 +4,9 @@
 #include "servers/MgrZn.h"
 
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
+#include "outside/ZNProxy/ZNProxyConstants.h"
+#include "servers/MgrBase.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"

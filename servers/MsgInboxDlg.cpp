@@ -1,7 +1,7 @@
 #include "servers/MsgInboxDlg.h"
 
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/NavigateInExplorer.h"
 #include "servers/InboxMessage.h"
 #include "servers/MgrMus.h"

@@ -1,6 +1,7 @@
 #include "servers/MsgRecordItemDate.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
+#include "platform/mfc.h"
 
 namespace {
 const int kBeforeThisYear = 38996;

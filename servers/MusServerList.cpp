@@ -1,7 +1,8 @@
 #include "servers/MusServerList.h"
 
 #include "base/AppRegConfig.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
+#include "platform/mfc.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/muUtil/XMLHelper.h"

@@ -1,7 +1,8 @@
 #include "servers/MusUpdates.h"
 
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
+#include "outside/MUSProxy/MUSUpdateItem.h"
 #include "app/muApp.h"
 #include "base/FileUtil.h"
 #include "base/HttpFetcher.h"

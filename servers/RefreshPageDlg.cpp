@@ -1,6 +1,7 @@
 #include "servers/RefreshPageDlg.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
+#include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/ZNProxy/ZNProxy.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "servers/RefreshWaitDlg.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/Refresher.h"
 #include "servers/RefreshDlg.h"
 

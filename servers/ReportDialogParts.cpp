@@ -1,6 +1,6 @@
 #include "servers/ReportDialogParts.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 
 namespace {
 const UINT kAppIcon = 2;

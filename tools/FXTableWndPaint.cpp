@@ -1,6 +1,6 @@
 #include "tools/FXTableWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/MemDCCache.h"
 #include "outside/muStock/StockKey.h"
 

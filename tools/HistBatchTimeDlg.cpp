@@ -1,6 +1,6 @@
 #include "tools/HistBatchTimeDlg.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "frame/FrameMgr.h"
 #include "platform/mfc/DC.h"
 #include "tools/HistSchGroup.h"

@@ -1,6 +1,6 @@
 #include "tools/HistGroupTimeDlg.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "frame/FrameMgr.h"
 #include "tools/HistSchGroup.h"
 #include "tools/HistTimeRange.h"

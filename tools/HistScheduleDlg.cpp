@@ -1,6 +1,6 @@
 #include "tools/HistScheduleDlg.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"

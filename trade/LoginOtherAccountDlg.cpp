@@ -1,6 +1,6 @@
 #include "trade/LoginOtherAccountDlg.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "outside/muUtil/SecretWipe.h"

@@ -2,7 +2,8 @@
 
 #include "base/DialogDrawUtil.h"
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
 #include "app/muApp.h"
 #include "base/LogText.h"
 #include "base/NavigateInExplorer.h"

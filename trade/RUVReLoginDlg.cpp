@@ -1,7 +1,7 @@
 #include "trade/RUVReLoginDlg.h"
 
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muUtil/SecretWipe.h"

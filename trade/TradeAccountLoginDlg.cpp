@@ -1,7 +1,7 @@
 #include "trade/TradeAccountLoginDlg.h"
 
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "outside/muUtil/SecretWipe.h"
 #include "servers/MgrZK2.h"

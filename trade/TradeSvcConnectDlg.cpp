@@ -1,7 +1,8 @@
 #include "trade/TradeSvcConnectDlg.h"
 
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
+#include "outside/ZKProxy2/include/TSGateway.h"
 #include "base/ProgressCtrlEx.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "servers/MgrZK2.h"

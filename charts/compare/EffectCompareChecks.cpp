@@ -1,6 +1,6 @@
 #include "charts/compare/EffectCompareChecks.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 
 #include <cstdlib>

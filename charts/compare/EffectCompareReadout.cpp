@@ -3,7 +3,7 @@
 // performance on that date.
 #include "charts/compare/EffectCompareWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/ColorSet.h"
 #include "charts/ToolPoint.h"

@@ -1,6 +1,6 @@
 #include "charts/settings/ChartTypeChoice.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "charts/settings/KChartModeData.h"
 #include "charts/settings/NumberedListBox.h"
 

@@ -1,7 +1,7 @@
 #include "charts/settings/FreqChoice.h"
 
 #include "base/FrequencyIter.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "charts/settings/KChartModeData.h"
 #include "charts/settings/NumberedListBox.h"
 #include "outside/muUtil/FrequencyUtility.h"

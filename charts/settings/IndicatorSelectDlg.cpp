@@ -1,6 +1,6 @@
 #include "charts/settings/IndicatorSelectDlg.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "charts/indicators/IndicatorCatalog.h"
 #include "charts/settings/KChartModeData.h"
 

@@ -1,6 +1,6 @@
 #include "charts/settings/ParamPanelDlg.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/SymbolInput.h"
 #include "charts/settings/KChartModeData.h"
 #include "quotedata/StockInfoNames.h"

@@ -1,6 +1,6 @@
 #include "html/user/SizedListCtrl.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 
 IMPLEMENT_DYNAMIC(CSizedListCtrl, CXTListCtrl)
 

@@ -1,6 +1,6 @@
 #include "html/user/UserAuthDlg.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/ZNProxy/ZNProxy.h"

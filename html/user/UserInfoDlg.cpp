@@ -1,6 +1,6 @@
 #include "html/user/UserInfoDlg.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "html/user/UserAuthDlg.h"
 #include "html/user/UserUpDlg.h"
 #include "html/user/UserVerDlg.h"

@@ -1,6 +1,6 @@
 #include "html/user/UserUpDlg.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/FileUtil.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"

@@ -1,7 +1,7 @@
 #include "html/user/UserVerDlg.h"
 
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/FileUtil.h"
 #include "frame/FrameMgr.h"

@@ -1,6 +1,6 @@
 #include "modesettings/pages/AdvChartPage.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "modesettings/LineWidthCombo.h"
 #include "modesettings/wizard/WizardPropertySheet.h"
 #include "panes/AdvModeData.h"

@@ -1,6 +1,6 @@
 #include "modesettings/pages/AlertPicker.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "modesettings/ListItemHeight.h"
 #include "modesettings/MoveButtons.h"

@@ -1,6 +1,5 @@
 #include "modesettings/pages/BarItemPage.h"
 
-#include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "modesettings/BarItemLists.h"
 #include "modesettings/MoveButtons.h"

@@ -1,6 +1,6 @@
 #include "modesettings/pages/BidAskChartListPage.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "modesettings/MoveButtons.h"
 #include "modesettings/wizard/WizardPropertySheet.h"
 #include "panes/level2/BidAskModeData.h"

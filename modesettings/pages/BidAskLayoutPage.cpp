@@ -1,7 +1,7 @@
 #include "modesettings/pages/BidAskLayoutPage.h"
 
 #include "base/DialogDrawUtil.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "modesettings/LineWidthCombo.h"
 #include "modesettings/wizard/WizardNavigation.h"

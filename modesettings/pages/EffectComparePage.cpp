@@ -1,6 +1,6 @@
 #include "modesettings/pages/EffectComparePage.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/SymbolInput.h"
 #include "app/muApp.h"
 #include "charts/compare/EffectCompareChecks.h"

@@ -1,7 +1,6 @@
 #include "modesettings/pages/KChartGeneralPage.h"
 
 #include "base/FrequencyIter.h"
-#include "app/MucMgr.h"
 #include "base/SymbolInput.h"
 #include "charts/settings/KChartModeData.h"
 #include "modesettings/KChartGeneralControls.h"

@@ -1,6 +1,6 @@
 #include "modesettings/pages/KChartOverlayPage.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "charts/settings/KChartModeData.h"
 

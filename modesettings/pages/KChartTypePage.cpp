@@ -1,6 +1,6 @@
 #include "modesettings/pages/KChartTypePage.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/SymbolInput.h"
 #include "charts/settings/KChartModeData.h"
 #include "modesettings/KChartTypeControls.h"

@@ -1,7 +1,6 @@
 #include "modesettings/pages/MultiChartLayoutPage.h"
 
 #include "base/DialogDrawUtil.h"
-#include "app/MucMgr.h"
 #include "base/FontSizeCombo.h"
 #include "modesettings/FontFaceCombos.h"
 #include "modesettings/LineWidthCombo.h"

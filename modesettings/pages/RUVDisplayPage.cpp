@@ -1,7 +1,7 @@
 #include "modesettings/pages/RUVDisplayPage.h"
 
 #include "base/DialogDrawUtil.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/FontSizeCombo.h"
 #include "modesettings/FontFaceCombos.h"
 #include "modesettings/SymbolEditInput.h"

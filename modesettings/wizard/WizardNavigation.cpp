@@ -1,6 +1,6 @@
 #include "modesettings/wizard/WizardNavigation.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "modesettings/ModePropertyPage.h"
 #include "modesettings/wizard/WizardPropertySheet.h"
 #include "modesettings/wizard/WizardSettingsPage.h"

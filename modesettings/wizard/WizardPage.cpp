@@ -1,7 +1,7 @@
 #include "modesettings/wizard/WizardPage.h"
 
 #include "base/LoginEntitlements.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "frame/CommandBarHelpers.h"
 #include "modesettings/wizard/WizardNavigation.h"
 #include "modesettings/wizard/WizardPropertySheet.h"

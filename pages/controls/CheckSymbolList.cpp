@@ -1,6 +1,6 @@
 #include "pages/controls/CheckSymbolList.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "outside/muStock/StockKey.h"
 #include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"

@@ -1,6 +1,6 @@
 #include "pages/controls/SymbolListSelectDlg.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "quotedata/StockMgr.h"
 

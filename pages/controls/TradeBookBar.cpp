@@ -1,6 +1,6 @@
 #include "pages/controls/TradeBookBar.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "frame/FrameMgr.h"
 #include "html/MuDockFrame.h"
 

@@ -3,7 +3,7 @@
 #include "app/AppPaths.h"
 #include "base/DialogDrawUtil.h"
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muUtil/CheckFileName.h"

@@ -2,7 +2,7 @@
 
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "pages/dialogs/ExportPagesDlg.h"
 #include "quotedata/StockMgr.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "platform/mfc/CommonDialogIds.h"
 
 IMPLEMENT_DYNAMIC(CMUImageFileDialog, CFileDialog)

@@ -2,7 +2,7 @@
 
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "pages/dialogs/PageNoDlg.h"
 #include "pages/dialogs/SavePageDlg.h"
 

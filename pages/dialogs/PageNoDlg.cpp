@@ -1,7 +1,7 @@
 #include "pages/dialogs/PageNoDlg.h"
 
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "pages/PageNumberTable.h"

@@ -1,7 +1,7 @@
 #include "pages/dialogs/PageNoHtmlDlg.h"
 
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/ColorSet.h"
 #include "frame/MainFrame.h"

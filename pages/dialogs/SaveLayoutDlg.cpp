@@ -2,7 +2,7 @@
 
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 
 namespace {
 // Beside the link extension (43695): string 36033, where the layout

@@ -1,6 +1,6 @@
 #include "pages/views/BaseAttrWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/SymbolInput.h"
 #include "app/muApp.h"
 #include "base/ColorSet.h"

@@ -1,6 +1,6 @@
 #include "pages/views/ChildViewWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/ColorSet.h"
 #include "base/FontMgr2.h"

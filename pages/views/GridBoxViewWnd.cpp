@@ -1,6 +1,5 @@
 #include "pages/views/GridBoxViewWnd.h"
 
-#include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "base/ColorSet.h"
 #include "base/FontMgr2.h"

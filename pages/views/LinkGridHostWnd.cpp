@@ -1,6 +1,6 @@
 #include "pages/views/LinkGridHostWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/ColorSet.h"
 

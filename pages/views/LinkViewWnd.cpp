@@ -1,6 +1,6 @@
 #include "pages/views/LinkViewWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "outside/muStock/StockCatalog.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "pages/document/muDoc.h"

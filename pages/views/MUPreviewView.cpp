@@ -1,6 +1,6 @@
 #include "pages/views/MUPreviewView.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "pages/views/muView.h"
 #include "platform/mfc/PrintPreviewState.h"
 

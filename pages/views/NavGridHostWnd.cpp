@@ -1,6 +1,6 @@
 #include "pages/views/NavGridHostWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 
 namespace {
 const UINT kPlaceholder = 47263;

@@ -1,6 +1,6 @@
 #include "pages/views/NavigationViewWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "pages/MenuSet.h"

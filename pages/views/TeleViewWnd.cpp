@@ -1,6 +1,6 @@
 #include "pages/views/TeleViewWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/ColorSet.h"
 #include "outside/ZNProxy/ZNProxy.h"

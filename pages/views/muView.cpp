@@ -2,7 +2,7 @@
 
 #include "base/AppRegConfig.h"
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/ColorSet.h"
 #include "base/ModalGuard.h"

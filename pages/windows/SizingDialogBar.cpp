@@ -1,6 +1,6 @@
 #include "pages/windows/SizingDialogBar.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "html/MuDockFrame.h"
 
 namespace {

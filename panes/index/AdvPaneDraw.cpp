@@ -1,6 +1,6 @@
 #include "panes/index/AdvPaneWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/ColorSet.h"
 #include "base/FontRef.h"
 #include "app/muApp.h"

@@ -1,6 +1,6 @@
 #include "panes/index/AdvPaneWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/AdvModeData.h"
 

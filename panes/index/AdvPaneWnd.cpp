@@ -1,7 +1,7 @@
 #include "panes/index/AdvPaneWnd.h"
 
 #include "base/KeyPoolName.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/MemDCCache.h"
 #include "frame/MainFrame.h"

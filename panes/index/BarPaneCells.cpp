@@ -1,6 +1,6 @@
 #include "panes/index/BarPaneWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/FontRef.h"
 #include "base/FontSelectGuard.h"
 #include "outside/muStock/StockKey.h"
@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 
 namespace {
 

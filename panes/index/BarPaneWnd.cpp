@@ -1,7 +1,7 @@
 #include "panes/index/BarPaneWnd.h"
 
 #include "base/KeyPoolName.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/FontRef.h"
 #include "base/MemDCCache.h"

@@ -1,6 +1,6 @@
 #include "panes/level2/TickBAOrderQueueWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/ColorSet.h"
 #include "outside/MULog/MULog.h"

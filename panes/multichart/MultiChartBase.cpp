@@ -1,7 +1,7 @@
 #include "panes/multichart/MultiChartBase.h"
 
 #include "app/muApp.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/ColorSet.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"

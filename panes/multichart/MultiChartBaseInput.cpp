@@ -1,6 +1,6 @@
 #include "panes/multichart/MultiChartBase.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/SymbolInput.h"
 #include "base/ModalGuard.h"

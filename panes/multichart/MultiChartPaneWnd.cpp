@@ -1,7 +1,7 @@
 #include "panes/multichart/MultiChartPaneWnd.h"
 
 #include "base/KeyPoolName.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/ColorSet.h"
 #include "base/ModalGuard.h"

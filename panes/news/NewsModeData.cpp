@@ -1,6 +1,6 @@
 #include "panes/news/NewsModeData.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "outside/muUtil/AttrSetHelper.h"
 #include "panes/news/NewsProviderList.h"
 #include "quotedata/StockMgr.h"

@@ -1,6 +1,6 @@
 #include "panes/quote/SymbolAlertListWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/ColorSet.h"
 #include "outside/muGraphic/DrawFunc.h"
 #include "outside/muSymbol/SymbolTableMgr.h"

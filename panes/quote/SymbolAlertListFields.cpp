@@ -1,6 +1,6 @@
 #include "panes/quote/SymbolAlertListWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/QuoteFieldUtil.h"
 #include "base/SymbolInput.h"
 #include "base/QuoteFieldColors.h"

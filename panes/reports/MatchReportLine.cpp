@@ -1,6 +1,6 @@
 #include "panes/reports/MatchReportLine.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/SymbolInput.h"
 #include "outside/muStock/StaticKey.h"
 #include "outside/muStock/StockKey.h"

@@ -1,6 +1,7 @@
 #include "panes/reports/MatchReportTicker.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
+#include "platform/mfc.h"
 #include "panes/reports/MatchReportLineList.h"
 #include "servers/MsgSymbol.h"
 

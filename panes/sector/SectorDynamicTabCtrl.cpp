@@ -1,6 +1,6 @@
 #include "panes/sector/SectorDynamicTabCtrl.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "panes/sector/SectorDynamic.h"
 #include "panes/sector/SectorModeData.h"
 

@@ -1,6 +1,6 @@
 #include "panes/sector/SectorIdxTabCtrl.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 
 #include <vector>
 

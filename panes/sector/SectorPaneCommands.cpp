@@ -1,6 +1,6 @@
 #include "panes/sector/SectorPaneWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/ModalGuard.h"
 #include "panes/PaneActivateGuard.h"

@@ -1,7 +1,6 @@
 #include "panes/sector/SectorPaneWnd.h"
 
 #include "base/KeyPoolName.h"
-#include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "base/ColorSet.h"
 #include "frame/MainFrame.h"

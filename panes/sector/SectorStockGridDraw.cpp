@@ -1,6 +1,6 @@
 #include "panes/sector/SectorStockGrid.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/ColorSet.h"
 #include "base/QuoteFieldColors.h"
 #include "base/SysParam.h"

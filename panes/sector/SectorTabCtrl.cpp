@@ -1,6 +1,6 @@
 #include "panes/sector/SectorTabCtrl.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "panes/sector/SectorModeData.h"
 #include "panes/sector/SectorPaneWnd.h"
 

@@ -1,6 +1,6 @@
 #include "panes/tick/HistTickChartWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/ColorSet.h"
 #include "base/QuoteFieldColors.h"
 #include "outside/muGraphic/DrawFunc.h"

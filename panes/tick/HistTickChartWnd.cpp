@@ -1,6 +1,6 @@
 #include "panes/tick/HistTickChartWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "charts/tools/ToolMgr.h"
 #include "frame/MainFrame.h"

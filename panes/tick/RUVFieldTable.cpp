@@ -1,6 +1,6 @@
 #include "panes/tick/RUVFieldTable.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "panes/tick/TickChartChequeRateModuleWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "charts/tools/InfoRow.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"

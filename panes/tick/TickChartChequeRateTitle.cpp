@@ -1,6 +1,6 @@
 #include "panes/tick/TickChartChequeRateModuleWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "panes/tick/TickModeData.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "panes/tick/TickChartTermRateWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/ColorSet.h"
 #include "charts/ToolPoint.h"
 #include "charts/tools/InfoRow.h"

@@ -1,6 +1,6 @@
 #include "panes/tick/TickChildWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/ExchAuthUtil.h"
 #include "panes/tick/TickModeData.h"

@@ -1,6 +1,6 @@
 #include "panes/tick/TickCreditRateWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/ColorSet.h"
 #include "outside/muStock/StockKey.h"

@@ -1,6 +1,6 @@
 #include "panes/tick/TickHTSTableWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/ColorSet.h"
 #include "outside/muGraphic/Bar.h"
 #include "outside/muStock/StockKey.h"

@@ -1,6 +1,6 @@
 #include "panes/tick/TickIndexWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muSymbol/ListID.h"
 #include "panes/tick/HKModuleViewWnd.h"

@@ -1,6 +1,6 @@
 #include "panes/tick/TickIndicatorDlg.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 
 #include <initializer_list>
 

@@ -1,4 +1,4 @@
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/ColorSet.h"
 #include "app/muApp.h"
 #include "panes/tick/TickChildWnd.h"

@@ -1,6 +1,5 @@
 #include "panes/tick/TickPVHChartWnd.h"
 
-#include "app/MucMgr.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickPaneWnd.h"

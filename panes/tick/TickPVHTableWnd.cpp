@@ -1,6 +1,6 @@
 #include "panes/tick/TickPVHTableWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickPaneWnd.h"

@@ -1,6 +1,6 @@
 #include "panes/tick/TickPVHWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/QuoteFieldUtil.h"
 #include "base/ColorSet.h"
 #include "outside/muStock/StockKey.h"

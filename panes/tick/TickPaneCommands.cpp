@@ -2,7 +2,7 @@
 
 #include "panes/tick/BenchMarkWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/SymbolInput.h"
 #include "base/ModalGuard.h"

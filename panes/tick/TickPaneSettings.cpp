@@ -1,6 +1,6 @@
 #include "panes/tick/TickPaneWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/ModalGuard.h"
 #include "modesettings/TickModeSheet.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"

@@ -1,6 +1,6 @@
 #include "panes/tick/TickRSInfoWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockTickTables.h"

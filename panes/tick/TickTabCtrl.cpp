@@ -1,6 +1,6 @@
 #include "panes/tick/TickTabCtrl.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "panes/tick/TickChildWnd.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickPaneWnd.h"

@@ -1,5 +1,5 @@
 #include "app/MuAgent.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/OrderKindText.h"
 #include "base/OrderTradeUtil.h"
 #include "base/TAIndicatorDefaults.h"

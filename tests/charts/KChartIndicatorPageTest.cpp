@@ -2,7 +2,7 @@
 #include "modesettings/KChartIndicatorPage.h"
 #include "modesettings/KChartModeSheet.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "charts/indicators/IndicatorCatalog.h"
 #include "charts/settings/MainChartParam.h"
 #include "charts/settings/SubChartParam.h"

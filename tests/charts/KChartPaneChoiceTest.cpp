@@ -1,7 +1,7 @@
 #include "charts/settings/ChoiceListDlg.h"
 
 #include "base/FrequencyIter.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/ModalGuard.h"
 #include "charts/settings/ChartTypeChoice.h"

@@ -1,6 +1,6 @@
 #include "charts/settings/IndicatorSelectDlg.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/SymbolInput.h"
 #include "app/muApp.h"
 #include "charts/indicators/IndicatorCatalog.h"

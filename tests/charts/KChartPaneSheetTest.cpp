@@ -7,7 +7,6 @@
 #include "panes/PaneItem.h"
 
 #include "app/AppPaths.h"
-#include "app/MucMgr.h"
 #include "base/ModalGuard.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "outside/muUtil/XmlAttrSet.h"

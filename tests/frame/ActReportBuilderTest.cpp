@@ -1,6 +1,6 @@
 #include "frame/ActReportBuilder.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "outside/muTrade/Order.h"
 #include "trade/RUVServiceInfo.h"
 #include "tests/frame/LanguagePackDesktop.h"

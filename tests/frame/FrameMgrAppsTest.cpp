@@ -1,6 +1,6 @@
 #include "frame/FrameMgr.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/FileUtil.h"
 #include "platform/core/PathMap.h"

@@ -3,7 +3,7 @@
 #include "base/AppRegConfig.h"
 #include "base/BrowserUtil.h"
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/SysParam.h"
 #include "frame/MainFrame.h"
 #include "platform/user/ModalResponder.h"

@@ -3,7 +3,7 @@
 #include "app/AppPaths.h"
 #include "base/BrowserUtil.h"
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/ColorSet.h"
 #include "base/SysParam.h"
 #include "frame/FrameMgr.h"

@@ -1,4 +1,4 @@
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/SysParam.h"
 #include "frame/FAPSymbolComboBox.h"
 #include "frame/MUToolBar.h"

@@ -1,4 +1,4 @@
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "frame/MUToolBar.h"
 #include "pages/ZULXML.h"
 #include "tests/frame/SymbolSearchFixture.h"

@@ -1,7 +1,7 @@
 #include "app/AppPaths.h"
 #include "base/AppRegConfig.h"
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "frame/IconPopup.h"
 #include "frame/MUToolBar.h"

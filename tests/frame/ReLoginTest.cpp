@@ -1,5 +1,5 @@
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "outside/MULog/MULog.h"
 #include "platform/mfc.h"
 #include "platform/test/TempFolder.h"

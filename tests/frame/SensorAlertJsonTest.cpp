@@ -1,5 +1,5 @@
 #include "frame/SensorAlertJson.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "tests/frame/LanguagePackDesktop.h"
 
 #include <gtest/gtest.h>

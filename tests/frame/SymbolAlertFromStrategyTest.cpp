@@ -1,6 +1,6 @@
 #include "frame/SymbolAlertFromStrategy.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "frame/SensorAlertJson.h"
 #include "outside/ZNProxy/ZNSensorAlerts.h"
 #include "outside/simmarket/SimCalendar.h"

@@ -1,4 +1,4 @@
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "frame/FAPSymbolComboBox.h"
 #include "frame/FAPSymbolComboBoxList.h"
 #include "frame/MUToolBar.h"

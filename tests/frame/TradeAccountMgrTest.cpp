@@ -1,5 +1,7 @@
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
+#include "outside/ZKProxy2/TSResultLogin.h"
+#include "outside/ZKProxy2/TSUnknown.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKRecordText.h"

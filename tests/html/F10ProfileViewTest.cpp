@@ -1,6 +1,6 @@
 #include "html/F10ProfileView.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muStock/StockKey.h"

@@ -2,7 +2,6 @@
 
 #include "html/FixViewExWnd.h"
 
-#include "app/MucMgr.h"
 #include "frame/MainFrame.h"
 #include "outside/ZNProxy/ZNFieldPages.h"
 #include "outside/ZNProxy/ZNFixPages.h"

@@ -3,7 +3,7 @@
 // what a page sends, and where the filter text goes.
 #include "html/RUVChequeRateDetailHtmlWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/SysParam.h"
 #include "frame/MainFrame.h"

@@ -1,6 +1,6 @@
 #include "html/WinActReportDlg.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "html/ActReportControl.h"
 #include "html/AppSettings.h"
 #include "outside/muTrade/Order.h"

@@ -1,7 +1,7 @@
 #include "modesettings/BidAskModeSheet.h"
 
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "panes/PaneItem.h"
 #include "panes/level2/BidAskDataType.h"
 #include "platform/mfc/PropertySheetCodes.h"

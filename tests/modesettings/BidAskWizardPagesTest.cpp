@@ -1,7 +1,7 @@
 #include "modesettings/pages/BidAskSymbolPage.h"
 #include "panes/level2/BidAskModeData.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "tests/modesettings/SheetSteps.h"
 #include "tests/modesettings/WizardSheetFixture.h"
 

@@ -1,6 +1,6 @@
 #include "charts/compare/EffectModeData.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "outside/muSymbol/ListID.h"
 #include "quotedata/StockMgr.h"
 #include "tests/modesettings/SheetSteps.h"

@@ -1,7 +1,7 @@
 #include "panes/AdvModeData.h"
 #include "panes/BarModeData.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "tests/modesettings/SheetSteps.h"
 #include "tests/modesettings/WizardSheetFixture.h"
 

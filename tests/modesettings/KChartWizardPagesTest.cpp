@@ -3,7 +3,7 @@
 #include "modesettings/pages/KChartWizardPages.h"
 
 #include "base/FrequencyIter.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "charts/settings/MainChartParam.h"
 #include "charts/settings/SubChartParam.h"
 #include "outside/muStock/StockKey.h"

@@ -2,7 +2,7 @@
 #include "panes/BarModeData.h"
 #include "panes/level2/BidAskModeData.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/FontMgr2.h"
 #include "tests/modesettings/WizardSheetFixture.h"
 

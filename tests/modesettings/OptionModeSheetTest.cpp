@@ -1,6 +1,6 @@
 #include "modesettings/OptionModeSheet.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "platform/mfc/PropertySheetCodes.h"
 #include "tests/modesettings/ModeSettingsDesktop.h"
 #include "tests/modesettings/SheetSteps.h"

@@ -9,7 +9,7 @@
 #include "tests/modesettings/WizardSheetFixture.h"
 #include "tests/trade/reports/TradeUserSteps.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "modesettings/QuoteModeSheet.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "platform/mfc/PropertySheetCodes.h"
 #include "platform/test/desktop/DialogRun.h"

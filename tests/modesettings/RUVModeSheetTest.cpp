@@ -1,7 +1,7 @@
 #include "modesettings/RUVModeSheet.h"
 
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "panes/PaneItem.h"
 #include "panes/tick/RUVFieldTable.h"

@@ -1,6 +1,6 @@
 #include "modesettings/SectorModeSheet.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "tests/modesettings/ModeSettingsDesktop.h"
 #include "tests/modesettings/SheetSteps.h"
 

@@ -4,7 +4,7 @@
 #include "modesettings/wizard/WizardPropertySheet.h"
 
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "outside/muSymbol/ListID.h"
 #include "outside/muTitle/MUTitle.h"

@@ -2,7 +2,7 @@
 #include "modesettings/SignalModeSheet.h"
 
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/MUSProxy/MUSSession.h"
 #include "outside/muCommon/muCommon.h"

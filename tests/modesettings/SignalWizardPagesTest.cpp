@@ -1,4 +1,4 @@
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "panes/signal/SignalModeData.h"
 #include "platform/mfc/CheckListBox.h"

@@ -3,7 +3,6 @@
 #include "app/AppPaths.h"
 #include "base/AppRegConfig.h"
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "base/SysParam.h"
 #include "pages/store/TempPageStore.h"

@@ -1,4 +1,4 @@
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "pages/ZULXML.h"
 #include "tests/quotedata/StockMgrOverMarket.h"

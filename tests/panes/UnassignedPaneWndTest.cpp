@@ -1,6 +1,6 @@
 #include "panes/UnassignedPaneWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/FontMgr2.h"
 #include "base/FontRef.h"
 #include "panes/PaneFrame.h"

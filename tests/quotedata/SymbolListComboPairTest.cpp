@@ -1,4 +1,4 @@
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "quotedata/SymbolListComboPair.h"
 #include "outside/muSymbol/ListID.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"

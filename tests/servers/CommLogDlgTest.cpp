@@ -1,6 +1,6 @@
 #include "servers/CommLogDlg.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "frame/CommLog.h"
 #include "servers/CommLogEntry.h"
 #include "servers/CommLogRecord.h"

@@ -2,7 +2,8 @@
 
 #include "base/AppRegConfig.h"
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
+#include "outside/ZNProxy/ZNProxyConstants.h"
 #include "frame/FrameMgr.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/MUSProxy/MUSSession.h"

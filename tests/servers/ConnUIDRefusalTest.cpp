@@ -1,5 +1,6 @@
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "outside/ZKProxy2/TSResultLogin.h"
+#include "outside/ZKProxy2/TSUnknown.h"
 #include "outside/ZKProxy2/ZKTradeUserStore.h"
 #include "platform/test/desktop/PostedMessages.h"
 #include "servers/MgrZK2.h"

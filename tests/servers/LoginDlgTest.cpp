@@ -1,5 +1,6 @@
 #include "servers/LoginDlg.h"
 
+#include "base/TextUtil.h"
 #include "html/AppSettings.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "LoginTestFixture.h"

@@ -5,7 +5,7 @@
 
 #include "base/AppRegConfig.h"
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "html/AppSettings.h"
 #include "app/muApp.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "platform/kernel/AppPaths.h"

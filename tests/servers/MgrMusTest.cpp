@@ -2,6 +2,7 @@
 
 #include "LoginTestFixture.h"
 #include "base/ModalGuard.h"
+#include "base/TextUtil.h"
 #include "html/AppSettings.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/MUSProxy/MUSSession.h"

@@ -1,6 +1,6 @@
 #include "servers/MsgInboxDlg.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "platform/kit/XTPReportGroupRow.h"
 #include "platform/kit/XTPReportRecordItemDrawArgs.h"
 #include "platform/kit/XTPReportRecordItemMetrics.h"

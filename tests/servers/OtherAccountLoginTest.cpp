@@ -1,7 +1,6 @@
 #include "servers/MgrZK2.h"
 
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
 #include "base/ModalGuard.h"
 #include "html/AppSettings.h"
 #include "platform/user/ModalResponder.h"

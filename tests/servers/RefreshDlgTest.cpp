@@ -1,4 +1,5 @@
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
+#include "outside/ZNProxy/ZNProxy.h"
 #include "servers/RefreshDlg.h"
 #include "servers/RefreshPageDlg.h"
 #include "servers/RefreshWaitDlg.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <initializer_list>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "tools/CtrlWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "platform/test/desktop/MessageSpy.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "tests/frame/LanguagePackDesktop.h"

@@ -1,6 +1,7 @@
 #include "trade/LoginOtherAccountDlg.h"
 
 #include "../servers/LoginTestFixture.h"
+#include "base/TextUtil.h"
 #include "servers/MgrZK2.h"
 #include "trade/TradeLoginSettings.h"
 

@@ -4,6 +4,7 @@
 #include "../servers/LoginTestFixture.h"
 #include "app/muApp.h"
 #include "base/SecretStore.h"
+#include "base/TextUtil.h"
 #include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/ZKProxy2.h"

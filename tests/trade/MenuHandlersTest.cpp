@@ -5,7 +5,7 @@
 
 #include "base/BrowserUtil.h"
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "html/AppSettings.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKRecordText.h"

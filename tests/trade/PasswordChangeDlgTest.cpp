@@ -1,7 +1,7 @@
 #include "trade/PasswordChangeDlg.h"
 
 #include "../servers/ManagerTest.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "outside/muCommon/muCommon.h"
 #include "platform/test/desktop/DialogRun.h"
 

@@ -1,6 +1,7 @@
 #include "trade/TradeSvcConnectDlg.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
+#include "servers/MgrZK2.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/frame/SimTradeService.h"
 #include "tests/frame/StartedFrameMgr.h"

@@ -1,6 +1,6 @@
 #include "trade/quicktrade/CustomTradeWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muTrade/Order.h"

@@ -1,6 +1,6 @@
 #include "trade/quicktrade/CustomTradeWnd3.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/MemDCCache.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/Order.h"

@@ -1,7 +1,7 @@
 #include "trade/quicktrade/QTColorPage.h"
 
 #include "base/DialogDrawUtil.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "outside/muUtil/UIntArray2.h"
 #include "trade/quicktrade/QTSettingDlg.h"
 

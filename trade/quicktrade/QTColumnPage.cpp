@@ -1,6 +1,6 @@
 #include "trade/quicktrade/QTColumnPage.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "outside/muCommon/muCommon.h"
 #include "trade/quicktrade/QTSettingDlg.h"
 

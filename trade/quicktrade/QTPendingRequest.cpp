@@ -1,6 +1,6 @@
 #include "trade/quicktrade/QTPendingRequest.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "outside/muTrade/DealMgr.h"

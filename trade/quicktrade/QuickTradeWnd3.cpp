@@ -1,7 +1,7 @@
 #include "trade/quicktrade/QuickTradeWnd3.h"
 
 #include "base/KeyPoolName.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "outside/muTrade/AccInfo.h"
 #include "outside/muTrade/Order.h"
 #include "trade/quicktrade/CustomTradeWnd3.h"

@@ -1,6 +1,6 @@
 #include "trade/records/QuickFutOptAuthQuery.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/OrderKindText.h"
 #include "outside/muTrade/FutOptOIImport.h"
 #include "outside/muTrade/Order.h"

@@ -1,6 +1,6 @@
 #include "trade/records/QuickFutOptMatchQuery.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/OrderKindText.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"

@@ -1,6 +1,6 @@
 #include "trade/records/QuickOverseasAuthQuery.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "outside/muTrade/Order.h"
 #include "platform/kit/XTPReportColumn.h"
 #include "platform/kit/XTPReportRecordItemNumber.h"

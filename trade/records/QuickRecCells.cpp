@@ -1,6 +1,6 @@
 #include "trade/records/QuickRecCells.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/ColorSet.h"
 #include "outside/muTrade/Order.h"

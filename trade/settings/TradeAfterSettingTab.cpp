@@ -1,6 +1,6 @@
 #include "trade/settings/TradeAfterSettingTab.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "platform/mfc/PropertySheet.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "trade/settings/TradeSafeSettingDlg.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "platform/mfc/PropertySheetCodes.h"

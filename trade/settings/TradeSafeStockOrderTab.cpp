@@ -1,6 +1,6 @@
 #include "trade/settings/TradeSafeStockOrderTab.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 
 namespace {
 const int kFirstSwitch = 1181;

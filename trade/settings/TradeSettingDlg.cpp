@@ -1,6 +1,6 @@
 #include "trade/settings/TradeSettingDlg.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "platform/mfc/PropertySheetCodes.h"
 

@@ -1,6 +1,6 @@
 #include "trade/settings/TradeSettingTabBase.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "outside/muTrade/DealMgr.h"
 #include "trade/settings/TradeSettingDlg.h"
 

@@ -1,11 +1,12 @@
 #include "trade/workspace/TradePaneManager.h"
 
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "outside/muStock/StockKey.h"
 #include "quotedata/StockMgr.h"
 
 #include <memory>
+#include <initializer_list>
 
 namespace {
 

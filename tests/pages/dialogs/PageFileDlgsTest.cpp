@@ -7,7 +7,7 @@
 
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "platform/mfc/CommonDialogIds.h"

@@ -1,6 +1,6 @@
 #include "pages/views/BaseAttrViewWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "frame/MainFrame.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"

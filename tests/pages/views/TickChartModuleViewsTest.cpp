@@ -16,7 +16,7 @@
 #include "panes/tick/TickChartTermRateWnd.h"
 #include "charts/ToolPoint.h"
 #include "charts/tools/InfoRow.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/FontSetting.h"
 #include "panes/tick/TickPaneWnd.h"
 #include "panes/tick/TickTSModuleWnd.h"

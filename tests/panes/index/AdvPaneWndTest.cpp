@@ -1,4 +1,4 @@
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/FontRef.h"
 #include "outside/muStock/muStockConstants.h"
 #include "panes/AdvModeData.h"

@@ -1,4 +1,4 @@
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/FontRef.h"
 #include "panes/BarModeData.h"
 #include "panes/index/BarPaneWnd.h"
@@ -10,6 +10,7 @@
 
 #include <string>
 #include <vector>
+#include <initializer_list>
 
 namespace {
 

@@ -2,7 +2,7 @@
 // alert tick, the queue and ring that hold rows, and the marquee's store.
 #include "panes/index/TickAlertRecords.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/PriceText.h"
 #include "panes/index/TickMarqueeItem.h"
 #include "panes/index/TickMarqueeRecords.h"

@@ -4,7 +4,8 @@
 // build/test-artifacts/level2/.
 #include "panes/level2/TickBAOrderQueueWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
+#include "outside/ZNProxy/ZNProxyConstants.h"
 #include "base/ColorSet.h"
 
 #include "outside/ZNProxy/ZNSim.h"

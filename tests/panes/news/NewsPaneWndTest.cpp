@@ -2,7 +2,8 @@
 
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
+#include "outside/ZNProxy/ZNProxy.h"
 #include "base/ColorSet.h"
 #include "html/MuDockFrame.h"
 #include "modesettings/NewsDisplayPage.h"

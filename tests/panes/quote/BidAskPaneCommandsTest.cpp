@@ -1,7 +1,7 @@
 // The bid/ask pane's commands, keys, typed codes, title and settings changes.
 #include "panes/quote/BidAskPaneWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/ColorSet.h"
 #include "outside/muSymbol/SymbolTableMgr.h"

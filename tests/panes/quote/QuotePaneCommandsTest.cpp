@@ -1,6 +1,6 @@
 #include "tests/panes/quote/QuotePaneFixture.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/ColorSet.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <initializer_list>
 
 namespace {
 

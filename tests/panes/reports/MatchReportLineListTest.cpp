@@ -1,6 +1,6 @@
 #include "panes/reports/MatchReportLineList.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "panes/reports/MatchReportTicker.h"
 #include "servers/MsgSymbol.h"
 #include "tests/frame/LanguagePackDesktop.h"

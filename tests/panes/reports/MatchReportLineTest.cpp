@@ -1,6 +1,6 @@
 #include "panes/reports/MatchReportLine.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "panes/reports/MatchReportColor.h"
 #include "tests/frame/LanguagePackDesktop.h"
 

@@ -5,7 +5,8 @@
 // futures order list's row per order, merged again when reported.
 #include "panes/reports/QuickReportPane.h"
 
-#include "app/MucMgr.h"
+#include "outside/ZKProxy2/TSRequest.h"
+#include "outside/ZKProxy2/TSUnknown.h"
 #include "outside/ZKProxy2/ZKObj.h"
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "outside/muCommon/muCommon.h"

@@ -2,7 +2,7 @@
 // the pane keeps it hidden, in a main window that gives it its colour set.
 #include "tests/panes/sector/SectorPaneFixture.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/ColorSet.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"

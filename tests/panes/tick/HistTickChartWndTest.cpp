@@ -1,4 +1,4 @@
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "charts/ToolPoint.h"
 #include "charts/tools/InfoRow.h"
 #include "charts/tools/ToolMgr.h"

@@ -7,7 +7,7 @@
 #include "app/muApp.h"
 #include "base/ColorSet.h"
 #include "base/FontMgr2.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "tests/panes/tick/TickQuoteBoardDesktop.h"

@@ -2,7 +2,7 @@
 // started program, its trade service switched to offer trade alerts.
 #include "tests/app/StartedProgram.h"
 
-#include "app/MucMgr.h"
+#include "outside/ZNProxy/ZNProxyConstants.h"
 #include "base/TextUtil.h"
 #include "frame/HostApp.h"
 #include "frame/SourceKindHelper.h"

@@ -1,4 +1,4 @@
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "platform/kernel/AppPaths.h"

@@ -1,6 +1,6 @@
 #include "panes/tick/TickPaneWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/SysParam.h"
 #include "frame/MainFrame.h"
 #include "outside/muCommon/muCommon.h"

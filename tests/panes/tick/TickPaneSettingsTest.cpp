@@ -1,6 +1,5 @@
 #include "panes/tick/TickPaneWnd.h"
 
-#include "app/MucMgr.h"
 #include "tests/panes/tick/TickPaneDesktop.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "panes/tick/TickPaneWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "outside/muSymbol/ListID.h"
 #include "pages/windows/PageViewWnd.h"
 #include "panes/PaneFrame.h"

@@ -4,7 +4,7 @@
 // window's settings command applying the sheet.
 #include "trade/quicktrade/QTSettingDlg.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "outside/muTrade/TradeColor.h"
 #include "outside/muUtil/UIntArray2.h"

@@ -4,7 +4,7 @@
 // start-up picks a symbol, its side panel shows the positions' average and
 // profit and loss, and its dialog sizes itself, keeps its floor and shows
 // the trading notice once a login.
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"

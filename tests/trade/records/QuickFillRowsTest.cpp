@@ -2,7 +2,10 @@
 // fill as the test service's desk answers it through the real connector, a
 // combination fill's leg row, the colours and the mark at drawing, and the
 // foreign fill's cells.
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
+#include "outside/ZKProxy2/TSRequest.h"
+#include "outside/ZKProxy2/TSResult.h"
+#include "outside/ZKProxy2/TSUnknown.h"
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "outside/muTrade/FutOptOIImport.h"
 #include "outside/muTrade/Order.h"

@@ -1,7 +1,7 @@
 // The quick report's futures and foreign order rows: their cells by price
 // kind and fills, a combination's leg row and colours, and the colours a
 // trade report draws them in.
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/OrderKindText.h"
 #include "outside/muTrade/FutOptOIImport.h"
 #include "outside/muTrade/Order.h"

@@ -1,7 +1,6 @@
 // The quick report's stock order row: the filled row's cells, the
 // template's placeholder cells, and the template's column texts with their
 // odd-lot volumes, price and fill texts and status colours.
-#include "app/MucMgr.h"
 #include "base/OrderKindText.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/TradeColor.h"

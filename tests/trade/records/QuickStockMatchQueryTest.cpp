@@ -1,4 +1,4 @@
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "outside/muTrade/Order.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "tests/app/LoadedApp.h"

@@ -1,7 +1,7 @@
 #include "trade/settings/TradeSafeSettingDlg.h"
 #include "trade/settings/TradeSettingCommands.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/frame/LanguagePackDesktop.h"

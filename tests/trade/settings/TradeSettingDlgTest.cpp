@@ -1,6 +1,7 @@
 #include "trade/settings/TradeSettingDlg.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
+#include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "app/muApp.h"
 #include "outside/muTrade/DealMgr.h"
 #include "platform/test/desktop/PlainWindow.h"

@@ -1,4 +1,5 @@
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
+#include "outside/ZKProxy2/ZKProxy2.h"
 #include "frame/TradePaneToggleWnd.h"
 #include "platform/kit.h"
 #include "tests/frame/LanguagePackDesktop.h"
