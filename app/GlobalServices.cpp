@@ -1,6 +1,6 @@
 #include "app/GlobalServices.h"
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "base/AppRegConfig.h"
 #include "base/OrderTradeUtil.h"
 #include "app/MucMgr.h"

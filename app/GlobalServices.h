@@ -1,13 +1,12 @@
 // The global service pointers and the free accessors through which every
 // part of the program reaches the module manager's modules and settings,
-// the paths object and the configuration stores.
+// and the configuration stores.
 #pragma once
 
 #include "base/AppRegConfig.h"
 #include "platform/afx.h"
 
 class CMucMgr;
-class CAppPaths;
 class CPaneItem;
 class CMgrMus;
 class CMgrZn;
@@ -21,7 +20,6 @@ class CMgrBase;
 class COrder;
 
 CMucMgr* GetMucMgr();
-CAppPaths* GetAppPaths();
 CPaneItem* GetDefaultPaneItem();
 
 CMgrMus* GetMgrMus();

@@ -2,7 +2,7 @@
 
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "base/FileUtil.h"
 #include "frame/FrameMgr.h"
 #include "outside/MULog/MULogCipher.h"

@@ -1,10 +1,10 @@
 #include "app/MucMgr.h"
 
-#include "app/AppPaths.h"
 #include "app/CmdLineParser.h"
 #include "app/GlobalServices.h"
 #include "app/SplashThread.h"
 #include "app/muApp.h"
+#include "base/AppPaths.h"
 #include "base/SysInfo.h"
 #include "frame/FrameMgr.h"
 #include "base/TimeCostLog.h"

@@ -1,8 +1,8 @@
 // The quote hub's life with the running program: its start and end, the
 // login sequence and the servers' notices, which reach the main windows,
 // the pages and the other servers above the hub.
+#include "base/AppPaths.h"
 #include "quotedata/StockMgr.h"
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "base/LoginEntitlements.h"
 #include "base/SymbolHistory.h"

@@ -1,9 +1,9 @@
 // The user's system-file store: the container files made from the template,
 // the one migration of the old container into the database, and the start-up
 // rule that resets chosen system files once per rule version.
+#include "base/AppPaths.h"
 #include "quotedata/StockMgr.h"
 
-#include "app/AppPaths.h"
 #include "base/BrowserUtil.h"
 #include "app/GlobalServices.h"
 #include "app/muApp.h"

@@ -1,6 +1,6 @@
 #include "app/muApp.h"
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "base/AppRegConfig.h"
 #include "base/BrowserUtil.h"
 #include "app/CmdLineParser.h"

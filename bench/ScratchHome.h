@@ -2,7 +2,7 @@
 // removed with everything in it at the end.
 #pragma once
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/GlobalServices.h"
 
 #include <cstdlib>

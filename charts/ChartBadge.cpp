@@ -1,7 +1,7 @@
 #include "charts/ChartBadge.h"
 
-#include "app/AppPaths.h"
 #include "app/muApp.h"
+#include "base/AppPaths.h"
 #include "html/SymbolBadgeStyle.h"
 #include "outside/muGraphic/DrawFunc.h"
 #include "outside/muStock/StockKey.h"

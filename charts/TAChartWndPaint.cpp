@@ -1,6 +1,6 @@
+#include "base/AppPaths.h"
 #include "charts/TAChartWnd.h"
 
-#include "app/AppPaths.h"
 #include "app/muApp.h"
 #include "base/ColorSet.h"
 #include "charts/ChartBadge.h"

@@ -1,6 +1,6 @@
+#include "base/AppPaths.h"
 #include "charts/TAChartWnd.h"
 
-#include "app/AppPaths.h"
 #include "charts/TAObj.h"
 #include "charts/tools/ToolMgr.h"
 #include "html/SymbolBadgeStyle.h"

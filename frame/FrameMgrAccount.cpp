@@ -1,6 +1,6 @@
+#include "base/AppPaths.h"
 #include "frame/FrameMgr.h"
 
-#include "app/AppPaths.h"
 #include "base/AppRegConfig.h"
 #include "app/GlobalServices.h"
 #include "base/RegTreeCopy.h"

@@ -1,8 +1,8 @@
 // The quote server's toasts: real-time messages, which stack, a popup per
 // warning type, and the one-line warning strip in a main window's corner.
+#include "base/AppPaths.h"
 #include "frame/FrameMgr.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "base/NavigateInExplorer.h"

@@ -1,6 +1,6 @@
+#include "base/AppPaths.h"
 #include "frame/FrameMgr.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"

@@ -1,7 +1,7 @@
 // The frame manager's display modes.
+#include "base/AppPaths.h"
 #include "frame/FrameMgr.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "frame/ActReportPopup.h"

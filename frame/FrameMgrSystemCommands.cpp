@@ -1,9 +1,9 @@
 // The frame manager's commands that concern the whole terminal: the system
 // dialogs, the popup setting, the connection settings, the editors of the
 // quote hub and the commands it hands to a main window.
+#include "base/AppPaths.h"
 #include "frame/FrameMgr.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "base/TextUtil.h"

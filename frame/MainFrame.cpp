@@ -1,7 +1,7 @@
 #include "frame/MainFrame.h"
 
+#include "base/AppPaths.h"
 #include "base/TextUtil.h"
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "base/ColorSet.h"

@@ -1,8 +1,8 @@
+#include "base/AppPaths.h"
 #include "frame/MainFrame.h"
 
 #include "frame/FrameMgr.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "base/LoginEntitlements.h"
 #include "base/TextUtil.h"

@@ -1,6 +1,6 @@
+#include "base/AppPaths.h"
 #include "frame/MainFrame.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"

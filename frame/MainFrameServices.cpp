@@ -1,8 +1,8 @@
 // Small services other windows ask of a main window, and the commands that
 // only hand on.
+#include "base/AppPaths.h"
 #include "frame/MainFrame.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"

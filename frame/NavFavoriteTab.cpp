@@ -1,8 +1,8 @@
 #include "frame/NavFavoriteTab.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
+#include "base/AppPaths.h"
 #include "frame/MainFrame.h"
 #include "frame/NavGroupModel.h"
 #include "frame/NavTreeCtrl.h"

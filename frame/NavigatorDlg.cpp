@@ -1,7 +1,7 @@
 #include "frame/NavigatorDlg.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
+#include "base/AppPaths.h"
 #include "base/TextUtil.h"
 #include "base/FontMgr2.h"
 #include "base/FontRef.h"

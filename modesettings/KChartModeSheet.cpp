@@ -1,7 +1,7 @@
 #include "modesettings/KChartModeSheet.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
+#include "base/AppPaths.h"
 #include "panes/PaneItem.h"
 #include "panes/PaneSettingsDispatch.h"
 

@@ -1,7 +1,7 @@
 #include "modesettings/MultiChartModeSheet.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
+#include "base/AppPaths.h"
 #include "panes/PaneItem.h"
 
 IMPLEMENT_DYNAMIC(CMultiChartModeSheet, CModePropertySheet)

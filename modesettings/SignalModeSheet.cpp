@@ -1,7 +1,7 @@
 #include "modesettings/SignalModeSheet.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
+#include "base/AppPaths.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/FontSizeCombo.h"

@@ -1,7 +1,7 @@
 #include "pages/MenuSet.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
+#include "base/AppPaths.h"
 #include "base/TextUtil.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/muUtil/XmlDoc.h"

@@ -1,8 +1,8 @@
 #include "pages/PageNumberTable.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
+#include "base/AppPaths.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/PathMap.h"

@@ -1,6 +1,6 @@
+#include "base/AppPaths.h"
 #include "pages/ZULXML.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxy.h"

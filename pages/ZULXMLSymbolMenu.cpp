@@ -1,6 +1,6 @@
+#include "base/AppPaths.h"
 #include "pages/ZULXML.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "outside/muStock/StaticKey.h"

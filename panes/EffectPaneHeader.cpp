@@ -1,6 +1,6 @@
+#include "base/AppPaths.h"
 #include "panes/EffectPaneWnd.h"
 
-#include "app/AppPaths.h"
 #include "base/SymbolInput.h"
 #include "app/muApp.h"
 #include "base/ColorSet.h"

@@ -1,7 +1,7 @@
 #include "tools/HistScheduler.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
+#include "base/AppPaths.h"
 #include "base/RegistryManagerEx.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "outside/muUtil/XmlUtil.h"

@@ -2,7 +2,7 @@
 // back, beside its floor: the same rows through raw SQLite statements on a
 // database set up the same way (no syncing: it is scratch), as bound blobs
 // without the store's text form.
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "pages/store/TempPageStore.h"
 #include "bench/ScratchHome.h"
 #include "pages/store/CppSQLite3Connection.h"

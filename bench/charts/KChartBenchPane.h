@@ -3,7 +3,7 @@
 // window of the class asked for.
 #pragma once
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "base/ColorSet.h"
 #include "charts/KChartPaneWnd.h"
 #include "charts/settings/KChartModeData.h"

@@ -7,7 +7,7 @@
 // against the floors of a send to a window that only answers, the indicators
 // of the new window, the key's copy of 500 records, two inverted rectangles
 // and the newest column's repaint.
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "base/ColorSet.h"
 #include "charts/KChartPaneWnd.h"

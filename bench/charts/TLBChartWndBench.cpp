@@ -4,7 +4,7 @@
 // 200 blocks filled and framed straight through a DC, and 200 more minute
 // bars of history on the window's own load (3,000 or more, as its three
 // screens of blocks need) beside the key's copy of those bars.
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "base/ColorSet.h"
 #include "charts/KChartPaneWnd.h"

@@ -2,7 +2,7 @@
 // main menus, the compact workspaces' sets, their binding to the bars),
 // beside the floor of appending as many items to fresh menus alone; and full
 // screen entered and left, beside one layout pass of the window.
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "frame/MainFrame.h"
 #include "pages/ZULXML.h"
 #include "platform/kernel/AppPaths.h"

@@ -1,7 +1,7 @@
 // A page list of 200 pages of 20 KB each: packing the user's pages into one
 // list file and unpacking it into a folder, each beside its floor of copying
 // the same bytes file by file.
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "frame/MainFrame.h"
 #include "platform/core/PathMap.h"

@@ -3,7 +3,7 @@
 // painted, beside its store read and page-set load alone; and 2317 + Enter on
 // the home page's table until the symbol's quote page has painted, beside
 // opening that page's address straight away.
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "base/SysParam.h"

@@ -1,7 +1,7 @@
 // A 200 KB page through the temporary page store and its checksum, each
 // beside a floor: the same bytes through SQLite as a plain blob, and one
 // plain pass over the text.
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "pages/store/TempPageStore.h"
 #include "bench/ScratchHome.h"
 #include "pages/layout/PageCheckSum.h"

@@ -1,7 +1,7 @@
 // Loading a configuration of many top menus, beside the floor of parsing the
 // same document alone: the top menus are read in one pass, so both grow
 // linearly with the count. The shipped configuration beside its parse.
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "pages/ZULXML.h"

@@ -1,8 +1,8 @@
 #include "html/user/UserHtmlSink.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
+#include "base/AppPaths.h"
 #include "base/MemDCCache.h"
 #include "frame/MainFrame.h"
 #include "html/user/UserPaneModeData.h"

@@ -1,7 +1,7 @@
 #include "pages/dialogs/AddFavoriteDlg.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
+#include "base/AppPaths.h"
 #include "base/TextUtil.h"
 
 namespace {

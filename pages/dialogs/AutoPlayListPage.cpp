@@ -1,6 +1,6 @@
 #include "pages/dialogs/AutoPlayListPage.h"
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "base/DialogDrawUtil.h"
 #include "app/GlobalServices.h"
 #include "base/TextUtil.h"

@@ -1,7 +1,7 @@
 #include "pages/dialogs/ExportPagesDlg.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
+#include "base/AppPaths.h"
 #include "base/TextUtil.h"
 #include "base/FileUtil.h"
 #include "pages/dialogs/SavePageDlg.h"

@@ -1,7 +1,7 @@
 #include "pages/dialogs/ExportSymbolListsDlg.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
+#include "base/AppPaths.h"
 #include "base/TextUtil.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "pages/dialogs/ExportPagesDlg.h"

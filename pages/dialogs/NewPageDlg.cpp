@@ -1,7 +1,7 @@
 #include "pages/dialogs/NewPageDlg.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
+#include "base/AppPaths.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "pages/dialogs/SaveLayoutDlg.h"

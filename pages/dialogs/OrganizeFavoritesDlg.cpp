@@ -1,7 +1,7 @@
 #include "pages/dialogs/OrganizeFavoritesDlg.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
+#include "base/AppPaths.h"
 #include "base/TextUtil.h"
 #include "pages/dialogs/PageNoDlg.h"
 #include "pages/dialogs/SavePageDlg.h"

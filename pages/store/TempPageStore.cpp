@@ -1,8 +1,8 @@
 #include "pages/store/TempPageStore.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
+#include "base/AppPaths.h"
 #include "pages/store/CppSQLite3Exception.h"
 
 #include <cerrno>

@@ -1,9 +1,9 @@
 #include "panes/quote/QuoteGridWnd.h"
 
+#include "base/AppPaths.h"
 #include "base/FontRef.h"
 #include "base/SysParam.h"
 #include "base/TitleColumnSet.h"
-#include "app/AppPaths.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "html/SymbolBadgeStyle.h"

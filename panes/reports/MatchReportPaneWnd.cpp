@@ -1,7 +1,7 @@
 #include "panes/reports/MatchReportPaneWnd.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
+#include "base/AppPaths.h"
 #include "base/LoginEntitlements.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"

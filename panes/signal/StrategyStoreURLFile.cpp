@@ -1,7 +1,7 @@
 #include "panes/signal/StrategyStoreURLFile.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
+#include "base/AppPaths.h"
 
 #include <pugixml.hpp>
 

@@ -1,6 +1,6 @@
 #include "panes/tick/QuoteMark.h"
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "outside/muGraphic/DrawFunc.h"
 #include "outside/muStock/StockKey.h"
 #include "quotedata/StockMgr.h"

@@ -1,6 +1,6 @@
+#include "base/AppPaths.h"
 #include "panes/tick/TickChartWnd.h"
 
-#include "app/AppPaths.h"
 #include "base/ColorSet.h"
 #include "base/SysParam.h"
 #include "html/SymbolBadgeStyle.h"

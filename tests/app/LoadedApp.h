@@ -2,7 +2,7 @@
 // its folders, the TW language pack and the version block.
 #pragma once
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
 

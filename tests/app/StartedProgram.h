@@ -6,8 +6,8 @@
 
 #include "app/muApp.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
+#include "base/AppPaths.h"
 #include "charts/KChartPaneWnd.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"

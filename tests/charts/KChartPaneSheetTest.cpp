@@ -1,3 +1,4 @@
+#include "base/AppPaths.h"
 #include "modesettings/KChartModeSheet.h"
 
 #include "charts/settings/MainChartParam.h"
@@ -6,7 +7,6 @@
 #include "outside/muCommon/muCommon.h"
 #include "panes/PaneItem.h"
 
-#include "app/AppPaths.h"
 #include "base/ModalGuard.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "outside/muUtil/XmlAttrSet.h"

@@ -1,7 +1,7 @@
+#include "base/AppPaths.h"
 #include "frame/FrameMgr.h"
 #include "panes/signal/StrategyStoreAPI.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"

@@ -1,6 +1,6 @@
+#include "base/AppPaths.h"
 #include "frame/MainFrame.h"
 
-#include "app/AppPaths.h"
 #include "base/BrowserUtil.h"
 #include "app/GlobalServices.h"
 #include "base/TextUtil.h"

@@ -1,4 +1,4 @@
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "base/AppRegConfig.h"
 #include "app/GlobalServices.h"
 #include "base/TextUtil.h"

@@ -1,3 +1,4 @@
+#include "base/AppPaths.h"
 #include "frame/MainFrame.h"
 
 #include "outside/MUSProxy/MUSProxy.h"
@@ -9,7 +10,6 @@
 #include "app/MucMgr.h"
 #include "frame/FrameMgr.h"
 #include "frame/MiniHotKeyFile.h"
-#include "app/AppPaths.h"
 #include "outside/miniKWApp/miniKWApp.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/user/ModalResponder.h"

@@ -2,7 +2,7 @@
 // name the test program reads it by.
 #pragma once
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "platform/core/PathMap.h"
 #include "platform/kernel/AppPaths.h"
 

@@ -3,7 +3,7 @@
 // the entry of what is typed into it.
 #pragma once
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "base/SymbolHistory.h"
 #include "app/muApp.h"
 #include "base/ThreadPool.h"

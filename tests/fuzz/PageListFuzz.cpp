@@ -2,7 +2,7 @@
 // entries are lines of the input, "name<TAB>link name<TAB>page text" (a link
 // name of "-" means none). Whatever the names, nothing may be written outside
 // the folder it unpacks to and the Favorite folder, and the program goes on.
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "outside/muSSFile/muSSFile.h"

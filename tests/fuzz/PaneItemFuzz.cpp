@@ -1,7 +1,7 @@
 // Pane items, the default item of def.xml and the K-line chart's settings,
 // read from the elements of a document at the version its root gives: what
 // reads must write, and what was written must read back and write the same.
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "charts/settings/KChartModeData.h"
 #include "pages/layout/PageSet.h"
 #include "panes/PaneItem.h"

@@ -2,7 +2,7 @@
 // configuration under the name the test program reads.
 #pragma once
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "base/SysParam.h"

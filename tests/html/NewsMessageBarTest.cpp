@@ -1,7 +1,7 @@
 #include "html/NewsMessageBar.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
+#include "base/AppPaths.h"
 #include "html/MuDockFrame.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/muUI/MUHtmlCtrl.h"

@@ -1,7 +1,7 @@
 #include "modesettings/MatchReportModeSheet.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
+#include "base/AppPaths.h"
 #include "outside/muCommon/muCommon.h"
 #include "panes/PaneItem.h"
 #include "platform/mfc/PropertySheetCodes.h"

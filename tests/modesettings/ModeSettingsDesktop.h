@@ -2,7 +2,7 @@
 // market, and the outside libraries' boxes and dialogs run modal on it.
 #pragma once
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "modesettings/ModePropertySheet.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"

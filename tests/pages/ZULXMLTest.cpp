@@ -1,4 +1,4 @@
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "pages/PageMap.h"

@@ -2,7 +2,7 @@
 // headless desktop test, so that the lists and titles it keeps stay there.
 #pragma once
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/desktop/HeadlessDesktop.h"

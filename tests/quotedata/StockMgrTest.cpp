@@ -1,7 +1,7 @@
 #include "quotedata/StockMgr.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
+#include "base/AppPaths.h"
 #include "html/AppSettings.h"
 #include "outside/VEXProxy/VEXProxy.h"
 #include "outside/ZNProxy/ZNProxy.h"

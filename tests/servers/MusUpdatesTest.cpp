@@ -1,6 +1,6 @@
 #include "servers/MusUpdates.h"
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "base/AppRegConfig.h"
 #include "app/GlobalServices.h"
 #include "base/TextUtil.h"

@@ -1,7 +1,7 @@
 #include "trade/settings/TradeSettingCommands.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
+#include "base/AppPaths.h"
 #include "base/TextUtil.h"
 #include "base/ModalGuard.h"
 #include "outside/muCommon/muCommon.h"

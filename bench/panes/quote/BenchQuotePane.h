@@ -2,7 +2,7 @@
 // in a temporary home, and a pane over forty symbols in a window of its own.
 #pragma once
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "panes/quote/QuoteModeData.h"
 #include "panes/quote/QuotePaneWnd.h"

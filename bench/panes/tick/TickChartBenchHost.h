@@ -3,7 +3,7 @@
 // benchmark's kind and whose key may be a table.
 #pragma once
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "base/ColorSet.h"
 #include "panes/tick/TickChartWnd.h"

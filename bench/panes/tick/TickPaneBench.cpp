@@ -2,7 +2,7 @@
 // pane that shows three sub-windows, the pane's own trade without painting,
 // the minute records over the day's trades and a layout-4 pane made and
 // initialised; against the floor of a send to a window that only answers.
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"

@@ -1,7 +1,7 @@
 // The group strip: twelve groups of forty items loaded, ordered and laid out,
 // and the shipped market's groups of 2330.TW loaded and laid out, against the
 // floor of the quote library's group look-up alone.
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSymbolGroups.h"

@@ -11,7 +11,7 @@
 // thread's CPU time over the run's wall time; shown, the ticks whose board
 // showed them; board_paints_per_s, how often the twenty boards painted.
 // The floor runs the same market with the records fetched but sent nowhere.
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"

@@ -1,7 +1,7 @@
 #include "charts/settings/KChartModeData.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
+#include "base/AppPaths.h"
 #include "base/SysParam.h"
 #include "outside/muUtil/XmlAttrSet.h"
 #include "outside/muUtil/XmlDoc.h"

@@ -1,8 +1,8 @@
 #include "pages/dialogs/LayoutListCtrl.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
+#include "base/AppPaths.h"
 #include "base/SysParam.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muRcFile/muRcFile.h"

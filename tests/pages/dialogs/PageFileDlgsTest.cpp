@@ -1,3 +1,4 @@
+#include "base/AppPaths.h"
 #include "pages/dialogs/ExportPagesDlg.h"
 #include "pages/dialogs/ExportSymbolListsDlg.h"
 #include "pages/dialogs/NewPageDlg.h"
@@ -5,7 +6,6 @@
 #include "pages/dialogs/SaveLayoutDlg.h"
 #include "pages/dialogs/SavePageDlg.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"

@@ -1,7 +1,7 @@
 #include "pages/document/NavHistory.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
+#include "base/AppPaths.h"
 #include "pages/document/NavDocument.h"
 #include "pages/document/NavRecord.h"
 #include "platform/test/ProgramFolder.h"

@@ -1,7 +1,7 @@
 #include "pages/document/NavRecord.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
+#include "base/AppPaths.h"
 #include "pages/store/TempPageStore.h"
 #include "platform/test/ProgramFolder.h"
 

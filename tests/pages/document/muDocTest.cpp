@@ -1,9 +1,9 @@
 #include "pages/document/muDoc.h"
 
 #include "app/GlobalServices.h"
-#include "app/AppPaths.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
+#include "base/AppPaths.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
 #include "pages/store/TempPageStore.h"

@@ -1,7 +1,7 @@
 #include "pages/store/TempPageStore.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
+#include "base/AppPaths.h"
 #include "platform/core/PathMap.h"
 #include "platform/test/ChildProcess.h"
 #include "platform/test/ProgramFolder.h"

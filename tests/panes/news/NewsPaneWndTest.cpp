@@ -1,7 +1,7 @@
 #include "panes/news/NewsPaneWnd.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
+#include "base/AppPaths.h"
 #include "base/TextUtil.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "base/ColorSet.h"

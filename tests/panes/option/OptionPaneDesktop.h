@@ -3,7 +3,7 @@
 // sets, and a parent window for the panes.
 #pragma once
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "base/ColorSet.h"
 #include "outside/ZNProxy/ZNSim.h"

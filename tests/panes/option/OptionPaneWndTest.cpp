@@ -1,7 +1,7 @@
 #include "panes/option/OptionPaneWnd.h"
 
+#include "base/AppPaths.h"
 #include "base/KeyPoolName.h"
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "base/ColorSet.h"
 #include "base/SysParam.h"

@@ -2,6 +2,7 @@
 // hub it reads, and the picture helpers its tests share.
 #pragma once
 
+#include "base/AppPaths.h"
 #include "panes/quote/QuotePaneWnd.h"
 #include "base/KeyPoolName.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
@@ -12,7 +13,6 @@
 #include "outside/muStock/muStockConstants.h"
 #include "panes/quote/QuoteModeData.h"
 #include "platform/test/desktop/PlainWindow.h"
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/desktop/HeadlessDesktop.h"

@@ -2,7 +2,7 @@
 // hub it reads and the traditional Chinese language pack for its texts.
 #pragma once
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/ZNProxy/ZNSim.h"

@@ -3,8 +3,8 @@
 // font and reloads only for another symbol.
 #include "panes/tick/F10QuickWatchWnd.h"
 
-#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
+#include "base/AppPaths.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/SysParam.h"

@@ -3,6 +3,7 @@
 // list; the layout entry 7122 only where the report has layouts; the page
 // keys; and Escape, which logs a page out and then leaves for the trade
 // module page with the query account forgotten.
+#include "base/AppPaths.h"
 #include "trade/reports/ReportFXOPTOI.h"
 #include "trade/reports/ReportFinanceQueryView.h"
 #include "trade/reports/ReportMatchViewFX.h"
@@ -10,7 +11,6 @@
 #include "trade/reports/ReportTransQuery.h"
 #include "trade/reports/ReportView.h"
 
-#include "app/AppPaths.h"
 #include "pages/ZULXML.h"
 #include "platform/kernel/AppPaths.h"
 #include "tests/trade/reports/ReportPageFixture.h"

@@ -2,7 +2,7 @@
 // simulated market's index options, as the trading view creates and feeds
 // them: edits of the standard-deviation value, the statistics of a strategy,
 // the days, tabs and filters, and the chart's scale and read-out.
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "outside/muCommon/muCommon.h"
 #include "panes/option/strategy/StrategyAnalysisDlg.h"

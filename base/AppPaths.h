@@ -66,6 +66,9 @@ private:
     CString m_strUser;
 };
 
+// The one paths object of the process.
+CAppPaths* GetAppPaths();
+
 // The program file's base name, upper-cased, "MU" read as "ZUL".
 CString GetProgramBaseName();
 
