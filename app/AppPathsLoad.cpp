@@ -2,7 +2,6 @@
 // program's own resources, the default pane settings and the match report.
 #include "base/AppPaths.h"
 
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSProxy.h"

@@ -1,4 +1,4 @@
-#include "app/GlobalServices.h"
+#include "servers/ServerModules.h"
 
 #include "base/AppPaths.h"
 #include "base/AppRegConfig.h"

@@ -1,6 +1,5 @@
 #include "app/LogViewerDlg.h"
 
-#include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "base/AppPaths.h"
 #include "base/FileUtil.h"

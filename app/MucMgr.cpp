@@ -1,7 +1,6 @@
 #include "app/MucMgr.h"
 
 #include "app/CmdLineParser.h"
-#include "app/GlobalServices.h"
 #include "app/SplashThread.h"
 #include "app/muApp.h"
 #include "base/AppPaths.h"
@@ -15,6 +14,7 @@
 #include "platform/kernel/AppPaths.h"
 #include "platform/user/WindowSystem.h"
 #include "servers/MusServerList.h"
+#include "servers/ServerModules.h"
 #include "trade/TradeSvcConnectDlg.h"
 
 #include <cstdio>

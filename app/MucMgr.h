@@ -140,6 +140,9 @@ private:
     CString m_strLaunchText;
 };
 
+// The one module manager of the process.
+CMucMgr* GetMucMgr();
+
 BOOL MucInitPre(CmuApp* pApp, CFrameMgr* pFrameMgr);
 BOOL MucInitPos(CmuApp* pApp, CFrameMgr* pFrameMgr);
 void MucTerm(CmuApp* pApp, CFrameMgr* pFrameMgr);

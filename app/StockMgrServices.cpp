@@ -2,7 +2,6 @@
 // type and the match-report accounts of the query server.
 #include "quotedata/StockMgr.h"
 
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
@@ -13,6 +12,7 @@
 #include "outside/VEXProxy/VEXProxy.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "servers/MgrMsg.h"
+#include "servers/ServerModules.h"
 
 #include <cstdlib>
 #include <cstring>

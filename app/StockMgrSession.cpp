@@ -3,7 +3,6 @@
 // the pages and the other servers above the hub.
 #include "base/AppPaths.h"
 #include "quotedata/StockMgr.h"
-#include "app/GlobalServices.h"
 #include "base/LoginEntitlements.h"
 #include "base/SymbolHistory.h"
 #include "app/muApp.h"
@@ -42,6 +41,7 @@
 #include "servers/MgrAlert.h"
 #include "servers/MgrMsg.h"
 #include "servers/MsgSymbol.h"
+#include "servers/ServerModules.h"
 #include <algorithm>
 #include <cstring>
 #include <functional>

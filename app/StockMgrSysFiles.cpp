@@ -5,7 +5,6 @@
 #include "quotedata/StockMgr.h"
 
 #include "base/BrowserUtil.h"
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "outside/XmlKit3/XmlDocument.h"
 #include "outside/muRcFile/muRcFile.h"

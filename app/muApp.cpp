@@ -7,7 +7,6 @@
 #include "app/CrashHandler.h"
 #include "app/muAppPrivate.h"
 #include "base/SymbolHistory.h"
-#include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "base/FileUtil.h"
 #include "base/FontMgr2.h"

@@ -7,7 +7,6 @@
 #include "app/CrashHandler.h"
 #include "app/muAppPrivate.h"
 #include "base/SymbolHistory.h"
-#include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "base/FileUtil.h"
 #include "base/FontMgr2.h"
@@ -49,6 +48,7 @@
 #include "platform/res/Resources.h"
 #include "platform/user/ExitSignal.h"
 #include "quotedata/StockMgr.h"
+#include "servers/ServerModules.h"
 #include "trade/viewbase/MutRepImgMgr.h"
 #include "trade/workspace/TradePaneManager.h"
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "base/AppPaths.h"
-#include "app/GlobalServices.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/simmarket/SimCalendar.h"

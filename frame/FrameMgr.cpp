@@ -1,7 +1,6 @@
 #include "frame/FrameMgr.h"
 
 #include "base/AppRegConfig.h"
-#include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "base/ModalGuard.h"
@@ -34,6 +33,7 @@
 #include "platform/user/RemoteWindow.h"
 #include "servers/AppList.h"
 #include "servers/LoginDlg.h"
+#include "servers/ServerModules.h"
 #include "trade/LoginTrade2Dlg.h"
 #include "servers/MgrAlert.h"
 #include "servers/MgrMus.h"
@@ -559,7 +559,7 @@ void CFrameMgr::FiniSymbolAlerts()
 {
     if (m_pHostApp == NULL)
         return;
-    if (CMuAlertMgr* pAlert = GetMucMgr()->GetAlertMgr())
+    if (CMuAlertMgr* pAlert = GetMgrAlert()->getAlertMgr())
         pAlert->RemoveAlertHistDlg(m_pHostApp);
     FiniKWSymbolAlertMgr();
     FinitKWSymbolAlertData();
@@ -775,7 +775,7 @@ void CFrameMgr::OnDestroy()
     UnloadAllPlugins();
     DeletePluginSite();
     FiniSymbolAlerts();
-    if (CMuAlertMgr* pAlert = GetMucMgr()->GetAlertMgr())
+    if (CMuAlertMgr* pAlert = GetMgrAlert()->getAlertMgr())
         pAlert->SetIKWApp(NULL);
     delete m_pHostApp;
     m_pHostApp = NULL;

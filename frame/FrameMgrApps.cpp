@@ -2,7 +2,6 @@
 // help, their start, and their items in the menus.
 #include "frame/FrameMgr.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/FileUtil.h"

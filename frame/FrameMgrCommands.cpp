@@ -2,7 +2,6 @@
 // frame manager.
 #include "frame/FrameMgr.h"
 
-#include "app/GlobalServices.h"
 #include "base/NavigateInExplorer.h"
 #include "base/TextUtil.h"
 #include "html/AppSettings.h"
@@ -10,6 +9,7 @@
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/muTrade/DealMgr.h"
 #include "servers/MgrMus.h"
+#include "servers/ServerModules.h"
 #include "trade/WebLink.h"
 
 #include <cctype>

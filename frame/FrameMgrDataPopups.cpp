@@ -3,7 +3,6 @@
 #include "base/AppPaths.h"
 #include "frame/FrameMgr.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "base/NavigateInExplorer.h"
 #include "base/SysParam.h"
@@ -13,6 +12,7 @@
 #include "outside/muUtil/BitmapUtil.h"
 #include "servers/MgrMus.h"
 #include "servers/MgrZK2.h"
+#include "servers/ServerModules.h"
 #include "trade/WebLink.h"
 
 #include <cstdlib>

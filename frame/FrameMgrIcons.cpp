@@ -1,6 +1,5 @@
 #include "frame/FrameMgr.h"
 
-#include "app/GlobalServices.h"
 #include "frame/MainFrame.h"
 #include "frame/TrayIconRect.h"
 #include "html/AppSettings.h"
@@ -9,6 +8,7 @@
 #include "servers/CommStatusDlg.h"
 #include "servers/MgrMus.h"
 #include "servers/MgrZK2.h"
+#include "servers/ServerModules.h"
 #include "tools/HistScheduleDlg.h"
 
 namespace {

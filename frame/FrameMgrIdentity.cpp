@@ -2,10 +2,10 @@
 // service's identity and account.
 #include "frame/FrameMgr.h"
 
-#include "app/GlobalServices.h"
 #include "base/ModalGuard.h"
 #include "frame/MainFrame.h"
 #include "servers/MgrZK2.h"
+#include "servers/ServerModules.h"
 #include "trade/RUVUidList.h"
 #include "trade/TradeMessages.h"
 #include "trade/TradeAccountLoginDlg.h"

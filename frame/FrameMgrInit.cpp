@@ -1,7 +1,6 @@
 #include "base/AppPaths.h"
 #include "frame/FrameMgr.h"
 
-#include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "base/FileUtil.h"
@@ -26,6 +25,7 @@
 #include "platform/user/RemoteWindow.h"
 #include "quotedata/StockMgr.h"
 #include "servers/AppList.h"
+#include "servers/ServerModules.h"
 #include "servers/UpdateMgr.h"
 #include "servers/CommLogDlg.h"
 #include "servers/CommLogStore.h"
@@ -105,7 +105,7 @@ BOOL CFrameMgr::Init(int nExtraWindows)
     CreatePluginSite();
     StartHeartbeat();
     StartAlertResetTimer();
-    if (CMuAlertMgr* pAlert = GetMucMgr()->GetAlertMgr())
+    if (CMuAlertMgr* pAlert = GetMgrAlert()->getAlertMgr())
         pAlert->SetIKWApp(m_pHostApp);
     return TRUE;
 }

@@ -3,7 +3,6 @@
 // the symbol box takes.
 #include "frame/FrameMgr.h"
 
-#include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"
@@ -16,6 +15,7 @@
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muUtil/StrUtil.h"
 #include "outside/muUtil/UrlEncoder.h"
+#include "servers/ServerModules.h"
 #include "trade/LoginTradeWebDlg.h"
 #include "trade/TradeSvcCache.h"
 

@@ -2,8 +2,7 @@
 #include "base/AppPaths.h"
 #include "frame/FrameMgr.h"
 
-#include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "servers/MgrAlert.h"
 #include "frame/ActReportPopup.h"
 #include "frame/KWPlugin.h"
 #include "frame/MainFrame.h"
@@ -16,6 +15,7 @@
 #include "outside/QVHOOK/QVHOOK.h"
 #include "outside/muCommon/muCommon.h"
 #include "quotedata/StockMgr.h"
+#include "servers/ServerModules.h"
 
 #include <algorithm>
 
@@ -77,7 +77,7 @@ void CFrameMgr::SetDisplayMode(int nMode)
 
 BOOL CFrameMgr::PreTranslateMessage(MSG* pMsg)
 {
-    CMuAlertMgr* pAlert = GetMucMgr()->GetAlertMgr();
+    CMuAlertMgr* pAlert = GetMgrAlert()->getAlertMgr();
     if (pAlert != NULL && pAlert->AlertHistPreTranslateMessage(pMsg))
         return TRUE;
     // Only a mini mode entered from the normal mode has the keys.
@@ -96,7 +96,7 @@ BOOL CFrameMgr::PluginsPreTranslateMessage(MSG* pMsg)
 
 void CFrameMgr::ShowAlertMessages(BOOL bShow)
 {
-    if (CMuAlertMgr* pAlert = GetMucMgr()->GetAlertMgr())
+    if (CMuAlertMgr* pAlert = GetMgrAlert()->getAlertMgr())
         pAlert->SetShowAletMsg(bShow);
 }
 

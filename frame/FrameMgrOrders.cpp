@@ -2,7 +2,6 @@
 // order window, the trade windows' order notices and their login states.
 #include "frame/FrameMgr.h"
 
-#include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
@@ -12,6 +11,7 @@
 #include "pages/windows/FrameDialogBar.h"
 #include "panes/reports/ActReportCommand.h"
 #include "servers/MgrZK2.h"
+#include "servers/ServerModules.h"
 
 #include <algorithm>
 

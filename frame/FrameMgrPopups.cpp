@@ -4,7 +4,6 @@
 #include "frame/FrameMgr.h"
 
 #include "base/BrowserUtil.h"
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/FileUtil.h"
@@ -21,6 +20,7 @@
 #include "outside/muTrade/Order.h"
 #include "servers/MgrMus.h"
 #include "servers/MgrZK2.h"
+#include "servers/ServerModules.h"
 #include "servers/UpdateMgr.h"
 #include "trade/RUVServiceInfo.h"
 #include "trade/WebLink.h"

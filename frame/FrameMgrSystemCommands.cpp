@@ -4,8 +4,8 @@
 #include "base/AppPaths.h"
 #include "frame/FrameMgr.h"
 
-#include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "html/ConnectionSettings.h"
+#include "servers/MgrAlert.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/ColorSet.h"
@@ -29,6 +29,7 @@
 #include "servers/MgrMus.h"
 #include "servers/MgrZn.h"
 #include "servers/MsgInboxDlg.h"
+#include "servers/ServerModules.h"
 #include "tools/HistScheduleDlg.h"
 #include "trade/StartMessageDlg.h"
 
@@ -358,13 +359,13 @@ int CFrameMgr::ShowStartMessage(LPCTSTR lpszServiceID)
 void CFrameMgr::RunAlertSetup(const CString& strDataFolder, LPCTSTR pszSymbol)
 {
     CBusyMark busy(m_pBusyObj);
-    if (CMuAlertMgr* pAlert = GetMucMgr()->GetAlertMgr())
+    if (CMuAlertMgr* pAlert = GetMgrAlert()->getAlertMgr())
         pAlert->SetupAlert(strDataFolder, pszSymbol, GetMainFrameAt(0), 0);
 }
 
 void CFrameMgr::ShowAlertHistory()
 {
-    if (CMuAlertMgr* pAlert = GetMucMgr()->GetAlertMgr())
+    if (CMuAlertMgr* pAlert = GetMgrAlert()->getAlertMgr())
         pAlert->AlertHistory(GetAppPaths()->GetUserRoot(), this, 0);
 }
 

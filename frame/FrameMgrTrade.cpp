@@ -2,9 +2,9 @@
 // is not connected, log out of one that is or change its trade password.
 #include "frame/FrameMgr.h"
 
-#include "app/GlobalServices.h"
 #include "frame/MainFrame.h"
 #include "servers/MgrZK2.h"
+#include "servers/ServerModules.h"
 
 namespace {
 const int kConnected = 2;

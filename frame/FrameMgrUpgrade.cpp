@@ -1,12 +1,12 @@
 // The frame manager's upgrade offers.
 #include "frame/FrameMgr.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "base/VersionUtil.h"
 #include "html/user/UserInfoDlg.h"
 #include "outside/MULog/MULog.h"
 #include "servers/MgrMus.h"
+#include "servers/ServerModules.h"
 #include "servers/UpdateMgr.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "frame/FrameNotifyIcons.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
+#include "servers/ServerModules.h"
 
 namespace {
 const CMULog s_log;

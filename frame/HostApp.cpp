@@ -1,7 +1,7 @@
 #include "frame/HostApp.h"
 
-#include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
+#include "servers/MgrAlert.h"
 #include "base/SymbolInput.h"
 #include "app/muApp.h"
 #include "base/ModalGuard.h"
@@ -15,6 +15,7 @@
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "platform/kit.h"
 #include "quotedata/StockMgr.h"
+#include "servers/ServerModules.h"
 
 #include <algorithm>
 
@@ -246,7 +247,7 @@ void* CHostApp::GetService(int nID)
 {
     switch (nID) {
     case KWAPP_SERVICE_ALERTMGR:
-        return GetMucMgr()->GetAlertMgr();
+        return GetMgrAlert()->getAlertMgr();
     case KWAPP_SERVICE_SYMBOLALERTMGR:
         if (IKWSymbolAlertMgr* pMgr = GetIKWSymbolAlertMgr())
             return pMgr;

@@ -2,7 +2,6 @@
 
 #include "base/AppPaths.h"
 #include "base/TextUtil.h"
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "base/ColorSet.h"
 #include "base/ModalGuard.h"

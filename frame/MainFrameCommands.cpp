@@ -1,6 +1,5 @@
 #include "frame/MainFrame.h"
 
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "base/ColorSet.h"
 #include "base/ModalGuard.h"
@@ -18,6 +17,7 @@
 #include "quotedata/StockMgr.h"
 #include "quotedata/SymbolListComboPair.h"
 #include "servers/MgrZn.h"
+#include "servers/ServerModules.h"
 #include "tools/AlertTextPane.h"
 
 namespace {

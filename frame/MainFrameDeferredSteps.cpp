@@ -2,12 +2,12 @@
 // the window to open (0x5F4).
 #include "frame/MainFrame.h"
 
-#include "app/GlobalServices.h"
 #include "base/SysParam.h"
 #include "frame/KWPaneManager.h"
 #include "pages/document/muDoc.h"
 #include "servers/MgrZK2.h"
 #include "html/NoticeBar.h"
+#include "servers/ServerModules.h"
 
 namespace {
 const int kPageTabKind = 1;

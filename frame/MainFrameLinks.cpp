@@ -1,6 +1,5 @@
 #include "frame/MainFrame.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
@@ -11,6 +10,7 @@
 #include "pages/ZULXML.h"
 #include "quotedata/StockMgr.h"
 #include "servers/MgrZK2.h"
+#include "servers/ServerModules.h"
 #include "trade/RUVUidList.h"
 #include "trade/settings/TradeSettingCommands.h"
 

@@ -3,7 +3,6 @@
 
 #include "frame/FrameMgr.h"
 
-#include "app/GlobalServices.h"
 #include "base/LoginEntitlements.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"

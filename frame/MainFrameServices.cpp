@@ -3,7 +3,6 @@
 #include "base/AppPaths.h"
 #include "frame/MainFrame.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
@@ -15,6 +14,7 @@
 #include "pages/ZULXML.h"
 #include "pages/views/muView.h"
 #include "panes/reports/TradeReportPane.h"
+#include "servers/ServerModules.h"
 #include "trade/workspace/MutView.h"
 #include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradePaneManager.h"

@@ -1,6 +1,5 @@
 #include "frame/MainFrame.h"
 
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "base/SysParam.h"
 #include "frame/FrameMgr.h"
@@ -15,6 +14,7 @@
 #include "pages/ZULXML.h"
 #include "pages/document/PageDocTemplate.h"
 #include "pages/document/muDoc.h"
+#include "servers/ServerModules.h"
 #include "trade/workspace/TradePaneManager.h"
 #include "servers/MgrBase.h"
 #include "servers/MgrZn.h"

@@ -4,7 +4,6 @@
 
 #include "base/BrowserUtil.h"
 #include "outside/muCommon/muCommon.h"
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "outside/muStock/StaticKey.h"

@@ -1,11 +1,11 @@
 #include "frame/MainFrame.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "pages/views/muView.h"
 #include "servers/MgrMsg.h"
 #include "servers/MgrZK2.h"
+#include "servers/ServerModules.h"
 #include "trade/workspace/MutView.h"
 
 #include <iterator>

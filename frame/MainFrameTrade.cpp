@@ -1,6 +1,5 @@
 #include "frame/MainFrame.h"
 
-#include "app/GlobalServices.h"
 #include "base/TradeLayoutKeys.h"
 #include "app/muApp.h"
 #include "servers/MgrZn.h"
@@ -24,6 +23,7 @@
 #include "panes/PaneWnd.h"
 #include "panes/option/strategy/ViewStrategyDeal.h"
 #include "panes/reports/TradeReportPane.h"
+#include "servers/ServerModules.h"
 #include "trade/workspace/MutView.h"
 #include "trade/views/ViewTrade.h"
 #include "trade/views/ViewTradeM.h"

@@ -2,7 +2,6 @@
 // popups and the items the active trade service puts in.
 #include "frame/MainFrame.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
@@ -14,6 +13,7 @@
 #include "platform/kit/XTPControlCustom.h"
 #include "platform/mfc/Bitmap.h"
 #include "servers/MgrZK2.h"
+#include "servers/ServerModules.h"
 #include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradePaneManager.h"
 

@@ -1,6 +1,5 @@
 #include "frame/MainStatusBar.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
@@ -11,6 +10,7 @@
 #include "platform/controls/NotifyHeader.h"
 #include "servers/MgrMsg.h"
 #include "servers/MsgConn.h"
+#include "servers/ServerModules.h"
 #include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradePaneManager.h"
 

@@ -1,6 +1,5 @@
 #include "frame/NavigatorDlg.h"
 
-#include "app/GlobalServices.h"
 #include "base/AppPaths.h"
 #include "base/TextUtil.h"
 #include "base/FontMgr2.h"

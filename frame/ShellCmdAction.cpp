@@ -1,6 +1,5 @@
 #include "frame/ShellCmdAction.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "frame/MainFrame.h"

@@ -1,9 +1,9 @@
 #include "frame/SourceKindHelper.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "platform/mfc.h"
 #include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
+#include "servers/ServerModules.h"
 
 namespace {
 

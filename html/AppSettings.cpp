@@ -1,7 +1,6 @@
 #include "html/AppSettings.h"
 
 #include "base/AppRegConfig.h"
-#include "app/GlobalServices.h"
 #include "base/Base64Text.h"
 #include "base/SecretStore.h"
 #include "app/muApp.h"
@@ -11,6 +10,7 @@
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "servers/MgrZK2.h"
 #include "servers/MgrZn.h"
+#include "servers/ServerModules.h"
 #include "trade/TradeLoginSettings.h"
 
 #include <cstdlib>

@@ -1,7 +1,6 @@
 #include "html/ConnectionSettings.h"
 
 #include "base/AppRegConfig.h"
-#include "app/GlobalServices.h"
 #include "base/Base64Text.h"
 #include "base/SecretStore.h"
 #include "html/SettingsText.h"

@@ -1,6 +1,5 @@
 #include "html/NoticeBar.h"
 
-#include "app/GlobalServices.h"
 #include "base/AppRegConfig.h"
 #include "base/TextUtil.h"
 #include "html/MuDockFrame.h"

@@ -1,7 +1,6 @@
 #include "html/SettingsText.h"
 
 #include "base/AppRegConfig.h"
-#include "app/GlobalServices.h"
 #include "base/Base64Text.h"
 #include "outside/MULog/MULog.h"
 

@@ -1,6 +1,6 @@
 #include "html/WebTradeWnd.h"
 
-#include "app/GlobalServices.h"
+#include "servers/ServerModules.h"
 #include "trade/TradeRequest.h"
 #include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"

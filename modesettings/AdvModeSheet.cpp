@@ -1,6 +1,5 @@
 #include "modesettings/AdvModeSheet.h"
 
-#include "app/GlobalServices.h"
 #include "base/AppPaths.h"
 #include "panes/PaneItem.h"
 

@@ -1,6 +1,5 @@
 #include "modesettings/BarModeSheet.h"
 
-#include "app/GlobalServices.h"
 #include "base/AppPaths.h"
 #include "panes/PaneItem.h"
 

@@ -1,6 +1,5 @@
 #include "modesettings/EffectModeSheet.h"
 
-#include "app/GlobalServices.h"
 #include "base/AppPaths.h"
 #include "panes/PaneItem.h"
 

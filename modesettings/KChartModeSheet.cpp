@@ -1,6 +1,5 @@
 #include "modesettings/KChartModeSheet.h"
 
-#include "app/GlobalServices.h"
 #include "base/AppPaths.h"
 #include "panes/PaneItem.h"
 #include "panes/PaneSettingsDispatch.h"

@@ -1,6 +1,5 @@
 #include "modesettings/MatchReportModeSheet.h"
 
-#include "app/GlobalServices.h"
 #include "base/AppPaths.h"
 #include "panes/PaneItem.h"
 

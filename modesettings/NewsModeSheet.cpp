@@ -1,6 +1,5 @@
 #include "modesettings/NewsModeSheet.h"
 
-#include "app/GlobalServices.h"
 #include "base/AppPaths.h"
 #include "panes/PaneItem.h"
 

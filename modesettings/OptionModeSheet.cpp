@@ -1,6 +1,5 @@
 #include "modesettings/OptionModeSheet.h"
 
-#include "app/GlobalServices.h"
 #include "base/AppPaths.h"
 #include "panes/PaneItem.h"
 #include "panes/PaneSettingsDispatch.h"

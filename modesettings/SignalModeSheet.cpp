@@ -1,6 +1,5 @@
 #include "modesettings/SignalModeSheet.h"
 
-#include "app/GlobalServices.h"
 #include "base/AppPaths.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"

@@ -1,6 +1,5 @@
 #include "modesettings/TickModeSheet.h"
 
-#include "app/GlobalServices.h"
 #include "base/AppPaths.h"
 #include "panes/PaneItem.h"
 

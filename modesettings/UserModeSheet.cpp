@@ -1,6 +1,5 @@
 #include "modesettings/UserModeSheet.h"
 
-#include "app/GlobalServices.h"
 #include "base/AppPaths.h"
 #include "panes/PaneItem.h"
 

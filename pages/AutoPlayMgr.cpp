@@ -1,6 +1,5 @@
 #include "pages/AutoPlayMgr.h"
 
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "outside/muUtil/XMLHelper.h"
 #include "platform/core/AtomicFile.h"

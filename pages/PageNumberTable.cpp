@@ -1,6 +1,5 @@
 #include "pages/PageNumberTable.h"
 
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "base/AppPaths.h"
 #include "outside/muUtil/XmlDoc.h"

@@ -1,6 +1,5 @@
 #include "pages/ZULXML.h"
 
-#include "app/GlobalServices.h"
 #include "base/AppPaths.h"
 #include "base/TextUtil.h"
 #include "outside/muUtil/XmlDoc.h"

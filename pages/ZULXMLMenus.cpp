@@ -1,7 +1,6 @@
 #include "base/AppPaths.h"
 #include "pages/ZULXML.h"
 
-#include "app/GlobalServices.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/muUtil/XmlDoc.h"

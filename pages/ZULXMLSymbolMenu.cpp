@@ -1,7 +1,6 @@
 #include "base/AppPaths.h"
 #include "pages/ZULXML.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "outside/muStock/StaticKey.h"
 #include "outside/muUtil/XmlDoc.h"

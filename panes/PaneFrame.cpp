@@ -1,7 +1,6 @@
 #include "panes/PaneFrame.h"
 #include "panes/PaneFrameToolCommands.h"
 
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "base/ColorSet.h"
 #include "charts/tools/ToolMgr.h"

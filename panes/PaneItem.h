@@ -102,3 +102,6 @@ private:
     std::vector<CToolRecord> m_tools;
     CString m_strToolSymbol;
 };
+
+// The item new panes take their settings from: def.xml's, else the default.
+CPaneItem* GetDefaultPaneItem();

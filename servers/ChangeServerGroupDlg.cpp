@@ -1,6 +1,5 @@
 #include "servers/ChangeServerGroupDlg.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"

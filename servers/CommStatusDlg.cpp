@@ -1,6 +1,5 @@
 #include "servers/CommStatusDlg.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "app/muApp.h"
@@ -17,6 +16,7 @@
 #include "servers/FeedSystemStatus.h"
 #include "servers/ReportDialogParts.h"
 #include "servers/ServerGroupWaitDlg.h"
+#include "servers/ServerModules.h"
 
 #include <cstring>
 

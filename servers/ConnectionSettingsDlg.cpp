@@ -1,8 +1,8 @@
 #include "servers/ConnectionSettingsDlg.h"
 
-#include "app/GlobalServices.h"
 #include "html/AppSettings.h"
 #include "servers/HttpOptionDlg.h"
+#include "servers/ServerModules.h"
 
 namespace {
 const UINT kTemplate = 354;

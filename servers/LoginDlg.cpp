@@ -1,7 +1,6 @@
 #include "servers/LoginDlg.h"
 
 #include "base/AppRegConfig.h"
-#include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "base/LogText.h"
@@ -16,6 +15,7 @@
 #include "servers/MgrMus.h"
 #include "servers/MgrZn.h"
 #include "servers/MusServerList.h"
+#include "servers/ServerModules.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,6 +1,5 @@
 #include "servers/LoginRefreshDlg.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "html/AppSettings.h"
@@ -8,6 +7,7 @@
 #include "servers/MgrMus.h"
 #include "servers/MgrZn.h"
 #include "servers/RefreshPageDlg.h"
+#include "servers/ServerModules.h"
 
 namespace {
 const UINT_PTR kStartTimer = 1;

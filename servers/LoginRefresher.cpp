@@ -1,12 +1,12 @@
 #include "servers/LoginRefresher.h"
 
-#include "app/GlobalServices.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "html/AppSettings.h"
 #include "servers/MgrZn.h"
 #include "servers/RefreshPageDlg.h"
+#include "servers/ServerModules.h"
 
 BOOL CLoginRefresher::Stop()
 {

@@ -1,6 +1,5 @@
 #include "servers/MgrMsg.h"
 
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "charts/ReportHeader.h"
 #include "base/TimeCostLog.h"
@@ -14,6 +13,7 @@
 #include "servers/MgrZK2.h"
 #include "servers/MsgConn.h"
 #include "servers/MsgSymbol.h"
+#include "servers/ServerModules.h"
 #include "servers/TradeMsgItem.h"
 #include "servers/TradeMsgListener.h"
 

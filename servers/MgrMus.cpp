@@ -2,7 +2,6 @@
 
 #include "base/AppRegConfig.h"
 #include "base/BrowserUtil.h"
-#include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "base/ModalGuard.h"
@@ -23,6 +22,7 @@
 #include "servers/MgrZn.h"
 #include "servers/MsgInboxDlg.h"
 #include "servers/MusServerList.h"
+#include "servers/ServerModules.h"
 #include "trade/PasswordChangeDlg.h"
 
 #include <pugixml.hpp>

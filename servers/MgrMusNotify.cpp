@@ -4,7 +4,6 @@
 #include "servers/MgrMus.h"
 
 #include "base/BrowserUtil.h"
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "app/muApp.h"
@@ -19,6 +18,7 @@
 #include "quotedata/StockMgr.h"
 #include "servers/AppList.h"
 #include "servers/MgrZn.h"
+#include "servers/ServerModules.h"
 #include "tools/HistScheduleDlg.h"
 #include "trade/WebLink.h"
 

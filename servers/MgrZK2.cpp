@@ -1,6 +1,5 @@
 #include "servers/MgrZK2.h"
 
-#include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
@@ -15,6 +14,7 @@
 #include "servers/MusServerList.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "servers/MgrMsg.h"
+#include "servers/ServerModules.h"
 #include "trade/LoginQueryTradeDlg.h"
 #include "trade/RUVServiceInfo.h"
 #include "trade/RUVUidList.h"

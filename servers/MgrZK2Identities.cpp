@@ -3,7 +3,6 @@
 // the switch of the service to one of them.
 #include "servers/MgrZK2.h"
 
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "frame/UidInputDlg.h"
 #include "outside/MULog/MULog.h"
@@ -11,6 +10,7 @@
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muUtil/SecretWipe.h"
 #include "servers/MgrMsg.h"
+#include "servers/ServerModules.h"
 #include "trade/LoginQueryTradeDlg.h"
 #include "trade/RUVUidList.h"
 #include "trade/TradeSvcMuc2.h"

@@ -3,7 +3,6 @@
 // trading-system object and identity, the logout request and the relogin.
 #include "servers/MgrZK2.h"
 
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
@@ -14,6 +13,7 @@
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muUtil/SecretWipe.h"
 #include "servers/MgrMsg.h"
+#include "servers/ServerModules.h"
 #include "trade/LoginQueryTradeDlg.h"
 #include "trade/LoginTrade2Dlg.h"
 #include "trade/RUVUidList.h"

@@ -1,7 +1,6 @@
 // The trade password change of a login.
 #include "servers/MgrZK2.h"
 
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
@@ -11,6 +10,7 @@
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muUtil/SecretWipe.h"
+#include "servers/ServerModules.h"
 #include "trade/PasswordChangeDlg.h"
 #include "trade/RUVUidList.h"
 #include "trade/TradeSvcMuc2.h"

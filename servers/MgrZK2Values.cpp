@@ -5,7 +5,6 @@
 #include "servers/OtherAccountLogin.h"
 
 #include "base/AppRegConfig.h"
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "base/ModalGuard.h"
 #include "frame/FrameMgr.h"
@@ -15,6 +14,7 @@
 #include "outside/MULog/MULog.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muUtil/SecretWipe.h"
+#include "servers/ServerModules.h"
 #include "trade/LoginOtherAccountDlg.h"
 #include "trade/RUVReLoginDlg.h"
 #include "outside/MUSProxy/MUSObj.h"

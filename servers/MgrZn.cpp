@@ -1,7 +1,6 @@
 #include "servers/MgrZn.h"
 
 #include "base/AppRegConfig.h"
-#include "app/GlobalServices.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"
@@ -17,6 +16,7 @@
 #include "html/AppSettings.h"
 #include "servers/MgrMus.h"
 #include "servers/RefreshDlg.h"
+#include "servers/ServerModules.h"
 
 #include <pugixml.hpp>
 

@@ -4,9 +4,11 @@
 #include "servers/MgrZn.h"
 
 #include "base/AppRegConfig.h"
-#include "app/GlobalServices.h"
 #include "base/LoginEntitlements.h"
-#include "app/MucMgr.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
+#include "outside/ZNProxy/ZNProxyConstants.h"
+#include "servers/MgrAlert.h"
+#include "servers/MgrBase.h"
 #include "base/SymbolExch.h"
 #include "app/muApp.h"
 #include "base/DateTimeText.h"
@@ -24,6 +26,7 @@
 #include "servers/MgrMus.h"
 #include "servers/MsgRecStore.h"
 #include "servers/ServerMessageID.h"
+#include "servers/ServerModules.h"
 
 #include <pugixml.hpp>
 
@@ -232,7 +235,7 @@ LRESULT CMgrZn::OnAlertRecordReady(WPARAM wParam, LPARAM)
     if (!pHandle->AddAlertRecord(pRecord))
         return 1;
     // The alert library's history lists every alert the data took.
-    if (CMuAlertMgr* pAlert = GetMucMgr()->GetAlertMgr()) {
+    if (CMuAlertMgr* pAlert = GetMgrAlert()->getAlertMgr()) {
         CMuAlertHistEntry entry;
         entry.nTime = pRecord->m_nTriggerTime;
         entry.strSymbol = pRecord->m_strSymbol;

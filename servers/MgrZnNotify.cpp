@@ -3,7 +3,6 @@
 // sent on to both stock managers.
 #include "servers/MgrZn.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "servers/MgrBase.h"
@@ -19,6 +18,7 @@
 #include "servers/FeedSystemStatus.h"
 #include "servers/MgrAlert.h"
 #include "servers/MgrDDE.h"
+#include "servers/ServerModules.h"
 
 #include <cstring>
 

@@ -1,6 +1,5 @@
 #include "servers/MsgInboxDlg.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "base/NavigateInExplorer.h"
 #include "servers/InboxMessage.h"
@@ -9,6 +8,7 @@
 #include "servers/MsgRecStore.h"
 #include "servers/MsgRecord.h"
 #include "servers/ReportDialogParts.h"
+#include "servers/ServerModules.h"
 #include "trade/WebLink.h"
 
 namespace {

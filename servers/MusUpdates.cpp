@@ -1,6 +1,5 @@
 #include "servers/MusUpdates.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "outside/MUSProxy/MUSUpdateItem.h"
 #include "app/muApp.h"
@@ -13,6 +12,7 @@
 #include "outside/MUSProxy/MUSProxy.h"
 #include "servers/MgrMus.h"
 #include "servers/ServerFileTime.h"
+#include "servers/ServerModules.h"
 
 #include <chrono>
 #include <memory>

@@ -1,6 +1,5 @@
 #include "servers/RefreshDlg.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "base/Refresher.h"
@@ -10,6 +9,7 @@
 #include "servers/MgrZn.h"
 #include "servers/RefreshPageDlg.h"
 #include "servers/RefreshWaitDlg.h"
+#include "servers/ServerModules.h"
 
 namespace {
 const CMULog s_log;

@@ -1,11 +1,11 @@
 #include "servers/ServerGroupChangeSvcImpl.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "servers/MgrZn.h"
+#include "servers/ServerModules.h"
 
 namespace {
 const CMULog s_log;

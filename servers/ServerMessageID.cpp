@@ -1,8 +1,8 @@
 #include "servers/ServerMessageID.h"
 
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "html/AppSettings.h"
+#include "servers/ServerModules.h"
 #include "trade/RUVUidList.h"
 
 #include <cctype>

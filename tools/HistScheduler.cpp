@@ -1,6 +1,5 @@
 #include "tools/HistScheduler.h"
 
-#include "app/GlobalServices.h"
 #include "base/AppPaths.h"
 #include "base/RegistryManagerEx.h"
 #include "outside/muUtil/XmlDoc.h"

@@ -1,10 +1,10 @@
 #include "trade/LoginOtherAccountDlg.h"
 
 #include "base/TextUtil.h"
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "outside/muUtil/SecretWipe.h"
 #include "servers/MgrZK2.h"
+#include "servers/ServerModules.h"
 #include "trade/TradeLoginSettings.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "trade/LoginTrade2Dlg.h"
 
 #include "base/DialogDrawUtil.h"
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "app/muApp.h"
@@ -18,6 +17,7 @@
 #include "servers/LoginDlg.h"
 #include "servers/MgrMus.h"
 #include "servers/MgrZK2.h"
+#include "servers/ServerModules.h"
 #include "trade/TradeLoginSettings.h"
 #include "trade/WebLink.h"
 

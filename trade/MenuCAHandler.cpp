@@ -1,10 +1,10 @@
 #include "trade/MenuCAHandler.h"
 
-#include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "base/Md5Digest.h"
 #include "outside/muTrade/DealMgr.h"
 #include "servers/MgrZK2.h"
+#include "servers/ServerModules.h"
 #include "trade/CertCodeGen.h"
 #include "trade/workspace/TradePane.h"
 

@@ -1,6 +1,6 @@
 #include "trade/MenuPurchaseHandler.h"
 
-#include "app/GlobalServices.h"
+#include "servers/ServerModules.h"
 #include "trade/TradeRequest.h"
 #include "html/AppSettings.h"
 #include "trade/BrokerPageWnd.h"

@@ -1,13 +1,13 @@
 #include "trade/MenuServiceHandler.h"
 
 #include "base/BrowserUtil.h"
-#include "app/GlobalServices.h"
 #include "base/Base64Text.h"
 #include "base/Sha256.h"
 #include "html/AppSettings.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muUtil/UrlEncoder.h"
+#include "servers/ServerModules.h"
 #include "trade/RUVUidList.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "trade/MenuWOJFormFiller.h"
 
-#include "app/GlobalServices.h"
 #include "html/AppSettings.h"
+#include "servers/ServerModules.h"
 #include "trade/BrokerPageWnd.h"
 #include "trade/WebFormFiller.h"
 

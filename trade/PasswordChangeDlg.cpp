@@ -1,6 +1,5 @@
 #include "trade/PasswordChangeDlg.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
@@ -8,6 +7,7 @@
 #include "outside/muUtil/SecretWipe.h"
 #include "servers/MgrMus.h"
 #include "servers/MgrZK2.h"
+#include "servers/ServerModules.h"
 
 #include <cctype>
 

@@ -1,11 +1,11 @@
 #include "trade/RUVReLoginDlg.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muUtil/SecretWipe.h"
 #include "servers/MgrZK2.h"
+#include "servers/ServerModules.h"
 #include "trade/RUVUidList.h"
 #include "trade/TradeLoginSettings.h"
 

@@ -1,11 +1,11 @@
 #include "trade/TradeAccountMgrDlg.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "outside/muUtil/SecretWipe.h"
 #include "servers/MgrZK2.h"
+#include "servers/ServerModules.h"
 #include "trade/RUVUidList.h"
 #include "trade/TradeAccountLoginDlg.h"
 

@@ -1,7 +1,6 @@
 #include "trade/TradeLoginSettings.h"
 
 #include "base/AppRegConfig.h"
-#include "app/GlobalServices.h"
 #include "base/SecretStore.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "trade/TradeSvcConnectDlg.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "outside/ZKProxy2/include/TSGateway.h"
 #include "base/ProgressCtrlEx.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "servers/MgrZK2.h"
+#include "servers/ServerModules.h"
 #include "trade/TradeSvcMuc2.h"
 
 namespace {

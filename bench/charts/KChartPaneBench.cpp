@@ -8,7 +8,6 @@
 // of the new window, the key's copy of 500 records, two inverted rectangles
 // and the newest column's repaint.
 #include "base/AppPaths.h"
-#include "app/GlobalServices.h"
 #include "base/ColorSet.h"
 #include "charts/KChartPaneWnd.h"
 #include "charts/TAChartWnd.h"

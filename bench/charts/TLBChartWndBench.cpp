@@ -5,7 +5,6 @@
 // bars of history on the window's own load (3,000 or more, as its three
 // screens of blocks need) beside the key's copy of those bars.
 #include "base/AppPaths.h"
-#include "app/GlobalServices.h"
 #include "base/ColorSet.h"
 #include "charts/KChartPaneWnd.h"
 #include "charts/TAChartWnd.h"

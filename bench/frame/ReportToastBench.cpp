@@ -2,13 +2,13 @@
 // and painted by the frame manager, beside their floors: a bare kit popup
 // with one text item, and an empty one, shown and painted.
 #include "base/AppRegConfig.h"
-#include "app/GlobalServices.h"
 #include "frame/ActReportPopup.h"
 #include "frame/FrameMgr.h"
 #include "html/AppSettings.h"
 #include "outside/muTrade/Order.h"
 
 #include "bench/PumpPending.h"
+#include "servers/ServerModules.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,6 @@
 #include "html/AppSettings.h"
 
 #include "base/AppRegConfig.h"
-#include "app/GlobalServices.h"
 
 #include "bench/ScratchHome.h"
 

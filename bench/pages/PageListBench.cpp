@@ -2,7 +2,6 @@
 // list file and unpacking it into a folder, each beside its floor of copying
 // the same bytes file by file.
 #include "base/AppPaths.h"
-#include "app/GlobalServices.h"
 #include "frame/MainFrame.h"
 #include "platform/core/PathMap.h"
 

@@ -4,7 +4,6 @@
 // the home page's table until the symbol's quote page has painted, beside
 // opening that page's address straight away.
 #include "base/AppPaths.h"
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "base/SysParam.h"
 #include "base/ThreadPool.h"

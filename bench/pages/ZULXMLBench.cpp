@@ -2,7 +2,6 @@
 // same document alone: the top menus are read in one pass, so both grow
 // linearly with the count. The shipped configuration beside its parse.
 #include "base/AppPaths.h"
-#include "app/GlobalServices.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "pages/ZULXML.h"
 #include "platform/kernel/AppPaths.h"

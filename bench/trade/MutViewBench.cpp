@@ -3,12 +3,12 @@
 // made and set up, beside making and setting up that view alone in the same
 // view. The group opens at 即時庫存 (tab 3): the view class of its tab 0
 // (委託查詢) is not built, which would leave the switch nothing to make.
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "base/SysParam.h"
 #include "frame/MainFrame.h"
 #include "platform/mfc.h"
 #include "servers/MgrZK2.h"
+#include "servers/ServerModules.h"
 #include "tests/brokersim/BrokerSimTradeSession.h"
 #include "tests/trade/editions/ShippedTradeLayout.h"
 #include "trade/TradeSvcMuc2.h"

@@ -1,6 +1,5 @@
 #include "html/user/UserVerDlg.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/FileUtil.h"
@@ -9,6 +8,7 @@
 #include "outside/MUSProxy/MUSObj.h"
 #include "servers/AppRecord.h"
 #include "servers/MgrMus.h"
+#include "servers/ServerModules.h"
 #include "servers/UpdateMgr.h"
 
 #include <cstring>

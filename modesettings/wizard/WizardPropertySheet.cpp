@@ -1,6 +1,5 @@
 #include "modesettings/wizard/WizardPropertySheet.h"
 
-#include "app/GlobalServices.h"
 #include "modesettings/ModePropertyPage.h"
 #include "panes/ModeDataClassTable.h"
 #include "panes/PaneItem.h"

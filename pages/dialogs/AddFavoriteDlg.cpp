@@ -1,6 +1,5 @@
 #include "pages/dialogs/AddFavoriteDlg.h"
 
-#include "app/GlobalServices.h"
 #include "base/AppPaths.h"
 #include "base/TextUtil.h"
 

@@ -1,6 +1,5 @@
 #include "pages/dialogs/ExportPagesDlg.h"
 
-#include "app/GlobalServices.h"
 #include "base/AppPaths.h"
 #include "base/TextUtil.h"
 #include "base/FileUtil.h"

@@ -1,6 +1,5 @@
 #include "pages/dialogs/ExportSymbolListsDlg.h"
 
-#include "app/GlobalServices.h"
 #include "base/AppPaths.h"
 #include "base/TextUtil.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"

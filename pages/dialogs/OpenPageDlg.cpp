@@ -1,6 +1,5 @@
 #include "pages/dialogs/OpenPageDlg.h"
 
-#include "app/GlobalServices.h"
 #include "base/AppPaths.h"
 #include "base/TextUtil.h"
 #include "pages/dialogs/SavePageDlg.h"

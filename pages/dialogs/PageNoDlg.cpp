@@ -1,6 +1,5 @@
 #include "pages/dialogs/PageNoDlg.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "outside/MUSProxy/MUSProxy.h"

@@ -1,6 +1,5 @@
 #include "pages/dialogs/PageNoHtmlDlg.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/ColorSet.h"

@@ -1,7 +1,6 @@
 #include "base/AppPaths.h"
 #include "pages/document/muDoc.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "pages/RecentPageList.h"

@@ -1,6 +1,5 @@
 #include "pages/store/TempPageStore.h"
 
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "base/AppPaths.h"
 #include "pages/store/CppSQLite3Exception.h"

@@ -1,7 +1,6 @@
 #include "pages/views/muView.h"
 
 #include "base/AppRegConfig.h"
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/ColorSet.h"

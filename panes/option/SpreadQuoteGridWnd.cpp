@@ -1,6 +1,5 @@
 #include "panes/option/SpreadQuoteGridWnd.h"
 
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "base/ColorSet.h"
 #include "base/FontRef.h"

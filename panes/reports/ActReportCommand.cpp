@@ -1,8 +1,8 @@
 #include "panes/reports/ActReportCommand.h"
 
-#include "app/GlobalServices.h"
 #include "outside/muTrade/Order.h"
 #include "servers/MgrZK2.h"
+#include "servers/ServerModules.h"
 
 CString BuildActReportCommand(const COrder* pOrder)
 {

@@ -1,6 +1,5 @@
 #include "panes/reports/ActReportNotifyWnd.h"
 
-#include "app/GlobalServices.h"
 #include "html/AppSettings.h"
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "outside/muTrade/DealMgr.h"
@@ -11,6 +10,7 @@
 #include "servers/MgrMsg.h"
 #include "servers/MgrZK2.h"
 #include "servers/MsgSymbol.h"
+#include "servers/ServerModules.h"
 #include "trade/RUVServiceInfo.h"
 #include "trade/reports/ReportFormat.h"
 

@@ -1,9 +1,9 @@
 #include "panes/reports/ActReportSetDlg.h"
 
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "html/AppSettings.h"
 #include "platform/mfc/WinApp.h"
+#include "servers/ServerModules.h"
 
 namespace {
 

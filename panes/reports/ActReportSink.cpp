@@ -1,10 +1,10 @@
 #include "panes/reports/ActReportSink.h"
 
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "platform/user/Sound.h"
 #include "servers/MgrZK2.h"
+#include "servers/ServerModules.h"
 
 // The sound resource every report kind plays.
 #define IDW_ACTREPORT 825

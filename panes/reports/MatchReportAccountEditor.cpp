@@ -1,12 +1,12 @@
 #include "panes/reports/MatchReportAccountEditor.h"
 
-#include "app/GlobalServices.h"
 #include "base/LoginEntitlements.h"
 #include "app/muApp.h"
 #include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "quotedata/StockMgr.h"
+#include "servers/ServerModules.h"
 
 #include <cctype>
 #include <cstdlib>

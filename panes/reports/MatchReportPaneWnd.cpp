@@ -1,6 +1,5 @@
 #include "panes/reports/MatchReportPaneWnd.h"
 
-#include "app/GlobalServices.h"
 #include "base/AppPaths.h"
 #include "base/LoginEntitlements.h"
 #include "base/TextUtil.h"

@@ -1,6 +1,5 @@
 #include "panes/signal/StrategyStoreURLFile.h"
 
-#include "app/GlobalServices.h"
 #include "base/AppPaths.h"
 
 #include <pugixml.hpp>

@@ -1,6 +1,5 @@
 #include "panes/tick/TickChartWnd.h"
 
-#include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/MuAlert/MuAlertMgr.h"

@@ -1,6 +1,5 @@
 #include "panes/tick/TickPaneWnd.h"
 
-#include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "base/ColorSet.h"

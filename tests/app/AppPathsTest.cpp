@@ -1,6 +1,5 @@
 #include "base/AppPaths.h"
 #include "base/AppRegConfig.h"
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "base/ColorSet.h"
 #include "outside/muUtil/XmlDoc.h"

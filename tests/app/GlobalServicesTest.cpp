@@ -1,10 +1,10 @@
 #include "base/AppRegConfig.h"
-#include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "outside/muTrade/Order.h"
 #include "servers/MgrZK2.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "servers/ServerModules.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +36,8 @@ TEST_F(GlobalServicesTest, GettersReachTheManagersOwnModules)
     EXPECT_EQ(GetMgrMus(), pMgr->GetMgrMus());
     EXPECT_EQ(GetMgrZK(), pMgr->GetMgrZK());
     EXPECT_EQ(GetMgrAlert(), pMgr->GetMgrAlert());
+    // The alert module answers the same alert manager the module manager hands out.
+    EXPECT_EQ(GetMgrAlert()->getAlertMgr(), pMgr->GetAlertMgr());
     EXPECT_EQ(GetAppSettings(), pMgr->GetAppSettings());
     EXPECT_FALSE(IsBrokerEdition());
     EXPECT_EQ(GetConnectionModule(), static_cast<CMgrBase*>(GetMgrMus()));

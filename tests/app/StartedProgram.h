@@ -6,7 +6,6 @@
 
 #include "app/muApp.h"
 
-#include "app/GlobalServices.h"
 #include "base/AppPaths.h"
 #include "charts/KChartPaneWnd.h"
 #include "frame/FrameMgr.h"
@@ -29,6 +28,7 @@
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/user/ModalResponder.h"
+#include "servers/ServerModules.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,7 +1,6 @@
 #include "base/AppPaths.h"
 #include "quotedata/StockMgr.h"
 
-#include "app/GlobalServices.h"
 #include "outside/muRcFile/muRcFile.h"
 #include "platform/core/PathMap.h"
 #include "platform/test/ProgramFolder.h"

@@ -1,9 +1,9 @@
 // The program started as a newcomer starts it: what its pages show and how
 // they take typed symbols and clicks.
+#include "base/AppPaths.h"
 #include "tests/app/StartedProgram.h"
 
 #include "base/AppRegConfig.h"
-#include "app/GlobalServices.h"
 #include "base/SysParam.h"
 #include "base/TextUtil.h"
 #include "charts/TABaseWnd.h"

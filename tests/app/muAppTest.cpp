@@ -1,5 +1,4 @@
 #include "base/AppPaths.h"
-#include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "pages/store/TempPageStore.h"

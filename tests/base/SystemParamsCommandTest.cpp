@@ -1,5 +1,4 @@
 #include "base/AppPaths.h"
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/ModalGuard.h"

@@ -2,7 +2,7 @@
 // language pack's colours, under a plain parent window.
 #pragma once
 
-#include "app/GlobalServices.h"
+#include "base/AppPaths.h"
 #include "base/ColorSet.h"
 #include "charts/KChartPaneWnd.h"
 #include "charts/TAChartWnd.h"

@@ -3,7 +3,6 @@
 
 #include "charts/settings/MainChartParam.h"
 
-#include "app/GlobalServices.h"
 #include "outside/muCommon/muCommon.h"
 #include "panes/PaneItem.h"
 

@@ -2,7 +2,6 @@
 #include "frame/FrameMgr.h"
 
 #include "base/AppRegConfig.h"
-#include "app/GlobalServices.h"
 #include "frame/MainFrame.h"
 #include "platform/core/PathMap.h"
 #include "platform/kernel/Registry.h"

@@ -2,8 +2,7 @@
 #include "frame/FrameMgr.h"
 #include "panes/signal/StrategyStoreAPI.h"
 
-#include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "servers/MgrAlert.h"
 #include "app/muApp.h"
 #include "frame/HostApp.h"
 #include "outside/MuAlert/MuAlertConditions.h"
@@ -15,6 +14,7 @@
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "platform/core/PathMap.h"
 #include "platform/test/desktop/DialogRun.h"
+#include "servers/ServerModules.h"
 #include "tests/frame/StartedFrameMgr.h"
 
 #include <gtest/gtest.h>
@@ -157,7 +157,7 @@ TEST_F(FrameMgrAlertsTest, OnlyASymbolWithAPositivePriceIsAdded)
 // took, and rows come while it is open.
 TEST_F(FrameMgrAlertsTest, TheHistoryWindowIsOneAndListsTheAlertsReceived)
 {
-    CMuAlertMgr* pAlert = GetMucMgr()->GetAlertMgr();
+    CMuAlertMgr* pAlert = GetMgrAlert()->getAlertMgr();
     ASSERT_NE(pAlert, nullptr);
     CMuAlertHistEntry entry;
     entry.nTime = 9 * 3600 + 5 * 60 + 7;
@@ -205,7 +205,7 @@ namespace {
 // connection keeps the manager; the end finishes both.
 TEST_F(FrameMgrAlertsTest, TheSymbolAlertLibrariesStartOnTheHostServicesAndFinishTogether)
 {
-    CMuAlertMgr* pAlert = GetMucMgr()->GetAlertMgr();
+    CMuAlertMgr* pAlert = GetMgrAlert()->getAlertMgr();
     ASSERT_TRUE(m_pMgr->InitSymbolAlerts());
     const int nHosts = pAlert->GetAlertHistHostCount();
     ASSERT_GE(nHosts, 1);

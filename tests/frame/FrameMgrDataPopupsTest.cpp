@@ -2,7 +2,6 @@
 
 #include "base/AppRegConfig.h"
 #include "base/BrowserUtil.h"
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "base/SysParam.h"
 #include "frame/MainFrame.h"

@@ -1,7 +1,7 @@
 #include "frame/FrameMgr.h"
 
-#include "app/MucMgr.h"
-#include "app/GlobalServices.h"
+#include "base/TextUtil.h"
+#include "servers/MgrAlert.h"
 #include "frame/HostApp.h"
 #include "frame/MenuTheme.h"
 #include "frame/MiniHotKeyFile.h"
@@ -15,6 +15,7 @@
 #include "servers/CommLogEntry.h"
 #include "servers/CommLogStore.h"
 #include "servers/MsgInboxDlg.h"
+#include "servers/ServerModules.h"
 #include "tests/frame/LanguagePackDesktop.h"
 
 #include <gtest/gtest.h>
@@ -94,8 +95,8 @@ TEST_F(FrameMgrInitTest, StartUpMakesTheSystemObjectsAndTheirCloseUndoesThem)
     EXPECT_TRUE(::IsWindow(StockMgr()->GetSafeHwnd()));
 
     ASSERT_NE(m_pMgr->GetHostApp(), nullptr);
-    EXPECT_EQ(m_pMgr->GetHostApp()->GetService(7), GetMucMgr()->GetAlertMgr());
-    EXPECT_EQ(GetMucMgr()->GetAlertMgr()->GetIKWApp(), m_pMgr->GetHostApp());
+    EXPECT_EQ(m_pMgr->GetHostApp()->GetService(7), GetMgrAlert()->getAlertMgr());
+    EXPECT_EQ(GetMgrAlert()->getAlertMgr()->GetIKWApp(), m_pMgr->GetHostApp());
     EXPECT_NE(m_pMgr->GetPluginSite(), nullptr);
     EXPECT_EQ(m_pMgr->GetPluginRegistry()->GetCount(), 0);
 
@@ -113,7 +114,7 @@ TEST_F(FrameMgrInitTest, StartUpMakesTheSystemObjectsAndTheirCloseUndoesThem)
             << nChannel;
     EXPECT_FALSE(DealMgr()->IsInit());
     EXPECT_EQ(StockMgr()->GetSafeHwnd(), nullptr);
-    EXPECT_EQ(GetMucMgr()->GetAlertMgr()->GetIKWApp(), nullptr);
+    EXPECT_EQ(GetMgrAlert()->getAlertMgr()->GetIKWApp(), nullptr);
 }
 
 // The menu's icons and its bar come from the language pack: without one the

@@ -1,8 +1,8 @@
 #include "base/AppPaths.h"
 #include "frame/FrameMgr.h"
 
-#include "app/GlobalServices.h"
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
+#include "servers/MgrAlert.h"
 #include "frame/KWPlugin.h"
 #include "frame/MainFrame.h"
 #include "frame/MiniHotKeyFile.h"
@@ -10,6 +10,7 @@
 #include "outside/MuAlert/MuAlertMgr.h"
 #include "outside/miniKWApp/miniKWApp.h"
 #include "platform/kernel/Module.h"
+#include "servers/ServerModules.h"
 #include "tests/frame/FrameMgrDesktop.h"
 
 #include <gtest/gtest.h>
@@ -132,7 +133,7 @@ TEST_F(FrameMgrMiniModeTest, HotKeysReachTheMenusInNormalModeAndTheFile)
 TEST_F(FrameMgrMiniModeTest, PlugInsAndAlertMessagesFollowTheDisplayMode)
 {
     CPluginRegistry* pRegistry = m_pMgr->GetPluginRegistry();
-    CMuAlertMgr* pAlert = GetMucMgr()->GetAlertMgr();
+    CMuAlertMgr* pAlert = GetMgrAlert()->getAlertMgr();
     ASSERT_NE(pAlert, nullptr);
     CFakePlugin shown(true, true), hidden(false, true), unready(true, false), finished(true, true);
     pRegistry->Insert("a.dll", {NULL, &shown, m_pFrame});

@@ -1,7 +1,6 @@
 #include "frame/FrameMgr.h"
 
 #include "base/AppRegConfig.h"
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muTrade/DealMgr.h"
@@ -10,6 +9,7 @@
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/ModalResponder.h"
 #include "servers/MgrZK2.h"
+#include "servers/ServerModules.h"
 #include "trade/TradeMessages.h"
 #include "trade/TradeSvcMuc2.h"
 #include "trade/quicktrade/QuickTradeDlg3.h"

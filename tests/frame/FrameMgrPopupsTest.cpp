@@ -2,7 +2,6 @@
 
 #include "base/AppRegConfig.h"
 #include "base/BrowserUtil.h"
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/FileUtil.h"
@@ -18,6 +17,7 @@
 #include "outside/MUSProxy/MUSSession.h"
 #include "outside/muTrade/Order.h"
 #include "servers/MgrMus.h"
+#include "servers/ServerModules.h"
 #include "servers/UpdateMgr.h"
 #include "trade/RUVServiceInfo.h"
 #include "platform/test/TempFolder.h"

@@ -1,6 +1,5 @@
 #include "frame/FrameMgr.h"
 
-#include "app/GlobalServices.h"
 #include "frame/MainFrame.h"
 #include "frame/UidInputDlg.h"
 #include "html/AppSettings.h"
@@ -10,6 +9,7 @@
 #include "platform/test/desktop/MessageSpy.h"
 #include "platform/user/ModalResponder.h"
 #include "servers/CommStatusDlg.h"
+#include "servers/ServerModules.h"
 #include "tests/frame/StartedFrameMgr.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,3 @@
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "outside/ZKProxy2/TSResultLogin.h"
 #include "outside/ZKProxy2/TSUnknown.h"
@@ -16,6 +15,7 @@
 #include "platform/test/desktop/PostedMessages.h"
 #include "servers/MgrMsg.h"
 #include "servers/MgrZK2.h"
+#include "servers/ServerModules.h"
 #include "tests/frame/SimTradeService.h"
 #include "tests/frame/SimTradeDesktop.h"
 #include "trade/CertCheckDlg.h"

@@ -2,11 +2,11 @@
 #include "frame/MainFrame.h"
 
 #include "base/BrowserUtil.h"
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "base/ColorSet.h"
 #include "base/SysParam.h"
 #include "frame/FrameMgr.h"
+#include "servers/ServerModules.h"
 #include "trade/workspace/MiniTradePopupDlg.h"
 #include "frame/MainStatusBar.h"
 #include "html/AppSettings.h"

@@ -1,4 +1,4 @@
-#include "app/GlobalServices.h"
+#include "base/AppPaths.h"
 #include "base/TextUtil.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"

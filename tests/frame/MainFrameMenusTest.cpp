@@ -1,6 +1,5 @@
 #include "base/AppPaths.h"
 #include "base/AppRegConfig.h"
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "frame/IconPopup.h"

@@ -6,7 +6,6 @@
 #include "quotedata/StockMgr.h"
 #include "servers/CommLogEntry.h"
 #include "servers/CommLogStore.h"
-#include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "frame/FrameMgr.h"
 #include "frame/MiniHotKeyFile.h"

@@ -1,7 +1,6 @@
 #include "base/AppPaths.h"
 #include "frame/MainFrame.h"
 
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "base/SysParam.h"
 #include "pages/store/TempPageStore.h"

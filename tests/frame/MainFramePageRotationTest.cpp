@@ -1,5 +1,4 @@
 #include "base/AppPaths.h"
-#include "app/GlobalServices.h"
 #include "pages/AutoPlayMgr.h"
 #include "pages/dialogs/AutoPlayListDlg.h"
 #include "pages/dialogs/AutoPlayListPage.h"

@@ -17,6 +17,7 @@
 #include "platform/test/desktop/MessageSpy.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "quotedata/StockMgr.h"
+#include "servers/ServerModules.h"
 #include "tests/frame/StartedFrameMgr.h"
 #include "tests/plugins/KestrelReadings.h"
 #include "tests/quotedata/StockMgrOverMarket.h"

@@ -1,7 +1,6 @@
 #include "frame/MainFrame.h"
 #include "frame/MainStatusBar.h"
 
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "base/SysParam.h"
 #include "outside/MUSProxy/MUSProxy.h"
@@ -12,6 +11,7 @@
 #include "platform/user/WindowSystem.h"
 #include "platform/user/backend/HeadlessBackend.h"
 #include "servers/MgrZK2.h"
+#include "servers/ServerModules.h"
 #include "trade/TradeSvcMuc2.h"
 #include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradePaneManager.h"

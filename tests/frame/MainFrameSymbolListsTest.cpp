@@ -1,6 +1,6 @@
+#include "servers/ServerModules.h"
 #include "tests/panes/quote/QuotePaneFixture.h"
 
-#include "app/GlobalServices.h"
 #include "frame/MainFrame.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"

@@ -1,7 +1,6 @@
 #include "frame/MainFrame.h"
 
 #include "base/AppRegConfig.h"
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "base/SysParam.h"
 #include "frame/MUToolBar.h"
@@ -28,6 +27,7 @@
 #include "servers/MgrAlert.h"
 #include "servers/MgrZK2.h"
 #include "servers/MgrZn.h"
+#include "servers/ServerModules.h"
 #include "trade/workspace/MutView.h"
 #include "trade/workspace/TradeLayout.h"
 #include "trade/TradeMessages.h"

@@ -1,4 +1,3 @@
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "outside/MULog/MULog.h"
 #include "platform/mfc.h"
@@ -6,6 +5,7 @@
 #include "platform/user/ModalResponder.h"
 #include "servers/MgrMsg.h"
 #include "servers/MgrZK2.h"
+#include "servers/ServerModules.h"
 #include "tests/frame/SimTradeService.h"
 #include "tests/frame/SimTradeDesktop.h"
 #include "trade/LoginQueryTradeDlg.h"

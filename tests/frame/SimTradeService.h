@@ -2,12 +2,12 @@
 // configuration, known to the trade connection manager and made active.
 #pragma once
 
-#include "app/GlobalServices.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muTrade/DealMgr.h"
 #include "platform/kernel/AppPaths.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "servers/MgrZK2.h"
+#include "servers/ServerModules.h"
 #include "trade/RUVUidList.h"
 #include "trade/TradeSvcMuc2.h"
 

@@ -3,7 +3,6 @@
 // name of "-" means none). Whatever the names, nothing may be written outside
 // the folder it unpacks to and the Favorite folder, and the program goes on.
 #include "base/AppPaths.h"
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "outside/muSSFile/muSSFile.h"
 #include "platform/core/PathMap.h"

@@ -1,7 +1,6 @@
 // The configuration document: whatever it holds loads without a fault, and no
 // menu read from it nests deeper than the bound.
 #include "base/AppPaths.h"
-#include "app/GlobalServices.h"
 #include "pages/MenuItemDef.h"
 #include "pages/ZULXML.h"
 #include "platform/kernel/AppPaths.h"

@@ -148,7 +148,6 @@ TEST_F(ColorConventionDlgTest, PopupColoursAreTheOwnPairUntilRedAndGreenIsChosen
 } // namespace
 
 #include "base/AppRegConfig.h"
-#include "app/GlobalServices.h"
 #include "base/ColorSet.h"
 #include "base/RiseFallColors.h"
 #include "tests/frame/MainFrameFixture.h"

@@ -1,6 +1,5 @@
 #include "html/NewsMessageBar.h"
 
-#include "app/GlobalServices.h"
 #include "base/AppPaths.h"
 #include "html/MuDockFrame.h"
 #include "outside/MUSProxy/MUSProxy.h"

@@ -1,7 +1,6 @@
 #include "html/NoticeBar.h"
 
 #include "base/AppRegConfig.h"
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "html/MuDockFrame.h"
 #include "outside/muUI/MUHtmlCtrl.h"

@@ -1,6 +1,5 @@
 #include "html/WebTradeWnd.h"
 
-#include "app/GlobalServices.h"
 #include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
@@ -8,6 +7,7 @@
 #include "outside/muTrade/Order.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/TempFolder.h"
+#include "servers/ServerModules.h"
 #include "tests/brokersim/BrokerSim.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "trade/RUVServiceInfo.h"

@@ -1,6 +1,5 @@
 #include "modesettings/BarModeSheet.h"
 
-#include "app/GlobalServices.h"
 #include "outside/muCommon/muCommon.h"
 #include "panes/PaneItem.h"
 #include "platform/mfc/PropertySheetCodes.h"

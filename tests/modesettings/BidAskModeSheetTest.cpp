@@ -1,6 +1,5 @@
 #include "modesettings/BidAskModeSheet.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "panes/PaneItem.h"
 #include "panes/level2/BidAskDataType.h"

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "base/AppPaths.h"
-#include "app/GlobalServices.h"
 #include "modesettings/ModePropertySheet.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/MUSProxy/MUSSession.h"

@@ -1,6 +1,5 @@
 #include "modesettings/RUVModeSheet.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "panes/PaneItem.h"

@@ -3,7 +3,6 @@
 #include "modesettings/wizard/WizardPage.h"
 #include "modesettings/wizard/WizardPropertySheet.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "outside/muSymbol/ListID.h"

@@ -1,7 +1,6 @@
 #include "modesettings/SignalFilterDlgs.h"
 #include "modesettings/SignalModeSheet.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/MUSProxy/MUSSession.h"

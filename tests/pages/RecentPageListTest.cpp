@@ -2,7 +2,6 @@
 
 #include "base/AppPaths.h"
 #include "base/AppRegConfig.h"
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "base/SysParam.h"
 #include "pages/store/TempPageStore.h"

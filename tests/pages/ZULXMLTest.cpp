@@ -1,5 +1,4 @@
 #include "base/AppPaths.h"
-#include "app/GlobalServices.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "pages/PageMap.h"
 #include "pages/ZULXML.h"

@@ -1,12 +1,12 @@
 #include "panes/PaneFrame.h"
 
-#include "app/GlobalServices.h"
 #include "charts/tools/ToolRecord.h"
 #include "modesettings/OptionModeSheet.h"
 #include "modesettings/wizard/WizardPage.h"
 #include "modesettings/wizard/WizardPropertySheet.h"
 #include "outside/muCommon/muCommon.h"
 #include "pages/windows/TabBarWnd.h"
+#include "panes/PaneItem.h"
 #include "panes/PaneSettingsDispatch.h"
 #include "panes/PaneWnd.h"
 #include "platform/mfc/PropertySheetCodes.h"

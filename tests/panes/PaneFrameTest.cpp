@@ -1,11 +1,11 @@
 #include "panes/PaneFrame.h"
 
-#include "app/GlobalServices.h"
 #include "pages/dialogs/IntervalDlg.h"
 #include "pages/dialogs/ListOrderDlg.h"
 #include "pages/windows/PageSplitWnd.h"
 #include "pages/windows/TabNameDlg.h"
 #include "pages/windows/TabBarWnd.h"
+#include "panes/PaneItem.h"
 #include "panes/PaneWnd.h"
 #include "panes/UnassignedPaneWnd.h"
 #include "servers/MsgWnd.h"

@@ -1,12 +1,12 @@
 #include "panes/PaneFrame.h"
 
-#include "app/GlobalServices.h"
 #include "charts/compare/EffectModeData.h"
 #include "modesettings/wizard/WizardPropertySheet.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muCommon/muCommon.h"
 #include "panes/AdvModeData.h"
 #include "panes/BarModeData.h"
+#include "panes/PaneItem.h"
 #include "panes/level2/BidAskModeData.h"
 #include "panes/news/NewsModeData.h"
 #include "panes/option/OptionModeData.h"

@@ -1,7 +1,6 @@
 #include "base/AppPaths.h"
 #include "quotedata/StockMgr.h"
 
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "outside/KWSymbolAlertData/KWSymbolAlertData.h"

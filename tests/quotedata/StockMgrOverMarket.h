@@ -3,7 +3,6 @@
 #pragma once
 
 #include "base/AppPaths.h"
-#include "app/GlobalServices.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "quotedata/StockMgr.h"

@@ -1,6 +1,5 @@
 #include "quotedata/StockMgr.h"
 
-#include "app/GlobalServices.h"
 #include "base/AppPaths.h"
 #include "html/AppSettings.h"
 #include "outside/VEXProxy/VEXProxy.h"
@@ -15,6 +14,7 @@
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "servers/MsgSymbol.h"
+#include "servers/ServerModules.h"
 #include "tests/quotedata/SimulatedMarket.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 #include "servers/CommStatusDlg.h"
 
 #include "base/AppRegConfig.h"
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "frame/FrameMgr.h"

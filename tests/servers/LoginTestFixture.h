@@ -4,7 +4,6 @@
 #pragma once
 
 #include "base/AppRegConfig.h"
-#include "app/GlobalServices.h"
 #include "html/AppSettings.h"
 #include "app/muApp.h"
 #include "outside/MUSProxy/MUSObj.h"
@@ -13,6 +12,7 @@
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/user/ModalResponder.h"
 #include "servers/MgrMus.h"
+#include "servers/ServerModules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 #include "FakeTSObject.h"
 #include "ManagerTest.h"
-#include "app/GlobalServices.h"
 #include "html/AppSettings.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/PostProxy/PostProxy.h"
@@ -10,6 +9,7 @@
 #include "servers/MgrZK2.h"
 #include "servers/MsgConn.h"
 #include "servers/MsgSymbol.h"
+#include "servers/ServerModules.h"
 #include "servers/TradeMsgListener.h"
 #include "trade/TradeSvcMuc2.h"
 

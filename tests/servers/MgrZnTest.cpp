@@ -1,5 +1,9 @@
 #include "base/LoginEntitlements.h"
-#include "app/MucMgr.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
+#include "outside/ZNProxy/ZNProxy.h"
+#include "outside/ZNProxy/ZNProxyConstants.h"
+#include "servers/MgrAlert.h"
+#include "servers/MgrZn.h"
 #include "base/SymbolExch.h"
 #include "base/FileUtil.h"
 #include "base/SysParam.h"
@@ -540,7 +544,7 @@ TEST_F(MgrZnAlertTest, SensorAlertsOfAuthorisedExchangesAreQueuedAndTakenOnTheMa
     PumpUntilIdle();
     int nExch = GetSymbolExch("2330.TW");
     ASSERT_GT(nExch, 0);
-    CMuAlertMgr* pHistory = GetMucMgr()->GetAlertMgr();
+    CMuAlertMgr* pHistory = GetMgrAlert()->getAlertMgr();
     ASSERT_NE(pHistory, nullptr);
     const std::string alert = R"({"Symbol":"2330.TW","SensorID":"S1","Price":"612.5","TriggerTime_ms":1718330400000})";
     struct Case {

@@ -2,7 +2,6 @@
 
 #include "base/AppPaths.h"
 #include "base/AppRegConfig.h"
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/MUSProxy/MUSUpdateItem.h"
@@ -22,6 +21,7 @@
 #include "platform/test/desktop/PlainWindow.h"
 #include "servers/MgrMus.h"
 #include "servers/ServerFileTime.h"
+#include "servers/ServerModules.h"
 #include "tests/brokersim/BrokerSimFiles.h"
 #include "tests/brokersim/BrokerSimFront.h"
 #include "tests/app/LoadedApp.h"

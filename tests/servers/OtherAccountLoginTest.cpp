@@ -1,9 +1,9 @@
 #include "servers/MgrZK2.h"
 
-#include "app/GlobalServices.h"
 #include "base/ModalGuard.h"
 #include "html/AppSettings.h"
 #include "platform/user/ModalResponder.h"
+#include "servers/ServerModules.h"
 #include "tests/frame/SimTradeDesktop.h"
 
 #include <gtest/gtest.h>

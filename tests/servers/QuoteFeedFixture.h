@@ -5,7 +5,6 @@
 #pragma once
 
 #include "base/AppRegConfig.h"
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/ZNProxy/ZNProxy.h"
@@ -15,6 +14,7 @@
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "servers/MgrZn.h"
+#include "servers/ServerModules.h"
 
 #include <cstring>
 #include <memory>

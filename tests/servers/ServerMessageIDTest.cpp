@@ -1,9 +1,9 @@
 #include "servers/ServerMessageID.h"
 
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "html/AppSettings.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
+#include "servers/ServerModules.h"
 #include "trade/RUVUidList.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 #include "base/AppPaths.h"
 #include "tools/FXTableViewWnd.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "app/muApp.h"

@@ -1,10 +1,10 @@
+#include "servers/ServerModules.h"
 #include "trade/MenuCAHandler.h"
 #include "trade/MenuPurchaseHandler.h"
 #include "trade/MenuServiceHandler.h"
 #include "trade/MenuWOJFormFiller.h"
 
 #include "base/BrowserUtil.h"
-#include "app/GlobalServices.h"
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "html/AppSettings.h"
 #include "outside/ZKProxy2/ZKProxy2.h"

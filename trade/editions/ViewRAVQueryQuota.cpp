@@ -1,10 +1,10 @@
 #include "trade/editions/ViewRAVQueryQuota.h"
 
-#include "app/GlobalServices.h"
 #include "base/SymbolInput.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muUtil/StrUtil.h"
+#include "servers/ServerModules.h"
 #include "trade/editions/RAVQueryQuotaRec.h"
 #include "trade/viewbase/MutReportCol.h"
 #include "trade/viewbase/MutReportCtrl.h"

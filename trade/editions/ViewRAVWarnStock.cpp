@@ -1,9 +1,9 @@
 #include "trade/editions/ViewRAVWarnStock.h"
 
-#include "app/GlobalServices.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/OrderUtil.h"
+#include "servers/ServerModules.h"
 #include "trade/editions/RAVQueryQuotaRec.h"
 #include "trade/viewbase/MutReportCol.h"
 

@@ -1,6 +1,5 @@
 #include "trade/reports/QueryLoginPanel.h"
 
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "base/ColorSet.h"
 #include "base/FontMgr2.h"
@@ -8,6 +7,7 @@
 #include "frame/MainFrame.h"
 #include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"
+#include "servers/ServerModules.h"
 #include "trade/reports/ReportViewBase.h"
 
 #include <cstring>

@@ -1,6 +1,5 @@
 #include "trade/settings/TradeSettingCommands.h"
 
-#include "app/GlobalServices.h"
 #include "base/AppPaths.h"
 #include "base/TextUtil.h"
 #include "base/ModalGuard.h"

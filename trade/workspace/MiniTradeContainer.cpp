@@ -1,9 +1,9 @@
 #include "trade/workspace/MiniTradeContainer.h"
 
-#include "app/GlobalServices.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/TradeUtility.h"
 #include "outside/muUtil/StrUtil.h"
+#include "servers/ServerModules.h"
 
 BEGIN_MESSAGE_MAP(CMiniTradeContainer, CXTResizeDialog)
     ON_WM_DESTROY()

@@ -1,9 +1,9 @@
 #include "trade/workspace/MiniWebDlg.h"
 
-#include "app/GlobalServices.h"
 #include "html/WebTradeWnd.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/StockMgr2.h"
+#include "servers/ServerModules.h"
 #include "trade/RUVServiceInfo.h"
 
 #include <cstring>

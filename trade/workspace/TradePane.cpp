@@ -1,7 +1,6 @@
 #include "trade/workspace/TradePane.h"
 
 #include "base/BrowserUtil.h"
-#include "app/GlobalServices.h"
 #include "base/FileUtil.h"
 #include "base/NavigateInExplorer.h"
 #include "app/MucMgr.h"
@@ -10,6 +9,7 @@
 #include "outside/muTrade/DealMgr.h"
 #include "platform/core/PathMap.h"
 #include "servers/MgrZK2.h"
+#include "servers/ServerModules.h"
 #include "trade/workspace/MutView.h"
 #include "outside/muTrade/TradeBarCtxBase.h"
 #include "outside/muTrade/TradeUtility.h"

@@ -1,6 +1,5 @@
 #include "trade/workspace/TradePaneManager.h"
 
-#include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
@@ -18,6 +17,7 @@
 #include "outside/ZNProxy/ZNProxy.h"
 #include "panes/reports/TradeReportPane.h"
 #include "servers/MgrZK2.h"
+#include "servers/ServerModules.h"
 #include "trade/viewbase/ViewOrderUtil.h"
 #include "trade/workspace/MutView.h"
 #include "trade/workspace/TradePane.h"

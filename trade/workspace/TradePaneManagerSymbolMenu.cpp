@@ -1,6 +1,5 @@
 #include "trade/workspace/TradePaneManager.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "outside/muStock/StockKey.h"
 #include "quotedata/StockMgr.h"

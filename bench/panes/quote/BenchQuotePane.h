@@ -3,7 +3,6 @@
 #pragma once
 
 #include "base/AppPaths.h"
-#include "app/GlobalServices.h"
 #include "panes/quote/QuoteModeData.h"
 #include "panes/quote/QuotePaneWnd.h"
 

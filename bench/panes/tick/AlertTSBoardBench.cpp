@@ -12,7 +12,6 @@
 // counted so; paints, the window thread's paints. The floor runs the same
 // trades into a sink in the board's place on the hub that only queues the
 // records and has the window thread count them.
-#include "app/GlobalServices.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/ZNProxy/ZNSim.h"

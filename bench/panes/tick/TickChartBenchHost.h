@@ -4,7 +4,6 @@
 #pragma once
 
 #include "base/AppPaths.h"
-#include "app/GlobalServices.h"
 #include "base/ColorSet.h"
 #include "panes/tick/TickChartWnd.h"
 #include "panes/tick/TickModeData.h"

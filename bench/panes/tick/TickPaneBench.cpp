@@ -3,7 +3,6 @@
 // the minute records over the day's trades and a layout-4 pane made and
 // initialised; against the floor of a send to a window that only answers.
 #include "base/AppPaths.h"
-#include "app/GlobalServices.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickChildWnd.h"

@@ -2,7 +2,6 @@
 // and the shipped market's groups of 2330.TW loaded and laid out, against the
 // floor of the quote library's group look-up alone.
 #include "base/AppPaths.h"
-#include "app/GlobalServices.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSymbolGroups.h"
 #include "panes/tick/TickChildWnd.h"

@@ -12,7 +12,6 @@
 // showed them; board_paints_per_s, how often the twenty boards painted.
 // The floor runs the same market with the records fetched but sent nowhere.
 #include "base/AppPaths.h"
-#include "app/GlobalServices.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/ZNProxy/ZNSim.h"

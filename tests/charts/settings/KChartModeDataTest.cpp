@@ -1,6 +1,5 @@
 #include "charts/settings/KChartModeData.h"
 
-#include "app/GlobalServices.h"
 #include "base/AppPaths.h"
 #include "base/SysParam.h"
 #include "outside/muUtil/XmlAttrSet.h"

@@ -8,6 +8,7 @@
 #include "platform/core/PathMap.h"
 #include "platform/test/desktop/MessageSpy.h"
 #include "servers/AppList.h"
+#include "servers/ServerModules.h"
 #include "servers/UpdateMgr.h"
 #include "tests/frame/StartedFrameMgr.h"
 

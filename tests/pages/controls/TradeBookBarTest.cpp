@@ -3,6 +3,7 @@
 #include "html/MuDockFrame.h"
 #include "pages/controls/TradeBookDlg.h"
 #include "platform/user/backend/HeadlessBackend.h"
+#include "servers/ServerModules.h"
 #include "tests/frame/StartedFrameMgr.h"
 #include "trade/TradeBookWnd.h"
 

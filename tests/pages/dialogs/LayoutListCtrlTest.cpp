@@ -1,6 +1,5 @@
 #include "pages/dialogs/LayoutListCtrl.h"
 
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "base/AppPaths.h"
 #include "base/SysParam.h"

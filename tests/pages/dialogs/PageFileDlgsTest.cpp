@@ -6,7 +6,6 @@
 #include "pages/dialogs/SaveLayoutDlg.h"
 #include "pages/dialogs/SavePageDlg.h"
 
-#include "app/GlobalServices.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"

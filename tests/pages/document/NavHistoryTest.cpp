@@ -1,6 +1,5 @@
 #include "pages/document/NavHistory.h"
 
-#include "app/GlobalServices.h"
 #include "base/AppPaths.h"
 #include "pages/document/NavDocument.h"
 #include "pages/document/NavRecord.h"

@@ -1,6 +1,5 @@
 #include "pages/document/NavRecord.h"
 
-#include "app/GlobalServices.h"
 #include "base/AppPaths.h"
 #include "pages/store/TempPageStore.h"
 #include "platform/test/ProgramFolder.h"

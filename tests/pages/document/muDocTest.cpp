@@ -1,6 +1,5 @@
 #include "pages/document/muDoc.h"
 
-#include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "base/AppPaths.h"

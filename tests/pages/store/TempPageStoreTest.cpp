@@ -1,6 +1,5 @@
 #include "pages/store/TempPageStore.h"
 
-#include "app/GlobalServices.h"
 #include "base/AppPaths.h"
 #include "platform/core/PathMap.h"
 #include "platform/test/ChildProcess.h"

@@ -1,7 +1,6 @@
 #include "pages/views/muView.h"
 
 #include "base/AppRegConfig.h"
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "base/SysParam.h"
 #include "frame/MainFrame.h"

@@ -1,6 +1,5 @@
 #include "pages/windows/PageViewWnd.h"
 
-#include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"

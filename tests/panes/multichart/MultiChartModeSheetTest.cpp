@@ -4,7 +4,6 @@
 #include "modesettings/MultiChartGeneralPage.h"
 #include "modesettings/MultiChartModeSheet.h"
 
-#include "app/GlobalServices.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/muCommon/muCommon.h"

@@ -1,6 +1,5 @@
 #include "panes/news/NewsPaneWnd.h"
 
-#include "app/GlobalServices.h"
 #include "base/AppPaths.h"
 #include "base/TextUtil.h"
 #include "outside/ZNProxy/ZNProxy.h"

@@ -2,7 +2,6 @@
 
 #include "base/AppPaths.h"
 #include "base/KeyPoolName.h"
-#include "app/GlobalServices.h"
 #include "base/ColorSet.h"
 #include "base/SysParam.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"

@@ -13,7 +13,6 @@
 #include "outside/muStock/muStockConstants.h"
 #include "panes/quote/QuoteModeData.h"
 #include "platform/test/desktop/PlainWindow.h"
-#include "app/GlobalServices.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "outside/muCommon/muCommon.h"

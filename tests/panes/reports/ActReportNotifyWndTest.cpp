@@ -1,6 +1,5 @@
 #include "panes/reports/ActReportNotifyWnd.h"
 
-#include "app/GlobalServices.h"
 #include "html/AppSettings.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
@@ -18,6 +17,7 @@
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "servers/MgrZK2.h"
 #include "servers/MsgSymbol.h"
+#include "servers/ServerModules.h"
 #include "trade/TradeSvcMuc2.h"
 
 #include <gtest/gtest.h>

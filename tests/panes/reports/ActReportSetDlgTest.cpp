@@ -1,8 +1,8 @@
 #include "panes/reports/ActReportSetDlg.h"
 
-#include "app/GlobalServices.h"
 #include "html/AppSettings.h"
 #include "platform/test/desktop/DialogRun.h"
+#include "servers/ServerModules.h"
 #include "tests/frame/LanguagePackDesktop.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "base/AppPaths.h"
-#include "app/GlobalServices.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/muStock/StockKey.h"

@@ -3,7 +3,6 @@
 // font and reloads only for another symbol.
 #include "panes/tick/F10QuickWatchWnd.h"
 
-#include "app/GlobalServices.h"
 #include "base/AppPaths.h"
 #include "base/TextUtil.h"
 #include "app/muApp.h"

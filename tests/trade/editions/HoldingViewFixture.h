@@ -2,7 +2,6 @@
 // brokerage test service with the simulated market behind the trade side.
 #pragma once
 
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "base/SysParam.h"
 #include "frame/MainFrame.h"
@@ -10,6 +9,7 @@
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/DealMgr.h"
 #include "platform/test/desktop/PlainWindow.h"
+#include "servers/ServerModules.h"
 #include "tests/brokersim/BrokerSimTradeSession.h"
 #include "tests/trade/editions/ShippedTradeLayout.h"
 #include "tests/quotedata/StockMgrOverMarket.h"

@@ -1,6 +1,5 @@
 #include "base/AppRegConfig.h"
 #include "base/ColorSet.h"
-#include "app/GlobalServices.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muTrade/DealMgr.h"

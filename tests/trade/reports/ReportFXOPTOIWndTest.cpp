@@ -4,7 +4,6 @@
 // the saved column layout of both windows, and the finance link's place.
 #include "trade/reports/ReportFXOPTOI.h"
 
-#include "app/GlobalServices.h"
 #include "frame/MainFrame.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSSession.h"

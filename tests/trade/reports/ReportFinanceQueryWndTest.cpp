@@ -3,9 +3,9 @@
 // ratio of a position, the match summary that the message server's records
 // feed, the messages of the states that are no answer, and the query login
 // ending with its trade user.
+#include "servers/ServerModules.h"
 #include "trade/reports/ReportFinanceQueryView.h"
 
-#include "app/GlobalServices.h"
 #include "frame/MainFrame.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSSession.h"

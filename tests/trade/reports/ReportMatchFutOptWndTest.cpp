@@ -4,9 +4,9 @@
 // from the query server only for users who see them, else the link to the
 // transaction page shows; and an address hands over only an announced
 // account.
+#include "servers/ServerModules.h"
 #include "trade/reports/ReportMatchViewFX.h"
 
-#include "app/GlobalServices.h"
 #include "frame/MainFrame.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSQueryAccount.h"

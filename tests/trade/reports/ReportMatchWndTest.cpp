@@ -7,7 +7,6 @@
 #include "trade/reports/ReportMatchWnd.h"
 
 #include "base/AppRegConfig.h"
-#include "app/GlobalServices.h"
 #include "frame/MainFrame.h"
 #include "outside/MUSProxy/MUSSession.h"
 #include "outside/ZKProxy2/ZKObj.h"
@@ -18,6 +17,7 @@
 #include "quotedata/StockMgr.h"
 #include "servers/MgrMsg.h"
 #include "servers/MsgSymbol.h"
+#include "servers/ServerModules.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "tests/quotedata/SimulatedMarket.h"
 #include "tests/trade/reports/TradeUserSteps.h"

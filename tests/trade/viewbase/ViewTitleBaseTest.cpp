@@ -1,6 +1,5 @@
 #include "trade/viewbase/ViewTitleBase.h"
 
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "base/SysParam.h"
 #include "frame/MainFrame.h"
@@ -19,6 +18,7 @@
 #include "platform/kit.h"
 #include "platform/test/TempFolder.h"
 #include "servers/MgrZK2.h"
+#include "servers/ServerModules.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "tests/trade/viewbase/FakeRequest.h"
 #include "tests/trade/workspace/PaneLayout.h"

@@ -1,8 +1,8 @@
 #include "trade/views/ViewTrade.h"
-#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "base/SysParam.h"
 #include "frame/MainFrame.h"
+#include "servers/ServerModules.h"
 #include "trade/workspace/MutView.h"
 #include "trade/viewbase/ViewTitleBase.h"
 

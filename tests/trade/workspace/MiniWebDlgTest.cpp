@@ -3,10 +3,10 @@
 // notices it ignores.
 #include "trade/workspace/MiniWebDlg.h"
 
-#include "app/GlobalServices.h"
 #include "html/AppSettings.h"
 #include "outside/muUI/MUHtmlCtrl.h"
 #include "outside/muTrade/DealMgr.h"
+#include "servers/ServerModules.h"
 #include "tests/trade/editions/HoldingViewFixture.h"
 #include "tests/trade/workspace/QuickReportPaneFixture.h"
 #include "trade/RUVServiceInfo.h"

@@ -3,7 +3,6 @@
 // them: edits of the standard-deviation value, the statistics of a strategy,
 // the days, tabs and filters, and the chart's scale and read-out.
 #include "base/AppPaths.h"
-#include "app/GlobalServices.h"
 #include "outside/muCommon/muCommon.h"
 #include "panes/option/strategy/StrategyAnalysisDlg.h"
 #include "panes/option/strategy/StrategyStatDlg.h"

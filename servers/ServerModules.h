@@ -1,13 +1,10 @@
-// The global service pointers and the free accessors through which every
-// part of the program reaches the module manager's modules and settings,
-// and the configuration stores.
+// The look-ups of the server-connection modules and of the settings they
+// share, and the state of the login connection: every part of the program
+// reaches the modules through these; the module manager answers them.
 #pragma once
 
-#include "base/AppRegConfig.h"
 #include "platform/afx.h"
 
-class CMucMgr;
-class CPaneItem;
 class CMgrMus;
 class CMgrZn;
 class CMgrZK2;
@@ -18,9 +15,6 @@ class CMgrVEX;
 class CAppSettings;
 class CMgrBase;
 class COrder;
-
-CMucMgr* GetMucMgr();
-CPaneItem* GetDefaultPaneItem();
 
 CMgrMus* GetMgrMus();
 CMgrZn* GetMgrZn();
