@@ -12,6 +12,16 @@ CString GetAppId()
     return CmuApp::GetAppId();
 }
 
+CString GetMuIniPath()
+{
+    return CmuApp::GetMuIniPath();
+}
+
+CString GetFrameMgrClassName()
+{
+    return CmuApp::GetFrameMgrClassName();
+}
+
 CWnd* GetMainFrameWndOf(CWnd* pWnd)
 {
     return GetMainFrameOf(pWnd);

@@ -19,6 +19,11 @@ CMucMgr* GetMucMgr()
     return &s_mucMgr;
 }
 
+IModuleMgr* GetModuleMgr()
+{
+    return GetMucMgr();
+}
+
 CAppPaths* GetAppPaths()
 {
     static CAppPaths s_paths;

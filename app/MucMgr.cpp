@@ -387,7 +387,7 @@ BOOL MucInitPos(CmuApp* pApp, CFrameMgr* pFrameMgr)
     return TRUE;
 }
 
-void MucTerm(CmuApp* pApp, CFrameMgr* pFrameMgr)
+void MucTerm(IAppContext* pApp, CFrameMgr* pFrameMgr)
 {
     CTimeCostLog cost("MucTerm");
     CFrameMgr* pFrame = pFrameMgr != NULL ? pFrameMgr : (pApp != NULL ? pApp->GetFrameMgr() : NULL);

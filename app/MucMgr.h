@@ -4,9 +4,9 @@
 // files, splash screens, launch commands, the pending update at exit).
 #pragma once
 
+#include "base/ModuleMgr.h"
 #include "base/TextUtil.h"
 #include "platform/mfc.h"
-#include "charts/tools/ToolRecord.h"
 #include "html/AppSettings.h"
 #include "servers/MgrAlert.h"
 #include "servers/MgrDDE.h"
@@ -26,7 +26,7 @@ class CSplashThread;
 class CMusServerList;
 class CCmdLineParser;
 
-class CMucMgr {
+class CMucMgr : public IModuleMgr {
 public:
     CMucMgr();
     virtual ~CMucMgr();
@@ -34,8 +34,8 @@ public:
     CMucMgr& operator=(const CMucMgr&) = delete;
 
     BOOL Init();
-    BOOL InitPos(CWnd* pFrame);
-    void Term();
+    BOOL InitPos(CWnd* pFrame) override;
+    void Term() override;
 
     // Registration in the fixed order: login, quote feed, trade, alert, DDE,
     // message, query, quote automation.
@@ -48,8 +48,8 @@ public:
     void StopModuleThread();
     BOOL IsModuleThreadRunning() const { return m_hModuleThread != NULL; }
 
-    void ShowSplash(BOOL bClosing, BOOL bUnused = FALSE);
-    void CloseSplash();
+    void ShowSplash(BOOL bClosing, BOOL bUnused = FALSE) override;
+    void CloseSplash() override;
     CSplashThread* GetSplashThread() const { return m_pSplash; }
 
     void PurgeOldFiles(const CString& strFolder, const CString& strPattern, BOOL bRecursive);
@@ -78,10 +78,10 @@ public:
     void ExportLoginServers();
     void CopyDataLibraries();
 
-    CString GetLocalIPs() const { return m_strLocalIPs; }
-    CString GetProxyRegKey() const { return m_strProxyRegKey; }
-    CString GetVersionTag() const { return m_strVersionTag; }
-    CString GetVersionLangTag() const { return m_strVersionLangTag; }
+    CString GetLocalIPs() const override { return m_strLocalIPs; }
+    CString GetProxyRegKey() const override { return m_strProxyRegKey; }
+    CString GetVersionTag() const override { return m_strVersionTag; }
+    CString GetVersionLangTag() const override { return m_strVersionLangTag; }
     BOOL GetInitResult() const { return m_bInitResult; }
 
     CMgrMus* GetMgrMus() { return &m_mgrMus; }
@@ -93,24 +93,10 @@ public:
     CMgrVEX* GetMgrVEX() { return &m_mgrVEX; }
     CMgrZnQuote* GetMgrZnQuote() { return &m_mgrZnQuote; }
     CAppSettings* GetAppSettings() { return &m_settings; }
-    // The brokerage program's last login command, whole; it carries the
-    // login's secrets, so it is never logged.
-    void SetLaunchText(const CString& strText) { m_strLaunchText = strText; }
-    const CString& GetLaunchText() const { return m_strLaunchText; }
+    void SetLaunchText(const CString& strText) override { m_strLaunchText = strText; }
+    const CString& GetLaunchText() const override { return m_strLaunchText; }
     CMuAlertMgr* GetAlertMgr() { return m_mgrAlert.getAlertMgr(); }
-    CMusServerList* GetServerConfig() const { return m_pServerConfig; }
-
-    // A pane's tool-data text: "[" key "]" and the key's entries joined by
-    // "|", one record per key. They keep no state.
-    // Appends the key's records to the list; nothing when the key has none.
-    static void ParseToolData(const CString& strKey, const CString& strText, std::vector<CToolRecord>& list);
-    static CString FormatToolList(const std::vector<CToolRecord>& list);
-    // The text with the key's record replaced, appended, or removed for an
-    // empty body; unchanged for a key that cannot be stored.
-    static CString MergeToolData(const CString& strKey, const CString& strText, const CString& strBody);
-    static void ParseToolEntry(const CString& strEntry, CToolRecord* pRec);
-    // Empty for a record whose sub-chart name cannot be stored.
-    static CString FormatToolEntry(const CToolRecord& rec);
+    CMusServerList* GetServerConfig() const override { return m_pServerConfig; }
 
 private:
     static DWORD WINAPI ModuleThreadProc(LPVOID pParam);
@@ -145,4 +131,3 @@ CMucMgr* GetMucMgr();
 
 BOOL MucInitPre(CmuApp* pApp, CFrameMgr* pFrameMgr);
 BOOL MucInitPos(CmuApp* pApp, CFrameMgr* pFrameMgr);
-void MucTerm(CmuApp* pApp, CFrameMgr* pFrameMgr);

@@ -1,4 +1,5 @@
-#include "app/MucMgr.h"
+#include "base/ModuleMgr.h"
+#include "charts/tools/ToolRecord.h"
 
 #include "base/FieldJoiner.h"
 #include "base/TextUtil.h"
@@ -55,7 +56,7 @@ void ReadAnchor(const CString& strGroup, CToolAnchor& anchor)
 
 } // namespace
 
-void CMucMgr::ParseToolData(const CString& strKey, const CString& strText, std::vector<CToolRecord>& list)
+void IModuleMgr::ParseToolData(const CString& strKey, const CString& strText, std::vector<CToolRecord>& list)
 {
     const int nStart = FindRecord(strKey, strText);
     if (nStart < 0)
@@ -69,7 +70,7 @@ void CMucMgr::ParseToolData(const CString& strKey, const CString& strText, std::
     }
 }
 
-CString CMucMgr::FormatToolList(const std::vector<CToolRecord>& list)
+CString IModuleMgr::FormatToolList(const std::vector<CToolRecord>& list)
 {
     CFieldJoiner body('|');
     for (const CToolRecord& rec : list) {
@@ -80,7 +81,7 @@ CString CMucMgr::FormatToolList(const std::vector<CToolRecord>& list)
     return body.GetText();
 }
 
-CString CMucMgr::MergeToolData(const CString& strKey, const CString& strText, const CString& strBody)
+CString IModuleMgr::MergeToolData(const CString& strKey, const CString& strText, const CString& strBody)
 {
     if (!IsStorableName(strKey)) {
         std::fprintf(stderr, "MergeToolData: the key \"%s\" holds a separator; its tools are not stored\n",
@@ -94,7 +95,7 @@ CString CMucMgr::MergeToolData(const CString& strKey, const CString& strText, co
     return strText.Left(nStart) + strRecord + strText.Mid(RecordEnd(strKey, strText, nStart));
 }
 
-void CMucMgr::ParseToolEntry(const CString& strEntry, CToolRecord* pRec)
+void IModuleMgr::ParseToolEntry(const CString& strEntry, CToolRecord* pRec)
 {
     if (pRec == NULL)
         return;
@@ -146,7 +147,7 @@ void CMucMgr::ParseToolEntry(const CString& strEntry, CToolRecord* pRec)
     }
 }
 
-CString CMucMgr::FormatToolEntry(const CToolRecord& rec)
+CString IModuleMgr::FormatToolEntry(const CToolRecord& rec)
 {
     if (!IsStorableName(rec.strSubChart)) {
         std::fprintf(stderr, "FormatToolEntry: the sub-chart name \"%s\" holds a separator; the tool is not stored\n",

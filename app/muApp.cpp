@@ -457,38 +457,10 @@ void CmuApp::LogMemoryStatus()
     s_log(MULOG_LEVEL_TRACE).Write("Used GDI: %d", static_cast<int>(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)));
 }
 
-CFrameMgr* GetFrameMgr()
-{
-    CmuApp* pApp = GetMuApp();
-    return pApp != NULL ? pApp->GetFrameMgr() : NULL;
-}
-
-CMainFrame* GetMainFrameOf(CWnd* pWnd)
-{
-    if (pWnd == NULL) {
-        CFrameMgr* pFrameMgr = GetFrameMgr();
-        return pFrameMgr != NULL ? pFrameMgr->GetMainFrameAt(0) : NULL;
-    }
-    CWnd* pTop = pWnd->GetTopLevelParent();
-    return dynamic_cast<CMainFrame*>(pTop != NULL ? pTop : pWnd);
-}
-
 CColorSet* GetColorSetOf(CWnd* pWnd)
 {
     CMainFrame* pFrame = GetMainFrameOf(pWnd);
     return pFrame != NULL ? pFrame->GetColorSet() : NULL;
-}
-
-CString GetFrameActServiceTSID(CWnd* pWnd)
-{
-    CMainFrame* pFrame = pWnd != NULL ? GetMainFrameOf(pWnd) : NULL;
-    CTradePaneManager* pManager = pFrame != NULL ? pFrame->GetTradePaneManager() : NULL;
-    return pManager != NULL ? pManager->GetActiveTSID() : CString();
-}
-
-CWnd* GetThreadToolTip()
-{
-    return AfxGetModuleThreadState()->m_pToolTip;
 }
 
 int ShowMessageStr(CWnd* pOwner, LPCTSTR lpszText, UINT nType)

@@ -23,15 +23,15 @@ public:
     BOOL OnIdle(LONG lCount) override;
     int ExitInstance() override;
     CWnd* GetMainWnd() override;
-    virtual void WinHelp(DWORD_PTR dwData = 0, UINT nCmd = 0);
+    void WinHelp(DWORD_PTR dwData = 0, UINT nCmd = 0) override;
 
     BOOL DoInitApp();
     // Makes the frame manager (the one start-up made, else a new one) for
     // nExtraWindows main windows beyond one per monitor, and makes it the
     // main window that the desktop's log-out closes.
     BOOL InitFrameMgr(int nExtraWindows);
-    BOOL UpdateAppInitState();
-    BOOL IsAppInitDone() const { return m_bAppInitDone; }
+    BOOL UpdateAppInitState() override;
+    BOOL IsAppInitDone() const override { return m_bAppInitDone; }
     void SetAppRegistryKey(LPCTSTR lpszSubKey);
     BOOL WriteAppListRecord();
     void LoadVersionInfo(LPCTSTR lpszFile);
@@ -44,75 +44,75 @@ public:
     CString GetXmlHeader() const override;
 
     // mu.ini values and the version texts.
-    int GetCheckSanity() const { return m_nCheckSanity; }
-    int IsEditSystemPage() const { return m_nEditSystemPage; }
+    int GetCheckSanity() const override { return m_nCheckSanity; }
+    int IsEditSystemPage() const override { return m_nEditSystemPage; }
     int GetLang() const { return m_nLang; }
     int GetAddAP() const { return m_nAddAP; }
-    int GetSystemTimeInterval() const { return m_nSystemTimeInterval; }
+    int GetSystemTimeInterval() const override { return m_nSystemTimeInterval; }
     int GetExecOrder() const { return m_nExecOrder; }
-    int GetVersionSel() const { return m_nVersionSel; }
-    int GetVersion() const { return m_nVersion; }
-    int GetKORRTVersion() const { return m_nKORRTVersion; }
-    int GetConnMsg() const { return m_nConnMsg; }
+    int GetVersionSel() const override { return m_nVersionSel; }
+    int GetVersion() const override { return m_nVersion; }
+    int GetKORRTVersion() const override { return m_nKORRTVersion; }
+    int GetConnMsg() const override { return m_nConnMsg; }
     int GetQuoteAPIEnable() const { return m_nQuoteAPIEnable; }
     int GetQuoteAPICount() const { return m_nQuoteAPICount; }
-    int GetEcho() const { return m_nEcho; }
-    int GetNoDelay() const { return m_nNoDelay; }
-    CString GetMonitor() const { return m_strMonitor; }
-    BOOL IsLogPerformance() const { return m_bLogPerformance; }
-    LONGLONG GetPerfCountsPerMs() const { return m_llPerfCountsPerMs; }
+    int GetEcho() const override { return m_nEcho; }
+    int GetNoDelay() const override { return m_nNoDelay; }
+    CString GetMonitor() const override { return m_strMonitor; }
+    BOOL IsLogPerformance() const override { return m_bLogPerformance; }
+    LONGLONG GetPerfCountsPerMs() const override { return m_llPerfCountsPerMs; }
     int GetTradeType() const override { return m_nTradeType; }
     void SetTradeType(int nTradeType) override { m_nTradeType = nTradeType; }
     CString GetRegCompanyName() const override { return m_strCompanyName; }
     CString GetRegProductName() const override { return m_strProductName; }
-    CString GetFullVersion() const { return m_strFullVersion; }
-    CString GetShortVersion() const { return m_strShortVersion; }
-    CString GetVersionText() const { return m_strVersionText; }
-    CString GetDisplayName() const { return m_strDisplayName; }
-    CString GetLangText() const { return m_strLangText; }
+    CString GetFullVersion() const override { return m_strFullVersion; }
+    CString GetShortVersion() const override { return m_strShortVersion; }
+    CString GetVersionText() const override { return m_strVersionText; }
+    CString GetDisplayName() const override { return m_strDisplayName; }
+    CString GetLangText() const override { return m_strLangText; }
     CString GetEditionText() const { return m_strEdition; }
     CString GetDefaultLoginServers() const { return m_strDefaultLoginServers; }
     int GetLastMonitorOpened() const { return m_nLastMonitorOpened; }
-    CFrameMgr* GetFrameMgr() const { return m_pFrameMgr; }
+    CFrameMgr* GetFrameMgr() const override { return m_pFrameMgr; }
     CString GetExecutable() const { return m_strExecutable; }
     // The recently entered symbols; NULL before the application's own
     // initialisation. Written at exit.
-    CSymbolHistory* GetSymbolHistory() const { return m_pSymbolHistory.get(); }
+    CSymbolHistory* GetSymbolHistory() const override { return m_pSymbolHistory.get(); }
     // The frame manager's window has gone; its object deletes itself.
-    void OnFrameMgrDestroyed(CFrameMgr* pFrameMgr);
+    void OnFrameMgrDestroyed(CFrameMgr* pFrameMgr) override;
 
     void SetMainWndOverride(CWnd* pWnd) { m_pMainWndOverride = pWnd; }
-    void SetImportPending(BOOL bPending) { m_bImportPending = bPending; }
-    void SetImportSource(const CString& strSource) { m_strImportSource = strSource; }
-    CString GetPendingUpdateImage() const { return m_strPendingUpdateImage; }
-    void SetPendingUpdateImage(const CString& strPath) { m_strPendingUpdateImage = strPath; }
+    void SetImportPending(BOOL bPending) override { m_bImportPending = bPending; }
+    void SetImportSource(const CString& strSource) override { m_strImportSource = strSource; }
+    CString GetPendingUpdateImage() const override { return m_strPendingUpdateImage; }
+    void SetPendingUpdateImage(const CString& strPath) override { m_strPendingUpdateImage = strPath; }
 
     // 1 portrait, 2 landscape, in the default printer settings; FALSE without them.
-    BOOL SetPrinterOrientation(short nOrientation);
+    BOOL SetPrinterOrientation(short nOrientation) override;
     void SetMainThreadPriority(int nPriority);
     void EnsureInternetOnline();
     void LogSystemInfo();
     BOOL GetMemoryStatus(int& nTotalMB, int& nLoad, int& nAvailMB);
-    void LogMemoryStatus();
+    void LogMemoryStatus() override;
 
     // Application and user values by key, and the embedded-page headers.
-    CString GetAppValue(LPCTSTR lpszKey);
+    CString GetAppValue(LPCTSTR lpszKey) override;
     CString GetUserValue(LPCTSTR lpszKey) override;
     CString GetFeatures();
-    CString GetHtmlKey();
+    CString GetHtmlKey() override;
     BOOL BuildPageHeaders(LPCTSTR lpszUrl, CString& strHeaders);
-    int IsQuoteAPIOn();
+    int IsQuoteAPIOn() override;
     static CString GetMuIniPath();
 
     // Placeholders of stored paths and addresses.
-    CString ExpandMacros(LPCTSTR lpszText, LPCTSTR lpszSymbol = NULL);
-    CString CollapseMacros(LPCTSTR lpszText);
-    CString GetRcFileName(LPCTSTR lpszPath) const;
+    CString ExpandMacros(LPCTSTR lpszText, LPCTSTR lpszSymbol = NULL) override;
+    CString CollapseMacros(LPCTSTR lpszText) override;
+    CString GetRcFileName(LPCTSTR lpszPath) const override;
     BOOL ExpandDefSymbols(CString& strText);
     CString GetCustomSymbolPageUrl(int nWhich, LPCTSTR lpszSymbol);
-    CString GetSymbolPageUrl(int nWhich, LPCTSTR lpszSymbol);
-    CString GetSymbolInfoPageUrl(int nWhich, LPCTSTR lpszSymbol);
-    BOOL GetDocOriUrlFromFile(LPCTSTR lpszFile, CString& strUrl);
+    CString GetSymbolPageUrl(int nWhich, LPCTSTR lpszSymbol) override;
+    CString GetSymbolInfoPageUrl(int nWhich, LPCTSTR lpszSymbol) override;
+    BOOL GetDocOriUrlFromFile(LPCTSTR lpszFile, CString& strUrl) override;
 
     // The user path: "\User" and the user folder with a leading backslash.
     CString GetUserPath() const;
@@ -123,7 +123,7 @@ public:
     static CString GetInstanceName();
 
     // The program path and the arguments the application was started with.
-    CString GetCommandLineText() const;
+    CString GetCommandLineText() const override;
 
     static CString GetAppId();
     static CString GetFrameMgrClassName();
@@ -183,12 +183,3 @@ private:
 
 // The one application object; NULL before it is constructed.
 CmuApp* GetMuApp();
-
-CFrameMgr* GetFrameMgr();
-// The top-level frame of the window as a main window; NULL for the first
-// main window, NULL when there is none.
-CMainFrame* GetMainFrameOf(CWnd* pWnd);
-// The service of the active trade pane of the main window owning pWnd;
-// empty without such a window or pane.
-CString GetFrameActServiceTSID(CWnd* pWnd);
-CWnd* GetThreadToolTip();

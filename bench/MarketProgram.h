@@ -3,7 +3,8 @@
 // thread's window state is whole, not in the process's exit after it is gone.
 #pragma once
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
+#include "tests/app/TestApp.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
 #include "outside/ZNProxy/ZNProxy.h"
@@ -24,9 +25,9 @@ struct CMarketProgram {
         ZNConnectionInfo info {"sim:", "sim:", 0, 0, 0, 30, "ZUL", 0, ""};
         if (!ZNInit(nullptr, "", "ZN", "1") || !ZNRTConnect(&info))
             return FALSE;
-        m_pApp = new CmuApp;
-        CmuApp::InstallWindowCalls();
-        return m_pApp->DoInitApp() && m_pApp->InitFrameMgr(0) && g_pStockMgr != NULL;
+        m_pApp = zultest::MakeApp().release();
+        zultest::InstallAppWindowCalls();
+        return zultest::DoInitApp() && zultest::InitAppFrameMgr(0) && g_pStockMgr != NULL;
     }
 
     BOOL OpenMainWindow()
@@ -40,8 +41,8 @@ struct CMarketProgram {
         if (m_pFrame != nullptr && m_pFrame->GetSafeHwnd() != NULL)
             m_pFrame->DestroyWindow();
         PumpPending();
-        if (m_pApp != nullptr && m_pApp->GetFrameMgr() != nullptr)
-            m_pApp->GetFrameMgr()->CloseAll();
+        if (m_pApp != nullptr && GetAppContext()->GetFrameMgr() != nullptr)
+            GetAppContext()->GetFrameMgr()->CloseAll();
         PumpPending();
         if (m_pApp != nullptr)
             m_pApp->ExitInstance();
@@ -50,6 +51,6 @@ struct CMarketProgram {
         ZNFini();
     }
 
-    CmuApp* m_pApp = nullptr;
+    CWinApp* m_pApp = nullptr;
     CMainFrame* m_pFrame = nullptr;
 };

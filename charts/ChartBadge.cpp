@@ -1,6 +1,6 @@
 #include "charts/ChartBadge.h"
 
-#include "app/muApp.h"
+#include "base/ThreadToolTip.h"
 #include "base/AppPaths.h"
 #include "html/SymbolBadgeStyle.h"
 #include "outside/muGraphic/DrawFunc.h"

@@ -1,6 +1,6 @@
 #include "charts/ChartNewsList.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "charts/ChartDates.h"
 #include "charts/ChartNewsPanel.h"

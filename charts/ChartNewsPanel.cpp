@@ -1,6 +1,6 @@
 #include "charts/ChartNewsPanel.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "charts/TABaseWnd.h"
 #include "frame/MainFrame.h"

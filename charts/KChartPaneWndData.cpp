@@ -1,6 +1,6 @@
 #include "charts/KChartPaneWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "charts/TABaseWnd.h"
 #include "charts/settings/KChartModeData.h"
 #include "outside/MULog/MULog.h"
@@ -21,7 +21,7 @@ const CMULog s_log;
 // The performance counter while the application logs performance, else 0.
 LONGLONG PerfStart()
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (pApp == NULL || !pApp->IsLogPerformance() || pApp->GetPerfCountsPerMs() <= 0)
         return 0;
     LARGE_INTEGER li = {};
@@ -33,7 +33,7 @@ int ElapsedMs(LONGLONG llStart)
 {
     LARGE_INTEGER li = {};
     ::QueryPerformanceCounter(&li);
-    return static_cast<int>((li.QuadPart - llStart) / GetMuApp()->GetPerfCountsPerMs());
+    return static_cast<int>((li.QuadPart - llStart) / GetAppContext()->GetPerfCountsPerMs());
 }
 
 BOOL HasValue(int nValue)

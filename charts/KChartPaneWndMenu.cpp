@@ -1,6 +1,5 @@
 #include "charts/KChartPaneWnd.h"
 
-#include "app/muApp.h"
 #include "panes/PaneActivateGuard.h"
 #include "frame/MainFrame.h"
 #include "charts/TABaseWnd.h"

@@ -4,7 +4,6 @@
 #include "charts/settings/KChartModeData.h"
 #include "charts/tools/ToolMgr.h"
 #include "frame/MainFrame.h"
-#include "app/muApp.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
 #include "outside/muStock/StockKey.h"

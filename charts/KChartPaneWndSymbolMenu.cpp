@@ -1,7 +1,6 @@
 #include "charts/KChartPaneWnd.h"
 
 #include "base/SymbolInput.h"
-#include "app/muApp.h"
 #include "base/ModalGuard.h"
 #include "charts/TABaseWnd.h"
 #include "charts/settings/KChartModeData.h"

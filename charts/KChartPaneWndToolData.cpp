@@ -1,6 +1,7 @@
 #include "charts/KChartPaneWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/ModuleMgr.h"
+#include "charts/tools/ToolRecord.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/windows/PageViewWnd.h"
 
@@ -49,10 +50,10 @@ CString CKChartPaneWnd::RenumberToolFrequencies(const CString& strCommand)
     CString strText = strCommand;
     for (const CString& strKey : CollectKeys(strCommand)) {
         std::vector<CToolRecord> tools;
-        CMucMgr::ParseToolData(strKey, strText, tools);
+        IModuleMgr::ParseToolData(strKey, strText, tools);
         for (CToolRecord& tool : tools)
             tool.nFrequency = RenumberFrequency(tool.nFrequency);
-        strText = CMucMgr::MergeToolData(strKey, strText, CMucMgr::FormatToolList(tools));
+        strText = IModuleMgr::MergeToolData(strKey, strText, IModuleMgr::FormatToolList(tools));
     }
     return strText;
 }

@@ -1,6 +1,6 @@
 #include "charts/StrategyKChart.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "charts/tools/ToolArea.h"
 #include "charts/tools/ToolMgr.h"
 #include "outside/muStock/StockKey.h"

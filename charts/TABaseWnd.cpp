@@ -1,6 +1,6 @@
 #include "charts/TABaseWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/ModalGuard.h"
 #include "charts/KChartPaneWnd.h"

@@ -1,6 +1,5 @@
 #include "charts/TAChartWnd.h"
 
-#include "app/muApp.h"
 #include "charts/KChartPaneWnd.h"
 #include "charts/TAObj.h"
 #include "charts/settings/KChartModeData.h"

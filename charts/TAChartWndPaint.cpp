@@ -1,7 +1,6 @@
 #include "base/AppPaths.h"
 #include "charts/TAChartWnd.h"
 
-#include "app/muApp.h"
 #include "base/ColorSet.h"
 #include "charts/ChartBadge.h"
 #include "charts/KChartPaneWnd.h"

@@ -1,6 +1,6 @@
 #include "charts/TAChartWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muStock/StockKey.h"
 
@@ -20,7 +20,7 @@ LONGLONG Now()
 
 CTAChartWnd::StepTimer::StepTimer(const CTAChartWnd* pWnd, CStockKey* pKey)
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (!pWnd->WritesElapsedTimes() || pApp == NULL || !pApp->IsLogPerformance() || pApp->GetPerfCountsPerMs() <= 0)
         return;
     m_llPerMs = pApp->GetPerfCountsPerMs();

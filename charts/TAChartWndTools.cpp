@@ -1,6 +1,7 @@
 #include "charts/TAChartWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/ModuleMgr.h"
+#include "charts/tools/ToolRecord.h"
 #include "base/ColorSet.h"
 #include "charts/TAObj.h"
 #include "charts/ToolPoint.h"
@@ -389,7 +390,7 @@ void CTAChartWnd::ReanchorTools(BOOL bNewBars)
     if (pItem == NULL || pKey == NULL || pData == NULL || pItem->GetToolCount() == 0)
         return;
     std::vector<CToolRecord> saved;
-    CMucMgr::ParseToolData(pItem->GetToolSymbol(), pItem->GetLoadedToolDataCommand(), saved);
+    IModuleMgr::ParseToolData(pItem->GetToolSymbol(), pItem->GetLoadedToolDataCommand(), saved);
     const int nFreq = GetEffectiveFrequency(pKey, pData);
     const int nBars = m_pTAObj->GetBarCount();
     const int nAdded = std::max(0, nBars - m_pTAObj->GetPreviousBarCount());

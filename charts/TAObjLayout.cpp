@@ -3,7 +3,7 @@
 // and the moving-average back marks.
 #include "charts/TAObj.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/FontRef.h"
 #include "charts/indicators/TAIndicator.h"
 #include "outside/MULog/MULog.h"
@@ -21,7 +21,7 @@ constexpr int LOG_LEVEL_PERF = 64;
 constexpr int BAR_WIDTHS[] = {3, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39, 41};
 
 // The performance counter when performance logging is on, else 0.
-LONGLONG PerfCounter(CmuApp* pApp)
+LONGLONG PerfCounter(IAppContext* pApp)
 {
     if (pApp == NULL || !pApp->IsLogPerformance())
         return 0;
@@ -30,7 +30,7 @@ LONGLONG PerfCounter(CmuApp* pApp)
     return li.QuadPart;
 }
 
-int ElapsedMs(CmuApp* pApp, LONGLONG llStart)
+int ElapsedMs(IAppContext* pApp, LONGLONG llStart)
 {
     const LONGLONG llPerMs = pApp->GetPerfCountsPerMs();
     return llPerMs > 0 ? static_cast<int>((PerfCounter(pApp) - llStart) / llPerMs) : 0;
@@ -154,7 +154,7 @@ void CTAObj::CalcSubChartTATitleRect(CDC* pDC, CStockKey* pKey, CModeData* pMode
     const int hDigit = pDigit->CalcTextSizeCached(pDC, "國").cy;
     const int hText = pText->CalcTextSizeCached(pDC, "國").cy;
     const int h = hDigit > hText ? hDigit : hText;
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     LONGLONG llStart = PerfCounter(pApp);
     if (nIndex < 1 || nIndex > static_cast<int>(m_arSubIndicator.size()))
         return;

@@ -1,6 +1,6 @@
 #include "charts/TAObj.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "charts/indicators/TAIndicator.h"
 #include "charts/settings/KChartModeData.h"
 #include "outside/MULog/MULog.h"
@@ -51,7 +51,7 @@ double SeriesValue(const BYTE* pRecords, int i, int nCount, int nKind, int j)
 
 BOOL IsLogPerformance()
 {
-    const CmuApp* pApp = GetMuApp();
+    const IAppContext* pApp = GetAppContext();
     return pApp != NULL && pApp->IsLogPerformance();
 }
 
@@ -126,7 +126,7 @@ BOOL CTAObj::CalcSubChartTAInstant(CStockKey* pKey, int nBegin, int nEnd, int nC
     // A count of -1 is the full pass, which times nothing.
     const BOOL bTick = nCount >= 0;
     const BOOL bLog = bTick && IsLogPerformance();
-    const LONGLONG llPerMs = bLog ? GetMuApp()->GetPerfCountsPerMs() : 0;
+    const LONGLONG llPerMs = bLog ? GetAppContext()->GetPerfCountsPerMs() : 0;
     m_barSeries.SetLastVisible(nEnd);
     const int nShift = m_nSubRowShift;
     m_nSubRowShift = 0;

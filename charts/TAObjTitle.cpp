@@ -5,7 +5,6 @@
 
 #include "base/QuoteFieldUtil.h"
 #include "base/SymbolInput.h"
-#include "app/muApp.h"
 #include "charts/TitleStrip.h"
 #include "charts/settings/KChartModeData.h"
 #include "frame/MainFrame.h"

@@ -1,6 +1,6 @@
 #include "charts/TabContainerWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "outside/muUtil/StrUtil.h"
 #include "panes/tick/TickModeData.h"

@@ -1,7 +1,7 @@
 #include "frame/CommandBarHelpers.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 
 #include <algorithm>
 
@@ -21,7 +21,7 @@ BOOL IsModeHidden(int nMode)
     if (nMode == 16)
         return TRUE;
     if (nMode == 14) {
-        CmuApp* pApp = GetMuApp();
+        IAppContext* pApp = GetAppContext();
         return pApp == NULL || (pApp->GetTradeType() != 1 && pApp->GetTradeType() != 2);
     }
     return FALSE;

@@ -1,7 +1,6 @@
 #include "frame/CommandListBox.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "platform/kit/XTPImageManager.h"
 #include "platform/kit/XTPImageManagerIcon.h"

@@ -1,6 +1,5 @@
 #include "frame/EazyToolBar.h"
 
-#include "app/muApp.h"
 #include "frame/FrameMgr.h"
 
 IMPLEMENT_SERIAL(CEazyToolBar, CMUToolBar, VERSIONABLE_SCHEMA | 18)

@@ -1,7 +1,6 @@
 #include "frame/FAPSymbolComboBoxList.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "frame/SymbolComboBox.h"
 

@@ -1,8 +1,9 @@
 #include "frame/FrameMgr.h"
 
 #include "base/AppRegConfig.h"
-#include "app/MucMgr.h"
-#include "app/muApp.h"
+#include "base/ModuleMgr.h"
+#include "base/TextUtil.h"
+#include "base/AppContext.h"
 #include "base/ModalGuard.h"
 #include "base/ServerClock.h"
 #include "frame/MainFrame.h"
@@ -121,7 +122,7 @@ BOOL CALLBACK FindEnabledVisible(HWND hWnd, LPARAM lParam)
 // still use the login client, an exit waits for them instead.
 BOOL EndsWithLastWindow(BOOL bExiting)
 {
-    if (MUSApCount(CmuApp::GetAppId()) <= 1)
+    if (MUSApCount(GetAppId()) <= 1)
         return TRUE;
     if (bExiting && !GetMgrMus()->IsClosePending()) {
         s_log(MULOG_LEVEL_TRACE).Write("CFrameMgr - other applications still run: the exit waits for them");
@@ -280,7 +281,7 @@ CMainFrame* CFrameMgr::NewMainFrame()
     for (;; ++nNumber)
         if (std::none_of(m_frames.begin(), m_frames.end(), [&](CMainFrame* p) { return p->GetIndex() == nNumber; }))
             break;
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     CString strTitle = pApp != NULL ? pApp->GetDisplayName() : CString();
     auto* pFrame = new CMainFrame;
     if (!pFrame->CreateMain(nNumber, strTitle)) {
@@ -329,7 +330,7 @@ CMainFrame* CFrameMgr::GetMainFrameAt(int nIndex) const
 
 BOOL CFrameMgr::LoadAppList(BOOL bReload)
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (pApp == NULL)
         return FALSE;
     if (bReload || m_pAppList->GetCount() > 0)
@@ -431,7 +432,7 @@ BOOL CFrameMgr::RemoveTimerSink(ITimerSink* pSink)
 
 void CFrameMgr::StartHeartbeat()
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     int nInterval = pApp != NULL ? pApp->GetSystemTimeInterval() : 200;
     if (nInterval <= 0)
         return;
@@ -478,7 +479,7 @@ void CFrameMgr::OnHeartbeat()
         return;
     m_nLastSecondOfDay = nSecondOfDay;
     if (nSecondOfDay % 600 == 0)
-        if (CmuApp* pApp = GetMuApp())
+        if (IAppContext* pApp = GetAppContext())
             pApp->LogMemoryStatus();
     if (dwNow - m_dwLastRepaint < 1000)
         return;
@@ -539,10 +540,10 @@ BOOL CFrameMgr::InitSymbolAlerts()
     if (pData == NULL || (GetIKWSymbolAlertMgr() == NULL && !InitKWSymbolAlertMgr(pData, m_pHostApp)))
         return TRUE;
     IKWSymbolAlertMgr* pMgr = GetIKWSymbolAlertMgr();
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     CStringArray info;
     info.SetSize(KWSAM_CONN_COUNT);
-    info[KWSAM_CONN_APPID] = CmuApp::GetAppId();
+    info[KWSAM_CONN_APPID] = GetAppId();
     CString strExchAuth;
     if (pApp != NULL) {
         info[KWSAM_CONN_LANG] = pApp->GetLangCode();
@@ -616,7 +617,7 @@ void CFrameMgr::OnChangePwdCommand()
 
 int CFrameMgr::GetVerType()
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     int nVersion = pApp != NULL ? pApp->GetVersion() : -1;
     if (nVersion == 0 || nVersion == 1)
         return nVersion;
@@ -639,8 +640,8 @@ void CFrameMgr::OnExitCommand()
 
 void CFrameMgr::Exit()
 {
-    BOOL bLast = MUSApCount(CmuApp::GetAppId()) <= 1 && m_frames.empty();
-    CmuApp* pApp = GetMuApp();
+    BOOL bLast = MUSApCount(GetAppId()) <= 1 && m_frames.empty();
+    IAppContext* pApp = GetAppContext();
     BOOL bSetupPending = pApp != NULL && !pApp->GetPendingUpdateImage().IsEmpty();
     if (!m_bNoExitConfirm && !m_bExitUnattended && !bSetupPending
         && ShowTopMessageStr(LoadResString(bLast ? kExitLastQuestion : kExitQuestion), this,
@@ -737,9 +738,9 @@ void CFrameMgr::OnClose()
     }
     DestroySystemObjects();
     m_icons.DestroyIcons();
-    CmuApp* pApp = GetMuApp();
-    if (pApp != NULL && static_cast<int>(::GetPrivateProfileInt("App", "ShowSplash", 1, pApp->GetMuIniPath())) == 1)
-        GetMucMgr()->ShowSplash(TRUE);
+    IAppContext* pApp = GetAppContext();
+    if (pApp != NULL && static_cast<int>(::GetPrivateProfileInt("App", "ShowSplash", 1, GetMuIniPath())) == 1)
+        GetModuleMgr()->ShowSplash(TRUE);
     if (IsServerConnected())
         LogoutServer(1);
     GetAppSettings()->ExchangeRegistry(FALSE);
@@ -770,7 +771,7 @@ void CFrameMgr::OnDestroy()
     }
     if (CWinApp* pApp = AfxGetApp())
         pApp->WriteProfileInt("Settings", "VerType", m_nVerType);
-    MucTerm(GetMuApp(), this);
+    MucTerm(GetAppContext(), this);
     QVRemoveHook();
     UnloadAllPlugins();
     DeletePluginSite();
@@ -784,9 +785,10 @@ void CFrameMgr::OnDestroy()
 
 void CFrameMgr::PostNcDestroy()
 {
-    CmuApp* pApp = GetMuApp();
-    if (pApp != NULL && pApp->m_pMainWnd == this) {
-        pApp->m_pMainWnd = NULL;
+    CWinApp* pWinApp = AfxGetApp();
+    IAppContext* pApp = GetAppContext();
+    if (pApp != NULL && pWinApp != NULL && pWinApp->m_pMainWnd == this) {
+        pWinApp->m_pMainWnd = NULL;
         ::PostQuitMessage(0);
     }
     if (pApp != NULL)
@@ -834,4 +836,10 @@ int ShowTopMessageStr(LPCTSTR lpszText, CWnd* pOwner, UINT nType)
 {
     CWnd* pWnd = pOwner != NULL ? pOwner : GetFrameMgr();
     return ShowMessageStr(pWnd, lpszText, nType | MB_TOPMOST);
+}
+
+CFrameMgr* GetFrameMgr()
+{
+    IAppContext* pApp = GetAppContext();
+    return pApp != NULL ? pApp->GetFrameMgr() : NULL;
 }

@@ -610,3 +610,5 @@ BOOL BringWindowToFront(CWnd* pWnd);
 int ShowTopMessageStr(LPCTSTR lpszText, CWnd* pOwner, UINT nType);
 // The "FILE" resource nID of the language pack as text; empty when missing.
 CString LoadFileResource(UINT nID);
+// The application's frame manager; NULL before start-up made it and after it went.
+CFrameMgr* GetFrameMgr();

@@ -3,7 +3,7 @@
 #include "frame/FrameMgr.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/FileUtil.h"
 #include "frame/NumberGallery.h"
 #include "outside/MUSProxy/MUSProxy.h"
@@ -47,7 +47,7 @@ void CFrameMgr::OnUpdateAppRun(CCmdUI* pCmdUI)
 
 void CFrameMgr::OnProgramHelp()
 {
-    MUSWinExec(CmuApp::GetAppId(), GetAppPath(NULL) + "\\" + kProgramHelpFile, "");
+    MUSWinExec(GetAppId(), GetAppPath(NULL) + "\\" + kProgramHelpFile, "");
 }
 
 LRESULT CFrameMgr::OnInitCommandsPopup(WPARAM, LPARAM lParam)

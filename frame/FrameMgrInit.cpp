@@ -1,8 +1,10 @@
 #include "base/AppPaths.h"
 #include "frame/FrameMgr.h"
 
-#include "app/MucMgr.h"
-#include "app/muApp.h"
+#include "base/ModuleMgr.h"
+#include "base/TextUtil.h"
+#include "servers/MgrAlert.h"
+#include "base/AppContext.h"
 #include "base/FileUtil.h"
 #include "base/FontMgr2.h"
 #include "app/LogViewerDlg.h"
@@ -67,7 +69,7 @@ BOOL CFrameMgr::Init(int nExtraWindows)
 {
     CTimeCostLog cost("CFrameMgr::Init");
     m_nExtraWindows = std::clamp(nExtraWindows, 0, 4);
-    m_strClassName = CmuApp::GetFrameMgrClassName();
+    m_strClassName = GetFrameMgrClassName();
     // A second start asks for one more main window; 0x5B6 carries an address
     // and so never comes from another process.
     ZulAllowRemoteMessage(m_strClassName, WM_ZUL_NEWMAINFRAME);
@@ -75,7 +77,7 @@ BOOL CFrameMgr::Init(int nExtraWindows)
         return FALSE;
     if (!CreateSystemObjects())
         return FALSE;
-    if (!GetMucMgr()->InitPos(this))
+    if (!GetModuleMgr()->InitPos(this))
         return FALSE;
     BuildTrayMenu();
     // Start-up made the quote hub before this window; it lives as its child.
@@ -120,8 +122,8 @@ BOOL CFrameMgr::CreateSystemObjects()
             return FALSE;
         m_pAppList->ScanDownloads();
         // The program itself is the one module whose offers it takes.
-        if (CmuApp* pApp = GetMuApp())
-            GetUpdateMgr()->AddEntry(CmuApp::GetAppId(), pApp->GetShortVersion())->SetActiveCount(1);
+        if (IAppContext* pApp = GetAppContext())
+            GetUpdateMgr()->AddEntry(GetAppId(), pApp->GetShortVersion())->SetActiveCount(1);
         CreateSystemDialogs();
     } catch (const std::bad_alloc&) {
         s_log(MULOG_LEVEL_ERROR).Write("CFrameMgr::CreateSystemObjects() - out of memory");
@@ -192,11 +194,11 @@ void CFrameMgr::CreateSystemDialogs()
     CreateMsgRecFolder();
     m_pInboxDlg = new CMsgInboxDlg(this);
     // The notice host is a setting; shipped empty, the inbox has no address.
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     CString strHost;
     if (pApp != NULL) {
         char szHost[256] = {};
-        ::GetPrivateProfileString("App", "NoticeHost", "", szHost, sizeof szHost, pApp->GetMuIniPath());
+        ::GetPrivateProfileString("App", "NoticeHost", "", szHost, sizeof szHost, GetMuIniPath());
         strHost = szHost;
     }
     if (!strHost.IsEmpty())
@@ -219,15 +221,15 @@ BOOL CFrameMgr::InitTradeSide()
         return FALSE;
     pDealMgr->SetParam(DealMgrParam {kDealMgrParamType, 0});
     // The trade panes' kind is the installation's: 1 web trade windows, else order bars.
-    if (CmuApp* pApp = GetMuApp()) {
-        const UINT nType = ::GetPrivateProfileInt("App", "TradeBarType", MUT_TRADEBAR_ORDER, pApp->GetMuIniPath());
+    if (GetAppContext() != NULL) {
+        const UINT nType = ::GetPrivateProfileInt("App", "TradeBarType", MUT_TRADEBAR_ORDER, GetMuIniPath());
         pDealMgr->SetTradeBarType(nType == MUT_TRADEBAR_WEB ? MUT_TRADEBAR_WEB : MUT_TRADEBAR_ORDER);
     }
     CStockMgr2* pStockMgr2 = StockMgr();
     if (pStockMgr2 == NULL)
         return FALSE;
     CMUSymbolListMgr* pLists = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
-    if (!pStockMgr2->Create(this, 1) || !pStockMgr2->Init(CmuApp::GetAppId(), "", "", 1, pLists))
+    if (!pStockMgr2->Create(this, 1) || !pStockMgr2->Init(GetAppId(), "", "", 1, pLists))
         return FALSE;
     CMgrMsg* pMsg = GetMgrMsg();
     if (pMsg != NULL && pMsg->GetSafeHwnd() != NULL)

@@ -3,9 +3,8 @@
 // the symbol box takes.
 #include "frame/FrameMgr.h"
 
-#include "app/MucMgr.h"
+#include "base/ModuleMgr.h"
 #include "base/TextUtil.h"
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "frame/ShellCmdAction.h"
 #include "frame/ShellCmdData.h"
@@ -92,7 +91,7 @@ BOOL CFrameMgr::TakeLaunchCommand(const CString& strText)
             pWord = &word;
     if (pWord == NULL)
         return FALSE;
-    if (CMucMgr* pMucMgr = GetMucMgr()) {
+    if (IModuleMgr* pMucMgr = GetModuleMgr()) {
         if (pWord->nKind == LAUNCH_LOGIN)
             pMucMgr->SetLaunchText(strText);
         else if (pWord->nKind == LAUNCH_LOGOUT)

@@ -2,7 +2,8 @@
 // order window, the trade windows' order notices and their login states.
 #include "frame/FrameMgr.h"
 
-#include "app/MucMgr.h"
+#include "base/ModuleMgr.h"
+#include "base/TextUtil.h"
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muTrade/Order.h"
@@ -72,7 +73,7 @@ BOOL CFrameMgr::ShowOrderDlgFor(COrder* pOrder, CWnd* pNear)
 {
     if (pOrder == NULL)
         return FALSE;
-    CMgrZK2* pTrade = GetMucMgr() != NULL ? GetMgrZK() : NULL;
+    CMgrZK2* pTrade = GetModuleMgr() != NULL ? GetMgrZK() : NULL;
     const CTradeSvcMuc2* pTradeInfo = pTrade != NULL ? pTrade->FindService(pOrder->GetTSID()) : NULL;
     CMiniTradePopupDlg* pDlg = PrepareOrderDlg(pNear, pOrder->GetTradeType());
     return pDlg != NULL && pDlg->FillOrder(pOrder, pTradeInfo);

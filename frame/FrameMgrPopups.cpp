@@ -5,7 +5,7 @@
 
 #include "base/BrowserUtil.h"
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/FileUtil.h"
 #include "frame/ActReportBuilder.h"
 #include "frame/ActReportPopup.h"
@@ -384,7 +384,7 @@ BOOL CFrameMgr::UpgradeInstall(CString strSetupFile, BOOL bAsk, CWnd* pParent)
             strText.Format(LoadResString(kSetupMissing), (LPCTSTR)strSetupFile);
             ::MessageBox(pOwner->GetSafeHwnd(), strText, LoadResString(kAppTitle), MB_OK | MB_ICONEXCLAMATION);
         } else {
-            if (CmuApp* pApp = GetMuApp())
+            if (IAppContext* pApp = GetAppContext())
                 pApp->SetPendingUpdateImage(strSetupFile);
             if (m_pUserInfoDlg != NULL && ::IsWindow(m_pUserInfoDlg->GetSafeHwnd()))
                 m_pUserInfoDlg->PostMessage(WM_COMMAND, IDCANCEL);

@@ -7,7 +7,7 @@
 #include "html/ConnectionSettings.h"
 #include "servers/MgrAlert.h"
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "app/LogViewerDlg.h"
 #include "base/ModalGuard.h"
@@ -256,7 +256,7 @@ void CFrameMgr::RunServerSettings()
 
 BOOL CFrameMgr::SendToFirstOpenMainFrame(UINT nMsg, WPARAM wParam, LPARAM lParam)
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (pApp == NULL || !pApp->IsAppInitDone())
         return FALSE;
     for (CMainFrame* pFrame : m_frames) {
@@ -270,7 +270,7 @@ BOOL CFrameMgr::SendToFirstOpenMainFrame(UINT nMsg, WPARAM wParam, LPARAM lParam
 
 BOOL CFrameMgr::SendToAllMainFrames(UINT nMsg, WPARAM wParam, LPARAM lParam, BOOL bCheckStarted)
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (bCheckStarted && (pApp == NULL || !pApp->IsAppInitDone()))
         return FALSE;
     // A window may close from its message: the list is walked as it was.
@@ -316,7 +316,7 @@ void CFrameMgr::ReloadColorSets(BOOL bTitles)
 
 CString CFrameMgr::GetOwnAppListText()
 {
-    CAppRecord* pRecord = m_pAppList->FindByID(CmuApp::GetAppId());
+    CAppRecord* pRecord = m_pAppList->FindByID(GetAppId());
     return pRecord != NULL ? pRecord->m_strName : CString();
 }
 

@@ -3,7 +3,7 @@
 #include "base/TextUtil.h"
 #include "servers/MgrAlert.h"
 #include "base/SymbolInput.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ModalGuard.h"
 #include "frame/FrameMgr.h"
 #include "frame/FrameService.h"
@@ -69,13 +69,13 @@ int CHostApp::GetLoginState()
 
 CString CHostApp::GetAppValue(CString strKey)
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     return pApp != NULL ? pApp->GetAppValue(strKey) : CString();
 }
 
 CString CHostApp::GetUserValue(CString strKey)
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     return pApp != NULL && GetMainFrame() != NULL ? pApp->GetUserValue(strKey) : CString();
 }
 

@@ -1,6 +1,6 @@
 #include "frame/HostSettingService.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/SysParam.h"
 
 namespace {
@@ -9,7 +9,7 @@ const char kShowAlertHist[] = "m_bShowAlertHistDlg";
 
 CString CHostSettingService::GetAppValue(CString strKey)
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     return pApp != NULL && !strKey.IsEmpty() ? pApp->GetAppValue(strKey) : CString();
 }
 

@@ -1,7 +1,6 @@
 #include "frame/MUBarsMgr.h"
 
 #include "base/LoginEntitlements.h"
-#include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
 #include "frame/MainStatusBar.h"

@@ -2,7 +2,7 @@
 
 #include "base/AppPaths.h"
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/ModalGuard.h"
 #include "pages/RecentPageList.h"
@@ -502,7 +502,7 @@ void CMainFrame::OnUpdateBottomNewsBar(CCmdUI* pCmdUI)
 // Fills come only with a trade type that reports them.
 void CMainFrame::OnToggleMatchReportBar()
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     int nTradeType = pApp != NULL ? pApp->GetTradeType() : 0;
     if (nTradeType == 0 || nTradeType == 4)
         return;
@@ -725,7 +725,7 @@ BOOL CMainFrame::GetSymbolMapPage(const CString& strSymbolText, CString& strUrl)
     if (!GetSymbolMapKey(strSymbol, strKey))
         return FALSE;
     strUrl = strKey.IsEmpty() ? CString() : GetZULXML()->GetSymbolPageMap()->GetMapPage(strKey);
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (!strUrl.IsEmpty() && pApp != NULL)
         strUrl = pApp->ExpandMacros(strUrl, strSymbolText);
     return !strUrl.IsEmpty();
@@ -808,4 +808,21 @@ void CMainFrame::PostNcDestroy()
     if (CFrameMgr* pFrameMgr = GetFrameMgr())
         pFrameMgr->RemoveMainFrame(this);
     delete this;
+}
+
+CMainFrame* GetMainFrameOf(CWnd* pWnd)
+{
+    if (pWnd == NULL) {
+        CFrameMgr* pFrameMgr = GetFrameMgr();
+        return pFrameMgr != NULL ? pFrameMgr->GetMainFrameAt(0) : NULL;
+    }
+    CWnd* pTop = pWnd->GetTopLevelParent();
+    return dynamic_cast<CMainFrame*>(pTop != NULL ? pTop : pWnd);
+}
+
+CString GetFrameActServiceTSID(CWnd* pWnd)
+{
+    CMainFrame* pFrame = pWnd != NULL ? GetMainFrameOf(pWnd) : NULL;
+    CTradePaneManager* pManager = pFrame != NULL ? pFrame->GetTradePaneManager() : NULL;
+    return pManager != NULL ? pManager->GetActiveTSID() : CString();
 }

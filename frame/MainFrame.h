@@ -1085,3 +1085,6 @@ private:
 // The frame index of a top-level window: the value a "ZULMainWnd" window
 // keeps in its extra bytes, 0 for any other window.
 int GetMainFrameIndexOfWnd(HWND hWnd);
+// The top-level frame of the window as a main window; for NULL the first
+// main window, NULL when there is none.
+CMainFrame* GetMainFrameOf(CWnd* pWnd);

@@ -1,6 +1,6 @@
 #include "frame/MainFrame.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/SysParam.h"
 #include "pages/document/muDoc.h"
@@ -26,7 +26,7 @@ int ChildIDOf(CMDIChildWnd* pChild)
 
 BOOL IsInitDone()
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     return pApp == NULL || pApp->IsAppInitDone();
 }
 }
@@ -222,7 +222,7 @@ BOOL CMainFrame::OpenMenuHome(int nID)
     CString strAddress;
     if (!GetZULXML()->GetHtmlMoneyMenus()->GetHomeUrl(nID - 3, strAddress) || strAddress.IsEmpty())
         return FALSE;
-    if (CmuApp* pApp = GetMuApp())
+    if (IAppContext* pApp = GetAppContext())
         strAddress = pApp->ExpandMacros(strAddress);
     if (!ActivateChild(nID, FALSE, FALSE))
         return FALSE;

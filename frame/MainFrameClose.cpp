@@ -1,7 +1,6 @@
 #include "frame/MainFrame.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
 #include "base/CloseChoiceDlg.h"
 #include "frame/FrameMgr.h"
 #include "outside/muCommon/muCommon.h"

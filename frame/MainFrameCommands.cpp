@@ -1,6 +1,6 @@
 #include "frame/MainFrame.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/ModalGuard.h"
 #include "charts/tools/ToolMgr.h"
@@ -163,7 +163,7 @@ void CMainFrame::OnUpdateModulePage(CCmdUI* pCmdUI)
 {
     BOOL bEnable = TRUE;
     if (pCmdUI->m_nID == static_cast<UINT>(kLastModulePage)) {
-        CmuApp* pApp = GetMuApp();
+        IAppContext* pApp = GetAppContext();
         int nType = pApp != NULL ? pApp->GetTradeType() : 0;
         bEnable = nType == 1 || nType == 2 || nType == 4;
     }

@@ -2,7 +2,7 @@
 
 #include "base/TextUtil.h"
 #include "base/SymbolHistory.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ModalGuard.h"
 #include "base/SysParam.h"
 #include "charts/settings/ShortcutCodeMap.h"
@@ -211,7 +211,7 @@ BOOL CMainFrame::HandleEntry(CString strText, UINT nCmd)
 
 void CMainFrame::AddRecentSymbol(const CString& strID)
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (pApp != NULL && pApp->GetSymbolHistory() != NULL)
         pApp->GetSymbolHistory()->Add(strID);
 }
@@ -223,7 +223,7 @@ BOOL CMainFrame::HandleNumberEntry(const CString& strText)
         return FALSE;
     int n = atoi(strText);
     BOOL bTrade = CPageNumberTable::IsReservedNumber(n);
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     CMainStatusBar* pStatus = GetStatusBar();
     int nTabKind = pStatus != NULL ? pStatus->GetCurTabKind() : 0;
     if (bTrade) {
@@ -375,7 +375,7 @@ BOOL CMainFrame::OpenSymbol(const CString& strSymbolID, BOOL bNewWindow)
 BOOL CMainFrame::OpenNamedPage(LPCTSTR pszSymbol, int nKind, int)
 {
     CString strSymbol = pszSymbol != NULL ? pszSymbol : "";
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (strSymbol.IsEmpty() || pApp == NULL)
         return FALSE;
     const int nWhich = nKind == 1 ? 0 : 1;

@@ -1,7 +1,7 @@
 #include "frame/MainFrame.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ModalGuard.h"
 #include "base/SysParam.h"
 #include "base/RestorePagesDlg.h"
@@ -40,7 +40,7 @@ void CMainFrame::RequestLastPages()
 // stays disabled until the chosen pages are open.
 void CMainFrame::OnRestoreLastPages()
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if ((pApp != NULL && !pApp->IsAppInitDone()) || m_bLastPagesRestored || m_pLastPagesDlg != NULL)
         return;
     if (!IsWindowEnabled()) {

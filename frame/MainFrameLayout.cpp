@@ -1,6 +1,5 @@
 #include "frame/MainFrame.h"
 
-#include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "frame/KWPaneManager.h"
 #include "frame/CommandBarHelpers.h"

@@ -1,7 +1,7 @@
 #include "frame/MainFrame.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "frame/FrameMgr.h"
 #include "outside/muStock/StaticKey.h"
 #include "outside/muTrade/DealMgr.h"
@@ -45,7 +45,7 @@ BOOL LookUpSymbolID(const CString& strText, CString& strID)
 // "CN" in the user's list stands for both mainland exchanges.
 BOOL IsHtmlExchange(const CString& strExch)
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     CString strKeys = pApp != NULL ? pApp->GetHtmlKey() : CString();
     strKeys.Replace(',', ';');
     int nStart = 0;
@@ -72,7 +72,7 @@ CString SymbolUpToBar(const CString& strSymbol)
 
 CString CMainFrame::ExpandModuleAddress(const CString& strAddress, const CString& strBoxText)
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (pApp == NULL)
         return strAddress;
     if (strAddress.Find(kMenuSymbol) < 0)
@@ -226,7 +226,7 @@ void CMainFrame::OnSymbolPopupCommand2(UINT nID)
     CString strMapped;
     if (!strQuote.IsEmpty() && strQuote.CompareNoCase(strCaption) == 0 && GetSymbolMapPage(m_strSymbolCmd, strMapped))
         strUrl = strMapped;
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     CString strExpanded = pApp != NULL ? pApp->ExpandMacros(strUrl, m_strSymbolCmd) : CString();
     if (!strExpanded.IsEmpty())
         OpenUrl(strExpanded, 0);
@@ -293,7 +293,7 @@ void CMainFrame::OnCustomPageCommand(UINT nID)
 
 void CMainFrame::OnLinkCommand(UINT nID)
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     CZULXML* pXml = GetZULXML();
     if (pApp == NULL || pXml == NULL)
         return;
@@ -327,7 +327,7 @@ void CMainFrame::OnSymbolInfoLink()
 
 void CMainFrame::OpenExpandedAddress(LPCTSTR pszText)
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (pszText != NULL && *pszText != '\0' && pApp != NULL)
         OpenUrl(pApp->ExpandMacros(pszText), 0);
 }

@@ -5,7 +5,7 @@
 
 #include "base/LoginEntitlements.h"
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "frame/CommandBarHelpers.h"
 #include "frame/FAPSymbolComboBox.h"
 #include "frame/MUToolBar.h"
@@ -150,7 +150,7 @@ BOOL CMainFrame::BuildMenu(CMenuCmdPool* pPool, const CMenuItemDef* pNode, CMenu
         return FALSE;
     BOOL bOverseas = ActiveTradeDefaultsAllowOverseas();
     CString strOverseas = LoadResString(kOverseasCaption);
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     BOOL bTrading = pApp != NULL && pApp->GetTradeType() != 0;
     BOOL bAdded = FALSE;
     for (int i = 0; i < pNode->GetChildCount(); ++i) {
@@ -582,7 +582,7 @@ void CMainFrame::OnRecentPage(UINT nID)
     CString strItem = m_pRecentPages->GetAt(static_cast<int>(nID - kFirstRecent));
     if (strItem.IsEmpty())
         return;
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     CString strStored;
     CPageUrl url;
     if (strItem.Find("://") < 0 && pApp != NULL && pApp->GetDocOriUrlFromFile(strItem, strStored) && url.Parse(strStored)) {

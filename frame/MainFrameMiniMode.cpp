@@ -2,7 +2,6 @@
 // mini-mode window asks of it.
 #include "frame/MainFrame.h"
 
-#include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "html/NewsMessageBar.h"
 #include "pages/views/muView.h"

@@ -2,7 +2,7 @@
 
 #include "base/BrowserUtil.h"
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/CURLRespStrUtil.h"
 #include "base/HttpClient.h"
 #include "frame/SensorAlertJson.h"
@@ -33,7 +33,7 @@ CString JsonText(const Json::Value& json, const char* pszKey) { return GetJsonSt
 // http or https page opens; an empty address stops the command.
 void CMainFrame::OnNewsEmbedCommand()
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     Json::Value api;
     if (pApp == NULL || !ParseJsonObject(pApp->GetUserValue("NewsEmbedAPI").GetString(), api))
         return;

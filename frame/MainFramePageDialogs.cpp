@@ -1,8 +1,8 @@
 #include "frame/MainFrame.h"
 
 #include "frame/TradeCommandGate.h"
-#include "app/muApp.h"
-#include "app/AboutDlg.h"
+#include "base/AppContext.h"
+#include "base/AboutDlg.h"
 #include "base/ModalGuard.h"
 #include "frame/FrameMgr.h"
 #include "modesettings/wizard/WizardPage.h"
@@ -170,7 +170,7 @@ void CMainFrame::OnUpdateReopenAsCopy(CCmdUI* pCmdUI)
 {
     CmuDoc* pDoc = GetActivePageDocument();
     const int nKind = pDoc != NULL ? pDoc->GetPageUrl().GetKind() : PAGEURL_OTHER;
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     const CPageSet* pSet = pDoc != NULL ? pDoc->GetPageSet() : NULL;
     pCmdUI->Enable(pSet != NULL && nKind != PAGEURL_HTTP && nKind != PAGEURL_MODULE && nKind != PAGEURL_HTTP2
         && ((pApp != NULL && pApp->IsEditSystemPage()) || !pSet->IsSystemPage()));

@@ -2,7 +2,7 @@
 #include "frame/MainFrame.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/FileUtil.h"
 #include "base/ModalGuard.h"
 #include "frame/FrameMgr.h"
@@ -217,7 +217,7 @@ BOOL CMainFrame::PackPageList(CString strListPath, const CStringArray* pFiles)
     CAppPaths* pPaths = GetAppPaths();
     const CString strPageFolder = pPaths->GetPageFolder() + "\\";
     const CString strFavoriteFolder = pPaths->GetFavoriteFolder() + "\\";
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     const int nCount = static_cast<int>(pFiles->GetSize());
     WriteListInt(pFile, kHead, kCount, nCount);
     for (int i = 0; i < nCount; ++i) {
@@ -341,7 +341,7 @@ BOOL CMainFrame::WritePageLink(CString strTarget, CString strLinkName, int nKind
         strAddress = "page://" + strTarget;
         break;
     }
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (pApp != NULL)
         strAddress = pApp->CollapseMacros(strAddress);
     CXmlDoc doc;
@@ -548,7 +548,7 @@ void CMainFrame::OnImportSymbolLists()
 void CMainFrame::OnExportSettings()
 {
     CString strUser = g_pStockMgr != NULL ? g_pStockMgr->GetUserID() : CString();
-    ShowExportFiles(this, "", strUser + ".dsl", CmuApp::GetAppId());
+    ShowExportFiles(this, "", strUser + ".dsl", GetAppId());
 }
 
 // Files in use are replaced once every window is gone, at the application's exit.
@@ -558,14 +558,14 @@ void CMainFrame::OnImportSettings()
     CString strOther;
     if (!ShowImportDlg(this, strSource, strOther))
         return;
-    CString strAppId = CmuApp::GetAppId();
+    CString strAppId = GetAppId();
     ShowImportFiles(this, strSource, "", strAppId);
     CFrameMgr* pFrameMgr = GetFrameMgr();
     if (pFrameMgr != NULL) {
         pFrameMgr->SetNoExitConfirm(TRUE);
         pFrameMgr->PostMessage(WM_COMMAND, kCmdExit, 0);
     }
-    if (CmuApp* pApp = GetMuApp()) {
+    if (IAppContext* pApp = GetAppContext()) {
         pApp->SetImportPending(TRUE);
         pApp->SetImportSource(strSource);
     }

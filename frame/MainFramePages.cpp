@@ -1,7 +1,7 @@
 #include "base/AppPaths.h"
 #include "frame/MainFrame.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/NavigateInExplorer.h"
 #include "pages/RecentPageList.h"
@@ -159,7 +159,7 @@ CDocument* CMainFrame::OpenPageDocument(LPCTSTR lpszUrl, int nFlags)
     if (strAddress.Find("://") <= 0) {
         char szPath[MAX_PATH] = {};
         ResolvePagePath(szPath, lpszUrl);
-        CmuApp* pApp = GetMuApp();
+        IAppContext* pApp = GetAppContext();
         if (pApp == NULL || !pApp->GetDocOriUrlFromFile(szPath, strAddress) || strAddress.IsEmpty())
             return NULL;
     }
@@ -268,7 +268,7 @@ BOOL CMainFrame::IsFixedChildAvailable(int nChildID)
 {
     if (nChildID <= 0 || nChildID == 2)
         return TRUE;
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (pApp == NULL)
         return FALSE;
     return nChildID == 1 && pApp->GetTradeType() != 0 && MUSIsLogin();
@@ -280,7 +280,7 @@ BOOL CMainFrame::ShowFixedChildTab(BOOL bShow, int nChildID)
     if (pStatus == NULL)
         return FALSE;
     if (nChildID == 1) {
-        CmuApp* pApp = GetMuApp();
+        IAppContext* pApp = GetAppContext();
         if (pApp == NULL || pApp->GetTradeType() == 0)
             return FALSE;
         return bShow ? pStatus->AddWorkspace1Tab() : pStatus->RemoveWorkspace1Tab();
@@ -326,7 +326,7 @@ BOOL CMainFrame::OpenFixedChildPage(int nChildID)
         m_pColorSet->SetAltMode(TRUE);
     }
     CString strAddress;
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (nChildID == 1 && pApp != NULL)
         GetTradeModuleUrl(pApp->GetTradeType(), strAddress);
     else if (nChildID >= 3 && nChildID <= 5)

@@ -1,7 +1,6 @@
 // Plug-in libraries started by "command://" addresses.
 #include "frame/MainFrame.h"
 
-#include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "frame/FrameService.h"
 #include "frame/HostApp.h"

@@ -4,7 +4,7 @@
 #include "frame/MainFrame.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "frame/FrameMgr.h"
 #include "html/HtmlViewWnd.h"
 #include "outside/MUSProxy/MUSObj.h"

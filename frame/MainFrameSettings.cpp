@@ -1,6 +1,6 @@
 #include "frame/MainFrame.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "pages/RecentPageList.h"
 #include "base/ColorSet.h"
 #include "frame/FrameKeyMigration.h"
@@ -67,7 +67,7 @@ CString CMainFrame::GetBarStateKey() const
 
 void CMainFrame::LoadBarState()
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (pApp != NULL) {
         CString strOld;
         strOld.Format("Software\\%s\\%s\\%s\\%d", (LPCTSTR)pApp->GetRegCompanyName(),

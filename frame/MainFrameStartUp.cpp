@@ -1,6 +1,6 @@
 #include "frame/MainFrame.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "frame/FrameMgr.h"
 #include "panes/reports/TradeReportPane.h"
 #include "html/MatchReportBarHost.h"
@@ -54,7 +54,7 @@ void CMainFrame::ShowAtStartUp(int nMode, CWnd* pPlaceLike)
         LoadPageBarLayout();
         if (m_bShowBottomNewsBar)
             ShowBar(GetNewsBar(), TRUE);
-        CmuApp* pApp = GetMuApp();
+        IAppContext* pApp = GetAppContext();
         BOOL bInitDone = pApp == NULL || pApp->IsAppInitDone();
         if ((nMode == 0 || nMode == 1) && bInitDone) {
             ActivateChild(0, FALSE, FALSE);

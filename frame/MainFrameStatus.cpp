@@ -1,6 +1,6 @@
 #include "frame/MainFrame.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/SysParam.h"
 #include "frame/FrameMgr.h"
 #include "frame/HostApp.h"
@@ -211,7 +211,7 @@ void CMainFrame::OnLoggedIn()
     RebuildMenus();
     // The store of the pages is made at login: before the start-up is done
     // the active workspace keeps its page.
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (pApp != NULL && pApp->IsAppInitDone())
         EnsureActiveChildPage(TRUE);
     const int nTradeType = pApp != NULL ? pApp->GetTradeType() : 0;
@@ -245,7 +245,7 @@ void CMainFrame::OnLoggedOut()
 // the home page open.
 void CMainFrame::OnAppInitDone()
 {
-    if (CmuApp* pApp = GetMuApp())
+    if (IAppContext* pApp = GetAppContext())
         pApp->UpdateAppInitState();
     LoadSalesMenuType();
     RequestLastPages();

@@ -5,7 +5,7 @@
 #include "base/BrowserUtil.h"
 #include "outside/muCommon/muCommon.h"
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/muStock/StaticKey.h"
 #include "pages/MenuSet.h"
 #include "pages/PageUrl.h"
@@ -44,7 +44,7 @@ CString CMainFrame::GetActivePageSymbol()
 // format; a symbol the table cannot place in an area is left out.
 CString CMainFrame::BuildStockPageAddress(const CString& strAddress, CString strSymbol)
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     CString strUrl = pApp != NULL ? pApp->ExpandMacros(strAddress) : strAddress;
     CPageUrl url;
     if (!url.Parse(strUrl) || url.GetKind() != PAGEURL_HTTP)

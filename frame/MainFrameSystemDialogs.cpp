@@ -1,7 +1,6 @@
 #include "base/AppPaths.h"
 #include "frame/MainFrame.h"
 
-#include "app/muApp.h"
 #include "base/AdapterAddressDlg.h"
 #include "base/ColorSet.h"
 #include "base/FieldColorDlg.h"

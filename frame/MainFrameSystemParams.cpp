@@ -1,7 +1,6 @@
 // The main window follows a change of the system parameters.
 #include "frame/MainFrame.h"
 
-#include "app/muApp.h"
 #include "base/FontMgr2.h"
 #include "base/SysParam.h"
 #include "frame/FrameMgr.h"

@@ -1,7 +1,7 @@
 #include "frame/MainFrame.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "pages/views/muView.h"
 #include "servers/MgrMsg.h"
 #include "servers/MgrZK2.h"
@@ -84,7 +84,7 @@ void CMainFrame::OnUpdateFrameTitle(BOOL)
         return;
     FRAMETITLESTATE state;
     state.strTitle = GetTitle();
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (pApp != NULL) {
         state.strVersion = pApp->GetVersionText();
         state.bInitDone = pApp->IsAppInitDone();

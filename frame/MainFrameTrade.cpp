@@ -1,7 +1,6 @@
 #include "frame/MainFrame.h"
 
 #include "base/TradeLayoutKeys.h"
-#include "app/muApp.h"
 #include "servers/MgrZn.h"
 #include "frame/FrameMgr.h"
 #include "frame/GroupBarTheme.h"

@@ -3,7 +3,7 @@
 #include "frame/MainFrame.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "frame/FrameMgr.h"
 #include "frame/IconPopup.h"
 #include "frame/TradeLoginButton.h"
@@ -255,7 +255,7 @@ void CMainFrame::BuildTradeMenu(int nModule)
     CXTPControl* pOld = pControls != NULL ? pControls->FindControl(kTradeModuleMenuID) : NULL;
     if (pOld == NULL)
         return;
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     const int nState = MUSGetConnState();
     CMenu menu;
     const BOOL bBuilt = (nState == kTradeConnected || nState == kTradeConnectedAgain) && pApp != NULL

@@ -1,7 +1,7 @@
 #include "frame/MainStatusBar.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "frame/FrameMgr.h"
 #include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"
@@ -287,7 +287,7 @@ BOOL CMainStatusBar::SelectTabByID(int nID)
 
 BOOL CMainStatusBar::AddWorkspace1Tab()
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (pApp == nullptr)
         return FALSE;
     if (pApp->GetTradeType() == 0) {
@@ -311,7 +311,7 @@ BOOL CMainStatusBar::AddWorkspace1Tab()
 
 BOOL CMainStatusBar::RemoveWorkspace1Tab()
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (pApp == nullptr || pApp->GetTradeType() == 0)
         return FALSE;
     if (m_wndTabs.RemoveTabsByID(STATUSTAB_ID_TRADEMODULE) == 0)
@@ -330,7 +330,7 @@ BOOL CMainStatusBar::RemoveWorkspace1Tab()
 
 BOOL CMainStatusBar::AddWorkspaceTab(int nID)
 {
-    if (GetMuApp() == nullptr || nID < 3 || nID > 5)
+    if (GetAppContext() == nullptr || nID < 3 || nID > 5)
         return FALSE;
     int nKind = GetTabKindByID(nID);
     if (nKind >= 4 && nKind <= 6)
@@ -344,7 +344,7 @@ BOOL CMainStatusBar::AddWorkspaceTab(int nID)
 
 BOOL CMainStatusBar::RemoveWorkspaceTab(int nID)
 {
-    if (GetMuApp() == nullptr || nID < 3 || nID > 5)
+    if (GetAppContext() == nullptr || nID < 3 || nID > 5)
         return FALSE;
     if (m_wndTabs.RemoveTabsByID(nID) == 0)
         return FALSE;

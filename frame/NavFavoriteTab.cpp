@@ -1,6 +1,5 @@
 #include "frame/NavFavoriteTab.h"
 
-#include "app/muApp.h"
 #include "base/AppPaths.h"
 #include "frame/MainFrame.h"
 #include "frame/NavGroupModel.h"

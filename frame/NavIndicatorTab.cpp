@@ -1,6 +1,5 @@
 #include "frame/NavIndicatorTab.h"
 
-#include "app/muApp.h"
 #include "charts/indicators/IndicatorCatalog.h"
 #include "frame/MainFrame.h"
 #include "frame/NavGroupModel.h"

@@ -1,6 +1,5 @@
 #include "frame/NavMenuTab.h"
 
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "frame/NavGroupModel.h"
 #include "frame/NavTreeCtrl.h"

@@ -1,6 +1,5 @@
 #include "frame/NavSymbolTab.h"
 
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "frame/NavTreeCtrl.h"
 #include "platform/kit/XTPCommandBars.h"

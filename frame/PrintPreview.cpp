@@ -1,6 +1,5 @@
 #include "frame/PrintPreview.h"
 
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "pages/views/muView.h"
 

@@ -1,6 +1,6 @@
 #include "frame/SecondLaunch.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "frame/FrameMgr.h"
 #include "outside/MULog/MULog.h"
 
@@ -13,7 +13,7 @@ const DWORD kRunningPollMs = 20;
 
 HWND FindRunningFrameMgr()
 {
-    const CString strClass = CmuApp::GetFrameMgrClassName();
+    const CString strClass = GetFrameMgrClassName();
     HWND hRunning = ::FindWindow(strClass, NULL);
     for (DWORD i = 0; hRunning == NULL && i < kRunningWaitMs / kRunningPollMs; ++i) {
         ::Sleep(kRunningPollMs);

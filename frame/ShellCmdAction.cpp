@@ -1,7 +1,7 @@
 #include "frame/ShellCmdAction.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "frame/MainFrame.h"
 #include "frame/ShellCmdData.h"
 #include "outside/muStock/StaticKey.h"
@@ -38,7 +38,7 @@ bool OpenSymbolAddress(CMainFrame* pFrame, int nUrlItem, const CString& strSymbo
     } else {
         strUrl = FillPattern(strTemplate, {strSymbol});
     }
-    if (CmuApp* pApp = GetMuApp())
+    if (IAppContext* pApp = GetAppContext())
         strUrl = pApp->ExpandMacros(strUrl);
     pFrame->OpenUrl(strUrl, 0);
     return true;

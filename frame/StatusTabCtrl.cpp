@@ -1,6 +1,6 @@
 #include "frame/StatusTabCtrl.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "frame/StatusTabItem.h"
 #include "outside/muTrade/MutButtonTheme.h"
 

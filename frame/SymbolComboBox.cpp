@@ -1,7 +1,7 @@
 #include "frame/SymbolComboBox.h"
 
 #include "base/SymbolHistory.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/SysParam.h"
 #include "frame/MainFrame.h"
 #include "frame/SymbolComboBoxList.h"
@@ -58,7 +58,7 @@ CXTPControl* CSymbolComboBox::Clone(BOOL bRecursive)
 
 void CSymbolComboBox::CollectRecent(const CString& strText, CStringArray& arr)
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     CSymbolHistory* pHistory = pApp != NULL ? pApp->GetSymbolHistory() : NULL;
     for (int i = 0; pHistory != NULL && i < pHistory->GetCount(); ++i) {
         CString strSymbol = pHistory->GetAt(i);

@@ -1,7 +1,7 @@
 #include "frame/SymbolComboBoxList.h"
 
 #include "base/SymbolHistory.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "frame/SymbolComboBox.h"
 #include "frame/SymbolComboEdit.h"
 #include "quotedata/StockMgr.h"
@@ -29,7 +29,7 @@ const int kLookUpName = 2;
 
 int CountRecentSymbols()
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     CSymbolHistory* pHistory = pApp != NULL ? pApp->GetSymbolHistory() : NULL;
     int nRows = 0;
     for (int i = 0; pHistory != NULL && i < pHistory->GetCount(); ++i)

@@ -1,6 +1,5 @@
 #include "frame/WarningIndicator.h"
 
-#include "app/muApp.h"
 #include "base/SysParam.h"
 #include "frame/FrameMgr.h"
 

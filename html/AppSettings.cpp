@@ -3,7 +3,7 @@
 #include "base/AppRegConfig.h"
 #include "base/Base64Text.h"
 #include "base/SecretStore.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "html/SettingsText.h"
 #include "outside/MUSProxy/MUSLoginResult.h"
 #include "outside/MUSProxy/MUSObj.h"
@@ -65,7 +65,7 @@ CTradeLoginSettings* TradeLogin()
 CString AutoUserPassword()
 {
     char szValue[64] = {};
-    ::GetPrivateProfileString("Mus", "UserAutoPassword", "", szValue, sizeof(szValue), CmuApp::GetMuIniPath());
+    ::GetPrivateProfileString("Mus", "UserAutoPassword", "", szValue, sizeof(szValue), GetMuIniPath());
     return szValue;
 }
 

@@ -2,7 +2,7 @@
 #include "html/F10ProfileView.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "frame/MainFrame.h"
 #include "outside/muUI/MUHtmlCtrl.h"
 #include "pages/PageUrl.h"
@@ -79,7 +79,7 @@ void CF10ProfileView::GetSystemValue(
 
 void CF10ProfileView::OpenSymbolUrl(const CString& strUrl)
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     CMainFrame* pMain = GetMainFrameOf(this);
     if (!strUrl.IsEmpty() && pApp != NULL && pMain != NULL)
         pMain->OpenUrl(pApp->ExpandMacros(strUrl, m_strSymbol), 0);

@@ -1,7 +1,7 @@
 #include "html/F10ProfileView.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/FontRef.h"
 #include "base/MemDCCache.h"
@@ -279,7 +279,7 @@ void CF10ProfileView::LoadPage()
         CString strTemplate;
         if (strSymbol.IsEmpty() || pXml == NULL || !pXml->GetUrlItem(kSymbolUrlItem, strTemplate))
             return;
-        CmuApp* pApp = GetMuApp();
+        IAppContext* pApp = GetAppContext();
         if (pApp != NULL)
             strTemplate = pApp->ExpandMacros(strTemplate);
         strUrl = FormatSymbolAddress(strTemplate, strSymbol + "|" + strList, strSymbol);
@@ -412,7 +412,7 @@ void CF10ProfileView::ShowSymbolPage(const CString& strSymbol)
     if (pXml == NULL || !pXml->GetUrlItem(kSymbolUrlItem, strTemplate) || strTemplate.IsEmpty())
         return;
     CString strUrl = FormatSymbolAddress(strTemplate, m_strSymbol, strSymbol);
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (pApp != NULL)
         strUrl = pApp->ExpandMacros(strUrl);
     ToRequestAddress(strUrl);

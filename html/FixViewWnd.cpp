@@ -1,7 +1,7 @@
 #include "html/FixViewWnd.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/FontMgr2.h"
 #include "frame/MainFrame.h"
@@ -157,7 +157,7 @@ BOOL CFixViewWnd::IsInActiveFrame()
 void CFixViewWnd::OpenExpandedUrl(const CString& strUrl)
 {
     CMainFrame* pMain = GetMainFrameOf(this);
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (pMain != NULL && pApp != NULL)
         pMain->OpenUrl(pApp->ExpandMacros(strUrl), 0);
 }

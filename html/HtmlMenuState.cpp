@@ -1,6 +1,6 @@
 #include "html/HtmlMenuState.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "platform/core/StringArray.h"
 
 void CHtmlMenuState::Reset()
@@ -14,7 +14,7 @@ void CHtmlMenuState::Reset()
 
 CString CHtmlMenuState::ApplyParams(const CString& strAddress, const CString& strPairs)
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     CString strResult = pApp != NULL ? pApp->ExpandMacros(strAddress) : strAddress;
     int nStart = 0;
     while (nStart <= strPairs.GetLength()) {

@@ -2,7 +2,7 @@
 // and the download dialog.
 #include "html/HtmlViewWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ModalGuard.h"
 #include "frame/MainFrame.h"
 #include "html/DownloadRunDlg.h"
@@ -223,7 +223,7 @@ void CHtmlViewWnd::GetSystemValue(const CString& strName, const CString& strPara
         return;
     }
     if (strName == "APPVERSION")
-        strValue = GetMuApp() != NULL ? GetMuApp()->GetFullVersion() : CString();
+        strValue = GetAppContext() != NULL ? GetAppContext()->GetFullVersion() : CString();
     else if (strName == "SLVTYPE")
         strValue = m_strStyleName;
     else if (strName == "SYMBOLAUTH") {
@@ -254,7 +254,7 @@ void CHtmlViewWnd::GetSystemValue(const CString& strName, const CString& strPara
 void CHtmlViewWnd::OpenSymbolUrl(const CString& strUrl)
 {
     CMainFrame* pMain = GetMainFrameOf(this);
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (pMain == NULL || pApp == NULL || strUrl.IsEmpty())
         return;
     pMain->OpenUrl(pApp->ExpandMacros(strUrl, m_strSymbolID), 0);
@@ -298,7 +298,7 @@ void CHtmlViewWnd::RegistryValueExists(const CString& strPath, BOOL* pExists)
 
 void CHtmlViewWnd::DownloadAndRun(const CString&, const CString& strUrl, const CString&, BOOL* pDone)
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (pApp == NULL)
         return;
     CString strAddress = pApp->ExpandMacros(strUrl, NULL);

@@ -1,7 +1,7 @@
 #include "html/HtmlViewWnd.h"
 
 #include "base/BrowserUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/SysParam.h"
 #include "frame/MainFrame.h"
@@ -409,7 +409,7 @@ void CHtmlViewWnd::ShowSymbolPage(const CString& strSymbol)
         return;
     CString strUrl;
     strUrl.Format(strTemplate, m_strArea.GetString(), m_strSymbolID.GetString(), m_strMode.GetString());
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (pApp != NULL)
         strUrl = pApp->ExpandMacros(strUrl);
     if (pDoc->GetPageUrl().GetKind() == PAGEURL_HTTP2 && m_pHtml != NULL && m_pHtml->GetSafeHwnd() != NULL) {
@@ -443,7 +443,7 @@ BOOL CHtmlViewWnd::GetUserKey(CString& strUrl, CString& strHeaders)
         InternetSetCookie(strSite, "ZULUser", strFullID);
         s_log(MULOG_LEVEL_SUMMARY).Write("CHtmlViewWnd::GetUserKey() : ZULUser : %s", Masked(strFullID).GetString());
     }
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     CString strVersion = pApp != NULL ? pApp->GetFullVersion() : CString();
     strHeaders += "FullAppVersion: " + strVersion + "\r\n";
     InternetSetCookie(strSite, "FullAppVersion", strVersion);
@@ -454,7 +454,8 @@ BOOL CHtmlViewWnd::GetUserKey(CString& strUrl, CString& strHeaders)
         InternetSetCookie(strSite, "ZNInitString", strInit);
         s_log(MULOG_LEVEL_SUMMARY).Write("CHtmlViewWnd::GetUserKey() : ZNInitString : %s", Masked(strInit).GetString());
     }
-    CString strDataSet = pApp != NULL ? pApp->GetProfileString("Settings", "DataSet", "") : CString();
+    CWinApp* pWinApp = AfxGetApp();
+    CString strDataSet = pApp != NULL && pWinApp != NULL ? pWinApp->GetProfileString("Settings", "DataSet", "") : CString();
     if (strDataSet.IsEmpty())
         strDataSet = ResourceText(kIdsDataSet);
     strHeaders += "DataSet: " + strDataSet + "\r\n";
@@ -752,7 +753,7 @@ void CHtmlViewWnd::GetHtmlData(const CString& strA, const CString& strB, const C
     if (!bHave) {
         char* pData = NULL;
         int nLength = 0;
-        if (ZNGetHtmlData(strA, strB, strC, &pData, &nLength, CmuApp::GetAppId())
+        if (ZNGetHtmlData(strA, strB, strC, &pData, &nLength, GetAppId())
             && pData != NULL) {
             strData = CString(pData, nLength);
             m_mapDataCache.SetAt(strKey, strData);
@@ -854,7 +855,7 @@ LRESULT CHtmlViewWnd::OnQuoteData(WPARAM wParam, LPARAM lParam)
         return 1;
     char* pData = NULL;
     int nLength = 0;
-    ZNGetHtmlData(strA, strB, strC, &pData, &nLength, CmuApp::GetAppId());
+    ZNGetHtmlData(strA, strB, strC, &pData, &nLength, GetAppId());
     m_mapDataCache.SetAt(strKey, pData != NULL ? CString(pData, nLength) : CString());
     ZNFreeBuffer(pData);
     CStringArray args;
@@ -1049,7 +1050,7 @@ void CHtmlViewWnd::OnGetHtmlMenuData(CString strA, CString strB)
     m_pHelpMenu->SetRequestB(strB);
     CStringArray args;
     args.Add(strB);
-    args.Add(GetMuApp() != NULL ? GetMuApp()->GetLangCode() : CString());
+    args.Add(GetAppContext() != NULL ? GetAppContext()->GetLangCode() : CString());
     FireEvent("OnGetHtmlMenuData", args);
 }
 

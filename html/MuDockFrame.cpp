@@ -1,6 +1,5 @@
 #include "html/MuDockFrame.h"
 
-#include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
 #include "pages/controls/DockDialogBar.h"

@@ -1,7 +1,6 @@
 #include "html/NewsMessageBar.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
 #include "base/FontMgr2.h"
 #include "base/ModalGuard.h"
 #include "html/LoginUserInfo.h"

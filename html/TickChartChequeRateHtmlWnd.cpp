@@ -1,6 +1,6 @@
 #include "html/TickChartChequeRateHtmlWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/MemDCCache.h"
 #include "frame/MainFrame.h"

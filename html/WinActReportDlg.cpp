@@ -1,7 +1,6 @@
 #include "html/WinActReportDlg.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
 #include "html/ActReportControl.h"
 #include "html/ActReportRecord.h"
 #include "html/AppSettings.h"

@@ -1,7 +1,7 @@
 #include "modesettings/BarItemPage.h"
 
 #include "base/DialogDrawUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/FontSizeCombo.h"
 #include "modesettings/BarItemLists.h"
 #include "modesettings/BarModeSheet.h"

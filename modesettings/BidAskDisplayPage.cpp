@@ -2,7 +2,7 @@
 
 #include "base/DialogDrawUtil.h"
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/FontSizeCombo.h"
 #include "modesettings/BidAskModeSheet.h"
 #include "modesettings/FontFaceCombos.h"

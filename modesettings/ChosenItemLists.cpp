@@ -1,7 +1,7 @@
 #include "modesettings/ChosenItemLists.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "modesettings/MoveButtons.h"
 
 #include <algorithm>

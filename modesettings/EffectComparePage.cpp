@@ -3,7 +3,7 @@
 #include "base/DialogDrawUtil.h"
 #include "base/TextUtil.h"
 #include "base/SymbolInput.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/FontSizeCombo.h"
 #include "charts/compare/EffectCompareChecks.h"
 #include "charts/compare/EffectModeData.h"

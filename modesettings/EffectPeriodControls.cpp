@@ -1,7 +1,7 @@
 #include "modesettings/EffectPeriodControls.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "charts/compare/EffectCompareChecks.h"
 #include "charts/compare/EffectModeData.h"
 #include "outside/muUI/muSelectDate.h"

@@ -3,7 +3,7 @@
 #include "base/FrequencyIter.h"
 #include "base/TextUtil.h"
 #include "base/SymbolInput.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "charts/indicators/IndicatorCatalog.h"
 #include "charts/indicators/IndicatorInfoMap.h"
 #include "charts/settings/KChartModeData.h"

@@ -1,7 +1,7 @@
 #include "modesettings/MarkSymbolInput.h"
 
 #include "base/SymbolInput.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "modesettings/ModePropertySheet.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "frame/FrameMgr.h"
 #include "modesettings/ModePropertyPage.h"
 #include "outside/muUtil/ProcessMsg.h"

@@ -2,7 +2,6 @@
 
 #include "base/DialogDrawUtil.h"
 #include "base/SymbolInput.h"
-#include "app/muApp.h"
 #include "base/FontSizeCombo.h"
 #include "modesettings/FontFaceCombos.h"
 #include "modesettings/LineWidthCombo.h"

@@ -1,6 +1,6 @@
 #include "modesettings/NewsFilterPage.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "modesettings/NewsModeSheet.h"
 #include "modesettings/SymbolEditInput.h"
 #include "panes/news/NewsModeData.h"

@@ -1,6 +1,6 @@
 #include "modesettings/OptionFieldPage.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "modesettings/ListItemSwap.h"
 #include "modesettings/MoveButtons.h"
 #include "modesettings/OptionModeSheet.h"

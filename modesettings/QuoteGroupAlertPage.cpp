@@ -1,6 +1,5 @@
 #include "modesettings/QuoteGroupAlertPage.h"
 
-#include "app/muApp.h"
 #include "modesettings/MoveButtons.h"
 #include "modesettings/QuoteModeSheet.h"
 #include "outside/muSymbol/muSymbolConstants.h"

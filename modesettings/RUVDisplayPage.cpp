@@ -2,7 +2,6 @@
 
 #include "base/DialogDrawUtil.h"
 #include "base/TextUtil.h"
-#include "app/muApp.h"
 #include "base/FontSizeCombo.h"
 #include "modesettings/FontFaceCombos.h"
 #include "modesettings/RUVModeSheet.h"

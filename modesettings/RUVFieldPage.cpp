@@ -1,6 +1,6 @@
 #include "modesettings/RUVFieldPage.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "modesettings/MoveButtons.h"
 #include "modesettings/RUVModeSheet.h"
 #include "panes/tick/RUVModeData.h"

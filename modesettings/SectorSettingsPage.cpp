@@ -1,7 +1,7 @@
 #include "modesettings/SectorSettingsPage.h"
 
 #include "base/DialogDrawUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/FontSizeCombo.h"
 #include "modesettings/FontFaceCombos.h"
 #include "modesettings/SectorModeSheet.h"

@@ -2,7 +2,6 @@
 
 #include "base/TextUtil.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
-#include "app/muApp.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "panes/signal/SignalModeData.h"
 

@@ -1,6 +1,6 @@
 #include "modesettings/SignalFilterPage.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "modesettings/ListItemHeight.h"
 #include "modesettings/SignalFilterDlgs.h"
 #include "modesettings/SignalModeSheet.h"

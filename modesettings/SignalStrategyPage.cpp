@@ -1,6 +1,6 @@
 #include "modesettings/SignalStrategyPage.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "modesettings/MoveButtons.h"
 #include "modesettings/SignalModeSheet.h"
 #include "outside/muSymbol/muSymbolConstants.h"

@@ -1,7 +1,7 @@
 #include "modesettings/TickKindLists.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "modesettings/ChosenItemLists.h"
 #include "modesettings/TickKindOrder.h"
 #include "panes/tick/TickModeData.h"
@@ -39,7 +39,7 @@ void FillTickKindCombo(CComboBox& combo, int nLayout, int nKeep)
 
 void FillTickRotationKinds(CListBox& list)
 {
-    const CmuApp* pApp = GetMuApp();
+    const IAppContext* pApp = GetAppContext();
     const BOOL bSystem = pApp != NULL && pApp->IsEditSystemPage();
     list.ResetContent();
     for (int nKind : AllTickKindsInOrder()) {

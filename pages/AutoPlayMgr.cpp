@@ -1,6 +1,6 @@
 #include "pages/AutoPlayMgr.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/muUtil/XMLHelper.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/PathMap.h"
@@ -43,7 +43,7 @@ BOOL AutoPlayMgr::Load(const CString& strFolder)
 
 BOOL AutoPlayMgr::Save(const CString& strFolder) const
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     CString strText = pApp != NULL ? pApp->GetXmlHeader() : CString();
     strText += "<AutoPlayList>\n";
     for (const auto& pList : m_lists)

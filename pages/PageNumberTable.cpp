@@ -1,6 +1,6 @@
 #include "pages/PageNumberTable.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/AppPaths.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "platform/core/AtomicFile.h"
@@ -123,7 +123,7 @@ BOOL CPageNumberTable::Save()
         }
         TakeUserPages(saved, m_changed);
     }
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     CString strText = pApp != NULL ? pApp->GetXmlHeader() + "\r\n" : CString();
     strText += "<Configuration>\n";
     for (int n = kFirstUser; n < kCount; ++n) {

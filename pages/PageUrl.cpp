@@ -1,6 +1,6 @@
 #include "pages/PageUrl.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/muUtil/AttrSet.h"
 
 namespace {
@@ -109,7 +109,7 @@ BOOL CPageUrl::Save(IAttrSet* pLink) const
     IAttrSet* pParam = pLink->GetChild("Param");
     if (pParam == NULL)
         return FALSE;
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     CString strUrl = pApp != NULL ? pApp->CollapseMacros(m_strUrl) : m_strUrl;
     BOOL bWritten = pParam->SetAttr("Url", strUrl);
     pParam->Release();

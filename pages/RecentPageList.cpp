@@ -3,7 +3,7 @@
 #include "base/AppPaths.h"
 #include "base/AppRegConfig.h"
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/SysParam.h"
 #include "pages/PageUrl.h"
 #include "pages/document/muDoc.h"
@@ -186,7 +186,7 @@ void CRecentPageList::BuildMenu(CXTPControl* pPlaceholder)
             break;
         pControls->Remove(nAt + 1);
     }
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     const BOOL bEnabled = pApp == NULL || pApp->IsAppInitDone();
     for (int i = 0; i < GetCount() && !m_arrItems[i].IsEmpty(); ++i) {
         CString strCaption;

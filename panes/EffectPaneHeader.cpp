@@ -2,7 +2,7 @@
 #include "panes/EffectPaneWnd.h"
 
 #include "base/SymbolInput.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/QuoteFieldColors.h"
 #include "charts/compare/EffectCompareWnd.h"

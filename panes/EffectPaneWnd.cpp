@@ -3,7 +3,7 @@
 #include "base/BufferedPaint.h"
 #include "base/KeyPoolName.h"
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ModalGuard.h"
 #include "base/ColorSet.h"
 #include "panes/PaneActivateGuard.h"

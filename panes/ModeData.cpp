@@ -1,6 +1,5 @@
 #include "panes/ModeData.h"
 
-#include "app/muApp.h"
 #include "base/FontMgr2.h"
 #include "base/SysParam.h"
 #include "frame/MainFrame.h"

@@ -1,7 +1,7 @@
 #include "panes/PaneFrame.h"
 #include "panes/PaneFrameToolCommands.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "charts/tools/ToolMgr.h"
 #include "charts/tools/ToolPaneBase.h"

@@ -3,7 +3,6 @@
 // update rules of the bar and menu commands the shown pane carries out.
 #include "panes/PaneFrame.h"
 
-#include "app/muApp.h"
 #include "base/FontSetting.h"
 #include "frame/MainFrame.h"
 #include "pages/layout/PageLayout.h"

@@ -3,7 +3,7 @@
 // applied to the tab only on Finish.
 #include "panes/PaneFrame.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ModalGuard.h"
 #include "frame/MainFrame.h"
 #include "modesettings/wizard/WizardPage.h"

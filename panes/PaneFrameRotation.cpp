@@ -1,7 +1,6 @@
 // The pane frame's tab rotation: every "RotateTime" seconds the next tab.
 #include "panes/PaneFrame.h"
 
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "pages/views/muView.h"
 

@@ -2,7 +2,7 @@
 
 #include "panes/PaneFrame.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "charts/tools/Tool.h"
 #include "charts/tools/ToolMgr.h"

@@ -1,6 +1,6 @@
 #include "panes/PaneItem.h"
 
-#include "app/MucMgr.h"
+#include "base/ModuleMgr.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muSymbol/ListID.h"
 #include "outside/muTitle/MUTitle.h"
@@ -118,7 +118,7 @@ void CPaneItem::SetToolSymbol(LPCSTR pszSymbol)
     if (pszSymbol == NULL || *pszSymbol == '\0')
         return;
     m_strToolSymbol = pszSymbol;
-    CMucMgr::ParseToolData(m_strToolSymbol, m_strToolDataCommand, m_tools);
+    IModuleMgr::ParseToolData(m_strToolSymbol, m_strToolDataCommand, m_tools);
 }
 
 void CPaneItem::AddTool(const CToolRecord& tool)
@@ -161,7 +161,7 @@ void CPaneItem::UpdateToolDataCommand()
     if (m_strToolSymbol.IsEmpty())
         return;
     m_strToolDataCommand
-        = CMucMgr::MergeToolData(m_strToolSymbol, m_strToolDataCommand, CMucMgr::FormatToolList(m_tools));
+        = IModuleMgr::MergeToolData(m_strToolSymbol, m_strToolDataCommand, IModuleMgr::FormatToolList(m_tools));
 }
 
 CModeData* CPaneItem::GetModeData(int nMode) const

@@ -1,7 +1,7 @@
 #include "panes/PaneWnd.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "charts/tools/ToolMgr.h"
 #include "charts/tools/ToolPaneBase.h"
@@ -75,7 +75,7 @@ BOOL CPaneWnd::IsModeOffered(int nMode)
         return FALSE;
     if (nMode != kTradeMode)
         return TRUE;
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     const int nTradeType = pApp != NULL ? pApp->GetTradeType() : 0;
     return nTradeType == 1 || nTradeType == 2;
 }
@@ -603,7 +603,7 @@ BOOL CPaneWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 
 void CPaneWnd::OnLButtonDblClk(UINT, CPoint)
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     CPaneFrame* pFrame = GetPaneFrameOf(this);
     CPaneItem* pItem = GetPaneItem();
     if (pApp == NULL || !pApp->IsAppInitDone() || !IsInteractive() || pItem == NULL)

@@ -1,7 +1,7 @@
 #include "panes/QuickReportPaneWnd.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/ModalGuard.h"
 #include "panes/PaneActivateGuard.h"

@@ -1,6 +1,6 @@
 #include "panes/UnassignedPaneWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/FontMgr2.h"
 #include "base/FontRef.h"
@@ -124,7 +124,7 @@ void CUnassignedPaneWnd::OnTimer(UINT_PTR nIDEvent)
 
 void CUnassignedPaneWnd::RequestModeChoice()
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     CPaneFrame* pFrame = GetPaneFrameOf(this);
     CPaneItem* pItem = GetPaneItem();
     if (pApp == NULL || !pApp->IsAppInitDone() || !IsInteractive() || pItem == NULL)
@@ -141,7 +141,7 @@ void CUnassignedPaneWnd::OnKeyDown(UINT nChar, UINT, UINT)
 
 void CUnassignedPaneWnd::OnLButtonDown(UINT, CPoint)
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (pApp == NULL || !pApp->IsAppInitDone())
         return;
     RequestModeChoice();

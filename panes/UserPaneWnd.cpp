@@ -1,6 +1,6 @@
 #include "panes/UserPaneWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ModalGuard.h"
 #include "panes/PaneActivateGuard.h"
 #include "frame/MainFrame.h"
@@ -114,7 +114,7 @@ void CUserPaneWnd::LoadLink()
     CUserPaneModeData* pData = GetUserModeData();
     if (pData == NULL || m_pHtml == nullptr)
         return;
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     const CString strAddress = pApp != NULL ? pApp->ExpandMacros(pData->GetLinkAddr()) : pData->GetLinkAddr();
     m_pHtml->NavigateWithUserKey(strAddress);
 }

@@ -1,6 +1,6 @@
 #include "servers/AppList.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/FileUtil.h"
 #include "base/VersionUtil.h"
 
@@ -79,7 +79,7 @@ void LoadHistory(HKEY hApp, CAppRecord* pRecord)
 
 CString ProgramVersion()
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     return pApp != NULL ? pApp->GetShortVersion() : CString();
 }
 }

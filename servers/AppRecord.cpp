@@ -1,6 +1,6 @@
 #include "servers/AppRecord.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/FileUtil.h"
 #include "frame/FrameMgr.h"
 #include "outside/MUSProxy/MUSProxy.h"
@@ -74,12 +74,12 @@ BOOL CAppRecord::Execute(CString strArgs)
         ShowTopMessageStr(strText, NULL, MB_OK | MB_ICONERROR);
         return FALSE;
     }
-    return MUSWinExec(CmuApp::GetAppId(), m_strExecutable, strArgs);
+    return MUSWinExec(GetAppId(), m_strExecutable, strArgs);
 }
 
 BOOL CAppRecord::ShowHelp()
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (pApp != NULL)
         pApp->WinHelp(0, 1);
     return TRUE;

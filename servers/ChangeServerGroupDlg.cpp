@@ -1,7 +1,7 @@
 #include "servers/ChangeServerGroupDlg.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "frame/FrameMgr.h"
 #include "outside/MULog/MULog.h"
 #include "servers/FeedSystemStatus.h"

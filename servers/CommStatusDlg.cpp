@@ -2,7 +2,6 @@
 
 #include "base/TextUtil.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
-#include "app/muApp.h"
 #include "base/ModalGuard.h"
 #include "servers/ServerGroupChangeSvcImpl.h"
 #include "base/SysInfo.h"

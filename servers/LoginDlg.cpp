@@ -1,8 +1,8 @@
 #include "servers/LoginDlg.h"
 
 #include "base/AppRegConfig.h"
-#include "app/MucMgr.h"
-#include "app/muApp.h"
+#include "base/ModuleMgr.h"
+#include "base/TextUtil.h"
 #include "base/LogText.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
@@ -182,7 +182,7 @@ void CLoginDlg::FillHostList(BOOL bSelect)
         if (bSelect)
             m_cmbHost.SetCurSel(nActivePos >= 0 ? nActivePos : 0);
     }
-    CMusServerList* pList = GetMucMgr()->GetServerConfig();
+    CMusServerList* pList = GetModuleMgr()->GetServerConfig();
     m_cmbHost.EnableWindow(m_nHostCount > 0 && pList != NULL && pList->GetEnableHostSel() != 0);
     int nAutoPro = GetAppSettings()->GetAutoPro();
     CheckDlgButton(IDC_AUTOLOGIN, nAutoPro != 0 ? BST_CHECKED : BST_UNCHECKED);

@@ -1,6 +1,6 @@
 #include "servers/MgrAlert.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/FileUtil.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
@@ -20,7 +20,7 @@ BOOL CMgrAlert::InitPos(CWnd* pParent)
     CTimeCostLog cost("MgrAlert InitPos");
     m_pParentWnd = pParent;
     try {
-        return Init(GetAppPath(NULL) + "\\user\\data\\", CmuApp::GetAppId(), pParent,
+        return Init(GetAppPath(NULL) + "\\user\\data\\", GetAppId(), pParent,
             GetAppPath(NULL) + "\\User\\Sound\\");
     } catch (...) {
         return FALSE;

@@ -1,6 +1,5 @@
 #include "servers/MgrBase.h"
 
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "servers/MgrDDE.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muDDE/muDDE.h"
 
@@ -15,7 +15,7 @@ CMgrDDE::CMgrDDE() : CMgrBase("MgrDDE") {}
 // DDE is not available here: a server that says so leaves start-up going.
 BOOL CMgrDDE::InitPos(CWnd*)
 {
-    if (InitDDEServer(CmuApp::GetAppId(), LoadResString(kServiceName), 9))
+    if (InitDDEServer(GetAppId(), LoadResString(kServiceName), 9))
         return TRUE;
     if (::GetLastError() != ERROR_NOT_SUPPORTED)
         return FALSE;

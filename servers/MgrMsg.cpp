@@ -1,6 +1,6 @@
 #include "servers/MgrMsg.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "charts/ReportHeader.h"
 #include "base/TimeCostLog.h"
 #include "html/AppSettings.h"
@@ -120,7 +120,7 @@ CMgrMsg::~CMgrMsg()
 BOOL CMgrMsg::InitPre(int*)
 {
     CTimeCostLog cost("MgrMsg InitPre");
-    if (GetMuApp() == NULL)
+    if (GetAppContext() == NULL)
         return FALSE;
     CString str1, str2;
     str1.LoadString(10016);
@@ -169,7 +169,7 @@ BOOL CMgrMsg::Connect(BOOL bConnect, int nIndex)
         return ConnectMsgServers(bConnect);
     if (nIndex < -1)
         return FALSE;
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (pApp != NULL && pApp->GetConnMsg() == 0)
         return TRUE;
     BindTradeService(nIndex, bConnect);

@@ -2,8 +2,10 @@
 
 #include "base/AppRegConfig.h"
 #include "base/BrowserUtil.h"
-#include "app/MucMgr.h"
-#include "app/muApp.h"
+#include "base/ModuleMgr.h"
+#include "servers/MgrZK2.h"
+#include "base/TextUtil.h"
+#include "base/AppContext.h"
 #include "base/ModalGuard.h"
 #include "base/VersionUtil.h"
 #include "frame/FrameMgr.h"
@@ -73,7 +75,7 @@ WORD RecordBackup(const BYTE* pRecord)
 // Before the version block is read the program registers under its own name.
 CString AppId()
 {
-    CString strAppId = CmuApp::GetAppId();
+    CString strAppId = GetAppId();
     return strAppId.IsEmpty() ? CString("ZULKOR") : strAppId;
 }
 
@@ -243,11 +245,11 @@ BOOL CMgrMus::InitPre(int* pbContinue)
         return FALSE;
     if (!MUSInit(AfxGetInstanceHandle(), strName, strProxy))
         return FALSE;
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     CString strCmdLine = pApp != NULL ? pApp->GetCommandLineText() : CString();
     if (MUSProcessCmdLine(strCmdLine, pbContinue, &m_nCmdLineFlag) == 0)
         return TRUE;
-    CMucMgr* pMgr = GetMucMgr();
+    IModuleMgr* pMgr = GetModuleMgr();
     if (!MUSInitData2(pMgr->GetVersionTag(), pMgr->GetLocalIPs(), IsBrokerEdition(), pMgr->GetVersionLangTag()))
         return FALSE;
     CPtrArray servers;
@@ -578,8 +580,8 @@ void CMgrMus::SetExchServers()
 
 void CMgrMus::ApplyQuoteApiQuota()
 {
-    CmuApp* pApp = GetMuApp();
-    CString strIni = pApp != NULL ? pApp->GetMuIniPath() : CString();
+    IAppContext* pApp = GetAppContext();
+    CString strIni = pApp != NULL ? GetMuIniPath() : CString();
     int nEnable = static_cast<int>(::GetPrivateProfileInt("RT", "QuoteAPIEnable", -1, strIni));
     BOOL bEnable = nEnable != -1 ? nEnable == 1 : ExtraValue("RTAPI").CompareNoCase("Y") == 0;
     int nQuota = static_cast<int>(::GetPrivateProfileInt("RT", "QuoteAPICount", -1, strIni));
@@ -614,8 +616,8 @@ void CMgrMus::ApplyQuoteApiQuota()
 void CMgrMus::GetHeaderBlock(CString& strOut)
 {
     CAppSettings* pSettings = GetAppSettings();
-    strOut.Format("%s: %s\r\n%s: %s\r\n%s: %s\r\n%s: %s\r\n\r\n", "MUC-VER", (LPCTSTR)GetMucMgr()->GetVersionTag(),
-        "MUC-IP", (LPCTSTR)GetMucMgr()->GetLocalIPs(), "MUC-USER", (LPCTSTR)pSettings->GetSetName(), "ZN-COOKIE",
+    strOut.Format("%s: %s\r\n%s: %s\r\n%s: %s\r\n%s: %s\r\n\r\n", "MUC-VER", (LPCTSTR)GetModuleMgr()->GetVersionTag(),
+        "MUC-IP", (LPCTSTR)GetModuleMgr()->GetLocalIPs(), "MUC-USER", (LPCTSTR)pSettings->GetSetName(), "ZN-COOKIE",
         (LPCTSTR)pSettings->GetSetKey());
 }
 
@@ -756,7 +758,7 @@ int CMgrMus::HandleLoginResult(CWnd* pOwner, int nCode)
         strOld = strDefault;
     GetUserRegConfig()->SaveString(kSettings, "DataSet", strDataSet);
     if (strDataSet != strOld) {
-        CmuApp* pApp = GetMuApp();
+        IAppContext* pApp = GetAppContext();
         if (pApp != NULL && pApp->IsAppInitDone()) {
             s_bRestartNeeded = TRUE;
         } else {

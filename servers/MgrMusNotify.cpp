@@ -6,7 +6,7 @@
 #include "base/BrowserUtil.h"
 #include "base/TextUtil.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/FileUtil.h"
 #include "frame/FrameMgr.h"
 #include "html/AppSettings.h"
@@ -190,7 +190,7 @@ BOOL CMgrMus::OnServerCommand(const BYTE* pRecord)
         const CString strText(pszText, nTextLength);
         const int nComma = strText.Find(',');
         CHistScheduleDlg* pSchedule = pFrame != NULL ? pFrame->GetHistScheduleDlg() : NULL;
-        if (pSchedule != NULL && (nComma >= 0 ? strText.Left(nComma) : strText) == CmuApp::GetAppId())
+        if (pSchedule != NULL && (nComma >= 0 ? strText.Left(nComma) : strText) == GetAppId())
             pSchedule->ReloadScheduler(nComma >= 0 ? strText.Mid(nComma + 1) : CString());
         break;
     }

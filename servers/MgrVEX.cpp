@@ -2,7 +2,7 @@
 
 #include "base/TextUtil.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/FileUtil.h"
 #include "base/TimeCostLog.h"
 #include "outside/MUSProxy/MUSObj.h"
@@ -50,7 +50,7 @@ BOOL CMgrVEX::InitPos(CWnd* pParent)
     CString strProxy = LoadResString(kProxyName);
     if (strProxy.IsEmpty())
         return FALSE;
-    return VEXProxyInit(GetSafeHwnd(), 1, CmuApp::GetAppId(), strProxy);
+    return VEXProxyInit(GetSafeHwnd(), 1, GetAppId(), strProxy);
 }
 
 BOOL CMgrVEX::TermPre()

@@ -1,7 +1,7 @@
 #include "servers/MgrZK2.h"
 
-#include "app/MucMgr.h"
-#include "app/muApp.h"
+#include "base/ModuleMgr.h"
+#include "base/AppContext.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
 #include "base/TimeCostLog.h"
@@ -57,7 +57,7 @@ void CMgrZK2::DeleteServices()
 BOOL CMgrZK2::InitPre(int* pbContinue)
 {
     CTimeCostLog cost("MgrZK InitPre");
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (pApp == NULL)
         return FALSE;
     CString strApp, strProxy;
@@ -65,7 +65,7 @@ BOOL CMgrZK2::InitPre(int* pbContinue)
     strProxy.LoadString(10015);
     if (strApp.IsEmpty() || strProxy.IsEmpty())
         return FALSE;
-    if (!ZKInit(pApp->m_hInstance, strApp, strProxy))
+    if (!ZKInit(AfxGetApp()->m_hInstance, strApp, strProxy))
         return FALSE;
     ZKSetVersionNum(pApp->GetVersionText());
     if (!ZKProcessCmdLine(pApp->GetCommandLineText(), pbContinue, &m_nCmdLineFlag))
@@ -74,7 +74,7 @@ BOOL CMgrZK2::InitPre(int* pbContinue)
     // overwrites the second.
     CString strServer1, strServer2;
     BOOL bSSL = FALSE;
-    CMusServerList* pServers = GetMucMgr()->GetServerConfig();
+    CMusServerList* pServers = GetModuleMgr()->GetServerConfig();
     if (pServers != NULL) {
         CPtrArray records;
         pServers->CopyTo(&records);
@@ -92,8 +92,8 @@ BOOL CMgrZK2::InitPre(int* pbContinue)
         }
         bSSL = pServers->GetEnableSSL();
     }
-    CMucMgr* pMuc = GetMucMgr();
-    if (!ZKInitData(pMuc->GetProxyRegKey(), pMuc->GetVersionTag(), pMuc->GetLocalIPs(), CmuApp::GetAppId(),
+    IModuleMgr* pMuc = GetModuleMgr();
+    if (!ZKInitData(pMuc->GetProxyRegKey(), pMuc->GetVersionTag(), pMuc->GetLocalIPs(), GetAppId(),
             strServer1, strServer2, bSSL))
         return FALSE;
     return ZKRegisterClassFactory();

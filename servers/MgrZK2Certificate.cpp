@@ -3,7 +3,6 @@
 // for the user's certificate.
 #include "servers/MgrZK2.h"
 
-#include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"

@@ -3,7 +3,7 @@
 // the switch of the service to one of them.
 #include "servers/MgrZK2.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "frame/UidInputDlg.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MULog/MULogText.h"

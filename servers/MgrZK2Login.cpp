@@ -3,7 +3,7 @@
 // trading-system object and identity, the logout request and the relogin.
 #include "servers/MgrZK2.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
 #include "html/AppSettings.h"

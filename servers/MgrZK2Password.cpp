@@ -1,7 +1,6 @@
 // The trade password change of a login.
 #include "servers/MgrZK2.h"
 
-#include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
 #include "html/AppSettings.h"

@@ -5,7 +5,6 @@
 #include "servers/OtherAccountLogin.h"
 
 #include "base/AppRegConfig.h"
-#include "app/muApp.h"
 #include "base/ModalGuard.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"

@@ -3,7 +3,7 @@
 #include "base/AppRegConfig.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/FileUtil.h"
 #include "base/ModalGuard.h"
 #include "frame/FrameMgr.h"
@@ -88,8 +88,8 @@ BOOL CMgrZn::InitPre(int* pbContinue)
     CString strDataSet = GetUserRegConfig()->LoadString("Settings", "DataSet", "");
     if (strDataSet.IsEmpty())
         strDataSet = LoadResString(kDefaultDataSet);
-    CmuApp* pMuApp = GetMuApp();
-    if (!ZNInitData(strDataSet, CmuApp::GetAppId(), pMuApp != NULL ? (LPCTSTR)pMuApp->GetLangCode() : (LPCTSTR)m_strLang))
+    IAppContext* pMuApp = GetAppContext();
+    if (!ZNInitData(strDataSet, GetAppId(), pMuApp != NULL ? (LPCTSTR)pMuApp->GetLangCode() : (LPCTSTR)m_strLang))
         return FALSE;
     if (!ZNRegisterClassFactory())
         return FALSE;
@@ -104,7 +104,7 @@ BOOL CMgrZn::InitPos(CWnd* pParent)
     CString strVersion = LoadResString(kInitVersion);
     if (strVersion.IsEmpty())
         return FALSE;
-    if (!ZNSInit(GetSafeHwnd(), 1, CmuApp::GetAppId(), strVersion, 3))
+    if (!ZNSInit(GetSafeHwnd(), 1, GetAppId(), strVersion, 3))
         return FALSE;
     ZNRemoveTradeInfoData("1");
     CAppSettings* pSettings = GetAppSettings();
@@ -180,7 +180,7 @@ BOOL CMgrZn::Connect(BOOL bConnect, int nMask)
             std::memcpy(pRecord + MUS_ZNS_PULL_OFFSET, pRecord + MUS_ZNS_RT_OFFSET, MUS_ZNS_TEXT_SIZE);
         CDataMode mode = DataModeOf(*GetAppSettings());
         int nRTVersion = m_nRTVersion;
-        CmuApp* pApp = GetMuApp();
+        IAppContext* pApp = GetAppContext();
         int nInstalled = pApp != NULL ? pApp->GetKORRTVersion() : -1;
         if (nInstalled != -1) {
             s_log(MULOG_LEVEL_TRACE).Write("RTVersion Change : %d to %d", nRTVersion, nInstalled);
@@ -190,7 +190,7 @@ BOOL CMgrZn::Connect(BOOL bConnect, int nMask)
         std::memcpy(&nPort, pRecord + MUS_ZNS_PORT_OFFSET, sizeof(nPort));
         CString strPush = GetRecordText(MUS_ZNS_RT_OFFSET);
         CString strPull = GetRecordText(MUS_ZNS_PULL_OFFSET);
-        CString strAppID = CmuApp::GetAppId();
+        CString strAppID = GetAppId();
         s_log(MULOG_LEVEL_TRACE)
             .Write("RT Connect: [DataMode-%s] [Push-%s:%d] [Pull-%s] [RTVer-%d] [DetectTime-%d] [Version-%s]",
                 mode.lpszText, (LPCTSTR)strPush, nPort, (LPCTSTR)strPull, nRTVersion, m_nDetectTime,

@@ -10,7 +10,7 @@
 #include "servers/MgrAlert.h"
 #include "servers/MgrBase.h"
 #include "base/SymbolExch.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/DateTimeText.h"
 #include "frame/FrameMgr.h"
 #include "frame/SensorAlertJson.h"
@@ -287,7 +287,7 @@ void CMgrZn::HandleTextMessage(const char* pText, int nLen)
     CString strAppID = root.child_value("AppID");
     CString strID = root.child_value("ID");
     int nIDType = root.child("ID").attribute("Type").as_int(0);
-    if (strAppID != CmuApp::GetAppId() || !IsServerMessageForUser(nIDType, strID, IsBrokerEdition()))
+    if (strAppID != GetAppId() || !IsServerMessageForUser(nIDType, strID, IsBrokerEdition()))
         return;
     CString strFrameTime = root.child_value("FrameTime");
     auto logMessage = [&] {

@@ -6,7 +6,7 @@
 #include "base/TextUtil.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "servers/MgrBase.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
 #include "frame/WarningIndicator.h"
@@ -125,7 +125,7 @@ void CMgrZn::OnSystemStatus(int nStatus)
         show(3);
         SyncExchanges(TRUE);
         m_bRTConnected = TRUE;
-        CmuApp* pApp = GetMuApp();
+        IAppContext* pApp = GetAppContext();
         CString strMonitor = pApp != NULL ? pApp->GetMonitor() : CString();
         strMonitor.TrimRight();
         ZNRTSetEcho(pApp != NULL ? pApp->GetEcho() : 1);
@@ -178,7 +178,7 @@ void CMgrZn::OnSystemStatus(int nStatus)
 
 void CMgrZn::OnWarning(const BYTE* pRecord)
 {
-    if (CmuApp::GetAppId() == "VIDUD")
+    if (GetAppId() == "VIDUD")
         return;
     ZNWarning warning = {};
     std::memcpy(&warning, pRecord, sizeof(warning));

@@ -1,6 +1,6 @@
 #include "servers/MgrZnQuote.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/FileUtil.h"
 
 namespace {
@@ -15,7 +15,7 @@ typedef void (*ZNQUOTEFINI)();
 
 BOOL IsQuoteAPIOn()
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     return pApp != NULL && pApp->IsQuoteAPIOn() != 0;
 }
 

@@ -1,6 +1,6 @@
 #include "servers/MsgWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "base/TextUtil.h"
 #include "outside/MUSProxy/MUSUpdateItem.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/FileUtil.h"
 #include "base/HttpFetcher.h"
 #include "frame/FrameMgr.h"
@@ -233,7 +233,7 @@ BOOL CMusUpdates::IsClosePending() const
 
 BOOL CMusUpdates::StartCloseWait()
 {
-    CString strApp = CmuApp::GetAppId();
+    CString strApp = GetAppId();
     MUSCall(strApp, m_nClientID, 0, "%s %d", (LPCTSTR)strApp, static_cast<int>(m_nClientID));
     if (m_closeWait.joinable())
         m_closeWait.join();
@@ -275,7 +275,7 @@ void CMusUpdates::RunCloseWait(HWND hFrame, HWND hOwner)
 void CMusUpdates::OnCloseWaitGaveUp()
 {
     s_log(kLogPopup).Write("CloseWait: other programs still use the login client; the program stays");
-    if (CmuApp* pApp = GetMuApp())
+    if (IAppContext* pApp = GetAppContext())
         pApp->SetPendingUpdateImage("");
 }
 

@@ -1,6 +1,6 @@
 #include "servers/ServerMessageID.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "html/AppSettings.h"
 #include "servers/ServerModules.h"
 #include "trade/RUVUidList.h"
@@ -32,7 +32,7 @@ BOOL IsServerMessageForUser(int nIDType, const CString& strID, BOOL bBrokerEditi
     const CString strFullID = GetAppSettings()->GetSetUserIDFull();
     switch (nIDType) {
     case 1:
-        return strID.CompareNoCase(CmuApp::GetAppId()) == 0;
+        return strID.CompareNoCase(GetAppId()) == 0;
     case 2:
         return strID.CompareNoCase(strFullID) == 0;
     case 3:

@@ -1,6 +1,5 @@
 #include "tools/AlertExamineFrame.h"
 
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 
 IMPLEMENT_DYNCREATE(CAlertInspectFrame, CMiniDockFrameWnd)

@@ -1,7 +1,6 @@
 #include "tools/CtrlWnd.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
 #include "base/FontMgr2.h"
 #include "base/RadioMark.h"
 #include "base/MemDCCache.h"

@@ -1,6 +1,5 @@
 #include "tools/ExamineFrame.h"
 
-#include "app/muApp.h"
 #include "charts/tools/ToolMgr.h"
 #include "frame/MainFrame.h"
 

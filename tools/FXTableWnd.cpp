@@ -1,6 +1,6 @@
 #include "tools/FXTableWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "frame/FrameMgr.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"

@@ -1,6 +1,5 @@
 #include "tools/FXTableWnd.h"
 
-#include "app/muApp.h"
 #include "base/MemDCCache.h"
 #include "frame/MainFrame.h"
 #include "pages/views/muView.h"

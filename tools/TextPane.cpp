@@ -1,7 +1,7 @@
 #include "tools/TextPane.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/FontMgr2.h"
 #include "charts/tools/ToolPaneBase.h"

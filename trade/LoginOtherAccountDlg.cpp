@@ -1,7 +1,7 @@
 #include "trade/LoginOtherAccountDlg.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/muUtil/SecretWipe.h"
 #include "servers/MgrZK2.h"
 #include "servers/ServerModules.h"

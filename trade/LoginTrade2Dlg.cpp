@@ -3,7 +3,7 @@
 #include "base/DialogDrawUtil.h"
 #include "base/TextUtil.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/LogText.h"
 #include "base/NavigateInExplorer.h"
 #include "base/SysInfo.h"
@@ -172,7 +172,7 @@ CString CLoginTrade2Dlg::GetServiceID() const
 BOOL CLoginTrade2Dlg::OnInitDialog()
 {
     // Without the program object the ini's default holds: no choice of version.
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (pApp == NULL || pApp->GetVersionSel() == 0)
         HideVersionRow();
     FitHeightToButtons();

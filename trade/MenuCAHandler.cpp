@@ -1,6 +1,6 @@
 #include "trade/MenuCAHandler.h"
 
-#include "app/MucMgr.h"
+#include "base/ModuleMgr.h"
 #include "base/Md5Digest.h"
 #include "outside/muTrade/DealMgr.h"
 #include "servers/MgrZK2.h"
@@ -45,7 +45,7 @@ BOOL CMenuCAHandler::BuildCertAddress(LPCTSTR pszTSID, LPCTSTR pszParam, const C
 {
     strOut.Empty();
     std::unique_ptr<CCertCodeGen> pGen = pEntry != nullptr ? MakeCodeGen(pEntry->nFooter, pszTSID) : nullptr;
-    CMgrZK2* pZK = GetMucMgr() != nullptr ? GetMgrZK() : nullptr;
+    CMgrZK2* pZK = GetModuleMgr() != nullptr ? GetMgrZK() : nullptr;
     const int nIndex = pGen != nullptr && pZK != nullptr ? pZK->FindServiceIndex(pszTSID) : -1;
     if (nIndex < 0)
         return FALSE;

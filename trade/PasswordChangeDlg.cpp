@@ -1,7 +1,6 @@
 #include "trade/PasswordChangeDlg.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muUtil/SecretWipe.h"

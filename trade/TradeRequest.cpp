@@ -1,6 +1,6 @@
 #include "trade/TradeRequest.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muUtil/EncryptEngine.h"
 #include "outside/muUtil/UrlEncoder.h"
@@ -10,7 +10,7 @@ namespace {
 CString RequestSetting(LPCTSTR lpszKey)
 {
     char szValue[256] = {};
-    ::GetPrivateProfileString("App", lpszKey, "", szValue, sizeof(szValue), CmuApp::GetMuIniPath());
+    ::GetPrivateProfileString("App", lpszKey, "", szValue, sizeof(szValue), GetMuIniPath());
     return szValue;
 }
 

@@ -4,7 +4,8 @@
 // the home page's table until the symbol's quote page has painted, beside
 // opening that page's address straight away.
 #include "base/AppPaths.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
+#include "tests/app/TestApp.h"
 #include "base/SysParam.h"
 #include "base/ThreadPool.h"
 #include "frame/FrameMgr.h"
@@ -65,9 +66,9 @@ public:
             m_pszFailure = "the simulated market did not start";
             return;
         }
-        m_pApp = std::make_unique<CmuApp>();
-        CmuApp::InstallWindowCalls();
-        if (!m_pApp->DoInitApp() || !m_pApp->InitFrameMgr(0) || g_pStockMgr == NULL) {
+        m_pApp = zultest::MakeApp();
+        zultest::InstallAppWindowCalls();
+        if (!zultest::DoInitApp() || !zultest::InitAppFrameMgr(0) || g_pStockMgr == NULL) {
             m_pszFailure = "the quote hub did not start";
             return;
         }
@@ -83,7 +84,7 @@ public:
         }
         MUSSetConnState(1);
         ZNSimAdvance(60000);
-        CFrameMgr* pMgr = m_pApp->GetFrameMgr();
+        CFrameMgr* pMgr = GetAppContext()->GetFrameMgr();
         m_pFrame = pMgr->CreateMainWindows(0, NULL) ? pMgr->GetMainFrameAt(0) : nullptr;
         if (m_pFrame == nullptr) {
             m_pszFailure = "the main window was not made";
@@ -103,8 +104,8 @@ public:
         if (m_hLoginSink != NULL)
             ::DestroyWindow(m_hLoginSink);
         MUSSetConnState(0);
-        if (m_pApp != nullptr && m_pApp->GetFrameMgr() != nullptr)
-            m_pApp->GetFrameMgr()->CloseAll();
+        if (m_pApp != nullptr && GetAppContext()->GetFrameMgr() != nullptr)
+            GetAppContext()->GetFrameMgr()->CloseAll();
         PumpPending();
         if (m_pApp != nullptr)
             m_pApp->ExitInstance();
@@ -164,7 +165,7 @@ private:
         return muCopyDllInfoToDB() && muRCFileInit("TW");
     }
 
-    std::unique_ptr<CmuApp> m_pApp;
+    std::unique_ptr<CWinApp> m_pApp;
     HWND m_hLoginSink = NULL;
     CMainFrame* m_pFrame = nullptr;
     bool m_bReady = false;

@@ -2,7 +2,7 @@
 // time and three counters written and painted) while trades of one symbol
 // come from the simulated market, beside its floor: one SetWindowText on the
 // same dialog's counter, painted.
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/simmarket/SimCalendar.h"
@@ -41,9 +41,9 @@ struct CStatusFixture {
         ZNConnectionInfo info {"sim:", "sim:", 0, 0, 0, 30, "ZUL", 0, ""};
         if (!Home().IsReady() || !ZNInit(nullptr, "", "ZN", "1") || !ZNRTConnect(&info))
             return;
-        m_pApp = new CmuApp;
-        CmuApp::InstallWindowCalls();
-        if (!m_pApp->DoInitApp() || !m_pApp->InitFrameMgr(0) || g_pStockMgr == NULL)
+        m_pApp = zultest::MakeApp().release();
+        zultest::InstallAppWindowCalls();
+        if (!zultest::DoInitApp() || !zultest::InitAppFrameMgr(0) || g_pStockMgr == NULL)
             return;
         if (!m_parent.CreateEx(0, AfxRegisterWndClass(0), nullptr, WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 600),
                 nullptr, 0)
@@ -94,7 +94,7 @@ struct CStatusFixture {
     LONGLONG m_tNow = SimUtcMillis(20240614, 10 * 3600000LL);
     int m_nSymbol = -1;
     LONGLONG m_nTotal = 0;
-    CmuApp* m_pApp = nullptr;
+    CWinApp* m_pApp = nullptr;
     CWnd m_parent;
     CWnd m_feedSink;
     CCommStatusDlg* m_pDlg = nullptr;

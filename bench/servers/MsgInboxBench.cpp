@@ -1,13 +1,12 @@
 // The message inbox opened (its window made from the template, the day files
 // read, the list grouped by day and painted) over 3,000 messages in 30 day
 // files, beside its floor: the same files parsed by pugixml alone.
-#include "app/muApp.h"
 #include "base/FileUtil.h"
 #include "platform/core/PathMap.h"
 #include "servers/InboxMessage.h"
 #include "servers/MsgInboxDlg.h"
 #include "servers/MsgRecStore.h"
-#include "tests/app/LoadedApp.h"
+#include "tests/app/TestApp.h"
 
 #include "bench/PumpPending.h"
 #include "bench/ScratchHome.h"
@@ -34,7 +33,7 @@ struct CInboxFixture {
         if (!m_home.IsReady())
             return;
         m_pApp = zultest::MakeLoadedApp();
-        CmuApp::InstallWindowCalls();
+        zultest::InstallAppWindowCalls();
         if (!CreateMsgRecFolder())
             return;
         const COleDateTime first = COleDateTime::GetCurrentTime() - COleDateTimeSpan(kDays - 1, 0, 0, 0);
@@ -63,7 +62,7 @@ struct CInboxFixture {
     }
 
     CScratchHome m_home;
-    std::unique_ptr<CmuApp> m_pApp;
+    std::unique_ptr<CWinApp> m_pApp;
     std::vector<std::string> m_files;
     CWnd m_parent;
     bool m_bReady = false;

@@ -3,7 +3,7 @@
 // made and set up, beside making and setting up that view alone in the same
 // view. The group opens at 即時庫存 (tab 3): the view class of its tab 0
 // (委託查詢) is not built, which would leave the switch nothing to make.
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "base/SysParam.h"
 #include "frame/MainFrame.h"
 #include "platform/mfc.h"
@@ -42,8 +42,8 @@ public:
         if (!m_notices.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr)
             || !m_session.Start(m_notices.m_hWnd))
             return;
-        CmuApp::InstallWindowCalls();
-        m_app.SetRegistryKey("ZulMutViewBench");
+        zultest::InstallAppWindowCalls();
+        m_app->SetRegistryKey("ZulMutViewBench");
         GetSysParam()->SetUseLastPage(FALSE);
         GetMgrZK()->AddService(new CTradeSvcMuc2(DealMgr()->GetActServiceTSID(), "Broker"));
         m_pFrame = new CMainFrame;
@@ -85,7 +85,7 @@ public:
 private:
     HINSTANCE m_hPack = NULL;
     CWnd m_notices;
-    CmuApp m_app;
+    std::unique_ptr<CWinApp> m_app = zultest::MakeApp();
     CMainFrame* m_pFrame = nullptr;
     bool m_bReady = false;
 };

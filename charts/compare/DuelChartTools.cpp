@@ -2,7 +2,7 @@
 // chart area, whose points the main chart object maps on the main series.
 #include "charts/compare/DuelChartWnd.h"
 
-#include "app/MucMgr.h"
+#include "base/ModuleMgr.h"
 #include "base/ColorSet.h"
 #include "charts/ToolLabelText.h"
 #include "charts/settings/KChartModeData.h"
@@ -285,7 +285,7 @@ BOOL CDuelChartWnd::SyncToolData(BOOL bFull)
     if (pItem == NULL || pKey == NULL)
         return FALSE;
     std::vector<CToolRecord> saved;
-    CMucMgr::ParseToolData(pItem->GetToolSymbol(), pItem->GetLoadedToolDataCommand(), saved);
+    IModuleMgr::ParseToolData(pItem->GetToolSymbol(), pItem->GetLoadedToolDataCommand(), saved);
     const int nFreq = DataFrequency();
     const int nBars = m_mainObj.GetBarCount();
     const int nAdded = std::max(0, nBars - m_mainObj.GetPreviousBarCount());

@@ -1,7 +1,7 @@
 #include "charts/compare/EffectCompareChecks.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 
 #include <cstdlib>
 

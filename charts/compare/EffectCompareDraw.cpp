@@ -1,7 +1,7 @@
 #include "charts/compare/EffectCompareWnd.h"
 
 #include "base/BufferedPaint.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "charts/compare/EffectModeData.h"
 #include "outside/muStock/StockKey.h"

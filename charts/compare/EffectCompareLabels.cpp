@@ -2,7 +2,7 @@
 // on the date strip, its percentage at the value strip's left edge.
 #include "charts/compare/EffectCompareWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "charts/ToolPoint.h"
 #include "charts/compare/EffectModeData.h"

@@ -1,7 +1,7 @@
 #include "base/AppPaths.h"
 #include "charts/compare/EffectCompareWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "charts/ChartBadge.h"
 #include "charts/compare/EffectModeData.h"

@@ -4,7 +4,7 @@
 #include "charts/compare/EffectCompareWnd.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "charts/ToolPoint.h"
 #include "charts/compare/EffectModeData.h"

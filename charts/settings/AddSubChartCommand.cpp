@@ -1,6 +1,6 @@
 #include "charts/settings/AddSubChartCommand.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "charts/KChartPaneWnd.h"
 #include "charts/settings/IndicatorSelectDlg.h"
 #include "charts/settings/KChartModeData.h"

@@ -1,6 +1,5 @@
 #include "charts/settings/PostFrameCommand.h"
 
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 
 void CPostFrameCommand::Execute(CWnd* pWnd)

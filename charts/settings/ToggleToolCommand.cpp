@@ -1,6 +1,5 @@
 #include "charts/settings/ToggleToolCommand.h"
 
-#include "app/muApp.h"
 #include "charts/tools/ToolMgr.h"
 #include "frame/MainFrame.h"
 #include "panes/PaneWnd.h"

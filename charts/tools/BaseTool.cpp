@@ -1,6 +1,6 @@
 #include "charts/tools/BaseTool.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "charts/tools/SavedDC.h"
 #include "charts/tools/ToolArea.h"

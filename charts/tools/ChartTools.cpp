@@ -1,6 +1,6 @@
 #include "charts/tools/ChartTools.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "charts/tools/ToolMgr.h"
 #include "charts/tools/ToolPaneBase.h"

@@ -1,6 +1,6 @@
 #include "charts/tools/MuColorPicker.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "outside/muUI/MyXTColorPopup.h"
 

@@ -1,6 +1,5 @@
 #include "charts/tools/ToolPaneBase.h"
 
-#include "app/muApp.h"
 #include "charts/tools/Tool.h"
 #include "charts/tools/ToolArea.h"
 #include "charts/tools/ToolMgr.h"

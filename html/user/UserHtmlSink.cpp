@@ -1,6 +1,5 @@
 #include "html/user/UserHtmlSink.h"
 
-#include "app/muApp.h"
 #include "base/AppPaths.h"
 #include "base/MemDCCache.h"
 #include "frame/MainFrame.h"

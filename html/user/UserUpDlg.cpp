@@ -2,7 +2,6 @@
 
 #include "base/TextUtil.h"
 #include "base/FileUtil.h"
-#include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "servers/AppList.h"
 

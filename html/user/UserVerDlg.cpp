@@ -1,7 +1,6 @@
 #include "html/user/UserVerDlg.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
 #include "base/FileUtil.h"
 #include "frame/FrameMgr.h"
 #include "outside/MULog/MULog.h"

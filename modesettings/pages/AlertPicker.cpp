@@ -1,7 +1,7 @@
 #include "modesettings/pages/AlertPicker.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "modesettings/ListItemHeight.h"
 #include "modesettings/MoveButtons.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"

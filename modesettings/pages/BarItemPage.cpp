@@ -1,6 +1,6 @@
 #include "modesettings/pages/BarItemPage.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "modesettings/BarItemLists.h"
 #include "modesettings/MoveButtons.h"
 #include "modesettings/wizard/WizardPropertySheet.h"

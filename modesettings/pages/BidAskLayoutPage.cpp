@@ -2,7 +2,7 @@
 
 #include "base/DialogDrawUtil.h"
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "modesettings/LineWidthCombo.h"
 #include "modesettings/wizard/WizardNavigation.h"
 #include "modesettings/wizard/WizardPropertySheet.h"

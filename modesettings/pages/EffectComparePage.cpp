@@ -2,7 +2,7 @@
 
 #include "base/TextUtil.h"
 #include "base/SymbolInput.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "charts/compare/EffectCompareChecks.h"
 #include "charts/compare/EffectModeData.h"
 #include "modesettings/SymbolEditInput.h"

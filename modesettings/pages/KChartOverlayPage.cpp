@@ -1,7 +1,7 @@
 #include "modesettings/pages/KChartOverlayPage.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "charts/settings/KChartModeData.h"
 
 namespace wizpages {

@@ -1,6 +1,6 @@
 #include "modesettings/pages/NewsFilterPage.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "modesettings/SymbolEditInput.h"
 #include "modesettings/wizard/WizardNavigation.h"
 #include "modesettings/wizard/WizardPropertySheet.h"

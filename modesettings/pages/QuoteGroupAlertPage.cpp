@@ -1,6 +1,5 @@
 #include "modesettings/pages/QuoteGroupAlertPage.h"
 
-#include "app/muApp.h"
 #include "modesettings/MoveButtons.h"
 #include "modesettings/wizard/WizardPropertySheet.h"
 #include "panes/quote/QuoteModeData.h"

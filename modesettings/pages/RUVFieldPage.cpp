@@ -1,6 +1,6 @@
 #include "modesettings/pages/RUVFieldPage.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "modesettings/MoveButtons.h"
 #include "modesettings/wizard/WizardPropertySheet.h"
 #include "panes/tick/RUVModeData.h"

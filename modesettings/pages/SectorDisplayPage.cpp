@@ -1,6 +1,6 @@
 #include "modesettings/pages/SectorDisplayPage.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "modesettings/wizard/WizardPropertySheet.h"
 #include "panes/sector/SectorModeData.h"
 

@@ -1,7 +1,7 @@
 #include "pages/controls/SymbolListSelectDlg.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "quotedata/StockMgr.h"
 
 namespace {

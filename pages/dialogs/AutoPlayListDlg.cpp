@@ -2,7 +2,6 @@
 
 #include "base/AppPaths.h"
 #include "base/TextUtil.h"
-#include "app/muApp.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muUtil/CheckFileName.h"
 #include "pages/AutoPlayMgr.h"

@@ -3,7 +3,7 @@
 #include "base/AppPaths.h"
 #include "base/DialogDrawUtil.h"
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muUtil/CheckFileName.h"
 #include "pages/AutoPlayMgr.h"

@@ -1,6 +1,6 @@
 #include "pages/dialogs/ListOrderDlg.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "pages/windows/TabNameDlg.h"
 
 BEGIN_MESSAGE_MAP(CListOrderDlg, CDialog)

@@ -2,7 +2,7 @@
 
 #include "base/AppPaths.h"
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "pages/dialogs/SaveLayoutDlg.h"
 #include "panes/PaneWnd.h"
 
@@ -65,7 +65,7 @@ void CNewPageDlg::FillList()
         m_layouts.SetUserImageList(&m_modeIcons);
         m_layouts.SetDispStyle(MUFOLDER_DISP_PICTURE);
         m_layouts.Show(CString(), CString(), CString(), FALSE, CString());
-        CmuApp* pApp = GetMuApp();
+        IAppContext* pApp = GetAppContext();
         const int nTradeType = pApp != NULL ? pApp->GetTradeType() : 0;
         for (int nMode = 1; nMode < kLastMode; ++nMode) {
             if (!IsListedMode(nMode, nTradeType))

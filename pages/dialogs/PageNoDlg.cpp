@@ -1,7 +1,7 @@
 #include "pages/dialogs/PageNoDlg.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "pages/PageNumberTable.h"
 #include "pages/dialogs/OpenPageDlg.h"
@@ -56,7 +56,7 @@ BOOL CPageNoDlg::OnInitDialog()
     const int nThird = rect.Width() / 3;
     m_list.InsertColumn(0, LoadResString(kNumberColumn), LVCFMT_LEFT, nThird);
     m_list.InsertColumn(1, LoadResString(kNameColumn), LVCFMT_LEFT, rect.Width() - nThird - 20);
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     const BOOL bTrades = pApp != NULL && pApp->GetTradeType() != 0;
     CPageNumberTable* pTable = GetPageNumberTable();
     for (int n = kFirstUserNumber; n <= kLastUserNumber; ++n) {

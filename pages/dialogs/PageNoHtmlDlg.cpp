@@ -1,7 +1,7 @@
 #include "pages/dialogs/PageNoHtmlDlg.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "frame/MainFrame.h"
 #include "pages/PageNumberTable.h"
@@ -112,7 +112,7 @@ BOOL CPageNoHtmlDlg::OnInitDialog()
     CFont* pFont = GetFont();
     const BOOL bFont = pFont != NULL && pFont->GetLogFont(&font);
     CClientDC dc(this);
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     m_strHtml = BuildHtml(*GetPageNumberTable(), bFont ? &font : NULL, dc.GetDeviceCaps(LOGPIXELSY),
         pApp != NULL && pApp->GetTradeType() != 0);
     m_html.SetHTML(m_strHtml);

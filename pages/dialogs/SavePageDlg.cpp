@@ -2,7 +2,7 @@
 
 #include "base/AppPaths.h"
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ModalGuard.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/muCommon/muCommon.h"
@@ -149,7 +149,7 @@ BOOL CSavePageDlg::OnInitDialog()
         CheckDlgButton(SAVEPAGEDLG_NUMBERED, BST_UNCHECKED);
         OnNumberedClicked();
     }
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     CWnd* pSystem = GetDlgItem(SAVEPAGEDLG_SYSTEM);
     if (pSystem != NULL && (pApp == NULL || !pApp->IsEditSystemPage()))
         pSystem->DestroyWindow();

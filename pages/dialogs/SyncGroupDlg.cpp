@@ -1,6 +1,6 @@
 #include "pages/dialogs/SyncGroupDlg.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/windows/PageViewWnd.h"

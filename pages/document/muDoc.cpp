@@ -2,7 +2,7 @@
 
 #include "base/AppPaths.h"
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/FileUtil.h"
 #include "base/SysParam.h"
 #include "pages/store/TempPageStore.h"
@@ -194,7 +194,7 @@ BOOL CmuDoc::OpenPage(const CPageUrl& url)
     auto pSet = std::make_unique<CPageSet>();
     if (!strPath.IsEmpty()) {
         CXmlDoc xml;
-        CmuApp* pApp = GetMuApp();
+        IAppContext* pApp = GetAppContext();
         CString strRcName = pApp != NULL ? pApp->GetRcFileName(strPath) : CString();
         BOOL bSystem = !strRcName.IsEmpty();
         if (bSystem) {
@@ -256,7 +256,7 @@ BOOL CmuDoc::OpenModule(const CPageUrl& url)
         muSetErrCode(kErrBadModule);
         return FALSE;
     }
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (nModule >= 8 && nModule <= 14
         && (!MUSIsLogin() || !CheckModuleAdmission(nModule, pApp != NULL ? pApp->GetTradeType() : 0, strPath))) {
         muSetErrCode(kErrModuleNotAdmitted);
@@ -384,7 +384,7 @@ BOOL CmuDoc::WritePageDocument(CString& strText) const
 
 CString CmuDoc::XmlFileText(IAttrSet* pRoot)
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     CString strText = pApp != NULL ? pApp->GetXmlHeader() : CString(kDefaultHeader);
     return strText + "\r\n" + CXmlAttrSet::RawXmlOf(pRoot) + "\n";
 }
@@ -515,7 +515,7 @@ BOOL CmuDoc::SaveCopyAs(LPCSTR pszName)
 
 BOOL CmuDoc::SaveSystemPage()
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (m_nModifiedLevel == 0 || pApp == NULL)
         return FALSE;
     CString strName = pApp->GetRcFileName(m_url.GetPath());

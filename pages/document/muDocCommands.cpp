@@ -2,7 +2,7 @@
 #include "pages/document/muDoc.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "pages/RecentPageList.h"
 #include "base/SysParam.h"
 #include "frame/MainFrame.h"
@@ -210,7 +210,7 @@ void CmuDoc::UpdateTitle()
 
 BOOL CmuDoc::CanSave() const
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (!IsPageAddress() || IsSystemPageAddress() || m_pPageSet == NULL || m_pPageSet->GetActivePage() == NULL)
         return FALSE;
     return (pApp != NULL && pApp->IsEditSystemPage()) || m_pPageSet->GetActivePage()->GetPageRule().IsEmpty();
@@ -231,7 +231,7 @@ void CmuDoc::GoHome(BOOL bClearHistory, BOOL bAutoSave)
     CString strUrl;
     if (nSlot == kTradeSlot) {
         pMain->ClearTradePageState();
-        CmuApp* pApp = GetMuApp();
+        IAppContext* pApp = GetAppContext();
         pMain->GetTradeModuleUrl(pApp != NULL ? pApp->GetTradeType() : 0, strUrl);
     } else {
         strUrl = pMain->GetChildHomeUrl(nSlot);

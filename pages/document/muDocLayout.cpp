@@ -1,6 +1,5 @@
 #include "pages/document/muDoc.h"
 
-#include "app/muApp.h"
 #include "base/FileUtil.h"
 #include "frame/FrameMgr.h"
 #include "outside/muCommon/muCommon.h"

@@ -1,6 +1,6 @@
 #include "pages/layout/PageSet.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muUtil/AttrSetException.h"
@@ -43,7 +43,7 @@ BOOL CPageSet::VerifyCheckSum(IAttrSet* pRoot, BOOL bSystem)
 {
     if (bSystem)
         return TRUE;
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (pApp != NULL && pApp->GetCheckSanity() == 0)
         return TRUE;
     CString strSum;

@@ -1,6 +1,6 @@
 #include "pages/store/TempPageStore.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/AppPaths.h"
 #include "pages/store/CppSQLite3Exception.h"
 
@@ -50,7 +50,7 @@ CTempPageStore& CTempPageStore::Instance()
 
 CString CTempPageStore::GetDbName() const
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     CString strName;
     strName.Format("%s%s.%lu.db", kDbPrefix, pApp != NULL ? (LPCTSTR)pApp->GetLangCode() : "TW",
         static_cast<unsigned long>(::GetCurrentProcessId()));

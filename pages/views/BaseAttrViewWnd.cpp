@@ -1,6 +1,5 @@
 #include "pages/views/BaseAttrViewWnd.h"
 
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"

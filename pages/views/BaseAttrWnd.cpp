@@ -2,7 +2,7 @@
 
 #include "base/TextUtil.h"
 #include "base/SymbolInput.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/FontRef.h"
 #include "base/ModalGuard.h"

@@ -1,6 +1,5 @@
 #include "pages/views/ChildViewWnd.h"
 
-#include "app/muApp.h"
 #include "base/SysParam.h"
 #include "frame/MainFrame.h"
 #include "pages/document/muDoc.h"

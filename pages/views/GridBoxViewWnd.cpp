@@ -1,6 +1,6 @@
 #include "pages/views/GridBoxViewWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/FontMgr2.h"
 #include "frame/MainFrame.h"

@@ -1,7 +1,7 @@
 #include "pages/views/LinkGridHostWnd.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 
 namespace {

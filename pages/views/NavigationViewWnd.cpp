@@ -1,7 +1,7 @@
 #include "pages/views/NavigationViewWnd.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "pages/MenuSet.h"
 #include "pages/ZULXML.h"
@@ -79,7 +79,7 @@ void CNavigationViewWnd::RefreshList()
             m_nColumns = map.m_nCol;
         CStringArray texts;
         CStringArray links;
-        KeptNodes(map, GetMuApp() != NULL ? GetMuApp()->GetTradeType() : 0, texts, links);
+        KeptNodes(map, GetAppContext() != NULL ? GetAppContext()->GetTradeType() : 0, texts, links);
         if (m_grid.IsSameContents(texts, links))
             return;
         m_grid.ClearTexts();

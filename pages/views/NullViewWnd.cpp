@@ -1,6 +1,6 @@
 #include "pages/views/NullViewWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 
 IMPLEMENT_DYNCREATE(CNullViewWnd, CChildViewWnd)

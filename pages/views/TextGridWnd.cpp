@@ -1,6 +1,6 @@
 #include "pages/views/TextGridWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/FontSelectGuard.h"
 #include "outside/muUtil/ColorBk.h"
 #include "pages/views/TextGridCells.h"

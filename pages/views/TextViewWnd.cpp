@@ -1,6 +1,6 @@
 #include "pages/views/TextViewWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "platform/kit/XTMemDC.h"

@@ -2,7 +2,7 @@
 
 #include "base/AppRegConfig.h"
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/ModalGuard.h"
 #include "frame/MainFrame.h"
@@ -421,7 +421,7 @@ void CmuView::SetPaneChoice(CMUPrintDialog* pDlg) const
 
 void CmuView::TakePrintChoice(const CMUPrintDialog& dlg)
 {
-    if (CmuApp* pApp = GetMuApp())
+    if (IAppContext* pApp = GetAppContext())
         pApp->SetPrinterOrientation(static_cast<short>(dlg.m_nOrientation));
     m_nPrintMode = dlg.PrintSelection() ? 3 : dlg.PrintRange() ? 2 : 1;
 }

@@ -1,6 +1,6 @@
 #include "pages/windows/PageSplitWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "frame/MainFrame.h"
 #include "pages/layout/PageSet.h"

@@ -1,7 +1,6 @@
 // A symbol or a list a pane picked, handed on by the page view.
 #include "pages/windows/PageViewWnd.h"
 
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "pages/windows/PageRuleMgr.h"
 #include "pages/windows/PageRuleTarget.h"

@@ -1,6 +1,6 @@
 #include "pages/windows/PageViewCommands.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muRcFile/muRcFile.h"
 #include "outside/muUI/Area.h"
@@ -42,7 +42,7 @@ BOOL ParseFile(const CString& strPath, CXmlDoc& doc)
 BOOL LoadSystemPage(const CString& strAddress, CXmlDoc& doc)
 {
     CPageUrl url;
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (pApp == NULL || url.Parse(strAddress) == 0) {
         muSetErrCode(kErrBadAddress);
         return FALSE;
@@ -186,7 +186,7 @@ BOOL CPageViewCommands::LoadPageFile(const CString& strPath, CXmlDoc& doc)
     const CString strAddress = link.GetRoot().child("Param").attribute("Url").value();
     if (strAddress.Find("page://[ZUL.RCFILE]") >= 0)
         return LoadSystemPage(strAddress, doc);
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     CString strFile = pApp != NULL ? pApp->ExpandMacros(strAddress) : strAddress;
     if (strFile.Left(7) == "page://")
         strFile = strFile.Mid(7);

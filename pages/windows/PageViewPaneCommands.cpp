@@ -3,7 +3,7 @@
 #include "pages/windows/PageViewWnd.h"
 
 #include "frame/TradeCommandGate.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ModalGuard.h"
 #include "frame/MainFrame.h"
 #include "outside/muCommon/muCommon.h"
@@ -27,6 +27,12 @@
 #include <memory>
 
 namespace {
+CFrameMgr* FrameMgrOfApp()
+{
+    IAppContext* pApp = GetAppContext();
+    return pApp != NULL ? pApp->GetFrameMgr() : NULL;
+}
+
 const UINT kCmdCopy = 6113;
 const UINT kCmdPasteWithChoice = 6132;
 const UINT kMsgTabsFull = 35086;
@@ -68,7 +74,7 @@ BOOL CPageViewWnd::IsPageDocument() const
 
 void CPageViewWnd::OnCopyPane()
 {
-    if (!IsTradeCommandEnabled(kCmdCopy, GetMainFrameOf(this), GetFrameMgr()))
+    if (!IsTradeCommandEnabled(kCmdCopy, GetMainFrameOf(this), FrameMgrOfApp()))
         return;
     CPageLayout* pPage = GetActivePageLayout();
     CPaneLayout* pEntry = pPage != NULL && m_pActiveFrame != NULL ? pPage->FindEntryByFrame(m_pActiveFrame) : NULL;
@@ -87,7 +93,7 @@ void CPageViewWnd::OnUpdateCopyPane(CCmdUI* pCmdUI)
 
 void CPageViewWnd::OnPastePane(UINT nID)
 {
-    if (!IsTradeCommandEnabled(nID, GetMainFrameOf(this), GetFrameMgr()))
+    if (!IsTradeCommandEnabled(nID, GetMainFrameOf(this), FrameMgrOfApp()))
         return;
     CPageLayout* pPage = GetActivePageLayout();
     CPaneLayout* pTarget = pPage != NULL && m_pActiveFrame != NULL ? pPage->FindEntryByFrame(m_pActiveFrame) : NULL;

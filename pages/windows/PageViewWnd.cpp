@@ -1,6 +1,6 @@
 #include "pages/windows/PageViewWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/ModalGuard.h"
 #include "base/SysParam.h"

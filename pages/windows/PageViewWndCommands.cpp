@@ -1,6 +1,6 @@
 #include "pages/windows/PageViewWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/ModalGuard.h"
 #include "base/SysParam.h"
@@ -164,7 +164,7 @@ void CPageViewWnd::OnUpdateLockPage(CCmdUI* pCmdUI)
 void CPageViewWnd::OnRestoreSystemPage()
 {
     CmuDoc* pDoc = GetDocument();
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     CMainFrame* pMain = GetMainFrameOf(this);
     if (pDoc == NULL || pApp == NULL)
         return;
@@ -235,7 +235,7 @@ void CPageViewWnd::OnInsertPageFile()
 
 BOOL CPageViewWnd::InsertPageFile(const CString& strPath)
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (m_pPageSet == NULL || pApp == NULL || GetSplitCount() >= kMaxPages)
         return FALSE;
     muResetErrCode();

@@ -1,6 +1,6 @@
 #include "pages/windows/PageViewWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/ModalGuard.h"
 #include "base/SysParam.h"
@@ -102,7 +102,7 @@ BOOL CPageViewWnd::ExecuteCommandText(CString* pText)
     UINT nCode = 0;
     if (m_pShortcutMap == NULL || !m_pShortcutMap->Lookup(*pText, &nCode))
         return FALSE;
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     const int nMode = static_cast<int>(nCode) + 1;
     if (pApp == NULL || (nMode == kTradeMode && pApp->GetTradeType() == 0)
         || (m_pPageSet != NULL && m_pPageSet->IsSystemPage()))
@@ -353,7 +353,7 @@ BOOL CPageViewWnd::OpenMappedPage(const CString& strSymbol, const CString& strEx
     CString strUrl;
     if (!pMain->GetSymbolMapPage(strKey, strUrl)) {
         // A symbol the map does not place opens the page of its kind.
-        CmuApp* pApp = GetMuApp();
+        IAppContext* pApp = GetAppContext();
         const int nType = GetZULXML()->GetSymbolUrlType(strSymbol, 0, -1, 0);
         if (pApp == NULL || !GetZULXML()->GetUrlItem(nType, strUrl) || strUrl.IsEmpty())
             return FALSE;

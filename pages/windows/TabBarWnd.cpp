@@ -1,7 +1,6 @@
 #include "pages/windows/TabBarWnd.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
 #include "base/ColorSet.h"
 #include "frame/FrameMgr.h"
 #include "pages/layout/PageLayout.h"

@@ -3,7 +3,7 @@
 #include "base/TextUtil.h"
 #include "base/ColorSet.h"
 #include "base/FontRef.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/AdvModeData.h"
 #include "quotedata/StockMgr.h"

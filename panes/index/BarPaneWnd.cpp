@@ -2,7 +2,7 @@
 
 #include "base/KeyPoolName.h"
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/ThreadToolTip.h"
 #include "base/FontRef.h"
 #include "base/MemDCCache.h"
 #include "frame/MainFrame.h"

@@ -1,6 +1,5 @@
 #include "panes/index/IndexPaneWnd.h"
 
-#include "app/muApp.h"
 #include "panes/PaneActivateGuard.h"
 #include "frame/MainFrame.h"
 #include "pages/views/muView.h"

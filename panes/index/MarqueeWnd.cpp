@@ -1,6 +1,6 @@
 #include "panes/index/MarqueeWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 
 #include <algorithm>
 #include <memory>

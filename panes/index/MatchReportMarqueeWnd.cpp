@@ -1,6 +1,6 @@
 #include "panes/index/MatchReportMarqueeWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "panes/ModeData.h"
 #include "panes/PaneWnd.h"

@@ -1,6 +1,6 @@
 #include "panes/index/NewsMarqueeWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "frame/MainFrame.h"
 #include "html/NewsMessageBar.h"

@@ -1,6 +1,6 @@
 #include "panes/index/SignalMarqueeWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "panes/signal/SignalModeData.h"

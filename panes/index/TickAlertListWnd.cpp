@@ -1,7 +1,7 @@
 #include "panes/index/TickAlertListWnd.h"
 
 #include "base/QuoteFieldUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/FontRef.h"
 #include "base/QuoteFieldColors.h"

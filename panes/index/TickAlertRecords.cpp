@@ -1,7 +1,7 @@
 #include "panes/index/TickAlertRecords.h"
 
 #include "base/QuoteFieldUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/PriceText.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muSymbol/SymbolTableMgr.h"
@@ -116,7 +116,7 @@ void CTickAlertStore::FormatChangePercent(int* pSymbolType, int* pSubType, int*,
 
 BOOL CTickAlertStore::HasRealtimeEntitlement()
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     const CString strList = pApp != NULL ? pApp->GetUserValue("REALTIMEEXCHAUTH") : CString();
     int nStart = 0;
     while (nStart < strList.GetLength()) {

@@ -1,6 +1,6 @@
 #include "panes/level2/BidAskChart.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "charts/ToolPoint.h"
 #include "outside/muStock/StockKey.h"

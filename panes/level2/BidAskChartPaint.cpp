@@ -1,6 +1,6 @@
 #include "panes/level2/BidAskChart.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "charts/tools/ToolMgr.h"
 #include "outside/MULog/MULog.h"
@@ -361,7 +361,7 @@ void CBidAskChart::DrawPendingSegment(CDC* pDC)
 void CBidAskChart::OnPaint()
 {
     CPaintDC dc(this);
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     LARGE_INTEGER start {};
     const BOOL bTimed = pApp != NULL && pApp->IsLogPerformance() && pApp->GetPerfCountsPerMs() > 0;
     if (bTimed)

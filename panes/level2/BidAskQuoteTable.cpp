@@ -1,6 +1,6 @@
 #include "panes/level2/BidAskQuoteTable.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/MemDCCache.h"
 #include "outside/muStock/StockKey.h"

@@ -1,6 +1,6 @@
 #include "panes/level2/BidAskSplitWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "charts/ToolPoint.h"
 #include "charts/tools/ToolMgr.h"

@@ -1,6 +1,6 @@
 #include "panes/level2/RankBase.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "panes/PaneActivateGuard.h"
 #include "frame/MainFrame.h"

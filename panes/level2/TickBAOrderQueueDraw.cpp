@@ -1,7 +1,7 @@
 #include "panes/level2/TickBAOrderQueueWnd.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/BrushSelectGuard.h"
 #include "base/ColorSet.h"
 #include "base/FontRef.h"

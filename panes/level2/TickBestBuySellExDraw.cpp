@@ -1,7 +1,7 @@
 #include "panes/level2/TickBestBuySellExWnd.h"
 
 #include "base/QuoteFieldUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/BrushSelectGuard.h"
 #include "base/ColorSet.h"
 #include "base/FontSelectGuard.h"

@@ -1,6 +1,6 @@
 #include "panes/level2/TickSingleBAOrderWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/FontSelectGuard.h"
 #include "outside/muStock/StockKey.h"

@@ -1,6 +1,6 @@
 #include "panes/level2/VSContainer.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "panes/multichart/MultiChartBase.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
+#include "base/ThreadToolTip.h"
 #include "base/TextUtil.h"
 #include "base/ColorSet.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"

@@ -1,7 +1,7 @@
 #include "panes/multichart/MultiChartBase.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/ThreadToolTip.h"
 #include "base/SymbolInput.h"
 #include "base/ModalGuard.h"
 #include "charts/tools/ToolArea.h"

@@ -1,6 +1,6 @@
 #include "panes/multichart/MultiChartBase.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/MemDCCache.h"
 #include "frame/MainFrame.h"
@@ -431,7 +431,7 @@ void CMultiChartBase::OnPaneSized()
 void CMultiChartBase::OnPaint()
 {
     CPaintDC dc(this);
-    const BOOL bMeasure = GetMuApp() != NULL && GetMuApp()->IsLogPerformance();
+    const BOOL bMeasure = GetAppContext() != NULL && GetAppContext()->IsLogPerformance();
     LARGE_INTEGER start = {};
     if (bMeasure)
         QueryPerformanceCounter(&start);
@@ -464,7 +464,7 @@ void CMultiChartBase::OnPaint()
     if (bMeasure) {
         LARGE_INTEGER end = {};
         QueryPerformanceCounter(&end);
-        const LONGLONG nPerMs = GetMuApp()->GetPerfCountsPerMs();
+        const LONGLONG nPerMs = GetAppContext()->GetPerfCountsPerMs();
         const int nMs = nPerMs > 0 ? static_cast<int>((end.QuadPart - start.QuadPart) / nPerMs) : 0;
         if (nMs > 10)
             s_log(kPerfLogLevel, "MChart").Write(

@@ -2,7 +2,7 @@
 
 #include "base/KeyPoolName.h"
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/ModalGuard.h"
 #include "panes/PaneActivateGuard.h"

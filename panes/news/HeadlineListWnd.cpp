@@ -1,6 +1,5 @@
 #include "panes/news/HeadlineListWnd.h"
 
-#include "app/muApp.h"
 #include "base/ColorSet.h"
 #include "base/FontRef.h"
 #include "frame/MainFrame.h"

@@ -1,6 +1,6 @@
 #include "panes/news/NewsBarSetDlg.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/FontMgr2.h"
 #include "base/FontSizeCombo.h"
 #include "panes/news/NewsProviderList.h"

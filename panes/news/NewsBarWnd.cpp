@@ -1,6 +1,5 @@
 #include "panes/news/NewsBarWnd.h"
 
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneWnd.h"

@@ -1,6 +1,6 @@
 #include "panes/news/NewsCage.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/ZNProxy/ZNProxy.h"
@@ -251,7 +251,7 @@ BOOL CNewsCage::GetNewsDetail(const NewsHeadline* p, char** ppText, int* pnLengt
     if (pEntry == NULL)
         return FALSE;
     const ZNHANDLE hDay = pEntry->GetDayHandle(pEntry->FindDay(NewsFieldText(p->m_szDate, sizeof(p->m_szDate))));
-    return hDay != 0 && ZNGetNewsDetail(hDay, p->m_nSerial, ppText, pnLength, CmuApp::GetAppId());
+    return hDay != 0 && ZNGetNewsDetail(hDay, p->m_nSerial, ppText, pnLength, GetAppId());
 }
 
 int CNewsCage::FindHeadline(LPCSTR pszProvider, LPCSTR pszDate, int nSerial) const

@@ -1,6 +1,6 @@
 #include "panes/news/NewsChildWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "panes/news/NewsSplitWnd.h"
 

@@ -1,7 +1,7 @@
 #include "panes/news/NewsDetailWnd.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "frame/MainFrame.h"
 #include "html/MapiMessage.h"
@@ -324,7 +324,7 @@ CString CNewsDetailWnd::ComposePage(const CString& strStyle, const CString& strL
 
 void CNewsDetailWnd::BuildPage(const CString& strStyle, int nIndex)
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     // The page frame is the program's and may use its macros; the article
     // text is the server's and is never expanded.
     const CString strFrameStyle = pApp != NULL ? pApp->ExpandMacros(strStyle) : strStyle;

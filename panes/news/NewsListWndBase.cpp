@@ -1,6 +1,6 @@
 #include "panes/news/NewsListWndBase.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/FontMgr2.h"
 #include "base/FontRef.h"

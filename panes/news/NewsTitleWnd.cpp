@@ -1,7 +1,7 @@
 #include "panes/news/NewsTitleWnd.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "panes/ModeData.h"
 #include "panes/news/NewsHtml.h"

@@ -1,6 +1,6 @@
 #include "panes/news/muNewsProviderInfo.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/MULog/MULog.h"
 #include "panes/news/NewsHeadlineStore.h"
 
@@ -146,7 +146,7 @@ BOOL CmuNewsProviderInfo::FetchHeadlines(int nDay, int nStart, int nCount)
     std::unique_ptr<NewsHeadline[]> pRecords(new (std::nothrow) NewsHeadline[static_cast<size_t>(nCount)]());
     if (!pRecords)
         return FALSE;
-    const int nFilled = ZNGetNewsHeadline(hDay, pRecords.get(), nStart, nCount, CmuApp::GetAppId());
+    const int nFilled = ZNGetNewsHeadline(hDay, pRecords.get(), nStart, nCount, GetAppId());
     for (int i = 0; i < nFilled; ++i) {
         NewsHeadline& record = pRecords[static_cast<size_t>(i)];
         const long t = NewsTimeFromText(NewsFieldText(record.m_szDate, sizeof(record.m_szDate)),

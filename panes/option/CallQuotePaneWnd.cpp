@@ -1,7 +1,6 @@
 #include "panes/option/CallQuotePaneWnd.h"
 
 #include "base/KeyPoolName.h"
-#include "app/muApp.h"
 #include "panes/PaneActivateGuard.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"

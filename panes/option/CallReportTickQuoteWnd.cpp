@@ -1,6 +1,5 @@
 #include "panes/option/CallReportTickQuoteWnd.h"
 
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 
 IMPLEMENT_DYNCREATE(CCallReportTickQuoteWnd, CTickQuoteWnd)

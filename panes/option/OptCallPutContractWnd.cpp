@@ -1,7 +1,7 @@
 #include "panes/option/OptCallPutContractWnd.h"
 
 #include "base/KeyPoolName.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/BufferedPaint.h"
 #include "base/ColorSet.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"

@@ -4,7 +4,6 @@
 #include "panes/option/OptionPaneWnd.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/option/OptionExchangeRights.h"
 #include "panes/option/OptionModeData.h"

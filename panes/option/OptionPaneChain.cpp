@@ -1,6 +1,5 @@
 #include "panes/option/OptionPaneWnd.h"
 
-#include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZNProxy/ZNExtendedAttr.h"

@@ -3,7 +3,6 @@
 // DDE export.
 #include "panes/option/OptionPaneWnd.h"
 
-#include "app/muApp.h"
 #include "base/ModalGuard.h"
 #include "panes/PaneActivateGuard.h"
 #include "frame/MainFrame.h"

@@ -1,6 +1,5 @@
 #include "panes/option/OptionPaneWnd.h"
 
-#include "app/muApp.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockKeyRecord.h"

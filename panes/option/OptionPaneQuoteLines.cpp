@@ -3,7 +3,6 @@
 // triangle and percentage, each part only while it fits.
 #include "panes/option/OptionPaneWnd.h"
 
-#include "app/muApp.h"
 #include "base/ColorSet.h"
 #include "base/FontRef.h"
 #include "frame/MainFrame.h"

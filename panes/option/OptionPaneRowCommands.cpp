@@ -2,7 +2,6 @@
 // and the quote band, its symbol menu, and its link.
 #include "panes/option/OptionPaneWnd.h"
 
-#include "app/muApp.h"
 #include "panes/PaneActivateGuard.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"

@@ -1,7 +1,7 @@
 #include "panes/option/OptionPaneWnd.h"
 
 #include "base/KeyPoolName.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "frame/FrameMgr.h"
 #include "panes/PaneFrame.h"

@@ -1,6 +1,6 @@
 #include "panes/option/OptionQuoteTableWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockKeyProducts.h"

@@ -1,6 +1,6 @@
 #include "panes/option/SpreadQuoteGridWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/FontRef.h"
 #include "base/SysParam.h"

@@ -1,6 +1,5 @@
 #include "panes/quote/BidAskPaneWnd.h"
 
-#include "app/muApp.h"
 #include "base/ModalGuard.h"
 #include "panes/PaneActivateGuard.h"
 #include "charts/settings/ShortcutCodeMap.h"

@@ -1,7 +1,6 @@
 #include "panes/quote/BidAskPaneWnd.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
 #include "charts/tools/ToolMgr.h"
 #include "frame/MainFrame.h"
 #include "panes/PaneFrame.h"

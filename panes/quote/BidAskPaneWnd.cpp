@@ -1,7 +1,7 @@
 #include "panes/quote/BidAskPaneWnd.h"
 
 #include "base/KeyPoolName.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/SysParam.h"
 #include "charts/settings/ShortcutCodeMap.h"

@@ -4,7 +4,6 @@
 #include "base/FontRef.h"
 #include "base/SysParam.h"
 #include "base/TitleColumnSet.h"
-#include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "html/SymbolBadgeStyle.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"

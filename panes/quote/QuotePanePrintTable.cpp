@@ -1,7 +1,6 @@
 #include "panes/quote/QuotePaneWnd.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
 #include "base/FontMgr2.h"
 #include "base/FontRef.h"
 #include "frame/MainFrame.h"

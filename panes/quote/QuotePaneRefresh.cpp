@@ -4,7 +4,6 @@
 // links, trade offers, alert icons and signal texts.
 #include "panes/quote/QuotePaneWnd.h"
 
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
 #include "pages/windows/PageViewWnd.h"

@@ -1,6 +1,5 @@
 #include "panes/quote/QuotePaneWnd.h"
 
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "outside/muStock/StockKey.h"

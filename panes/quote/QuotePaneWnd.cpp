@@ -1,7 +1,7 @@
 #include "panes/quote/QuotePaneWnd.h"
 
 #include "base/KeyPoolName.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/QuoteFieldColors.h"
 #include "outside/muStock/StockKey.h"

@@ -2,7 +2,7 @@
 // symbols it registered, the alert manager keeps their squares and draws them.
 #include "panes/quote/SymbolAlertListWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "frame/MainFrame.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "panes/ModeData.h"

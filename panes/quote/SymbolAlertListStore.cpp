@@ -1,6 +1,5 @@
 #include "panes/quote/SymbolAlertListWnd.h"
 
-#include "app/muApp.h"
 #include "base/WaitNoticeDlg.h"
 #include "frame/FrameMgr.h"
 #include "frame/HostApp.h"

@@ -1,7 +1,7 @@
 #include "panes/quote/SymbolAlertListWnd.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/ThreadToolTip.h"
 #include "base/ColorSet.h"
 #include "frame/FrameMgr.h"
 #include "frame/HostApp.h"

@@ -1,6 +1,6 @@
 #include "panes/reports/ActReportSetDlg.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "html/AppSettings.h"
 #include "platform/mfc/WinApp.h"
 #include "servers/ServerModules.h"

@@ -1,6 +1,5 @@
 #include "panes/reports/ActReportSink.h"
 
-#include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "platform/user/Sound.h"
 #include "servers/MgrZK2.h"

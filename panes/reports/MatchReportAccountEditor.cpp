@@ -1,7 +1,7 @@
 #include "panes/reports/MatchReportAccountEditor.h"
 
 #include "base/LoginEntitlements.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"

@@ -1,6 +1,6 @@
 #include "panes/reports/MatchReportBarDlg.h"
 
-#include "app/muApp.h"
+#include "frame/MainFrame.h"
 #include "base/FontSizeCombo.h"
 #include "modesettings/FontFaceCombos.h"
 #include "quotedata/StockMgr.h"

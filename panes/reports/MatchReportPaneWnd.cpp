@@ -3,7 +3,7 @@
 #include "base/AppPaths.h"
 #include "base/LoginEntitlements.h"
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/ModalGuard.h"
 #include "panes/PaneActivateGuard.h"

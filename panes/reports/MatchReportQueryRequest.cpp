@@ -1,6 +1,6 @@
 #include "panes/reports/MatchReportQueryRequest.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "frame/MainFrame.h"
 #include "pages/ZULXML.h"
 
@@ -49,7 +49,7 @@ LRESULT OpenMatchReportQuery(CWnd* pWnd, const MatchReportQueryRequest* pRequest
     CString strUrl = BuildMatchReportQueryUrl(*pRequest, strStock, strFutOpt);
     if (strUrl.IsEmpty())
         return 0;
-    if (CmuApp* pApp = GetMuApp())
+    if (IAppContext* pApp = GetAppContext())
         strUrl = pApp->ExpandMacros(strUrl);
     pMain->OpenUrl(strUrl, 0);
     pMain->RedrawWindow(NULL, NULL, RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE | RDW_INVALIDATE);

@@ -1,6 +1,7 @@
 #include "panes/reports/QuickReportPaneImpl.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
+#include "frame/MainFrame.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muUtil/StrUtil.h"

@@ -4,7 +4,7 @@
 // and followed by a new query.
 #include "panes/reports/QuickReportPaneImpl.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "frame/MainFrame.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/OrderModifyStock.h"

@@ -2,7 +2,6 @@
 // accounts and the marks of new rows.
 #include "panes/reports/QuickReportPaneImpl.h"
 
-#include "app/muApp.h"
 #include "html/AppSettings.h"
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "outside/ZKProxy2/ZKRecordText.h"

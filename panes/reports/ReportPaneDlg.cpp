@@ -1,6 +1,5 @@
 #include "panes/reports/ReportPaneDlg.h"
 
-#include "app/muApp.h"
 #include "outside/muTrade/muTradeConstants.h"
 #include "panes/reports/QuickReportPaneImpl.h"
 #include "platform/kit/XTPReportNotify.h"

@@ -1,7 +1,7 @@
 #include "panes/sector/SectorDynamic.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/MemDCCache.h"
 #include "frame/MainFrame.h"

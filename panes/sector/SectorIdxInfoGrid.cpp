@@ -1,6 +1,6 @@
 #include "panes/sector/SectorIdxInfoGrid.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"

@@ -3,7 +3,6 @@
 // the tools of the name columns.
 #include "panes/sector/SectorIdxInfoGrid.h"
 
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/sector/SectorIdxInfo.h"

@@ -1,7 +1,6 @@
 #include "panes/sector/SectorPaneWnd.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
 #include "base/ModalGuard.h"
 #include "panes/PaneActivateGuard.h"
 #include "frame/MainFrame.h"

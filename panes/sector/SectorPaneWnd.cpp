@@ -1,7 +1,7 @@
 #include "panes/sector/SectorPaneWnd.h"
 
 #include "base/KeyPoolName.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "frame/MainFrame.h"
 #include "pages/views/muView.h"

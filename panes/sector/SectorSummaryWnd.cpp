@@ -1,7 +1,8 @@
 #include "panes/sector/SectorSummaryWnd.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
+#include "base/ThreadToolTip.h"
 #include "base/ColorSet.h"
 #include "base/QuoteFieldColors.h"
 #include "base/MemDCCache.h"

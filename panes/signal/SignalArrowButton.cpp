@@ -1,6 +1,6 @@
 #include "panes/signal/SignalArrowButton.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/mfc/DC.h"

@@ -1,7 +1,7 @@
 #include "panes/signal/SignalGridWnd.h"
 
 #include "base/SymbolInput.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/QuoteFieldColors.h"
 #include "outside/muGraphic/DrawFunc.h"

@@ -1,6 +1,6 @@
 #include "panes/signal/SignalPaneWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/ModalGuard.h"
 #include "frame/MainFrame.h"

@@ -1,6 +1,6 @@
 #include "panes/signal/StrategyStoreClient.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/CURLRespStrUtil.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muCommon/JsonParse.h"
@@ -46,7 +46,7 @@ CStrategyStoreClient::CStrategyStoreClient(
         };
     if (!m_expand)
         m_expand = [](const CString& strText) {
-            CmuApp* pApp = GetMuApp();
+            IAppContext* pApp = GetAppContext();
             return pApp != NULL ? pApp->ExpandMacros(strText) : strText;
         };
 }

@@ -1,7 +1,7 @@
 #include "panes/tick/AlertTSBoard.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/FontRef.h"
 #include "outside/ZNProxy/ZNProxy.h"

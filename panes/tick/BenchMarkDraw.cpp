@@ -1,7 +1,6 @@
 #include "panes/tick/BenchMarkWnd.h"
 
 #include "base/SymbolInput.h"
-#include "app/muApp.h"
 #include "base/ColorSet.h"
 #include "base/FontSelectGuard.h"
 #include "outside/muStock/StockKey.h"

@@ -1,6 +1,6 @@
 #include "panes/tick/BenchMarkWnd.h"
 
-#include "app/muApp.h"
+#include "base/ThreadToolTip.h"
 #include "base/ColorSet.h"
 #include "charts/tools/ToolMgr.h"
 #include "outside/muStock/StockKey.h"

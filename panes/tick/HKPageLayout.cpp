@@ -2,7 +2,7 @@
 
 #include "charts/TabContainerWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 
 #include <algorithm>
 

@@ -1,6 +1,5 @@
 #include "panes/tick/HKPageWnd.h"
 
-#include "app/muApp.h"
 #include "charts/TabContainerWnd.h"
 #include "frame/MainFrame.h"
 #include "pages/document/NavHistory.h"

@@ -1,7 +1,7 @@
 #include "panes/tick/HKPageWnd.h"
 
 #include "base/KeyPoolName.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/FontMgr2.h"
 #include "base/MemDCCache.h"

@@ -1,6 +1,6 @@
 #include "panes/tick/HtmlTextCtrl.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "panes/tick/TickHtmlSinkBaseWnd.h"
 

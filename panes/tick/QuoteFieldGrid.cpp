@@ -1,7 +1,6 @@
 #include "panes/tick/QuoteFieldGrid.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "outside/muStock/StockkeyPoolMgr.h"
 #include "panes/option/calc/CalcFieldService.h"

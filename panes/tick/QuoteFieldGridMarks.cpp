@@ -1,6 +1,6 @@
 #include "panes/tick/QuoteFieldGrid.h"
 
-#include "app/muApp.h"
+#include "base/ThreadToolTip.h"
 #include "frame/MainFrame.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "panes/ModeData.h"

@@ -2,7 +2,7 @@
 
 #include "base/TextUtil.h"
 #include "base/SymbolInput.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "frame/MainFrame.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "outside/muStock/StockKey.h"

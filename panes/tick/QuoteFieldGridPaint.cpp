@@ -1,6 +1,5 @@
 #include "panes/tick/QuoteFieldGrid.h"
 
-#include "app/muApp.h"
 #include "base/ColorSet.h"
 #include "base/AppContext.h"
 #include "base/FontRef.h"

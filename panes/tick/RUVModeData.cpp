@@ -1,6 +1,5 @@
 #include "panes/tick/RUVModeData.h"
 
-#include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "frame/HostApp.h"
 #include "frame/SourceKindHelper.h"

@@ -1,6 +1,6 @@
 #include "panes/tick/RUVPaneWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "panes/PaneFrame.h"
 #include "panes/quote/SymbolAlertListWnd.h"

@@ -1,7 +1,7 @@
 #include "panes/tick/RUVPaneWnd.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "frame/MainFrame.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"

@@ -1,7 +1,7 @@
 #include "panes/tick/TickBAChartWnd.h"
 
 #include "base/QuoteFieldUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "outside/muGraphic/DrawFunc.h"
 #include "outside/muStock/StockKey.h"
@@ -152,7 +152,7 @@ void CTickBAChartWnd::DrawNotice(CDC* pDC, const CRect& rcClient)
 
 void CTickBAChartWnd::DrawContent(CDC* pDC)
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     LARGE_INTEGER start {};
     const BOOL bTimed = pApp != NULL && pApp->IsLogPerformance() && pApp->GetPerfCountsPerMs() > 0;
     if (bTimed)

@@ -1,7 +1,7 @@
 #include "panes/tick/TickBAChartWnd.h"
 
 #include "base/QuoteFieldUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muStock/StockKey.h"
@@ -326,7 +326,7 @@ void CTickBAChartWnd::OnWindowStatus(BOOL bShown)
 
 void CTickBAChartWnd::OnZNDataNotify(int nKind, void* pData, BOOL bRedraw)
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     LARGE_INTEGER start {};
     const BOOL bTimed = pApp != NULL && pApp->IsLogPerformance() && pApp->GetPerfCountsPerMs() > 0;
     if (bTimed)
@@ -359,7 +359,7 @@ void CTickBAChartWnd::OnZNDataNotify(int nKind, void* pData, BOOL bRedraw)
 
 void CTickBAChartWnd::LogIfSlow(LONGLONG llStart, const char* pszFormat, int nKind)
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (pApp == NULL || pApp->GetPerfCountsPerMs() <= 0)
         return;
     LARGE_INTEGER end {};

@@ -1,7 +1,7 @@
 #include "panes/tick/TickBestBuySellWnd.h"
 
 #include "base/QuoteFieldUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/FontRef.h"
 #include "base/FontSelectGuard.h"

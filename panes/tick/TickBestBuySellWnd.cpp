@@ -1,6 +1,5 @@
 #include "panes/tick/TickBestBuySellWnd.h"
 
-#include "app/muApp.h"
 #include "base/ColorSet.h"
 #include "frame/MainFrame.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"

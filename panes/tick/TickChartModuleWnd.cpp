@@ -1,6 +1,5 @@
 #include "panes/tick/TickChartModuleWnd.h"
 
-#include "app/muApp.h"
 #include "charts/tools/Tool.h"
 #include "charts/tools/ToolMgr.h"
 #include "frame/MainFrame.h"

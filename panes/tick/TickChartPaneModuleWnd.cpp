@@ -1,6 +1,5 @@
 #include "panes/tick/TickChartPaneModuleWnd.h"
 
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "pages/document/muDoc.h"
 #include "pages/views/ChildViewWnd.h"

@@ -1,6 +1,6 @@
 #include "panes/tick/TickChartTSSelectWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/BufferedPaint.h"
 #include "base/ColorSet.h"
 #include "base/CtlColorBrush.h"

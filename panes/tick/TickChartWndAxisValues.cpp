@@ -1,6 +1,6 @@
 #include "panes/tick/TickChartWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickModeData.h"
@@ -33,7 +33,7 @@ CString SymbolID(CStockAttr* pAttr)
 
 BOOL CTickChartWnd::IsPerfLogging()
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     return pApp != NULL && pApp->IsLogPerformance() && pApp->GetPerfCountsPerMs() > 0;
 }
 
@@ -41,7 +41,7 @@ int CTickChartWnd::ElapsedMs(const LARGE_INTEGER& start)
 {
     LARGE_INTEGER now {};
     QueryPerformanceCounter(&now);
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     const LONGLONG nPerMs = pApp != NULL ? pApp->GetPerfCountsPerMs() : 0;
     return nPerMs > 0 ? static_cast<int>((now.QuadPart - start.QuadPart) / nPerMs) : 0;
 }

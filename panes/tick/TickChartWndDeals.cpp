@@ -1,6 +1,7 @@
 #include "panes/tick/TickChartWnd.h"
 
-#include "app/MucMgr.h"
+#include "servers/MgrAlert.h"
+#include "servers/ServerModules.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/MuAlert/MuAlertMgr.h"
 #include "outside/muStock/StockKey.h"
@@ -72,8 +73,8 @@ BOOL CTickChartWnd::LoadAlertPrices()
 {
     m_arrAlertPrices.RemoveAll();
     CStockKey* pKey = GetStockKey();
-    CMucMgr* pMuc = GetMucMgr();
-    CMuAlertMgr* pAlerts = pMuc != NULL ? pMuc->GetAlertMgr() : NULL;
+    CMgrAlert* pMgrAlert = GetMgrAlert();
+    CMuAlertMgr* pAlerts = pMgrAlert != NULL ? pMgrAlert->getAlertMgr() : NULL;
     if (pKey == NULL || pAlerts == NULL)
         return FALSE;
     CString strID;

@@ -1,7 +1,7 @@
 #include "panes/tick/TickChildWnd.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/ExchAuthUtil.h"
@@ -61,7 +61,7 @@ BOOL CTickChildWnd::DrawKindNotice(CDC* pDC)
         return DrawPaneNotice(pDC, CString());
     const int nKind = pData->GetSubchart();
     CString strText;
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     const BOOL bEditing = pApp != NULL && pApp->IsEditSystemPage();
     if (!bEditing && (nKind == 38 || nKind == 39))
         strText = LoadResString(kHiddenKindNotice);

@@ -1,6 +1,5 @@
 #include "panes/tick/TickChildWnd.h"
 
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/PaneWnd.h"

@@ -1,6 +1,6 @@
 #include "panes/tick/TickChildWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/SysParam.h"
 #include "panes/tick/TickModeData.h"

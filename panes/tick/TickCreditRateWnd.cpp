@@ -1,7 +1,7 @@
 #include "panes/tick/TickCreditRateWnd.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockTickTables.h"

@@ -1,6 +1,6 @@
 #include "panes/tick/TickHKBrokerWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/ScrollParams.h"
 #include "panes/tick/TickPaneWnd.h"

@@ -1,7 +1,7 @@
 #include "panes/tick/TickHKBrokerWnd.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/FontSelectGuard.h"
 #include "pages/windows/ToolTipText.h"

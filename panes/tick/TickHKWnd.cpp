@@ -1,6 +1,6 @@
 #include "panes/tick/TickHKWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "charts/tools/ToolMgr.h"
 #include "outside/muStock/StockKey.h"
 #include "pages/windows/PageViewWnd.h"

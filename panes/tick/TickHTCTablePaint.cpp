@@ -1,7 +1,7 @@
 #include "panes/tick/TickHTCTableWnd.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/PriceText.h"
 #include "outside/muGraphic/DrawFunc.h"
@@ -133,7 +133,7 @@ CString CTickHTCTableWnd::GetCellText(int nRow, int nColumnId, int* pnColor)
 
 BOOL CTickHTCTableWnd::ShowsNotice()
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (pApp != NULL && pApp->IsEditSystemPage())
         return FALSE;
     return GetModeData() == NULL || GetTableType() == 0;

@@ -1,7 +1,7 @@
 #include "panes/tick/TickHTSTableWnd.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/ModeData.h"
@@ -109,7 +109,7 @@ BOOL CTickHTSTableWnd::OnEraseBkgnd(CDC*)
 
 BOOL CTickHTSTableWnd::IsShownSystemPage()
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     return pApp != NULL && pApp->IsEditSystemPage() != 0;
 }
 

@@ -1,7 +1,7 @@
 #include "panes/tick/TickHtmlSink.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/FontMgr2.h"
 #include "outside/MULog/MULog.h"
@@ -300,7 +300,7 @@ void CTickHtmlSink::InitialUpdate()
             s_log(MULOG_LEVEL_ERROR).Write("CTickHtmlSink::InitialUpdate() - URL item %u is not a page address", kPageUrlItem);
             return;
         }
-        CmuApp* pApp = GetMuApp();
+        IAppContext* pApp = GetAppContext();
         SetAddress(pApp != NULL ? pApp->ExpandMacros(strUrl, strID) : strUrl);
     }
     CString strUrl = GetAddress();

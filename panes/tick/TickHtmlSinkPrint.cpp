@@ -1,4 +1,3 @@
-#include "app/muApp.h"
 #include "base/MemDCCache.h"
 #include "frame/MainFrame.h"
 #include "outside/muUI/MUHtmlCtrl.h"

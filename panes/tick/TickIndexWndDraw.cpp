@@ -1,6 +1,6 @@
 #include "panes/tick/TickIndexWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/QuoteFieldColors.h"
 #include "outside/muStock/StockKey.h"

@@ -1,6 +1,5 @@
 #include "panes/tick/TickKHKModuleWnd.h"
 
-#include "app/muApp.h"
 #include "charts/TAObj.h"
 #include "charts/tools/Tool.h"
 #include "charts/tools/ToolMgr.h"

@@ -1,6 +1,6 @@
 #include "panes/tick/TickKWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "charts/TABaseWnd.h"
 #include "charts/TAObj.h"

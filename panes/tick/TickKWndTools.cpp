@@ -1,6 +1,6 @@
 #include "panes/tick/TickKWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "charts/TAObj.h"
 #include "charts/tools/ToolArea.h"
 #include "outside/muStock/StockKey.h"

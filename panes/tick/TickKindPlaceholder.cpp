@@ -1,6 +1,6 @@
 #include "base/TextUtil.h"
 #include "base/ColorSet.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "panes/tick/TickChildWnd.h"
 
 void DrawTickKindPlaceholder(CTickChildWnd* pWnd, CDC* pDC, int nKind)

@@ -1,6 +1,6 @@
 #include "panes/tick/TickNoToolChildWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/PenSelectGuard.h"
 #include "panes/tick/TickHKWnd.h"

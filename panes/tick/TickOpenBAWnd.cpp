@@ -1,6 +1,5 @@
 #include "panes/tick/TickOpenBAWnd.h"
 
-#include "app/muApp.h"
 #include "base/ColorSet.h"
 #include "charts/tools/ToolMgr.h"
 #include "frame/MainFrame.h"

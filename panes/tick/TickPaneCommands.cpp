@@ -3,7 +3,6 @@
 #include "panes/tick/BenchMarkWnd.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
 #include "base/SymbolInput.h"
 #include "base/ModalGuard.h"
 #include "charts/tools/ToolMgr.h"

@@ -1,6 +1,5 @@
 #include "panes/tick/TickPaneWnd.h"
 
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSymbolGroups.h"

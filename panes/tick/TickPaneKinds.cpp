@@ -1,6 +1,6 @@
 #include "panes/tick/TickPaneWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/HKRealtimeRights.h"
 #include "panes/tick/TickModeData.h"
@@ -134,7 +134,7 @@ BOOL CTickPaneWnd::IsRealtimeFreeKind(UINT nKind)
 
 BOOL CTickPaneWnd::IsExchInUserList(int nExch, CString strKey)
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     const CString strList = pApp != NULL ? pApp->GetUserValue(strKey) : CString();
     int nStart = 0;
     while (nStart < strList.GetLength()) {

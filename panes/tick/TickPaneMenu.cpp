@@ -1,7 +1,6 @@
 #include "panes/tick/TickPaneWnd.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
 #include "panes/PaneActivateGuard.h"
 #include "frame/MainFrame.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"

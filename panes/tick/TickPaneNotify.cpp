@@ -1,7 +1,8 @@
 #include "panes/tick/TickPaneWnd.h"
 
-#include "app/MucMgr.h"
-#include "app/muApp.h"
+#include "servers/MgrAlert.h"
+#include "servers/ServerModules.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/SysParam.h"
 #include "charts/settings/ShortcutCodeMap.h"
@@ -272,7 +273,7 @@ LRESULT CTickPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
             break;
         }
     }
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     const BOOL bTimed = pApp != NULL && pApp->IsLogPerformance() && pApp->GetPerfCountsPerMs() > 0;
     for (int nSlot = 0; nSlot < TICK_LAYOUT_SLOTS; ++nSlot) {
         if (!IsShownSlot(nSlot))
@@ -376,8 +377,8 @@ LRESULT CTickPaneWnd::OnLoginCommand(WPARAM wParam, LPARAM lParam)
         SendToChildren(WM_ZUL_LOGINNOTIFY, MUS_NOTIFY_COMMAND, lParam);
         break;
     case 36: {
-        CMucMgr* pMuc = GetMucMgr();
-        CMuAlertMgr::AlertWLock lock(pMuc != NULL ? pMuc->GetAlertMgr() : NULL);
+        CMgrAlert* pMgrAlert = GetMgrAlert();
+        CMuAlertMgr::AlertWLock lock(pMgrAlert != NULL ? pMgrAlert->getAlertMgr() : NULL);
         SendToChildren(WM_ZUL_LOGINNOTIFY, MUS_NOTIFY_COMMAND, lParam);
         break;
     }

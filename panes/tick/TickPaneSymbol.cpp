@@ -1,7 +1,6 @@
 #include "panes/tick/TickPaneWnd.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
 #include "base/ModalGuard.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"

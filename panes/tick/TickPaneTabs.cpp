@@ -1,6 +1,6 @@
 #include "panes/tick/TickPaneWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/SysParam.h"
 #include "frame/MainFrame.h"

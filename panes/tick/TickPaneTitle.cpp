@@ -2,7 +2,8 @@
 #include "panes/tick/TickPaneWnd.h"
 
 #include "base/SymbolInput.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
+#include "base/ThreadToolTip.h"
 #include "base/ColorSet.h"
 #include "base/FontRef.h"
 #include "frame/MainFrame.h"

@@ -1,7 +1,7 @@
 #include "panes/tick/TickPaneWnd.h"
 
 #include "base/KeyPoolName.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/SysParam.h"
 #include "charts/settings/ShortcutCodeMap.h"
@@ -393,7 +393,7 @@ void CTickPaneWnd::OnPaint()
         CTickChildWnd* pBoard = GetChild(kQuoteBoardIndex);
         if (pBoard == NULL || !::IsWindow(pBoard->GetSafeHwnd()))
             break;
-        CmuApp* pApp = GetMuApp();
+        IAppContext* pApp = GetAppContext();
         const BOOL bTimed = pApp != NULL && pApp->IsLogPerformance() && pApp->GetPerfCountsPerMs() > 0;
         LARGE_INTEGER start {};
         if (bTimed)

@@ -1,6 +1,6 @@
 #include "panes/tick/TickQuoteWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
@@ -311,7 +311,7 @@ void CTickQuoteWnd::DrawAll(CDC* pDC, CRect rcClient, CRect)
     int nType = 0;
     if (pKey == NULL || !IsBoardSymbol(pKey) || !GetQDTType(pKey, &nType))
         return;
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     const BOOL bTimed = (nType == 3 || nType == 4) && pApp != NULL && pApp->IsLogPerformance()
         && pApp->GetPerfCountsPerMs() > 0;
     LARGE_INTEGER start {};

@@ -1,6 +1,6 @@
 #include "panes/tick/TickQuoteWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muStock/StockKey.h"
@@ -49,7 +49,7 @@ int CTickQuoteWnd::GetLevelCount()
 
 void CTickQuoteWnd::DrawTimedStep(CStockAttr* pAttr, const char* pszLine, const std::function<void()>& step)
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (pApp == NULL || !pApp->IsLogPerformance() || pApp->GetPerfCountsPerMs() <= 0) {
         step();
         return;

@@ -1,7 +1,7 @@
 #include "panes/tick/TickQuoteWnd.h"
 
 #include "base/ColorSet.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"

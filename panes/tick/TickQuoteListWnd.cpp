@@ -1,7 +1,7 @@
 #include "panes/tick/TickQuoteListWnd.h"
 
 #include "base/KeyPoolName.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/ZNProxy/ZNProxy.h"

@@ -1,6 +1,6 @@
 #include "panes/tick/TickSymbolInfoWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "panes/ModeData.h"
 #include "panes/tick/TickModeData.h"
 

@@ -1,4 +1,4 @@
-#include "app/AboutDlg.h"
+#include "base/AboutDlg.h"
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"

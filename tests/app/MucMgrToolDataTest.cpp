@@ -1,5 +1,6 @@
 #include "base/FieldJoiner.h"
 #include "app/MucMgr.h"
+#include "charts/tools/ToolRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // once the start-up is done (kind 20) is read from its objects.
 #pragma once
 
-#include "app/muApp.h"
 
+#include "base/AppContext.h"
 #include "base/AppPaths.h"
 #include "charts/KChartPaneWnd.h"
 #include "frame/FrameMgr.h"
@@ -29,10 +29,12 @@
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/user/ModalResponder.h"
 #include "servers/ServerModules.h"
+#include "tests/app/TestApp.h"
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -116,7 +118,7 @@ protected:
             AdvanceClock(100);
             return false;
         });
-        m_bStarted = m_app.InitInstance() != FALSE;
+        m_bStarted = m_app->InitInstance() != FALSE;
         if (!m_bStarted)
             return false;
         for (int i = 0; i < 300 && !ready(); ++i) {
@@ -134,19 +136,19 @@ protected:
         if (!m_bStarted)
             return;
         m_bStarted = false;
-        if (CFrameMgr* pMgr = m_app.GetFrameMgr())
+        if (CFrameMgr* pMgr = GetAppContext()->GetFrameMgr())
             pMgr->CloseAll();
-        for (int i = 0; i < 500 && m_app.GetFrameMgr() != nullptr; ++i)
+        for (int i = 0; i < 500 && GetAppContext()->GetFrameMgr() != nullptr; ++i)
             AdvanceTime(100);
         MSG msg;
         while (::PeekMessage(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) {
         }
-        m_app.ExitInstance();
+        m_app->ExitInstance();
     }
 
     CMainFrame* MainFrame() const
     {
-        CFrameMgr* pMgr = m_app.GetFrameMgr();
+        CFrameMgr* pMgr = GetAppContext()->GetFrameMgr();
         return pMgr != nullptr && pMgr->GetMainFrameCount() > 0 ? pMgr->GetMainFrameAt(0) : nullptr;
     }
     std::string FrameTitle() const
@@ -216,7 +218,7 @@ protected:
         return ActiveTitle() == "看盤" && pTable != nullptr && pTable->GetSymbolRowCount() > 0 && nBars > 0;
     }
 
-    CmuApp m_app;
+    std::unique_ptr<CWinApp> m_app = zultest::MakeApp();
     bool m_bStarted = false;
     bool m_bLoggedIn = false;
     int m_nModalSteps = 0;

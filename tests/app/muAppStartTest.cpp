@@ -1,6 +1,7 @@
 // The program started as a newcomer starts it: what its pages show and how
 // they take typed symbols and clicks.
 #include "base/AppPaths.h"
+#include "base/AppContext.h"
 #include "tests/app/StartedProgram.h"
 
 #include "base/AppRegConfig.h"
@@ -355,7 +356,7 @@ TEST_F(muAppStartTest, WithoutAHomePageInTheStoreTheWorkspaceTakesABlankPage)
     setenv("ZUL_RESOURCES", resources.c_str(), 1);
     ZulResetAppPaths();
 
-    ASSERT_TRUE(Start([this] { return m_app.IsAppInitDone() && ActiveDoc() != nullptr && !PanesShown().empty(); }))
+    ASSERT_TRUE(Start([this] { return GetAppContext()->IsAppInitDone() && ActiveDoc() != nullptr && !PanesShown().empty(); }))
         << "active page: " << ActiveTitle() << ", " << FrameTitle();
     EXPECT_EQ(ActiveAddress(), "page://");
     // The user is told the home page did not open, and of nothing else.

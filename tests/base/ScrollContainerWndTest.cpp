@@ -1,6 +1,6 @@
 #include "base/ScrollContainerWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "frame/MainFrame.h"
 #include "platform/test/desktop/Artifacts.h"

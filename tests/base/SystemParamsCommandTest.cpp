@@ -1,6 +1,5 @@
 #include "base/AppPaths.h"
 #include "base/TextUtil.h"
-#include "app/muApp.h"
 #include "base/ModalGuard.h"
 #include "base/SysParam.h"
 #include "frame/FrameMgr.h"

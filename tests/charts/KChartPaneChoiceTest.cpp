@@ -2,7 +2,7 @@
 
 #include "base/FrequencyIter.h"
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "base/ModalGuard.h"
 #include "charts/settings/ChartTypeChoice.h"
 #include "charts/settings/ChooseChartTypeCommand.h"
@@ -230,7 +230,7 @@ TEST_F(KChartPaneChoiceTest, ASecondModalDialogIsRefused)
 {
     CTestKChartPane* pPane = Open(FREQ_DAY);
     ASSERT_NE(pPane, nullptr);
-    CmuApp::InstallWindowCalls();
+    zultest::InstallAppWindowCalls();
     CModalGuard outer;
     RunDialog([&] { CChooseFreqCommand().Execute(pPane); return 0; }, Pick(CFrequencyIter(FREQ_WEEK).GetIndex()));
     EXPECT_EQ(m_nDialogs, 0);

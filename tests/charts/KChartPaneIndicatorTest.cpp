@@ -2,7 +2,7 @@
 
 #include "base/TextUtil.h"
 #include "base/SymbolInput.h"
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "charts/indicators/IndicatorCatalog.h"
 #include "charts/settings/AddSubChartCommand.h"
 #include "charts/settings/EditAreaIndicatorCommand.h"
@@ -287,7 +287,7 @@ TEST_F(KChartPaneIndicatorTest, ANewSubChartGoesAfterTheSelectionAmongTheClosedU
 {
     CTestKChartPane* pPane = Open(FREQ_DAY);
     ASSERT_NE(pPane, nullptr);
-    CmuApp::InstallWindowCalls();
+    zultest::InstallAppWindowCalls();
     auto Show = [&](std::initializer_list<int> slots) {
         for (int nSlot = 0; nSlot <= CKChartModeData::EXTRA_SLOT; ++nSlot) {
             SubChartParam* pParam = pPane->m_data.GetSubChartParam(FREQ_DAY, nSlot);

@@ -1,7 +1,8 @@
 #include "charts/KChartPaneWnd.h"
 
-#include "app/MucMgr.h"
-#include "app/muApp.h"
+#include "base/ModuleMgr.h"
+#include "charts/tools/ToolRecord.h"
+#include "tests/app/TestApp.h"
 #include "base/ColorSet.h"
 #include "charts/TAChartWnd.h"
 #include "charts/TAObj.h"
@@ -515,7 +516,7 @@ TEST_F(KChartPaneWndTest, RemovingASubChartKeepsTheLastArea)
 {
     CTestKChartPane* pPane = Open(FREQ_DAY);
     ASSERT_NE(pPane, nullptr);
-    CmuApp::InstallWindowCalls();
+    zultest::InstallAppWindowCalls();
     std::vector<CString> boxes;
     ZulSetModalResponder([&](const CModalRequest& request, INT_PTR* result) {
         boxes.push_back(request.text);
@@ -733,8 +734,8 @@ TEST(KChartPaneToolDataTest, OldFrequencyNumbersAreRenumberedOncePerSymbol)
         return rec;
     };
     CString strText;
-    strText = CMucMgr::MergeToolData("2330.TW", strText, CMucMgr::FormatToolList({tool(2), tool(12), tool(13)}));
-    strText = CMucMgr::MergeToolData("2317.TW", strText, CMucMgr::FormatToolList({tool(3), tool(0)}));
+    strText = IModuleMgr::MergeToolData("2330.TW", strText, IModuleMgr::FormatToolList({tool(2), tool(12), tool(13)}));
+    strText = IModuleMgr::MergeToolData("2317.TW", strText, IModuleMgr::FormatToolList({tool(3), tool(0)}));
     const CString strNew = CKChartPaneWnd::RenumberToolFrequencies(strText + "[2330.TW]");
     const struct {
         const char* pszKey;
@@ -742,7 +743,7 @@ TEST(KChartPaneToolDataTest, OldFrequencyNumbersAreRenumberedOncePerSymbol)
     } cases[] = {{"2330.TW", {12, 11, 0}}, {"2317.TW", {2, 0}}};
     for (const auto& c : cases) {
         std::vector<CToolRecord> tools;
-        CMucMgr::ParseToolData(c.pszKey, strNew, tools);
+        IModuleMgr::ParseToolData(c.pszKey, strNew, tools);
         std::vector<int> freqs;
         for (const CToolRecord& rec : tools)
             freqs.push_back(rec.nFrequency);

@@ -2,7 +2,7 @@
 // active: the pane a chart window must belong to for its drawing tools.
 #pragma once
 
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "frame/MainFrame.h"
 #include "pages/views/muView.h"
 #include "pages/windows/PageViewWnd.h"
@@ -10,7 +10,7 @@
 
 inline CPaneWnd* OpenActivePagePane(CMainFrame* pFrame)
 {
-    CmuApp::InstallWindowCalls();
+    zultest::InstallAppWindowCalls();
     if (pFrame == nullptr || !pFrame->ActivateChild(0, FALSE, FALSE) || pFrame->OpenPage("page://", 2) == nullptr)
         return nullptr;
     CmuView* pView = pFrame->GetActivePageView();

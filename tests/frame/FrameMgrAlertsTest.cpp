@@ -3,7 +3,7 @@
 #include "panes/signal/StrategyStoreAPI.h"
 
 #include "servers/MgrAlert.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "frame/HostApp.h"
 #include "outside/MuAlert/MuAlertConditions.h"
 #include "outside/MuAlert/MuAlertConstants.h"
@@ -218,8 +218,8 @@ TEST_F(FrameMgrAlertsTest, TheSymbolAlertLibrariesStartOnTheHostServicesAndFinis
     CString strExchAuth;
     ASSERT_TRUE(pMgr->GetConnectInfo(info, strExchAuth));
     ASSERT_EQ(info.GetSize(), KWSAM_CONN_COUNT);
-    EXPECT_EQ(info[KWSAM_CONN_APPID], CmuApp::GetAppId());
-    EXPECT_EQ(info[KWSAM_CONN_LANG], GetMuApp()->GetLangCode());
+    EXPECT_EQ(info[KWSAM_CONN_APPID], GetAppId());
+    EXPECT_EQ(info[KWSAM_CONN_LANG], GetAppContext()->GetLangCode());
     // The quote server's address comes with the login server's information.
     EXPECT_EQ(info[KWSAM_CONN_QUOTESERVER].IsEmpty(), !MUSIsLogin());
     EXPECT_EQ(info[KWSAM_CONN_QUOTESERVER], CStrategyStoreAPI::Instance().GetServerText());

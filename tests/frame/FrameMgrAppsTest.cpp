@@ -1,7 +1,8 @@
 #include "frame/FrameMgr.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
+#include "tests/app/TestApp.h"
 #include "base/FileUtil.h"
 #include "platform/core/PathMap.h"
 #include "platform/kernel/Registry.h"
@@ -24,7 +25,7 @@ protected:
     void SetUp() override
     {
         CFrameMgrDesktop::SetUp();
-        CmuApp::InstallWindowCalls();
+        zultest::InstallAppWindowCalls();
     }
     // A record of the manager's list; its program is a file that is no
     // program, so that starting it fails.
@@ -58,13 +59,13 @@ protected:
 TEST_F(FrameMgrAppsTest, LoadingTheListReplacesWhatItHeld)
 {
     EXPECT_FALSE(m_pMgr->LoadAppList(FALSE));
-    CmuApp app;
-    app.LoadLanguageResources(1);
-    app.LoadVersionInfo(NULL);
+    std::unique_ptr<CWinApp> app = zultest::MakeApp();
+    zultest::LoadAppLanguage(1);
+    zultest::LoadAppVersionInfo();
     AddRecord(1900, "STALE");
     CString strKey;
-    strKey.Format("Software\\%s\\%s\\AppList\\fresh", (LPCTSTR)app.GetRegCompanyName(),
-        (LPCTSTR)app.GetRegProductName());
+    strKey.Format("Software\\%s\\%s\\AppList\\fresh", (LPCTSTR)GetAppContext()->GetRegCompanyName(),
+        (LPCTSTR)GetAppContext()->GetRegProductName());
     HKEY hKey = NULL;
     ASSERT_EQ(::RegCreateKeyEx(HKEY_CURRENT_USER, strKey, 0, NULL, 0, KEY_ALL_ACCESS, NULL, &hKey, NULL),
         ERROR_SUCCESS);

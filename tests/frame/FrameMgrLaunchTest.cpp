@@ -1,4 +1,4 @@
-#include "app/MucMgr.h"
+#include "base/ModuleMgr.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
 #include "frame/ShellCmdAction.h"
@@ -239,7 +239,7 @@ TEST_F(FrameMgrLaunchTest, TheWebLoginGoesOnWithTheLaunchValuesAndALogoutNeedsTh
     m_pMgr->RunModal(&dlg);
     EXPECT_TRUE(dlg.HasLaunchLogin());
     EXPECT_STREQ(GetAppSettings()->LaunchUser(), "web-user");
-    EXPECT_EQ(GetMucMgr()->GetLaunchText(), "loginUdra," + CUrlEncoder::Encode("a=web-user&c=web-token"));
+    EXPECT_EQ(GetModuleMgr()->GetLaunchText(), "loginUdra," + CUrlEncoder::Encode("a=web-user&c=web-token"));
 
     // Without the web login waiting, nothing is applied.
     SendLaunch("loginUdra", "a=other-user");
@@ -248,7 +248,7 @@ TEST_F(FrameMgrLaunchTest, TheWebLoginGoesOnWithTheLaunchValuesAndALogoutNeedsTh
     SetServerConnState(2);
     SendLaunch("logoutUdra", "a=other-user");
     EXPECT_EQ(GetServerConnState(), 2);
-    EXPECT_TRUE(GetMucMgr()->GetLaunchText().IsEmpty());
+    EXPECT_TRUE(GetModuleMgr()->GetLaunchText().IsEmpty());
     SendLaunch("logoutUdra", "a=web-user");
     EXPECT_EQ(GetServerConnState(), 0);
 }

@@ -1,7 +1,7 @@
 #include "frame/FrameMgr.h"
 
 #include "base/AppRegConfig.h"
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
@@ -205,7 +205,7 @@ TEST_F(FrameMgrOrdersTest, TheOrderNoticeIsOwnedByTheWindowThatAsked)
 
 TEST_F(FrameMgrOrdersTest, TheQuickTradeDialogsOpenPastTheirNoticeAndALogoutHidesThem)
 {
-    CmuApp::InstallWindowCalls();
+    zultest::InstallAppWindowCalls();
     INT_PTR nAnswer = IDCANCEL;
     int nNotices = 0;
     CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {

@@ -3,7 +3,8 @@
 #include "base/AppRegConfig.h"
 #include "base/BrowserUtil.h"
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
+#include "tests/app/TestApp.h"
 #include "base/FileUtil.h"
 #include "frame/ActReportPopup.h"
 #include "frame/NotifyPopup.h"
@@ -251,8 +252,8 @@ TEST_F(FrameMgrPopupsTest, APopupThatTimesOutOrIsClosedFreesItsBox)
 
 TEST_F(FrameMgrPopupsTest, UpgradeInstallKeepsAnExistingSetupFileForTheExit)
 {
-    CmuApp app;
-    CmuApp::InstallWindowCalls();
+    std::unique_ptr<CWinApp> app = zultest::MakeApp();
+    zultest::InstallAppWindowCalls();
     const std::string strFile = m_logs.Path() + "/setup.deb";
     std::ofstream(strFile) << "package";
     struct Case {
@@ -273,7 +274,7 @@ TEST_F(FrameMgrPopupsTest, UpgradeInstallKeepsAnExistingSetupFileForTheExit)
         {"no file", "", FALSE, IDOK, FALSE, FALSE, 0, true},
     };
     for (const Case& c : cases) {
-        app.SetPendingUpdateImage("");
+        GetAppContext()->SetPendingUpdateImage("");
         std::vector<CString> boxes;
         CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
             boxes.push_back(request.text);
@@ -282,7 +283,7 @@ TEST_F(FrameMgrPopupsTest, UpgradeInstallKeepsAnExistingSetupFileForTheExit)
         });
         const size_t nLogBefore = Log().size();
         EXPECT_EQ(m_pMgr->UpgradeInstall(c.file, c.ask, nullptr), c.result) << c.name;
-        EXPECT_EQ(app.GetPendingUpdateImage(), c.kept ? c.file : CString()) << c.name;
+        EXPECT_EQ(GetAppContext()->GetPendingUpdateImage(), c.kept ? c.file : CString()) << c.name;
         ASSERT_EQ(boxes.size(), c.boxes) << c.name;
         if (c.boxes == 1 && !c.ask) {
             CString strMissing;
@@ -296,7 +297,7 @@ TEST_F(FrameMgrPopupsTest, UpgradeInstallKeepsAnExistingSetupFileForTheExit)
         EXPECT_EQ(::PeekMessage(&msg, m_hWndMgr, WM_COMMAND, WM_COMMAND, PM_REMOVE) != FALSE, c.kept == TRUE)
             << "the exit follows a kept file: " << c.name;
     }
-    app.SetPendingUpdateImage("");
+    GetAppContext()->SetPendingUpdateImage("");
     muSetWindowCalls(NULL);
 }
 
@@ -343,8 +344,8 @@ TEST_F(FrameMgrPopupsTest, TradeLoginOffersUpdateTheWantedModulesAndTheInstallLi
     EXPECT_EQ(pUpdates->FindEntry("ModA")->GetOfferSha256(), "ab12") << "the download is checked against it";
 
     // The install link: a setup file that is gone empties its package.
-    CmuApp app;
-    CmuApp::InstallWindowCalls();
+    std::unique_ptr<CWinApp> app = zultest::MakeApp();
+    zultest::InstallAppWindowCalls();
     CUpdateEntry* pEntry = pUpdates->FindEntry("ModA");
     pEntry->SetDownload(2, (m_logs.Path() + "/gone.deb").c_str());
     std::vector<CString> boxes;

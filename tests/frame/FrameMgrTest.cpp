@@ -1,6 +1,7 @@
 #include "frame/FrameMgr.h"
-#include "app/MucMgr.h"
-#include "app/muApp.h"
+#include "base/TextUtil.h"
+#include "base/AppContext.h"
+#include "base/ModuleMgr.h"
 #include "base/CloseChoiceDlg.h"
 #include "frame/MainFrame.h"
 #include "frame/MainStatusBar.h"
@@ -23,7 +24,7 @@
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "servers/ServerModules.h"
 #include "tests/frame/FrameMgrDesktop.h"
-#include "tests/app/LoadedApp.h"
+#include "tests/app/TestApp.h"
 #include "platform/test/desktop/MessageSpy.h"
 #include "platform/user/backend/HeadlessBackend.h"
 #include "platform/user/ModalResponder.h"
@@ -116,7 +117,7 @@ TEST_F(FrameMgrTest, AnotherInstanceReachesOnlyTheMessagesThatCarryNoAddress)
 // text, or the program's own when the server gave none.
 TEST_F(FrameMgrTest, AForcedUpgradeAsksWithTheLoginServersTextOrTheProgramsOwn)
 {
-    CmuApp::InstallWindowCalls();
+    zultest::InstallAppWindowCalls();
     std::vector<CString> boxes;
     CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
         CString strNotice;
@@ -138,12 +139,6 @@ TEST_F(FrameMgrTest, AForcedUpgradeAsksWithTheLoginServersTextOrTheProgramsOwn)
     EXPECT_EQ(boxes, (std::vector<CString> {"version 9 needed", strOwn}));
 }
 
-// Reads mu.ini as start-up does.
-class CIniApp : public CmuApp {
-public:
-    using CmuApp::ReadIniSettings;
-};
-
 struct CCountingSink : ITimerSink {
     void OnTimerTick() override
     {
@@ -164,15 +159,15 @@ protected:
         m_backend = dynamic_cast<CHeadlessBackend*>(ZulBackend());
         ASSERT_NE(m_backend, nullptr);
         m_saved = m_backend->Monitors();
-        m_app = zultest::MakeLoadedApp<CIniApp>();
-        m_app->SetAppRegistryKey("");
-        CmuApp::InstallWindowCalls();
+        m_app = zultest::MakeLoadedApp();
+        zultest::SetAppRegistryKey("");
+        zultest::InstallAppWindowCalls();
         UseMonitors(1);
     }
     void TearDown() override
     {
         EndProgram();
-        GetMucMgr()->CloseSplash();
+        GetModuleMgr()->CloseSplash();
         ZulSetModalResponder(nullptr);
         m_app.reset();
         m_backend->SetMonitors(m_saved);
@@ -188,7 +183,7 @@ protected:
     }
     CFrameMgr* StartManager(int nExtraWindows)
     {
-        EXPECT_TRUE(m_app->InitFrameMgr(nExtraWindows));
+        EXPECT_TRUE(zultest::InitAppFrameMgr(nExtraWindows));
         return GetFrameMgr();
     }
     // Until the manager has gone, the quit it posts taken back for the next case.
@@ -226,7 +221,7 @@ protected:
 
     CHeadlessBackend* m_backend = nullptr;
     std::vector<CBackendMonitor> m_saved;
-    std::unique_ptr<CIniApp> m_app;
+    std::unique_ptr<CWinApp> m_app;
 };
 
 TEST_F(FrameMgrAppTest, StartUpOpensAWindowPerMonitorAndExtraOnesUpToTheLastCount)
@@ -288,13 +283,13 @@ TEST_F(FrameMgrAppTest, ALoginShowsTheTradeModuleTabThatTheActivityReportEntryOp
     ASSERT_NE(pFrame, nullptr);
     pFrame->SendMessage(WM_COMMAND, 6470);
     EXPECT_NE(pFrame->GetActiveChildID(), 1) << "no trade module before the login";
-    m_app->SetTradeType(3);
+    GetAppContext()->SetTradeType(3);
     CStockMgr hub;
     ASSERT_TRUE(hub.RefreshTradeWorkspace(2));
     EXPECT_EQ(pFrame->GetStatusBar()->GetTabKindByID(1), STATUSTAB_KIND_OWNCOLOR);
     pFrame->SendMessage(WM_COMMAND, 6470);
     EXPECT_EQ(pFrame->GetActiveChildID(), 1);
-    m_app->SetTradeType(0);
+    GetAppContext()->SetTradeType(0);
 }
 
 TEST_F(FrameMgrAppTest, TheMiniModeHotKeysStandBesideTheirMenuItems)
@@ -376,7 +371,7 @@ TEST_F(FrameMgrAppTest, ExitAsksUnlessToldNotToAndRemembersHowManyWindowsWereOpe
         for (int i = 0; i < c.windows; ++i)
             ASSERT_TRUE(pMgr->CreateMainWindows(1, NULL));
         pMgr->SetNoExitConfirm(c.noConfirm);
-        m_app->SetPendingUpdateImage(c.setupFile);
+        GetAppContext()->SetPendingUpdateImage(c.setupFile);
         m_app->WriteProfileInt("Settings", "LastMonitorOpened", -1);
         std::vector<CString> questions;
         {
@@ -394,7 +389,7 @@ TEST_F(FrameMgrAppTest, ExitAsksUnlessToldNotToAndRemembersHowManyWindowsWereOpe
         }
         EXPECT_EQ(GetFrameMgr() == NULL, c.closed == TRUE) << c.name;
         EXPECT_EQ(LastOpened(), c.lastOpened) << c.name;
-        m_app->SetPendingUpdateImage("");
+        GetAppContext()->SetPendingUpdateImage("");
         EndProgram();
     }
 }
@@ -555,8 +550,8 @@ TEST_F(FrameMgrAppTest, WithoutAHeartbeatTheServerClockRepaintsAtMostEvery1600Ms
 {
     ZulResetAppPaths();
     std::ofstream(ZulWritableRoot() + "/mu.ini") << "[App]\nSystemTimeInterval=0\n";
-    m_app->ReadIniSettings();
-    ASSERT_EQ(m_app->GetSystemTimeInterval(), 0);
+    zultest::ReadAppIniSettings();
+    ASSERT_EQ(GetAppContext()->GetSystemTimeInterval(), 0);
     CFrameMgr* pMgr = StartManager(0);
     ASSERT_TRUE(pMgr->CreateMainWindows(0, NULL));
     CCountingSink sink;

@@ -1,6 +1,6 @@
 #include "frame/FrameMgr.h"
 
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "outside/muTrade/DealMgr.h"
 #include "platform/kernel/AppPaths.h"
 #include "tests/frame/LanguagePackDesktop.h"
@@ -21,7 +21,7 @@ TEST_F(FrameMgrTradeSideTest, StartUpTakesTheTradeBarTypeOfTheInstallation)
         int nType;
     } const cases[] = {{"[App]\n", MUT_TRADEBAR_ORDER}, {"[App]\nTradeBarType=1\n", MUT_TRADEBAR_WEB},
         {"[App]\nTradeBarType=7\n", MUT_TRADEBAR_ORDER}, {"[App]\nTradeBarType=0\n", MUT_TRADEBAR_ORDER}};
-    CmuApp app;
+    std::unique_ptr<CWinApp> app = zultest::MakeApp();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszIni);
         ZulResetAppPaths();

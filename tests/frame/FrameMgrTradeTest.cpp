@@ -4,7 +4,6 @@
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "servers/ServerModules.h"
 #include "trade/TradeLoginSettings.h"
-#include "app/muApp.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxy.h"

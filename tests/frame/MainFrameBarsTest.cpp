@@ -1,4 +1,5 @@
-#include "app/muApp.h"
+#include "base/AppContext.h"
+#include "tests/app/TestApp.h"
 #include "frame/BarComboBox.h"
 #include "frame/BarComboBoxList.h"
 #include "frame/CommandBarHelpers.h"
@@ -371,11 +372,11 @@ TEST_F(BarResourcesTest, BothPacksCarryTheToolBarsWithTheirImagesTheMenusAndTheK
 
 TEST(CommandBarControls, TheModeComboShowsModeFourteenOnlyToTradeTypesOneAndTwo)
 {
-    CmuApp app;
+    std::unique_ptr<CWinApp> app = zultest::MakeApp();
     const std::pair<int, BOOL> kCases[] = {{0, FALSE}, {1, TRUE}, {2, TRUE}, {3, FALSE}, {4, FALSE}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.first);
-        app.SetTradeType(c.first);
+        GetAppContext()->SetTradeType(c.first);
         EXPECT_EQ(IsModeHidden(14), !c.second);
         EXPECT_TRUE(IsModeHidden(16));
         EXPECT_FALSE(IsModeHidden(1));

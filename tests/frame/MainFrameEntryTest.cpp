@@ -1,4 +1,5 @@
 #include "base/TextUtil.h"
+#include "base/AppContext.h"
 #include "base/SysParam.h"
 #include "frame/FAPSymbolComboBox.h"
 #include "frame/MUToolBar.h"
@@ -55,7 +56,7 @@ protected:
     {
         m_hLoginSink = zultest::CreatePlainWindow();
         ASSERT_TRUE(MUSLogin(m_hLoginSink, "entryuser", "secret", "127.0.0.1", "mussvr", "", ""));
-        m_pApp->SetTradeType(1);
+        GetAppContext()->SetTradeType(1);
     }
 
     // Runs the entry with the search dialog picking its first match when
@@ -161,12 +162,12 @@ TEST_F(MainFrameEntryTest, TheForcedSearchRunsTheDialogOnceAndTakesItsPick)
     EXPECT_EQ(m_nDialogs, 1);
     EXPECT_FALSE(m_pFrame->GetForceSymbolSearch());
     EXPECT_EQ(m_pFrame->GetSymbolCommandText(), "2330.TW");
-    EXPECT_EQ(m_pApp->GetSymbolHistory()->GetAt(0), "2330.TW");
+    EXPECT_EQ(GetAppContext()->GetSymbolHistory()->GetAt(0), "2330.TW");
 
     EXPECT_TRUE(Enter("2317", kOpenInNewWindow, TRUE));
     EXPECT_EQ(m_nDialogs, 0);
     EXPECT_EQ(m_pFrame->GetSymbolCommandText(), "2317.TW");
-    EXPECT_EQ(m_pApp->GetSymbolHistory()->GetAt(0), "2317.TW");
+    EXPECT_EQ(GetAppContext()->GetSymbolHistory()->GetAt(0), "2317.TW");
     GetSysParam()->SetRemRecentSymbol(FALSE);
 }
 
@@ -228,7 +229,7 @@ TEST_F(MainFrameEntryTest, TheButtonsBesideTheBoxTakeItsText)
     CXTPCommandBars::ExecuteControl(pBar->GetControls()->FindControl(5015), m_pFrame);
     PumpUntilIdle();
     EXPECT_EQ(nDialogs, 1);
-    EXPECT_EQ(m_pApp->GetSymbolHistory()->GetCount(), 0);
+    EXPECT_EQ(GetAppContext()->GetSymbolHistory()->GetCount(), 0);
 
     // No custom page for the symbol: nothing opens and the text is selected.
     GetSysParam()->SetCustomPage1("");

@@ -1,4 +1,5 @@
 #include "base/AppPaths.h"
+#include "base/AppContext.h"
 #include "base/TextUtil.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
@@ -371,7 +372,7 @@ TEST_F(MainFrameLinksTest, TheTradeModulePopupListsTheCataloguesModulePages)
     } const cases[] = {{0, 2, false}, {1, 1, false}, {1, 2, true}, {2, 3, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.nTradeType << ", state " << c.nConnState);
-        m_pApp->SetTradeType(c.nTradeType);
+        GetAppContext()->SetTradeType(c.nTradeType);
         MUSSetConnState(c.nConnState);
         ASSERT_TRUE(m_pFrame->CreateMenuBar());
         auto* pPopup = DYNAMIC_DOWNCAST(CXTPControlPopup, pControls->FindControl(7006));
@@ -389,7 +390,7 @@ TEST_F(MainFrameLinksTest, TheTradeModulePopupListsTheCataloguesModulePages)
     MUSSetConnState(2);
     SendConnState("2 ");
     EXPECT_NE(DYNAMIC_DOWNCAST(CXTPControlPopup, pControls->FindControl(7006)), nullptr);
-    m_pApp->SetTradeType(0);
+    GetAppContext()->SetTradeType(0);
     MUSSetConnState(1);
 }
 

@@ -1,7 +1,8 @@
 #include "base/AppPaths.h"
 #include "base/AppRegConfig.h"
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
+#include "tests/app/TestApp.h"
 #include "frame/IconPopup.h"
 #include "frame/MUToolBar.h"
 #include "frame/TradeLoginButton.h"
@@ -136,8 +137,8 @@ TEST_F(MainFrameMenusTest, TheFirstMenuHoldsNumberedItemsAndDropsPopupsThatGotNo
 
 TEST_F(MainFrameMenusTest, ATradeTypeNumbersTheTradePages)
 {
-    CmuApp app;
-    app.SetTradeType(1);
+    std::unique_ptr<CWinApp> app = zultest::MakeApp();
+    GetAppContext()->SetTradeType(1);
     CreateFrame();
     EXPECT_EQ(MenuString(m_pFrame->GetMainMenu(0), 1), "Orders [891]");
 }
@@ -255,8 +256,8 @@ TEST_F(MainFrameMenusTest, MenuVisibilityFollowsTheTradeTypeAndTheTradeIdentity)
     } cases[] = {{0, 0, FALSE, FALSE}, {1, 2, TRUE, TRUE}, {2, 0, TRUE, FALSE}, {4, 1, FALSE, TRUE}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nTradeType);
-        CmuApp app;
-        app.SetTradeType(c.nTradeType);
+        std::unique_ptr<CWinApp> app = zultest::MakeApp();
+        GetAppContext()->SetTradeType(c.nTradeType);
         GetRUVUidList()->RemoveAll();
         if (c.nMultiUID != 0)
             GetRUVUidList()->AddIfMissing("")->m_nMultiUID = c.nMultiUID;
@@ -504,7 +505,7 @@ TEST_F(MainFrameMenusTest, TheFavouritesMenuIsBuiltOnceUntilTheFolderChanges)
 
 TEST_F(MainFrameMenusTest, ARecentLinkToATradeModuleOpensItAndLeavesTheList)
 {
-    CmuApp app;
+    std::unique_ptr<CWinApp> app = zultest::MakeApp();
     CreateFrame();
     CString strLink = GetAppPaths()->GetRootFolder() + "\\trade.mul";
     {

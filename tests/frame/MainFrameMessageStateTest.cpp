@@ -6,13 +6,13 @@
 #include "quotedata/StockMgr.h"
 #include "servers/CommLogEntry.h"
 #include "servers/CommLogStore.h"
-#include "app/MucMgr.h"
+#include "base/ModuleMgr.h"
 #include "frame/FrameMgr.h"
 #include "frame/MiniHotKeyFile.h"
 #include "outside/miniKWApp/miniKWApp.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/user/ModalResponder.h"
-#include "tests/app/LoadedApp.h"
+#include "tests/app/TestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -37,9 +37,9 @@ protected:
     {
         CHeadlessDesktop::SetUp();
         m_app = zultest::MakeLoadedApp();
-        m_app->SetAppRegistryKey("");
-        CmuApp::InstallWindowCalls();
-        ASSERT_TRUE(m_app->InitFrameMgr(0));
+        zultest::SetAppRegistryKey("");
+        zultest::InstallAppWindowCalls();
+        ASSERT_TRUE(zultest::InitAppFrameMgr(0));
         ASSERT_TRUE(GetFrameMgr()->CreateMainWindows(1, NULL));
         m_pFrame = GetFrameMgr()->GetMainFrameAt(0);
     }
@@ -59,11 +59,11 @@ protected:
         MSG msg;
         while (::PeekMessage(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) {
         }
-        GetMucMgr()->CloseSplash();
+        GetModuleMgr()->CloseSplash();
         m_app.reset();
         CHeadlessDesktop::TearDown();
     }
-    std::unique_ptr<CmuApp> m_app;
+    std::unique_ptr<CWinApp> m_app;
     CMainFrame* m_pFrame = nullptr;
 };
 

@@ -1,7 +1,7 @@
 #include "base/AppPaths.h"
 #include "frame/MainFrame.h"
 
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "base/SysParam.h"
 #include "pages/store/TempPageStore.h"
 #include "frame/FrameMgr.h"
@@ -45,8 +45,8 @@ protected:
     void SetUp() override
     {
         CLanguagePackDesktop::SetUp();
-        CmuApp::InstallWindowCalls();
-        m_app.SetRegistryKey("ZulMainFramePageDialogsTest");
+        zultest::InstallAppWindowCalls();
+        m_app->SetRegistryKey("ZulMainFramePageDialogsTest");
         GetSysParam()->SetUseLastPage(FALSE);
         GetAppPaths()->Init(NULL);
         GetAppPaths()->SetUserFolderName("");
@@ -75,7 +75,7 @@ protected:
         return pPane != nullptr && pPane->GetActiveItem() != nullptr ? pPane->GetActiveItem()->GetMode() : -1;
     }
 
-    CmuApp m_app;
+    std::unique_ptr<CWinApp> m_app = zultest::MakeApp();
     CMainFrame* m_pFrame = nullptr;
     HWND m_hWndFrame = nullptr;
 };
@@ -144,7 +144,7 @@ TEST_F(MainFramePageDialogsTest, NewAndOpenAskOnlyInVersionTypeZeroAndOpenWhatIs
     const CString strPath = GetAppPaths()->GetPageFolder() + "\\Chosen.mup";
     std::filesystem::create_directories(ZulNativePath(GetAppPaths()->GetPageFolder()));
     std::ofstream(ZulNativePath(strPath)) << kPage;
-    ASSERT_TRUE(m_app.InitFrameMgr(0));
+    ASSERT_TRUE(zultest::InitAppFrameMgr(0));
     CFrameMgr* pMgr = GetFrameMgr();
     CNewPageDlg::SetSource(0);
     COpenPageDlg::SetSource(1);

@@ -1,7 +1,7 @@
 #include "base/AppPaths.h"
 #include "frame/MainFrame.h"
 
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "outside/muSSFile/muSSFile.h"
 #include "platform/core/PathMap.h"
 #include "platform/kernel/AppPaths.h"
@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         CMainFrameFixture::SetUp();
-        CmuApp::InstallWindowCalls();
+        zultest::InstallAppWindowCalls();
         GetAppPaths()->SetRootFolder(ZulWritableRootWindows());
         GetAppPaths()->SetUserFolderName("");
         m_page = ZulNativePath(GetAppPaths()->GetPageFolder());
@@ -48,7 +48,7 @@ protected:
     }
     static std::string Int(int n) { return std::string(reinterpret_cast<const char*>(&n), sizeof(n)); }
 
-    CmuApp m_app;
+    std::unique_ptr<CWinApp> m_app = zultest::MakeApp();
     std::string m_page;
     std::string m_favorite;
     zultest::CTempFolder m_out;

@@ -2,7 +2,8 @@
 
 #include "base/BrowserUtil.h"
 #include "frame/TradeCommandGate.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
+#include "tests/app/TestApp.h"
 #include "base/SysParam.h"
 #include "frame/FrameMgr.h"
 #include "frame/KWPaneManager.h"
@@ -37,8 +38,8 @@ protected:
     void SetUp() override
     {
         CLanguagePackDesktop::SetUp();
-        CmuApp::InstallWindowCalls();
-        m_app.SetRegistryKey("ZulMainFramePagesTest");
+        zultest::InstallAppWindowCalls();
+        m_app->SetRegistryKey("ZulMainFramePagesTest");
         GetSysParam()->SetUseLastPage(FALSE);
         SetBrowserLauncher([this](const std::vector<std::string>& argv) {
             m_launched.push_back(argv);
@@ -78,7 +79,7 @@ protected:
         return pDoc != nullptr ? pDoc->GetAddress() : CString("<none>");
     }
 
-    CmuApp m_app;
+    std::unique_ptr<CWinApp> m_app = zultest::MakeApp();
     CMainFrame* m_pFrame = nullptr;
     HWND m_hWndFrame = nullptr;
     std::vector<std::vector<std::string>> m_launched;
@@ -236,7 +237,7 @@ TEST_F(MainFramePagesTest, FixedChildrenAndSymbolParametersNeedTheirConditions)
 {
     for (int nChild : {-1, 0, 2})
         EXPECT_TRUE(m_pFrame->IsFixedChildAvailable(nChild)) << nChild;
-    m_app.SetTradeType(1);
+    GetAppContext()->SetTradeType(1);
     // Not before the login server reports a login.
     EXPECT_FALSE(m_pFrame->IsFixedChildAvailable(1));
     EXPECT_FALSE(m_pFrame->IsFixedChildAvailable(3));

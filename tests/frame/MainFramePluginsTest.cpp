@@ -1,5 +1,7 @@
 #include "frame/MainFrame.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
+#include "base/TextUtil.h"
 #include "base/ModalGuard.h"
 #include "base/QuoteFieldColors.h"
 #include "frame/FrameMgr.h"
@@ -372,11 +374,11 @@ TEST_F(MainFramePluginsTest, TheHostsValuesAndItsModalSlots)
     CHostApp* pApp = m_pMgr->GetHostApp();
     for (const char* pszKey : {"APPVERSION", "DDESERVERNAME", "UserPath", "UserDataPath", "APPID", "InstallFolder",
              "APPLANG", "DefaultUserFolder"})
-        EXPECT_EQ(pApp->GetAppValue(pszKey), GetMuApp()->GetAppValue(pszKey)) << pszKey;
+        EXPECT_EQ(pApp->GetAppValue(pszKey), GetAppContext()->GetAppValue(pszKey)) << pszKey;
     EXPECT_FALSE(pApp->GetAppValue("APPID").IsEmpty());
     EXPECT_EQ(pApp->GetAppValue(""), "");
     EXPECT_EQ(pApp->GetAppValue("OTHER"), "");
-    EXPECT_EQ(pApp->GetUserValue("ZNKEY"), GetMuApp()->GetUserValue("ZNKEY"));
+    EXPECT_EQ(pApp->GetUserValue("ZNKEY"), GetAppContext()->GetUserValue("ZNKEY"));
     EXPECT_EQ(pApp->GetService(17), nullptr);
 
     // A host without a main window answers its failure values.

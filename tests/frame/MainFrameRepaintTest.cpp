@@ -1,7 +1,7 @@
 #include "frame/MainFrame.h"
 #include "frame/MainStatusBar.h"
 
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "base/SysParam.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
@@ -35,8 +35,8 @@ protected:
     void SetUp() override
     {
         CLanguagePackDesktop::SetUp();
-        CmuApp::InstallWindowCalls();
-        m_app.SetRegistryKey("ZulMainFrameRepaintTest");
+        zultest::InstallAppWindowCalls();
+        m_app->SetRegistryKey("ZulMainFrameRepaintTest");
         GetSysParam()->SetUseLastPage(FALSE);
         const std::string strConfig = std::string(getenv("ZUL_HOME")) + "/Config";
         std::filesystem::create_directories(strConfig);
@@ -63,7 +63,7 @@ protected:
         m_hWnd = m_pFrame->GetSafeHwnd();
         PumpUntilIdle();
     }
-    CmuApp m_app;
+    std::unique_ptr<CWinApp> m_app = zultest::MakeApp();
     CMainFrame* m_pFrame = nullptr;
     HWND m_hWnd = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "frame/MainFrame.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "base/ColorSet.h"
 #include "pages/RecentPageList.h"
 #include "base/SysParam.h"
@@ -52,7 +52,7 @@ protected:
     void SetUp() override
     {
         CLanguagePackDesktop::SetUp();
-        CmuApp::InstallWindowCalls();
+        zultest::InstallAppWindowCalls();
         m_app.SetRegistryKey("ZulMainFrameTest");
         GetSysParam()->SetUseLastPage(FALSE);
         GetSysParam()->SetSaveSettingByAcc(FALSE);

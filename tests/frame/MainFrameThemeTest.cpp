@@ -1,6 +1,6 @@
 #include "frame/MainFrame.h"
 
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "frame/GalleryTextItem.h"
 #include "frame/GroupBarTheme.h"
 #include "frame/GroupTabTheme.h"
@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         CLanguagePackDesktop::SetUp();
-        CmuApp::InstallWindowCalls();
+        zultest::InstallAppWindowCalls();
         UseSimTradeService();
         m_pFrame = new CMainFrame;
         ASSERT_TRUE(m_pFrame->CreateMain(0, NULL));
@@ -50,7 +50,7 @@ protected:
         return m_pFrame->GetCommandBars()->GetPaintManager()->GetXtremeColor(XPCOLOR_TOOLBAR_FACE);
     }
 
-    CmuApp m_app;
+    std::unique_ptr<CWinApp> m_app = zultest::MakeApp();
     CMainFrame* m_pFrame = nullptr;
     HWND m_hWnd = nullptr;
 };

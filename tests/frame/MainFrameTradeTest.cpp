@@ -1,7 +1,8 @@
 #include "frame/MainFrame.h"
+#include "base/AppContext.h"
 
 #include "base/AppRegConfig.h"
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "base/SysParam.h"
 #include "frame/MUToolBar.h"
 #include "outside/MUSProxy/MUSProxy.h"
@@ -81,8 +82,8 @@ protected:
     void SetUp() override
     {
         CLanguagePackDesktop::SetUp();
-        CmuApp::InstallWindowCalls();
-        m_app.SetRegistryKey("ZulMainFrameTradeTest");
+        zultest::InstallAppWindowCalls();
+        m_app->SetRegistryKey("ZulMainFrameTradeTest");
         GetSysParam()->SetUseLastPage(FALSE);
         const std::string strConfig = std::string(getenv("ZUL_HOME")) + "/Config";
         std::filesystem::create_directories(strConfig);
@@ -133,7 +134,7 @@ protected:
                                    : nullptr;
     }
 
-    CmuApp m_app;
+    std::unique_ptr<CWinApp> m_app = zultest::MakeApp();
     std::vector<HWND> m_windows;
 };
 

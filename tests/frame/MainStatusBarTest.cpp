@@ -1,6 +1,7 @@
 #include "frame/MainStatusBar.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
+#include "tests/app/TestApp.h"
 #include "frame/MainFrame.h"
 #include "outside/muCommon/muCommon.h"
 #include "platform/mfc.h"
@@ -172,9 +173,9 @@ TEST_F(MainStatusBarTest, OnlyAnotherPromptTakesTheNoticeAway)
 TEST_F(MainStatusBarTest, TheWorkspace1TabComesOnceAndOnlyWithATradeType)
 {
     EXPECT_FALSE(m_pBar->AddWorkspace1Tab());
-    CmuApp app;
+    std::unique_ptr<CWinApp> app = zultest::MakeApp();
     EXPECT_FALSE(m_pBar->AddWorkspace1Tab());
-    app.SetTradeType(1);
+    GetAppContext()->SetTradeType(1);
     ASSERT_TRUE(m_pBar->AddWorkspace1Tab());
     EXPECT_FALSE(m_pBar->AddWorkspace1Tab());
     CStatusTabCtrl& tabs = m_pBar->GetTabCtrl();
@@ -186,7 +187,7 @@ TEST_F(MainStatusBarTest, TheWorkspace1TabComesOnceAndOnlyWithATradeType)
     EXPECT_EQ(m_pBar->GetPaneWidth(0), tabs.CalcStripWidth());
 
     // Without a trade type the call takes the tab away instead.
-    app.SetTradeType(0);
+    GetAppContext()->SetTradeType(0);
     EXPECT_FALSE(m_pBar->AddWorkspace1Tab());
     EXPECT_EQ(tabs.GetTabCount(), 2);
     EXPECT_EQ(m_pBar->GetTabKindByID(STATUSTAB_ID_TRADEMODULE), STATUSTAB_KIND_NONE);
@@ -196,7 +197,7 @@ TEST_F(MainStatusBarTest, TheWorkspace1TabComesOnceAndOnlyWithATradeType)
 
 TEST_F(MainStatusBarTest, WorkspaceTabsThreeToFiveComeOnceAtTheEnd)
 {
-    CmuApp app;
+    std::unique_ptr<CWinApp> app = zultest::MakeApp();
     EXPECT_FALSE(m_pBar->AddWorkspaceTab(2));
     EXPECT_FALSE(m_pBar->AddWorkspaceTab(6));
     ASSERT_TRUE(m_pBar->AddWorkspaceTab(4));

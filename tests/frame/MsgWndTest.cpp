@@ -1,4 +1,4 @@
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "frame/MainFrame.h"
 #include "servers/MsgWnd.h"

@@ -3,14 +3,13 @@
 #pragma once
 
 #include "base/AppPaths.h"
-#include "app/MucMgr.h"
-#include "app/muApp.h"
+#include "base/ModuleMgr.h"
 #include "base/SysParam.h"
 #include "frame/FrameMgr.h"
 #include "frame/MonitorList.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/user/ModalResponder.h"
-#include "tests/app/LoadedApp.h"
+#include "tests/app/TestApp.h"
 
 #include <memory>
 
@@ -20,12 +19,12 @@ public:
     {
         CHeadlessDesktop::SetUp();
         m_app = zultest::MakeLoadedApp();
-        m_app->SetAppRegistryKey("");
+        zultest::SetAppRegistryKey("");
         // Loaded as start-up loads them, so a save goes to this program's folder.
         GetSysParam()->Init(GetAppPaths()->GetUserRoot() + "\\Data");
-        CmuApp::InstallWindowCalls();
+        zultest::InstallAppWindowCalls();
         GetMonitorList()->Enumerate();
-        ASSERT_TRUE(m_app->InitFrameMgr(0));
+        ASSERT_TRUE(zultest::InitAppFrameMgr(0));
         m_pMgr = GetFrameMgr();
         ASSERT_NE(m_pMgr, nullptr);
     }
@@ -40,7 +39,7 @@ public:
             for (int i = 0; i < 500 && GetFrameMgr() != NULL; ++i)
                 PumpUntilIdle();
         }
-        GetMucMgr()->CloseSplash();
+        GetModuleMgr()->CloseSplash();
         MSG msg;
         while (::PeekMessage(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) {
         }
@@ -48,6 +47,6 @@ public:
         CHeadlessDesktop::TearDown();
     }
 
-    std::unique_ptr<CmuApp> m_app;
+    std::unique_ptr<CWinApp> m_app;
     CFrameMgr* m_pMgr = nullptr;
 };

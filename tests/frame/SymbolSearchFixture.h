@@ -5,7 +5,8 @@
 
 #include "base/AppPaths.h"
 #include "base/SymbolHistory.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
+#include "tests/app/TestApp.h"
 #include "base/ThreadPool.h"
 #include "frame/MainFrame.h"
 #include "outside/MUSProxy/MUSProxy.h"
@@ -26,9 +27,9 @@ protected:
         ASSERT_TRUE(zultest::StartSimulatedMarket());
         // The application's own start: its paths, quote hub, recent symbols,
         // parameters and worker pool.
-        m_pApp = std::make_unique<CmuApp>();
-        ASSERT_TRUE(m_pApp->DoInitApp());
-        CmuApp::InstallWindowCalls();
+        m_pApp = zultest::MakeApp();
+        ASSERT_TRUE(zultest::DoInitApp());
+        zultest::InstallAppWindowCalls();
         ASSERT_NE(g_pStockMgr, nullptr);
         ASSERT_TRUE(g_pStockMgr->Init());
         // Connected: the window offers its commands and the symbol box.
@@ -57,7 +58,7 @@ protected:
     // Most recent last in the call, so first in the list.
     void SetRecent(std::initializer_list<const char*> symbols)
     {
-        CSymbolHistory* pHistory = m_pApp->GetSymbolHistory();
+        CSymbolHistory* pHistory = GetAppContext()->GetSymbolHistory();
         pHistory->Clear();
         for (const char* pszSymbol : symbols)
             pHistory->Add(pszSymbol);
@@ -70,7 +71,7 @@ protected:
         return hFocus != hEdit && (hFocus == m_hWndFrame || ::IsChild(m_hWndFrame, hFocus));
     }
 
-    std::unique_ptr<CmuApp> m_pApp;
+    std::unique_ptr<CWinApp> m_pApp;
     CMainFrame* m_pFrame = nullptr;
     HWND m_hWndFrame = nullptr;
 };

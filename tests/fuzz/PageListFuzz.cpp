@@ -3,7 +3,7 @@
 // name of "-" means none). Whatever the names, nothing may be written outside
 // the folder it unpacks to and the Favorite folder, and the program goes on.
 #include "base/AppPaths.h"
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "outside/muSSFile/muSSFile.h"
 #include "platform/core/PathMap.h"
 #include "platform/kernel/AppPaths.h"
@@ -35,7 +35,7 @@ public:
     void Start()
     {
         SetUp();
-        CmuApp::InstallWindowCalls();
+        zultest::InstallAppWindowCalls();
         GetAppPaths()->SetRootFolder(ZulWritableRootWindows());
         GetAppPaths()->SetUserFolderName("");
         m_favorite = ZulNativePath(GetAppPaths()->GetFavoriteFolder());
@@ -46,7 +46,7 @@ public:
     void TestBody() override {}
     CMainFrame* Frame() const { return m_pFrame; }
 
-    CmuApp m_app;
+    std::unique_ptr<CWinApp> m_app = zultest::MakeApp();
     zultest::CTempFolder m_out;
     std::string m_favorite;
     std::string m_dest;

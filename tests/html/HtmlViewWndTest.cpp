@@ -1,7 +1,8 @@
 #include "html/HtmlViewWnd.h"
 
 #include "base/BrowserUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
+#include "tests/app/TestApp.h"
 #include "base/ModalGuard.h"
 #include "base/SysParam.h"
 #include "frame/MainFrame.h"
@@ -67,8 +68,8 @@ protected:
         m_other.SetReply("b.htm", Page("<html><body>elsewhere</body></html>"));
         g_pStockMgr = &m_hub;
         m_hub.SetHtmlHost(("127.0.0.1:" + std::to_string(m_host.GetPort()) + "/html").c_str());
-        CmuApp::InstallWindowCalls();
-        m_app.SetRegistryKey("ZulHtmlViewWndTest");
+        zultest::InstallAppWindowCalls();
+        m_app->SetRegistryKey("ZulHtmlViewWndTest");
         GetSysParam()->SetUseLastPage(FALSE);
         m_pFrame = new CMainFrame;
         ASSERT_TRUE(m_pFrame->CreateMain(0, NULL));
@@ -118,7 +119,7 @@ protected:
     CBrokerSim m_host;
     CBrokerSim m_other;
     CStockMgr m_hub;
-    CmuApp m_app;
+    std::unique_ptr<CWinApp> m_app = zultest::MakeApp();
     CMainFrame* m_pFrame = nullptr;
     HWND m_hWndFrame = nullptr;
     HWND m_hLoginSink = nullptr;
@@ -374,7 +375,7 @@ TEST_F(HtmlViewWndTest, CredentialsAreToldOnlyToTheHtmlServersPages)
     EXPECT_EQ(value("USERIDFULL"), "viewuser");
     EXPECT_NE(value("ZNKEY"), "");
     const CString strVersion = value("APPVERSION");
-    EXPECT_EQ(strVersion, GetMuApp()->GetFullVersion());
+    EXPECT_EQ(strVersion, GetAppContext()->GetFullVersion());
     EXPECT_EQ(value("SYMBOLAUTH", "9999.XX"), "0");
     EXPECT_EQ(value("NoSuchName"), "");
     EXPECT_EQ(value("RMENUEXCHAUTH"), "old");

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/AppPaths.h"
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "base/SysParam.h"
 #include "frame/MainFrame.h"
 #include "outside/MUSProxy/MUSObj.h"
@@ -29,8 +29,8 @@ protected:
         ASSERT_TRUE(m_hub.Create(&m_hubParent, ZUL_IDW_STOCKMGR));
         ASSERT_TRUE(m_hub.Init());
         g_pStockMgr = &m_hub;
-        CmuApp::InstallWindowCalls();
-        m_app.SetRegistryKey("ZulMarketFrameTest");
+        zultest::InstallAppWindowCalls();
+        m_app->SetRegistryKey("ZulMarketFrameTest");
         GetSysParam()->SetUseLastPage(FALSE);
         m_pFrame = new CMainFrame;
         ASSERT_TRUE(m_pFrame->CreateMain(0, NULL));
@@ -59,7 +59,7 @@ protected:
 
     CWnd m_hubParent;
     CStockMgr m_hub;
-    CmuApp m_app;
+    std::unique_ptr<CWinApp> m_app = zultest::MakeApp();
     CMainFrame* m_pFrame = nullptr;
     HWND m_hWndFrame = nullptr;
     HWND m_hLoginSink = nullptr;

@@ -4,7 +4,7 @@
 #include "html/RUVChequeRateDetailHtmlWnd.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "base/SysParam.h"
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
@@ -48,8 +48,8 @@ protected:
         ASSERT_TRUE(m_host.Start());
         g_pStockMgr = &m_hub;
         m_hub.SetHtmlHost(("127.0.0.1:" + std::to_string(m_host.GetPort()) + "/html").c_str());
-        CmuApp::InstallWindowCalls();
-        m_app.SetRegistryKey("ZulChequeRateHtmlWndTest");
+        zultest::InstallAppWindowCalls();
+        m_app->SetRegistryKey("ZulChequeRateHtmlWndTest");
         GetSysParam()->SetUseLastPage(FALSE);
         m_pFrame = new CMainFrame;
         ASSERT_TRUE(m_pFrame->CreateMain(0, NULL));
@@ -109,7 +109,7 @@ protected:
     zultest::CTempFolder m_logs;
     CBrokerSim m_host;
     CStockMgr m_hub;
-    CmuApp m_app;
+    std::unique_ptr<CWinApp> m_app = zultest::MakeApp();
     CMainFrame* m_pFrame = nullptr;
     HWND m_hWndFrame = nullptr;
     HWND m_hLoginSink = nullptr;

@@ -1,7 +1,6 @@
 #include "modesettings/QuoteModeSheet.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
 #include "platform/mfc/PropertySheetCodes.h"
 #include "platform/test/desktop/DialogRun.h"
 #include "tests/modesettings/ModeSettingsDesktop.h"

@@ -1,7 +1,6 @@
 #include "modesettings/RUVModeSheet.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
 #include "panes/PaneItem.h"
 #include "panes/tick/RUVFieldTable.h"
 #include "platform/mfc/PropertySheetCodes.h"

@@ -4,7 +4,8 @@
 #include "modesettings/wizard/WizardPropertySheet.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
+#include "tests/app/TestApp.h"
 #include "outside/muSymbol/ListID.h"
 #include "outside/muTitle/MUTitle.h"
 #include "outside/muTitle/MUTitleMgr.h"
@@ -200,8 +201,8 @@ TEST_F(SettingsWizardTest, AValueOutOfRangeRefusesFinishOnItsPage)
 // ends with the mode as chosen there.
 TEST_F(SettingsWizardTest, TheModeChoiceDropsARefusedMatchReportAndClosesTheColumn)
 {
-    CmuApp app;
-    app.SetTradeType(0);
+    std::unique_ptr<CWinApp> app = zultest::MakeApp();
+    GetAppContext()->SetTradeType(0);
     struct {
         int nIndex;
         int nShown;

@@ -1,5 +1,4 @@
 #include "base/TextUtil.h"
-#include "app/muApp.h"
 #include "panes/signal/SignalModeData.h"
 #include "platform/mfc/CheckListBox.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/AppPaths.h"
 #include "base/AppRegConfig.h"
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "base/SysParam.h"
 #include "pages/store/TempPageStore.h"
 #include "frame/MainFrame.h"
@@ -42,8 +42,8 @@ class RecentPageListTest : public CMainFrameFixture {
 protected:
     RecentPageListTest()
     {
-        CmuApp::InstallWindowCalls();
-        m_app.SetRegistryKey("ZulRecentPageListTest");
+        zultest::InstallAppWindowCalls();
+        m_app->SetRegistryKey("ZulRecentPageListTest");
     }
     void SetUp() override
     {
@@ -83,7 +83,7 @@ protected:
         return n;
     }
 
-    CmuApp m_app;
+    std::unique_ptr<CWinApp> m_app = zultest::MakeApp();
     std::string m_strRecent;
 };
 

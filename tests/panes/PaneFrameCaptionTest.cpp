@@ -3,7 +3,7 @@
 // active tab's mode.
 #include "panes/PaneFrame.h"
 
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "base/SysParam.h"
 #include "frame/MainFrame.h"
 #include "pages/views/muView.h"
@@ -25,8 +25,8 @@ protected:
     void SetUp() override
     {
         CLanguagePackDesktop::SetUp();
-        CmuApp::InstallWindowCalls();
-        m_app.SetRegistryKey("ZulPaneFrameCaptionTest");
+        zultest::InstallAppWindowCalls();
+        m_app->SetRegistryKey("ZulPaneFrameCaptionTest");
         GetSysParam()->SetUseLastPage(FALSE);
         ZulSetModalResponder([](const CModalRequest&, INT_PTR* pResult) {
             *pResult = IDOK;
@@ -68,7 +68,7 @@ protected:
         return strCaption;
     }
 
-    CmuApp m_app;
+    std::unique_ptr<CWinApp> m_app = zultest::MakeApp();
     CMainFrame* m_pFrame = nullptr;
     HWND m_hWndFrame = nullptr;
     zultest::CTempFolder m_folder;

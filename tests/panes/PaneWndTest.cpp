@@ -1,7 +1,8 @@
 #include "panes/PaneWnd.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
+#include "tests/app/TestApp.h"
 #include "charts/settings/KChartModeData.h"
 #include "pages/windows/TabBarWnd.h"
 #include "panes/PaneFrame.h"
@@ -106,9 +107,9 @@ TEST_F(PaneWndTest, SymbolAndListJoinWithABar)
 
 TEST_F(PaneWndTest, ThePaneMenuOffersModeFourteenOnlyToTradersAndNeverSixteen)
 {
-    CmuApp app;
+    std::unique_ptr<CWinApp> app = zultest::MakeApp();
     for (int nTradeType : {0, 1, 2, 3}) {
-        app.SetTradeType(nTradeType);
+        GetAppContext()->SetTradeType(nTradeType);
         EXPECT_EQ(CPaneWnd::IsModeOffered(14), nTradeType == 1 || nTradeType == 2) << nTradeType;
         EXPECT_FALSE(CPaneWnd::IsModeOffered(16));
         EXPECT_TRUE(CPaneWnd::IsModeOffered(4));

@@ -1,7 +1,6 @@
 #include "base/AppPaths.h"
 #include "quotedata/StockMgr.h"
 
-#include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
 #include "outside/MuAlert/MuAlertMgr.h"
@@ -12,7 +11,7 @@
 #include "outside/muTrade/DealMgr.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
-#include "tests/app/LoadedApp.h"
+#include "tests/app/TestApp.h"
 #include "platform/test/desktop/PlainWindow.h"
 
 #include <gtest/gtest.h>
@@ -32,9 +31,9 @@ protected:
         // The user's folders under the test's program folder, not the root.
         ZulResetAppPaths();
         GetAppPaths()->Init(NULL);
-        m_app = zultest::MakeLoadedApp<CmuApp>();
+        m_app = zultest::MakeLoadedApp();
         g_pStockMgr = new CStockMgr;
-        ASSERT_TRUE(m_app->InitFrameMgr(0));
+        ASSERT_TRUE(zultest::InitAppFrameMgr(0));
         ASSERT_NE(g_pStockMgr->GetSafeHwnd(), nullptr);
         ASSERT_EQ(g_pStockMgr->GetParent(), GetFrameMgr());
     }
@@ -53,7 +52,7 @@ protected:
         return g_pStockMgr->SendMessage(message, nKind, reinterpret_cast<LPARAM>(pRecord));
     }
 
-    std::unique_ptr<CmuApp> m_app;
+    std::unique_ptr<CWinApp> m_app;
 };
 
 TEST_F(StockMgrFrameTest, TheServerTimeKindHandsOnTheFrameManagersClockOnceItRuns)

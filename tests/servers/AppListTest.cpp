@@ -1,6 +1,7 @@
 #include "servers/AppList.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
+#include "tests/app/TestApp.h"
 #include "base/FileUtil.h"
 #include "platform/core/PathMap.h"
 #include "platform/kernel/Registry.h"
@@ -30,10 +31,10 @@ protected:
     void SetUp() override
     {
         CHeadlessDesktop::SetUp();
-        m_app = std::make_unique<CmuApp>();
-        m_app->LoadLanguageResources(1);
-        m_app->LoadVersionInfo(NULL);
-        CmuApp::InstallWindowCalls();
+        m_app = zultest::MakeApp();
+        zultest::LoadAppLanguage(1);
+        zultest::LoadAppVersionInfo();
+        zultest::InstallAppWindowCalls();
         m_root = ZulNativePath(GetAppPath(NULL));
         fs::remove_all(m_root + "/Download");
         ::RegDeleteTree(HKEY_CURRENT_USER, kListKey);
@@ -92,7 +93,7 @@ protected:
         return pRecord;
     }
 
-    std::unique_ptr<CmuApp> m_app;
+    std::unique_ptr<CWinApp> m_app;
     std::string m_root;
 };
 
@@ -162,7 +163,7 @@ TEST_F(AppListTest, LoadTakesTheSubkeysWithAnExecutableAndNumbersThemOn)
 // What the scan takes, deletes and leaves of the Download folder.
 TEST_F(AppListTest, TheScanTakesWholePackagesAndNewerSetupProgramsOfListedApplications)
 {
-    ASSERT_FALSE(m_app->GetShortVersion().IsEmpty());
+    ASSERT_FALSE(GetAppContext()->GetShortVersion().IsEmpty());
     CAppList list;
     EXPECT_FALSE(list.ScanDownloads());
     list.Add(1900, NewRecord("ALPHA"));

@@ -54,7 +54,7 @@ protected:
     void SetUp() override
     {
         CLoadedAppDesktop::SetUp();
-        CmuApp::InstallWindowCalls();
+        zultest::InstallAppWindowCalls();
     }
     static CString Text(CWnd& dlg, UINT nID)
     {
@@ -220,7 +220,7 @@ TEST(ChangeServerGroupTest, AGroupIsPickedByTheFirstNameThatHoldsTheText)
 TEST_F(CommStatusDlgTest, TheGroupDialogMovesToTheConfirmedGroupOnly)
 {
     ASSERT_TRUE(GetUserRegConfig()->Init(-1, 0));
-    ASSERT_TRUE(m_app->InitFrameMgr(0));
+    ASSERT_TRUE(zultest::InitAppFrameMgr(0));
     auto pGroups = std::make_shared<CFakeGroups>();
     for (INT_PTR answer : {IDNO, IDYES}) {
         CChangeServerGroupDlg dlg(pGroups, Parent());

@@ -4,7 +4,7 @@
 
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/PlainWindow.h"
-#include "tests/app/LoadedApp.h"
+#include "tests/app/TestApp.h"
 
 #include <memory>
 
@@ -24,6 +24,6 @@ protected:
     }
     CWnd* Parent() { return CWnd::FromHandle(m_hParent); }
 
-    std::unique_ptr<CmuApp> m_app;
+    std::unique_ptr<CWinApp> m_app;
     HWND m_hParent = nullptr;
 };

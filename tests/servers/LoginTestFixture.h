@@ -5,7 +5,7 @@
 
 #include "base/AppRegConfig.h"
 #include "html/AppSettings.h"
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/mfc.h"
@@ -28,10 +28,10 @@ protected:
     {
         CHeadlessDesktop::SetUp();
         ZulResetAppPaths();
-        m_app = std::make_unique<CmuApp>();
-        m_app->LoadLanguageResources(1);
-        m_app->LoadVersionInfo(NULL);
-        CmuApp::InstallWindowCalls();
+        m_app = zultest::MakeApp();
+        zultest::LoadAppLanguage(1);
+        zultest::LoadAppVersionInfo();
+        zultest::InstallAppWindowCalls();
         ASSERT_TRUE(GetUserRegConfig()->Init(-1, 0));
         // The store lives as long as the process.
         GetAppSettings()->SetAutoPro(0);
@@ -112,7 +112,7 @@ protected:
     }
     static CString Setting(LPCTSTR lpszName) { return GetUserRegConfig()->LoadString("Settings", lpszName, ""); }
 
-    std::unique_ptr<CmuApp> m_app;
+    std::unique_ptr<CWinApp> m_app;
     CWnd m_owner;
     std::vector<CString> m_boxes;
     std::deque<INT_PTR> m_answers;

@@ -3,7 +3,7 @@
 // managers write, and a window to be the managers' parent.
 #pragma once
 
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "outside/MULog/MULog.h"
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
@@ -16,8 +16,8 @@ protected:
     void SetUp() override
     {
         CHeadlessDesktop::SetUp();
-        m_app = std::make_unique<CmuApp>();
-        m_app->LoadLanguageResources(1);
+        m_app = zultest::MakeApp();
+        zultest::LoadAppLanguage(1);
         ASSERT_TRUE(MULogInit(m_logs.Path().c_str(), 0, MULOG_LEVEL_ERROR | MULOG_LEVEL_TRACE | MULOG_LEVEL_SUMMARY,
             FALSE, FALSE, 0));
         ASSERT_TRUE(m_parent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
@@ -31,7 +31,7 @@ protected:
     }
     static std::string Log() { return zultest::ReadAll(CMULog::GetFilePath(MULOG_CHANNEL_MU).GetString()); }
 
-    std::unique_ptr<CmuApp> m_app;
+    std::unique_ptr<CWinApp> m_app;
     zultest::CTempFolder m_logs;
     CWnd m_parent;
 };

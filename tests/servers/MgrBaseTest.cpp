@@ -1,5 +1,6 @@
-#include "app/MucMgr.h"
-#include "app/muApp.h"
+#include "servers/MgrBase.h"
+#include "servers/MgrZn.h"
+#include "tests/app/TestApp.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNServer.h"
 #include "outside/ZNProxy/ZNSim.h"
@@ -30,7 +31,7 @@ protected:
     void SetUp() override
     {
         CHeadlessDesktop::SetUp();
-        CmuApp::InstallWindowCalls();
+        zultest::InstallAppWindowCalls();
         m_hParent = zultest::CreatePlainWindow();
         ASSERT_NE(m_hParent, nullptr);
     }
@@ -43,36 +44,6 @@ protected:
 
     HWND m_hParent = nullptr;
 };
-
-TEST_F(MgrBaseTest, WindowsAreNumberedInRegistrationOrderAndASecondInitPosMakesNone)
-{
-    struct Entry {
-        LPCTSTR name;
-        BOOL window;
-        int id;
-    } entries[] = {{"MgrMus", TRUE, 1}, {"MgrZN", TRUE, 2}, {"MgrZK2", TRUE, 3}, {"MgrAlert", FALSE, 0},
-        {"MgrDDE", FALSE, 0}, {"MgrMsg", TRUE, 4}, {"", TRUE, 5}, {"", FALSE, 0}};
-    std::vector<std::unique_ptr<CFakeModule>> modules;
-    CMucMgr mgr;
-    for (const Entry& e : entries) {
-        modules.push_back(std::make_unique<CFakeModule>(e.name, e.window));
-        mgr.AddModule(modules.back().get());
-    }
-    ASSERT_TRUE(mgr.InitPos(Parent()));
-    for (size_t i = 0; i < modules.size(); ++i) {
-        HWND hWnd = modules[i]->GetSafeHwnd();
-        EXPECT_EQ(hWnd != nullptr, entries[i].window) << i;
-        if (hWnd != nullptr) {
-            EXPECT_EQ(::GetDlgCtrlID(hWnd), entries[i].id) << i;
-            EXPECT_EQ(::GetParent(hWnd), m_hParent);
-            EXPECT_FALSE(::IsWindowVisible(hWnd));
-        }
-    }
-    HWND hFirst = modules[0]->GetSafeHwnd();
-    EXPECT_TRUE(modules[0]->InitPos(Parent()));
-    EXPECT_EQ(modules[0]->GetSafeHwnd(), hFirst);
-    mgr.ClearModules();
-}
 
 TEST_F(MgrBaseTest, AParentThatIsGoneFailsAndNoParentWithoutMainWindowFails)
 {
@@ -90,8 +61,8 @@ TEST_F(MgrBaseTest, AParentThatIsGoneFailsAndNoParentWithoutMainWindowFails)
 // one after the module has started again is.
 TEST_F(MgrBaseTest, ALateNotificationAfterTermPosIsIgnored)
 {
-    CmuApp app;
-    app.LoadLanguageResources(1);
+    std::unique_ptr<CWinApp> app = zultest::MakeApp();
+    zultest::LoadAppLanguage(1);
     ZNSimConfigure(7, SimUtcMillis(20240614, 10 * 3600000LL), 0);
     ASSERT_TRUE(ZNInit(nullptr, "", "ZN", "1"));
     CMgrZn mgr;

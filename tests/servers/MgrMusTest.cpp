@@ -1,4 +1,5 @@
 #include "servers/MgrMus.h"
+#include "base/AppContext.h"
 
 #include "LoginTestFixture.h"
 #include "base/ModalGuard.h"
@@ -162,7 +163,7 @@ TEST_F(MgrMusTest, AForcedLogoutLaterThanTheLoginLogsOut)
     ASSERT_FALSE(GetAppSettings()->GetSetServerTime().IsEmpty());
     ASSERT_TRUE(ZNInit(nullptr, "", "ZN", "1"));
     ASSERT_TRUE(GetMgrZn()->InitPos(&m_owner));
-    CString strApp = CmuApp::GetAppId();
+    CString strApp = GetAppId();
     CTime now = CTime::GetCurrentTime();
     struct Case {
         const char* name;

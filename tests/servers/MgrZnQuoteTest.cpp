@@ -1,4 +1,4 @@
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "platform/core/PathMap.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         CHeadlessDesktop::SetUp();
-        m_app = std::make_unique<CmuApp>();
+        m_app = zultest::MakeApp();
     }
     void TearDown() override
     {
@@ -27,7 +27,7 @@ protected:
         // A copy in the program folder takes the shipped one's place.
         std::ofstream(ZulNativePath(ZulWritableRootWindows() + "\\mu.ini")) << "[RT]\nQuoteAPI=" << nValue << "\n";
     }
-    std::unique_ptr<CmuApp> m_app;
+    std::unique_ptr<CWinApp> m_app;
 };
 
 // The automation library does not exist here: switched on or off, start-up

@@ -1,4 +1,5 @@
 #include "base/LoginEntitlements.h"
+#include "base/AppContext.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
@@ -222,7 +223,7 @@ TEST_F(MgrZnTest, TheInstalledRealTimeVersionReplacesTheLoginsAndIsLogged)
     ASSERT_TRUE(MULogInit(strFolder, 0, 0xFFFF, FALSE, FALSE, 0));
     ASSERT_TRUE(CMULog::storage(strFolder, MULOG_CHANNEL_MU, "Mu", TRUE, FALSE));
     std::ofstream(ZulNativePath(ZulWritableRootWindows() + "\\mu.ini")) << "[App]\nKORRTVersion=2\n";
-    m_app->ReadIniSettings();
+    zultest::ReadAppIniSettings();
     ASSERT_TRUE(Mgr()->Connect(TRUE, 1));
     std::string path(CMULog::GetFilePath(MULOG_CHANNEL_MU));
     MULogFini();
@@ -271,7 +272,7 @@ TEST_F(MgrZnTest, AReloginOrderRunsAfterItsDelayOnceAndOnlyForALoggedInUser)
 
 TEST_F(MgrZnTest, ServerTextMessagesAreTakenOnlyForThisApplicationAndUser)
 {
-    CString strApp = CmuApp::GetAppId();
+    CString strApp = GetAppId();
     GetAppSettings()->GetSetUserIDFull("Trader01");
     struct Case {
         const char* name;
@@ -308,7 +309,7 @@ TEST_F(MgrZnTest, InstanceMessagesRaiseTheirSequencesOnceAndOldOnesAreIgnored)
     CTime now = CTime::GetCurrentTime();
     CString strYesterday = (now - CTimeSpan(86400)).Format("%Y%m%d-%H%M%S");
     CString strSixDaysAgo = (now - CTimeSpan(6 * 86400)).Format("%Y%m%d-%H%M%S");
-    CString strApp = CmuApp::GetAppId();
+    CString strApp = GetAppId();
     auto message = [&](const char* lang, const CString& strDate, const char* source, int seq) {
         CString strXml;
         strXml.Format("<RTMsg2 Type='3' Lang='%s' SeqNo='%d'><AppID>%s</AppID><ID Type='1'>%s</ID>"
@@ -635,7 +636,7 @@ TEST_F(MgrZnAlertTest, TheRelayHandsEachKindToItsHandlerWithItsOwnCopy)
     EXPECT_EQ(spy.Count(0x479), 0);
 
     SetServerConnState(2);
-    const CString strApp = CmuApp::GetAppId();
+    const CString strApp = GetAppId();
     const CString strXml = "<Msg Type='2'><AppID>" + strApp + "</AppID><ID Type='1'>" + strApp +
         "</ID><FrameTime>20240614 100000</FrameTime></Msg>";
     std::vector<char> buffer(strXml.GetString(), strXml.GetString() + strXml.GetLength());

@@ -24,7 +24,8 @@
 #include "servers/ServerModules.h"
 #include "tests/brokersim/BrokerSimFiles.h"
 #include "tests/brokersim/BrokerSimFront.h"
-#include "tests/app/LoadedApp.h"
+#include "base/AppContext.h"
+#include "tests/app/TestApp.h"
 #include "tools/HistScheduleDlg.h"
 #include "tools/HistScheduler.h"
 
@@ -68,7 +69,7 @@ protected:
         GetAppSettings()->ExchangeRegistry(TRUE);
         ASSERT_TRUE(MULogInit(m_logs.Path().c_str(), 0, MULOG_LEVEL_ERROR | MULOG_LEVEL_TRACE | MULOG_LEVEL_SUMMARY,
             FALSE, FALSE, 0));
-        ASSERT_TRUE(m_app->InitFrameMgr(0));
+        ASSERT_TRUE(zultest::InitAppFrameMgr(0));
         m_pMgr = GetFrameMgr();
         m_hWndMgr = m_pMgr->GetSafeHwnd();
         m_hNotify = zultest::CreatePlainWindow(WS_POPUP);
@@ -145,7 +146,7 @@ protected:
     }
     static std::string Log() { return zultest::ReadAll(CMULog::GetFilePath(MULOG_CHANNEL_MU).GetString()); }
 
-    std::unique_ptr<CmuApp> m_app;
+    std::unique_ptr<CWinApp> m_app;
     zultest::CTempFolder m_logs;
     CFrameMgr* m_pMgr = nullptr;
     HWND m_hWndMgr = nullptr;
@@ -339,7 +340,7 @@ TEST_F(MusUpdatesTest, CommandNineteenReadsThisProgramsScheduleAgain)
     };
     CHistScheduleDlg* pSchedule = m_pMgr->GetHistScheduleDlg();
     ASSERT_NE(pSchedule, nullptr);
-    const std::string strOwn = std::string(CmuApp::GetAppId().GetString()) + ",1";
+    const std::string strOwn = std::string(GetAppId().GetString()) + ",1";
     Command(19, strOwn.c_str());
     EXPECT_EQ(pSchedule->GetScheduler(), nullptr) << "nothing is read before the quote feed first connects";
 
@@ -408,7 +409,7 @@ TEST_F(MusUpdatesTest, TheCloseWaitGivesUpAfterItsChecks)
     ASSERT_TRUE(pMus->CMgrBase::InitPos(m_pMgr));
     pMus->SetCloseWaitOwner(pMus->GetSafeHwnd());
     pMus->SetCloseCheckInterval(2);
-    GetMuApp()->SetPendingUpdateImage("C:\\Download\\setup.qv!");
+    GetAppContext()->SetPendingUpdateImage("C:\\Download\\setup.qv!");
     MSG msg;
     while (::PeekMessage(&msg, m_hWndMgr, WM_CLOSE, WM_CLOSE, PM_REMOVE)) {
     }
@@ -418,9 +419,9 @@ TEST_F(MusUpdatesTest, TheCloseWaitGivesUpAfterItsChecks)
     EXPECT_FALSE(pMus->IsClosePending());
     EXPECT_FALSE(pMus->IsCloseWaiting());
     EXPECT_FALSE(::PeekMessage(&msg, m_hWndMgr, WM_CLOSE, WM_CLOSE, PM_REMOVE));
-    EXPECT_EQ(GetMuApp()->GetPendingUpdateImage(), "C:\\Download\\setup.qv!");
+    EXPECT_EQ(GetAppContext()->GetPendingUpdateImage(), "C:\\Download\\setup.qv!");
     PumpUntilIdle();
-    EXPECT_EQ(GetMuApp()->GetPendingUpdateImage(), "");
+    EXPECT_EQ(GetAppContext()->GetPendingUpdateImage(), "");
     pMus->StopCloseWait();
     pMus->SetCloseCheckInterval(1000);
     pMus->SetCloseWaitOwner(NULL);

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "base/AppRegConfig.h"
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
@@ -19,21 +19,15 @@
 #include <cstring>
 #include <memory>
 
-// The application reads the install settings of mu.ini on demand.
-class CFeedTestApp : public CmuApp {
-public:
-    using CmuApp::ReadIniSettings;
-};
-
 class CQuoteFeedTest : public CHeadlessDesktop {
 protected:
     void SetUp() override
     {
         CHeadlessDesktop::SetUp();
-        CmuApp::InstallWindowCalls();
-        m_app = std::make_unique<CFeedTestApp>();
-        m_app->LoadLanguageResources(1);
-        m_app->LoadVersionInfo(NULL);
+        zultest::InstallAppWindowCalls();
+        m_app = zultest::MakeApp();
+        zultest::LoadAppLanguage(1);
+        zultest::LoadAppVersionInfo();
         ASSERT_TRUE(GetUserRegConfig()->Init(-1, 0));
         ZNSimConfigure(7, SimUtcMillis(20240614, 10 * 3600000LL), 0);
         ASSERT_TRUE(ZNInit(nullptr, "", "ZN", "1"));
@@ -71,7 +65,7 @@ protected:
 
     CWnd* Parent() { return CWnd::FromHandle(m_hParent); }
 
-    std::unique_ptr<CFeedTestApp> m_app;
+    std::unique_ptr<CWinApp> m_app;
     HWND m_hParent = nullptr;
     HWND m_hSink = nullptr;
     BOOL m_bFeedModule = FALSE;

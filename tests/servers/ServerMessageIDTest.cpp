@@ -1,6 +1,6 @@
 #include "servers/ServerMessageID.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "html/AppSettings.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "servers/ServerModules.h"
@@ -30,7 +30,7 @@ TEST(ServerMessageID, EachTypeNamesItsOwnAddressee)
     pList->RemoveAll();
     pList->AddIfMissing("TS1")->AddAccount(Account(1, "9A01-123", "U1"));
     pList->AddIfMissing("TS2")->AddAccount(Account(2, "F55", "U2"));
-    const CString strApp = CmuApp::GetAppId();
+    const CString strApp = GetAppId();
     const struct {
         int nType;
         CString strID;

@@ -1,9 +1,10 @@
 #include "base/AppPaths.h"
+#include "base/AppContext.h"
 #include "tools/FXTableViewWnd.h"
 
 #include "base/TextUtil.h"
 #include "outside/ZNProxy/ZNProxy.h"
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "base/ColorSet.h"
 #include "base/SysParam.h"
 #include "frame/MainFrame.h"
@@ -102,8 +103,8 @@ protected:
         GetAppPaths()->Init(NULL);
         m_pStockMgr = zultest::StartStockMgrOverMarket();
         ASSERT_NE(m_pStockMgr, nullptr);
-        CmuApp::InstallWindowCalls();
-        m_app.SetRegistryKey("ZulFXTableTest");
+        zultest::InstallAppWindowCalls();
+        m_app->SetRegistryKey("ZulFXTableTest");
         GetSysParam()->SetUseLastPage(FALSE);
         m_pFrame = new CMainFrame;
         ASSERT_TRUE(m_pFrame->CreateMain(0, NULL));
@@ -163,7 +164,7 @@ protected:
     COLORREF Color(int nIndex) { return GetColorSetOf(m_pFrame)->GetColor(nIndex); }
 
     std::unique_ptr<CStockMgr> m_pStockMgr;
-    CmuApp m_app;
+    std::unique_ptr<CWinApp> m_app = zultest::MakeApp();
     CMainFrame* m_pFrame = nullptr;
     HWND m_hWndFrame = nullptr;
     CListedFXTable m_listed;

@@ -1,4 +1,5 @@
 #include "tools/HistScheduleDlg.h"
+#include "base/AppPaths.h"
 
 #include "base/TextUtil.h"
 #include "base/RegistryManagerEx.h"
@@ -13,7 +14,7 @@
 #include "platform/user/ModalResponder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/PostedMessages.h"
-#include "tests/app/LoadedApp.h"
+#include "tests/app/TestApp.h"
 #include "tools/HistBatchTimeDlg.h"
 #include "tools/HistDownloadJob.h"
 #include "tools/HistGroupTimeDlg.h"
@@ -86,7 +87,7 @@ protected:
         return state.m_bEnabled;
     }
 
-    std::unique_ptr<CmuApp> m_app;
+    std::unique_ptr<CWinApp> m_app;
     std::unique_ptr<CHistScheduleDlg> m_pDlg;
 };
 

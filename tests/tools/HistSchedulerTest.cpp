@@ -7,7 +7,7 @@
 #include "outside/simmarket/SimCalendar.h"
 #include "platform/core/Clock.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
-#include "tests/app/LoadedApp.h"
+#include "tests/app/TestApp.h"
 #include "tools/HistDownloadJob.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +71,7 @@ protected:
         ASSERT_TRUE(CRegistryManagerEx(HKEY_CURRENT_USER, KEY_WRITE).WriteProfileDword(lpszSection, lpszEntry, &dwValue));
     }
 
-    std::unique_ptr<CmuApp> m_app;
+    std::unique_ptr<CWinApp> m_app;
     CHistScheduler m_scheduler;
 };
 

@@ -1,8 +1,9 @@
 #include "trade/LoginTrade2Dlg.h"
+#include "base/AppContext.h"
 
 #include "../servers/FakeTSObject.h"
 #include "../servers/LoginTestFixture.h"
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "base/SecretStore.h"
 #include "base/TextUtil.h"
 #include "html/AppSettings.h"
@@ -97,12 +98,6 @@ protected:
         pAnswer->SetRefused(m_nRefuseCode, "E101", "密碼錯誤");
         return GetMgrZK()->HandleConnResult(0, pAnswer.Get(), TRUE, this, TRUE);
     }
-};
-
-// The program as the ini file in its home starts it.
-class CIniApp : public CmuApp {
-public:
-    using CmuApp::ReadIniSettings;
 };
 
 CRect ClientRectOf(HWND hDlg, int nID)
@@ -408,11 +403,11 @@ TEST_F(LoginTrade2DlgTest, TheVersionChoiceDecidesTheRowsAndTheDialogEndsUnderIt
         ::WritePrivateProfileString("App", "VersionSel", nVersionSel == 0 ? "0" : "1",
             ZulWritableRootWindows() + "\\mu.ini");
         m_app.reset();
-        m_app = std::make_unique<CIniApp>();
-        m_app->LoadLanguageResources(1);
-        m_app->LoadVersionInfo(NULL);
-        static_cast<CIniApp*>(m_app.get())->ReadIniSettings();
-        ASSERT_EQ(m_app->GetVersionSel(), nVersionSel);
+        m_app = zultest::MakeApp();
+        zultest::LoadAppLanguage(1);
+        zultest::LoadAppVersionInfo();
+        zultest::ReadAppIniSettings();
+        ASSERT_EQ(GetAppContext()->GetVersionSel(), nVersionSel);
         GetMgrZK()->TradeConnState(0, 0, TRUE);
         CTestLoginDlg dlg(&m_owner);
         Run(dlg, {[&](HWND hDlg) {

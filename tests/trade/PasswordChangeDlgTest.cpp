@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         CManagerTest::SetUp();
-        CmuApp::InstallWindowCalls();
+        zultest::InstallAppWindowCalls();
     }
     void TearDown() override
     {

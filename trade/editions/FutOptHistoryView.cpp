@@ -1,6 +1,5 @@
 #include "trade/editions/FutOptHistoryView.h"
 
-#include "app/muApp.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "trade/viewbase/MutReportCtrl.h"

@@ -1,6 +1,5 @@
 #include "trade/editions/ViewNotices.h"
 
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "outside/muTrade/muTradeConstants.h"
 #include "trade/viewbase/ViewTitleBase.h"

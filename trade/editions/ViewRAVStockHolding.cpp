@@ -1,7 +1,6 @@
 #include "trade/editions/ViewRAVStockHolding.h"
 
 #include "base/LotQuantity.h"
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/DealMgr.h"

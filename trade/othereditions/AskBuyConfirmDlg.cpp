@@ -1,6 +1,6 @@
 #include "trade/othereditions/AskBuyConfirmDlg.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muUtil/SecretWipe.h"

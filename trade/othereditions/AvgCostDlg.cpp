@@ -1,6 +1,6 @@
 #include "trade/othereditions/AvgCostDlg.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muUtil/StrUtil.h"
 #include "trade/editions/ViewRAVFutOptPanApply.h"

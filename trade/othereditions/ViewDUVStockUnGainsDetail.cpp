@@ -1,6 +1,6 @@
 #include "trade/othereditions/ViewDUVStockUnGainsDetail.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/DealMgr.h"

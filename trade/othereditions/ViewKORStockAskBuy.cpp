@@ -1,6 +1,5 @@
 #include "trade/othereditions/ViewKORStockAskBuy.h"
 
-#include "app/muApp.h"
 #include "html/HtmlMessageDlg.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/DealMgr.h"

@@ -1,6 +1,5 @@
 #include "trade/queryviews/FutOptPageView.h"
 
-#include "app/muApp.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/StockMgr2.h"

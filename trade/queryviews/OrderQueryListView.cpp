@@ -1,6 +1,6 @@
 #include "trade/queryviews/OrderQueryListView.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/muTrade/OrderModifyStock.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muUtil/StrUtil.h"

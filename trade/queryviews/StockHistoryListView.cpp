@@ -6,7 +6,7 @@
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muUtil/StrUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/muTrade/DealMgr.h"
 #include "trade/ViewStateStore.h"
 #include "trade/editions/ViewNotices.h"

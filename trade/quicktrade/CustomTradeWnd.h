@@ -7,7 +7,7 @@
 // trade side's stock keys.
 #pragma once
 
-#include "app/AgentMap.h"
+#include "base/AgentMap.h"
 #include "platform/kit/XTButton.h"
 #include "platform/kit/XTPReportControl.h"
 #include "platform/mfc.h"

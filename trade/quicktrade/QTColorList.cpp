@@ -1,6 +1,6 @@
 #include "trade/quicktrade/QTColorList.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 
 #include <algorithm>

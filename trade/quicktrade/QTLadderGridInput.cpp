@@ -1,5 +1,5 @@
 // The ladder's mouse, focus, footer and flash handlers.
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "trade/quicktrade/QTLadderGrid.h"
 #include "trade/viewbase/CustomReportHeader.h"
 #include "trade/viewbase/QTReportItemText.h"

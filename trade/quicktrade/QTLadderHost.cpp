@@ -1,6 +1,6 @@
 #include "trade/quicktrade/QTLadderHost.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockkeyPoolMgr.h"
 #include "outside/muStock/muStockConstants.h"

@@ -1,6 +1,6 @@
 #include "trade/quicktrade/QTLadderWnd.h"
 
-#include "app/MuAgent.h"
+#include "base/MuAgent.h"
 #include "trade/quicktrade/QTMutReportCtrl.h"
 #include "trade/quicktrade/SymbolAgent.h"
 #include "trade/quicktrade/TradeAgent.h"

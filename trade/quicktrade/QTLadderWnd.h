@@ -4,7 +4,7 @@
 // scroll bar at its middle while locked; a new symbol opens on its last deal.
 #pragma once
 
-#include "app/AgentMap.h"
+#include "base/AgentMap.h"
 #include "trade/quicktrade/QTLadderHost.h"
 
 class CMuAgent;

@@ -1,7 +1,7 @@
 #include "trade/quicktrade/QTPendingRequest.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "outside/muTrade/DealMgr.h"
 

@@ -5,7 +5,7 @@
 // the agents it holds (kinds 1 and 3).
 #pragma once
 
-#include "app/AgentMap.h"
+#include "base/AgentMap.h"
 #include "outside/muTrade/AccInfo.h"
 #include "platform/mfc.h"
 #include "trade/quicktrade/QuickBarSlots.h"

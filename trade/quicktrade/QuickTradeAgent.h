@@ -3,7 +3,7 @@
 // still attached.
 #pragma once
 
-#include "app/MuAgent.h"
+#include "base/MuAgent.h"
 
 class CQuickTradeWnd;
 

@@ -1,6 +1,5 @@
 #include "trade/quicktrade/QuickTradeFutOptWnd.h"
 
-#include "app/muApp.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "outside/muTrade/AccInfo.h"

@@ -1,7 +1,6 @@
 #include "trade/quicktrade/QuickTradeWnd.h"
 
 #include "base/KeyPoolName.h"
-#include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "outside/muTrade/AccInfo.h"
 #include "outside/muTrade/Order.h"

@@ -7,7 +7,7 @@
 // manager.
 #pragma once
 
-#include "app/AgentList.h"
+#include "base/AgentList.h"
 #include "trade/quicktrade/QuickTradeFutOptWnd.h"
 #include "trade/quicktrade/TradeBarSetting.h"
 

@@ -1,6 +1,6 @@
 #include "trade/quicktrade/QuickTradeWndBase.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "frame/FrameMgr.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/ZKProxy2Constants.h"

@@ -1,7 +1,7 @@
 #include "trade/quicktrade/TradeBarOrderControls.h"
 
 #include "base/DialogDrawUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "trade/quicktrade/TradeBarSetting.h"
 
 namespace {

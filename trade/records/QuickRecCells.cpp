@@ -1,7 +1,7 @@
 #include "trade/records/QuickRecCells.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/TradeColor.h"

@@ -1,6 +1,6 @@
 #include "trade/records/StockTradeRec.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/DealMgr.h"

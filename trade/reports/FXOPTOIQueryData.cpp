@@ -1,6 +1,5 @@
 #include "trade/reports/FXOPTOIQueryData.h"
 
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockkeyPoolMgr.h"

@@ -1,6 +1,6 @@
 #include "trade/reports/QueryLoginButton.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/FontMgr2.h"
 #include "base/FontRef.h"

@@ -1,6 +1,6 @@
 #include "trade/reports/QueryLoginPanel.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/FontMgr2.h"
 #include "base/FontRef.h"
@@ -452,7 +452,7 @@ void CQueryLoginPanel::OnCancelButton()
     pFrame->SetQueryAccount("", "");
     pFrame->SetQueryLoggedIn(FALSE);
     CString strUrl;
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (pApp != NULL && pFrame->GetTradeModuleUrl(pApp->GetTradeType(), strUrl))
         pFrame->OpenUrl(strUrl, 0);
 }

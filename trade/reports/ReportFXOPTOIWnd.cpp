@@ -1,7 +1,6 @@
 #include "trade/reports/ReportFXOPTOIWnd.h"
 
 #include "base/KeyPoolName.h"
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "platform/kit/XTPReportNotify.h"

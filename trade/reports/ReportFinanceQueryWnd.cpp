@@ -1,7 +1,6 @@
 #include "trade/reports/ReportFinanceQueryWnd.h"
 
 #include "base/KeyPoolName.h"
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "platform/kit/XTPReportNotify.h"
 #include "trade/reports/ReportViewBase.h"

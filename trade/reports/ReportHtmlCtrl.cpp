@@ -1,6 +1,5 @@
 #include "trade/reports/ReportHtmlCtrl.h"
 
-#include "app/muApp.h"
 #include "base/ColorSet.h"
 #include "frame/MainFrame.h"
 #include "quotedata/MakeHtmlPage.h"

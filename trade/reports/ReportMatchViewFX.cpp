@@ -1,6 +1,5 @@
 #include "trade/reports/ReportMatchViewFX.h"
 
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "outside/MUSProxy/MUSQueryAccount.h"
 #include "pages/document/muDoc.h"

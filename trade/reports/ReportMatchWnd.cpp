@@ -1,7 +1,6 @@
 #include "trade/reports/ReportMatchWnd.h"
 
 #include "base/KeyPoolName.h"
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/reports/AuthMatchReportRec.h"

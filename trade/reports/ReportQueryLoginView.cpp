@@ -1,6 +1,5 @@
 #include "trade/reports/ReportQueryLoginView.h"
 
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "outside/PostProxy/PostProxy.h"
 #include "outside/VEXProxy/VEXProxy.h"

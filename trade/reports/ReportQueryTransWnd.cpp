@@ -1,6 +1,5 @@
 #include "trade/reports/ReportQueryTransWnd.h"
 
-#include "app/muApp.h"
 #include "base/ColorSet.h"
 #include "frame/MainFrame.h"
 #include "outside/muUtil/StrUtil.h"

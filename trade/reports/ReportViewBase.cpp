@@ -1,7 +1,7 @@
 #include "trade/reports/ReportViewBase.h"
 
 #include "base/AppRegConfig.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/FontMgr2.h"
 #include "base/SysParam.h"
 #include "frame/MainFrame.h"
@@ -242,7 +242,7 @@ BOOL CReportViewBase::HandleKey(UINT nKey)
         return TRUE;
     }
     CMainFrame* pFrame = GetMainFrameOf(this);
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     CString strUrl;
     if (pFrame == NULL)
         return TRUE;

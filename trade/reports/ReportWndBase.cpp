@@ -1,6 +1,5 @@
 #include "trade/reports/ReportWndBase.h"
 
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "quotedata/StockMgr.h"
 #include "servers/MsgSymbol.h"

@@ -1,6 +1,6 @@
 #include "trade/settings/TradeAftDefSettingTab.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/muCommon/muCommon.h"
 #include "trade/settings/TradeAfterSettingTab.h"
 

@@ -1,7 +1,7 @@
 #include "trade/settings/TradeSafeProdDlg.h"
 
 #include "base/SymbolInput.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muSymbol/muSymbolConstants.h"
 #include "quotedata/StockMgr.h"

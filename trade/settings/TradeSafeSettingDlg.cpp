@@ -1,7 +1,7 @@
 #include "trade/settings/TradeSafeSettingDlg.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "platform/mfc/PropertySheetCodes.h"
 

@@ -1,6 +1,6 @@
 #include "trade/settings/TradeSafeTab.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "trade/settings/TradeSafeSettingDlg.h"
 
 #include <cstdlib>

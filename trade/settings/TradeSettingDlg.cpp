@@ -1,7 +1,7 @@
 #include "trade/settings/TradeSettingDlg.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "platform/mfc/PropertySheetCodes.h"
 
 namespace {

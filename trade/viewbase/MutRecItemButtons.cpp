@@ -1,6 +1,6 @@
 #include "trade/viewbase/MutRecItemButtons.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "outside/muUtil/StrUtil.h"
 #include "trade/viewbase/MutRepImgMgr.h"

@@ -1,6 +1,6 @@
 #include "trade/viewbase/ReportCsvExport.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ModalGuard.h"
 #include "outside/muTrade/Order.h"
 #include "trade/records/StockTradeRec.h"

@@ -1,7 +1,7 @@
 #include "trade/viewbase/ViewTitleBase.h"
 
 #include "base/OrderTradeUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MULog/MULogText.h"
 #include "outside/muTrade/DealMgr.h"

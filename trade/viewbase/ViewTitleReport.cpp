@@ -1,7 +1,6 @@
 #include "trade/viewbase/ViewTitleReport.h"
 
 #include "trade/TradeRequest.h"
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muStock/StockKey.h"

@@ -1,6 +1,6 @@
 #include "trade/views/ViewHRLTradeM.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/MutPricePicker2.h"
 #include "outside/muTrade/TradeBar.h"

@@ -1,6 +1,6 @@
 #include "trade/views/ViewMatch.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muTrade/DealMgr.h"

@@ -1,6 +1,6 @@
 #include "trade/views/ViewQuery.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "frame/MainFrame.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/OrderModifyStock.h"

@@ -1,6 +1,6 @@
 #include "trade/views/ViewRAVDetailDlg.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"

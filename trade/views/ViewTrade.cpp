@@ -1,6 +1,6 @@
 #include "trade/views/ViewTrade.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "frame/MainFrame.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muTrade/DealMgr.h"

@@ -1,6 +1,6 @@
 #include "trade/views/ViewTradeM.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/FileUtil.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"

@@ -1,6 +1,5 @@
 #include "trade/views/ViewTradeM.h"
 
-#include "app/muApp.h"
 #include "base/FileUtil.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"

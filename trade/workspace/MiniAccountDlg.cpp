@@ -1,6 +1,6 @@
 #include "trade/workspace/MiniAccountDlg.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"

@@ -1,6 +1,6 @@
 #include "trade/workspace/MiniHKHoldingDlg.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "trade/RUVServiceInfo.h"
 #include "trade/editions/HoldingQuery.h"
 #include "trade/viewbase/MutReportCol.h"

@@ -2,7 +2,7 @@
 
 #include "base/OrderTradeUtil.h"
 #include "base/TradeLayoutKeys.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"

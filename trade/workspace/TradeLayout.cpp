@@ -1,6 +1,5 @@
 #include "trade/workspace/TradeLayout.h"
 
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "outside/muTrade/LayoutBuilder.h"
 #include "trade/workspace/TradePane.h"

@@ -3,7 +3,7 @@
 #include "base/BrowserUtil.h"
 #include "base/FileUtil.h"
 #include "base/NavigateInExplorer.h"
-#include "app/MucMgr.h"
+#include "base/ModuleMgr.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/TSConfig.h"
 #include "outside/muTrade/DealMgr.h"
@@ -131,7 +131,7 @@ BOOL CTradePane::ShowFloating(BOOL bHide, BOOL bShow)
 
 CString CTradePane::GetDisplayName() const
 {
-    if (m_strTSID.IsEmpty() || GetMucMgr() == nullptr || GetMgrZK() == nullptr)
+    if (m_strTSID.IsEmpty() || GetModuleMgr() == nullptr || GetMgrZK() == nullptr)
         return CString();
     CMgrZK2* pZK = GetMgrZK();
     const int nIndex = pZK->FindServiceIndex(m_strTSID);

@@ -1,7 +1,7 @@
 #include "trade/workspace/TradePaneManager.h"
 
-#include "app/MucMgr.h"
-#include "app/muApp.h"
+#include "base/ModuleMgr.h"
+#include "base/AppContext.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
 #include "frame/TradePaneTheme.h"
@@ -123,7 +123,7 @@ BOOL CTradePaneManager::InstallTradePanes(CMainFrame* pFrame)
     SetOrderBarDirection(nOrderDirection);
     SetReportBarDirection(nReportDirection);
     // Without the trade module there is no service to give a pane.
-    if (GetMucMgr() == nullptr || GetMgrZK() == nullptr)
+    if (GetModuleMgr() == nullptr || GetMgrZK() == nullptr)
         return TRUE;
     CMgrZK2* pZK = GetMgrZK();
     for (int i = 0; i < pZK->GetServiceCount() && TRADEPANE_FIRST_ID + i <= TRADEPANE_LAST_ID; ++i) {

@@ -1,7 +1,6 @@
 #include "trade/workspace/ViewTabContainer.h"
 
 #include "base/TradeLayoutKeys.h"
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muTrade/DealMgr.h"

@@ -2,8 +2,8 @@
 // into a store of 20,000 with a search set, a by-symbol tab of 2,000 symbols
 // sorted by price, and a batch end putting 50 arrivals into a 40-row view;
 // each beside its floor.
-#include "app/muApp.h"
 #include "frame/FrameMgr.h"
+#include "base/AppContext.h"
 #include "frame/HostApp.h"
 #include "frame/SourceKindHelper.h"
 #include "outside/ZNProxy/ZNSim.h"
@@ -89,7 +89,7 @@ struct CAlertListFixture {
     {
         if (!Home().IsReady() || !m_program.StartApp(SimUtcMillis(20240614, 10 * 3600000LL)))
             return;
-        SourceTitle() = GetSourceKindHelper(m_program.m_pApp->GetFrameMgr()->GetHostApp()).GetKindName(1);
+        SourceTitle() = GetSourceKindHelper(GetAppContext()->GetFrameMgr()->GetHostApp()).GetKindName(1);
         if (!m_program.OpenMainWindow())
             return;
         ZNSimAdvance(60000);

@@ -3,7 +3,7 @@
 // statistics panel's cells.
 #include "panes/option/strategy/StrategyAnalysisDlg.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "panes/option/strategy/StrategyStatDlg.h"

@@ -1,6 +1,6 @@
 #include "panes/option/strategy/StrategyListDlg.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/OptionCalcEng.h"
 #include "outside/muTrade/QuoteHeaderTheme.h"

@@ -1,6 +1,5 @@
 #include "panes/option/strategy/StrategyPLTip.h"
 
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "panes/option/strategy/StrategyCurve.h"
 #include "platform/kit.h"

@@ -1,6 +1,5 @@
 #include "panes/option/strategy/ViewStrategy.h"
 
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/StrategyPack.h"

@@ -3,7 +3,7 @@
 // ones as one batch for the chosen account.
 #include "panes/option/strategy/ViewStrategyDeal.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
 #include "outside/ZNProxy/ZNProxy.h"

@@ -21,7 +21,7 @@
 #include "trade/viewbase/MutRecItemComboSpin.h"
 #include "trade/viewbase/MutReportCol.h"
 #include "trade/viewbase/MutReportCtrl.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "panes/option/strategy/IStrategyChart.h"
 #include "panes/option/strategy/StrategyAnalysisDlg.h"
 

@@ -3,7 +3,6 @@
 // legs join the grid.
 #include "panes/option/strategy/ViewStrategyDeal.h"
 
-#include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/StrategyPack.h"

@@ -1,6 +1,6 @@
 #include "panes/tick/module/TickChartHKModuleWnd.h"
 
-#include "app/muApp.h"
+#include "base/ThreadToolTip.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickLineTip.h"
 

@@ -1,6 +1,7 @@
 #include "charts/settings/ShortcutCodeMap.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
+#include "tests/app/TestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -59,15 +60,15 @@ TEST(ShortcutCodeMap, ALoadReplacesTheCodesBefore)
 
 TEST(ShortcutCodeMap, Code34NeedsTheLoginsFunction14)
 {
-    CmuApp app;
+    std::unique_ptr<CWinApp> app = zultest::MakeApp();
     CShortcutCodeMap codes;
     codes.Load(1, 0);
     UINT nIndex = 0;
     for (int nTradeType : {0, 4}) {
-        app.SetTradeType(nTradeType);
+        GetAppContext()->SetTradeType(nTradeType);
         EXPECT_FALSE(codes.Lookup("*34", &nIndex)) << nTradeType;
     }
-    app.SetTradeType(1);
+    GetAppContext()->SetTradeType(1);
     EXPECT_TRUE(codes.Lookup("*34", &nIndex));
     EXPECT_EQ(nIndex, 13u);
 }

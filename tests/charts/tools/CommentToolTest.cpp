@@ -1,5 +1,6 @@
-#include "app/MucMgr.h"
-#include "app/muApp.h"
+#include "base/ModuleMgr.h"
+#include "charts/tools/ToolRecord.h"
+#include "tests/app/TestApp.h"
 #include "base/Base64Text.h"
 #include "base/ModalGuard.h"
 #include "charts/tools/CommentDlg.h"
@@ -91,7 +92,7 @@ protected:
     void SetUp() override
     {
         CToolHostTest::SetUp();
-        CmuApp::InstallWindowCalls();
+        zultest::InstallAppWindowCalls();
     }
     void TearDown() override
     {
@@ -154,7 +155,7 @@ TEST_F(CommentToolTest, ABoxOpensTheDialogThatPreviewsTheTextAndOkKeepsIt)
 
     // The page's text gives the same comment to a pane that opens it again.
     std::vector<CToolRecord> reopened;
-    CMucMgr::ParseToolData("2330.TW", Saved(), reopened);
+    IModuleMgr::ParseToolData("2330.TW", Saved(), reopened);
     EXPECT_EQ(reopened, Tools());
 }
 

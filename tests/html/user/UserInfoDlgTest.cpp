@@ -1,4 +1,5 @@
 #include "html/user/UserInfoDlg.h"
+#include "base/TextUtil.h"
 
 #include "base/FileUtil.h"
 #include "html/AppSettings.h"

@@ -1,4 +1,5 @@
 #include "html/user/UserVerDlg.h"
+#include "base/TextUtil.h"
 
 #include "base/FileUtil.h"
 #include "base/Sha256.h"

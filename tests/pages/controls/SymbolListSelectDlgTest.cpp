@@ -1,7 +1,7 @@
 #include "pages/controls/SymbolListSelectDlg.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/frame/LanguagePackDesktop.h"
 
@@ -19,7 +19,7 @@ protected:
     {
         CLanguagePackDesktop::SetUp();
         // The dialog's notices go through the program's message box.
-        CmuApp::InstallWindowCalls();
+        zultest::InstallAppWindowCalls();
         m_benchmarks.Add("TSE.TW", TRUE);
         m_benchmarks.Add("OTC.TW", FALSE);
         m_related.Add("2317.TW", TRUE);

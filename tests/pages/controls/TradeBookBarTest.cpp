@@ -1,5 +1,6 @@
 #include "pages/controls/TradeBookBar.h"
 
+#include "base/TextUtil.h"
 #include "html/MuDockFrame.h"
 #include "pages/controls/TradeBookDlg.h"
 #include "platform/user/backend/HeadlessBackend.h"

@@ -1,6 +1,6 @@
 #include "pages/dialogs/LayoutListCtrl.h"
 
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "base/AppPaths.h"
 #include "base/SysParam.h"
 #include "outside/muCommon/muCommon.h"
@@ -32,8 +32,8 @@ class LayoutListCtrlTest : public CMainFrameFixture {
 protected:
     void SetUp() override
     {
-        CmuApp::InstallWindowCalls();
-        m_app.SetRegistryKey("ZulLayoutListCtrlTest");
+        zultest::InstallAppWindowCalls();
+        m_app->SetRegistryKey("ZulLayoutListCtrlTest");
         GetAppPaths()->Init(NULL);
         GetAppPaths()->SetUserFolderName("");
         ::CreateDirectory(GetAppPaths()->GetSystemLayoutFolder(), NULL);
@@ -60,7 +60,7 @@ protected:
     }
 
     zultest::CTempFolder m_data;
-    CmuApp m_app;
+    std::unique_ptr<CWinApp> m_app = zultest::MakeApp();
 };
 
 int ActivePaneCount(CMainFrame* pFrame)

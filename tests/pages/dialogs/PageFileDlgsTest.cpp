@@ -7,7 +7,7 @@
 #include "pages/dialogs/SavePageDlg.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "platform/mfc/CommonDialogIds.h"
 #include "platform/core/PathMap.h"
@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         CLanguagePackDesktop::SetUp();
-        m_app.SetRegistryKey("ZulPageFileDlgsTest");
+        m_app->SetRegistryKey("ZulPageFileDlgsTest");
         GetAppPaths()->Init(NULL);
         GetAppPaths()->SetUserFolderName("");
         ASSERT_TRUE(m_parent.CreateEx(0, AfxRegisterWndClass(0), nullptr, WS_POPUP | WS_VISIBLE,
@@ -91,7 +91,7 @@ protected:
         std::ofstream(ZulNativePath(strPath)) << "<Page/>";
     }
 
-    CmuApp m_app;
+    std::unique_ptr<CWinApp> m_app = zultest::MakeApp();
     CWnd m_parent;
 };
 

@@ -2,7 +2,8 @@
 #include "pages/document/muDoc.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
+#include "tests/app/TestApp.h"
 #include "base/SysParam.h"
 #include "pages/store/TempPageStore.h"
 #include "frame/MainFrame.h"
@@ -55,8 +56,8 @@ protected:
     void SetUp() override
     {
         CLanguagePackDesktop::SetUp();
-        CmuApp::InstallWindowCalls();
-        m_app.SetRegistryKey("ZulMuDocCommandsTest");
+        zultest::InstallAppWindowCalls();
+        m_app->SetRegistryKey("ZulMuDocCommandsTest");
         GetSysParam()->SetUseLastPage(FALSE);
         GetAppPaths()->Init(NULL);
         std::filesystem::create_directories(ZulNativePath(GetAppPaths()->GetConfigFolder()));
@@ -115,7 +116,7 @@ protected:
         return state.nEnabled;
     }
 
-    CmuApp m_app;
+    std::unique_ptr<CWinApp> m_app = zultest::MakeApp();
     CMainFrame* m_pFrame = nullptr;
     HWND m_hWndFrame = nullptr;
     int m_nBoxes = 0;
@@ -280,7 +281,7 @@ TEST_F(MuDocCommandsTest, ALinkFileReadsBackAsTheAddress)
     const CString strLink = GetAppPaths()->GetRecentFolder() + "\\Linked.mul";
     ASSERT_TRUE(pDoc->SaveLinkFile(strLink));
     CString strUrl;
-    ASSERT_TRUE(m_app.GetDocOriUrlFromFile(strLink, strUrl));
+    ASSERT_TRUE(GetAppContext()->GetDocOriUrlFromFile(strLink, strUrl));
     EXPECT_STREQ(strUrl, strA);
     ASSERT_NE(Open(CPageUrl::MakeBlank()), nullptr);
     EXPECT_FALSE(pDoc->SaveLinkFile(strLink));

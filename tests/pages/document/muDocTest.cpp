@@ -1,7 +1,6 @@
 #include "pages/document/muDoc.h"
 
-#include "app/MucMgr.h"
-#include "app/muApp.h"
+#include "base/ModuleMgr.h"
 #include "base/AppPaths.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
@@ -18,7 +17,7 @@
 #include "platform/test/TempFolder.h"
 #include "panes/PaneItem.h"
 #include "tools/PageArea.h"
-#include "tests/app/LoadedApp.h"
+#include "tests/app/TestApp.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "platform/user/ModalResponder.h"
 #include "platform/user/backend/HeadlessBackend.h"
@@ -74,7 +73,7 @@ protected:
     void SetUp() override
     {
         CLanguagePackDesktop::SetUp();
-        CmuApp::InstallWindowCalls();
+        zultest::InstallAppWindowCalls();
         GetAppPaths()->Init(NULL);
         std::filesystem::create_directories(ZulNativePath(GetAppPaths()->GetConfigFolder()));
         std::filesystem::create_directories(ZulNativePath(GetAppPaths()->GetDataFolder()));
@@ -123,7 +122,7 @@ protected:
     }
     std::string FilePath(const char* pszName) { return ZulNativePath(GetAppPaths()->GetDataFolder() + "\\" + pszName); }
 
-    CmuApp m_app;
+    std::unique_ptr<CWinApp> m_app = zultest::MakeApp();
     CHeadlessBackend* m_backend = nullptr;
     std::vector<CBackendMonitor> m_monitors;
     int m_nBoxes = 0;
@@ -412,9 +411,9 @@ protected:
     void SetUp() override
     {
         CHeadlessDesktop::SetUp();
-        m_app = zultest::MakeLoadedApp<CmuApp>();
-        m_app->SetAppRegistryKey("");
-        CmuApp::InstallWindowCalls();
+        m_app = zultest::MakeLoadedApp();
+        zultest::SetAppRegistryKey("");
+        zultest::InstallAppWindowCalls();
         GetAppPaths()->Init(NULL);
         std::filesystem::create_directories(ZulNativePath(GetAppPaths()->GetConfigFolder()));
         ZulSetModalResponder([this](const CModalRequest&, INT_PTR* pResult) {
@@ -426,7 +425,7 @@ protected:
     void TearDown() override
     {
         ZulSetModalResponder(nullptr);
-        GetMucMgr()->CloseSplash();
+        GetModuleMgr()->CloseSplash();
         m_app.reset();
         CHeadlessDesktop::TearDown();
     }
@@ -434,7 +433,7 @@ protected:
     CmuDoc* OpenChanged(const std::string& path, int nLevel)
     {
         std::ofstream(path) << PageXml(7);
-        if (!m_app->InitFrameMgr(0) || !GetFrameMgr()->CreateMainWindows(0, NULL))
+        if (!zultest::InitAppFrameMgr(0) || !GetFrameMgr()->CreateMainWindows(0, NULL))
             return nullptr;
         CMainFrame* pFrame = GetFrameMgr()->GetMainFrameAt(0);
         if (pFrame == nullptr)
@@ -455,7 +454,7 @@ protected:
         }
     }
 
-    std::unique_ptr<CmuApp> m_app;
+    std::unique_ptr<CWinApp> m_app;
     int m_nBoxes = 0;
 };
 

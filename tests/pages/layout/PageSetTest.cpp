@@ -1,6 +1,7 @@
 #include "pages/layout/PageSet.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
+#include "tests/app/TestApp.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muRcFile/muRcFile.h"
@@ -215,12 +216,9 @@ TEST_F(PageSetTest, WithCheckSanityOffAnUncheckedDocumentOpens)
 {
     ZulResetAppPaths();
     std::ofstream(std::string(getenv("ZUL_HOME")) + "/mu.ini") << "[App]\nCheckSanity=0\n";
-    class CIniApp : public CmuApp {
-    public:
-        using CmuApp::ReadIniSettings;
-    } app;
-    app.ReadIniSettings();
-    ASSERT_EQ(0, app.GetCheckSanity());
+    const auto app = zultest::MakeApp();
+    zultest::ReadAppIniSettings();
+    ASSERT_EQ(0, GetAppContext()->GetCheckSanity());
     CPageSet set;
     EXPECT_TRUE(LoadSet(set, Document("Version=\"109\" PageNo=\"1\"", Pages({0}), "beef")));
 }

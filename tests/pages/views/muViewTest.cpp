@@ -1,7 +1,7 @@
 #include "pages/views/muView.h"
 
 #include "base/AppRegConfig.h"
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "base/SysParam.h"
 #include "frame/MainFrame.h"
 #include "html/HtmlViewWnd.h"
@@ -106,8 +106,8 @@ protected:
     void SetUp() override
     {
         CLanguagePackDesktop::SetUp();
-        CmuApp::InstallWindowCalls();
-        m_app.SetRegistryKey("ZulMuViewSlotTest");
+        zultest::InstallAppWindowCalls();
+        m_app->SetRegistryKey("ZulMuViewSlotTest");
         GetSysParam()->SetUseLastPage(FALSE);
         m_pFrame = new CMainFrame;
         ASSERT_TRUE(m_pFrame->CreateMain(0, NULL));
@@ -135,7 +135,7 @@ protected:
         return m_pFrame->GetActivePageView();
     }
 
-    CmuApp m_app;
+    std::unique_ptr<CWinApp> m_app = zultest::MakeApp();
     CMainFrame* m_pFrame = nullptr;
     HWND m_hWndFrame = nullptr;
     HWND m_hLoginSink = nullptr;
@@ -288,7 +288,7 @@ TEST_F(MuViewSlotTest, APagePreviewsWithTheZoomStepsAndEndsBackOnThePage)
     CmuView* pView = Open("page://");
     ASSERT_NE(pView, nullptr);
     // The preview goes into the application's main window.
-    m_app.m_pMainWnd = m_pFrame;
+    m_app->m_pMainWnd = m_pFrame;
     EXPECT_TRUE(pView->OnCmdMsg(6007, CN_COMMAND, NULL, NULL));
     auto* pPreview = dynamic_cast<CMUPreviewView*>(m_pFrame->GetActiveView());
     ASSERT_NE(pPreview, nullptr);
@@ -309,7 +309,7 @@ TEST_F(MuViewSlotTest, APagePreviewsWithTheZoomStepsAndEndsBackOnThePage)
     PumpUntilIdle();
     EXPECT_FALSE(pView->IsPrintPreview());
     EXPECT_EQ(m_pFrame->GetActivePageView(), pView);
-    m_app.m_pMainWnd = NULL;
+    m_app->m_pMainWnd = NULL;
 }
 
 TEST_F(MuViewSlotTest, KeysAndRightClicksOnAPageStopThePageRotationButF6AndLeftClicksDoNot)
@@ -353,7 +353,7 @@ TEST_F(MuViewSlotTest, ThePreviewTakesTheWholeWindowSetsUpThePrinterAndPrints)
     });
     CmuView* pView = Open("page://");
     ASSERT_NE(pView, nullptr);
-    m_app.m_pMainWnd = m_pFrame;
+    m_app->m_pMainWnd = m_pFrame;
     CXTPMenuBar* pMenuBar = m_pFrame->GetCommandBars()->GetMenuBar();
     ASSERT_NE(pMenuBar, nullptr);
     const BOOL bMenuShown = pMenuBar->IsVisible();
@@ -400,7 +400,7 @@ TEST_F(MuViewSlotTest, ThePreviewTakesTheWholeWindowSetsUpThePrinterAndPrints)
     EXPECT_EQ(m_pFrame->GetActivePageView(), pView);
     EXPECT_EQ(pMenuBar->IsVisible(), bMenuShown);
     EXPECT_TRUE(m_pFrame->GetStatusBar()->IsWindowVisible());
-    m_app.m_pMainWnd = NULL;
+    m_app->m_pMainWnd = NULL;
 }
 
 TEST_F(MuViewSlotTest, ANewsPaneKeepsTheOrientationForASelectionPrint)
@@ -416,7 +416,7 @@ TEST_F(MuViewSlotTest, ANewsPaneKeepsTheOrientationForASelectionPrint)
     ASSERT_NE(pView, nullptr);
     auto* pPage = dynamic_cast<CPageViewWnd*>(pView->GetContentWnd());
     ASSERT_NE(pPage, nullptr);
-    m_app.m_pMainWnd = m_pFrame;
+    m_app->m_pMainWnd = m_pFrame;
     for (int nMode : {1, 11}) {
         ASSERT_TRUE(pPage->GetActivePaneFrame()->SetActiveMode(nMode, FALSE)) << nMode;
         pView->SetPrintMode(3);
@@ -424,7 +424,7 @@ TEST_F(MuViewSlotTest, ANewsPaneKeepsTheOrientationForASelectionPrint)
         PumpUntilIdle();
     }
     EXPECT_EQ(enabled, (std::vector<BOOL>{TRUE, FALSE}));
-    m_app.m_pMainWnd = NULL;
+    m_app->m_pMainWnd = NULL;
 }
 
 TEST_F(MuViewSlotTest, ThePreviewShowsThePagesPanesWithAHeaderAndAFooter)
@@ -436,7 +436,7 @@ TEST_F(MuViewSlotTest, ThePreviewShowsThePagesPanesWithAHeaderAndAFooter)
     });
     CmuView* pView = Open("page://");
     ASSERT_NE(pView, nullptr);
-    m_app.m_pMainWnd = m_pFrame;
+    m_app->m_pMainWnd = m_pFrame;
     m_pFrame->SetWindowPos(NULL, 0, 0, 1024, 720, SWP_NOZORDER);
     PumpUntilIdle();
     EXPECT_TRUE(pView->OnCmdMsg(6007, CN_COMMAND, NULL, NULL));
@@ -457,7 +457,7 @@ TEST_F(MuViewSlotTest, ThePreviewShowsThePagesPanesWithAHeaderAndAFooter)
     EXPECT_GT(nInk, 20);
     pPreview->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
     PumpUntilIdle();
-    m_app.m_pMainWnd = NULL;
+    m_app->m_pMainWnd = NULL;
 }
 
 TEST_F(MuViewSlotTest, GroupAndModuleMapAddressesOpenTheirGridViews)
@@ -503,7 +503,7 @@ TEST_F(MuViewSlotTest, ThePreviewShowsInThePagesOwnMainWindow)
     auto* pManager = new CFrameWnd;
     ASSERT_TRUE(pManager->Create(NULL, "manager", WS_OVERLAPPEDWINDOW));
     const HWND hManager = pManager->GetSafeHwnd();
-    m_app.m_pMainWnd = pManager;
+    m_app->m_pMainWnd = pManager;
     EXPECT_TRUE(pView->OnCmdMsg(6007, CN_COMMAND, NULL, NULL));
     auto* pPreview = dynamic_cast<CMUPreviewView*>(m_pFrame->GetActiveView());
     ASSERT_NE(pPreview, nullptr);
@@ -513,7 +513,7 @@ TEST_F(MuViewSlotTest, ThePreviewShowsInThePagesOwnMainWindow)
     PumpUntilIdle();
     EXPECT_FALSE(pView->IsPrintPreview());
     EXPECT_EQ(m_pFrame->GetActivePageView(), pView);
-    m_app.m_pMainWnd = NULL;
+    m_app->m_pMainWnd = NULL;
     ::DestroyWindow(hManager);
 }
 

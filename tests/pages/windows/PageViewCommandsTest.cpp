@@ -1,6 +1,6 @@
 #include "pages/windows/PageViewCommands.h"
 
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "pages/layout/PageLayout.h"
 #include "panes/PaneItem.h"
 #include "panes/PaneLayout.h"
@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         CPageSplitDesktop::SetUp();
-        CmuApp::InstallWindowCalls();
+        zultest::InstallAppWindowCalls();
         m_pLayout = new CPageLayout;
         for (int i = 0; i < m_pSplit->GetPaneCount(); ++i) {
             ASSERT_TRUE(m_pLayout->InsertPane(-1, new CPaneItem));

@@ -1,7 +1,6 @@
 #include "pages/windows/PageViewWnd.h"
 
-#include "app/MucMgr.h"
-#include "app/muApp.h"
+#include "base/ModuleMgr.h"
 #include "frame/FrameMgr.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muSymbol/ListID.h"
@@ -29,7 +28,8 @@
 #include "platform/test/desktop/MessageSpy.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/ModalResponder.h"
-#include "tests/app/LoadedApp.h"
+#include "base/AppContext.h"
+#include "tests/app/TestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -764,7 +764,7 @@ TEST_F(PageViewWndTest, ComponentPagesTakeTheIndexMembersBeforeTheSymbol)
 
 TEST_F(PageViewWndTest, ShortcutCodesSwitchTheActivePaneMode)
 {
-    CmuApp app;
+    std::unique_ptr<CWinApp> app = zultest::MakeApp();
     struct Case {
         const char* code;
         int nTradeType;
@@ -784,7 +784,7 @@ TEST_F(PageViewWndTest, ShortcutCodesSwitchTheActivePaneMode)
         m_pageSet.Clear(TRUE);
         AddPage(MakePage("One", kTwoPanes));
         m_pageSet.SetLock(c.bLocked);
-        app.SetTradeType(c.nTradeType);
+        GetAppContext()->SetTradeType(c.nTradeType);
         CPageViewWnd* pView = Open();
         ASSERT_NE(pView, nullptr);
         CString strCode = c.code;
@@ -1027,7 +1027,7 @@ TEST_F(PageViewWndTest, CommandStatesFollowThePage)
 
 TEST_F(PageViewWndTest, RenamingAPageRefusesANameInUseAndTakesTheTrimmedOne)
 {
-    CmuApp::InstallWindowCalls();
+    zultest::InstallAppWindowCalls();
     HMODULE hPack = ::LoadLibrary("muVersion");
     ASSERT_NE(hPack, nullptr);
     AfxSetResourceHandle(hPack);
@@ -1083,7 +1083,7 @@ CString WritePageFile(const zultest::CTempFolder& folder, const char* pszName, s
 
 TEST_F(PageViewWndTest, ImportedPagesFollowTheCurrentOneUnderNamesOfTheirOwn)
 {
-    CmuApp app;
+    std::unique_ptr<CWinApp> app = zultest::MakeApp();
     zultest::CTempFolder folder;
     AddPage(MakePage("A", kTwoPanes));
     CPageViewWnd* pView = Open();
@@ -1115,8 +1115,8 @@ TEST_F(PageViewWndTest, ImportedPagesFollowTheCurrentOneUnderNamesOfTheirOwn)
 
 TEST_F(PageViewWndTest, ImportingPastSixteenPagesAsksAndKeepsWhatFits)
 {
-    CmuApp app;
-    CmuApp::InstallWindowCalls();
+    std::unique_ptr<CWinApp> app = zultest::MakeApp();
+    zultest::InstallAppWindowCalls();
     zultest::CTempFolder folder;
     for (int i = 0; i < 14; ++i)
         AddPage(MakePage(("P" + std::to_string(i)).c_str(), {{CRect(1, 1, 399, 299), -1}}));
@@ -1238,7 +1238,7 @@ class CLanguagePack {
 public:
     CLanguagePack() : m_hPack(::LoadLibrary("muVersion"))
     {
-        CmuApp::InstallWindowCalls();
+        zultest::InstallAppWindowCalls();
         AfxSetResourceHandle(m_hPack);
     }
     ~CLanguagePack()
@@ -1492,17 +1492,17 @@ private:
 // The application and its frame manager, for as long as the scope lasts.
 class CScopedFrameMgr {
 public:
-    CScopedFrameMgr() : m_app(zultest::MakeLoadedApp<CmuApp>())
+    CScopedFrameMgr() : m_app(zultest::MakeLoadedApp())
     {
-        m_app->SetAppRegistryKey("");
-        CmuApp::InstallWindowCalls();
-        if (m_app->InitFrameMgr(0))
+        zultest::SetAppRegistryKey("");
+        zultest::InstallAppWindowCalls();
+        if (zultest::InitAppFrameMgr(0))
             m_hMgr = GetFrameMgr()->GetSafeHwnd();
     }
     ~CScopedFrameMgr()
     {
         ::DestroyWindow(m_hMgr);
-        GetMucMgr()->CloseSplash();
+        GetModuleMgr()->CloseSplash();
         // The manager's end quits the program's loop; the next test has its own.
         MSG msg;
         while (::PeekMessage(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) {
@@ -1511,7 +1511,7 @@ public:
     BOOL IsStarted() const { return m_hMgr != nullptr; }
 
 private:
-    std::unique_ptr<CmuApp> m_app;
+    std::unique_ptr<CWinApp> m_app;
     HWND m_hMgr = nullptr;
 };
 

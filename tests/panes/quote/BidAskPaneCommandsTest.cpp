@@ -2,7 +2,7 @@
 #include "panes/quote/BidAskPaneWnd.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "outside/muSymbol/SymbolTableMgr.h"
 #include "panes/PaneFrame.h"

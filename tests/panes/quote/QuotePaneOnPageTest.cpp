@@ -1,6 +1,7 @@
 // The quote pane of the started program's home page, whose page the main
 // window shows and hides.
 #include "tests/app/StartedProgram.h"
+#include "base/AppContext.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ TEST_F(QuotePaneOnPageTest, TheTilesTakeTheFrameManagersTicksOnlyWhileThePageSho
 {
     ASSERT_TRUE(Start([this] { return IsHomeShown(); })) << "active page: " << ActiveTitle();
     auto* pPane = PaneOfMode<CQuotePaneWnd>(4);
-    CFrameMgr* pMgr = m_app.GetFrameMgr();
+    CFrameMgr* pMgr = GetAppContext()->GetFrameMgr();
     CPageViewWnd* pPage = ActivePage();
     ASSERT_NE(pPane, nullptr);
     ASSERT_NE(pMgr, nullptr);

@@ -1,6 +1,8 @@
 // The symbol alert list where a user meets it: the shipped 走勢 page of the
 // started program, filled by the simulated market's alerts.
 #include "tests/app/StartedProgram.h"
+#include "base/ThreadToolTip.h"
+#include "base/AppContext.h"
 
 #include "base/ColorSet.h"
 #include "frame/HostApp.h"
@@ -40,7 +42,7 @@ protected:
         CSymbolAlertListWnd* pList = m_pPane != nullptr ? m_pPane->GetAlertList() : nullptr;
         if (pList == nullptr)
             return nullptr;
-        m_strSource = GetSourceKindHelper(m_app.GetFrameMgr()->GetHostApp()).GetKindName(1);
+        m_strSource = GetSourceKindHelper(GetAppContext()->GetFrameMgr()->GetHostApp()).GetKindName(1);
         const char* const symbols[] = {"2330.TW", "2317.TW", "2454.TW", "1301.TW", "2882.TW", "1216.TW"};
         for (int i = 0; i < 12; ++i)
             pList->OnAlert(MakeAlert(symbols[i % 6], 1 + i % 2, 100.0 + i));

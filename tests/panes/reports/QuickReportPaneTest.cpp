@@ -363,7 +363,7 @@ TEST_F(QuickReportPaneTest, TheChangeLinkRunsTheChangeDialogAndTheNewPriceReache
     PumpUntilIdle();
     EXPECT_FALSE(pImpl->GetOrderProvider()->IsRowChecked(0)) << "and a second click clears it";
     // The program runs its dialogs through the outside libraries' window calls.
-    CmuApp::InstallWindowCalls();
+    zultest::InstallAppWindowCalls();
     struct CallsOff {
         ~CallsOff() { muSetWindowCalls(NULL); }
     } callsOff;
@@ -699,7 +699,7 @@ TEST_F(QuickReportPaneTest, TheCommandPipelineEndsWithTheStatusOfTheStepThatStop
         EXPECT_EQ(pImpl->ConfirmOrders(c.nCmd, orders).nStatus, c.nStatus) << c.nCmd;
     }
     // A change the person cancels sends nothing.
-    CmuApp::InstallWindowCalls();
+    zultest::InstallAppWindowCalls();
     struct CallsOff {
         ~CallsOff() { muSetWindowCalls(NULL); }
     } callsOff;

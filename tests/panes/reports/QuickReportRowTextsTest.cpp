@@ -6,7 +6,7 @@
 #include "outside/muUtil/StrUtil.h"
 #include "panes/reports/QuickReportRowTexts.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
-#include "tests/app/LoadedApp.h"
+#include "tests/app/TestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ protected:
         m_pApp = zultest::MakeLoadedApp();
     }
 
-    std::unique_ptr<CmuApp> m_pApp;
+    std::unique_ptr<CWinApp> m_pApp;
 };
 
 const int kPriceItem = 7;

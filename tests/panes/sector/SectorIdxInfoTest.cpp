@@ -2,7 +2,7 @@
 // hand since the pane keeps them hidden, with 電子 (TSE23.TW) as their index.
 #include "tests/panes/sector/SectorPaneFixture.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/SysParam.h"
 #include "outside/muStock/StockKey.h"

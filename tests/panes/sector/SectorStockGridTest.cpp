@@ -1,6 +1,6 @@
 #include "tests/panes/sector/SectorPaneFixture.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/SysParam.h"
 #include "outside/muStock/StockKey.h"

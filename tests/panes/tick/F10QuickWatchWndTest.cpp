@@ -5,7 +5,7 @@
 
 #include "base/AppPaths.h"
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "base/SysParam.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/muUI/MUHtmlCtrl.h"
@@ -30,8 +30,8 @@ protected:
         CTickQuoteBoardDesktop::SetUp();
         ASSERT_TRUE(m_host.Start());
         m_hub.SetHtmlHost(("127.0.0.1:" + std::to_string(m_host.GetPort()) + "/html").c_str());
-        CmuApp::InstallWindowCalls();
-        m_app.SetRegistryKey("ZulF10QuickWatchTest");
+        zultest::InstallAppWindowCalls();
+        m_app->SetRegistryKey("ZulF10QuickWatchTest");
         GetSysParam()->SetUseLastPage(FALSE);
         ASSERT_TRUE(m_pFrame->ActivateChild(0, FALSE, FALSE));
         m_hLoginSink = zultest::CreatePlainWindow();
@@ -55,7 +55,7 @@ protected:
     }
 
     CBrokerSim m_host;
-    CmuApp m_app;
+    std::unique_ptr<CWinApp> m_app = zultest::MakeApp();
     HWND m_hLoginSink = nullptr;
 };
 

@@ -1,6 +1,6 @@
 #include "panes/tick/HKMarketRuleWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "tests/panes/tick/TickQuoteBoardDesktop.h"

@@ -1,7 +1,7 @@
 #include "panes/tick/HKQueueData.h"
 
 #include "base/QuoteFieldUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "tests/panes/tick/TextGridWnd.h"
 #include "tests/panes/tick/HKQueueDesktop.h"

@@ -4,7 +4,7 @@
 // attribute right.
 #include "panes/tick/QuickWatchWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/FontMgr2.h"
 #include "base/TextUtil.h"

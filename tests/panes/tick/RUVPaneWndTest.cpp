@@ -1,6 +1,7 @@
 // The time-and-sales pane where a user meets it: the shipped 走勢 page of the
 // started program, its trade service switched to offer trade alerts.
 #include "tests/app/StartedProgram.h"
+#include "base/AppContext.h"
 
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "base/TextUtil.h"
@@ -129,7 +130,7 @@ TEST_F(RUVPaneWndTest, RebuildMakesTheNamedViewAndSubscribesItsList)
     m_pPane->SetPaneActive(TRUE);
     m_pPane->SetPaneActive(TRUE);
     EXPECT_EQ(Subscribed().size(), 1u);
-    m_app.GetFrameMgr()->CloseAll();
+    GetAppContext()->GetFrameMgr()->CloseAll();
     PumpUntilIdle();
     EXPECT_TRUE(Subscribed().empty());
 }
@@ -346,7 +347,7 @@ protected:
         CSymbolAlertListWnd* pList = m_pPane->GetAlertList();
         if (pList == nullptr)
             return nullptr;
-        const CString strSource = GetSourceKindHelper(m_app.GetFrameMgr()->GetHostApp()).GetKindName(1);
+        const CString strSource = GetSourceKindHelper(GetAppContext()->GetFrameMgr()->GetHostApp()).GetKindName(1);
         for (int i = 0; i < nRows; ++i) {
             auto pAlert = std::make_shared<SymbolAlertRecord>();
             pAlert->m_nTime = 90000 + i;

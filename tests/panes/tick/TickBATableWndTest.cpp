@@ -6,7 +6,7 @@
 #include "panes/tick/TickBATableWnd.h"
 #include "tests/panes/tick/TickQuoteBoardDesktop.h"
 #include "tests/panes/tick/ValueKey.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "platform/user/WindowTable.h"
 

@@ -1,6 +1,6 @@
 #include "panes/tick/TickBidAskWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "tests/panes/tick/HKQueueDesktop.h"
 

@@ -3,7 +3,7 @@
 #include "charts/ToolPoint.h"
 #include "charts/tools/ExamineTool.h"
 #include "charts/tools/ToolMgr.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "frame/MainFrame.h"
 #include "platform/user/WindowTable.h"
 #include "tests/frame/MainFrameParent.h"

@@ -1,5 +1,6 @@
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
+#include "tests/app/TestApp.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "platform/kernel/AppPaths.h"
 #include "outside/muStock/StockKey.h"
@@ -18,12 +19,6 @@ namespace {
 
 const char* const kSymbol = "2330.TW";
 
-// Reads mu.ini as start-up does.
-class CIniApp : public CmuApp {
-public:
-    using CmuApp::ReadIniSettings;
-};
-
 class TickHTSTableWndTest : public CHKModuleDesktop {
 protected:
     void SetUp() override
@@ -41,11 +36,11 @@ protected:
         // An earlier test's end may have taken the folder away.
         std::filesystem::create_directories(ZulWritableRoot());
         std::ofstream(ZulWritableRoot() + "/mu.ini") << "[App]\nEditSystemPage=" << (bEdit ? 1 : 0) << "\n";
-        if (m_app == nullptr && GetMuApp() == nullptr)
-            m_app = std::make_unique<CIniApp>();
-        ASSERT_NE(GetMuApp(), nullptr);
-        static_cast<CIniApp*>(GetMuApp())->ReadIniSettings();
-        ASSERT_EQ(GetMuApp()->IsEditSystemPage() != 0, bEdit != FALSE);
+        if (m_app == nullptr && GetAppContext() == nullptr)
+            m_app = zultest::MakeApp();
+        ASSERT_NE(GetAppContext(), nullptr);
+        zultest::ReadAppIniSettings();
+        ASSERT_EQ(GetAppContext()->IsEditSystemPage() != 0, bEdit != FALSE);
     }
     // n trades a second apart from 9:00; the third at time 0 when bHole.
     static void ScriptTrades(int n, BOOL bHole)
@@ -112,7 +107,7 @@ protected:
         return si;
     }
     CValueKey m_key;
-    std::unique_ptr<CIniApp> m_app;
+    std::unique_ptr<CWinApp> m_app;
 };
 
 } // namespace

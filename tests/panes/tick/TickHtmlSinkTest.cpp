@@ -1,7 +1,7 @@
 #include "panes/tick/TickHtmlSink.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "base/FontMgr2.h"
 #include "outside/muUI/MUHtmlCtrl.h"
 #include "panes/tick/ChipAnysisWnd.h"
@@ -172,7 +172,7 @@ protected:
 
     CString m_savedRoot;
     CBrokerSim m_host;
-    CmuApp m_app;
+    std::unique_ptr<CWinApp> m_app = zultest::MakeApp();
 };
 
 } // namespace

@@ -3,7 +3,7 @@
 // of the drawing tools with the two cursor labels.
 #include "panes/tick/TickKWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "charts/TAObj.h"
 #include "charts/tools/ToolArea.h"

@@ -1,6 +1,5 @@
 #include "panes/tick/TickPaneWnd.h"
 
-#include "app/muApp.h"
 #include "base/FontRef.h"
 #include "tests/panes/tick/TickPaneDesktop.h"
 

@@ -1,6 +1,6 @@
 #include "panes/tick/TickOddLotTradeWnd.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickQuoteTexts.h"

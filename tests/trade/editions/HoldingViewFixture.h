@@ -2,7 +2,7 @@
 // brokerage test service with the simulated market behind the trade side.
 #pragma once
 
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "base/SysParam.h"
 #include "frame/MainFrame.h"
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
@@ -102,8 +102,8 @@ protected:
     // its trade views read that pane's layout; closed at the end.
     CMainFrame* OpenTradeFrame(LPCTSTR pszRegistryKey)
     {
-        m_pApp = std::make_unique<CmuApp>();
-        CmuApp::InstallWindowCalls();
+        m_pApp = zultest::MakeApp();
+        zultest::InstallAppWindowCalls();
         m_pApp->SetRegistryKey(pszRegistryKey);
         GetSysParam()->SetUseLastPage(FALSE);
         GetMgrZK()->AddService(new CTradeSvcMuc2(DealMgr()->GetActServiceTSID(), "Broker"));
@@ -167,7 +167,7 @@ protected:
 
     HMODULE m_hPack = nullptr;
     HWND m_hHost = nullptr;
-    std::unique_ptr<CmuApp> m_pApp;
+    std::unique_ptr<CWinApp> m_pApp;
     CMainFrame* m_pFrame = nullptr;
     HWND m_hFrame = NULL;
     CWnd m_host;

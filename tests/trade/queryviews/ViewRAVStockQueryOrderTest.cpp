@@ -103,7 +103,7 @@ protected:
     // the outside libraries' window calls.
     int ClickChange(CXTPReportControl* pReport, CPoint point, const std::function<void(HWND)>& answer)
     {
-        CmuApp::InstallWindowCalls();
+        zultest::InstallAppWindowCalls();
         struct CallsOff {
             ~CallsOff() { muSetWindowCalls(NULL); }
         } callsOff;

@@ -5,7 +5,7 @@
 #include "trade/quicktrade/QTSettingDlg.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "outside/muTrade/TradeColor.h"
 #include "outside/muUtil/UIntArray2.h"
 #include "tests/frame/LanguagePackDesktop.h"
@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         CLanguagePackDesktop::SetUp();
-        CmuApp::InstallWindowCalls();
+        zultest::InstallAppWindowCalls();
     }
 
     // DRIVE acts on the sheet and must end it; message boxes get ANSWER.

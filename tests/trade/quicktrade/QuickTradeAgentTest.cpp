@@ -1,4 +1,4 @@
-#include "app/AgentMap.h"
+#include "base/AgentMap.h"
 #include "trade/quicktrade/OrderAgent.h"
 #include "trade/quicktrade/QuickTradeWnd.h"
 #include "trade/quicktrade/SymbolAgent.h"

@@ -5,7 +5,7 @@
 #include "trade/quicktrade/TradeBarSettingDlg.h"
 
 #include "base/RegistryManagerEx.h"
-#include "tests/app/LoadedApp.h"
+#include "tests/app/TestApp.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "tests/frame/ModalDrive.h"
 
@@ -26,7 +26,7 @@ protected:
         CLanguagePackDesktop::SetUp();
         m_app = zultest::MakeLoadedApp();
         m_app->SetRegistryKey("ZulTradeBarSettingTest");
-        CmuApp::InstallWindowCalls();
+        zultest::InstallAppWindowCalls();
         ClearSettings();
     }
     void TearDown() override
@@ -77,7 +77,7 @@ protected:
     }
     static void Command(HWND hDlg, int nID) { ::SendMessage(hDlg, WM_COMMAND, nID, 0); }
 
-    std::unique_ptr<CmuApp> m_app;
+    std::unique_ptr<CWinApp> m_app;
     std::vector<CString> m_boxes;
 };
 

@@ -6,7 +6,7 @@
 #include "outside/muTrade/TradeColor.h"
 #include "outside/muUtil/StrUtil.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
-#include "tests/app/LoadedApp.h"
+#include "tests/app/TestApp.h"
 #include "trade/records/DetailRec.h"
 #include "trade/records/FutOptQueryOrder.h"
 #include "trade/records/StockHRLTradeRec.h"
@@ -62,7 +62,7 @@ protected:
     }
     static std::string Res(UINT nID) { return std::string(CStrUtil::LoadResourceString(nID)); }
 
-    std::unique_ptr<CmuApp> m_pApp;
+    std::unique_ptr<CWinApp> m_pApp;
 };
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/TradeColor.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
-#include "tests/app/LoadedApp.h"
+#include "tests/app/TestApp.h"
 #include "trade/records/QuickStockAuthQuery.h"
 #include "trade/viewbase/MutRecItemButtons.h"
 #include "trade/viewbase/RecordItemVirtualButtons.h"
@@ -49,7 +49,7 @@ protected:
     }
     std::string Text(COrder& order, int nColumn) { return std::string(m_template.FormatColumnText(&order, nColumn)); }
 
-    std::unique_ptr<CmuApp> m_pApp;
+    std::unique_ptr<CWinApp> m_pApp;
     CQuickStockAuthQuery m_template { std::make_unique<COrder>(), NULL, FALSE };
 };
 

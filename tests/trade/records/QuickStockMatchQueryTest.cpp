@@ -1,7 +1,7 @@
 #include "base/TextUtil.h"
 #include "outside/muTrade/Order.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
-#include "tests/app/LoadedApp.h"
+#include "tests/app/TestApp.h"
 #include "trade/records/QuickStockMatchQuery.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ protected:
 
     std::string Text(COrder& order, int nColumn) { return std::string(m_row.FormatColumnText(&order, nColumn)); }
 
-    std::unique_ptr<CmuApp> m_pApp;
+    std::unique_ptr<CWinApp> m_pApp;
     CQuickStockMatchQuery m_row { std::make_unique<COrder>(), FALSE };
 };
 

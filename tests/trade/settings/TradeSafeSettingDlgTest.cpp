@@ -2,7 +2,7 @@
 #include "trade/settings/TradeSettingCommands.h"
 
 #include "base/TextUtil.h"
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "tests/frame/ModalDrive.h"
@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         CLanguagePackDesktop::SetUp();
-        CmuApp::InstallWindowCalls();
+        zultest::InstallAppWindowCalls();
     }
 
     INT_PTR Run(int nPageFlags, std::function<void(CTradeSafeSettingDlg&, HWND)> drive)

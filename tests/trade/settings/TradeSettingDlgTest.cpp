@@ -2,7 +2,7 @@
 
 #include "base/TextUtil.h"
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "outside/muTrade/DealMgr.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/ModalResponder.h"
@@ -33,7 +33,7 @@ protected:
         m_hWnd = zultest::CreatePlainWindow();
         ASSERT_NE(m_hWnd, nullptr);
         ASSERT_TRUE(m_session.Start(m_hWnd));
-        CmuApp::InstallWindowCalls();
+        zultest::InstallAppWindowCalls();
         ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
     }
     void TearDown() override

@@ -1,6 +1,6 @@
 #include "trade/viewbase/ViewTitleBase.h"
 
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "base/SysParam.h"
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
@@ -619,9 +619,9 @@ TEST_F(ViewTitleBaseAccountTest, AnAutoQueryViewQueriesByTheLastAccountsType)
 
 TEST_F(ViewTitleBaseAccountTest, ATradeNoticeReachesOnlyTheCurrentTabOfItsServiceAndAccounts)
 {
-    CmuApp app;
-    CmuApp::InstallWindowCalls();
-    app.SetRegistryKey("ZulViewTitleBaseNoticeTest");
+    std::unique_ptr<CWinApp> app = zultest::MakeApp();
+    zultest::InstallAppWindowCalls();
+    app->SetRegistryKey("ZulViewTitleBaseNoticeTest");
     GetSysParam()->SetUseLastPage(FALSE);
     GetMgrZK()->AddService(new CTradeSvcMuc2("SIM1", "Broker one"));
     auto* pFrame = new CMainFrame;

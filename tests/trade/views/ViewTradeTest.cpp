@@ -1,5 +1,5 @@
 #include "trade/views/ViewTrade.h"
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "base/SysParam.h"
 #include "frame/MainFrame.h"
 #include "servers/ServerModules.h"
@@ -388,9 +388,9 @@ TEST_F(ViewTradePriceTest, ALimitOffTheTickGridAsksFirstAndTheBrokerageRefusesIt
 // order's account and symbol.
 TEST_F(ViewTradeSendTest, AnAcceptedOrdersFollowUpOpensTheGroupsQueryViewOnTheOrder)
 {
-    CmuApp app;
-    CmuApp::InstallWindowCalls();
-    app.SetRegistryKey("ZulViewTradeFollowUpTest");
+    std::unique_ptr<CWinApp> app = zultest::MakeApp();
+    zultest::InstallAppWindowCalls();
+    app->SetRegistryKey("ZulViewTradeFollowUpTest");
     GetSysParam()->SetUseLastPage(FALSE);
     const CString strTSID = DealMgr()->GetActServiceTSID();
     DealMgr()->SetConnState(2, strTSID);

@@ -1,7 +1,6 @@
 #include "trade/workspace/MutView.h"
 
 #include "base/BrowserUtil.h"
-#include "app/muApp.h"
 #include "base/SysParam.h"
 #include "frame/MainFrame.h"
 #include "outside/ZKProxy2/ZKProxy2.h"

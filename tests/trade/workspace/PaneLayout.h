@@ -3,7 +3,6 @@
 // service's connector carries.
 #pragma once
 
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "trade/workspace/TradeLayout.h"
 #include "trade/workspace/TradePane.h"

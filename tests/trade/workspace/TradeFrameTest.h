@@ -2,7 +2,7 @@
 // test gives its own layout (UsePaneLayout).
 #pragma once
 
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "base/SysParam.h"
 #include "frame/MainFrame.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
@@ -21,8 +21,8 @@ protected:
         // Each test has a home of its own; the proxy's service list and the
         // panes' services must both come from this one.
         ZulResetAppPaths();
-        CmuApp::InstallWindowCalls();
-        m_app.SetRegistryKey(pszRegistryKey);
+        zultest::InstallAppWindowCalls();
+        m_app->SetRegistryKey(pszRegistryKey);
         GetSysParam()->SetUseLastPage(FALSE);
         UseSimTradeService();
         m_pFrame = new CMainFrame;
@@ -38,7 +38,7 @@ protected:
         ZKPFini();
         CLanguagePackDesktop::TearDown();
     }
-    CmuApp m_app;
+    std::unique_ptr<CWinApp> m_app = zultest::MakeApp();
     CMainFrame* m_pFrame = nullptr;
     HWND m_hFrame = NULL;
 };

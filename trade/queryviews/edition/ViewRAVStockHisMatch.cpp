@@ -1,6 +1,6 @@
 #include "trade/queryviews/edition/ViewRAVStockHisMatch.h"
 
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"

@@ -1,6 +1,5 @@
 #include "trade/queryviews/edition/ViewRAVStockUnGain.h"
 
-#include "app/muApp.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/DealMgr.h"

@@ -1,6 +1,5 @@
 #include "trade/queryviews/edition/ViewRAVTFXHisMatch.h"
 
-#include "app/muApp.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"

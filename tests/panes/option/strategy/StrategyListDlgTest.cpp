@@ -3,7 +3,7 @@
 // and selected, sorting by header clicks, the standard deviation checked,
 // and OK handing back exactly the selected candidates while every quote the
 // dialog held is let go.
-#include "app/muApp.h"
+#include "tests/app/TestApp.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/muTrade/NumSpinCtrl.h"
@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         CLanguagePackDesktop::SetUp();
-        CmuApp::InstallWindowCalls();
+        zultest::InstallAppWindowCalls();
         ASSERT_TRUE(ZNSimConnect(7, SimUtcMillis(20240614, 10 * 3600000LL)));
         m_hParent = zultest::CreatePlainWindow(WS_POPUP | WS_VISIBLE, 0, 0, 1000, 800);
         ASSERT_NE(m_hParent, nullptr);

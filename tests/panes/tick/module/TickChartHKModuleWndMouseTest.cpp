@@ -2,7 +2,7 @@
 // protocol of its pane, and the windows it makes for itself.
 #include "panes/tick/module/TickChartHKModuleWnd.h"
 
-#include "app/muApp.h"
+#include "frame/MainFrame.h"
 #include "charts/tools/ToolMgr.h"
 #include "tests/panes/tick/module/ModuleChartDesktop.h"
 

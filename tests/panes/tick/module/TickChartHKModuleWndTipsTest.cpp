@@ -1,7 +1,7 @@
 // The module tick chart's tips: the names of the lines under the mouse.
 #include "panes/tick/module/TickChartHKModuleWnd.h"
 
-#include "app/muApp.h"
+#include "base/ThreadToolTip.h"
 #include "platform/controls/ToolTipControl.h"
 #include "tests/panes/tick/module/ModuleChartDesktop.h"
 

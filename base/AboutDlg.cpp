@@ -1,8 +1,7 @@
-#include "app/AboutDlg.h"
+#include "base/AboutDlg.h"
 
-#include "app/MucMgr.h"
+#include "base/AppContext.h"
 #include "base/TextUtil.h"
-#include "app/muApp.h"
 
 namespace {
 const UINT kAppTitle = 57344;
@@ -33,7 +32,7 @@ void CAboutDlg::FillItem(int nID, std::initializer_list<CString> texts)
 BOOL CAboutDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     const CString strTitle = LoadResString(kAppTitle);
     const CString strCompany = pApp != NULL ? pApp->GetRegCompanyName() : CString();
     CString strCaption;

@@ -1,4 +1,4 @@
-#include "app/MuAgent.h"
+#include "base/MuAgent.h"
 
 IMPLEMENT_DYNCREATE(CMuAgent, CObject)
 

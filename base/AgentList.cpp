@@ -1,6 +1,6 @@
-#include "app/AgentList.h"
+#include "base/AgentList.h"
 
-#include "app/MuAgent.h"
+#include "base/MuAgent.h"
 
 BOOL CAgentList::Add(CMuAgent* pAgent)
 {

@@ -1,6 +1,6 @@
-#include "app/AgentMap.h"
+#include "base/AgentMap.h"
 
-#include "app/MuAgent.h"
+#include "base/MuAgent.h"
 
 CAgentMap::CAgentMap() : m_agents(10)
 {

@@ -1,0 +1,8 @@
+#include "base/ThreadToolTip.h"
+
+#include "platform/mfc.h"
+
+CWnd* GetThreadToolTip()
+{
+    return AfxGetModuleThreadState()->m_pToolTip;
+}
