@@ -9,7 +9,7 @@
 # allowance file lists it, and a listed one that is gone fails too, so that
 # the list only shrinks.
 cmake_policy(VERSION 3.25)
-set(system_folders ${SYSTEM_FOLDERS} charts connector)
+set(system_folders ${SYSTEM_FOLDERS} charts connector brokersim)
 list(JOIN system_folders "|" system_alt)
 set(ui_tiers "platform/(user|gdi|controls|mfc|kit|res)/|platform/(win32|mfc|kit)\\.h")
 set(qt_headers "<Q[A-Za-z]+(/|>)|<Qt[A-Za-z]+/")

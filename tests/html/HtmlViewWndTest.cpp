@@ -1,9 +1,10 @@
 #include "html/HtmlViewWnd.h"
 
-#include "base/BrowserUtil.h"
 #include "app/muApp.h"
+#include "base/BrowserUtil.h"
 #include "base/ModalGuard.h"
 #include "base/SysParam.h"
+#include "brokersim/BrokerSim.h"
 #include "frame/MainFrame.h"
 #include "html/HtmlMenuState.h"
 #include "outside/MULog/MULog.h"
@@ -16,7 +17,6 @@
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/ModalResponder.h"
 #include "quotedata/StockMgr.h"
-#include "tests/brokersim/BrokerSim.h"
 #include "tests/frame/LanguagePackDesktop.h"
 
 #include <gtest/gtest.h>

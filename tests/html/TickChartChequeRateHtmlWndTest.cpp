@@ -3,9 +3,10 @@
 // what a page sends, and where the filter text goes.
 #include "html/RUVChequeRateDetailHtmlWnd.h"
 
-#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/SysParam.h"
+#include "base/TextUtil.h"
+#include "brokersim/BrokerSim.h"
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
@@ -15,7 +16,6 @@
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/ModalResponder.h"
 #include "quotedata/StockMgr.h"
-#include "tests/brokersim/BrokerSim.h"
 #include "tests/frame/LanguagePackDesktop.h"
 
 #include <gtest/gtest.h>

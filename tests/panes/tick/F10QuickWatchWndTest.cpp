@@ -3,14 +3,14 @@
 // font and reloads only for another symbol.
 #include "panes/tick/F10QuickWatchWnd.h"
 
-#include "base/AppPaths.h"
-#include "base/TextUtil.h"
 #include "app/muApp.h"
+#include "base/AppPaths.h"
 #include "base/SysParam.h"
+#include "base/TextUtil.h"
+#include "brokersim/BrokerSim.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/muUI/MUHtmlCtrl.h"
 #include "platform/kernel/AppPaths.h"
-#include "tests/brokersim/BrokerSim.h"
 #include "tests/frame/ShippedConfig.h"
 #include "tests/panes/tick/TickQuoteBoardDesktop.h"
 

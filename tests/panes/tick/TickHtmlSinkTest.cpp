@@ -1,18 +1,18 @@
 #include "panes/tick/TickHtmlSink.h"
 
-#include "base/TextUtil.h"
 #include "app/muApp.h"
 #include "base/FontMgr2.h"
+#include "base/TextUtil.h"
+#include "brokersim/BrokerSim.h"
 #include "outside/muUI/MUHtmlCtrl.h"
+#include "pages/ZULXML.h"
 #include "panes/tick/ChipAnysisWnd.h"
 #include "panes/tick/HtmlTextCtrl.h"
 #include "panes/tick/TickBasicInfoWnd.h"
 #include "panes/tick/TickDividendWnd.h"
 #include "panes/tick/TickHtmlSinkBaseWnd.h"
 #include "panes/tick/TickInstWnd.h"
-#include "pages/ZULXML.h"
 #include "platform/kernel/AppPaths.h"
-#include "tests/brokersim/BrokerSim.h"
 #include "tests/panes/tick/TickPaneDesktop.h"
 
 #include <fstream>
