@@ -2,6 +2,7 @@
 
 #include "base/AppPaths.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneSettingsDispatch.h"
 
 #include "base/TextUtil.h"
 #include "base/FontSizeCombo.h"
@@ -30,6 +31,8 @@ CMatchReportModeData* SheetData(const TPage* pPage)
     auto* pSheet = dynamic_cast<CMatchReportModeSheet*>(pPage->GetSheet());
     return pSheet != NULL ? pSheet->GetMatchReportModeData() : NULL;
 }
+
+const BOOL s_bModeSheet = CPaneSettingsDispatch::RegisterModeSheet<CMatchReportModeSheet, CMatchReportModeData>();
 
 } // namespace
 

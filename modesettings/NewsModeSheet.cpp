@@ -2,12 +2,15 @@
 
 #include "base/AppPaths.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneSettingsDispatch.h"
 
 IMPLEMENT_DYNAMIC(CNewsModeSheet, CModePropertySheet)
 
 namespace {
 
 const char* const kInstance = "0C61C97E-AFA5-45a1-81C1-86AAB17840AC";
+
+const BOOL s_bModeSheet = CPaneSettingsDispatch::RegisterModeSheet<CNewsModeSheet, CNewsModeData>();
 
 } // namespace
 

@@ -2,12 +2,15 @@
 
 #include "base/AppPaths.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneSettingsDispatch.h"
 
 IMPLEMENT_DYNAMIC(CQuickReportModeSheet, CModePropertySheet)
 
 namespace {
 
 const CString kInstance = "659AAB91-AB0B-497d-B938-2A5B0BB3CEC3";
+
+const BOOL s_bModeSheet = CPaneSettingsDispatch::RegisterModeSheet<CQuickReportModeSheet, CQuickReportModeData>();
 
 } // namespace
 

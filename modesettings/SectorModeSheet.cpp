@@ -2,12 +2,15 @@
 
 #include "base/AppPaths.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneSettingsDispatch.h"
 
 IMPLEMENT_DYNAMIC(CSectorModeSheet, CModePropertySheet)
 
 namespace {
 
 const char* const kInstance = "FA7BF1CA-48C2-4475-9638-0D18DA89F87A";
+
+const BOOL s_bModeSheet = CPaneSettingsDispatch::RegisterModeSheet<CSectorModeSheet, CSectorModeData>();
 
 } // namespace
 

@@ -66,6 +66,8 @@ BOOL EditInSheet(CWnd* pParent, CModeData* pCopy, UINT)
 const BOOL s_bRegistered =
     CPaneSettingsDispatch::RegisterSheet(PANE_SIGNAL_SETTINGS_COMMAND, {CanEditInSheet, EditInSheet});
 
+const BOOL s_bModeSheet = CPaneSettingsDispatch::RegisterModeSheet<CSignalModeSheet, CSignalModeData>();
+
 } // namespace
 
 CSignalDisplayPage::CSignalDisplayPage() : CModePropertyPage(kDisplayTemplate) {}

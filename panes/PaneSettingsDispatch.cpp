@@ -18,6 +18,12 @@ std::map<UINT, CPaneSettingsSheet>& Sheets()
     return sheets;
 }
 
+std::map<int, PaneModeSheetEdit>& ModeSheets()
+{
+    static std::map<int, PaneModeSheetEdit> sheets;
+    return sheets;
+}
+
 const CPaneSettingsSheet* FindSheet(UINT nCommand)
 {
     const auto it = Sheets().find(nCommand);
@@ -66,6 +72,20 @@ BOOL CPaneSettingsDispatch::CanEditInSheet(UINT nCommand, CModeData* pData)
 {
     const CPaneSettingsSheet* pSheet = FindSheet(nCommand);
     return pSheet != NULL && pData != NULL && pSheet->pfnCanEdit(pData, nCommand);
+}
+
+BOOL CPaneSettingsDispatch::RegisterModeSheet(int nMode, PaneModeSheetEdit pfnEdit)
+{
+    if (pfnEdit == NULL)
+        return FALSE;
+    ModeSheets()[nMode] = pfnEdit;
+    return TRUE;
+}
+
+BOOL CPaneSettingsDispatch::EditModeSettings(int nMode, CWnd* pParent, CModeData& copy)
+{
+    const auto it = ModeSheets().find(nMode);
+    return it != ModeSheets().end() && it->second(pParent, copy);
 }
 
 void CPaneSettingsDispatch::OnSettingsSheet(UINT nID)

@@ -27,6 +27,10 @@ struct CPaneSettingsSheet {
     BOOL (*pfnEdit)(CWnd* pParent, CModeData* pCopy, UINT nCommand);
 };
 
+// A mode's own settings sheet run on a copy of the pane's settings; TRUE
+// when the copy is to be taken over.
+using PaneModeSheetEdit = BOOL (*)(CWnd* pParent, CModeData& copy);
+
 class CPaneSettingsDispatch {
 public:
     explicit CPaneSettingsDispatch(CPaneFrame* pFrame) : m_pFrame(pFrame) {}
@@ -42,6 +46,19 @@ public:
     static BOOL RegisterSheet(UINT nCommand, const CPaneSettingsSheet& sheet);
     // No sheet registered or nothing for it to show gives FALSE.
     static BOOL CanEditInSheet(UINT nCommand, CModeData* pData);
+
+    // A pane opens its mode's sheet through the entry the sheet's source
+    // registers, and so never includes the sheet; the latest registration holds.
+    static BOOL RegisterModeSheet(int nMode, PaneModeSheetEdit pfnEdit);
+    template <class TSheet, class TData> static BOOL RegisterModeSheet()
+    {
+        return RegisterModeSheet(TData::MODE, [](CWnd* pParent, CModeData& copy) -> BOOL {
+            auto* pData = dynamic_cast<TData*>(&copy);
+            return pData != nullptr && TSheet::EditSettings(pParent, *pData);
+        });
+    }
+    // FALSE without a sheet for nMode or when the sheet was cancelled.
+    static BOOL EditModeSettings(int nMode, CWnd* pParent, CModeData& copy);
 
 private:
     void OnColumnTitle();

@@ -9,9 +9,9 @@
 #include "pages/windows/PageViewWnd.h"
 #include "platform/kit.h"
 #include "modesettings/QuickReportLayoutPage.h"
-#include "modesettings/QuickReportModeSheet.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneSettingsDispatch.h"
 #include "panes/reports/QuickReportModeData.h"
 #include "panes/reports/QuickReportPane.h"
 #include "trade/workspace/MiniFutOptPositionDlg.h"
@@ -171,7 +171,8 @@ void CQuickReportPaneWnd::OnSettings()
         return;
     CQuickReportModeData copy;
     copy.CopyFrom(pData);
-    if (!CQuickReportModeSheet::EditSettings(this, copy) || copy.GetLayout() == pData->GetLayout())
+    if (!CPaneSettingsDispatch::EditModeSettings(CQuickReportModeData::MODE, this, copy)
+        || copy.GetLayout() == pData->GetLayout())
         return;
     pData->SetLayout(copy.GetLayout());
     Invalidate();

@@ -2,8 +2,8 @@
 // header and the SHA-256 check, beside its floor: a bare libcurl GET of the
 // same file into a file, in the same run.
 #include "base/HttpFetcher.h"
-#include "tests/brokersim/BrokerSimFiles.h"
-#include "tests/brokersim/BrokerSimFront.h"
+#include "brokersim/BrokerSimFiles.h"
+#include "brokersim/BrokerSimFront.h"
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>

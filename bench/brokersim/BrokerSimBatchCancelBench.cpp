@@ -3,11 +3,11 @@
 // and order are found once, so the time grows with the rows alone. The
 // orders it cancels are placed before each run, outside the timing, as
 // resting buys of one account in a market in session.
+#include "brokersim/BrokerSimBook.h"
+#include "brokersim/BrokerSimMarket.h"
+#include "brokersim/BrokerSimOrderDesk.h"
+#include "brokersim/BrokerSimRequest.h"
 #include "outside/simmarket/SimCalendar.h"
-#include "tests/brokersim/BrokerSimBook.h"
-#include "tests/brokersim/BrokerSimMarket.h"
-#include "tests/brokersim/BrokerSimOrderDesk.h"
-#include "tests/brokersim/BrokerSimRequest.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 // every answer held against what the store kept. Arguments: clients,
 // requests a second each, seconds, kills with -9 during the load. The
 // counters give the time from request to reply; faults found are printed.
+#include "brokersim/BrokerSimLoad.h"
 #include "outside/ZKProxy2/include/TSGateway.h"
-#include "tests/brokersim/BrokerSimLoad.h"
 #include "platform/test/TempFolder.h"
 
 #include <benchmark/benchmark.h>

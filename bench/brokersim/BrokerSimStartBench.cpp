@@ -6,8 +6,8 @@
 // start also meets a log not yet copied into the file. Each start runs on a
 // fresh copy of that store. Argument: the orders the store holds. Set TMPDIR
 // to keep the stores off /tmp.
-#include "tests/brokersim/BrokerSimLoad.h"
-#include "tests/brokersim/BrokerSimProcess.h"
+#include "brokersim/BrokerSimLoad.h"
+#include "brokersim/BrokerSimProcess.h"
 #include "platform/test/TempFolder.h"
 
 #include <benchmark/benchmark.h>

@@ -3,8 +3,8 @@
 // it does not start.
 #pragma once
 
+#include "brokersim/BrokerSim.h"
 #include "outside/ZKProxy2/include/TSGateway.h"
-#include "tests/brokersim/BrokerSim.h"
 
 #include <benchmark/benchmark.h>
 

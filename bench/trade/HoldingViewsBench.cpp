@@ -6,10 +6,10 @@
 // a sort by price (beside a stable sort of the same 2,000 price texts).
 #include "bench/PumpPending.h"
 #include "bench/trade/TradeBenchSession.h"
+#include "brokersim/BrokerSimReply.h"
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/muTradeConstants.h"
-#include "tests/brokersim/BrokerSimReply.h"
 #include "trade/editions/HoldingQuery.h"
 #include "trade/views/ViewHolding.h"
 #include "trade/views/ViewMatch.h"

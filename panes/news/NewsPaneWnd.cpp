@@ -4,12 +4,12 @@
 #include "base/ModalGuard.h"
 #include "panes/PaneActivateGuard.h"
 #include "frame/MainFrame.h"
-#include "modesettings/NewsModeSheet.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "pages/windows/PageViewWnd.h"
 #include "panes/PaneArea.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneSettingsDispatch.h"
 #include "panes/news/NewsDetailWnd.h"
 #include "panes/news/NewsFilter.h"
 #include "panes/news/NewsHtml.h"
@@ -777,7 +777,7 @@ void CNewsPaneWnd::OnSettings()
         return;
     CNewsModeData copy;
     copy.CopyFrom(pData);
-    if (CNewsModeSheet::EditSettings(this, copy) && ApplySettings(pData, &copy))
+    if (CPaneSettingsDispatch::EditModeSettings(CNewsModeData::MODE, this, copy) && ApplySettings(pData, &copy))
         Invalidate();
 }
 

@@ -8,12 +8,12 @@
 #include "base/ModalGuard.h"
 #include "panes/PaneActivateGuard.h"
 #include "frame/MainFrame.h"
-#include "modesettings/MatchReportModeSheet.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/PostProxy/PostProxy.h"
 #include "pages/layout/PageSet.h"
 #include "pages/windows/PageViewWnd.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneSettingsDispatch.h"
 #include "panes/reports/MatchReportBarWnd.h"
 #include "panes/reports/MatchReportModeData.h"
 #include "panes/reports/MatchReportQueryRequest.h"
@@ -620,7 +620,7 @@ void CMatchReportPaneWnd::OnSettings()
         return;
     CMatchReportModeData copy;
     copy.CopyFrom(pData);
-    if (CMatchReportModeSheet::EditSettings(this, copy) && ApplySettings(pData, &copy))
+    if (CPaneSettingsDispatch::EditModeSettings(CMatchReportModeData::MODE, this, copy) && ApplySettings(pData, &copy))
         Invalidate();
 }
 

@@ -4,10 +4,10 @@
 #include "base/ModalGuard.h"
 #include "panes/PaneActivateGuard.h"
 #include "frame/MainFrame.h"
-#include "modesettings/SectorModeSheet.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "pages/windows/PageViewWnd.h"
 #include "panes/PaneFrame.h"
+#include "panes/PaneSettingsDispatch.h"
 #include "panes/sector/SectorModeData.h"
 #include "platform/kit.h"
 #include "quotedata/StockList.h"
@@ -217,7 +217,7 @@ void CSectorPaneWnd::OnSettings()
         return;
     CSectorModeData copy;
     copy.CopyFrom(pData);
-    if (CSectorModeSheet::EditSettings(this, copy)) {
+    if (CPaneSettingsDispatch::EditModeSettings(CSectorModeData::MODE, this, copy)) {
         ApplySettings(pData, &copy);
         Invalidate();
     }

@@ -4,7 +4,6 @@
 #include "base/ColorSet.h"
 #include "base/ModalGuard.h"
 #include "frame/MainFrame.h"
-#include "modesettings/SignalModeSheet.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
@@ -13,6 +12,7 @@
 #include "platform/kit/XTPCommandBars.h"
 #include "pages/windows/PageViewWnd.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneSettingsDispatch.h"
 #include "panes/signal/SignalModeData.h"
 #include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
@@ -767,7 +767,7 @@ void CSignalPaneWnd::OnSettings()
         return;
     CSignalModeData copy;
     copy.CopyFrom(pData);
-    if (CSignalModeSheet::EditSettings(this, copy))
+    if (CPaneSettingsDispatch::EditModeSettings(CSignalModeData::MODE, this, copy))
         ApplyModeData(&copy);
 }
 

@@ -1,12 +1,12 @@
 #include "base/HttpDownloadThread.h"
 #include "base/HttpFetcher.h"
+#include "brokersim/BrokerSimFiles.h"
+#include "brokersim/BrokerSimFront.h"
+#include "brokersim/BrokerSimTls.h"
 #include "platform/test/ReplyServer.h"
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/PlainWindow.h"
-#include "tests/brokersim/BrokerSimFiles.h"
-#include "tests/brokersim/BrokerSimFront.h"
-#include "tests/brokersim/BrokerSimTls.h"
 
 #include <gtest/gtest.h>
 #include <nettle/sha2.h>

@@ -1,5 +1,5 @@
-#include "tests/brokersim/BrokerSim.h"
-#include "tests/brokersim/BrokerSimAccess.h"
+#include "brokersim/BrokerSim.h"
+#include "brokersim/BrokerSimAccess.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>

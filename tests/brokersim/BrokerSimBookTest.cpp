@@ -1,6 +1,6 @@
-#include "tests/brokersim/BrokerSimBook.h"
+#include "brokersim/BrokerSimBook.h"
 
-#include "tests/brokersim/BrokerSimMarket.h"
+#include "brokersim/BrokerSimMarket.h"
 
 #include <gtest/gtest.h>
 

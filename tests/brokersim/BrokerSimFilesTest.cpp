@@ -1,4 +1,4 @@
-#include "tests/brokersim/BrokerSim.h"
+#include "brokersim/BrokerSim.h"
 
 #include "platform/test/TempFolder.h"
 

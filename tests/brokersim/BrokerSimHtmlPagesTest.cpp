@@ -1,11 +1,11 @@
-#include "tests/brokersim/BrokerSimHtmlPages.h"
+#include "brokersim/BrokerSimHtmlPages.h"
 
+#include "brokersim/BrokerSimMarket.h"
+#include "brokersim/BrokerSimServicePages.h"
 #include "outside/muUtil/EncryptEngine.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "outside/simmarket/SimMarket.h"
 #include "outside/simmarket/SimUniverse.h"
-#include "tests/brokersim/BrokerSimMarket.h"
-#include "tests/brokersim/BrokerSimServicePages.h"
 
 #include <gtest/gtest.h>
 

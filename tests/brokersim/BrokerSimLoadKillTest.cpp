@@ -1,9 +1,9 @@
 // Clients through the connector against the service program, killed with -9
 // in the middle of their orders and started again on its port and store.
+#include "brokersim/BrokerSimLoad.h"
 #include "outside/ZKProxy2/include/TSGateway.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/TempFolder.h"
-#include "tests/brokersim/BrokerSimLoad.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "tests/brokersim/BrokerSimOrderDesk.h"
+#include "brokersim/BrokerSimOrderDesk.h"
 
+#include "brokersim/BrokerSimBook.h"
+#include "brokersim/BrokerSimMarket.h"
+#include "brokersim/BrokerSimRefusals.h"
+#include "brokersim/BrokerSimText.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "outside/simmarket/SimMarket.h"
 #include "outside/simmarket/SimUniverse.h"
-#include "tests/brokersim/BrokerSimBook.h"
-#include "tests/brokersim/BrokerSimMarket.h"
-#include "tests/brokersim/BrokerSimRefusals.h"
-#include "tests/brokersim/BrokerSimText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "tests/brokersim/BrokerSim.h"
-#include "tests/brokersim/BrokerSimAccess.h"
-#include "tests/brokersim/BrokerSimCrypto.h"
-#include "tests/brokersim/BrokerSimLoad.h"
-#include "tests/brokersim/BrokerSimMarket.h"
-#include "tests/brokersim/BrokerSimProcess.h"
-#include "tests/brokersim/BrokerSimStore.h"
+#include "brokersim/BrokerSim.h"
+#include "brokersim/BrokerSimAccess.h"
+#include "brokersim/BrokerSimCrypto.h"
+#include "brokersim/BrokerSimLoad.h"
+#include "brokersim/BrokerSimMarket.h"
+#include "brokersim/BrokerSimProcess.h"
+#include "brokersim/BrokerSimStore.h"
 
 #include "platform/test/TempFolder.h"
 

@@ -1,6 +1,6 @@
 // A store that cannot be written: what a client is told was taken is in the
 // file, and what it is told was refused is not.
-#include "tests/brokersim/BrokerSim.h"
+#include "brokersim/BrokerSim.h"
 
 #include "outside/Zpak2/Zpak2.h"
 #include "outside/simmarket/SimCalendar.h"

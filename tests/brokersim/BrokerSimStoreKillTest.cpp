@@ -1,4 +1,4 @@
-#include "tests/brokersim/BrokerSimStore.h"
+#include "brokersim/BrokerSimStore.h"
 
 #include "platform/test/ChildProcess.h"
 #include "platform/test/KilledSaves.h"

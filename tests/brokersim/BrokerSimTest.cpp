@@ -1,6 +1,6 @@
-#include "tests/brokersim/BrokerSim.h"
-#include "tests/brokersim/BrokerSimRefusals.h"
-#include "tests/brokersim/BrokerSimText.h"
+#include "brokersim/BrokerSim.h"
+#include "brokersim/BrokerSimRefusals.h"
+#include "brokersim/BrokerSimText.h"
 
 #include "outside/Zpak2/Zpak2.h"
 #include "outside/simmarket/SimCalendar.h"

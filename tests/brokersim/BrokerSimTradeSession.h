@@ -4,6 +4,7 @@
 // trading manager's login of an account.
 #pragma once
 
+#include "brokersim/BrokerSim.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muCommon/muCommon.h"
@@ -11,7 +12,6 @@
 #include "outside/muUtil/RequestTracker.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/TempFolder.h"
-#include "tests/brokersim/BrokerSim.h"
 #include "tests/connector/ConnectorTestKeys.h"
 
 #include <cstdint>

@@ -1,10 +1,10 @@
+#include "brokersim/BrokerSim.h"
 #include "connector/BrokerCrypto.h"
 #include "connector/BrokerHttpClient.h"
 #include "connector/BrokerTransport.h"
 #include "connector/ConnectorStrings.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/TempFolder.h"
-#include "tests/brokersim/BrokerSim.h"
 #include "tests/connector/ConnectorTestKeys.h"
 
 #include <gtest/gtest.h>

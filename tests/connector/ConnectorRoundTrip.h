@@ -2,10 +2,10 @@
 // Init with a TSInitData pointing at the brokerage test service.
 #pragma once
 
+#include "brokersim/BrokerSim.h"
 #include "outside/ZKProxy2/include/TSGateway.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/TempFolder.h"
-#include "tests/brokersim/BrokerSim.h"
 #include "tests/connector/ConnectorTestKeys.h"
 #include "tests/connector/OrderTestRows.h"
 

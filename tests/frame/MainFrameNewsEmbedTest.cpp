@@ -1,7 +1,7 @@
 #include "base/BrowserUtil.h"
+#include "brokersim/BrokerSimFront.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxy.h"
-#include "tests/brokersim/BrokerSimFront.h"
 #include "tests/frame/SymbolSearchFixture.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // lengths, chunks) and form bodies (orders, batches, foreign order blocks),
 // after which the client stops sending. The service must answer or close,
 // never end, and must go on answering the next client.
+#include "brokersim/BrokerSim.h"
 #include "platform/test/TempFolder.h"
-#include "tests/brokersim/BrokerSim.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -1,8 +1,8 @@
 #include "html/DownloadRunDlg.h"
 
+#include "brokersim/BrokerSim.h"
 #include "platform/test/TempFolder.h"
 #include "platform/user/ModalResponder.h"
-#include "tests/brokersim/BrokerSim.h"
 #include "tests/frame/LanguagePackDesktop.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "html/F10ProfileView.h"
 
 #include "base/TextUtil.h"
+#include "brokersim/BrokerSim.h"
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muStock/StockKey.h"
@@ -11,7 +12,6 @@
 #include "panes/PaneWnd.h"
 #include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
-#include "tests/brokersim/BrokerSim.h"
 #include "tests/html/MarketFrameDesktop.h"
 
 #include <gtest/gtest.h>

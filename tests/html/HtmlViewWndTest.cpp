@@ -5,6 +5,7 @@
 #include "tests/app/TestApp.h"
 #include "base/ModalGuard.h"
 #include "base/SysParam.h"
+#include "brokersim/BrokerSim.h"
 #include "frame/MainFrame.h"
 #include "html/HtmlMenuState.h"
 #include "outside/MULog/MULog.h"
@@ -17,7 +18,6 @@
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/ModalResponder.h"
 #include "quotedata/StockMgr.h"
-#include "tests/brokersim/BrokerSim.h"
 #include "tests/frame/LanguagePackDesktop.h"
 
 #include <gtest/gtest.h>

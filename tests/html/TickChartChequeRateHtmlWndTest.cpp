@@ -6,6 +6,8 @@
 #include "base/TextUtil.h"
 #include "tests/app/TestApp.h"
 #include "base/SysParam.h"
+#include "base/TextUtil.h"
+#include "brokersim/BrokerSim.h"
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
@@ -15,7 +17,6 @@
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/ModalResponder.h"
 #include "quotedata/StockMgr.h"
-#include "tests/brokersim/BrokerSim.h"
 #include "tests/frame/LanguagePackDesktop.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "html/WebBrowser.h"
 
-#include "tests/brokersim/BrokerSim.h"
+#include "brokersim/BrokerSim.h"
 #include "tests/frame/LanguagePackDesktop.h"
 
 #include <gtest/gtest.h>

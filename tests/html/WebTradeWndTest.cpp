@@ -1,5 +1,6 @@
 #include "html/WebTradeWnd.h"
 
+#include "brokersim/BrokerSim.h"
 #include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
@@ -8,7 +9,6 @@
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/TempFolder.h"
 #include "servers/ServerModules.h"
-#include "tests/brokersim/BrokerSim.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "trade/RUVServiceInfo.h"
 

@@ -3,12 +3,12 @@
 
 #include "base/FileUtil.h"
 #include "base/Sha256.h"
+#include "brokersim/BrokerSimFiles.h"
+#include "brokersim/BrokerSimFront.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "platform/core/PathMap.h"
 #include "platform/test/TempFolder.h"
 #include "servers/UpdateMgr.h"
-#include "tests/brokersim/BrokerSimFiles.h"
-#include "tests/brokersim/BrokerSimFront.h"
 #include "tests/frame/StartedFrameMgr.h"
 
 #include <gtest/gtest.h>

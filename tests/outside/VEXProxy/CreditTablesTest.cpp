@@ -1,5 +1,8 @@
 // The credit tables of the query server: for an account logged in to it,
 // from the brokerage's credit page of the account.
+#include "brokersim/BrokerSim.h"
+#include "brokersim/BrokerSimAccess.h"
+#include "brokersim/BrokerSimCrypto.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/VEXProxy/VEXCreditSource.h"
@@ -14,9 +17,6 @@
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/test/desktop/PostedMessages.h"
 #include "platform/user/Window.h"
-#include "tests/brokersim/BrokerSim.h"
-#include "tests/brokersim/BrokerSimAccess.h"
-#include "tests/brokersim/BrokerSimCrypto.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>

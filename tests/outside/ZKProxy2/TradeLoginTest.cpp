@@ -2,6 +2,7 @@
 // trading-system object from ZKPGetTSObject (its connector loaded and pointed
 // at the brokerage test service), a typed request, Call with a tracker's
 // notify parameter, the wait, the answer and its typed result.
+#include "brokersim/BrokerSim.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
@@ -13,7 +14,6 @@
 #include "platform/core/Clock.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/TempFolder.h"
-#include "tests/brokersim/BrokerSim.h"
 #include "tests/connector/ConnectorTestKeys.h"
 
 #include <gtest/gtest.h>

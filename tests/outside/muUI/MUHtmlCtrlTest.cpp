@@ -1,5 +1,6 @@
 #include "outside/muUI/MUHtmlCtrl.h"
 
+#include "brokersim/BrokerSim.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muUI/HtmlExternal.h"
 #include "platform/mfc.h"
@@ -8,7 +9,6 @@
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/WindowTable.h"
-#include "tests/brokersim/BrokerSim.h"
 
 #include <gtest/gtest.h>
 

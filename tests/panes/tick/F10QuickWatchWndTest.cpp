@@ -7,10 +7,11 @@
 #include "base/TextUtil.h"
 #include "tests/app/TestApp.h"
 #include "base/SysParam.h"
+#include "base/TextUtil.h"
+#include "brokersim/BrokerSim.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/muUI/MUHtmlCtrl.h"
 #include "platform/kernel/AppPaths.h"
-#include "tests/brokersim/BrokerSim.h"
 #include "tests/frame/ShippedConfig.h"
 #include "tests/panes/tick/TickQuoteBoardDesktop.h"
 

@@ -7,8 +7,8 @@
 // query, the account broadcasts that do not query again, a refused order's
 // reply link to its reply box, and the futures and options view querying
 // its own accounts.
+#include "brokersim/BrokerSimRefusals.h"
 #include "trade/queryviews/ViewRAVStockQueryOrder.h"
-#include "tests/brokersim/BrokerSimRefusals.h"
 
 #include "base/OrderKindText.h"
 #include "outside/ZKProxy2/ZKRecordText.h"

@@ -3,11 +3,11 @@
 // the logged-in user by the headers the view sends with it.
 #include "trade/views/ViewCustomHome.h"
 
+#include "brokersim/BrokerSimHomePage.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "platform/kit.h"
 #include "platform/mfc/HtmlView.h"
-#include "tests/brokersim/BrokerSimHomePage.h"
 #include "tests/trade/editions/OrderDeskFixture.h"
 #include "trade/RUVUidList.h"
 

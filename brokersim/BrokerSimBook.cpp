@@ -1,0 +1,523 @@
+#include "brokersim/BrokerSimBook.h"
+
+#include "brokersim/BrokerSimMarket.h"
+#include "brokersim/BrokerSimText.h"
+#include "outside/simmarket/SimTypes.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+namespace {
+
+// What a new account holds of futures and options: the nearest month's
+// contract of the product (an options product's call nearest the money), or
+// a spread that bought the nearest month and sold the next.
+struct StartingPosition {
+    const char* product;
+    bool bOption;
+    char cSide;
+    long long nQty;
+    bool bSpread;
+};
+const StartingPosition kStartingPositions[] = {
+    { "FITX", false, 'B', 2, false },
+    { "FIMTX", false, 'S', 1, false },
+    { "TXO", true, 'B', 3, false },
+    { "FITX", false, 'B', 1, true },
+};
+
+// A spread's contracts, its months apart at '/'; the second empty for one contract.
+std::pair<std::string, std::string> Legs(const std::string& contract)
+{
+    const size_t nSlash = contract.find('/');
+    if (nSlash == std::string::npos)
+        return { contract, std::string() };
+    return { contract.substr(0, nSlash), contract.substr(nSlash + 1) };
+}
+
+// The share of a futures contract's value held as margin.
+const double kMarginRate = 0.1;
+
+// Credit terms of every securities account: the share of a financed buy
+// the brokerage lends, the share of a short sale's value the seller puts
+// up, and the account's limits.
+const double kFinancedShare = 0.6;
+const double kShortCollateralShare = 0.9;
+const double kFinancingLimit = 5000000;
+const double kShortLimit = 3000000;
+// Below this whole-account ratio (percent) the brokerage calls for more.
+const double kCallRatio = 130;
+
+std::string Number(long long value)
+{
+    return std::to_string(value);
+}
+
+std::string Price(double value, int decimals)
+{
+    char text[32];
+    std::snprintf(text, sizeof(text), "%.*f", decimals, value);
+    return text;
+}
+
+std::string Side(char cSide)
+{
+    return std::string(1, cSide);
+}
+
+
+// The average price a credit position was opened at: the previous days'
+// shares at the previous close, the day's at their fills.
+double OpenPrice(const CBrokerSimBook::Quantities& quantities, bool bShort, double dRefPrice)
+{
+    const long long opened = quantities.nPrevious + (bShort ? quantities.nSoldFilled : quantities.nBoughtFilled);
+    const double dValue = dRefPrice * static_cast<double>(quantities.nPrevious)
+        + (bShort ? quantities.dSoldValue : quantities.dBoughtValue);
+    return opened > 0 ? dValue / static_cast<double>(opened) : dRefPrice;
+}
+
+long long Current(const CBrokerSimBook::Quantities& quantities, bool bShort)
+{
+    long long bought = quantities.nBoughtFilled;
+    long long sold = quantities.nSoldFilled;
+    // A short position grows with sales and shrinks with buy-backs.
+    return bShort ? quantities.nPrevious + sold - bought : quantities.nPrevious + bought - sold;
+}
+
+// FamilyCount for a word that names none.
+int FamilyOf(const std::string& word)
+{
+    static const char* const kFamilies[] = { "cash", "margin", "short", "odd" };
+    int index = 0;
+    while (index < CBrokerSimBook::FamilyCount && word != kFamilies[index])
+        ++index;
+    return index;
+}
+
+} // namespace
+
+CBrokerSimBook::CBrokerSimBook(CBrokerSimMarket& market)
+    : m_market(market)
+{
+}
+
+bool CBrokerSimBook::Serves(const std::string& page)
+{
+    return page == "eRtPosition.aspx" || page == "efPosition.aspx" || page == "eQuota.aspx"
+        || page == "efClosedPosition.aspx" || page == "eHKRtPosition.aspx" || page == "eCredit.aspx"
+        || page == "eCreditCheck.aspx";
+}
+
+CBrokerSimBook::Holdings CBrokerSimBook::StartingBook()
+{
+    Holdings book;
+    book["2330.TW"][Cash].nPrevious = 3000;
+    book["2317.TW"][Cash].nPrevious = 2000;
+    book["2317.TW"][OddLot].nPrevious = 300;
+    book["2454.TW"][Margin].nPrevious = 1000;
+    book["2882.TW"][Short].nPrevious = 2000;
+    return book;
+}
+
+CBrokerSimBook::Holdings CBrokerSimBook::ServiceBook()
+{
+    Holdings book = StartingBook();
+    // A share of the emerging board, which the 興櫃 group sells.
+    book["6588.TW"][Cash].nPrevious = 2000;
+    return book;
+}
+
+void CBrokerSimBook::SetStartingBook(const Holdings& book)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_startingBook = book;
+}
+
+bool CBrokerSimBook::ReadBook(const std::string& text, Holdings* pBook, std::string* pError)
+{
+    Holdings book;
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        std::istringstream words(line.substr(0, line.find('#')));
+        std::string symbol;
+        if (!(words >> symbol))
+            continue;
+        std::string family;
+        long long shares = 0;
+        std::string rest;
+        int index = words >> family ? FamilyOf(family) : FamilyCount;
+        if (index == FamilyCount || !(words >> shares) || shares < 0 || words >> rest) {
+            *pError = "line " + std::to_string(number) + ": want SYMBOL cash|margin|short|odd SHARES";
+            return false;
+        }
+        book[symbol][index].nPrevious += shares;
+    }
+    *pBook = book;
+    return true;
+}
+
+CBrokerSimBook::Account& CBrokerSimBook::AccountOf(const std::string& account)
+{
+    m_touched.insert(account);
+    auto found = m_accounts.find(account);
+    if (found != m_accounts.end())
+        return found->second;
+    Account& fresh = m_accounts[account];
+    fresh.holdings = m_startingBook;
+    SeedHistory(fresh);
+    for (const StartingPosition& start : kStartingPositions) {
+        std::string contract = start.bOption ? m_market.NearCall(start.product) : m_market.NearFuture(start.product);
+        CBrokerSimMarket::Symbol symbol;
+        if (contract.empty() || !m_market.Find(contract, &symbol))
+            continue;
+        if (start.bSpread) {
+            const std::string next = m_market.NextFuture(start.product);
+            if (next.empty())
+                continue;
+            contract += "/" + next;
+        }
+        Position& position = fresh.positions[{ contract, start.cSide }];
+        position.nQty = start.nQty;
+        // Opened at the previous close, as the securities book was bought.
+        position.dAvgPrice = symbol.dRefPrice;
+    }
+    return fresh;
+}
+
+CBrokerSimBook::Holdings CBrokerSimBook::GetHoldings(const std::string& account)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return AccountOf(account).holdings;
+}
+
+CBrokerSimBook::Positions CBrokerSimBook::GetPositions(const std::string& account)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return AccountOf(account).positions;
+}
+
+void CBrokerSimBook::Ordered(const std::string& account, const std::string& symbol, Family family, char cSide,
+    long long nShares)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Quantities& quantities = AccountOf(account).holdings[symbol][family];
+    (cSide == 'B' ? quantities.nBoughtOrdered : quantities.nSoldOrdered) += nShares;
+}
+
+void CBrokerSimBook::Filled(const std::string& account, const std::string& symbol, Family family, char cSide,
+    long long nShares, double dPrice)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Account& book = AccountOf(account);
+    Quantities& quantities = book.holdings[symbol][family];
+    (cSide == 'B' ? quantities.nBoughtFilled : quantities.nSoldFilled) += nShares;
+    PastFill fill;
+    fill.strDate = m_market.LocalTime("%Y%m%d");
+    fill.strTime = m_market.LocalTime("%H%M%S");
+    fill.strSymbol = symbol;
+    fill.family = family;
+    fill.cSide = cSide;
+    fill.nShares = nShares;
+    fill.dPrice = dPrice;
+    book.fills.push_back(fill);
+    (cSide == 'B' ? quantities.dBoughtValue : quantities.dSoldValue) += dPrice * static_cast<double>(nShares);
+}
+
+std::vector<CBrokerSimBook::Closed> CBrokerSimBook::GetClosed(const std::string& account)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return AccountOf(account).closed;
+}
+
+void CBrokerSimBook::FilledContract(const std::string& account, const std::string& contract, char cSide,
+    long long nQty, double dPrice, int nOffset)
+{
+    CBrokerSimMarket::Symbol quote;
+    const double dMultiplier = m_market.Find(contract, &quote) ? static_cast<double>(quote.nMultiplier) : 1.0;
+    const std::string date = m_market.LocalTime("%Y%m%d");
+    const std::string time = m_market.LocalTime("%H%M%S");
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Account& book = AccountOf(account);
+    Positions& positions = book.positions;
+    char cOther = cSide == 'B' ? 'S' : 'B';
+    auto other = positions.find({ contract, cOther });
+    if (nOffset != 0 && other != positions.end()) {
+        long long nClosed = std::min(nQty, other->second.nQty);
+        Closed closed;
+        closed.strContract = contract;
+        closed.cSide = cSide;
+        closed.nQty = nClosed;
+        closed.dOpenPrice = other->second.dAvgPrice;
+        closed.dClosePrice = dPrice;
+        // Selling closes a long position: the gain is what the price rose.
+        closed.dGain
+            = (dPrice - closed.dOpenPrice) * dMultiplier * static_cast<double>(nClosed) * (cSide == 'S' ? 1 : -1);
+        closed.strDate = date;
+        closed.strTime = time;
+        book.closed.push_back(closed);
+        other->second.nQty -= nClosed;
+        nQty -= nClosed;
+        if (other->second.nQty == 0)
+            positions.erase(other);
+    }
+    if (nQty <= 0 || nOffset == 1)
+        return;
+    Position& position = positions[{ contract, cSide }];
+    position.dAvgPrice = (position.dAvgPrice * static_cast<double>(position.nQty) + dPrice * static_cast<double>(nQty))
+        / static_cast<double>(position.nQty + nQty);
+    position.nQty += nQty;
+}
+
+std::string CBrokerSimBook::Answer(const CBrokerSimRequest& request)
+{
+    std::string data;
+    if (request.strPage == "efPosition.aspx")
+        data = "<Data>" + ContractsPage(request.Field("u0")) + "</Data>";
+    else if (request.strPage == "eQuota.aspx")
+        data = QuotaPage(request.Field("u0"), request.Field("p0"));
+    else if (request.strPage == "eHKRtPosition.aspx")
+        data = "<Data>" + HKPositionsPage(request.Field("u0")) + "</Data>";
+    else if (request.strPage == "eCredit.aspx" && request.HasField("t1"))
+        data = "<Data>" + CreditFiguresPage(request.Field("u0")) + "</Data>";
+    else if (request.strPage == "eCredit.aspx")
+        data = "<Data>" + CreditPage(request.Field("u0")) + "</Data>";
+    else if (request.strPage == "eCreditCheck.aspx")
+        data = "<Data>" + CreditCheckPage(request.Field("u0"), std::atoi(request.Field("p0").c_str()),
+            std::atof(request.Field("p1").c_str())) + "</Data>";
+    else if (request.strPage == "efClosedPosition.aspx")
+        data = "<Data>" + ClosedPage(request.Field("u0"), request.Field("p0"), request.Field("p1")) + "</Data>";
+    else
+        data = "<Data>" + PositionsPage(request.Field("u0")) + "</Data>";
+    return "<?xml version='1.0' encoding='big5' ?><Result"
+        + BrokerSimAttribute("ServerTime", m_market.LocalTime(kBrokerSimServerTime)) + ">" + data + "</Result>";
+}
+
+std::string CBrokerSimBook::PositionsPage(const std::string& account)
+{
+    Holdings holdings = GetHoldings(account);
+    std::string rows;
+    for (const auto& entry : holdings) {
+        const std::string& symbol = entry.first;
+        const Holding& holding = entry.second;
+        CBrokerSimMarket::Symbol quote;
+        bool bQuoted = m_market.Find(symbol, &quote);
+        // The service's market type: 1 the listed markets, 5 the emerging board.
+        std::string row = "<Row" + BrokerSimAttribute("Type", bQuoted && quote.bEmerging ? "5" : "1")
+            + BrokerSimAttribute("StockID", symbol)
+            + BrokerSimAttribute("StockName", quote.strName);
+        long long shares = 0;
+        for (int family = 0; family < FamilyCount; ++family) {
+            const Quantities& quantities = holding[family];
+            std::string prefix = "Qty" + Number(family) + "Info";
+            row += BrokerSimAttribute((prefix + "1").c_str(), Number(quantities.nPrevious))
+                + BrokerSimAttribute((prefix + "2").c_str(), Number(quantities.nBoughtOrdered))
+                + BrokerSimAttribute((prefix + "3").c_str(), Number(quantities.nSoldOrdered))
+                + BrokerSimAttribute((prefix + "4").c_str(), Number(quantities.nBoughtFilled))
+                + BrokerSimAttribute((prefix + "5").c_str(), Number(quantities.nSoldFilled));
+            shares += Current(quantities, family == Short);
+        }
+        // The book was bought at the previous close, so its cost is that day's value.
+        std::string value = bQuoted ? Price(quote.dRefPrice * static_cast<double>(shares), 0) : std::string();
+        row += BrokerSimAttribute("Cost", value)
+            + BrokerSimAttribute("RefPrice", bQuoted ? Price(quote.dRefPrice, quote.nDecimals) : std::string())
+            + BrokerSimAttribute("AMT", value) + " />";
+        rows += row;
+    }
+    return rows;
+}
+
+std::string CBrokerSimBook::CreditPage(const std::string& account)
+{
+    const Holdings holdings = GetHoldings(account);
+    std::string rows;
+    double dLoan = 0;
+    double dCollateral = 0;
+    double dValue = 0;
+    double dBacking = 0;
+    const std::string date = m_market.LocalTime("%Y%m%d");
+    for (const auto& entry : holdings) {
+        CBrokerSimMarket::Symbol quote;
+        if (!m_market.Find(entry.first, &quote))
+            continue;
+        for (Family family : { Margin, Short }) {
+            const long long shares = Current(entry.second[family], family == Short);
+            if (shares <= 0)
+                continue;
+            const double dPrice = OpenPrice(entry.second[family], family == Short, quote.dRefPrice);
+            const double dWorth = dPrice * static_cast<double>(shares);
+            // The whole account is valued at the previous close.
+            const double dMarket = quote.dRefPrice * static_cast<double>(shares);
+            double dAmount1 = 0;
+            double dAmount2 = 0;
+            if (family == Margin) {
+                dAmount1 = std::floor(dWorth * kFinancedShare);
+                dLoan += dAmount1;
+                dValue += dMarket;
+                dBacking += dAmount1;
+            } else {
+                dAmount1 = std::floor(dWorth * kShortCollateralShare);
+                dAmount2 = std::floor(dWorth);
+                dCollateral += dAmount1;
+                dValue += dAmount1 + dAmount2;
+                dBacking += dMarket;
+            }
+            rows += "<Row" + BrokerSimAttribute("StockID", entry.first)
+                + BrokerSimAttribute("Kind", family == Margin ? "5" : "6") + BrokerSimAttribute("Qty", Number(shares))
+                + BrokerSimAttribute("Price", Price(dPrice, quote.nDecimals))
+                + BrokerSimAttribute("Date", date) + BrokerSimAttribute("Amount1", Price(dAmount1, 0))
+                + BrokerSimAttribute("Amount2", Price(dAmount2, 0)) + " />";
+        }
+    }
+    const double dRatio = dBacking > 0 ? dValue / dBacking * 100 : 0;
+    const int nStatus = dBacking > 0 && dRatio < kCallRatio ? 1 : 0;
+    return "<Summary" + BrokerSimAttribute("Status", Number(nStatus))
+        + BrokerSimAttribute("FinancingLimit", Price(kFinancingLimit, 0))
+        + BrokerSimAttribute("FinancingLeft", Price(std::max(0.0, kFinancingLimit - dLoan), 0))
+        + BrokerSimAttribute("ShortLimit", Price(kShortLimit, 0))
+        + BrokerSimAttribute("ShortLeft", Price(std::max(0.0, kShortLimit - dCollateral), 0))
+        + BrokerSimAttribute("Ratio", Price(dRatio, 2)) + BrokerSimAttribute("Loan", Price(dLoan, 0))
+        + BrokerSimAttribute("Collateral", Price(dCollateral, 0)) + BrokerSimAttribute("Value", Price(dValue, 0))
+        + BrokerSimAttribute("Backing", Price(dBacking, 0)) + " />" + rows;
+}
+
+std::string CBrokerSimBook::CreditCheckPage(const std::string& account, int nKind, double dAmount)
+{
+    pugi::xml_document page;
+    const std::string summary = "<Data>" + CreditPage(account) + "</Data>";
+    if (nKind < 1 || nKind > 3 || dAmount < 0
+        || !page.load_buffer(summary.data(), summary.size(), pugi::parse_default, pugi::encoding_utf8))
+        return std::string();
+    pugi::xml_node figures = page.child("Data").child("Summary");
+    double dValue = figures.attribute("Value").as_double();
+    double dBacking = figures.attribute("Backing").as_double();
+    double dOther = dValue + dAmount;
+    if (nKind == 1) {
+        dValue -= dAmount;
+    } else if (nKind == 2) {
+        // A financed buy adds its value and the loan that pays for it.
+        dValue += dAmount;
+        dBacking += std::floor(dAmount * kFinancedShare);
+        dOther = dValue;
+    } else {
+        // A short sale adds its proceeds and collateral and the shares owed.
+        dValue += dAmount + std::floor(dAmount * kShortCollateralShare);
+        dBacking += dAmount;
+        dOther = dValue;
+    }
+    const auto ratio = [](double dWorth, double dOwed) { return dOwed > 0 ? dWorth / dOwed * 100 : 0; };
+    const double dKeep = dBacking * kCallRatio / 100;
+    return "<Row" + BrokerSimAttribute("Credit", Price(ratio(dValue, dBacking), 2))
+        + BrokerSimAttribute("Credit2", Price(ratio(dOther, dBacking), 2))
+        + BrokerSimAttribute("Money", Price(std::max(0.0, dValue - dKeep), 0))
+        + BrokerSimAttribute("Money2", Price(std::max(0.0, dKeep - dValue), 0)) + " />";
+}
+
+std::string CBrokerSimBook::ContractsPage(const std::string& account)
+{
+    Positions positions = GetPositions(account);
+    LONGLONG now = m_market.Now();
+    std::string rows;
+    for (const auto& entry : positions) {
+        const auto [contract, contract2] = Legs(entry.first.first);
+        char cSide = entry.first.second;
+        const Position& position = entry.second;
+        CBrokerSimMarket::Symbol quote;
+        CBrokerSimMarket::Symbol quote2;
+        if (!m_market.Find(contract, &quote) || (!contract2.empty() && !m_market.Find(contract2, &quote2)))
+            continue;
+        double dCurrent = quote.dRefPrice;
+        m_market.LastTrade(contract, now, &dCurrent);
+        double dUnits = static_cast<double>(quote.nMultiplier * position.nQty);
+        double dGain = (dCurrent - position.dAvgPrice) * dUnits * (cSide == 'B' ? 1 : -1);
+        bool bOption = quote.nKind == SIM_KIND_OPTION;
+        // An option's buyer has paid the premium; its seller holds it twice over.
+        double dDeposit = bOption ? position.dAvgPrice * dUnits * (cSide == 'B' ? 1 : 2) : quote.dRefPrice * dUnits * kMarginRate;
+        std::string leg2;
+        if (!contract2.empty()) {
+            // The second month was sold (or bought) against the first at its previous close.
+            const char cSide2 = cSide == 'B' ? 'S' : 'B';
+            double dCurrent2 = quote2.dRefPrice;
+            m_market.LastTrade(contract2, now, &dCurrent2);
+            const double dUnits2 = static_cast<double>(quote2.nMultiplier * position.nQty);
+            dGain += (dCurrent2 - quote2.dRefPrice) * dUnits2 * (cSide2 == 'B' ? 1 : -1);
+            leg2 = BrokerSimAttribute("CommID2", contract2) + BrokerSimAttribute("CommName2", quote2.strName)
+                + BrokerSimAttribute("BS2", Side(cSide2)) + BrokerSimAttribute("Qty2", Number(position.nQty))
+                + BrokerSimAttribute("AvgPrice2", Price(quote2.dRefPrice, quote2.nDecimals + 2))
+                + BrokerSimAttribute("RefPrice2", Price(quote2.dRefPrice, quote2.nDecimals))
+                + BrokerSimAttribute("Deposit2", Price(quote2.dRefPrice * dUnits2 * kMarginRate, 0));
+        }
+        rows += "<Row" + BrokerSimAttribute("ProductType", bOption ? "1" : "0") + BrokerSimAttribute("CommID", contract)
+            + BrokerSimAttribute("CommName", quote.strName) + BrokerSimAttribute("BS", Side(cSide))
+            + BrokerSimAttribute("Qty", Number(position.nQty))
+            + BrokerSimAttribute("AvgPrice", Price(position.dAvgPrice, quote.nDecimals + 2))
+            + BrokerSimAttribute("RefPrice", Price(quote.dRefPrice, quote.nDecimals))
+            + BrokerSimAttribute("CurPrice", Price(dCurrent, quote.nDecimals)) + BrokerSimAttribute("Gain", Price(dGain, 0))
+            + BrokerSimAttribute("Deposit", Price(dDeposit, 0)) + BrokerSimAttribute("Currency", "NTD")
+            + BrokerSimAttribute("BQty", Number(cSide == 'B' ? position.nQty : 0))
+            + BrokerSimAttribute("SQty", Number(cSide == 'S' ? position.nQty : 0)) + leg2 + " />";
+    }
+    return rows;
+}
+
+std::string CBrokerSimBook::ClosedPage(const std::string& account, const std::string& from, const std::string& to)
+{
+    std::vector<Closed> closed = GetClosed(account);
+    std::string rows;
+    int nNumber = 0;
+    for (const Closed& entry : closed) {
+        ++nNumber;
+        // yyyymmdd texts order as their dates do.
+        if ((!from.empty() && from != "0" && entry.strDate < from) || (!to.empty() && to != "0" && entry.strDate > to))
+            continue;
+        CBrokerSimMarket::Symbol quote;
+        bool bQuoted = m_market.Find(entry.strContract, &quote);
+        int nDecimals = bQuoted ? quote.nDecimals : 2;
+        rows += "<Row" + BrokerSimAttribute("ProductType", bQuoted && quote.nKind == SIM_KIND_OPTION ? "1" : "0")
+            + BrokerSimAttribute("CommID", entry.strContract) + BrokerSimAttribute("CommName", quote.strName)
+            + BrokerSimAttribute("BS", Side(entry.cSide)) + BrokerSimAttribute("Qty", Number(entry.nQty))
+            + BrokerSimAttribute("AvgPrice", Price(entry.dClosePrice, nDecimals))
+            + BrokerSimAttribute("RefPrice", Price(entry.dOpenPrice, nDecimals + 2))
+            + BrokerSimAttribute("Gain", Price(entry.dGain, 0)) + BrokerSimAttribute("Fee", "0")
+            + BrokerSimAttribute("Tax", "0") + BrokerSimAttribute("Currency", "NTD")
+            + BrokerSimAttribute("OrderNo", "C" + Number(nNumber)) + BrokerSimAttribute("TDate", entry.strDate)
+            + BrokerSimAttribute("MatchTime", entry.strDate + " " + entry.strTime) + BrokerSimAttribute("Offset", "1")
+            + "><Detail><Subrow" + BrokerSimAttribute("OrgQty", Number(entry.nQty))
+            + BrokerSimAttribute("OrgPrice", Price(entry.dOpenPrice, nDecimals + 2))
+            + BrokerSimAttribute("OrgBS", Side(entry.cSide == 'B' ? 'S' : 'B')) + BrokerSimAttribute("OrgCurrency", "NTD")
+            + " /></Detail></Row>";
+    }
+    return rows;
+}
+
+std::string CBrokerSimBook::QuotaPage(const std::string& account, const std::string& symbol)
+{
+    if (symbol.empty()) {
+        std::string rows;
+        for (const auto& entry : GetHoldings(account))
+            rows += QuotaOf("Row", entry.first);
+        return "<Data>" + rows + "</Data>";
+    }
+    const std::string quota = QuotaOf("Data", symbol);
+    return quota.empty() ? "<Data />" : quota;
+}
+
+std::string CBrokerSimBook::QuotaOf(const char* pszElement, const std::string& symbol)
+{
+    CBrokerSimMarket::Symbol quote;
+    std::string listed = symbol.find('.') == std::string::npos ? symbol + ".TW" : symbol;
+    if (!m_market.Find(listed, &quote) || quote.nKind != SIM_KIND_STOCK)
+        return std::string();
+    // Margin without a limit ("999999"), a short quota of 500 lots; both open today.
+    std::string today = m_market.LocalTime("%Y%m%d");
+    return std::string("<") + pszElement + BrokerSimAttribute("StockID", listed)
+        + BrokerSimAttribute("StockName", quote.strName)
+        + BrokerSimAttribute("MarginQty", "999999") + BrokerSimAttribute("MarginRate", "60")
+        + BrokerSimAttribute("ShortQty", "500") + BrokerSimAttribute("ShortRate", "90")
+        + BrokerSimAttribute("MarginStop", "0") + BrokerSimAttribute("ShortStop", "0")
+        + BrokerSimAttribute("MarginDate", today) + BrokerSimAttribute("ShortDate", today) + " />";
+}

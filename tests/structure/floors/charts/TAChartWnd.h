@@ -1,0 +1,4 @@
+#pragma once
+
+#include "panes/PaneWnd.h"
+#include "panes/tick/TADataSeries.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "panes/ModeData.h"
+#include "panes/tick/TickPaneWnd.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "charts/TAChartWnd.h"
+#include "panes/PaneWnd.h"
