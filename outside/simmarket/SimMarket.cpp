@@ -348,6 +348,15 @@ void CSimMarket::PlanMinutes(const CSimInstrument& instrument, const CSimBar& da
             shape[k] = 1.0 + 2.0 * u * u;
         }
     }
+    // A bridge's spread with r minutes to go, r from 2 to the session's.
+    std::vector<double>& spreads = plan.m_spreads;
+    if (spreads.size() != static_cast<size_t>(count) + 1) {
+        spreads.resize(static_cast<size_t>(count) + 1);
+        for (int r = 2; r <= count; ++r) {
+            const double remaining = r;
+            spreads[r] = std::sqrt((remaining - 1) / remaining);
+        }
+    }
     std::vector<LONGLONG>& volumes = plan.m_volumes;
     SplitVolume(random, daily.m_nVolume, count, 2, shape.data(), volumes, plan.m_weights);
     const ULONGLONG countBound = static_cast<ULONGLONG>(std::max(1.0, std::round(2 * instrument.m_dActivity - 1)));
@@ -368,15 +377,16 @@ void CSimMarket::PlanMinutes(const CSimInstrument& instrument, const CSimBar& da
         std::swap(anchors[1], anchors[2]);
     const double spread = static_cast<double>(high - low);
     const double step = std::max(static_cast<double>(instrument.TickAt(close)), 0.7 * spread / std::sqrt(count));
+    const LONGLONG tick = instrument.TickBetween(low, high);
     for (int a = 0; a < 3; ++a) {
         const int from = anchors[a].first, to = anchors[a + 1].first;
         const double target = static_cast<double>(anchors[a + 1].second);
         double x = static_cast<double>(anchors[a].second);
         for (int k = from + 1; k < to; ++k) {
             const double remaining = to - k + 1;
-            x += (target - x) / remaining + step * std::sqrt((remaining - 1) / remaining) * random.Normal();
+            x += (target - x) / remaining + step * spreads[to - k + 1] * random.Normal();
             x = std::min(static_cast<double>(high), std::max(static_cast<double>(low), x));
-            closes[k] = Clamp(instrument.RoundToGrid(x), low, high);
+            closes[k] = Clamp(tick != 0 ? CSimInstrument::RoundToTick(x, tick) : instrument.RoundToGrid(x), low, high);
         }
         closes[to] = anchors[a + 1].second;
     }

@@ -87,7 +87,7 @@ private:
         std::vector<CSimBar> m_bars;
         std::vector<int> m_counts;
         // Room the planning reuses from one plan to the next.
-        std::vector<double> m_shape, m_weights;
+        std::vector<double> m_shape, m_weights, m_spreads;
         std::vector<LONGLONG> m_volumes, m_closes;
     };
 

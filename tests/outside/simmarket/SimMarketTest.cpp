@@ -167,6 +167,19 @@ TEST(SimInstrument, TwseGridAndLimits)
     EXPECT_EQ(stock.LimitDown(100500), 90500);
     EXPECT_EQ(stock.LimitUp(4700), 5170);
     EXPECT_EQ(stock.LimitDown(4700), 4230);
+
+    // A range within one band, its low on the grid or not, rounds on the
+    // band's tick as the grid does; one that reaches into another band has no one tick.
+    const struct {
+        LONGLONG low, high, tick;
+    } ranges[] = {{1000, 4995, 5}, {4200, 4700, 5}, {5000, 9990, 10}, {4995, 5000, 0}, {999, 1005, 0}, {1001, 1100, 5},
+                  {99900, 100500, 0}, {100000, 120000, 500}};
+    for (const auto& r : ranges) {
+        SCOPED_TRACE(r.low);
+        ASSERT_EQ(stock.TickBetween(r.low, r.high), r.tick);
+        for (double x = static_cast<double>(r.low); r.tick != 0 && x <= static_cast<double>(r.high); x += 0.37 * r.tick)
+            ASSERT_EQ(CSimInstrument::RoundToTick(x, r.tick), stock.RoundToGrid(x)) << x;
+    }
 }
 
 TEST(SimUniverse, ShippedContentsAndBadFiles)
