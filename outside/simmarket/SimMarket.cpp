@@ -9,6 +9,7 @@
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -864,8 +865,13 @@ void CSimMarket::PrepareDailyBars(int symbol, LONG from, LONG to)
     };
     {
         std::vector<std::jthread> threads;
-        for (size_t t = 1; t < workers; ++t)
-            threads.emplace_back(work);
+        threads.reserve(workers);
+        try {
+            for (size_t t = 1; t < workers; ++t)
+                threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            // Fewer threads than asked: those that started and this one share the days.
+        }
         work();
     }
     std::lock_guard<std::recursive_mutex> guard(m_lock);
