@@ -136,7 +136,7 @@ public:
     void CenterOnMainFrame(CWnd* pWnd) const;
     // One main window with the smallest number no open window carries.
     // pSource: the window a new one opens over before it is maximised; NULL at the start.
-    CMainFrame* NewMainFrame(CWnd* pSource);
+    CMainFrame* NewMainFrame(CWnd* pSource = NULL);
     void AddMainFrame(CMainFrame* pFrame);
     // Called by a main window as it is destroyed; FALSE when not listed.
     BOOL RemoveMainFrame(CMainFrame* pFrame);
