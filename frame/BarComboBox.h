@@ -12,7 +12,15 @@ public:
     // Only 13 to 16 rows replace the list; other numbers change nothing.
     void SetMaxRows(int nRows);
     BOOL IsListTracking() const;
+    // Widens the combo to its longest item as its bar next measures it,
+    // in that bar's window font: a bar that stays hidden never loads the
+    // faces its items' texts need.
+    void FitWidthAtMeasure();
+
+    CSize GetSize(CDC* pDC) override;
 
 private:
     void RegisterListWindow();
+
+    BOOL m_bFitPending = FALSE;
 };

@@ -2,6 +2,7 @@
 
 #include "base/TextUtil.h"
 #include "base/AppContext.h"
+#include "frame/BarComboBox.h"
 
 #include <algorithm>
 
@@ -38,10 +39,15 @@ BOOL FillModeCombo(CWnd* pWnd, CXTPControlComboBox* pCombo)
         int nItem = pCombo->AddString(LoadResString(kModeNameBase + static_cast<UINT>(nMode)));
         pCombo->SetItemData(nItem, static_cast<DWORD_PTR>(nMode));
     }
-    if (pWnd->GetSafeHwnd() != NULL) {
-        CWindowDC dc(pWnd);
-        AdjustDropDownWidth(pCombo, &dc, TRUE, -1);
+    if (pWnd->GetSafeHwnd() == NULL)
+        return TRUE;
+    auto* pBarCombo = DYNAMIC_DOWNCAST(CBarComboBox, pCombo);
+    if (pBarCombo != NULL && !pWnd->IsWindowVisible()) {
+        pBarCombo->FitWidthAtMeasure();
+        return TRUE;
     }
+    CWindowDC dc(pWnd);
+    AdjustDropDownWidth(pCombo, &dc, TRUE, -1);
     return TRUE;
 }
 

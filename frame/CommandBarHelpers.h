@@ -9,7 +9,9 @@
 BOOL IsFloatingBar(CXTPCommandBar* pBar);
 // Mode 16 is never offered; mode 14 only while the trade type is 1 or 2.
 BOOL IsModeHidden(int nMode);
-// The names of the modes not hidden, each with its number as item data.
+// The names of the modes not hidden, each with its number as item data; the
+// combo is widened to the longest now, or, a tool bar's combo on a hidden
+// window, as its bar next measures it.
 BOOL FillModeCombo(CWnd* pWnd, CXTPControlComboBox* pCombo);
 // Widens the drop-down (and, with bResizeControl, the combo) to its longest
 // string, at least nMinWidth; otherwise the drop-down follows the combo.

@@ -263,7 +263,7 @@ BOOL CFrameMgr::CreateMainWindows(int nMode, CWnd* pSource)
             nCreate = std::min(nCreate, m_nLastOpenedCap);
     }
     for (int i = 0; i < nCreate; ++i) {
-        CMainFrame* pFrame = NewMainFrame();
+        CMainFrame* pFrame = NewMainFrame(pSource);
         if (pFrame == NULL)
             return FALSE;
         if (nMode == 2)
@@ -275,7 +275,7 @@ BOOL CFrameMgr::CreateMainWindows(int nMode, CWnd* pSource)
     return TRUE;
 }
 
-CMainFrame* CFrameMgr::NewMainFrame()
+CMainFrame* CFrameMgr::NewMainFrame(CWnd* pSource)
 {
     int nNumber = 1;
     for (;; ++nNumber)
@@ -284,7 +284,7 @@ CMainFrame* CFrameMgr::NewMainFrame()
     IAppContext* pApp = GetAppContext();
     CString strTitle = pApp != NULL ? pApp->GetDisplayName() : CString();
     auto* pFrame = new CMainFrame;
-    if (!pFrame->CreateMain(nNumber, strTitle)) {
+    if (!pFrame->CreateMain(nNumber, strTitle, pSource)) {
         s_log(MULOG_LEVEL_ERROR).Write("CFrameMgr::NewMainFrame() - the main window cannot be created");
         return NULL;
     }

@@ -135,7 +135,8 @@ public:
     // A tool window of the frame manager opens over the first main window.
     void CenterOnMainFrame(CWnd* pWnd) const;
     // One main window with the smallest number no open window carries.
-    CMainFrame* NewMainFrame();
+    // pSource: the window a new one opens over before it is maximised; NULL at the start.
+    CMainFrame* NewMainFrame(CWnd* pSource = NULL);
     void AddMainFrame(CMainFrame* pFrame);
     // Called by a main window as it is destroyed; FALSE when not listed.
     BOOL RemoveMainFrame(CMainFrame* pFrame);

@@ -269,7 +269,7 @@ int GetMainFrameIndexOfWnd(HWND hWnd)
     return static_cast<int>(::GetWindowLong(hWnd, 0));
 }
 
-BOOL CMainFrame::CreateMain(int nIndex, LPCTSTR lpszTitle)
+BOOL CMainFrame::CreateMain(int nIndex, LPCTSTR lpszTitle, CWnd* pPlaceLike)
 {
     SetWindowIndex(nIndex);
     if (!LoadFrame(kMainResource))
@@ -278,7 +278,7 @@ BOOL CMainFrame::CreateMain(int nIndex, LPCTSTR lpszTitle)
         SetTitle(lpszTitle);
         OnUpdateFrameTitle(TRUE);
     }
-    ShowAtStartUp(nIndex == 0 ? 0 : 1, NULL);
+    ShowAtStartUp(nIndex == 0 ? 0 : 1, pPlaceLike);
     return TRUE;
 }
 

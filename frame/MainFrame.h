@@ -78,7 +78,7 @@ public:
 
     // The frame manager's steps for a new window: the index and its registry
     // key, the window, then its start-up (children, bars, settings, place).
-    BOOL CreateMain(int nIndex, LPCTSTR lpszTitle);
+    BOOL CreateMain(int nIndex, LPCTSTR lpszTitle, CWnd* pPlaceLike = NULL);
     void SetWindowIndex(int nIndex);
     BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
         CWnd* pParentWnd = NULL, CCreateContext* pContext = NULL) override;

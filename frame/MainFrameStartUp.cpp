@@ -98,28 +98,40 @@ void CMainFrame::LoadPageBarLayout()
         m_pTradeReport->PostMessage(WM_COMMAND, ID_TRADEREPORT_RELAYOUT);
 }
 
-// The saved monitor when no other main window is on it, else the first free
-// one; without a free monitor the window stays where it was made. It is made
-// at that monitor's maximised size already (PreCreateWindow), so the maximise
-// changes only its state, and restored it fills the work area.
+// A further window opens over the one it comes from and takes its restored
+// place. Else the saved monitor when no other main window is on it, else the
+// first free one; without a free monitor the window stays where it was made.
+// It is made at that monitor's maximised size already (PreCreateWindow), so
+// the maximise changes only its state, and restored it fills the work area.
 void CMainFrame::PlaceAtStartUp(CWnd* pPlaceLike)
 {
-    if (pPlaceLike != NULL && pPlaceLike->GetSafeHwnd() != NULL) {
+    WINDOWPLACEMENT wp = {};
+    wp.length = sizeof(wp);
+    CRect rcNormal;
+    BOOL bPlaced = FALSE;
+    const BOOL bCopy = pPlaceLike != NULL && pPlaceLike->GetSafeHwnd() != NULL;
+    if (bCopy) {
         CRect rc;
         pPlaceLike->GetWindowRect(&rc);
         MoveWindow(&rc);
-        ShowWindow(SW_SHOWMAXIMIZED);
-        return;
+        WINDOWPLACEMENT like = {};
+        like.length = sizeof(like);
+        bPlaced = pPlaceLike->GetWindowPlacement(&like);
+        rcNormal = like.rcNormalPosition;
+    } else {
+        bPlaced = GetStartUpWorkArea(&rcNormal);
     }
     ShowWindow(SW_SHOWMAXIMIZED);
-    WINDOWPLACEMENT wp = {};
-    wp.length = sizeof(wp);
-    CRect rcWork;
-    if (GetStartUpWorkArea(&rcWork) && GetWindowPlacement(&wp)) {
-        wp.rcNormalPosition = rcWork;
+    if (bPlaced && GetWindowPlacement(&wp)) {
+        wp.rcNormalPosition = rcNormal;
         wp.showCmd = SW_SHOWMAXIMIZED;
         SetWindowPlacement(&wp);
     }
+    // Maximised while hidden, the copy still stands where a maximised frame
+    // hangs past the screen; placed again now it is shown, the window manager
+    // maximises it. The first window gets that from the login's end.
+    if (bCopy)
+        BringWindowToTop();
 }
 
 BOOL CMainFrame::GetStartUpWorkArea(CRect* pRect)

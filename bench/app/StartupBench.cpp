@@ -57,6 +57,25 @@ const std::string& Scratch()
     return folder;
 }
 
+// Headless, the terminal's desktop is one 1920x1080 screen, and Qt's
+// offscreen screen 800x600 unless told: a floor told so is maximised at the
+// terminal's size, its window image as large as the terminal's.
+std::string OffscreenPlatform()
+{
+    static const std::string platform = [] {
+        const std::string file = Scratch() + "/screen.json";
+        FILE* out = std::fopen(file.c_str(), "w");
+        if (!out)
+            std::abort();
+        std::fputs("{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": 1920, \"height\": 1080,"
+                   " \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n",
+            out);
+        std::fclose(out);
+        return "offscreen:configfile=" + file;
+    }();
+    return platform;
+}
+
 int RunTerminal(int years)
 {
     const LONGLONG yearMicros = 365LL * 86400 * 1000000;
@@ -110,6 +129,7 @@ CStart StartOnce(const std::vector<std::string>& command, int rssAfterMs = 0)
 {
     const std::string home = Scratch() + "/home";
     const std::string runtime = Scratch() + "/run";
+    const std::string offscreen = OffscreenPlatform();
     int fds[2];
     CStart result;
     if (::pipe2(fds, O_CLOEXEC) != 0)
@@ -119,7 +139,7 @@ CStart StartOnce(const std::vector<std::string>& command, int rssAfterMs = 0)
     if (pid == 0) {
         const int signal = ::dup(fds[1]);
         setenv(kPaintSignal, std::to_string(signal).c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        setenv("QT_QPA_PLATFORM", offscreen.c_str(), 0);
         setenv("ZUL_UNATTENDED", "1", 1);
         setenv("ZUL_HOME", home.c_str(), 1);
         setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);

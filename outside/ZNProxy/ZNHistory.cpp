@@ -135,6 +135,7 @@ BOOL CZNHistory::Get(int nKind, int nDate, int nTime, int nSerial, int nCount, B
     std::vector<ZNHistBar> day;
     if (bBackward || bNewest) {
         auto end = bNewest ? days.end() : std::upper_bound(days.begin(), days.end(), nDate);
+        PrepareDays(nKind, end - std::min<size_t>(want + 1, static_cast<size_t>(end - days.begin())), end);
         for (auto it = end; it != days.begin() && bars.size() < want;) {
             DayBars(nKind, *--it, day);
             for (auto bar = day.rbegin(); bar != day.rend() && bars.size() < want; ++bar) {
@@ -145,7 +146,9 @@ BOOL CZNHistory::Get(int nKind, int nDate, int nTime, int nSerial, int nCount, B
         std::reverse(bars.begin(), bars.end());
         return TRUE;
     }
-    for (auto it = std::lower_bound(days.begin(), days.end(), nDate); it != days.end() && bars.size() < want; ++it) {
+    const auto first = std::lower_bound(days.begin(), days.end(), nDate);
+    PrepareDays(nKind, first, first + std::min<size_t>(want + 1, static_cast<size_t>(days.end() - first)));
+    for (auto it = first; it != days.end() && bars.size() < want; ++it) {
         DayBars(nKind, *it, day);
         for (const ZNHistBar& bar : day) {
             if (bars.size() < want && passes(bar))
@@ -153,6 +156,13 @@ BOOL CZNHistory::Get(int nKind, int nDate, int nTime, int nSerial, int nCount, B
         }
     }
     return TRUE;
+}
+
+void CZNHistory::PrepareDays(int nKind, std::vector<LONG>::const_iterator first, std::vector<LONG>::const_iterator last) const
+{
+    // A day is one bar: the days a request reads are known before it reads them.
+    if (nKind == ZN_HIST_DAYS && first != last)
+        m_pMarket->PrepareDailyBars(m_nSymbol, *first, *(last - 1));
 }
 
 BOOL CZNHistory::HoldsDay(LONG nDate) const

@@ -33,6 +33,7 @@ private:
     // The days that hold bars of the kind, oldest first.
     std::vector<LONG> Days(int nKind) const;
     void DayBars(int nKind, LONG nDate, std::vector<ZNHistBar>& bars) const;
+    void PrepareDays(int nKind, std::vector<LONG>::const_iterator first, std::vector<LONG>::const_iterator last) const;
 
     std::shared_ptr<CSimMarket> m_pMarket;
     int m_nSymbol;

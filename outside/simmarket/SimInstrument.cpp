@@ -9,13 +9,49 @@ BOOL CSimInstrument::IsDerived() const
     return !m_members.empty() || m_nUnderlying >= 0;
 }
 
+namespace {
+
+// The band a price is in; the size of the table past the last.
+size_t BandOf(const std::vector<CSimTickBand>& ticks, LONGLONG price)
+{
+    size_t band = 0;
+    while (band < ticks.size() && ticks[band].m_nUpper != 0 && price >= ticks[band].m_nUpper)
+        ++band;
+    return band;
+}
+
+// The grid point of a tick at or below a price.
+LONGLONG FloorToTick(LONGLONG price, LONGLONG tick)
+{
+    const LONGLONG rest = price % tick;
+    return price - (rest < 0 ? rest + tick : rest);
+}
+
+LONGLONG Nearer(double price, LONGLONG down, LONGLONG up)
+{
+    return price - static_cast<double>(down) < static_cast<double>(up) - price ? down : up;
+}
+
+} // namespace
+
 LONGLONG CSimInstrument::TickAt(LONGLONG price) const
 {
-    for (const CSimTickBand& band : m_ticks) {
-        if (band.m_nUpper == 0 || price < band.m_nUpper)
-            return band.m_nTick;
-    }
+    const size_t band = BandOf(m_ticks, price);
+    if (band < m_ticks.size())
+        return m_ticks[band].m_nTick;
     return m_ticks.empty() ? 1 : m_ticks.back().m_nTick;
+}
+
+LONGLONG CSimInstrument::TickBetween(LONGLONG low, LONGLONG high) const
+{
+    return BandOf(m_ticks, FloorToGrid(low)) == BandOf(m_ticks, high) ? TickAt(high) : 0;
+}
+
+LONGLONG CSimInstrument::RoundToTick(double price, LONGLONG tick)
+{
+    const LONGLONG whole = static_cast<LONGLONG>(std::floor(price));
+    const LONGLONG down = FloorToTick(whole, tick);
+    return Nearer(price, down, down + tick);
 }
 
 BOOL CSimInstrument::IsOnGrid(LONGLONG price) const
@@ -27,9 +63,7 @@ LONGLONG CSimInstrument::FloorToGrid(LONGLONG price) const
 {
     // Band bounds are multiples of every smaller tick, so the band of the
     // price itself gives the grid point below it.
-    const LONGLONG tick = TickAt(price);
-    LONGLONG down = price - ((price % tick) + tick) % tick;
-    return down;
+    return FloorToTick(price, TickAt(price));
 }
 
 LONGLONG CSimInstrument::CeilToGrid(LONGLONG price) const
@@ -42,8 +76,7 @@ LONGLONG CSimInstrument::RoundToGrid(double price) const
 {
     const LONGLONG whole = static_cast<LONGLONG>(std::floor(price));
     const LONGLONG down = FloorToGrid(whole);
-    const LONGLONG up = StepTicks(down, 1);
-    return price - static_cast<double>(down) < static_cast<double>(up) - price ? down : up;
+    return Nearer(price, down, StepTicks(down, 1));
 }
 
 LONGLONG CSimInstrument::StepTicks(LONGLONG price, int count) const

@@ -98,6 +98,10 @@ public:
     LONGLONG FloorToGrid(LONGLONG price) const;
     LONGLONG CeilToGrid(LONGLONG price) const;
     LONGLONG RoundToGrid(double price) const;
+    // The one tick of every grid point from the low's down to the high, else 0;
+    // on it RoundToTick rounds as RoundToGrid does, without finding the band.
+    LONGLONG TickBetween(LONGLONG low, LONGLONG high) const;
+    static LONGLONG RoundToTick(double price, LONGLONG tick);
     // COUNT ticks up (negative: down) from a price on the grid.
     LONGLONG StepTicks(LONGLONG price, int count) const;
 

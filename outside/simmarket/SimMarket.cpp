@@ -5,9 +5,12 @@
 #include "outside/simmarket/SimRandom.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -15,6 +18,10 @@ namespace {
 const LONG kLastDate = 21001231;
 // Days a cache may hold before it starts again.
 const size_t kCacheLimit = 4096;
+const size_t kFoldedLimit = 64 * kCacheLimit;
+// Threads that make an index's days at once, and the fewest days worth one.
+const size_t kPrepareWorkers = 8;
+const size_t kPrepareDaysEach = 4;
 
 LONGLONG Clamp(LONGLONG value, LONGLONG low, LONGLONG high)
 {
@@ -63,6 +70,20 @@ void HoldAtLimit(const CSimInstrument& instrument, CSimDay& day)
         daily.m_nHigh = std::max(daily.m_nHigh, tick.m_nPrice);
         daily.m_nLow = std::min(daily.m_nLow, tick.m_nPrice);
     }
+}
+
+bool IsMemberIndex(const CSimInstrument& instrument)
+{
+    return instrument.m_nUnderlying < 0 && !instrument.m_members.empty();
+}
+
+// A primary's or an index's day once built: a scenario's limit held, the day's limits set.
+void Settle(const CSimInstrument& instrument, LONG date, LONG marketDate, CSimDay& day)
+{
+    if (HeldAtLimit(instrument, date, marketDate))
+        HoldAtLimit(instrument, day);
+    day.m_nLimitUp = instrument.LimitUp(day.m_daily.m_nRef);
+    day.m_nLimitDown = instrument.LimitDown(day.m_daily.m_nRef);
 }
 
 double Pow10(int decimals)
@@ -168,7 +189,11 @@ std::string ChainName(const CSimInstrument& contract)
 } // namespace
 
 CSimMarket::CSimMarket(const CSimUniverse& universe, ULONGLONG seed, LONG date)
-    : m_universe(universe), m_nSeed(seed), m_nDate(date), m_nAnchor(SimTradingDayOnOrAfter(universe.m_nAnchor))
+    : m_universe(universe)
+    , m_nSeed(seed)
+    , m_nDate(date)
+    , m_nAnchor(SimTradingDayOnOrAfter(universe.m_nAnchor))
+    , m_paths(m_instruments, seed)
 {
     for (const CSimInstrument& instrument : universe.m_instruments)
         AddInstrument(instrument);
@@ -309,15 +334,6 @@ BOOL CSimMarket::TradesOn(const CSimInstrument& instrument, LONG date) const
     return TRUE;
 }
 
-CSimPath& CSimMarket::Path(int symbol)
-{
-    if (m_paths.size() <= static_cast<size_t>(symbol))
-        m_paths.resize(m_instruments.size());
-    if (!m_paths[symbol])
-        m_paths[symbol] = std::make_unique<CSimPath>(m_instruments[symbol], m_nSeed);
-    return *m_paths[symbol];
-}
-
 void CSimMarket::PlanMinutes(const CSimInstrument& instrument, const CSimBar& daily, CMinutePlan& plan, BOOL bClosesOnly) const
 {
     const int count = instrument.SessionMinutes();
@@ -331,6 +347,15 @@ void CSimMarket::PlanMinutes(const CSimInstrument& instrument, const CSimBar& da
         for (int k = 0; k < count; ++k) {
             const double u = 2.0 * (k + 0.5) / count - 1.0;
             shape[k] = 1.0 + 2.0 * u * u;
+        }
+    }
+    // A bridge's spread with r minutes to go, r from 2 to the session's.
+    std::vector<double>& spreads = plan.m_spreads;
+    if (spreads.size() != static_cast<size_t>(count) + 1) {
+        spreads.resize(static_cast<size_t>(count) + 1);
+        for (int r = 2; r <= count; ++r) {
+            const double remaining = r;
+            spreads[r] = std::sqrt((remaining - 1) / remaining);
         }
     }
     std::vector<LONGLONG>& volumes = plan.m_volumes;
@@ -353,15 +378,16 @@ void CSimMarket::PlanMinutes(const CSimInstrument& instrument, const CSimBar& da
         std::swap(anchors[1], anchors[2]);
     const double spread = static_cast<double>(high - low);
     const double step = std::max(static_cast<double>(instrument.TickAt(close)), 0.7 * spread / std::sqrt(count));
+    const LONGLONG tick = instrument.TickBetween(low, high);
     for (int a = 0; a < 3; ++a) {
         const int from = anchors[a].first, to = anchors[a + 1].first;
         const double target = static_cast<double>(anchors[a + 1].second);
         double x = static_cast<double>(anchors[a].second);
         for (int k = from + 1; k < to; ++k) {
             const double remaining = to - k + 1;
-            x += (target - x) / remaining + step * std::sqrt((remaining - 1) / remaining) * random.Normal();
+            x += (target - x) / remaining + step * spreads[to - k + 1] * random.Normal();
             x = std::min(static_cast<double>(high), std::max(static_cast<double>(low), x));
-            closes[k] = Clamp(instrument.RoundToGrid(x), low, high);
+            closes[k] = Clamp(tick != 0 ? CSimInstrument::RoundToTick(x, tick) : instrument.RoundToGrid(x), low, high);
         }
         closes[to] = anchors[a + 1].second;
     }
@@ -449,12 +475,12 @@ void CSimMarket::TicksFromMinutes(const CSimInstrument& instrument, const CMinut
     }
 }
 
-double CSimMarket::IndexCloseFromMembers(const CSimInstrument& index, LONG date)
+double CSimMarket::IndexCloseFromMembers(const CSimInstrument& index, LONG date, CSimPaths& paths) const
 {
     double sum = 0, denominator = 0;
     for (size_t i = 0; i < index.m_members.size(); ++i) {
         const CSimInstrument& member = m_instruments[index.m_members[i]];
-        const CSimBar bar = Path(index.m_members[i]).DailyBar(date);
+        const CSimBar bar = paths.Get(index.m_members[i]).DailyBar(date);
         const LONGLONG close = HeldAtLimit(member, date, m_nDate) ? HeldLimit(member, bar.m_nRef) : bar.m_nClose;
         sum += index.m_weights[i] * static_cast<double>(close);
         denominator += index.m_weights[i] * static_cast<double>(member.m_nBase);
@@ -462,23 +488,23 @@ double CSimMarket::IndexCloseFromMembers(const CSimInstrument& index, LONG date)
     return static_cast<double>(index.m_nBase) * sum / denominator;
 }
 
-double CSimMarket::IndexRef(int symbol, LONG date)
+double CSimMarket::IndexRef(int symbol, LONG date, CSimPaths& paths) const
 {
     const CSimInstrument& index = m_instruments[symbol];
     const LONG day = SimTradingDayOnOrAfter(date);
     if (day < m_nAnchor || day > kLastDate)
         return static_cast<double>(index.m_nBase);
     if (index.m_members.empty())
-        return static_cast<double>(Path(symbol).DailyBar(day).m_nRef);
+        return static_cast<double>(paths.Get(symbol).DailyBar(day).m_nRef);
     if (day == m_nAnchor) {
         double sum = 0, denominator = 0;
         for (size_t i = 0; i < index.m_members.size(); ++i) {
-            sum += index.m_weights[i] * static_cast<double>(Path(index.m_members[i]).DailyBar(day).m_nRef);
+            sum += index.m_weights[i] * static_cast<double>(paths.Get(index.m_members[i]).DailyBar(day).m_nRef);
             denominator += index.m_weights[i] * static_cast<double>(m_instruments[index.m_members[i]].m_nBase);
         }
         return static_cast<double>(index.RoundToGrid(static_cast<double>(index.m_nBase) * sum / denominator));
     }
-    return static_cast<double>(index.RoundToGrid(IndexCloseFromMembers(index, SimPrevTradingDay(day))));
+    return static_cast<double>(index.RoundToGrid(IndexCloseFromMembers(index, SimPrevTradingDay(day), paths)));
 }
 
 double CSimMarket::Forward(const CSimInstrument& contract, double indexValue, LONGLONG utcMillis) const
@@ -563,14 +589,14 @@ double CSimMarket::BlackPrice(double forward, double strike, double years, doubl
 void CSimMarket::BuildPrimary(int symbol, LONG date, CSimDay& day)
 {
     const CSimInstrument& instrument = m_instruments[symbol];
-    day.m_daily = Path(symbol).DailyBar(date);
+    day.m_daily = m_paths.Get(symbol).DailyBar(date);
     CMinutePlan plan;
     PlanMinutes(instrument, day.m_daily, plan);
     TicksFromMinutes(instrument, plan, day.m_ticks);
     day.m_minutes = std::move(plan.m_bars);
 }
 
-void CSimMarket::BuildIndex(int symbol, LONG date, CSimDay& day)
+void CSimMarket::BuildIndex(int symbol, LONG date, CSimDay& day, CSimPaths& paths) const
 {
     const CSimInstrument& index = m_instruments[symbol];
     const int count = index.SessionMinutes();
@@ -586,7 +612,7 @@ void CSimMarket::BuildIndex(int symbol, LONG date, CSimDay& day)
         minutes[static_cast<size_t>(k)] = index.MinuteAt(k);
     for (size_t i = 0; i < index.m_members.size(); ++i) {
         const CSimInstrument& member = m_instruments[index.m_members[i]];
-        const CSimBar daily = Path(index.m_members[i]).DailyBar(date);
+        const CSimBar daily = paths.Get(index.m_members[i]).DailyBar(date);
         PlanMinutes(member, daily, plan, TRUE);
         if (HeldAtLimit(member, date, m_nDate))
             HoldMinutes(member, daily.m_nRef, plan.m_bars);
@@ -639,7 +665,7 @@ void CSimMarket::BuildIndex(int symbol, LONG date, CSimDay& day)
         day.m_daily.m_nDate = date;
         return;
     }
-    FoldTicks(date, static_cast<LONGLONG>(IndexRef(symbol, date)), day.m_ticks, day);
+    FoldTicks(date, static_cast<LONGLONG>(IndexRef(symbol, date, paths)), day.m_ticks, day);
 }
 
 void CSimMarket::BuildContract(int symbol, LONG date, CSimDay& day)
@@ -706,21 +732,28 @@ void CSimMarket::BuildContract(int symbol, LONG date, CSimDay& day)
 std::shared_ptr<const CSimDay> CSimMarket::BuildDay(int symbol, LONG date)
 {
     const CSimInstrument& instrument = m_instruments[symbol];
+    if (IsMemberIndex(instrument))
+        return BuildIndexDay(symbol, date, m_paths);
     if (!TradesOn(instrument, date))
         return nullptr;
     auto day = std::make_shared<CSimDay>();
-    if (instrument.m_nUnderlying >= 0) {
+    if (instrument.m_nUnderlying >= 0)
         BuildContract(symbol, date, *day);
-        return day;
-    }
-    if (!instrument.m_members.empty())
-        BuildIndex(symbol, date, *day);
-    else
+    else {
         BuildPrimary(symbol, date, *day);
-    if (HeldAtLimit(instrument, date, m_nDate))
-        HoldAtLimit(instrument, *day);
-    day->m_nLimitUp = instrument.LimitUp(day->m_daily.m_nRef);
-    day->m_nLimitDown = instrument.LimitDown(day->m_daily.m_nRef);
+        Settle(instrument, date, m_nDate, *day);
+    }
+    return day;
+}
+
+std::shared_ptr<const CSimDay> CSimMarket::BuildIndexDay(int symbol, LONG date, CSimPaths& paths) const
+{
+    const CSimInstrument& index = m_instruments[symbol];
+    if (!TradesOn(index, date))
+        return nullptr;
+    auto day = std::make_shared<CSimDay>();
+    BuildIndex(symbol, date, *day, paths);
+    Settle(index, date, m_nDate, *day);
     return day;
 }
 
@@ -754,7 +787,7 @@ BOOL CSimMarket::GetDailyBar(int symbol, LONG date, CSimBar& bar)
     if (instrument.m_nKind == SIM_KIND_BREADTH || !TradesOn(instrument, date))
         return FALSE;
     if (!instrument.IsDerived() && !HeldAtLimit(instrument, date, m_nDate)) {
-        bar = Path(symbol).DailyBar(date);
+        bar = m_paths.Get(symbol).DailyBar(date);
         return TRUE;
     }
     const auto key = std::make_pair(symbol, date);
@@ -769,7 +802,7 @@ BOOL CSimMarket::GetDailyBar(int symbol, LONG date, CSimBar& bar)
     const std::shared_ptr<const CSimDay> day = instrument.m_nUnderlying >= 0 ? BuildDay(symbol, date) : DayLocked(symbol, date);
     if (!day)
         return FALSE;
-    if (m_foldedDaily.size() >= 64 * kCacheLimit)
+    if (m_foldedDaily.size() >= kFoldedLimit)
         m_foldedDaily.clear();
     m_foldedDaily.emplace(key, day->m_daily);
     bar = day->m_daily;
@@ -789,6 +822,7 @@ BOOL CSimMarket::GetDailyBars(int symbol, LONG from, LONG to, std::vector<CSimBa
     bars.clear();
     if (symbol < 0 || symbol >= GetCount() || from > to)
         return FALSE;
+    PrepareDailyBars(symbol, from, to);
     from = std::max(from, m_nAnchor);
     to = std::min(to, kLastDate);
     CSimBar bar;
@@ -797,6 +831,55 @@ BOOL CSimMarket::GetDailyBars(int symbol, LONG from, LONG to, std::vector<CSimBa
             bars.push_back(bar);
     }
     return TRUE;
+}
+
+void CSimMarket::PrepareDailyBars(int symbol, LONG from, LONG to)
+{
+    if (symbol < 0 || symbol >= GetCount())
+        return;
+    const CSimInstrument& index = m_instruments[symbol];
+    if (!IsMemberIndex(index) || index.m_nKind == SIM_KIND_BREADTH)
+        return;
+    std::vector<LONG> dates;
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_lock);
+        const LONG last = std::min(to, kLastDate);
+        for (LONG date = SimTradingDayOnOrAfter(std::max(from, m_nAnchor)); date <= last; date = SimNextTradingDay(date)) {
+            const auto key = std::make_pair(symbol, date);
+            if (TradesOn(index, date) && !m_foldedDaily.contains(key) && !m_dayCache.contains(key))
+                dates.push_back(date);
+        }
+    }
+    const size_t hardware = std::max(1u, std::thread::hardware_concurrency());
+    const size_t workers = std::min({kPrepareWorkers, hardware, dates.size() / kPrepareDaysEach});
+    if (workers < 2)
+        return;
+    // The days are made without the lock, each worker on paths of its own:
+    // the feed keeps its pace meanwhile.
+    std::vector<CSimBar> bars(dates.size());
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        CSimPaths paths(m_instruments, m_nSeed);
+        for (size_t i = next++; i < dates.size(); i = next++)
+            bars[i] = BuildIndexDay(symbol, dates[i], paths)->m_daily;
+    };
+    {
+        std::vector<std::jthread> threads;
+        threads.reserve(workers);
+        try {
+            for (size_t t = 1; t < workers; ++t)
+                threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            // Fewer threads than asked: those that started and this one share the days.
+        }
+        work();
+    }
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    for (size_t i = 0; i < dates.size(); ++i) {
+        if (m_foldedDaily.size() >= kFoldedLimit)
+            m_foldedDaily.clear();
+        m_foldedDaily.emplace(std::make_pair(symbol, dates[i]), bars[i]);
+    }
 }
 
 void CSimMarket::GetNews(LONG date, std::vector<CSimNews>& news)

@@ -12,7 +12,7 @@
 
 #include "outside/simmarket/SimDay.h"
 #include "outside/simmarket/SimOption.h"
-#include "outside/simmarket/SimPath.h"
+#include "outside/simmarket/SimPaths.h"
 #include "outside/simmarket/SimUniverse.h"
 
 #include <map>
@@ -66,6 +66,10 @@ public:
     BOOL HasDailyBar(int symbol, LONG date) const;
     // The trading days of [from, to], oldest first.
     BOOL GetDailyBars(int symbol, LONG from, LONG to, std::vector<CSimBar>& bars);
+    // Makes an index's daily bars of [from, to] side by side, for the
+    // GetDailyBar calls that follow; nothing for an instrument whose bars are
+    // cheap one by one. Returns when they are made.
+    void PrepareDailyBars(int symbol, LONG from, LONG to);
     // The whole day; nullptr when the instrument has no such day.
     std::shared_ptr<const CSimDay> GetDay(int symbol, LONG date);
 
@@ -83,7 +87,7 @@ private:
         std::vector<CSimBar> m_bars;
         std::vector<int> m_counts;
         // Room the planning reuses from one plan to the next.
-        std::vector<double> m_shape, m_weights;
+        std::vector<double> m_shape, m_weights, m_spreads;
         std::vector<LONGLONG> m_volumes, m_closes;
     };
 
@@ -91,8 +95,6 @@ private:
     void ListContracts();
 
     BOOL TradesOn(const CSimInstrument& instrument, LONG date) const;
-    // The path of an instrument that walks on its own, made when first asked for.
-    CSimPath& Path(int symbol);
     // With bClosesOnly the bars get their times, closes and volumes alone (the
     // rest equal to the close): the same closes and volumes, without drawing
     // the opens, highs and lows an index does not weigh.
@@ -100,8 +102,9 @@ private:
     void TicksFromMinutes(const CSimInstrument& instrument, const CMinutePlan& plan, std::vector<CSimTick>& ticks) const;
 
     // The index's close on a trading day from its members' daily closes.
-    double IndexCloseFromMembers(const CSimInstrument& index, LONG date);
-    double IndexRef(int symbol, LONG date);
+    double IndexCloseFromMembers(const CSimInstrument& index, LONG date, CSimPaths& paths) const;
+    double IndexRef(int symbol, LONG date, CSimPaths& paths) const;
+    double IndexRef(int symbol, LONG date) { return IndexRef(symbol, date, m_paths); }
     double Forward(const CSimInstrument& contract, double indexValue, LONGLONG utcMillis) const;
     LONGLONG ContractRef(const CSimInstrument& contract, LONG date);
     // A contract's price with the index at indexValue, its reference for the day at indexRef.
@@ -111,7 +114,10 @@ private:
 
     std::shared_ptr<const CSimDay> BuildDay(int symbol, LONG date);
     void BuildPrimary(int symbol, LONG date, CSimDay& day);
-    void BuildIndex(int symbol, LONG date, CSimDay& day);
+    void BuildIndex(int symbol, LONG date, CSimDay& day, CSimPaths& paths) const;
+    // An index of members' day: it reads nothing the market keeps but the
+    // listing, so that days of it may be made on several threads at once.
+    std::shared_ptr<const CSimDay> BuildIndexDay(int symbol, LONG date, CSimPaths& paths) const;
     void BuildContract(int symbol, LONG date, CSimDay& day);
     std::shared_ptr<const CSimDay> DayLocked(int symbol, LONG date);
 
@@ -123,7 +129,7 @@ private:
     std::unordered_map<std::string, int> m_byCode;
 
     std::recursive_mutex m_lock;
-    std::vector<std::unique_ptr<CSimPath>> m_paths;
+    CSimPaths m_paths;
     std::map<std::pair<int, LONG>, std::shared_ptr<const CSimDay>> m_dayCache;
     std::map<std::pair<int, LONG>, CSimBar> m_foldedDaily;
 };

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -731,7 +732,23 @@ HWND MakeHookChild(CFileDlgState& state, int top)
     return child;
 }
 
-// Where the dialog starts: the folder of a path in lpstrFile, else lpstrInitialDir, else the current one.
+bool HoldsFilesOf(const CString& folder, const CString& patterns)
+{
+    WIN32_FIND_DATA data = {};
+    HANDLE find = FindFirstFile(folder == "\\" ? CString("\\*") : folder + "\\*", &data);
+    if (find == INVALID_HANDLE_VALUE)
+        return false;
+    bool holds = false;
+    do
+        holds = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && Matches(data.cFileName, patterns);
+    while (!holds && FindNextFile(find, &data));
+    FindClose(find);
+    return holds;
+}
+
+// Where the dialog starts: the folder of a path in lpstrFile, else lpstrInitialDir; without
+// either, as Win32 does, the current folder when it holds files of the filter, else the
+// user's own folder.
 void StartingPlace(CFileDlgState& state, CString* name)
 {
     CString given = state.ofn->lpstrFile;
@@ -740,8 +757,11 @@ void StartingPlace(CFileDlgState& state, CString* name)
     if (GetCurrentDirectory(MAX_PATH, buffer) > 0)
         current = buffer;
     CString folder = current;
+    const char* home = std::getenv("HOME");
     if (state.ofn->lpstrInitialDir != nullptr && *state.ofn->lpstrInitialDir != '\0')
         folder = Resolve(current, state.ofn->lpstrInitialDir);
+    else if (home != nullptr && *home != '\0' && !HoldsFilesOf(Resolve(current, ""), CurrentPatterns(state)))
+        folder = ZulWindowsPath(home);
     int cut = std::max(given.ReverseFind('\\'), given.ReverseFind('/'));
     if (cut >= 0) {
         CString candidate = Resolve(current, cut == 0 ? CString("\\") : given.Left(cut));

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -156,6 +157,37 @@ TEST_F(MainFrameBarsTest, TheSearchGroupTakesThePlaceOfItsButtonAndIsBuiltOnce)
     pPane->RemoveGroupControls();
     EXPECT_EQ(pPane->FindControl(5023), nullptr);
     EXPECT_FALSE(pPane->RefillModeCombo());
+}
+
+// Filled while its bar is hidden, the pane bar's mode combo is measured as the
+// bar shows, once: to its longest name, its caption and the thumb.
+TEST_F(MainFrameBarsTest, TheModeComboFitsItsLongestNameAsItsHiddenBarShows)
+{
+    CMUToolBar* pPane = m_pFrame->GetToolBarAt(1);
+    auto* pCombo = DYNAMIC_DOWNCAST(CBarComboBox, pPane->FindControl(5023));
+    ASSERT_NE(pCombo, nullptr);
+    pPane->SetVisible(FALSE);
+    m_pFrame->RecalcLayout();
+    ASSERT_FALSE(pPane->IsWindowVisible());
+    pCombo->SetWidth(40);
+    ASSERT_TRUE(pPane->RefillModeCombo());
+    m_pFrame->RecalcLayout();
+    EXPECT_EQ(pCombo->GetWidth(), 40);
+
+    pPane->SetVisible(TRUE);
+    m_pFrame->RecalcLayout();
+    ASSERT_TRUE(pPane->IsWindowVisible());
+    CWindowDC dc(pPane);
+    int nLongest = 0;
+    for (int i = 0; i < pCombo->GetCount(); ++i)
+        nLongest = std::max(nLongest, static_cast<int>(dc.GetTextExtent(pCombo->GetLBText(i)).cx));
+    const int nFitted = nLongest + 2 + dc.GetTextExtent(pCombo->GetCaption()).cx + ::GetSystemMetrics(SM_CXHTHUMB);
+    EXPECT_EQ(pCombo->GetWidth(), nFitted);
+    EXPECT_EQ(pCombo->GetDropDownWidth(), nFitted);
+
+    pCombo->SetWidth(40);
+    m_pFrame->RecalcLayout();
+    EXPECT_EQ(pCombo->GetWidth(), 40);
 }
 
 TEST_F(MainFrameBarsTest, TheFrameIsAskedOncePerButtonInOrderAndPlainButtonsAreTheKits)

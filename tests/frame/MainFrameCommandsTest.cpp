@@ -3,6 +3,7 @@
 
 #include "base/BrowserUtil.h"
 #include "base/TextUtil.h"
+#include "base/CloseChoiceDlg.h"
 #include "base/ColorSet.h"
 #include "base/SysParam.h"
 #include "frame/FrameMgr.h"
@@ -277,6 +278,45 @@ TEST_F(MainFrameCommandsTest, NewWindowCommandsOpenOneMoreMainWindow)
         m_pMgr->GetMainFrameAt(1)->DestroyWindow();
         PumpUntilIdle();
     }
+}
+
+// A second window stands where the first does; closed by the user's own choice
+// (only this window) it leaves the first whole: its workspaces switch and open
+// their pages.
+TEST_F(MainFrameCommandsTest, ASecondWindowStandsLikeTheFirstAndClosingItLeavesTheFirstWhole)
+{
+    Run(6491);
+    PumpUntilIdle();
+    ASSERT_EQ(m_pMgr->GetMainFrameCount(), 2);
+    CMainFrame* pSecond = m_pMgr->GetMainFrameAt(1);
+    ASSERT_NE(pSecond, m_pFrame);
+    // Over the first and in its restored place, maximised once shown.
+    EXPECT_TRUE(pSecond->IsZoomed());
+    WINDOWPLACEMENT first = {};
+    WINDOWPLACEMENT second = {};
+    first.length = second.length = sizeof(WINDOWPLACEMENT);
+    ASSERT_TRUE(m_pFrame->GetWindowPlacement(&first));
+    ASSERT_TRUE(pSecond->GetWindowPlacement(&second));
+    EXPECT_TRUE(::EqualRect(&second.rcNormalPosition, &first.rcNormalPosition));
+    ASSERT_TRUE(pSecond->ActivateChild(0, FALSE, FALSE));
+    ASSERT_NE(pSecond->OpenPage("page://", 2), nullptr);
+    {
+        CScopedModalResponder onlyThisWindow([](const CModalRequest& request, INT_PTR*) {
+            ::SendMessage(::GetDlgItem(request.hwnd, IDC_CLOSE_THIS_ONLY), BM_CLICK, 0, 0);
+            ::SendMessage(request.hwnd, WM_COMMAND, IDOK, 0);
+            return false;
+        });
+        pSecond->SendMessage(WM_CLOSE);
+        PumpUntilIdle();
+    }
+    ASSERT_EQ(m_pMgr->GetMainFrameCount(), 1);
+    ASSERT_EQ(m_pMgr->GetMainFrameAt(0), m_pFrame);
+    ASSERT_TRUE(m_pFrame->CreateFixedChild(1));
+    ASSERT_TRUE(m_pFrame->ActivateChild(1, FALSE, FALSE));
+    EXPECT_NE(m_pFrame->OpenPage("module://5?1501", 0), nullptr);
+    ASSERT_TRUE(m_pFrame->ActivateChild(0, FALSE, FALSE));
+    EXPECT_NE(m_pFrame->OpenPage("page://", 2), nullptr);
+    EXPECT_NE(m_pFrame->GetActivePageView(), nullptr);
 }
 
 // The trade services' items of the menu bar are the frame manager's, as in

@@ -37,18 +37,42 @@ void BM_DayAcrossUniverse(benchmark::State& state)
 }
 BENCHMARK(BM_DayAcrossUniverse)->Unit(benchmark::kMillisecond);
 
-// Half a year of TSE.TW's daily bars from a new market, as a chart comparing
-// it with a share first asks for them: each day weighs its members' minutes.
+// The 200 trading days of TSE.TW before the market's day from a new market,
+// as a chart of the index first asks for them: each day weighs its members'
+// minutes.
+const LONG kHistoryDate = 20240614;
+const int kHistoryDays = 200;
+
+LONG HistoryFrom()
+{
+    LONG from = kHistoryDate;
+    for (int i = 0; i < kHistoryDays; ++i)
+        from = SimPrevTradingDay(from);
+    return from;
+}
+
 void BM_IndexDailyHistory(benchmark::State& state)
 {
     for (auto _ : state) {
-        CSimMarket market(Universe(), 42, 20240614);
+        CSimMarket market(Universe(), 42, kHistoryDate);
         std::vector<CSimBar> bars;
-        market.GetDailyBars(market.Find("TSE.TW"), 20240101, 20240614, bars);
+        market.GetDailyBars(market.Find("TSE.TW"), HistoryFrom(), SimPrevTradingDay(kHistoryDate), bars);
         benchmark::DoNotOptimize(bars.data());
     }
 }
 BENCHMARK(BM_IndexDailyHistory)->Unit(benchmark::kMillisecond);
+
+// Beside it: the same days each built whole, ticks and minutes, one after another.
+void BM_IndexDaysBuiltWhole(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CSimMarket market(Universe(), 42, kHistoryDate);
+        const int symbol = market.Find("TSE.TW");
+        for (LONG date = HistoryFrom(); date < kHistoryDate; date = SimNextTradingDay(date))
+            benchmark::DoNotOptimize(market.GetDay(symbol, date));
+    }
+}
+BENCHMARK(BM_IndexDaysBuiltWhole)->Unit(benchmark::kMillisecond);
 
 // The same through the event stream, books included.
 void BM_FeedDay(benchmark::State& state)

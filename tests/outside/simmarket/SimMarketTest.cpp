@@ -167,6 +167,19 @@ TEST(SimInstrument, TwseGridAndLimits)
     EXPECT_EQ(stock.LimitDown(100500), 90500);
     EXPECT_EQ(stock.LimitUp(4700), 5170);
     EXPECT_EQ(stock.LimitDown(4700), 4230);
+
+    // A range within one band, its low on the grid or not, rounds on the
+    // band's tick as the grid does; one that reaches into another band has no one tick.
+    const struct {
+        LONGLONG low, high, tick;
+    } ranges[] = {{1000, 4995, 5}, {4200, 4700, 5}, {5000, 9990, 10}, {4995, 5000, 0}, {999, 1005, 0}, {1001, 1100, 5},
+                  {99900, 100500, 0}, {100000, 120000, 500}};
+    for (const auto& r : ranges) {
+        SCOPED_TRACE(r.low);
+        ASSERT_EQ(stock.TickBetween(r.low, r.high), r.tick);
+        for (double x = static_cast<double>(r.low); r.tick != 0 && x <= static_cast<double>(r.high); x += 0.37 * r.tick)
+            ASSERT_EQ(CSimInstrument::RoundToTick(x, r.tick), stock.RoundToGrid(x)) << x;
+    }
 }
 
 TEST(SimUniverse, ShippedContentsAndBadFiles)
@@ -491,6 +504,49 @@ TEST(SimMarket, AnIndexsVolumeIsItsMembersTradedValueInTenThousands)
         EXPECT_NEAR(static_cast<double>(volume), value, value * 0.01);
         EXPECT_EQ(day->m_daily.m_nVolume, volume);
         EXPECT_LT(volume, 2147483647LL);
+    }
+}
+
+// An index's daily bars made side by side for a range are those of its days
+// built whole one by one: across New Year's Day and weekends, from before the
+// anchor, through the market's day with members held at their limits, and
+// for an index of two sessions a day.
+TEST(SimMarket, AnIndexsRangeOfDailyBarsIsItsDaysBars)
+{
+    const struct {
+        const char* code;
+        LONG from;
+        LONG to;
+    } cases[] = {
+        {"TSE.TW", 20231201, kToday}, {"TSE01.TW", 20240520, kToday}, {"TW50.TW", 20231220, 20240110},
+        {"TSE.TW", 20091215, 20100210}, {"HSI.HK", 20231220, 20240131}, {"000001.SH", 20240101, 20240201},
+    };
+    CSimMarket ranged(ShippedUniverse(), kSeed, kToday);
+    CSimMarket direct(ShippedUniverse(), kSeed, kToday);
+    const CSimInstrument& tse = direct.GetInstrument(direct.Find("TSE.TW"));
+    for (const char* held : {"1102.TW", "9910.TW"})
+        ASSERT_NE(std::find(tse.m_members.begin(), tse.m_members.end(), direct.Find(held)), tse.m_members.end());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const int symbol = direct.Find(c.code);
+        std::vector<CSimBar> bars;
+        ASSERT_TRUE(ranged.GetDailyBars(symbol, c.from, c.to, bars));
+        std::vector<CSimBar> built;
+        for (LONG date = c.from; date <= c.to; date = SimAddDays(date, 1)) {
+            if (const std::shared_ptr<const CSimDay> day = direct.GetDay(symbol, date))
+                built.push_back(day->m_daily);
+        }
+        ASSERT_GT(built.size(), 10u);
+        EXPECT_EQ(bars.front().m_nDate, std::max(SimTradingDayOnOrAfter(c.from), 20100104));
+        std::string got, want;
+        AppendBars(got, bars);
+        AppendBars(want, built);
+        EXPECT_TRUE(got == want);
+        // Asked again one day at a time, from what the range made.
+        CSimBar bar;
+        ASSERT_TRUE(ranged.GetDailyBar(symbol, bars.back().m_nDate, bar));
+        EXPECT_EQ(bar.m_nClose, built.back().m_nClose);
+        EXPECT_FALSE(ranged.GetDailyBar(symbol, 20240101, bar));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/mfc/WinApp.h"
 #include "platform/kernel/Locale.h"
 #include "platform/user/ModalResponder.h"
+#include "platform/test/TempFolder.h"
 #include "tests/platform/mfc/ResourcePackTest.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,45 @@ protected:
     CString m_dir;
     char m_buffer[512] = {};
 };
+
+// Given no folder, the dialog starts where Win32's does: in the current folder
+// when it holds files of the chosen filter, else in the user's own folder.
+TEST_F(FileDialogTest, WithoutAFolderItStartsInTheCurrentOneOnlyWhenItHoldsTheFiltersFiles)
+{
+    zultest::CTempFolder home;
+    const char* pszHome = std::getenv("HOME");
+    const std::string strHome = pszHome != nullptr ? pszHome : "";
+    setenv("HOME", home.Path().c_str(), 1);
+    char before[MAX_PATH] = {};
+    ASSERT_GT(GetCurrentDirectory(MAX_PATH, before), 0u);
+    ASSERT_TRUE(SetCurrentDirectory(m_dir));
+    const char kOther[] = "Data (*.dat)\0*.dat\0";
+    struct {
+        const char* filter;
+        CString expected;
+    } const cases[] = {{kFilter, m_dir}, {kOther, ZulWindowsPath(home.Path())}};
+    for (const auto& c : cases) {
+        CString shown;
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+            char text[MAX_PATH] = {};
+            GetWindowText(GetDlgItem(request.hwnd, cmb2), text, sizeof(text));
+            shown = text;
+            *result = IDCANCEL;
+            return true;
+        });
+        OPENFILENAME ofn = Ofn(OFN_HIDEREADONLY);
+        ofn.lpstrFilter = c.filter;
+        ofn.lpstrInitialDir = nullptr;
+        m_buffer[0] = '\0';
+        EXPECT_FALSE(GetOpenFileName(&ofn));
+        EXPECT_STREQ(shown, c.expected) << c.filter;
+    }
+    SetCurrentDirectory(before);
+    if (strHome.empty())
+        unsetenv("HOME");
+    else
+        setenv("HOME", strHome.c_str(), 1);
+}
 
 TEST_F(FileDialogTest, ATypedNameComesBackInTheSystemFormWithTheFiltersExtension)
 {
