@@ -160,12 +160,14 @@ bool SamePixels(const QImage& a, const QImage& b)
     return true;
 }
 
+// Named by the process: ctest runs a test alone and its whole program at
+// once, and both hand files to the programs they start.
 std::string ArtifactPath(const std::string& name)
 {
     const char* tmp = std::getenv("ZUL_TEST_TMP");
     std::string folder = std::string(tmp != nullptr ? tmp : "/tmp") + "/qtbackend";
     std::filesystem::create_directories(folder);
-    return folder + "/" + name;
+    return folder + "/" + std::to_string(getpid()) + "-" + name;
 }
 
 bool OnPath(const char* program)
@@ -241,6 +243,7 @@ int RunUnderOpenbox(const std::string& filter)
     if (std::fscanf(file, "%d", &code) != 1)
         code = -1;
     std::fclose(file);
+    std::filesystem::remove(status);
     return code;
 }
 
@@ -693,6 +696,7 @@ TEST_F(XvfbScreenTest, MatchesTheHeadlessImage)
     ASSERT_TRUE(headless.save(QString::fromStdString(expected)));
     DestroyWindow(hwnd);
     EXPECT_EQ(RunUnderXvfb("QtOnScreen.*", expected), 0);
+    std::filesystem::remove(expected);
 }
 
 // The window system on a real display, with the helpers its tests share.
