@@ -29,26 +29,13 @@ std::string WithoutTrailingSlash(std::string path)
     return path;
 }
 
-std::string HomeFolder()
-{
-    std::string home = Env("HOME");
-    if (!home.empty())
-        return home;
-    struct passwd entry;
-    struct passwd* found = nullptr;
-    char buffer[4096];
-    if (::getpwuid_r(::getuid(), &entry, buffer, sizeof(buffer), &found) == 0 && found && found->pw_dir)
-        return found->pw_dir;
-    return "/tmp";
-}
-
 std::string ComputeWritableRoot()
 {
     std::string root = Env("ZUL_HOME");
     if (root.empty()) {
         std::string data = Env("XDG_DATA_HOME");
         if (data.empty())
-            data = HomeFolder() + "/.local/share";
+            data = ZulHomeFolder() + "/.local/share";
         root = WithoutTrailingSlash(data) + "/zulKOR";
     }
     root = WithoutTrailingSlash(ZulNativePath(root.c_str()));
@@ -81,6 +68,19 @@ bool IsFile(const std::string& path)
 }
 
 } // namespace
+
+std::string ZulHomeFolder()
+{
+    std::string home = Env("HOME");
+    if (!home.empty())
+        return home;
+    struct passwd entry;
+    struct passwd* found = nullptr;
+    char buffer[4096];
+    if (::getpwuid_r(::getuid(), &entry, buffer, sizeof(buffer), &found) == 0 && found && found->pw_dir)
+        return found->pw_dir;
+    return "/tmp";
+}
 
 std::string ZulWritableRoot()
 {

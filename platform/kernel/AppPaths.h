@@ -21,5 +21,9 @@ CString ZulShareFolderWindows();
 std::string ZulFindInstallFile(LPCTSTR relative);
 CString ZulFindInstallFileWindows(LPCTSTR relative);
 
+// The user's own folder: $HOME, else the password database's, else /tmp.
+// Native form.
+std::string ZulHomeFolder();
+
 // Forgets the cached folders, so that they follow a changed environment.
 void ZulResetAppPaths();

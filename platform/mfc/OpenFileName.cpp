@@ -13,6 +13,7 @@
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/Text.h"
+#include "platform/kernel/AppPaths.h"
 #include "platform/mfc/CommonDialogFrame.h"
 #include "platform/mfc/CommonDialogLabels.h"
 #include "platform/mfc/DialogNavigation.h"
@@ -27,7 +28,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -757,11 +757,10 @@ void StartingPlace(CFileDlgState& state, CString* name)
     if (GetCurrentDirectory(MAX_PATH, buffer) > 0)
         current = buffer;
     CString folder = current;
-    const char* home = std::getenv("HOME");
     if (state.ofn->lpstrInitialDir != nullptr && *state.ofn->lpstrInitialDir != '\0')
         folder = Resolve(current, state.ofn->lpstrInitialDir);
-    else if (home != nullptr && *home != '\0' && !HoldsFilesOf(Resolve(current, ""), CurrentPatterns(state)))
-        folder = ZulWindowsPath(home);
+    else if (!HoldsFilesOf(Resolve(current, ""), CurrentPatterns(state)))
+        folder = ZulWindowsPath(ZulHomeFolder().c_str());
     int cut = std::max(given.ReverseFind('\\'), given.ReverseFind('/'));
     if (cut >= 0) {
         CString candidate = Resolve(current, cut == 0 ? CString("\\") : given.Left(cut));
