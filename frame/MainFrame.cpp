@@ -820,6 +820,31 @@ CMainFrame* GetMainFrameOf(CWnd* pWnd)
     return dynamic_cast<CMainFrame*>(pTop != NULL ? pTop : pWnd);
 }
 
+IMainWindow* GetMainWindowOf(CWnd* pWnd)
+{
+    return GetMainFrameOf(pWnd);
+}
+
+IMainWindow* GetMainWindowAt(CFrameMgr* pFrameMgr, int nIndex)
+{
+    return pFrameMgr != NULL ? pFrameMgr->GetMainFrameAt(nIndex) : NULL;
+}
+
+CWnd* GetMainFrameWndAt(CFrameMgr* pFrameMgr, int nIndex)
+{
+    return pFrameMgr != NULL ? pFrameMgr->GetMainFrameAt(nIndex) : NULL;
+}
+
+int GetMainWindowTradeMenuID()
+{
+    return CMainFrame::GetTradeMenuID();
+}
+
+BOOL GetMainWindowSymbolMapKey(const CString& strSymbol, CString& strKey)
+{
+    return CMainFrame::GetSymbolMapKey(strSymbol, strKey);
+}
+
 CString GetFrameActServiceTSID(CWnd* pWnd)
 {
     CMainFrame* pFrame = pWnd != NULL ? GetMainFrameOf(pWnd) : NULL;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/AppRegConfig.h"
+#include "base/MainWindow.h"
 #include "frame/MainStatusBar.h"
 #include "frame/WarningIndicator.h"
 #include "outside/muUI/MUHtmlCtrl.h"
@@ -52,8 +53,6 @@ class ISSFile;
 
 // The window class of main windows; its 4 extra bytes hold the frame index.
 #define ZUL_MAINWND_CLASS "ZULMainWnd"
-// Sent to a main window's windows once its query login has ended.
-#define WM_ZUL_QUERYLOGINENDED 0x5FC
 
 // What the title of a main window is made of.
 struct FRAMETITLESTATE {
@@ -70,11 +69,12 @@ struct FRAMETITLESTATE {
     int nMsgState = 0;
 };
 
-class CMainFrame : public CXTPMDIFrameWnd {
+class CMainFrame : public CXTPMDIFrameWnd, public IMainWindow {
     DECLARE_DYNCREATE(CMainFrame)
 public:
     CMainFrame();
     ~CMainFrame() override;
+    CFrameWnd* GetFrameWnd() override { return this; }
 
     // The frame manager's steps for a new window: the index and its registry
     // key, the window, then its start-up (children, bars, settings, place).
@@ -103,22 +103,22 @@ public:
     BOOL OpenAddress(LPCTSTR lpszAddress);
     CString GetLastAddress() const { return m_strLastAddress; }
 
-    CColorSet* GetColorSet() const { return m_pColorSet; }
+    CColorSet* GetColorSet() const override { return m_pColorSet; }
     void SetColorSet(CColorSet* pColorSet) { m_pColorSet = pColorSet; }
     // The user folder changed: the colours the user's parameters give.
     void ReloadUserSettings();
     // The page this window maps the symbol to (the configuration's symbol
     // page map), expanded for the symbol; FALSE when it maps none.
-    BOOL GetSymbolMapPage(const CString& strSymbolText, CString& strUrl);
+    BOOL GetSymbolMapPage(const CString& strSymbolText, CString& strUrl) override;
     // The symbol page map's key of a symbol (its exchange, type and sub-type);
     // empty for a symbol the hub does not know; FALSE when the login server
     // cannot name the exchange.
     static BOOL GetSymbolMapKey(const CString& strSymbol, CString& strKey);
-    BOOL IsBorderlessFullScreen() const { return m_nDispMode == 2; }
+    BOOL IsBorderlessFullScreen() const override { return m_nDispMode == 2; }
     // Pane frames of a sync group draw its colour around them.
-    BOOL IsShowSync() const { return m_bShowSync; }
+    BOOL IsShowSync() const override { return m_bShowSync; }
     // Pane frames show their sync-group marks while it is set.
-    void SetSyncMarks(BOOL bShow) { m_bShowSync = bShow; }
+    void SetSyncMarks(BOOL bShow) override { m_bShowSync = bShow; }
     BOOL IsLoggedOut() const { return m_bLoggedOut; }
     // A trade service logged out since the last conversion was handed over:
     // the next one tells the user, once.
@@ -133,7 +133,7 @@ public:
     // 0 normal; 1 full screen with its own tool bar; 2 full screen without
     // page borders. The placement of mode 0 comes back on leaving.
     void SetDispMode(int nMode);
-    int GetIndex() const { return m_nFrameIndex; }
+    int GetIndex() const override { return m_nFrameIndex; }
 
     // The registry store of the window and the section its settings go to:
     // "<user ID>-Setting" when a user is known and settings are kept per
@@ -142,12 +142,12 @@ public:
     CString GetSettingSection() const;
 
     // NULL until the window has made its status bar.
-    CMainStatusBar* GetStatusBar();
+    CMainStatusBar* GetStatusBar() override;
     // The child id of the active page frame, -1 while no child frame is active.
-    int GetActiveChildID() const;
+    int GetActiveChildID() const override;
     // Set by a child frame as it becomes the active one.
-    void SetActiveChildID(int nID) { m_nActiveChildID = nID; }
-    int GetPrevChildID() const { return m_nPrevChildID; }
+    void SetActiveChildID(int nID) override { m_nActiveChildID = nID; }
+    int GetPrevChildID() const override { return m_nPrevChildID; }
     // The address and title of the active page; FALSE with the reason in
     // strError when it has none that can be recorded.
     BOOL GetActivePageInfo(CString& strAddress, CString& strTitle, CString& strError);
@@ -156,12 +156,12 @@ public:
     // Item nIndex of map 1700 of the configuration, item 0 past its end.
     void GetModuleEntry1700(int nIndex, CString& strUrl, CString& strName);
     // The query server's account, for this run only: never stored.
-    void SetQueryAccount(const CString& strUser, const CString& strPassword);
-    void GetQueryAccount(CString& strUser, CString& strPassword) const;
+    void SetQueryAccount(const CString& strUser, const CString& strPassword) override;
+    void GetQueryAccount(CString& strUser, CString& strPassword) const override;
     // Whether the query server took this window's query account; every
     // report page of the window shares it.
-    BOOL IsQueryLoggedIn() const;
-    void SetQueryLoggedIn(BOOL bLoggedIn);
+    BOOL IsQueryLoggedIn() const override;
+    void SetQueryLoggedIn(BOOL bLoggedIn) override;
     // Forgets the query login and tells the windows (WM_ZUL_QUERYLOGINENDED)
     // to let go of what they hold of it.
     void EndQueryLogin();
@@ -171,11 +171,11 @@ public:
     void OnQueryOwnerState();
     // Whether the open-interest reports show the futures account's finance
     // figures: TRUE unless the user's "ShowFutureFin" value is another than 1.
-    BOOL IsShowFutureFin() const { return m_bShowFutureFin; }
+    BOOL IsShowFutureFin() const override { return m_bShowFutureFin; }
     // The sales-menu kind the report windows choose their kinds and
     // captions by: 2 before the first login; after one, 0 without the
     // user's "SalesMenu" value, 1 for "ZORE", 2 for any other value.
-    int GetSalesMenuType() const { return m_nSalesMenuType; }
+    int GetSalesMenuType() const override { return m_nSalesMenuType; }
     // Takes the kind from the logged-in user's "SalesMenu" value, and the
     // futures-finance flag from "ShowFutureFin".
     void LoadSalesMenuType();
@@ -188,31 +188,31 @@ public:
     // The active service's order pane takes the bar mode the trade settings
     // ask for and the trade view makes its bar again.
     void ChangeTradeBarOfService();
-    CmuDoc* GetActivePageDocument();
+    CmuDoc* GetActivePageDocument() override;
     // The active page document is a layout page locked against editing.
     BOOL IsActivePageLocked();
-    CmuView* GetActivePageView();
+    CmuView* GetActivePageView() override;
     CPageDocTemplate* GetPageTemplate() const { return m_pPageTemplate.get(); }
 
     // The child workspaces.
-    CMDIChildWnd* FindChildFrame(int nChildID) const;
+    CMDIChildWnd* FindChildFrame(int nChildID) const override;
     BOOL HasChildFrame(int nChildID) const { return FindChildFrame(nChildID) != NULL; }
-    void AddChildFrame(CMDIChildWnd* pChild);
-    BOOL RemoveChildFrame(CMDIChildWnd* pChild);
+    void AddChildFrame(CMDIChildWnd* pChild) override;
+    BOOL RemoveChildFrame(CMDIChildWnd* pChild) override;
     int GetChildFrameCount() const { return static_cast<int>(m_arrChildFrames.size()); }
     // 1 an ordinary page tab, 2 the trade module (child 1), 3 a trade
     // workspace (children 3 to 5); 0 for a negative ID.
     int GetTabKindByID(int nChildID) const;
-    BOOL ActivateChild(int nID, BOOL bRedrawAll, BOOL bNoFlicker);
+    BOOL ActivateChild(int nID, BOOL bRedrawAll, BOOL bNoFlicker) override;
     // The colour set a workspace of the tab kind draws with: the trade module's
     // scheme over the user's set, the user's set elsewhere.
     void SelectColorsForKind(int nTabKind);
     void SwitchChildWorkspace(int nID, BOOL bRedrawAll, BOOL bNoFlicker);
     BOOL OpenChildHome(int nID, BOOL bUsePending);
     BOOL OpenMenuHome(int nID);
-    CString GetChildHomeUrl(int nID);
+    CString GetChildHomeUrl(int nID) override;
     void EnsureActiveChildPage(BOOL bUsePending);
-    BOOL IsInActiveChildFrame(CWnd* pWnd);
+    BOOL IsInActiveChildFrame(CWnd* pWnd) override;
     // Entering or leaving the trade workspace around a switch to nChildID;
     // TRUE when it switched there itself.
     BOOL SwitchToChild(int nChildID, int nArg1, int nArg2);
@@ -226,17 +226,17 @@ public:
     void ReloadBarSymbolLists();
     // Each bar's list chooser offers the lists of pane mode nMode and shows
     // pList among them (nothing chosen for NULL or a list it does not offer).
-    void ShowListInBars(int nMode, const CListID* pList);
+    void ShowListInBars(int nMode, const CListID* pList) override;
 
     // Page opening and the fixed children (1 and 3 to 5 beside the pages).
     // OpenUrl: TRUE when a command was recognised or a page opened; an
     // address for the outside browser gives FALSE.
-    BOOL OpenUrl(const CString& strUrl, int nFlags);
+    BOOL OpenUrl(const CString& strUrl, int nFlags) override;
     // "command://" anywhere in the text; *pnCommand the command to post, or 0.
     BOOL ParseCommandUrl(const CString& strUrl, int* pnCommand);
     BOOL OpenInOutsideBrowser(const CString& strUrl);
     // nFlags & 2: no message on failure.
-    CDocument* OpenPage(LPCTSTR lpszUrl, int nFlags);
+    CDocument* OpenPage(LPCTSTR lpszUrl, int nFlags) override;
     CDocument* OpenPageDocument(LPCTSTR lpszUrl, int nFlags);
     // A new page on the layout named (a file, or the system store's); "Blank"
     // is the default layout.
@@ -246,7 +246,7 @@ public:
     void RecordActivePage();
     // Both buffers MAX_PATH bytes; the path is cut at a whole character.
     static BOOL ResolvePagePath(LPSTR pszOut, LPCSTR pszIn);
-    void ShowPageError(UINT nIDMessage, LPCTSTR lpszUrl);
+    void ShowPageError(UINT nIDMessage, LPCTSTR lpszUrl) override;
     BOOL RunStrategyStore();
     // The query of a "command://" address ("?" and the plug-in id) starts
     // its plug-in; FALSE for an empty query, TRUE otherwise.
@@ -269,7 +269,7 @@ public:
     BOOL CreateFixedChild(int nChildID);
     BOOL RebuildFixedChild(int nChildID);
     BOOL OpenFixedChildPage(int nChildID);
-    BOOL GetTradeModuleUrl(int nTradeType, CString& strUrl);
+    BOOL GetTradeModuleUrl(int nTradeType, CString& strUrl) override;
     // The trade module of the configuration: 1500, or 1505 while the user
     // must still change the password.
     static int GetTradeMenuID();
@@ -302,16 +302,16 @@ public:
     void OnAppInitDone();
     CRestorePagesDlg* GetLastPagesDlg() const { return m_pLastPagesDlg.get(); }
     int GetUserColorSet() const { return m_nColorSet; }
-    int GetMatchColorSet() const { return m_nMatchColorSet; }
+    int GetMatchColorSet() const override { return m_nMatchColorSet; }
     void SetMatchColorSet(int nSet) { m_nMatchColorSet = nSet; }
     // Whether the report pages show their tick windows ("ShowTickPane").
-    BOOL IsTickPaneShown() const { return m_bShowTickPane; }
-    void SetTickPaneShown(BOOL bShow) { m_bShowTickPane = bShow; }
+    BOOL IsTickPaneShown() const override { return m_bShowTickPane; }
+    void SetTickPaneShown(BOOL bShow) override { m_bShowTickPane = bShow; }
     // The match report's data kind ("MatchPage").
-    int GetMatchPage() const { return m_nMatchPage; }
-    void SetMatchPage(int nPage) { m_nMatchPage = nPage; }
-    int GetFXOIPage() const { return m_nFXOIPage; }
-    void SetFXOIPage(int nPage) { m_nFXOIPage = nPage; }
+    int GetMatchPage() const override { return m_nMatchPage; }
+    void SetMatchPage(int nPage) override { m_nMatchPage = nPage; }
+    int GetFXOIPage() const override { return m_nFXOIPage; }
+    void SetFXOIPage(int nPage) override { m_nFXOIPage = nPage; }
     // Child index to "title;address" of a page still to open there.
     std::map<int, CString>& GetPendingPages() { return m_mapPendingPages; }
 
@@ -343,10 +343,10 @@ public:
     void EndPageViewDialog();
 
     // NULL while the window has no warning mark.
-    CWarningIndicator* GetWarningIndicator();
+    CWarningIndicator* GetWarningIndicator() override;
     // The trade panes' manager, NULL until the trade workspace gives the
     // window one; the window owns it from then on.
-    CTradePaneManager* GetTradePaneManager() const { return m_pTradePaneManager.get(); }
+    CTradePaneManager* GetTradePaneManager() const override { return m_pTradePaneManager.get(); }
     // Takes the order and deletes it on every path; TRUE when a trade bar or the
     // order pane took it.
     BOOL LoadOrderIntoTradeBar(COrder* pOrder);
@@ -354,22 +354,22 @@ public:
     // service id, then at byte 32 its logged-in flag.
     void OnTradeServiceLogin(const BYTE* pRecord);
     // The frame manager's order window takes a copy of the order; TRUE.
-    BOOL ForwardOrderToFrameMgr(COrder* pOrder);
+    BOOL ForwardOrderToFrameMgr(COrder* pOrder) override;
     void SetTradePaneManager(CTradePaneManager* pManager);
 
     // The trade side: the trade panes' bar properties (nBar 0 the order
     // panes, 1 the report pane, 2 its trade mode), the trade view and its
     // group bar (1013), and the trade command texts ("Q:TSID:type:sub:text:flags").
-    BOOL SaveTradeBarProp(int nBar, BOOL bVisible, int nDirection);
-    void LoadTradeBarProp(int nBar, int* pbVisible, int* pnDirection);
-    BOOL SaveTradeAppProperty(const CString& strProperty);
-    void LoadTradeAppProperty(CString& strProperty);
+    BOOL SaveTradeBarProp(int nBar, BOOL bVisible, int nDirection) override;
+    void LoadTradeBarProp(int nBar, int* pbVisible, int* pnDirection) override;
+    BOOL SaveTradeAppProperty(const CString& strProperty) override;
+    void LoadTradeAppProperty(CString& strProperty) override;
     // A new trade pane manager installed on the window in place of the old.
     BOOL CreateTradePaneManager();
     void DestroyTradePanes();
-    CMutView* GetTradeView() const { return m_pTradeView; }
-    void SetTradeView(CMutView* pView) { m_pTradeView = pView; }
-    BOOL BuildGroupViewBar();
+    CMutView* GetTradeView() const override { return m_pTradeView; }
+    void SetTradeView(CMutView* pView) override { m_pTradeView = pView; }
+    BOOL BuildGroupViewBar() override;
     BOOL UpdateGroupViewButtons();
     BOOL ShowGroupButtons(DWORD dwServiceType);
     // -1 when no group button shows.
@@ -391,8 +391,8 @@ public:
     // trade setting's price-to-order switch is on.
     BOOL PriceToOrder(CString strSymbol, BOOL bSecond);
     // The helpers the window makes as it is created; NULL before.
-    CRecentPageList* GetRecentPages() const { return m_pRecentPages.get(); }
-    CToolMgr* GetToolMgr() const { return m_pToolMgr.get(); }
+    CRecentPageList* GetRecentPages() const override { return m_pRecentPages.get(); }
+    CToolMgr* GetToolMgr() const override { return m_pToolMgr.get(); }
     CShortcutCodeMap* GetStarCodes() const { return m_pStarCodes.get(); }
     CFrameService* GetFrameService() const { return m_pFrameService.get(); }
 
@@ -406,18 +406,18 @@ public:
     CNoticeBar* GetNoticeBar();
     CNewsBarHost* GetNewsBar();
     CMatchReportBarHost* GetMatchReportBar();
-    void ShowBar(CControlBar* pBar, BOOL bShow);
+    void ShowBar(CControlBar* pBar, BOOL bShow) override;
     void HideNewsPopup();
     void HideInspectBar();
     // The inspector's pane leaves tool 13 before the bar goes; nArg tells
     // who asks (0 a pane change, 1 the tool or pane going) and hides alike.
-    void HideInspectFrame(int nArg);
+    void HideInspectFrame(int nArg) override;
     void HideAlertInspector();
-    BOOL IsBottomNewsBarOn() const { return m_bShowBottomNewsBar; }
-    BOOL IsMatchReportBarOn() const { return m_bShowMatchReportBar; }
+    BOOL IsBottomNewsBarOn() const override { return m_bShowBottomNewsBar; }
+    BOOL IsMatchReportBarOn() const override { return m_bShowMatchReportBar; }
     // The match report bar's settings, read from the window's registry
     // section when first asked for after a login.
-    CMatchReportBarData* GetMatchReportBarData();
+    CMatchReportBarData* GetMatchReportBarData() override;
     // The bar laid out and given the settings again, its host sized to its rows.
     void SetupMatchReportBar();
 
@@ -427,9 +427,9 @@ public:
     void DestroyHtmlCtrls();
     int GetHtmlCtrlCount() const { return static_cast<int>(m_arrHtmlCtrls.size()); }
     // The control at the index of the active child ID; NULL without one.
-    CMUHtmlCtrl* GetActiveHtmlCtrl();
+    CMUHtmlCtrl* GetActiveHtmlCtrl() override;
     // The window is closing: a lent control no longer comes back to it.
-    BOOL IsClosing() const { return m_bClosing; }
+    BOOL IsClosing() const override { return m_bClosing; }
 
     // The navigator/help pane (6704) and its manager.
     CKWPaneManager* GetPaneManager() const { return m_pPaneManager.get(); }
@@ -492,40 +492,40 @@ public:
     // The symbol menu (frame/MainFrameSymbolMenu.cpp), owned by the caller:
     // NULL when the hub does not know the stock or the configuration has no
     // menu for its type.
-    CMenu* CreateSymbolPopupMenu(CStockAttr* pAttr);
-    CMenu* BuildSymbolPopupMenu(int nSymbolType, int nSubType, LPCTSTR pszSymbol);
+    CMenu* CreateSymbolPopupMenu(CStockAttr* pAttr) override;
+    CMenu* BuildSymbolPopupMenu(int nSymbolType, int nSubType, LPCTSTR pszSymbol) override;
     // The data kinds the login grants a symbol type and sub type
     // (frame/MainFrameSymbolAuthority.cpp); the type's first entry when no
     // sub type matches. 0 and empty when the login names none.
-    int GetSymbolAuthority(int nType, int nSubType, CString& str);
+    int GetSymbolAuthority(int nType, int nSubType, CString& str) override;
     // The same look-up in a table "type,subtype:kinds;...".
     static BOOL FindSymbolAuthority(const CString& strTable, int nType, int nSubType, CString& str);
     // The symbol the last symbol menu was built for.
     const CString& GetPopupSymbolText() const { return m_strPopupSymbolText; }
     // The text the symbol commands act on.
-    void SetCommandText(LPCTSTR psz) { m_strSymbolCmd = psz; }
+    void SetCommandText(LPCTSTR psz) override { m_strSymbolCmd = psz; }
     // The symbol the next symbol-menu command acts on: the same text.
-    void SetMenuSymbol(LPCTSTR pszSymbol) { SetCommandText(pszSymbol); }
+    void SetMenuSymbol(LPCTSTR pszSymbol) override { SetCommandText(pszSymbol); }
 
     // What the pages hand the window (frame/MainFramePageCalls.cpp). A symbol
     // a pane picked becomes the current symbol, the text the symbol commands
     // act on; nArg and bFlag are the pane's word on the pick.
-    void RecordSymbol(const CString& strText, int nArg, BYTE bFlag);
+    void RecordSymbol(const CString& strText, int nArg, BYTE bFlag) override;
     // A symbol for the active view: FALSE when no view took it, after the
     // system setting for such symbols had its beep or its symbol search.
-    BOOL HandSymbolToView(const CString& strSymbol, BOOL);
+    BOOL HandSymbolToView(const CString& strSymbol, BOOL) override;
     // Up to 10 windows that show the lists the panes pass on; FALSE for NULL,
     // a window already there, or a full set.
     BOOL AddLinkedListWindow(CWnd* pWnd);
     void RemoveLinkedListWindow(CWnd* pWnd);
     // Each linked list window takes the list (0x602) and repaints at once.
-    void PassListToLinkedWindows(int nKind, CListID* pID);
+    void PassListToLinkedWindows(int nKind, CListID* pID) override;
     // Values the pages of the active child frame share, by kind and name.
-    void SetChildValue(char cKind, const CString& strName, const CString& strValue);
-    void GetChildValue(char cKind, const CString& strName, CString& strValue) const;
+    void SetChildValue(char cKind, const CString& strName, const CString& strValue) override;
+    void GetChildValue(char cKind, const CString& strName, CString& strValue) const override;
     // A page's symbol for the symbol box; box 1 brings up the floating box
     // when no bar shows one. bPriceHook offers it to the quick-trade price first.
-    BOOL SetSymbolInput(LPCTSTR pszText, BOOL bFocus, int nBox, BOOL bPriceHook, int nValue);
+    BOOL SetSymbolInput(LPCTSTR pszText, BOOL bFocus, int nBox, BOOL bPriceHook, int nValue) override;
     CMenuCmdPool* GetIdentityPool() { return &m_cmdRangeIdentities; }
 
     // Links and module-menu items (frame/MainFrameLinks.cpp). A module-menu
@@ -534,7 +534,7 @@ public:
     CString ExpandModuleAddress(const CString& strAddress, const CString& strBoxText);
     // Other windows' requests to open something: the kind picks the command
     // posted to this window and which text it keeps.
-    void PostLinkCommand(int nKind, const CString& strParam);
+    void PostLinkCommand(int nKind, const CString& strParam) override;
     // Kinds 11 to 49 name a symbol group; it is handed on as list-ID text.
     static CString ConvertLinkParam(int nKind, LPCTSTR pszParam);
     // The link opened over the module page of workspace nWorkspace, which
@@ -567,7 +567,7 @@ public:
     BOOL SetControlTextByPath(CStringArray* pPath, CXTPCommandBar* pBar, UINT nID, const CString& strText, int nWhat);
     int GetToolBarIconId(UINT nID);
     BOOL UpdatePopupPrompt(UINT nChosenID, UINT nPopupID);
-    CString GetSymbolInputText();
+    CString GetSymbolInputText() override;
 
     // The trade entries of the menu bar.
     void CreateTradeLoginControl(XTP_COMMANDBARS_CREATECONTROL* pCreate);
@@ -950,20 +950,20 @@ public:
     BOOL ClassifyPageCode(const CString& strIn, int* pnKind);
     BOOL OpenPageCode(const CString& strIn, int nKind, UINT nCmd);
     BOOL ResolveSymbolText(LPCTSTR pszText, CString& strSymbolID);
-    BOOL OpenSymbol(const CString& strSymbolID, BOOL bNewWindow);
+    BOOL OpenSymbol(const CString& strSymbolID, BOOL bNewWindow) override;
     // The active view's symbol map may open a page for it, else a view that
     // takes it gets it; TRUE when one of them did.
     BOOL OfferSymbolToView(const CString& strSymbolID);
     // The user's page of kind nKind (1 or 0) for the symbol.
-    BOOL OpenNamedPage(LPCTSTR pszSymbol, int nKind, int nUnused = 0);
+    BOOL OpenNamedPage(LPCTSTR pszSymbol, int nKind, int nUnused = 0) override;
     // The configuration's function list of a symbol kind; FALSE when empty.
-    BOOL GetSymbolKindFunctions(int nSymbolType, int nSubType, CString& strText);
+    BOOL GetSymbolKindFunctions(int nSymbolType, int nSubType, CString& strText) override;
     BOOL AppendListID(CString& strSymbolID);
     BOOL IsActivePaneNotQuoteTable();
     // The edit of this window's symbol box on its monitor; with bShowFloating
     // the floating symbol bar is shown when there is none.
     CWnd* FindSymbolEdit(BOOL bShowFloating);
-    BOOL SetSymbolEditText(LPCTSTR pszText, BOOL bFocus, BOOL bShowFloating, BOOL bRemember, int nValue);
+    BOOL SetSymbolEditText(LPCTSTR pszText, BOOL bFocus, BOOL bShowFloating, BOOL bRemember, int nValue) override;
     void RunSymbolSearch(const CString& strText);
     BOOL RunSymbolCommand(LPCTSTR pszSymbol, BOOL bFirst);
     CString GetSymbolCommandText() const { return m_strSymbolCmd; }
@@ -1036,14 +1036,14 @@ public:
     // Print preview takes the whole window: FALSE hides the menu bar, the
     // status bar, the page bars and the open trade panes; TRUE brings back
     // what was shown.
-    void ShowBarsForPreview(BOOL bRestore);
+    void ShowBarsForPreview(BOOL bRestore) override;
     // The page rotation from its first page on (timer 3, a step every
     // 500 ms): what the rotation command does once its list is confirmed.
     void RunPageRotation();
     BOOL IsPageRotationRunning() const { return m_nAutoPlayIndex != -1; }
     // Ends a running rotation; a second call does nothing. The user working
     // with a page ends it, and so does hiding the window.
-    void StopPageRotation();
+    void StopPageRotation() override;
     // The item of the window's chosen list that the next page shows.
     BOOL GetCurrentRotationItem(CAutoPlayItem& item) const;
     // Opens the current item and moves on, back to the first after the last.
@@ -1056,7 +1056,7 @@ public:
     // 6006 the user's page numbers; 6437 the whole table as HTML.
     afx_msg void OnPageNumbers();
     afx_msg void OnPageNumberTable();
-    void ClearTradePageState();
+    void ClearTradePageState() override;
     // 0x60D, a symbol for the panes that follow the trade bar: to the active
     // page view.
     afx_msg LRESULT OnLinkedSymbol(WPARAM wParam, LPARAM lParam);

@@ -4,7 +4,7 @@
 #include "frame/MainFrame.h"
 #include "frame/MainStatusBar.h"
 
-BOOL IsTradeCommandEnabled(UINT nID, CMainFrame* pMain, CFrameMgr* pMgr)
+BOOL IsTradeCommandEnabled(UINT nID, IMainWindow* pMain, CFrameMgr* pMgr)
 {
     CMainStatusBar* pStatus = pMain != NULL ? pMain->GetStatusBar() : NULL;
     if (pStatus == NULL)

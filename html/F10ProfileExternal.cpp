@@ -3,7 +3,7 @@
 
 #include "base/TextUtil.h"
 #include "base/AppContext.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/muUI/MUHtmlCtrl.h"
 #include "pages/PageUrl.h"
 #include "pages/document/muDoc.h"
@@ -80,7 +80,7 @@ void CF10ProfileView::GetSystemValue(
 void CF10ProfileView::OpenSymbolUrl(const CString& strUrl)
 {
     IAppContext* pApp = GetAppContext();
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     if (!strUrl.IsEmpty() && pApp != NULL && pMain != NULL)
         pMain->OpenUrl(pApp->ExpandMacros(strUrl, m_strSymbol), 0);
 }

@@ -5,7 +5,7 @@
 #include "base/ColorSet.h"
 #include "base/FontRef.h"
 #include "base/MemDCCache.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muSymbol/ListID.h"
@@ -190,7 +190,7 @@ CString CF10ProfileView::GetTickPaneListID()
 CString CF10ProfileView::GetInitialSymbol()
 {
     m_strPrevList = GetSharedListID();
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     CmuDoc* pDoc = pMain != NULL ? pMain->GetActivePageDocument() : NULL;
     CString strSymbol;
     CString strList;
@@ -253,7 +253,7 @@ void CF10ProfileView::LoadPage()
 {
     if (g_pStockMgr != NULL)
         g_pStockMgr->AddNotifyWnd(m_hWnd);
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     CmuDoc* pActive = pMain != NULL ? pMain->GetActivePageDocument() : NULL;
     if (pActive == NULL)
         return;
@@ -349,7 +349,7 @@ BOOL CF10ProfileView::IsProfileAvailable()
 {
     if (m_pStockKey == NULL || g_pStockMgr == NULL)
         return FALSE;
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     CString strFunctions;
     if (pMain == NULL
         || !pMain->GetSymbolKindFunctions(m_pStockKey->GetSymbolType(), m_pStockKey->GetSubType(), strFunctions)
@@ -707,7 +707,7 @@ void CF10ProfileView::OnUpdateAddToList(CCmdUI* pCmdUI)
 
 void CF10ProfileView::OnSymbolPage(UINT nID)
 {
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     if (pMain != NULL && !m_strSymbol.IsEmpty())
         pMain->OpenNamedPage(m_strSymbol, nID == kCmdTickPage ? TRUE : FALSE, -1);
 }
@@ -731,7 +731,7 @@ void CF10ProfileView::Print(CDC* pDC, int nMode, int, CPrintInfo*)
     const CSize oldViewport = pDC->SetViewportExt(w * nScale, h * nScale);
     const CPoint ptOld = pDC->SetViewportOrg(0, 0);
     pDC->SetViewportOrg(ptOld.x + ptOffset.x, ptOld.y + ptOffset.y);
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     CmuView* pView = pMain != NULL ? pMain->GetActivePageView() : NULL;
     const BOOL bPreview = pView != NULL && pView->IsPrintPreview();
     CDC* pMemDC = s_printCache.GetMemDC(w, h, !bPreview);

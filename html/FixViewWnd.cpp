@@ -4,7 +4,7 @@
 #include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/FontMgr2.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZNProxy/ZNFixPages.h"
 #include "outside/ZNProxy/ZNProxy.h"
@@ -109,7 +109,7 @@ int CFixViewWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
         m_strSymbol = CBaseAttrViewWnd::ParsePageSymbol(strQuery);
     }
     // A menu that names no symbol shows the one in the symbol box.
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     CString strID;
     if (m_strSymbol.IsEmpty() && pMain != NULL && g_pStockMgr != NULL
         && g_pStockMgr->LookUpSymbolString(kLookUpID, pMain->GetSymbolInputText(), "", strID))
@@ -144,19 +144,19 @@ BOOL CFixViewWnd::CreateContent()
 
 void CFixViewWnd::PostMainFrameLink(int nKind, const CString& strParam)
 {
-    if (CMainFrame* pMain = GetMainFrameOf(this))
+    if (IMainWindow* pMain = GetMainWindowOf(this))
         pMain->PostLinkCommand(nKind, strParam);
 }
 
 BOOL CFixViewWnd::IsInActiveFrame()
 {
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     return pMain != NULL && pMain->IsInActiveChildFrame(this);
 }
 
 void CFixViewWnd::OpenExpandedUrl(const CString& strUrl)
 {
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     IAppContext* pApp = GetAppContext();
     if (pMain != NULL && pApp != NULL)
         pMain->OpenUrl(pApp->ExpandMacros(strUrl), 0);

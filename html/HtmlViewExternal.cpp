@@ -4,7 +4,7 @@
 
 #include "base/AppContext.h"
 #include "base/ModalGuard.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "html/DownloadRunDlg.h"
 #include "html/LoginUserInfo.h"
 #include "outside/MULog/MULog.h"
@@ -74,13 +74,13 @@ void CHtmlViewWnd::QuerySymbol(int, const CString&, const CString&, CString& str
 
 void CHtmlViewWnd::PostLink(const CString& str, char cMode)
 {
-    if (CMainFrame* pMain = GetMainFrameOf(this))
+    if (IMainWindow* pMain = GetMainWindowOf(this))
         pMain->PostLinkCommand(cMode == '1' ? 0 : 51, str);
 }
 
 void CHtmlViewWnd::PostNotice(const CString& str, const CString&)
 {
-    if (CMainFrame* pMain = GetMainFrameOf(this))
+    if (IMainWindow* pMain = GetMainWindowOf(this))
         pMain->PostLinkCommand(52, str);
 }
 
@@ -95,7 +95,7 @@ void CHtmlViewWnd::AddToGroup(const CString& strSymbols, const CString&)
 
 void CHtmlViewWnd::InputSymbol(const CString& strSymbol)
 {
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     if (pMain == NULL)
         return;
     pMain->StopPageRotation();
@@ -104,7 +104,7 @@ void CHtmlViewWnd::InputSymbol(const CString& strSymbol)
 
 void CHtmlViewWnd::SetSharedValues(const CString& strA, const CString& strB, const CString& strC)
 {
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     if (pMain == NULL)
         return;
     pMain->SetChildValue('s', "0", strA);
@@ -116,7 +116,7 @@ void CHtmlViewWnd::GetSharedValue(int n, CString& strValue)
 {
     CString strName;
     strName.Format("%d", n);
-    if (CMainFrame* pMain = GetMainFrameOf(this))
+    if (IMainWindow* pMain = GetMainWindowOf(this))
         pMain->GetChildValue('s', strName, strValue);
 }
 
@@ -142,13 +142,13 @@ void CHtmlViewWnd::IsActiveView(BOOL* pActive)
 {
     if (pActive == NULL)
         return;
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     *pActive = pMain != NULL && pMain->IsInActiveChildFrame(this);
 }
 
 void CHtmlViewWnd::ShowSymbolMenu(const CString& strSymbol)
 {
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     CStockKey* pKey = NULL;
     if (pMain == NULL || g_pStockMgr == NULL || strSymbol.IsEmpty()
         || !g_pStockMgr->CreateStockKey(strSymbol, &pKey, TRUE) || pKey == NULL)
@@ -169,18 +169,18 @@ void CHtmlViewWnd::ShowSymbolMenu(const CString& strSymbol)
     pMain->SetCommandText(strSymbol);
     CPoint ptCursor;
     ::GetCursorPos(&ptCursor);
-    CXTPCommandBars::TrackPopupMenu(pMenu.get(), TPM_RIGHTBUTTON, ptCursor.x, ptCursor.y, pMain);
+    CXTPCommandBars::TrackPopupMenu(pMenu.get(), TPM_RIGHTBUTTON, ptCursor.x, ptCursor.y, pMain->GetFrameWnd());
 }
 
 void CHtmlViewWnd::SetNamedSharedValue(const CString& strName, const CString& strValue)
 {
-    if (CMainFrame* pMain = GetMainFrameOf(this))
+    if (IMainWindow* pMain = GetMainWindowOf(this))
         pMain->SetChildValue('n', strName, strValue);
 }
 
 void CHtmlViewWnd::GetNamedSharedValue(const CString& strName, CString& strValue)
 {
-    if (CMainFrame* pMain = GetMainFrameOf(this))
+    if (IMainWindow* pMain = GetMainWindowOf(this))
         pMain->GetChildValue('n', strName, strValue);
 }
 
@@ -253,7 +253,7 @@ void CHtmlViewWnd::GetSystemValue(const CString& strName, const CString& strPara
 
 void CHtmlViewWnd::OpenSymbolUrl(const CString& strUrl)
 {
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     IAppContext* pApp = GetAppContext();
     if (pMain == NULL || pApp == NULL || strUrl.IsEmpty())
         return;
@@ -262,7 +262,7 @@ void CHtmlViewWnd::OpenSymbolUrl(const CString& strUrl)
 
 void CHtmlViewWnd::OpenLink(const CString& str)
 {
-    if (CMainFrame* pMain = GetMainFrameOf(this))
+    if (IMainWindow* pMain = GetMainWindowOf(this))
         pMain->PostLinkCommand(0, str);
 }
 
@@ -351,7 +351,7 @@ void CHtmlViewWnd::RefreshScroll()
 
 void CHtmlViewWnd::OpenUrlItem(const CString& str)
 {
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     CZULXML* pXml = GetZULXML();
     CString strTemplate;
     if (pMain == NULL || pXml == NULL || str.IsEmpty() || !pXml->GetUrlItem(kPageUrlItem, strTemplate))

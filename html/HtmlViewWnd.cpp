@@ -4,7 +4,7 @@
 #include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/SysParam.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "html/DownloadRunDlg.h"
 #include "html/HtmlMenuState.h"
 #include "html/LoginUserInfo.h"
@@ -189,7 +189,7 @@ int CHtmlViewWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     CSysParam* pParam = GetSysParam();
     m_nFontSize = pParam != NULL ? pParam->GetDefaultFontSize() : 0;
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     if (pMain == NULL)
         return -1;
     m_pHtml = pMain->GetActiveHtmlCtrl();
@@ -223,9 +223,9 @@ void CHtmlViewWnd::OnDestroy()
         m_pHtml->ShowWindow(SW_HIDE);
         m_pHtml->Stop();
         m_pHtml->Navigate2("about:blank");
-        CMainFrame* pMain = GetMainFrameOf(this);
-        if (pMain != NULL && pMain->GetSafeHwnd() != NULL && !pMain->IsClosing())
-            m_pHtml->SetParent(pMain);
+        IMainWindow* pMain = GetMainWindowOf(this);
+        if (pMain != NULL && pMain->GetFrameWnd()->GetSafeHwnd() != NULL && !pMain->IsClosing())
+            m_pHtml->SetParent(pMain->GetFrameWnd());
         m_pHtml->ReturnHandler();
     }
     RemoveAllHtmlData();
@@ -623,7 +623,7 @@ void CHtmlViewWnd::OnUpdateStepSymbol(CCmdUI* pCmdUI)
 
 void CHtmlViewWnd::OnSymbolPage(UINT nID)
 {
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     if (pMain == NULL || m_strSymbolID.IsEmpty() || !CanShowSymbol(m_strSymbolID))
         return;
     pMain->OpenNamedPage(m_strSymbolID, nID == kCmdTickPage ? TRUE : FALSE, -1);
@@ -1102,7 +1102,7 @@ void CHtmlViewWnd::ExecHelpCommand(const CString& strCmd)
 
 void CHtmlViewWnd::ExecSymbolCommand(const CString& strSymbol, const CString& strCmd)
 {
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     if (pMain == NULL || strCmd.IsEmpty())
         return;
     if (strCmd.CompareNoCase("ExecTick") == 0) {

@@ -1,6 +1,6 @@
 #include "html/MatchReportBarHost.h"
 
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "pages/views/muView.h"
 #include "panes/reports/MatchReportBarData.h"
 #include "panes/reports/MatchReportBarWnd.h"
@@ -43,7 +43,7 @@ BOOL CMatchReportBarHost::IsReportBarActive() const
 
 void CMatchReportBarHost::ShowReportBar()
 {
-    CMainFrame* pMain = DYNAMIC_DOWNCAST(CMainFrame, m_pDockSite);
+    IMainWindow* pMain = dynamic_cast<IMainWindow*>(m_pDockSite);
     if (m_pReportBar == NULL || m_pReportBar->GetSafeHwnd() == NULL || pMain == NULL)
         return;
     if (!m_pReportBar->IsInitialized())
@@ -61,7 +61,7 @@ void CMatchReportBarHost::ApplyModeData(CModeData* pData, BOOL bForce)
     if (!m_pReportBar->ApplySettings(pSettings) && !bForce)
         return;
     m_sizeDocked.cy = m_pReportBar->GetHeaderHeight() + m_pReportBar->GetRowHeight() * pSettings->GetRows() + kExtraHeight;
-    if (CMainFrame* pMain = DYNAMIC_DOWNCAST(CMainFrame, m_pDockSite))
+    if (IMainWindow* pMain = dynamic_cast<IMainWindow*>(m_pDockSite))
         pMain->ShowBar(this, pMain->IsMatchReportBarOn());
     if (CFrameWnd* pFrame = GetDockingFrame())
         pFrame->RecalcLayout();
@@ -72,7 +72,7 @@ void CMatchReportBarHost::FitToView()
 {
     if (!IsReportBarActive())
         return;
-    CMainFrame* pMain = DYNAMIC_DOWNCAST(CMainFrame, m_pDockSite);
+    IMainWindow* pMain = dynamic_cast<IMainWindow*>(m_pDockSite);
     FitDockedWidthTo(pMain != NULL ? pMain->GetActivePageView() : NULL);
 }
 

@@ -1,7 +1,7 @@
 #include "html/MuDockFrame.h"
 
 #include "frame/FrameMgr.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "pages/controls/DockDialogBar.h"
 
 IMPLEMENT_DYNCREATE(CMuDockFrame, CMiniDockFrameWnd)
@@ -231,13 +231,13 @@ void CMuDockFrame::OnClose()
         if (pOwner == NULL)
             pOwner = DYNAMIC_DOWNCAST(CFrameWnd, m_pBar->GetOwner());
         if (pOwner != NULL) {
-            if (CMainFrame* pMain = DYNAMIC_DOWNCAST(CMainFrame, pOwner))
+            if (IMainWindow* pMain = dynamic_cast<IMainWindow*>(pOwner))
                 pMain->ShowBar(m_pBar, FALSE);
             else if (pOwner->IsKindOf(RUNTIME_CLASS(CFrameMgr)) && m_pBar->GetSafeHwnd() != NULL)
                 pOwner->ShowControlBar(m_pBar, FALSE, FALSE);
             return;
         }
     }
-    if (CMainFrame* pMain = GetMainFrameOf(this))
+    if (IMainWindow* pMain = GetMainWindowOf(this))
         pMain->ShowBar(m_pBar, FALSE);
 }

@@ -1,6 +1,6 @@
 #include "html/NewsBarHost.h"
 
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "pages/views/muView.h"
 #include "panes/news/NewsBarModeData.h"
 
@@ -74,7 +74,7 @@ void CNewsBarHost::ApplyModeData(const CNewsBarModeData* pData, BOOL bForce)
         }
     }
     m_sizeDocked.cy = m_wndNews.GetHeightForRows(pData->GetRows()) + kExtraHeight;
-    if (CMainFrame* pMain = DYNAMIC_DOWNCAST(CMainFrame, m_pDockSite))
+    if (IMainWindow* pMain = dynamic_cast<IMainWindow*>(m_pDockSite))
         pMain->ShowBar(this, pMain->IsBottomNewsBarOn());
     if (CFrameWnd* pFrame = GetDockingFrame())
         pFrame->RecalcLayout();
@@ -85,7 +85,7 @@ void CNewsBarHost::FitToView()
 {
     if (!m_bShown)
         return;
-    CMainFrame* pMain = DYNAMIC_DOWNCAST(CMainFrame, m_pDockSite);
+    IMainWindow* pMain = dynamic_cast<IMainWindow*>(m_pDockSite);
     FitDockedWidthTo(pMain != NULL ? pMain->GetActivePageView() : NULL);
 }
 

@@ -6,7 +6,7 @@
 #include "html/LoginUserInfo.h"
 #include "html/MapiMessage.h"
 #include "frame/FrameMgr.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "html/MuDockFrame.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
@@ -512,7 +512,7 @@ LRESULT CNewsMessageBar::OnUserAction(WPARAM, LPARAM)
 LRESULT CNewsMessageBar::OnLinkClick(WPARAM wParam, LPARAM)
 {
     const CString strText = wParam != 0 ? CString(reinterpret_cast<LPCTSTR>(wParam)) : CString();
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     if (strText.IsEmpty() || pMain == NULL)
         return 1;
     const CString strSymbol = NewsLinkSymbol(strText);
@@ -524,7 +524,7 @@ LRESULT CNewsMessageBar::OnLinkClick(WPARAM wParam, LPARAM)
 LRESULT CNewsMessageBar::OnSymbolMenu(WPARAM wParam, LPARAM)
 {
     const CString strText = wParam != 0 ? CString(reinterpret_cast<LPCTSTR>(wParam)) : CString();
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     if (strText.IsEmpty() || pMain == NULL || g_pStockMgr == NULL)
         return 1;
     // A symbol's link names it with its code, a bare code being the one of
@@ -542,14 +542,14 @@ LRESULT CNewsMessageBar::OnSymbolMenu(WPARAM wParam, LPARAM)
     pMain->SetMenuSymbol(strSymbol);
     CPoint point;
     ::GetCursorPos(&point);
-    CXTPCommandBars::TrackPopupMenu(pMenu.get(), TPM_RIGHTBUTTON, point.x, point.y, pMain);
+    CXTPCommandBars::TrackPopupMenu(pMenu.get(), TPM_RIGHTBUTTON, point.x, point.y, pMain->GetFrameWnd());
     return 1;
 }
 
 LRESULT CNewsMessageBar::OnOtherNotice(WPARAM wParam, LPARAM)
 {
-    if (CMainFrame* pMain = GetMainFrameOf(this))
-        pMain->SendMessage(WM_MUHTML_OTHER_NOTICE, wParam, 0);
+    if (IMainWindow* pMain = GetMainWindowOf(this))
+        pMain->GetFrameWnd()->SendMessage(WM_MUHTML_OTHER_NOTICE, wParam, 0);
     return 0;
 }
 

@@ -3,7 +3,7 @@
 #include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/MemDCCache.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/muUI/MUHtmlCtrl.h"
 #include "pages/document/muDoc.h"
 #include "pages/views/muView.h"
@@ -162,7 +162,7 @@ void CTickChartChequeRateHtmlWnd::NavigateToFilter()
 
 void CTickChartChequeRateHtmlWnd::RestoreFilterFromHistory()
 {
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     CmuDoc* pDoc = pMain != NULL ? pMain->GetActivePageDocument() : NULL;
     if (pDoc == NULL)
         return;
@@ -283,7 +283,7 @@ void CTickChartChequeRateHtmlWnd::PrintTo(CDC* pDC, int nScale)
     CMUHtmlCtrl* pHtml = GetHtmlCtrl();
     if (pDC == NULL || pHtml == NULL || pHtml->GetSafeHwnd() == NULL)
         return;
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     CmuView* pView = pMain != NULL ? pMain->GetActivePageView() : NULL;
     const BOOL bPreview = pView != NULL && pView->IsPrintPreview();
     CRect rc;

@@ -5,7 +5,7 @@
 #include "base/TextUtil.h"
 #include "base/LogText.h"
 #include "frame/FrameMgr.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "html/AppSettings.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
@@ -394,14 +394,14 @@ void CLoginDlg::FinishLogin()
     EndDialog(IDOK);
     GetMgrMus()->SetConnState(2);
     MUSVersionCheck();
-    CWnd* pTop = GetParent() != NULL ? GetParent() : static_cast<CWnd*>(GetMainFrameOf(NULL));
+    CWnd* pTop = GetParent() != NULL ? GetParent() : static_cast<CWnd*>(GetMainFrameWndOf(NULL));
     if (pTop != NULL) {
         pTop->SetForegroundWindow();
         pTop->BringWindowToTop();
     }
     if (CFrameMgr* pFrame = GetFrameMgr())
         for (int i = 0; i < pFrame->GetMainFrameCount(); ++i)
-            pFrame->GetMainFrameAt(i)->SendMessage(kLoginDoneToFrames, 3, 0);
+            GetMainFrameWndAt(pFrame, i)->SendMessage(kLoginDoneToFrames, 3, 0);
 }
 
 void CLoginDlg::OnDestroy()

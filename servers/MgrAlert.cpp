@@ -3,7 +3,7 @@
 #include "base/AppContext.h"
 #include "base/FileUtil.h"
 #include "frame/FrameMgr.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "base/TimeCostLog.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/Order.h"
@@ -103,7 +103,7 @@ void CMgrAlert::FillAlertOrder(COrder& order, int nSymbolType, int nSubType, cha
 void CMgrAlert::OrderFromAlert(CString strSymbol, char cPriceFlag, double dPrice, int nSide)
 {
     auto* pFrameMgr = dynamic_cast<CFrameMgr*>(m_pParentWnd);
-    CMainFrame* pFrame = pFrameMgr != NULL && pFrameMgr->GetMainFrameCount() > 0 ? pFrameMgr->GetMainFrameAt(0) : NULL;
+    IMainWindow* pFrame = pFrameMgr != NULL && pFrameMgr->GetMainFrameCount() > 0 ? GetMainWindowAt(pFrameMgr, 0) : NULL;
     CTradePaneManager* pPanes = pFrame != NULL ? pFrame->GetTradePaneManager() : NULL;
     CStockMgr* pStockMgr = g_pStockMgr;
     if (pPanes == NULL || pStockMgr == NULL)
@@ -121,7 +121,7 @@ void CMgrAlert::OrderFromAlert(CString strSymbol, char cPriceFlag, double dPrice
         pKey->GetID(strID, 0);
     pOrder->SetSymbol(strID);
     pOrder->SetName(pKey->GetName());
-    if (pFrame->PostMessage(WM_ZUL_ORDERTICKET, static_cast<WPARAM>(ORDERTICKET_FROM_ALERT),
+    if (pFrame->GetFrameWnd()->PostMessage(WM_ZUL_ORDERTICKET, static_cast<WPARAM>(ORDERTICKET_FROM_ALERT),
             reinterpret_cast<LPARAM>(pOrder.get())))
         pOrder.release();
 }

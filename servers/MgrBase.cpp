@@ -1,6 +1,6 @@
 #include "servers/MgrBase.h"
 
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -46,7 +46,7 @@ BOOL CMgrBase::InitPos(CWnd* pParent)
         return TRUE;
     if (pParent != NULL && !::IsWindow(pParent->GetSafeHwnd()))
         return FALSE;
-    m_pParent = pParent != NULL ? pParent : static_cast<CWnd*>(GetMainFrameOf(NULL));
+    m_pParent = pParent != NULL ? pParent : static_cast<CWnd*>(GetMainFrameWndOf(NULL));
     if (m_pParent == NULL)
         return FALSE;
     UINT nId = NextWindowId(m_pParent->GetSafeHwnd());

@@ -9,7 +9,7 @@
 #include "base/ModalGuard.h"
 #include "base/VersionUtil.h"
 #include "frame/FrameMgr.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "base/TimeCostLog.h"
 #include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"
@@ -214,7 +214,7 @@ BOOL CMgrMus::RunChangePwdDialog(BOOL bSkip)
     if (bSkip)
         return TRUE;
     CModalGuard guard;
-    CWnd* pOwner = GetMainFrameOf(NULL);
+    CWnd* pOwner = GetMainFrameWndOf(NULL);
     if (!CModalGuard::CanShowModal(pOwner))
         return FALSE;
     CAppSettings* pSettings = GetAppSettings();
@@ -398,7 +398,7 @@ BOOL CMgrMus::Connect(BOOL bConnect, int nParam)
 {
     if (!bConnect) {
         if (nParam == 0 && MUSIsLogin()
-            && ShowTopMessageStr(LoadResString(37024), GetMainFrameOf(NULL), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)
+            && ShowTopMessageStr(LoadResString(37024), GetMainFrameWndOf(NULL), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)
                 == IDNO)
             return FALSE;
         // The query server the login named is known only until the logout.
@@ -422,7 +422,7 @@ BOOL CMgrMus::Connect(BOOL bConnect, int nParam)
     CFrameMgr* pFrame = GetFrameMgr();
     if (pFrame == NULL || !::IsWindow(pFrame->GetSafeHwnd()) || pFrame->IsLoginDlgActive(FALSE) || GetConnState() != 0)
         return FALSE;
-    CLoginDlg dlg(GetMainFrameOf(NULL));
+    CLoginDlg dlg(GetMainFrameWndOf(NULL));
     dlg.m_strUserID = pSettings->GetSetName();
     dlg.m_strPassword = pSettings->GetAutoPro() != 0 ? pSettings->GetSetPassword() : CString();
     if (pFrame->RunModal(&dlg) == IDOK)

@@ -3,7 +3,7 @@
 #include "base/ModuleMgr.h"
 #include "base/AppContext.h"
 #include "frame/FrameMgr.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "base/TimeCostLog.h"
 #include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"
@@ -296,7 +296,7 @@ void CMgrZK2::TradeConnState(int nIndex, int nState, BOOL bForce)
     // The services may be gone when the modal dialog returns.
     CString strTSID = pService->GetTSID();
     if (nState == 2 && !GetAppSettings()->IsTestAccount()) {
-        CLoginQueryTradeDlg dlg(GetMainFrameOf(NULL));
+        CLoginQueryTradeDlg dlg(GetMainFrameWndOf(NULL));
         dlg.DoModal();
     }
     ShowConnState(nState, strTSID);

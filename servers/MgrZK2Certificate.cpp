@@ -4,7 +4,7 @@
 #include "servers/MgrZK2.h"
 
 #include "frame/FrameMgr.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/CAPlugin.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
@@ -242,7 +242,7 @@ BOOL CMgrZK2::CheckCAStatus(int nType)
     }
     const CString strTSID = GetActiveTSID();
     if (nState == 0 || nState == -2) {
-        if (ShowTopMessageStr(LoadCAText(IDS_CA_INSTALL_QUESTION), GetMainFrameOf(NULL), MB_OKCANCEL) == IDOK)
+        if (ShowTopMessageStr(LoadCAText(IDS_CA_INSTALL_QUESTION), GetMainFrameWndOf(NULL), MB_OKCANCEL) == IDOK)
             OpenCertificatePage(strTSID);
         m_strLastError = LoadCAText(IDS_CA_CHECK_FAILED);
         return FALSE;
@@ -291,7 +291,7 @@ LRESULT CMgrZK2::OnCADialogRequest(WPARAM wParam, LPARAM)
 {
     if (HIWORD(wParam) != 1)
         return 1;
-    CCertCheckDlg dlg(this, GetMainFrameOf(NULL));
+    CCertCheckDlg dlg(this, GetMainFrameWndOf(NULL));
     dlg.SetServiceID(GetServiceID(LOWORD(wParam)));
     CFrameMgr* pFrame = GetFrameMgr();
     if (pFrame != NULL)

@@ -5,7 +5,7 @@
 
 #include "base/AppContext.h"
 #include "frame/FrameMgr.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MULog/MULogText.h"
@@ -167,7 +167,7 @@ BOOL CMgrZK2::RunTradeLoginDialog(int nIndex)
     CTSPtr<ITSConfig> pConfig;
     if (pService->GetTSObject()->GetConfig(&pConfig) < 0)
         pConfig = CTSPtr<ITSConfig>();
-    CLoginTrade2Dlg dlg(pFrame->GetMainFrameAt(0));
+    CLoginTrade2Dlg dlg(GetMainFrameWndAt(pFrame, 0));
     dlg.SetTradeInfo(nIndex, pConfig.Get());
     if (pFrame->RunModal(&dlg) == IDOK)
         return TRUE;
@@ -335,7 +335,7 @@ BOOL CMgrZK2::HandleConnResult(int nIndex, ITSResultLogin* pLogin, BOOL, CWnd* p
     // Posted: the windows show the login's notice once the login dialog is gone.
     if (CFrameMgr* pFrames = GetFrameMgr())
         for (int i = 0; i < pFrames->GetMainFrameCount(); ++i)
-            pFrames->GetMainFrameAt(i)->PostMessage(kDeferredStep, kNoticeStep, 0);
+            GetMainFrameWndAt(pFrames, i)->PostMessage(kDeferredStep, kNoticeStep, 0);
     return TRUE;
 }
 

@@ -2,7 +2,7 @@
 #include "servers/MgrZK2.h"
 
 #include "frame/FrameMgr.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
@@ -150,7 +150,7 @@ BOOL CMgrZK2::CheckForcedPwdChange(int nIndex, int* pnResult)
 
 BOOL CMgrZK2::ShowChangePwdDialog(int nIndex, BOOL bForced, LPARAM, BOOL bKeepResult)
 {
-    CPasswordChangeDlg dlg(GetMainFrameOf(NULL));
+    CPasswordChangeDlg dlg(GetMainFrameWndOf(NULL));
     dlg.SetForcedChange(bForced);
     dlg.SetServiceIndex(nIndex);
     dlg.SetCurrentPassword(m_login.m_values.strPassword);

@@ -7,7 +7,7 @@
 #include "base/AppRegConfig.h"
 #include "base/ModalGuard.h"
 #include "frame/FrameMgr.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "html/AppSettings.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/MULog/MULog.h"
@@ -49,7 +49,7 @@ CTSPtr<ITSConfig> OtherAccountConfig()
         return pConfig;
     if (pObject->GetConfig(&pConfig) < 0 || !pConfig) {
         s_log(MULOG_LEVEL_ERROR).Write("CMgrZK2::LoginOtherAccount GetConfig fail.");
-        ShowTopMessageStr(LoadText(IDS_NO_CONFIG), GetMainFrameOf(NULL), MB_OK);
+        ShowTopMessageStr(LoadText(IDS_NO_CONFIG), GetMainFrameWndOf(NULL), MB_OK);
         pConfig = CTSPtr<ITSConfig>();
     }
     return pConfig;
@@ -76,7 +76,7 @@ void CheckOtherAccountPassword(CMgrZK2* pTrade)
 BOOL CMgrZK2::LoginOtherAccount()
 {
     CModalGuard guard;
-    if (!CModalGuard::CanShowModal(GetMainFrameOf(NULL)))
+    if (!CModalGuard::CanShowModal(GetMainFrameWndOf(NULL)))
         return FALSE;
     CTSPtr<ITSConfig> pConfig = OtherAccountConfig();
     if (!pConfig)
@@ -84,7 +84,7 @@ BOOL CMgrZK2::LoginOtherAccount()
     CFrameMgr* pFrame = GetFrameMgr();
     if (pFrame == NULL)
         return FALSE;
-    RUVReLoginDlg dlg(GetMainFrameOf(NULL));
+    RUVReLoginDlg dlg(GetMainFrameWndOf(NULL));
     dlg.SetReloginInfo(0, pConfig, DealMgr()->GetActServiceTSID());
     if (pFrame->RunModal(&dlg) == IDOK)
         CheckOtherAccountPassword(this);
@@ -94,12 +94,12 @@ BOOL CMgrZK2::LoginOtherAccount()
 BOOL CMgrZK2::LoginOtherAccountEx()
 {
     CModalGuard guard;
-    if (!CModalGuard::CanShowModal(GetMainFrameOf(NULL)))
+    if (!CModalGuard::CanShowModal(GetMainFrameWndOf(NULL)))
         return FALSE;
     CTSPtr<ITSConfig> pConfig = OtherAccountConfig();
     if (!pConfig)
         return FALSE;
-    CLoginOtherAccountDlg dlg(GetMainFrameOf(NULL));
+    CLoginOtherAccountDlg dlg(GetMainFrameWndOf(NULL));
     dlg.SetAccount(GetAppSettings()->GetSetName());
     dlg.SetServiceID(DealMgr()->GetActServiceTSID());
     if (GetFrameMgr() == NULL)

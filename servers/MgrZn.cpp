@@ -7,7 +7,7 @@
 #include "base/FileUtil.h"
 #include "base/ModalGuard.h"
 #include "frame/FrameMgr.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "base/TimeCostLog.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZNProxy/ZNProxy.h"
@@ -325,6 +325,6 @@ void CMgrZn::ShowRefreshDialog(CWnd* pParent)
     CModalGuard guard;
     if (pFrameMgr == NULL || !CModalGuard::CanShowModal(pParent))
         return;
-    CRefreshDlg dlg(GetMainFrameOf(pParent));
+    CRefreshDlg dlg(GetMainFrameWndOf(pParent));
     pFrameMgr->RunModal(&dlg);
 }

@@ -8,7 +8,7 @@
 #include "servers/MgrBase.h"
 #include "base/AppContext.h"
 #include "frame/FrameMgr.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "frame/WarningIndicator.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZNProxy/ZNProxy.h"
@@ -202,7 +202,7 @@ void CMgrZn::ShowWarning(CFrameMgr* pFrameMgr, int nType, int nParam, int nFlag)
         return;
     }
     for (int i = 0; i < pFrameMgr->GetMainFrameCount(); ++i) {
-        CMainFrame* pFrame = pFrameMgr->GetMainFrameAt(i);
+        IMainWindow* pFrame = GetMainWindowAt(pFrameMgr, i);
         CWarningIndicator* pIndicator = pFrame != NULL ? pFrame->GetWarningIndicator() : NULL;
         if (pIndicator != NULL && ::IsWindow(pIndicator->GetSafeHwnd()))
             pIndicator->OnWarning(nType, nFlag != 0);

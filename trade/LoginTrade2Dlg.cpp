@@ -8,7 +8,7 @@
 #include "base/NavigateInExplorer.h"
 #include "base/SysInfo.h"
 #include "frame/FrameMgr.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muTrade/DealMgr.h"
@@ -651,19 +651,19 @@ void CLoginTrade2Dlg::FinishLogin(int nStep)
     CFrameMgr* pFrame = GetFrameMgr();
     if (pFrame == NULL)
         return;
-    CMainFrame* pFirst = pFrame->GetMainFrameAt(0);
+    IMainWindow* pFirst = GetMainWindowAt(pFrame, 0);
     if (pFirst != NULL)
-        pFirst->PostMessage(kLoginDoneMsg, 0, 0);
+        pFirst->GetFrameWnd()->PostMessage(kLoginDoneMsg, 0, 0);
     if (IsDlgButtonChecked(IDC_VERSION0) == BST_CHECKED)
         pFrame->SetVerType(0);
     else if (IsDlgButtonChecked(IDC_VERSION1) == BST_CHECKED)
         pFrame->SetVerType(1);
     for (int i = 0; i < pFrame->GetMainFrameCount(); ++i) {
-        if (CMainFrame* pMain = pFrame->GetMainFrameAt(i))
-            pMain->SendMessage(kLoginDoneMsg, 3, 0);
+        if (IMainWindow* pMain = GetMainWindowAt(pFrame, i))
+            pMain->GetFrameWnd()->SendMessage(kLoginDoneMsg, 3, 0);
     }
     if (Settings().m_bFutOptContinue && pFirst != NULL)
-        pFirst->PostMessage(WM_COMMAND, kFutOptLoginCommand, 0);
+        pFirst->GetFrameWnd()->PostMessage(WM_COMMAND, kFutOptLoginCommand, 0);
 }
 
 void CLoginTrade2Dlg::OnLogoClicked()

@@ -2,7 +2,7 @@
 
 #include "base/AppPaths.h"
 #include "base/MemDCCache.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "html/user/UserPaneModeData.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muSymbol/ListID.h"
@@ -263,7 +263,7 @@ void CUserHtmlSink::Print(CDC* pDC, int nMode, int, CPrintInfo*)
 
 BOOL CUserHtmlSink::IsPrintPreview()
 {
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     CmuView* pView = pMain != NULL ? pMain->GetActivePageView() : NULL;
     return pView != NULL && pView->IsPrintPreview();
 }

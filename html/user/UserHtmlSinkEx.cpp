@@ -3,7 +3,7 @@
 #include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/MemDCCache.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "html/user/UserPaneModeData.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muSymbol/SymbolTableMgr.h"
@@ -97,10 +97,10 @@ int CUserHtmlSinkEx::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!CreateBar() || CreateOwnHtmlCtrl(&m_bar) == NULL)
         return -1;
     int nMonitorWidth = 0;
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     if (pMain != NULL) {
         CRect rcFrame;
-        pMain->GetWindowRect(&rcFrame);
+        pMain->GetFrameWnd()->GetWindowRect(&rcFrame);
         MONITORINFO info = {};
         info.cbSize = sizeof(info);
         HMONITOR hMonitor = ::MonitorFromRect(&rcFrame, MONITOR_DEFAULTTONEAREST);

@@ -3,7 +3,7 @@
 #include "base/TextUtil.h"
 #include "base/AppContext.h"
 #include "base/ColorSet.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "pages/PageNumberTable.h"
 
 namespace {
@@ -129,8 +129,8 @@ BOOL CPageNoHtmlDlg::OnInitDialog()
 void CPageNoHtmlDlg::OnPrint()
 {
     CString strCaption;
-    if (CMainFrame* pMain = GetMainFrameOf(this))
-        pMain->GetWindowText(strCaption);
+    if (IMainWindow* pMain = GetMainWindowOf(this))
+        pMain->GetFrameWnd()->GetWindowText(strCaption);
     CString strHeader;
     strHeader.Format(LoadResString(kPrintHeader), static_cast<LPCTSTR>(strCaption));
     m_html.SetPrintHeaderFooter(strHeader, LoadResString(kPrintFooter));

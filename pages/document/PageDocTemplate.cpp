@@ -1,6 +1,6 @@
 #include "pages/document/PageDocTemplate.h"
 
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "pages/document/muDoc.h"
 
 IMPLEMENT_DYNAMIC(CPageDocTemplate, CMultiDocTemplate)
@@ -107,7 +107,7 @@ CFrameWnd* CPageDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther)
     if (pFrame == NULL)
         return NULL;
     // A frame whose window failed has deleted itself.
-    if (!pFrame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, m_pMainFrame, &context))
+    if (!pFrame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, GetFrameWndOf(m_pMainFrame), &context))
         return NULL;
     return pFrame;
 }

@@ -5,7 +5,7 @@
 
 #include "platform/mfc.h"
 
-class CMainFrame;
+class IMainWindow;
 class CmuDoc;
 class CPageSet;
 
@@ -15,8 +15,8 @@ public:
     CPageDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass,
         CRuntimeClass* pViewClass);
 
-    void SetMainFrame(CMainFrame* pFrame) { m_pMainFrame = pFrame; }
-    CMainFrame* GetMainFrame() const { return m_pMainFrame; }
+    void SetMainFrame(IMainWindow* pFrame) { m_pMainFrame = pFrame; }
+    IMainWindow* GetMainFrame() const { return m_pMainFrame; }
 
     CDocument* OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible = TRUE) override;
     // nSlot -1 is the main window's active child; NULL for any other negative slot.
@@ -33,5 +33,5 @@ public:
     int m_nNewSlotID;
 
 private:
-    CMainFrame* m_pMainFrame;
+    IMainWindow* m_pMainFrame;
 };

@@ -13,7 +13,7 @@ class CChildViewWnd;
 class CPageArea;
 class CFile;
 class IAttrSet;
-class CMainFrame;
+class IMainWindow;
 class CPageSet;
 
 class CmuDoc : public CDocument, public INavDocument {
@@ -45,7 +45,7 @@ public:
     // The state text the history keeps for the page that opens or shows:
     // a step back or forward sets the address only once the page is open.
     CString GetKeptStateText();
-    CMainFrame* GetMainFrame() const;
+    IMainWindow* GetMainFrame() const;
     CChildViewWnd* GetContentWnd() const;
 
     // strOut is strIn with ";KWHELP" appended (bAdd) or its first occurrence

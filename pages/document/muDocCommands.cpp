@@ -5,7 +5,7 @@
 #include "base/AppContext.h"
 #include "pages/RecentPageList.h"
 #include "base/SysParam.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muUtil/XmlAttrSet.h"
 #include "outside/muUtil/XmlDoc.h"
@@ -106,9 +106,9 @@ BEGIN_MESSAGE_MAP(CmuDoc, CDocument)
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnToolTipText)
 END_MESSAGE_MAP()
 
-CMainFrame* CmuDoc::GetMainFrame() const
+IMainWindow* CmuDoc::GetMainFrame() const
 {
-    return dynamic_cast<CMainFrame*>(GetMainWnd());
+    return dynamic_cast<IMainWindow*>(GetMainWnd());
 }
 
 CChildViewWnd* CmuDoc::GetContentWnd() const
@@ -136,7 +136,7 @@ BOOL CmuDoc::AddHistoryRecord()
 
 void CmuDoc::AddToRecentPages()
 {
-    CMainFrame* pMain = GetMainFrame();
+    IMainWindow* pMain = GetMainFrame();
     if (CRecentPageList* pRecent = pMain != NULL ? pMain->GetRecentPages() : NULL)
         pRecent->AddDocument(this);
 }
@@ -222,7 +222,7 @@ void CmuDoc::GoHome(BOOL bClearHistory, BOOL bAutoSave)
         AutoSave();
     if (bClearHistory)
         m_NavHistory.Clear();
-    CMainFrame* pMain = GetMainFrame();
+    IMainWindow* pMain = GetMainFrame();
     if (pMain == NULL)
         return;
     int nSlot = pMain->GetActiveChildID();
@@ -320,13 +320,13 @@ BOOL CmuDoc::GetFollowedSymbol(CString& strSymbolID)
 
 INavDocument* CmuDoc::GetActivePageDocument()
 {
-    CMainFrame* pMain = GetMainFrame();
+    IMainWindow* pMain = GetMainFrame();
     return pMain != NULL ? pMain->GetActivePageDocument() : NULL;
 }
 
 INavDocument* CmuDoc::OpenPageDocument(LPCTSTR pszUrl, int nFlags)
 {
-    CMainFrame* pMain = GetMainFrame();
+    IMainWindow* pMain = GetMainFrame();
     return pMain != NULL ? dynamic_cast<CmuDoc*>(pMain->OpenPage(pszUrl, nFlags)) : NULL;
 }
 
@@ -355,7 +355,7 @@ void CmuDoc::OnFileSaveAs()
 
 BOOL CmuDoc::CanStepHistory() const
 {
-    CMainFrame* pMain = GetMainFrame();
+    IMainWindow* pMain = GetMainFrame();
     if (pMain == NULL)
         return TRUE;
     CmuView* pView = pMain->GetActivePageView();

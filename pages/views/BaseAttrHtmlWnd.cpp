@@ -4,7 +4,7 @@
 #include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/SysParam.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/muStock/StockKey.h"
 #include "pages/views/BaseAttrViewWnd.h"
 #include "quotedata/MakeHtmlPage.h"
@@ -131,7 +131,7 @@ BOOL CBaseAttrHtmlWnd::CheckSymbolSupported(CString* pNotice)
 {
     CStockKey* pKey = GetStockKey();
     CString strKinds;
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     if (pMain != NULL && pKey != NULL)
         pMain->GetSymbolAuthority(pKey->GetSymbolType(), pKey->GetSubType(), strKinds);
     if (pMain != NULL && IsEntitled(strKinds))

@@ -1,6 +1,6 @@
 #include "pages/views/BaseAttrViewWnd.h"
 
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muSymbol/ListID.h"
@@ -389,7 +389,7 @@ void CBaseAttrViewWnd::OnUpdateStep(CCmdUI* pCmdUI)
 void CBaseAttrViewWnd::OnOpenSymbolPage(UINT nID)
 {
     const CString strSymbol = GetPageSymbol();
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     if (!strSymbol.IsEmpty() && pMain != NULL)
         pMain->OpenNamedPage(strSymbol, nID == kCmdOpenPage ? TRUE : FALSE);
 }
@@ -466,7 +466,7 @@ void CBaseAttrViewWnd::Print(CDC* pDC, int, int nMode, CPrintInfo* pInfo)
     const CSize oldViewport = pDC->SetViewportExt(w * nScale, h * nScale);
     const CPoint ptOld = pDC->SetViewportOrg(0, 0);
     pDC->SetViewportOrg(ptOld.x + nOffsetX, ptOld.y + nOffsetY);
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     CmuView* pView = pMain != NULL ? pMain->GetActivePageView() : NULL;
     const BOOL bPreview = pView != NULL && pView->IsPrintPreview();
     CDC* pMemDC = s_printCache.GetMemDC(w, h, !bPreview);

@@ -7,7 +7,7 @@
 #include "base/FontRef.h"
 #include "base/ModalGuard.h"
 #include "base/QuoteFieldColors.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muSymbol/ListID.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
@@ -196,7 +196,7 @@ void CBaseAttrWnd::Draw(CDC* pDC)
 
 BOOL CBaseAttrWnd::IsPreviewing()
 {
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     CmuView* pView = pMain != NULL ? pMain->GetActivePageView() : NULL;
     return pView != NULL && pView->IsPrintPreview();
 }
@@ -269,7 +269,7 @@ void CBaseAttrWnd::OnLButtonDown(UINT nFlags, CPoint point)
     if (pKey != NULL && GetNameRect(&dc).PtInRect(point)) {
         CString strID;
         pKey->GetID(strID, 0);
-        if (CMainFrame* pMain = GetMainFrameOf(this))
+        if (IMainWindow* pMain = GetMainWindowOf(this))
             pMain->SetSymbolEditText(strID, FALSE, FALSE, TRUE, 0);
     }
     CWnd::OnLButtonDown(nFlags, point);
@@ -278,7 +278,7 @@ void CBaseAttrWnd::OnLButtonDown(UINT nFlags, CPoint point)
 void CBaseAttrWnd::OnContextMenu(CWnd*, CPoint point)
 {
     CStockKey* pKey = GetStockKey();
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     CPoint ptClient = point;
     ScreenToClient(&ptClient);
     CClientDC dc(this);
@@ -294,7 +294,7 @@ void CBaseAttrWnd::OnContextMenu(CWnd*, CPoint point)
     pMenu->AppendMenu(MF_STRING, kCmdAddToList, LoadResString(kAddToListText));
     CPoint ptMenu(rcName.left, rcName.bottom);
     ClientToScreen(&ptMenu);
-    CXTPCommandBars::TrackPopupMenu(pMenu.get(), TPM_RIGHTBUTTON, ptMenu.x, ptMenu.y, pMain);
+    CXTPCommandBars::TrackPopupMenu(pMenu.get(), TPM_RIGHTBUTTON, ptMenu.x, ptMenu.y, pMain->GetFrameWnd());
 }
 
 void CBaseAttrWnd::AddToSymbolList()

@@ -1,7 +1,7 @@
 #include "pages/views/ChildViewWnd.h"
 
 #include "base/SysParam.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "pages/document/muDoc.h"
 #include "pages/windows/ChildFrame.h"
 
@@ -87,10 +87,10 @@ BOOL CChildViewWnd::HandleDefaultHotKey(UINT nKey)
             PostCommand(hot.nCommand);
             return TRUE;
         }
-        CMainFrame* pMain = GetMainFrameOf(this);
+        IMainWindow* pMain = GetMainWindowOf(this);
         if (pMain == NULL)
             return FALSE;
-        pMain->PostMessage(WM_COMMAND, hot.nCommand, 0);
+        pMain->GetFrameWnd()->PostMessage(WM_COMMAND, hot.nCommand, 0);
         return TRUE;
     }
     return FALSE;
@@ -110,7 +110,7 @@ BOOL CChildViewWnd::IsInActiveFrame() const
     if (pView == NULL || GetDocument() == NULL)
         return FALSE;
     auto* pFrame = dynamic_cast<CChildFrame*>(pView->GetParentFrame());
-    CMainFrame* pMain = GetMainFrameOf(const_cast<CChildViewWnd*>(this));
+    IMainWindow* pMain = GetMainWindowOf(const_cast<CChildViewWnd*>(this));
     return pFrame != NULL && pMain != NULL && pFrame->GetChildID() == pMain->GetActiveChildID();
 }
 
@@ -142,7 +142,7 @@ void CChildViewWnd::StopPageRotationOn(const MSG* pMsg)
 {
     if ((pMsg->message != WM_KEYDOWN && pMsg->message != WM_RBUTTONDOWN) || pMsg->wParam == VK_F6)
         return;
-    if (CMainFrame* pMain = GetMainFrameOf(this))
+    if (IMainWindow* pMain = GetMainWindowOf(this))
         pMain->StopPageRotation();
 }
 
@@ -156,7 +156,7 @@ BOOL CChildViewWnd::PreTranslateMessage(MSG* pMsg)
     }
     if (pMsg->message != WM_CHAR)
         return CWnd::PreTranslateMessage(pMsg);
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     if (pMain != NULL && pMain->GetActiveChildID() > 0 && !AcceptSymbolInput())
         return CWnd::PreTranslateMessage(pMsg);
     if (!IsPrintable(static_cast<UINT>(pMsg->wParam)))
@@ -181,6 +181,6 @@ CString CChildViewWnd::CollectTypedText(const MSG* pMsg)
 
 BOOL CChildViewWnd::HandTypedText(const CString& strText)
 {
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     return pMain != NULL && pMain->SetSymbolEditText(strText, TRUE, TRUE, TRUE, 0);
 }

@@ -3,7 +3,8 @@
 #include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/FontMgr2.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
+#include "platform/mfc/ComboBox.h"
 #include "quotedata/StockMgr.h"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ int CGridBoxViewWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     m_font.ResetFontSize();
     // The bars' list choosers offer nothing while a list view is shown.
-    if (CMainFrame* pMain = GetMainFrameOf(this))
+    if (IMainWindow* pMain = GetMainWindowOf(this))
         pMain->ShowListInBars(0, NULL);
     FillBox();
     ApplyFonts();
@@ -100,7 +101,7 @@ BOOL CGridBoxViewWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     CString strLink;
     if (pNotify != NULL && GetBox().GetItem(pNotify->nItem, strText, strLink) && !strLink.IsEmpty()) {
         const CString strRequest = MakeLinkText(strLink);
-        auto* pMain = dynamic_cast<CMainFrame*>(GetTopLevelParent());
+        auto* pMain = dynamic_cast<IMainWindow*>(GetTopLevelParent());
         if (pMain != NULL && !strRequest.IsEmpty())
             pMain->PostLinkCommand(GetLinkKind(), strRequest);
     }

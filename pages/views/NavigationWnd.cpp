@@ -1,6 +1,6 @@
 #include "pages/views/NavigationWnd.h"
 
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 
 IMPLEMENT_DYNCREATE(CNavigationWnd, CNavigationViewWnd)
 
@@ -25,7 +25,7 @@ void CNavigationWnd::RefreshList()
 
 void CNavigationWnd::OnEscape()
 {
-    auto* pMain = dynamic_cast<CMainFrame*>(GetTopLevelParent());
+    auto* pMain = dynamic_cast<IMainWindow*>(GetTopLevelParent());
     if (pMain != NULL && pMain->GetActiveChildID() > 0 && pMain->GetPrevChildID() != -1)
-        pMain->SendMessage(WM_COMMAND, kCmdFirstChild + static_cast<UINT>(pMain->GetPrevChildID()), 0);
+        pMain->GetFrameWnd()->SendMessage(WM_COMMAND, kCmdFirstChild + static_cast<UINT>(pMain->GetPrevChildID()), 0);
 }

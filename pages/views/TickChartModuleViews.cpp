@@ -4,7 +4,7 @@
 #include "base/ColorSet.h"
 #include "charts/tools/ToolMgr.h"
 #include "charts/tools/ToolPaneBase.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "pages/document/muDoc.h"
 #include "pages/views/muView.h"
 #include "panes/PaneFrame.h"
@@ -28,7 +28,7 @@ const DWORD kPaneStyle = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN;
 
 CToolMgr* ToolMgrOf(CWnd* pWnd)
 {
-    CMainFrame* pMain = GetMainFrameOf(pWnd);
+    IMainWindow* pMain = GetMainWindowOf(pWnd);
     return pMain != NULL ? pMain->GetToolMgr() : NULL;
 }
 } // namespace
@@ -214,7 +214,7 @@ void CTickChartBaseModuleWnd::OnDrawToolCommand(UINT nID)
         return;
     // A second press of the current tool turns it off.
     if (nTool != 0 && pMgr->GetCurrentToolID() == nTool) {
-        if (CMainFrame* pMain = GetMainFrameOf(this))
+        if (IMainWindow* pMain = GetMainWindowOf(this))
             pMain->HideInspectFrame(1);
         pMgr->SetCurrentTool(0);
         ::SetCursor(::LoadCursor(NULL, IDC_ARROW));

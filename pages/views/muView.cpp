@@ -5,7 +5,7 @@
 #include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/ModalGuard.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "html/HtmlViewWnd.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSaveBmp/SaveDIB.h"
@@ -258,7 +258,7 @@ void CmuView::ShowContent(BOOL bShow)
 
 BOOL CmuView::CanPrintNow()
 {
-    CMainFrame* pMain = dynamic_cast<CMainFrame*>(GetTopLevelParent());
+    IMainWindow* pMain = dynamic_cast<IMainWindow*>(GetTopLevelParent());
     return CModalGuard::CanShowModal(this) && !(pMain != NULL && pMain->IsBorderlessFullScreen())
         && GetPageDoc() != NULL;
 }
@@ -311,13 +311,13 @@ void CmuView::OnPrintPreviewCommand()
         ShowMessageID(this, kMsgCommandFailed, MB_OK);
         return;
     }
-    if (CMainFrame* pMain = dynamic_cast<CMainFrame*>(GetTopLevelParent()))
+    if (IMainWindow* pMain = dynamic_cast<IMainWindow*>(GetTopLevelParent()))
         pMain->ShowBarsForPreview(FALSE);
 }
 
 void CmuView::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView)
 {
-    if (CMainFrame* pMain = dynamic_cast<CMainFrame*>(GetTopLevelParent()))
+    if (IMainWindow* pMain = dynamic_cast<IMainWindow*>(GetTopLevelParent()))
         pMain->ShowBarsForPreview(TRUE);
     m_bPrintPreview = FALSE;
     CView::OnEndPrintPreview(pDC, pInfo, point, pView);

@@ -1,6 +1,6 @@
 #include "pages/windows/ChildFrame.h"
 
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "pages/document/PageDocTemplate.h"
 #include "pages/views/muView.h"
 #include "pages/windows/PageViewWnd.h"
@@ -21,9 +21,9 @@ const UINT kFirstModeName = 36001;
 
 CChildFrame::CChildFrame() : m_nSlotID(-1) {}
 
-CMainFrame* CChildFrame::GetMainFrame() const
+IMainWindow* CChildFrame::GetMainFrame() const
 {
-    return dynamic_cast<CMainFrame*>(GetMDIFrame());
+    return dynamic_cast<IMainWindow*>(GetMDIFrame());
 }
 
 BOOL CChildFrame::PreCreateWindow(CREATESTRUCT& cs)
@@ -48,7 +48,7 @@ int CChildFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
             m_nSlotID = pTemplate->m_nNewSlotID;
     if (CMDIChildWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (CMainFrame* pMain = GetMainFrame())
+    if (IMainWindow* pMain = GetMainFrame())
         pMain->AddChildFrame(this);
     return 0;
 }
@@ -60,7 +60,7 @@ void CChildFrame::ActivateFrame(int)
 
 void CChildFrame::OnDestroy()
 {
-    if (CMainFrame* pMain = GetMainFrame())
+    if (IMainWindow* pMain = GetMainFrame())
         pMain->RemoveChildFrame(this);
     CMDIChildWnd::OnDestroy();
 }
@@ -77,7 +77,7 @@ void CChildFrame::OnSysCommand(UINT nID, LPARAM)
 void CChildFrame::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd)
 {
     if (m_nSlotID >= 0) {
-        if (CMainFrame* pMain = GetMainFrame()) {
+        if (IMainWindow* pMain = GetMainFrame()) {
             if (bActivate)
                 pMain->SetActiveChildID(m_nSlotID);
             else if (pMain->GetActiveChildID() == m_nSlotID)

@@ -6,7 +6,7 @@
 
 #include "platform/mfc.h"
 
-class CMainFrame;
+class IMainWindow;
 
 class CChildFrame : public CMDIChildWnd {
     DECLARE_DYNCREATE(CChildFrame)
@@ -32,7 +32,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CMainFrame* GetMainFrame() const;
+    IMainWindow* GetMainFrame() const;
 
     int m_nSlotID;
 };

@@ -2,7 +2,7 @@
 
 #include "base/AppContext.h"
 #include "base/ColorSet.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "pages/layout/PageSet.h"
 #include "pages/windows/PageSplitWndHost.h"
 
@@ -172,7 +172,7 @@ void CPageSplitWnd::OnPaint()
     CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     CColorSet* pColors = GetColorSetOf(this);
     int nColor = pMain != NULL && pMain->IsBorderlessFullScreen() ? 2 : 0;
     dc.FillSolidRect(&client, pColors != NULL ? pColors->GetColor(nColor) : 0);

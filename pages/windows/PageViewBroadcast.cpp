@@ -1,7 +1,7 @@
 // A symbol or a list a pane picked, handed on by the page view.
 #include "pages/windows/PageViewWnd.h"
 
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "pages/windows/PageRuleMgr.h"
 #include "pages/windows/PageRuleTarget.h"
 #include "panes/PaneFrame.h"
@@ -30,7 +30,7 @@ void CPageViewWnd::BroadcastSymbol(const CPageSymbolRecord& record)
             return;
     }
     CString strText = record.strText.IsEmpty() ? *record.pSymbol : record.strText;
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     if (pMain != NULL)
         pMain->RecordSymbol(strText, record.nArg, record.bFlag);
     if (record.bToMainView) {
@@ -68,6 +68,6 @@ void CPageViewWnd::BroadcastSymbol(const CPageSymbolRecord& record)
 
 void CPageViewWnd::PassListToMainWindow(int nKind, CListID* pID)
 {
-    if (CMainFrame* pMain = GetMainFrameOf(this))
+    if (IMainWindow* pMain = GetMainWindowOf(this))
         pMain->PassListToLinkedWindows(nKind, pID);
 }

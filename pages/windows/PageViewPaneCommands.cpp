@@ -5,7 +5,7 @@
 #include "frame/TradeCommandGate.h"
 #include "base/AppContext.h"
 #include "base/ModalGuard.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muSymbol/ListID.h"
 #include "pages/dialogs/IntervalDlg.h"
@@ -74,7 +74,7 @@ BOOL CPageViewWnd::IsPageDocument() const
 
 void CPageViewWnd::OnCopyPane()
 {
-    if (!IsTradeCommandEnabled(kCmdCopy, GetMainFrameOf(this), FrameMgrOfApp()))
+    if (!IsTradeCommandEnabled(kCmdCopy, GetMainWindowOf(this), FrameMgrOfApp()))
         return;
     CPageLayout* pPage = GetActivePageLayout();
     CPaneLayout* pEntry = pPage != NULL && m_pActiveFrame != NULL ? pPage->FindEntryByFrame(m_pActiveFrame) : NULL;
@@ -82,7 +82,7 @@ void CPageViewWnd::OnCopyPane()
     if (pEntry == NULL || (pPane != NULL && pPane->PreHandlePageCommand()))
         return;
     SaveLayout();
-    CPageClipboard().Copy(pEntry, GetMainFrameOf(this));
+    CPageClipboard().Copy(pEntry, GetMainFrameWndOf(this));
 }
 
 void CPageViewWnd::OnUpdateCopyPane(CCmdUI* pCmdUI)
@@ -93,7 +93,7 @@ void CPageViewWnd::OnUpdateCopyPane(CCmdUI* pCmdUI)
 
 void CPageViewWnd::OnPastePane(UINT nID)
 {
-    if (!IsTradeCommandEnabled(nID, GetMainFrameOf(this), FrameMgrOfApp()))
+    if (!IsTradeCommandEnabled(nID, GetMainWindowOf(this), FrameMgrOfApp()))
         return;
     CPageLayout* pPage = GetActivePageLayout();
     CPaneLayout* pTarget = pPage != NULL && m_pActiveFrame != NULL ? pPage->FindEntryByFrame(m_pActiveFrame) : NULL;
@@ -107,7 +107,7 @@ void CPageViewWnd::OnPastePane(UINT nID)
         nChoice = dlg.GetChoice();
     }
     auto pPasted = std::make_unique<CPaneLayout>();
-    if (!CPageClipboard().Paste(pPasted.get(), GetMainFrameOf(this)) || pPasted->m_pItems == NULL)
+    if (!CPageClipboard().Paste(pPasted.get(), GetMainFrameWndOf(this)) || pPasted->m_pItems == NULL)
         return;
     if (m_pPageSet->CheckPaneItemLimit(static_cast<int>(pPasted->m_pItems->GetSize())))
         return;
@@ -264,7 +264,7 @@ void CPageViewWnd::RebuildCurrentPage()
 
 void CPageViewWnd::OnToggleSyncMarks()
 {
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     if (pMain == NULL || IsZoomed())
         return;
     pMain->SetSyncMarks(!pMain->IsShowSync());
@@ -279,7 +279,7 @@ void CPageViewWnd::OnToggleSyncMarks()
 
 void CPageViewWnd::OnUpdateToggleSyncMarks(CCmdUI* pCmdUI)
 {
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     pCmdUI->Enable(pMain != NULL && !IsZoomed());
     pCmdUI->SetCheck(pMain != NULL && pMain->IsShowSync() ? 1 : 0);
 }
@@ -289,7 +289,7 @@ void CPageViewWnd::OnAssignSyncGroups()
     CModalGuard guard;
     if (m_pActiveFrame == NULL || m_bSyncAssign || !CModalGuard::CanShowModal(this))
         return;
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     const BOOL bMarksOff = pMain != NULL && !pMain->IsShowSync();
     if (bMarksOff)
         OnToggleSyncMarks();

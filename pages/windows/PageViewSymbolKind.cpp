@@ -3,7 +3,7 @@
 // futures), and opens on one of them.
 #include "pages/windows/PageViewWnd.h"
 
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/muSymbol/SymbolTableMgr.h"
 #include "pages/ZULXML.h"
 #include "pages/document/muDoc.h"
@@ -26,7 +26,7 @@ void CPageViewWnd::GetPageKinds(CStringArray& kinds) const
 CString CPageViewWnd::GetSymbolKind(const CString& strSymbol) const
 {
     CString strKind;
-    return CMainFrame::GetSymbolMapKey(strSymbol, strKind) ? strKind : CString();
+    return GetMainWindowSymbolMapKey(strSymbol, strKind) ? strKind : CString();
 }
 
 void CPageViewWnd::GetListedSymbols(CStringArray& symbols) const

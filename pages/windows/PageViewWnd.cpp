@@ -5,7 +5,7 @@
 #include "base/ModalGuard.h"
 #include "base/SysParam.h"
 #include "charts/settings/ShortcutCodeMap.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/muStock/StaticKey.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muRcFile/muRcFile.h"
@@ -601,8 +601,8 @@ void CPageViewWnd::UpdateFrameTitle()
 
 BOOL CPageViewWnd::PostMainCommand(UINT nID)
 {
-    CMainFrame* pMain = GetMainFrameOf(this);
-    return pMain != NULL && pMain->PostMessage(WM_COMMAND, nID, 0);
+    IMainWindow* pMain = GetMainWindowOf(this);
+    return pMain != NULL && pMain->GetFrameWnd()->PostMessage(WM_COMMAND, nID, 0);
 }
 
 // The symbol the active pane stands on (a list's chosen row) before the text

@@ -5,7 +5,7 @@
 #include "base/ModalGuard.h"
 #include "base/SysParam.h"
 #include "charts/settings/ShortcutCodeMap.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/muStock/StaticKey.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muRcFile/muRcFile.h"
@@ -165,7 +165,7 @@ void CPageViewWnd::OnRestoreSystemPage()
 {
     CmuDoc* pDoc = GetDocument();
     IAppContext* pApp = GetAppContext();
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     if (pDoc == NULL || pApp == NULL)
         return;
     const CString strName = pApp->GetRcFileName(pDoc->GetPageUrl().GetPath());
@@ -249,7 +249,7 @@ BOOL CPageViewWnd::InsertPageFile(const CString& strPath)
     pRoot->Release();
     if (!bLoaded) {
         muSetErrCode(35054);
-        if (CMainFrame* pMain = GetMainFrameOf(this))
+        if (IMainWindow* pMain = GetMainWindowOf(this))
             pMain->ShowPageError(35042, strPath);
         return FALSE;
     }

@@ -5,7 +5,7 @@
 #include "base/ModalGuard.h"
 #include "base/SysParam.h"
 #include "charts/settings/ShortcutCodeMap.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/muStock/StaticKey.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muRcFile/muRcFile.h"
@@ -50,7 +50,7 @@ CRect CPageViewWnd::GetSplitRect() const
 void CPageViewWnd::RecalcLayout(int, int cy)
 {
     CPageSplitWnd* pSplit = GetCurrentSplit();
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     if (pSplit == NULL || m_pPageSet == NULL)
         return;
     const BOOL bFullScreen = pMain != NULL && pMain->IsBorderlessFullScreen();

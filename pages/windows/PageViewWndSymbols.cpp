@@ -5,7 +5,7 @@
 #include "base/ModalGuard.h"
 #include "base/SysParam.h"
 #include "charts/settings/ShortcutCodeMap.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/muStock/StaticKey.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muRcFile/muRcFile.h"
@@ -252,7 +252,7 @@ void CPageViewWnd::PostListLink(CListID* pID)
 {
     // The main window's link kind of a list.
     constexpr int kListLinkKind = 4;
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     if (pID != NULL && pMain != NULL)
         pMain->PostLinkCommand(kListLinkKind, pID->GetString());
 }
@@ -338,7 +338,7 @@ void CPageViewWnd::ApplyPageSymbol(BOOL bWithList, CListID* pID, const CString& 
 
 BOOL CPageViewWnd::OpenMappedPage(const CString& strSymbol, const CString& strExtra)
 {
-    CMainFrame* pMain = GetMainFrameOf(this);
+    IMainWindow* pMain = GetMainWindowOf(this);
     CmuDoc* pDoc = GetDocument();
     // A page the map opened carries its symbol as the query: the page is the
     // part before it.

@@ -123,6 +123,27 @@ TEST_F(MainFrameTest, StartsMaximisedWithItsPageWorkspacesOnTheEmptyModule)
     SaveWindowPng(hWnd, "main-window");
 }
 
+TEST_F(MainFrameTest, ThePagesFindTheirMainWindowThroughItsInterface)
+{
+    CMainFrame* pFrame = Open(0);
+    CWnd* pView = pFrame->FindChildFrame(0)->GetActiveView();
+    ASSERT_NE(pView, nullptr);
+    IMainWindow* pMain = GetMainWindowOf(pView);
+    EXPECT_EQ(pMain, static_cast<IMainWindow*>(pFrame));
+    ASSERT_NE(pMain, nullptr);
+    EXPECT_EQ(pMain->GetFrameWnd(), pFrame);
+    EXPECT_EQ(GetFrameWndOf(pMain), pFrame);
+    EXPECT_EQ(GetMainWindowOf(pFrame), pMain);
+
+    CWnd other;
+    ASSERT_TRUE(other.CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 40, 40), NULL, 0));
+    EXPECT_EQ(GetMainWindowOf(&other), nullptr);
+    EXPECT_EQ(GetFrameWndOf(nullptr), nullptr);
+    EXPECT_EQ(GetMainWindowAt(nullptr, 0), nullptr);
+    EXPECT_EQ(GetMainFrameWndAt(nullptr, 0), nullptr);
+    other.DestroyWindow();
+}
+
 TEST_F(MainFrameTest, PageFramesStayMaximisedAndCloseOnlyWithTheirDocuments)
 {
     CMainFrame* pFrame = Open(0);

@@ -1,6 +1,6 @@
 #include "trade/editions/ViewNotices.h"
 
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/muTrade/muTradeConstants.h"
 #include "trade/viewbase/ViewTitleBase.h"
 #include "trade/workspace/MutView.h"
@@ -17,7 +17,7 @@ BOOL IsRequeryBroadcast(CWnd* pView, WPARAM wParam, LPARAM lParam, int nKind)
     if (pOwner == nullptr || pOwner->GetActiveWnd() != pView->GetSafeHwnd()
         || reinterpret_cast<HWND>(wParam) == pView->GetSafeHwnd() || lParam != nKind)
         return FALSE;
-    CMainFrame* pFrame = GetMainFrameOf(pView);
+    IMainWindow* pFrame = GetMainWindowOf(pView);
     return pFrame == nullptr || pFrame->GetActiveChildID() == kTradeWorkspaceChild;
 }
 

@@ -1,7 +1,7 @@
 #include "trade/editions/ViewRAVFutOptTFXQueryOI.h"
 
 #include "base/AppContext.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockKeyProducts.h"
 #include "outside/muStock/muStockConstants.h"
@@ -753,7 +753,7 @@ BOOL CViewRAVFutOptTFXQueryOI::ClosePositions()
     for (const COrder* pPosition : checked)
         m_lastClosing.push_back(MakeClosingOrder(*pPosition, pPosition->GetQuantity()));
     auto* pOwner = dynamic_cast<CMutView*>(GetOwner());
-    CMainFrame* pFrame = GetMainFrameOf(this);
+    IMainWindow* pFrame = GetMainWindowOf(this);
     if (pOwner == nullptr || pFrame == nullptr)
         return TRUE;
     const std::pair<int, int> target = pOwner->GetViewTarget("OrderBucket");
@@ -762,7 +762,7 @@ BOOL CViewRAVFutOptTFXQueryOI::ClosePositions()
     auto* pOrders = new CPtrArray;
     for (const COrder& order : m_lastClosing)
         pOrders->Add(new COrder(order));
-    if (!pFrame->PostMessage(WM_ZUL_MULTIORDERS, MAKEWPARAM(target.first - kGroupDocBase, target.second),
+    if (!pFrame->GetFrameWnd()->PostMessage(WM_ZUL_MULTIORDERS, MAKEWPARAM(target.first - kGroupDocBase, target.second),
             reinterpret_cast<LPARAM>(pOrders))) {
         for (int i = 0; i < pOrders->GetSize(); ++i)
             delete static_cast<COrder*>(pOrders->GetAt(i));

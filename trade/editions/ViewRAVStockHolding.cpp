@@ -1,7 +1,7 @@
 #include "trade/editions/ViewRAVStockHolding.h"
 
 #include "base/LotQuantity.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/OrderUtil.h"
@@ -483,7 +483,7 @@ void CViewRAVStockHolding::Prefill(const COrder& order)
 {
     m_lastPrefill = order;
     m_bPrefilled = TRUE;
-    CMainFrame* pFrame = GetMainFrameOf(this);
+    IMainWindow* pFrame = GetMainWindowOf(this);
     CTradePaneManager* pPanes = pFrame != nullptr ? pFrame->GetTradePaneManager() : nullptr;
     if (pPanes != nullptr)
         pPanes->PlaceOrder(kPrefillCommand, new COrder(order), 0);

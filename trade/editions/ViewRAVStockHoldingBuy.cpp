@@ -1,7 +1,7 @@
 #include "trade/editions/ViewRAVStockHoldingBuy.h"
 
 #include "base/AppContext.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/OrderUtil.h"
@@ -645,7 +645,7 @@ int CViewRAVStockHoldingBuy::AfterSend(int, const CViewBuildResult& built, std::
     if (sent.first == 0 || sent.second == 0)
         return kAfterSendDone;
     auto* pTradeView = dynamic_cast<CMutView*>(GetOwner());
-    CMainFrame* pFrame = GetMainFrameOf(this);
+    IMainWindow* pFrame = GetMainWindowOf(this);
     if (pTradeView == nullptr || pFrame == nullptr)
         return kAfterSendNoFollowUp;
     const std::pair<int, int> target = pTradeView->GetViewTarget((first.m_dwFlags & kPreOrderBit) ? "PreOrderView" : "QueryView");
@@ -653,7 +653,7 @@ int CViewRAVStockHoldingBuy::AfterSend(int, const CViewBuildResult& built, std::
         return kAfterSendNoFollowUp;
     // The main window takes the copy over; one it is not given is ours.
     auto* pCopy = new COrder(first);
-    if (!pFrame->PostMessage(WM_ZUL_TRADEORDER, MAKELONG(target.first - kGroupDocBase, target.second), reinterpret_cast<LPARAM>(pCopy))) {
+    if (!pFrame->GetFrameWnd()->PostMessage(WM_ZUL_TRADEORDER, MAKELONG(target.first - kGroupDocBase, target.second), reinterpret_cast<LPARAM>(pCopy))) {
         delete pCopy;
         return kAfterSendNoFollowUp;
     }

@@ -1,6 +1,6 @@
 #include "trade/reports/FXOPTOIQueryData.h"
 
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockkeyPoolMgr.h"
 #include "outside/muTrade/OrderHelper.h"
@@ -208,7 +208,7 @@ CFXOPTOIQueryData::CFXOPTOIQueryData(CAuthMatchReportCtrl* pReport, CReportFonts
 
 int CFXOPTOIQueryData::GetSalesMenuKind() const
 {
-    CMainFrame* pFrame = m_pReport != NULL ? GetMainFrameOf(m_pReport) : NULL;
+    IMainWindow* pFrame = m_pReport != NULL ? GetMainWindowOf(m_pReport) : NULL;
     return pFrame != NULL ? pFrame->GetSalesMenuType() : 0;
 }
 
@@ -233,7 +233,7 @@ BOOL CFXOPTOIQueryData::InitColumns()
     if (m_pReport == NULL || m_pReport->GetSafeHwnd() == NULL)
         return FALSE;
     std::vector<BOOL> visible = ReadVisibility();
-    if (m_table.bNeedsFrame && GetMainFrameOf(m_pReport) == NULL)
+    if (m_table.bNeedsFrame && GetMainWindowOf(m_pReport) == NULL)
         return FALSE;
     if (GetSalesMenuKind() == 1)
         for (int nItem : m_table.salesHidden)
@@ -501,7 +501,7 @@ CPairOrderVector* CFXOPTOffsetQueryData::View(COrderHelper* pHelper) const
 
 void CFXOPTOffsetQueryData::AddEntry(const CPairOrder& entry, CStockkeyPoolMgr* pPool, ColorSchemePtr pColors)
 {
-    if (entry.pSecond == NULL || entry.pSecond->GetSymbol().IsEmpty() || GetMainFrameOf(m_pReport) == NULL
+    if (entry.pSecond == NULL || entry.pSecond->GetSymbol().IsEmpty() || GetMainWindowOf(m_pReport) == NULL
         || !AddLegRow(*entry.pSecond, TRUE, pPool, pColors, 8))
         return;
     if (GetSalesMenuKind() == 1)

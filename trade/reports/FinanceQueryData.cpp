@@ -1,6 +1,6 @@
 #include "trade/reports/FinanceQueryData.h"
 
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockkeyPoolMgr.h"
 #include "outside/muTrade/OrderHelper.h"
@@ -50,7 +50,7 @@ BOOL CFinanceQueryData::FillRecords(COrderHelper* pHelper, CStockkeyPoolMgr* pPo
     CCreditVector* pCredits = pHelper != NULL ? pHelper->ViewLayoutCredit() : NULL;
     if (m_pReport == NULL || m_pReport->GetSafeHwnd() == NULL || pCredits == NULL)
         return FALSE;
-    CMainFrame* pFrame = GetMainFrameOf(m_pReport);
+    IMainWindow* pFrame = GetMainWindowOf(m_pReport);
     const int nSalesMenuKind = pFrame != NULL ? pFrame->GetSalesMenuType() : 0;
     for (const CCredit& credit : *pCredits) {
         COrder order;

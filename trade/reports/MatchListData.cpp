@@ -1,6 +1,6 @@
 #include "trade/reports/MatchListData.h"
 
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockkeyPoolMgr.h"
 #include "outside/muTrade/OrderHelper.h"
@@ -142,7 +142,7 @@ BOOL CMatchListData::InitColumns()
             sort = ParseLayoutSort(segment, tags);
         }
     }
-    CMainFrame* pFrame = GetMainFrameOf(m_pReport);
+    IMainWindow* pFrame = GetMainWindowOf(m_pReport);
     for (size_t i = 0; i < m_columns.size(); ++i) {
         if (pFrame != NULL)
             m_columns[i].nCaptionID = SalesCaption(m_columns[i].nCaptionID, pFrame->GetSalesMenuType());

@@ -4,7 +4,7 @@
 #include "base/ColorSet.h"
 #include "base/FontMgr2.h"
 #include "base/FontRef.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"
 #include "servers/ServerModules.h"
@@ -138,7 +138,7 @@ void CQueryLoginPanel::ClearFields()
         for (CQueryLoginEdit& edit : m_edits)
             edit.SetWindowText("");
     }
-    if (CMainFrame* pFrame = GetMainFrame()) {
+    if (IMainWindow* pFrame = GetMainFrame()) {
         pFrame->SetQueryAccount("", "");
         pFrame->SetQueryLoggedIn(FALSE);
     }
@@ -154,9 +154,9 @@ void CQueryLoginPanel::ClearTexts()
         Invalidate();
 }
 
-CMainFrame* CQueryLoginPanel::GetMainFrame()
+IMainWindow* CQueryLoginPanel::GetMainFrame()
 {
-    return GetSafeHwnd() != NULL ? GetMainFrameOf(this) : NULL;
+    return GetSafeHwnd() != NULL ? GetMainWindowOf(this) : NULL;
 }
 
 CWnd* CQueryLoginPanel::FieldWindow(int nField)
@@ -215,7 +215,7 @@ void CQueryLoginPanel::OnSend()
     const int nFocus = FieldOf(::GetFocus());
     const CString strStatus = LoadText(kStatusText);
     CString strKeptAccount, strKeptPassword;
-    if (CMainFrame* pFrame = GetMainFrame())
+    if (IMainWindow* pFrame = GetMainFrame())
         pFrame->GetQueryAccount(strKeptAccount, strKeptPassword);
     if (m_strAccount.IsEmpty()) {
         ShowMessage(kEmptyAccount);
@@ -292,9 +292,9 @@ void CQueryLoginPanel::SendChange()
 
 void CQueryLoginPanel::StartPending(const CString& strStatus)
 {
-    CMainFrame* pFrame = GetMainFrame();
+    IMainWindow* pFrame = GetMainFrame();
     if (pFrame != NULL && pFrame->GetStatusBar() != NULL) {
-        pFrame->SendMessage(WM_SETMESSAGESTRING, 0, reinterpret_cast<LPARAM>(strStatus.GetString()));
+        pFrame->GetFrameWnd()->SendMessage(WM_SETMESSAGESTRING, 0, reinterpret_cast<LPARAM>(strStatus.GetString()));
         reinterpret_cast<CWnd*>(pFrame->GetStatusBar())->UpdateWindow();
     }
     m_bPending = TRUE;
@@ -349,9 +349,9 @@ LRESULT CQueryLoginPanel::OnVexResult(WPARAM wParam, LPARAM lParam)
         EndPending(nFocus);
         return 0;
     }
-    CMainFrame* pFrame = GetMainFrame();
+    IMainWindow* pFrame = GetMainFrame();
     if (pFrame != NULL)
-        pFrame->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE, 0);
+        pFrame->GetFrameWnd()->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE, 0);
     long nState = -1;
     if (m_nMode == Login) {
         IVEXVerify* pVerify = NULL;
@@ -434,8 +434,8 @@ void CQueryLoginPanel::OnEscape()
     m_strSentPassword.Empty();
     EnableButtons(TRUE);
     m_bPending = FALSE;
-    if (CMainFrame* pFrame = GetMainFrame())
-        pFrame->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE, 0);
+    if (IMainWindow* pFrame = GetMainFrame())
+        pFrame->GetFrameWnd()->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE, 0);
 }
 
 LRESULT CQueryLoginPanel::OnCancelMsg(WPARAM, LPARAM)
@@ -446,7 +446,7 @@ LRESULT CQueryLoginPanel::OnCancelMsg(WPARAM, LPARAM)
 
 void CQueryLoginPanel::OnCancelButton()
 {
-    CMainFrame* pFrame = GetMainFrame();
+    IMainWindow* pFrame = GetMainFrame();
     if (pFrame == NULL)
         return;
     pFrame->SetQueryAccount("", "");
@@ -671,7 +671,7 @@ void CQueryLoginPanel::OnPaint()
     // A field being typed in keeps what is typed; the others show the
     // panel's texts, the account the kept one while the panel has none.
     CString strKeptAccount, strKeptPassword;
-    if (CMainFrame* pFrame = GetMainFrame())
+    if (IMainWindow* pFrame = GetMainFrame())
         pFrame->GetQueryAccount(strKeptAccount, strKeptPassword);
     const CString* pTexts[4] = { &m_strAccount, &m_strPassword, &m_strNewPassword, &m_strConfirm };
     const HWND hFocus = ::GetFocus();

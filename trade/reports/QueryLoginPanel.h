@@ -29,7 +29,7 @@
 #define IDC_QUERYLOGIN_FRAME1 1141
 #define ID_QUERYLOGIN_ESCAPE 6490
 
-class CMainFrame;
+class IMainWindow;
 
 class CQueryLoginPanel : public CWnd {
 public:
@@ -84,7 +84,7 @@ private:
     void ShowMessage(UINT nID);
     void NextField(BOOL bBack);
     void LoadLabels();
-    CMainFrame* GetMainFrame();
+    IMainWindow* GetMainFrame();
 
     CQueryLoginButton m_buttons[3];
     CQueryLoginEdit m_edits[4];

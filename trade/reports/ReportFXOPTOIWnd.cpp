@@ -1,7 +1,7 @@
 #include "trade/reports/ReportFXOPTOIWnd.h"
 
 #include "base/KeyPoolName.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "platform/kit/XTPReportNotify.h"
 #include "quotedata/StockMgr.h"
@@ -99,20 +99,20 @@ CReportFXOPTOIWnd::~CReportFXOPTOIWnd()
     VEXRelease(m_hDataQuery);
 }
 
-CMainFrame* CReportFXOPTOIWnd::GetFrame() const
+IMainWindow* CReportFXOPTOIWnd::GetFrame() const
 {
-    return GetSafeHwnd() != NULL ? GetMainFrameOf(const_cast<CReportFXOPTOIWnd*>(this)) : NULL;
+    return GetSafeHwnd() != NULL ? GetMainWindowOf(const_cast<CReportFXOPTOIWnd*>(this)) : NULL;
 }
 
 BOOL CReportFXOPTOIWnd::IsShowFutureFin() const
 {
-    CMainFrame* pFrame = GetFrame();
+    IMainWindow* pFrame = GetFrame();
     return pFrame == NULL || pFrame->IsShowFutureFin();
 }
 
 int CReportFXOPTOIWnd::GetSalesMenuKind() const
 {
-    CMainFrame* pFrame = GetFrame();
+    IMainWindow* pFrame = GetFrame();
     return pFrame != NULL ? pFrame->GetSalesMenuType() : 0;
 }
 
@@ -148,7 +148,7 @@ std::shared_ptr<CMatchListData> CReportFXOPTOIWnd::MakeDataKind(int nPage)
 
 BOOL CReportFXOPTOIWnd::SetupDataKind()
 {
-    CMainFrame* pFrame = GetFrame();
+    IMainWindow* pFrame = GetFrame();
     if (m_report.GetSafeHwnd() == NULL || pFrame == NULL)
         return FALSE;
     m_report.ClearReport();
@@ -366,7 +366,7 @@ void CReportFXOPTOIWnd::LoadRows()
 
 void CReportFXOPTOIWnd::SwitchLayout()
 {
-    CMainFrame* pFrame = GetFrame();
+    IMainWindow* pFrame = GetFrame();
     if (pFrame == NULL)
         return;
     const std::vector<int> pages = GetSalesMenuKind() == 1 ? std::vector<int> { 1 } : std::vector<int> { 0, 1, 2 };
@@ -392,7 +392,7 @@ void CReportFXOPTOIWnd::Reset()
 
 std::set<int> CReportFXOPTOIWnd::GetHiddenMenuColumns()
 {
-    CMainFrame* pFrame = GetFrame();
+    IMainWindow* pFrame = GetFrame();
     if (pFrame != NULL && pFrame->GetFXOIPage() == 1 && GetSalesMenuKind() == 1)
         return { 0, 5, 10, 11 };
     return {};
@@ -514,7 +514,7 @@ void CReportFXOPTOIWnd::OnMouseMove(UINT nFlags, CPoint point)
 
 void CReportFXOPTOIWnd::OnLButtonDown(UINT nFlags, CPoint point)
 {
-    CMainFrame* pFrame = GetFrame();
+    IMainWindow* pFrame = GetFrame();
     if (HasFinanceLink() && pFrame != NULL && m_rcLink.PtInRect(point)) {
         CString strUrl;
         strUrl.Format("module://13?%s", m_headerRequest.szAccount);

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-class CMainFrame;
+class IMainWindow;
 class IVEXTDF;
 
 class CReportFXOPTOIWnd : public CReportWndBase {
@@ -67,7 +67,7 @@ protected:
     BOOL IsShowFutureFin() const;
     int GetSalesMenuKind() const;
     BOOL SetupDataKind();
-    CMainFrame* GetFrame() const;
+    IMainWindow* GetFrame() const;
     CStockkeyPoolMgr& GetPool() { return m_pool; }
     // The rows again from the helper, the scroll state kept.
     void LoadRows();

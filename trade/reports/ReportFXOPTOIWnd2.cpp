@@ -1,6 +1,6 @@
 #include "trade/reports/ReportFXOPTOIWnd2.h"
 
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "trade/reports/ReportMatchWnd.h"
 
 IMPLEMENT_DYNCREATE(CReportFXOPTOIWnd2, CReportFXOPTOIWnd)
@@ -27,7 +27,7 @@ void CReportFXOPTOIWnd2::CleanResultData()
 
 void CReportFXOPTOIWnd2::SwitchLayout()
 {
-    if (CMainFrame* pFrame = GetFrame())
+    if (IMainWindow* pFrame = GetFrame())
         pFrame->SetFXOIPage((pFrame->GetFXOIPage() + 1) % 2);
     SetupDataKind();
     SendMessage(WM_REPORT_REFRESH, 0, 0);

@@ -1,7 +1,7 @@
 #include "trade/reports/ReportFinanceQueryWnd.h"
 
 #include "base/KeyPoolName.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "platform/kit/XTPReportNotify.h"
 #include "trade/reports/ReportViewBase.h"
 #include "trade/reports/ReportWndFrame.h"
@@ -133,7 +133,7 @@ std::shared_ptr<CFinanceQueryData> CReportFinanceQueryWnd::MakeDataKind(int nSal
 
 BOOL CReportFinanceQueryWnd::SetupDataKind()
 {
-    CMainFrame* pFrame = GetMainFrameOf(this);
+    IMainWindow* pFrame = GetMainWindowOf(this);
     if (m_report.GetSafeHwnd() == NULL || pFrame == NULL)
         return FALSE;
     m_report.ClearReport();

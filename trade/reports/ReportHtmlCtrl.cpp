@@ -1,7 +1,7 @@
 #include "trade/reports/ReportHtmlCtrl.h"
 
 #include "base/ColorSet.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "quotedata/MakeHtmlPage.h"
 #include "trade/reports/ReportViewBase.h"
 
@@ -41,7 +41,7 @@ CString CReportHtmlCtrl::BuildStyleHead()
     CWnd* pWindow = GetSafeHwnd() != NULL ? GetParent() : NULL;
     auto* pView = pWindow != NULL ? dynamic_cast<CReportViewBase*>(pWindow->GetParent()) : NULL;
     const int nSize = pView != NULL ? pView->GetReportFontSize() : kDefaultFontSize;
-    CMainFrame* pFrame = GetSafeHwnd() != NULL ? GetMainFrameOf(this) : NULL;
+    IMainWindow* pFrame = GetSafeHwnd() != NULL ? GetMainWindowOf(this) : NULL;
     CColorSet* pColors = pFrame != NULL ? pFrame->GetColorSet() : NULL;
     return "<style>" + (pColors != NULL ? pColors->GetPageStyleSheet(nSize) : CString()) + "</style>";
 }

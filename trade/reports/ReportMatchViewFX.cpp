@@ -1,6 +1,6 @@
 #include "trade/reports/ReportMatchViewFX.h"
 
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/MUSProxy/MUSQueryAccount.h"
 #include "pages/document/muDoc.h"
 
@@ -33,7 +33,7 @@ void CReportMatchViewFX::InitialUpdate()
 {
     CReportQueryLoginView::InitialUpdate();
     CmuDoc* pDoc = GetDocument();
-    CMainFrame* pFrame = GetMainFrameOf(this);
+    IMainWindow* pFrame = GetMainWindowOf(this);
     if (pDoc == NULL || pFrame == NULL)
         return;
     CPageUrl url = pDoc->GetPageUrl();

@@ -1,7 +1,7 @@
 #include "trade/reports/ReportMatchWnd.h"
 
 #include "base/KeyPoolName.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/reports/AuthMatchReportRec.h"
 #include "platform/kit/XTPReportNotify.h"
@@ -46,7 +46,7 @@ void CReportMatchWnd::StartReport()
 
 BOOL CReportMatchWnd::SetupDataKind()
 {
-    CMainFrame* pFrame = GetMainFrameOf(this);
+    IMainWindow* pFrame = GetMainWindowOf(this);
     if (m_report.GetSafeHwnd() == NULL || pFrame == NULL)
         return FALSE;
     m_report.ClearReport();
@@ -80,7 +80,7 @@ BOOL CReportMatchWnd::SetupDataKind()
 
 void CReportMatchWnd::SwitchLayout()
 {
-    if (CMainFrame* pFrame = GetMainFrameOf(this)) {
+    if (IMainWindow* pFrame = GetMainWindowOf(this)) {
         const int nPage = pFrame->GetMatchPage();
         pFrame->SetMatchPage(kNextPage[nPage >= 0 && nPage < kPageCount ? nPage : 0]);
     }

@@ -1,6 +1,6 @@
 #include "trade/reports/ReportQueryLoginView.h"
 
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/PostProxy/PostProxy.h"
 #include "outside/VEXProxy/VEXProxy.h"
 #include "quotedata/StockMgr.h"
@@ -192,7 +192,7 @@ void CReportQueryLoginView::OnPaint()
     if (!m_wndTickR.IsWindowVisible())
         return;
     CReportColorScheme colors;
-    if (CMainFrame* pFrame = GetMainFrameOf(this))
+    if (IMainWindow* pFrame = GetMainWindowOf(this))
         colors.SetScheme(pFrame->GetMatchColorSet());
     CRect rcClient;
     GetClientRect(rcClient);

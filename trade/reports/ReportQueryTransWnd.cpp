@@ -1,7 +1,7 @@
 #include "trade/reports/ReportQueryTransWnd.h"
 
 #include "base/ColorSet.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/muUtil/StrUtil.h"
 #include "quotedata/StockMgr.h"
 #include "servers/MsgSymbol.h"
@@ -87,7 +87,7 @@ int CReportQueryTransWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CReportQueryTransWnd::ApplyColors()
 {
-    CMainFrame* pFrame = GetMainFrameOf(this);
+    IMainWindow* pFrame = GetMainWindowOf(this);
     if (pFrame == NULL)
         return;
     m_colors->SetScheme(pFrame->GetMatchColorSet());
@@ -284,7 +284,7 @@ void CReportQueryTransWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
 
 LRESULT CReportQueryTransWnd::OnColorSchemeChange(WPARAM, LPARAM)
 {
-    if (GetMainFrameOf(this) == NULL)
+    if (GetMainWindowOf(this) == NULL)
         return 1;
     ApplyColors();
     m_html.Render();

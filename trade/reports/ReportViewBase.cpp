@@ -4,7 +4,7 @@
 #include "base/AppContext.h"
 #include "base/FontMgr2.h"
 #include "base/SysParam.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "pages/MenuSet.h"
 #include "pages/PageUrl.h"
 #include "pages/ZULXML.h"
@@ -43,7 +43,7 @@ const CReportViewBase::CReportKind kReportKinds[] = {
 // The page's store: a key of the main window that shows it.
 BOOL OpenStore(CWnd* pWnd, CAppRegConfig& reg)
 {
-    CMainFrame* pFrame = GetMainFrameOf(pWnd);
+    IMainWindow* pFrame = GetMainWindowOf(pWnd);
     return pFrame != NULL && reg.Init(pFrame->GetIndex(), 0);
 }
 
@@ -144,7 +144,7 @@ std::vector<int> CReportViewBase::GetTradeMenuReportModules()
 {
     std::vector<int> modules;
     CZULXML* pXml = GetZULXML();
-    const int nMenu = CMainFrame::GetTradeMenuID();
+    const int nMenu = GetMainWindowTradeMenuID();
     CMenuSet* pSet = pXml != NULL ? pXml->GetMenuSet(nMenu) : NULL;
     CMenuMap menu;
     if (pSet == NULL || !pSet->GetMap(nMenu, menu))
@@ -172,7 +172,7 @@ std::vector<int> CReportViewBase::GetTradeMenuReportModules()
 
 void CReportViewBase::OnNextPage()
 {
-    CMainFrame* pFrame = GetMainFrameOf(this);
+    IMainWindow* pFrame = GetMainWindowOf(this);
     if (!IsQueryLoggedIn() || pFrame == NULL)
         return;
     const int nNext = NextReportModule(GetTradeMenuReportModules(), GetReportModule());
@@ -207,7 +207,7 @@ void CReportViewBase::OnUpdateBarNextPage(CCmdUI* pCmdUI)
 
 void CReportViewBase::OnUpdateBarLayout(CCmdUI* pCmdUI)
 {
-    CMainFrame* pFrame = GetMainFrameOf(this);
+    IMainWindow* pFrame = GetMainWindowOf(this);
     const int nModule = GetReportModule();
     pCmdUI->Enable(IsQueryLoggedIn()
         && (nModule == 8 || (nModule == 12 && (pFrame == NULL || pFrame->GetSalesMenuType() != 1))));
@@ -222,7 +222,7 @@ void CReportViewBase::OnUpdateBarTicks(CCmdUI* pCmdUI)
 
 void CReportViewBase::LogOut()
 {
-    if (CMainFrame* pFrame = GetMainFrameOf(this))
+    if (IMainWindow* pFrame = GetMainWindowOf(this))
         pFrame->SetQueryLoggedIn(FALSE);
     RecalcLayout();
     PromptLogin();
@@ -241,7 +241,7 @@ BOOL CReportViewBase::HandleKey(UINT nKey)
         LogOut();
         return TRUE;
     }
-    CMainFrame* pFrame = GetMainFrameOf(this);
+    IMainWindow* pFrame = GetMainWindowOf(this);
     IAppContext* pApp = GetAppContext();
     CString strUrl;
     if (pFrame == NULL)
@@ -287,7 +287,7 @@ BOOL CReportViewBase::GetQueryInfoOf(
 {
     strName.Empty();
     strCode.Empty();
-    CMainFrame* pFrame = pWnd != NULL ? GetMainFrameOf(pWnd) : NULL;
+    IMainWindow* pFrame = pWnd != NULL ? GetMainWindowOf(pWnd) : NULL;
     if (pFrame == NULL || g_pStockMgr == NULL)
         return FALSE;
     pFrame->GetQueryAccount(strAccount, strKey);
@@ -300,7 +300,7 @@ BOOL CReportViewBase::GetQueryInfoOf(
 
 BOOL CReportViewBase::IsQueryLoggedIn()
 {
-    CMainFrame* pFrame = GetMainFrameOf(this);
+    IMainWindow* pFrame = GetMainWindowOf(this);
     return pFrame != NULL && pFrame->IsQueryLoggedIn();
 }
 
@@ -381,13 +381,13 @@ void CReportViewBase::GetFontFaces(CString& strText, CString& strDigit)
 
 BOOL CReportViewBase::IsTickPaneShown()
 {
-    CMainFrame* pFrame = GetMainFrameOf(this);
+    IMainWindow* pFrame = GetMainWindowOf(this);
     return pFrame == NULL || pFrame->IsTickPaneShown();
 }
 
 void CReportViewBase::ShowTickPane(BOOL bShow)
 {
-    if (CMainFrame* pFrame = GetMainFrameOf(this))
+    if (IMainWindow* pFrame = GetMainWindowOf(this))
         pFrame->SetTickPaneShown(bShow);
 }
 
@@ -418,7 +418,7 @@ BOOL CReportViewBase::TakesTypedSymbol(const CString& strSymbol)
 LRESULT CReportViewBase::OnSymbol(WPARAM wParam, LPARAM lParam)
 {
     const CString strSymbol = wParam != 0 ? reinterpret_cast<LPCTSTR>(wParam) : "";
-    if (strSymbol.IsEmpty() || !IsQueryLoggedIn() || !IsReportSymbol(strSymbol) || GetMainFrameOf(this) == NULL)
+    if (strSymbol.IsEmpty() || !IsQueryLoggedIn() || !IsReportSymbol(strSymbol) || GetMainWindowOf(this) == NULL)
         return 0;
     CAppRegConfig reg;
     if (OpenStore(this, reg))
@@ -435,7 +435,7 @@ void CReportViewBase::ShowFocusSymbol(LPCTSTR lpszSymbol, LPARAM lParam)
         pFocus->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(lpszSymbol), lParam);
         return;
     }
-    if (CMainFrame* pFrame = GetMainFrameOf(this))
+    if (IMainWindow* pFrame = GetMainWindowOf(this))
         pFrame->OpenNamedPage(lpszSymbol, 1);
 }
 

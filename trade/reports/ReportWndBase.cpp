@@ -1,6 +1,6 @@
 #include "trade/reports/ReportWndBase.h"
 
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "quotedata/StockMgr.h"
 #include "servers/MsgSymbol.h"
 #include "trade/reports/ReportColumnMenu.h"
@@ -73,7 +73,7 @@ int CReportWndBase::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     if (!m_report.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, m_rcReport, this, m_nReportID))
         return -1;
-    if (CMainFrame* pFrame = GetMainFrameOf(this))
+    if (IMainWindow* pFrame = GetMainWindowOf(this))
         m_colors->SetScheme(pFrame->GetMatchColorSet());
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "trade/reports/ReportWndFrame.h"
 
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockkeyPoolMgr.h"
 #include "outside/muStock/StockkeyStore.h"
@@ -211,7 +211,7 @@ BOOL TakeReportQuote(WPARAM wParam, LPARAM lParam, CStockkeyPoolMgr* pPool, CRep
 void ApplyReportColorScheme(CWnd* pWnd, CAuthMatchReportCtrl* pReport, CReportDataBase* pData, ColorSchemePtr pColors,
     int nBackColor)
 {
-    CMainFrame* pFrame = GetMainFrameOf(pWnd);
+    IMainWindow* pFrame = GetMainWindowOf(pWnd);
     if (pFrame == NULL)
         return;
     pColors->SetScheme(pFrame->GetMatchColorSet());

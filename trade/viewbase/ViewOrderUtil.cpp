@@ -1,6 +1,6 @@
 #include "trade/viewbase/ViewOrderUtil.h"
 
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"
 #include "outside/muTrade/Order.h"
@@ -171,8 +171,8 @@ void SwitchTradeTab(CWnd* pView, int nGroupKind, int nTab, int nValue, int nSubT
     const int nWanted = nGroupKind == 0 ? 0 : nGroupKind == 5 ? 11 : nCurrent;
     pMutView->SetTabSwitchValue(nValue);
     if (nWanted != nCurrent) {
-        if (CMainFrame* pFrame = GetMainFrameOf(pView))
-            pFrame->PostMessage(VIEW_WM_SWITCH_TRADE_TAB, static_cast<WPARAM>(nWanted + kGroupCommandBase),
+        if (IMainWindow* pFrame = GetMainWindowOf(pView))
+            pFrame->GetFrameWnd()->PostMessage(VIEW_WM_SWITCH_TRADE_TAB, static_cast<WPARAM>(nWanted + kGroupCommandBase),
                 MAKELPARAM(nTab, nSubTab));
         return;
     }

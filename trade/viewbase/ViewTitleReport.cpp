@@ -1,7 +1,7 @@
 #include "trade/viewbase/ViewTitleReport.h"
 
 #include "trade/TradeRequest.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/StockMgr2.h"
@@ -511,7 +511,7 @@ std::pair<int, int> CViewTitleReport::SendOrder(int nActionID, const CViewBuildR
     if (!CopyOrdersFromVector(built.orders, orders))
         return {0, 0};
     int nOut = 0;
-    const BOOL bSent = DealMgr()->SendOrder(orders, GetAuthOption(static_cast<UINT>(nActionID)), &nOut, GetMainFrameOf(this));
+    const BOOL bSent = DealMgr()->SendOrder(orders, GetAuthOption(static_cast<UINT>(nActionID)), &nOut, GetMainFrameWndOf(this));
     for (INT_PTR i = 0; i < orders.GetSize(); ++i)
         delete static_cast<COrder*>(orders[i]);
     return {bSent, nOut};

@@ -1,7 +1,7 @@
 #include "trade/views/ViewHolding.h"
 
 #include "base/AppContext.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/OrderUtil.h"
@@ -529,7 +529,7 @@ void CViewHolding::PriceEveryRow()
 void CViewHolding::PostToTarget(CWnd* pView, const COrder& order, LPCTSTR lpszTarget)
 {
     auto* pOwner = dynamic_cast<CMutView*>(pView->GetOwner());
-    CMainFrame* pFrame = GetMainFrameOf(pView);
+    IMainWindow* pFrame = GetMainWindowOf(pView);
     if (pOwner == nullptr || pFrame == nullptr)
         return;
     const std::pair<int, int> target = pOwner->GetViewTarget(lpszTarget);
@@ -537,7 +537,7 @@ void CViewHolding::PostToTarget(CWnd* pView, const COrder& order, LPCTSTR lpszTa
         return;
     // The receiver owns the copy; one that cannot be posted goes here.
     auto* pCopy = new COrder(order);
-    if (!pFrame->PostMessage(VIEWTRADE_WM_FOLLOWUP, MAKELONG(target.first - kGroupDocBase, target.second),
+    if (!pFrame->GetFrameWnd()->PostMessage(VIEWTRADE_WM_FOLLOWUP, MAKELONG(target.first - kGroupDocBase, target.second),
             reinterpret_cast<LPARAM>(pCopy)))
         delete pCopy;
 }
@@ -580,7 +580,7 @@ void CViewHolding::RunRowCommand(CXTPReportRecord* pRecord, UINT nCommand)
         SwapOrderType(*pCopy);
     SetAccountFields(*pCopy, GetCurAccountData());
     int nFollowUp = 0;
-    const BOOL bSent = DealMgr()->SendOrder(pCopy, MUT_AUTH_NEW, &nFollowUp, GetMainFrameOf(this));
+    const BOOL bSent = DealMgr()->SendOrder(pCopy, MUT_AUTH_NEW, &nFollowUp, GetMainFrameWndOf(this));
     if (!ApplyOrderToRecord(m_pReport, pCopy))
         return;
     pOrder->SetOrderType(nRowType);
@@ -621,7 +621,7 @@ void CViewHolding::SendCheckedRows()
         SetAccountFields(*pCopy, pAccount);
     }
     int nFollowUp = 0;
-    const BOOL bSent = DealMgr()->SendOrder(copies, MUT_AUTH_NEW, &nFollowUp, GetMainFrameOf(this));
+    const BOOL bSent = DealMgr()->SendOrder(copies, MUT_AUTH_NEW, &nFollowUp, GetMainFrameWndOf(this));
     if (!ApplyOrdersToRecords(m_pReport, copies, TRUE))
         return;
     for (size_t i = 0; i < orders.size(); ++i)

@@ -1,7 +1,7 @@
 #include "trade/views/ViewQuery.h"
 
 #include "base/AppContext.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/OrderModifyStock.h"
 #include "outside/muUtil/StrUtil.h"
@@ -241,7 +241,7 @@ BOOL CViewQuery::SendAndRequery(CPtrArray& orders, AUTH_OPTION nAuth)
     CPtrArray copies;
     if (!CopyOrderArray(orders, copies))
         return FALSE;
-    const BOOL bSent = DealMgr()->SendOrder(copies, nAuth, nullptr, GetMainFrameOf(this));
+    const BOOL bSent = DealMgr()->SendOrder(copies, nAuth, nullptr, GetMainFrameWndOf(this));
     if (!ApplyOrdersToRecords(m_pReport, copies, TRUE))
         return FALSE;
     for (int i = 0; i < orders.GetSize(); ++i) {
@@ -293,7 +293,7 @@ BOOL CViewQuery::RunRowCommand(CXTPReportRecord* pRecord, UINT nCommand)
         return TRUE;
     case VIEWQUERY_CMD_NEWORDER: {
         auto* pOwner = dynamic_cast<CMutView*>(GetOwner());
-        CMainFrame* pFrame = GetMainFrameOf(this);
+        IMainWindow* pFrame = GetMainWindowOf(this);
         const std::pair<int, int> target = pOwner != nullptr ? pOwner->GetViewTarget("OrderView") : std::make_pair(-1, -1);
         if (pFrame == nullptr || target.first < kGroupDocBase)
             return TRUE;
@@ -301,7 +301,7 @@ BOOL CViewQuery::RunRowCommand(CXTPReportRecord* pRecord, UINT nCommand)
         pCopy->SetQuantity(pOrder->m_nQty2);
         pCopy->SetPriceType(pOrder->GetSide() == 'B' ? 1 : pOrder->GetSide() == 'S' ? 2 : 0);
         // The receiver owns the copy; one that cannot be posted goes here.
-        if (!pFrame->PostMessage(VIEWTRADE_WM_FOLLOWUP, MAKELONG(target.first - kGroupDocBase, target.second),
+        if (!pFrame->GetFrameWnd()->PostMessage(VIEWTRADE_WM_FOLLOWUP, MAKELONG(target.first - kGroupDocBase, target.second),
                 reinterpret_cast<LPARAM>(pCopy)))
             delete pCopy;
         return TRUE;

@@ -1,7 +1,7 @@
 #include "trade/views/ViewTrade.h"
 
 #include "base/AppContext.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/OrderUtil.h"
@@ -243,7 +243,7 @@ BOOL CViewTrade::SendSingleOrder(COrder* pOrder, CXTPReportControl* pGrid)
     CPtrArray orders;
     orders.Add(new COrder(*pOrder));
     int nFollowUp = 0;
-    const BOOL bSent = pMgr->SendOrder(orders, MUT_AUTH_NEW, &nFollowUp, GetMainFrameOf(this));
+    const BOOL bSent = pMgr->SendOrder(orders, MUT_AUTH_NEW, &nFollowUp, GetMainFrameWndOf(this));
     if (pGrid != nullptr) {
         if (!ApplyOrdersToRecords(pGrid, orders, TRUE))
             return FALSE;
@@ -259,7 +259,7 @@ BOOL CViewTrade::SendSingleOrder(COrder* pOrder, CXTPReportControl* pGrid)
 void CViewTrade::PostFollowUp(const COrder& order)
 {
     auto* pMutView = dynamic_cast<CMutView*>(GetOwner());
-    CMainFrame* pFrame = GetMainFrameOf(this);
+    IMainWindow* pFrame = GetMainWindowOf(this);
     if (pMutView == nullptr || pFrame == nullptr)
         return;
     const std::pair<int, int> target =
@@ -268,7 +268,7 @@ void CViewTrade::PostFollowUp(const COrder& order)
         return;
     // The receiver deletes the copy; a message that cannot be posted does.
     auto* pCopy = new COrder(order);
-    if (!pFrame->PostMessage(VIEWTRADE_WM_FOLLOWUP, MAKELONG(target.first - kGroupDocBase, target.second),
+    if (!pFrame->GetFrameWnd()->PostMessage(VIEWTRADE_WM_FOLLOWUP, MAKELONG(target.first - kGroupDocBase, target.second),
             reinterpret_cast<LPARAM>(pCopy)))
         delete pCopy;
 }

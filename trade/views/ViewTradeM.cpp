@@ -2,7 +2,7 @@
 
 #include "base/FileUtil.h"
 #include "frame/FrameMgr.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/DealMgr.h"

@@ -2,7 +2,7 @@
 
 #include "base/AppContext.h"
 #include "base/ColorSet.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/StockMgr2.h"
@@ -330,7 +330,7 @@ LRESULT CMiniAccountDlg::OnAccountChanged(WPARAM wParam, LPARAM lParam)
     if (!IsWindowVisible() || reinterpret_cast<HWND>(wParam) == m_hWnd || lParam != m_nNoticeKind)
         return 1;
     // A main window showing another module than its pages does not follow.
-    CMainFrame* pFrame = GetMainFrameOf(this);
+    IMainWindow* pFrame = GetMainWindowOf(this);
     if (pFrame == nullptr || pFrame->GetActiveChildID() <= 1)
         AutoQuery();
     return 1;
@@ -377,7 +377,7 @@ void CMiniAccountDlg::OnLinkClick(CXTPReportRecord* pRecord, int nItem)
     auto* pRow = dynamic_cast<CStockTradeRec*>(pRecord);
     if (pRow == nullptr || pRow->GetOrder() == nullptr)
         return;
-    CMainFrame* pFrame = GetMainFrameOf(this);
+    IMainWindow* pFrame = GetMainWindowOf(this);
     CTradePaneManager* pPanes = pFrame != nullptr ? pFrame->GetTradePaneManager() : nullptr;
     if (pPanes == nullptr)
         return;

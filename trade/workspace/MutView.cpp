@@ -4,7 +4,7 @@
 #include "base/TradeLayoutKeys.h"
 #include "base/AppContext.h"
 #include "base/ColorSet.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/MutButtonTheme.h"
@@ -245,9 +245,9 @@ void CMutView::UpdateTradeBar()
     const BOOL bBarSection = WantsTradeBar();
     if (bBarSection && m_tradeBar.GetSafeHwnd() == NULL) {
         if (CreateTradeBar(ActiveTSID(), &m_tradeBar, this, kViewBarMode, TRUE)) {
-            CMainFrame* pFrame = IsWorkspaceView() ? GetMainFrameOf(this) : nullptr;
+            IMainWindow* pFrame = IsWorkspaceView() ? GetMainWindowOf(this) : nullptr;
             if (pFrame != nullptr)
-                m_tradeBar.SetOwner(pFrame);
+                m_tradeBar.SetOwner(pFrame->GetFrameWnd());
             m_tradeBar.ShowWindow(SW_SHOW);
             m_tradeBar.UpdateWindow();
         }
@@ -339,8 +339,8 @@ LRESULT CMutView::OnActivateTab(WPARAM, LPARAM)
 LRESULT CMutView::OnBarCommand(WPARAM wParam, LPARAM lParam)
 {
     if (static_cast<int>(wParam) == MUT_TRADECMD_SEND) {
-        CMainFrame* pFrame = GetMainFrameOf(this);
-        return pFrame != NULL ? pFrame->SendMessage(MUT_WM_TRADECMD, wParam, lParam) : 0;
+        IMainWindow* pFrame = GetMainWindowOf(this);
+        return pFrame != NULL ? pFrame->GetFrameWnd()->SendMessage(MUT_WM_TRADECMD, wParam, lParam) : 0;
     }
     const HWND hActive = GetActiveWnd();
     return hActive != NULL ? ::SendMessage(hActive, MUT_WM_TRADECMD, wParam, lParam) : 0;
@@ -512,8 +512,8 @@ void CMutView::ActivateCurrentTab()
     // takes from this view: the document names no page.
     if (CDocument* pDoc = GetDocument())
         pDoc->SetTitle("");
-    if (CMainFrame* pMain = GetMainFrameOf(this))
-        pMain->OnUpdateFrameTitle(TRUE);
+    if (IMainWindow* pMain = GetMainWindowOf(this))
+        pMain->GetFrameWnd()->OnUpdateFrameTitle(TRUE);
     CMuLogMgr::WriteLog("CMutView", "TAB_CHANGE", GetCurrentCaption());
 }
 
@@ -602,7 +602,7 @@ int CMutView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CView::OnCreate(lpCreateStruct) == -1)
         return -1;
-    CMainFrame* pFrame = IsWorkspaceView() ? GetMainFrameOf(this) : nullptr;
+    IMainWindow* pFrame = IsWorkspaceView() ? GetMainWindowOf(this) : nullptr;
     if (pFrame != nullptr)
         pFrame->SetTradeView(this);
     CXTPTabPaintManager* pPaint = m_wndTab.GetPaintManager();
@@ -626,11 +626,11 @@ int CMutView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CMutView::OnDestroy()
 {
-    CMainFrame* pFrame = GetMainFrameOf(this);
+    IMainWindow* pFrame = GetMainWindowOf(this);
     CloseGroup();
     CTradeLayout* pLayout = IsWorkspaceView() ? GetTradeLayout(this, "") : nullptr;
     if (pLayout != nullptr)
-        pLayout->ExchangeSavedOrders(FALSE, pFrame);
+        pLayout->ExchangeSavedOrders(FALSE, GetFrameWndOf(pFrame));
     if (m_tradeBar.GetSafeHwnd() != NULL)
         m_tradeBar.DestroyWindow();
     if (pFrame != NULL && pFrame->GetTradeView() == this)

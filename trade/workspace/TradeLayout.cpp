@@ -1,6 +1,6 @@
 #include "trade/workspace/TradeLayout.h"
 
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/muTrade/LayoutBuilder.h"
 #include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradePaneManager.h"
@@ -92,7 +92,7 @@ void CTradeLayout::DropEntriesOfMissingGroups(pugi::xml_node node) const
 
 CTradeLayout* GetTradeLayout(CWnd* pWnd, LPCTSTR pszTSID)
 {
-    CMainFrame* pFrame = GetMainFrameOf(pWnd);
+    IMainWindow* pFrame = GetMainWindowOf(pWnd);
     CTradePaneManager* pManager = pFrame != nullptr ? pFrame->GetTradePaneManager() : nullptr;
     CTradePane* pPane = pManager != nullptr ? pManager->FindPaneByTSID(pszTSID != nullptr ? pszTSID : "") : nullptr;
     return pPane != nullptr ? pPane->GetLayout() : nullptr;

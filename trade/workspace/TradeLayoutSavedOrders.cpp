@@ -4,7 +4,7 @@
 #include "trade/workspace/TradeLayout.h"
 
 #include "base/FileUtil.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
@@ -77,7 +77,7 @@ BOOL CTradeLayout::ExchangeSavedOrders(BOOL bLoad, CWnd* pMainFrame)
         = std::find(std::begin(kLoggedInStates), std::end(kLoggedInStates), nState) != std::end(kLoggedInStates);
     if (pService->GetAccounts().empty() && (bLoad || !bLoggedIn))
         return FALSE;
-    auto* pFrame = dynamic_cast<CMainFrame*>(pMainFrame);
+    auto* pFrame = dynamic_cast<IMainWindow*>(pMainFrame);
     const CString strFile = GetAppPath() + "\\" + kSavedFile;
     CXTPPropExchangeXMLNode saved(bLoad, pugi::xml_node(), kSavedRoot);
     char cSide = 'N';

@@ -3,7 +3,7 @@
 #include "base/ModuleMgr.h"
 #include "base/AppContext.h"
 #include "frame/FrameMgr.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "frame/TradePaneTheme.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/DealMgr.h"
@@ -106,10 +106,10 @@ CXTPDockingPaneBase* CTradePaneManager::OnCreatePane(XTPDockingPaneType type, CX
     return CXTPDockingPaneManager::OnCreatePane(type, pLayout);
 }
 
-BOOL CTradePaneManager::InstallTradePanes(CMainFrame* pFrame)
+BOOL CTradePaneManager::InstallTradePanes(IMainWindow* pFrame)
 {
     m_pFrame = pFrame;
-    if (!InstallDockingPanes(pFrame))
+    if (!InstallDockingPanes(GetFrameWndOf(pFrame)))
         return FALSE;
     SetCustomTheme(new CTradePaneTheme);
     int bOrderVisible = TRUE;
@@ -138,7 +138,7 @@ BOOL CTradePaneManager::InstallTradePanes(CMainFrame* pFrame)
         ClosePane(pPane);
     }
     CRect rcFrame;
-    pFrame->GetClientRect(&rcFrame);
+    pFrame->GetFrameWnd()->GetClientRect(&rcFrame);
     auto* pReport = static_cast<CTradePane*>(CreatePane(TRADEPANE_REPORT_ID,
         CRect(0, 0, std::min(rcFrame.Width(), 230), std::min(rcFrame.Height(), 115)),
         static_cast<XTPDockingPaneDirection>(m_nReportBarDirection)));
@@ -270,7 +270,7 @@ BOOL CTradePaneManager::ApplyTradeServiceState(LPCSTR lpszTSID, int nState, int 
     if (pPane == nullptr)
         return FALSE;
     if (!pPane->IsValid() && m_pFrame != nullptr)
-        pPane->CreateContent(m_pFrame, TRUE);
+        pPane->CreateContent(m_pFrame->GetFrameWnd(), TRUE);
     // Only a login or a logout changes what the pages show.
     if (nState != kLoggedIn && nState != 0)
         return TRUE;
@@ -280,7 +280,7 @@ BOOL CTradePaneManager::ApplyTradeServiceState(LPCSTR lpszTSID, int nState, int 
     CTradeLayout* pLayout = pPane->GetLayout();
     if (nLoggedIn) {
         if (pLayout != nullptr)
-            pLayout->ExchangeSavedOrders(TRUE, m_pFrame);
+            pLayout->ExchangeSavedOrders(TRUE, GetFrameWndOf(m_pFrame));
         if (bShown) {
             pView->OnServiceState(lpszTSID, TRUE, nArg);
             pView->ExchangeGroupViews(TRUE, TRUE);
@@ -289,7 +289,7 @@ BOOL CTradePaneManager::ApplyTradeServiceState(LPCSTR lpszTSID, int nState, int 
         if (bShown)
             pView->ExchangeGroupViews(FALSE, TRUE);
         if (pLayout != nullptr)
-            pLayout->ExchangeSavedOrders(FALSE, m_pFrame);
+            pLayout->ExchangeSavedOrders(FALSE, GetFrameWndOf(m_pFrame));
     }
     CTradeBarCtxBase* pPage = pPane->GetTradeBar()->GetActiveTradeDlg();
     pPage->OnServiceState(lpszTSID, nLoggedIn, nArg);
@@ -389,9 +389,9 @@ CWnd* CTradePaneManager::SendOwner(const CPtrArray& orders) const
         if (pOrigin == nullptr)
             continue;
         CWnd* pOwner = GetFrameMgr() != nullptr ? GetFrameMgr()->GetOriginWnd(*pOrigin) : nullptr;
-        return pOwner != nullptr ? pOwner : m_pFrame;
+        return pOwner != nullptr ? pOwner : GetFrameWndOf(m_pFrame);
     }
-    return m_pFrame;
+    return GetFrameWndOf(m_pFrame);
 }
 
 BOOL CTradePaneManager::SendOrders(CPtrArray& orders)
@@ -403,7 +403,7 @@ BOOL CTradePaneManager::SendOrders(CPtrArray& orders)
         DealMgr()->GetOrderTDate(pOrder);
         if ((pOrder->m_dwFlags & MUT_ORDER_NOTDATE) != 0) {
             const CString strText = CStrUtil::LoadResourceString(kNoTradeDay);
-            ShowMessageStr(m_pFrame, strText, MB_OK | MB_ICONEXCLAMATION);
+            ShowMessageStr(GetFrameWndOf(m_pFrame), strText, MB_OK | MB_ICONEXCLAMATION);
             CMuLogMgr::WriteLog("CViewTradeM", "CHECK_STOP", strText);
             return FALSE;
         }
@@ -528,7 +528,7 @@ int CTradePaneManager::PlaceOrder(UINT nCmd, COrder* pOrder, int)
     if (pTrade == nullptr || (pTrade->GetKind() != TRADEPANE_KIND_BAR && pTrade->GetKind() != TRADEPANE_KIND_WEB))
         return 0;
     if (!pTrade->IsValid() && m_pFrame != nullptr)
-        pTrade->CreateContent(m_pFrame, FALSE);
+        pTrade->CreateContent(m_pFrame->GetFrameWnd(), FALSE);
     if (pTrade->GetKind() == TRADEPANE_KIND_WEB)
         return pTrade->FillWebTrade(*pOwned);
     return pTrade->FillTradeBar(*pOwned);

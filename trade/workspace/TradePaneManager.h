@@ -6,7 +6,7 @@
 #include "platform/kit.h"
 
 class CLayoutBuilder;
-class CMainFrame;
+class IMainWindow;
 class CPtrArray;
 class COrder;
 class CStockKey;
@@ -26,7 +26,7 @@ public:
     // report pane and the active service's pane docked as the frame's saved
     // bar properties say. Without the trade module the manager stands
     // without panes.
-    BOOL InstallTradePanes(CMainFrame* pFrame);
+    BOOL InstallTradePanes(IMainWindow* pFrame);
     // The bar properties go to the frame, then all panes go.
     void SaveBarState();
 
@@ -185,7 +185,7 @@ protected:
     // first order that carries one names, else the main window.
     CWnd* SendOwner(const CPtrArray& orders) const;
 
-    CMainFrame* m_pFrame;
+    IMainWindow* m_pFrame;
     int m_nOrderBarDirection;
     int m_nReportBarDirection;
     int m_nReportBarTradeMode;

@@ -1,6 +1,6 @@
 #include "trade/workspace/TradePaneManager.h"
 
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "frame/TradePaneToggleWnd.h"
 #include "trade/MenuCustomHandler.h"
 #include "trade/RUVServiceInfo.h"
@@ -158,7 +158,7 @@ BOOL CTradePaneManager::PostMenuCommand(UINT nID, LPCTSTR pszParam)
     auto it = pPane->GetMenuHandlers().find(nID);
     if (it == pPane->GetMenuHandlers().end())
         return FALSE;
-    m_pFrame->PostMessage(WM_COMMAND, static_cast<WPARAM>(it->second.nFooter), 0);
+    m_pFrame->GetFrameWnd()->PostMessage(WM_COMMAND, static_cast<WPARAM>(it->second.nFooter), 0);
     return TRUE;
 }
 

@@ -1,7 +1,7 @@
 #include "trade/workspace/ViewTabContainer.h"
 
 #include "base/TradeLayoutKeys.h"
-#include "frame/MainFrame.h"
+#include "base/MainWindow.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muTrade/DealMgr.h"
 #include "platform/kit.h"
@@ -156,8 +156,8 @@ void CViewTabContainer::ActivateSubView()
         return;
     if (CFrameWnd* pFrame = GetParentFrame())
         pFrame->SetActiveView(m_pCurrentView);
-    if (CMainFrame* pMain = GetMainFrameOf(this))
-        pMain->OnUpdateFrameTitle(TRUE);
+    if (IMainWindow* pMain = GetMainWindowOf(this))
+        pMain->GetFrameWnd()->OnUpdateFrameTitle(TRUE);
 }
 
 int CViewTabContainer::OnCreate(LPCREATESTRUCT lpCreateStruct)
