@@ -1,7 +1,7 @@
 #include "trade/workspace/TradePaneManager.h"
 
 #include "frame/MainFrame.h"
-#include "frame/TradePaneToggleWnd.h"
+#include "trade/workspace/TradePaneToggleWnd.h"
 #include "trade/MenuCustomHandler.h"
 #include "trade/RUVServiceInfo.h"
 #include "trade/workspace/TradeLayout.h"
