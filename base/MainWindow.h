@@ -11,7 +11,7 @@
 class CColorSet;
 class CControlBar;
 class CDocument;
-class CFrameMgr;
+class IFrameServices;
 class CFrameWnd;
 class CListID;
 class CMainStatusBar;
@@ -137,9 +137,9 @@ inline CFrameWnd* GetFrameWndOf(IMainWindow* pMain)
 // when there is none.
 IMainWindow* GetMainWindowOf(CWnd* pWnd);
 // The main window of that index the frame manager holds; NULL past the last.
-IMainWindow* GetMainWindowAt(CFrameMgr* pFrameMgr, int nIndex);
+IMainWindow* GetMainWindowAt(IFrameServices* pFrameMgr, int nIndex);
 // What GetMainWindowAt finds, as a window, as GetMainFrameWndOf gives it.
-CWnd* GetMainFrameWndAt(CFrameMgr* pFrameMgr, int nIndex);
+CWnd* GetMainFrameWndAt(IFrameServices* pFrameMgr, int nIndex);
 
 // What the main windows share, needing no window: the configuration's trade
 // module menu, and the symbol page map's key of a symbol.

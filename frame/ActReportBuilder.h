@@ -3,7 +3,7 @@
 // and type 4 in its two displays.
 #pragma once
 
-#include "frame/ActReportContent.h"
+#include "base/ActReportContent.h"
 
 class COrder;
 

@@ -843,3 +843,13 @@ CFrameMgr* GetFrameMgr()
     IAppContext* pApp = GetAppContext();
     return pApp != NULL ? pApp->GetFrameMgr() : NULL;
 }
+
+IFrameServices* GetFrameServices()
+{
+    return GetFrameMgr();
+}
+
+CWnd* GetFrameMgrWnd()
+{
+    return GetFrameMgr();
+}

@@ -2,13 +2,14 @@
 // windows, answers a second start of the program and runs the heartbeat.
 #pragma once
 
-#include "frame/ActReportContent.h"
+#include "base/FrameServices.h"
+#include "base/ActReportContent.h"
 #include "frame/CommLog.h"
 #include "frame/FrameNotifyIcons.h"
 #include "trade/workspace/MiniTradePopupDlg.h"
 #include "frame/MiniHotKeyHost.h"
 #include "frame/NotifyPopup.h"
-#include "frame/PopupInfo.h"
+#include "base/PopupInfo.h"
 #include "html/WinActReportDlg.h"
 #include "outside/miniKWApp/miniKWApp.h"
 #include "panes/reports/ActReportNotifyWnd.h"
@@ -51,10 +52,6 @@ class ITimerSink;
 
 // Messages of the manager window.
 #define WM_ZUL_NEWMAINFRAME 0x784
-// The login command: the login dialog when logged out.
-#define ID_ZUL_LOGIN 1940
-// The login server's password change.
-#define ID_ZUL_CHANGEPWD 1927
 // A brokerage launch command: wParam the kind 0 to 5, lParam the sender's
 // CString of URL-encoded login attributes.
 #define WM_ZUL_LAUNCHCMD 0x5B6
@@ -75,40 +72,17 @@ class ITimerSink;
 #define ID_ZUL_APPRUN_LAST 1909
 #define ID_ZUL_PROGRAMHELP 1934
 #define ID_ZUL_APPLYSYSPARAMS 9253
-#define ID_ZUL_LOGVIEWER 1923
 // The login server logged this login out from elsewhere.
 #define WM_ZUL_OFFLINELOGOUT 0x5AF
 // The futures password-change page of the active trade service.
 #define ID_ZUL_FUTPASSWORD 1936
-// The manager's other commands, sent by the notification-icon menu and
-// forwarded by the main windows.
-#define ID_ZUL_SHOWPOPUP 1910
-#define ID_ZUL_SERVERSETTINGS 1912
-#define ID_ZUL_COMMSTATUS 1920
-#define ID_ZUL_UPGRADENOTICE 1921
-#define ID_ZUL_MSGINBOX 1922
-#define ID_ZUL_LOGVIEWER 1923
-#define ID_ZUL_COMMLOG0 1924
-#define ID_ZUL_COMMLOG1 1925
-#define ID_ZUL_EDITSYMBOLLISTS 1928
-#define ID_ZUL_EDITTITLELISTS 1929
-#define ID_ZUL_FEEDDIALOG 1932
-#define ID_ZUL_HISTSCHEDULE 1933
-#define ID_ZUL_LOGOUT 1941
-// The trade book of the active trade service: floating, or in its dialog.
-#define ID_ZUL_TRADEBOOKBAR 1913
-#define ID_ZUL_TRADEBOOKDLG 1914
-#define ID_ZUL_ORDERREPORTSETTINGS 1911
-#define ID_ZUL_ALERTSETUP 1930
-#define ID_ZUL_ALERTHISTORY 1931
-#define ID_ZUL_TRADESERVICE 1935
 // The alert history, as 1931, from the main windows.
 #define ID_ZUL_ALERTHISTORY_MAIN 1445
 // lParam: the symbol whose alerts to set up.
 #define WM_ZUL_ALERTSETUP 0x5A5
 #define WM_ZUL_ALERTHISTORY 0x5A6
 
-class CFrameMgr : public CXTPFrameWnd, public IMiniHotKeyHost {
+class CFrameMgr : public CXTPFrameWnd, public IMiniHotKeyHost, public IFrameServices {
     DECLARE_DYNCREATE(CFrameMgr)
 public:
     CFrameMgr();
@@ -128,10 +102,10 @@ public:
     void SetClosingAll(BOOL bClosingAll) { m_bClosingAll = bClosingAll; }
     BOOL IsExiting() const { return m_bExiting; }
     // Set by the desktop's log-out: nothing asks the user from then on.
-    BOOL IsExitUnattended() const { return m_bExitUnattended; }
+    BOOL IsExitUnattended() const override { return m_bExitUnattended; }
 
-    int GetMainFrameCount() const { return static_cast<int>(m_frames.size()); }
-    CMainFrame* GetMainFrameAt(int nIndex) const;
+    int GetMainFrameCount() const override { return static_cast<int>(m_frames.size()); }
+    CMainFrame* GetMainFrameAt(int nIndex) const override;
     // A tool window of the frame manager opens over the first main window.
     void CenterOnMainFrame(CWnd* pWnd) const;
     // One main window with the smallest number no open window carries.
@@ -150,8 +124,8 @@ public:
     void CloseAll();
     void SetNoExitConfirm(BOOL bNoConfirm) { m_bNoExitConfirm = bNoConfirm; }
 
-    int GetVerType();
-    void SetVerType(int nType);
+    int GetVerType() override;
+    void SetVerType(int nType) override;
 
     // Heartbeat sinks: called once a second in set order.
     BOOL AddTimerSink(ITimerSink* pSink);
@@ -171,7 +145,7 @@ public:
 
     // The maker's applications from the registry's AppList, emptied first.
     BOOL LoadAppList(BOOL bReload);
-    CAppList* GetAppList() const { return m_pAppList.get(); }
+    CAppList* GetAppList() const override { return m_pAppList.get(); }
     BOOL StartServerClock();
     void StopServerClock();
     // The status-bar clocks from the server clock; with bCheckExpiry the
@@ -181,7 +155,7 @@ public:
     CTime GetServerTime(BOOL bRefresh);
     // After a login in match-report mode: the clocks and the login's expiry
     // from the login's server time.
-    void OnLoginStatus();
+    void OnLoginStatus() override;
     // After a login: the symbol-alert data on the alert manager.
     BOOL InitSymbolAlerts();
     // At the end: the alert libraries end and the alert history forgets the
@@ -192,18 +166,18 @@ public:
     void CreateTrayIcon();
     // The message icon once the login server asks for it, with the status
     // bars' message-server pane.
-    BOOL EnsureMessageIcon();
+    BOOL EnsureMessageIcon() override;
     CFrameNotifyIcons& GetNotifyIcons() { return m_icons; }
     // Runs the dialog modally as the manager's current one; 1 for NULL.
-    INT_PTR RunModal(CObject* pDlg);
+    INT_PTR RunModal(CObject* pDlg) override;
     // TRUE while the dialog RunModal runs is a login dialog; with bActivate
     // it comes to the front.
-    BOOL IsLoginDlgActive(BOOL bActivate);
-    BOOL IsRunningModal() const { return m_pBusyObj != NULL; }
+    BOOL IsLoginDlgActive(BOOL bActivate) override;
+    BOOL IsRunningModal() const override { return m_pBusyObj != NULL; }
     // A login connection state 0 to 5 of a service manager: icon, tooltip,
     // connection status, communication log, trade side, titles, and the
     // maker's other applications.
-    void OnConnState(int nState, LPCTSTR pszText);
+    void OnConnState(int nState, LPCTSTR pszText) override;
     void ShowMsgServerState(int nState, LPCTSTR pszText);
     void NotifyOrderOnIcon(COrder* pOrder);
     BOOL ShowBalloon(LPCTSTR pszText, LPCTSTR pszTitle, int nIcon, int nSeconds);
@@ -211,8 +185,8 @@ public:
     // The login server's current state as its text, for the windows' titles.
     CString GetCurrentConnStateText();
     // The login server's last error text; string 37224 when it gave none.
-    CString GetLoginMessage() const;
-    BOOL AddCommLogEntry(int nChannel, LPCTSTR pszText, int nValue);
+    CString GetLoginMessage() const override;
+    BOOL AddCommLogEntry(int nChannel, LPCTSTR pszText, int nValue) override;
     // Any thread; the main thread logs it with FlushPendingCommLogText.
     void SetPendingCommLogText(int nID, const CString& strText);
     void FlushPendingCommLogText();
@@ -243,14 +217,14 @@ public:
     // and the plug-ins come before the frame's own accelerators.
     BOOL PreTranslateMessage(MSG* pMsg) override;
     CCommStatusDlg* GetCommStatusDlg() const { return m_pCommStatusDlg; }
-    CHistScheduleDlg* GetHistScheduleDlg() const { return m_pHistScheduleDlg; }
+    CHistScheduleDlg* GetHistScheduleDlg() const override { return m_pHistScheduleDlg; }
     CWnd* GetInvisibleChild() const { return m_pInvisibleChild; }
     // 0 for a key other than 0 and 1.
     int GetMiniHotKey(int nWhich) const { return nWhich == 0 ? m_nMiniHotKey0 : nWhich == 1 ? m_nMiniHotKey1 : 0; }
     // Both keys from the user's hot-key file, and the hook set up afresh.
     void ReloadHotkeys();
     // 0 normal, 1 mini mode, 2 hidden; reports show only in mode 0.
-    int GetDisplayMode() const { return m_nDisplayMode; }
+    int GetDisplayMode() const override { return m_nDisplayMode; }
     // 1 hides the main windows behind the mini-mode window, 2 hides them and
     // the icons too, 0 shows them again; any other mode changes nothing.
     // Leaving mode 0 hides the report popups and the activity report list.
@@ -264,13 +238,13 @@ public:
     // first one left; FALSE when there is nothing to move.
     BOOL ReattachMiniWindow(CMainFrame* pClosing);
     // The logout popup in place of any system popup still open.
-    BOOL ShowPopupLogout(LPCTSTR pszText);
+    BOOL ShowPopupLogout(LPCTSTR pszText) override;
     // A login refused because the program is too old: logs out and offers
     // the upgrade.
-    void ShowForceUpgrade();
+    void ShowForceUpgrade() override;
     // Shows the user information window on its versions tab with the option
     // (1 download or install, another value a version check).
-    void UpgradeContinue(int nOpt);
+    void UpgradeContinue(int nOpt) override;
     // The offers that come with a trade login ("Data", a section per module
     // with its "Version"): each wanted module takes an offer newer than or
     // the same as its version, dropping its download. Always TRUE.
@@ -278,17 +252,17 @@ public:
     // The login server's offers for the wanted modules, taken as above; the
     // upgrade popup shows them unless the upgrade notice window is visible.
     // TRUE when any offer is newer than its module.
-    BOOL UpgradeInfoUpdate();
+    BOOL UpgradeInfoUpdate() override;
     CUserInfoDlg* GetUserInfoDlg() const { return m_pUserInfoDlg; }
     // The user information window waiting for version information is told
     // (0x46E, 5) whether any came.
-    void PostVersionInfo(BOOL bAny);
+    void PostVersionInfo(BOOL bAny) override;
     // The message inbox, NULL before the manager made it.
-    CMsgInboxDlg* GetMsgWnd() const { return m_pInboxDlg; }
+    CMsgInboxDlg* GetMsgWnd() const override { return m_pInboxDlg; }
     int ShowStartMessage(LPCTSTR lpszServiceID);
     // Keeps the setup file for the exit, which it starts; with bAsk the
     // user may refuse. FALSE for a file that is not there.
-    BOOL UpgradeInstall(CString strSetupFile, BOOL bAsk, CWnd* pParent);
+    BOOL UpgradeInstall(CString strSetupFile, BOOL bAsk, CWnd* pParent) override;
 
     // A command of the menu; FALSE for one the manager does not run here.
     BOOL OnSystemCommand(UINT nID);
@@ -317,23 +291,23 @@ public:
 
     // Two digits from the login server: whether reports pop up by themselves
     // and whether they sound; any other text changes nothing.
-    void ApplyActReportSettings(CString strDigits);
+    void ApplyActReportSettings(CString strDigits) override;
     // The login server's new password, kept as the settings' password and
     // login secret; an empty one changes nothing.
-    void ApplyNewPassword(CString strPassword);
+    void ApplyNewPassword(CString strPassword) override;
 
     // The quote feed manager fills these: the next real-time message (its
     // text, subject and "caption,address" data) and the current warning (its
     // type, parameter and state as decimal texts).
-    CPopupInfo* GetRTMsgInfo() { return &m_RTMsgInfo; }
-    CPopupInfo* GetWarnInfo() { return &m_WarnInfo; }
+    CPopupInfo* GetRTMsgInfo() override { return &m_RTMsgInfo; }
+    CPopupInfo* GetWarnInfo() override { return &m_WarnInfo; }
     // One more message toast, stacked over those open.
-    void ShowRTMsgPopup();
+    void ShowRTMsgPopup() override;
     // The popup of the current warning's type replaces the one shown, or
     // goes when the warning is off.
-    void ShowWarningPopup();
+    void ShowWarningPopup() override;
     // The one-line warning strip in the first open main window's corner.
-    void ShowWarningToast();
+    void ShowWarningToast() override;
     int GetDataPopupCount() const { return static_cast<int>(m_listDataPopups.GetCount()); }
     CXTPPopupControl* GetDataPopupAt(int nIndex) const;
     // NULL for a type outside 1 to 4 or without a popup.
@@ -341,10 +315,10 @@ public:
     CXTPPopupControl* GetWarnToast() const { return m_pWarnToast; }
 
     // The system popup, filled from its information; one at a time.
-    BOOL IsPopupClosed();
-    BOOL ClosePopup();
-    CPopupInfo* GetPopupInfo() { return &m_PopupInfo; }
-    BOOL ShowNotifyPopup();
+    BOOL IsPopupClosed() override;
+    BOOL ClosePopup() override;
+    CPopupInfo* GetPopupInfo() override { return &m_PopupInfo; }
+    BOOL ShowNotifyPopup() override;
     CXTPPopupControl* GetPopup() { return &m_popup; }
     // Order and fill reports: a toast each, or a row of the report list.
     // The caller keeps its order.
@@ -365,7 +339,7 @@ public:
     // Makes the associated account pszUID the service's account in use,
     // logging it in first when it is logged out; every main window hears of
     // a change before (0x5B2) and after (0x5B3) it.
-    void SwitchTradeAccount(LPCTSTR pszTSID, LPCTSTR pszUID, CWnd* pParent);
+    void SwitchTradeAccount(LPCTSTR pszTSID, LPCTSTR pszUID, CWnd* pParent) override;
     // The mini order window of the quote panes, near pNear (the first main
     // window when NULL); FALSE without a window to show it by.
     BOOL ShowOrderDlg(CWnd* pNear);
@@ -379,7 +353,7 @@ public:
     // The window an order's origin code names (COrder::m_vOrigin): the
     // order window for MUT_ORIGIN_MINITRADE; NULL for another code or while
     // that window has not been made.
-    CWnd* GetOriginWnd(int nOrigin) const;
+    CWnd* GetOriginWnd(int nOrigin) const override;
     // A trade service's login (state 2) or logout (0) reaches the dialog
     // bar, the quick-trade windows and the order window, which hide; other
     // states change nothing.
@@ -606,9 +580,6 @@ private:
 
 // Restores a minimised window maximised and makes it the foreground window.
 BOOL BringWindowToFront(CWnd* pWnd);
-// The program's message box with MB_TOPMOST; owner the window or else the
-// frame manager.
-int ShowTopMessageStr(LPCTSTR lpszText, CWnd* pOwner, UINT nType);
 // The "FILE" resource nID of the language pack as text; empty when missing.
 CString LoadFileResource(UINT nID);
 // The application's frame manager; NULL before start-up made it and after it went.

@@ -7,7 +7,7 @@
 #include "base/AppContext.h"
 #include "base/FileUtil.h"
 #include "base/FontMgr2.h"
-#include "app/LogViewerDlg.h"
+#include "frame/LogViewerDlg.h"
 #include "frame/HostApp.h"
 #include "frame/MenuTheme.h"
 #include "base/TimeCostLog.h"

@@ -9,7 +9,7 @@
 #include "base/TextUtil.h"
 #include "base/AppContext.h"
 #include "base/ColorSet.h"
-#include "app/LogViewerDlg.h"
+#include "frame/LogViewerDlg.h"
 #include "base/ModalGuard.h"
 #include "frame/MainFrame.h"
 #include "html/AppSettings.h"

@@ -1,6 +1,6 @@
 #include "frame/FrameMgr.h"
 
-#include "app/LogViewerDlg.h"
+#include "frame/LogViewerDlg.h"
 #include "frame/MainFrame.h"
 
 void CFrameMgr::OnApplySystemParams()

@@ -825,12 +825,12 @@ IMainWindow* GetMainWindowOf(CWnd* pWnd)
     return GetMainFrameOf(pWnd);
 }
 
-IMainWindow* GetMainWindowAt(CFrameMgr* pFrameMgr, int nIndex)
+IMainWindow* GetMainWindowAt(IFrameServices* pFrameMgr, int nIndex)
 {
     return pFrameMgr != NULL ? pFrameMgr->GetMainFrameAt(nIndex) : NULL;
 }
 
-CWnd* GetMainFrameWndAt(CFrameMgr* pFrameMgr, int nIndex)
+CWnd* GetMainFrameWndAt(IFrameServices* pFrameMgr, int nIndex)
 {
     return pFrameMgr != NULL ? pFrameMgr->GetMainFrameAt(nIndex) : NULL;
 }

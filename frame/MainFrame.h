@@ -6,7 +6,7 @@
 #include "base/AppRegConfig.h"
 #include "base/MainWindow.h"
 #include "frame/MainStatusBar.h"
-#include "frame/WarningIndicator.h"
+#include "html/WarningIndicator.h"
 #include "outside/muUI/MUHtmlCtrl.h"
 #include "tools/TextPane.h"
 #include "pages/windows/MenuCmdPool.h"

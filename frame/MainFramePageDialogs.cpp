@@ -1,6 +1,6 @@
 #include "frame/MainFrame.h"
 
-#include "frame/TradeCommandGate.h"
+#include "base/TradeCommandGate.h"
 #include "base/AppContext.h"
 #include "base/AboutDlg.h"
 #include "base/ModalGuard.h"

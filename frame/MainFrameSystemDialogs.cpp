@@ -9,7 +9,7 @@
 #include "panes/news/NewsBarSetDlg.h"
 #include "base/SymbolColorDlg.h"
 #include "base/SysParam.h"
-#include "app/SysparamDlg.h"
+#include "frame/SysparamDlg.h"
 #include "base/TextUtil.h"
 #include "frame/FrameMgr.h"
 #include "html/ColorConventionDlg.h"

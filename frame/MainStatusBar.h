@@ -6,7 +6,7 @@
 
 #include "frame/StatusNoticeWnd.h"
 #include "frame/StatusTabCtrl.h"
-#include "frame/TradePaneToggleWnd.h"
+#include "trade/workspace/TradePaneToggleWnd.h"
 #include "platform/kit.h"
 
 #include <ctime>

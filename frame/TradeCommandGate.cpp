@@ -1,10 +1,10 @@
-#include "frame/TradeCommandGate.h"
+#include "base/TradeCommandGate.h"
 
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
 #include "frame/MainStatusBar.h"
 
-BOOL IsTradeCommandEnabled(UINT nID, IMainWindow* pMain, CFrameMgr* pMgr)
+BOOL IsTradeCommandEnabled(UINT nID, IMainWindow* pMain, IFrameServices* pMgr)
 {
     CMainStatusBar* pStatus = pMain != NULL ? pMain->GetStatusBar() : NULL;
     if (pStatus == NULL)

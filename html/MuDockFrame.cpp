@@ -1,6 +1,6 @@
 #include "html/MuDockFrame.h"
 
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
 #include "base/MainWindow.h"
 #include "pages/controls/DockDialogBar.h"
 
@@ -233,7 +233,7 @@ void CMuDockFrame::OnClose()
         if (pOwner != NULL) {
             if (IMainWindow* pMain = dynamic_cast<IMainWindow*>(pOwner))
                 pMain->ShowBar(m_pBar, FALSE);
-            else if (pOwner->IsKindOf(RUNTIME_CLASS(CFrameMgr)) && m_pBar->GetSafeHwnd() != NULL)
+            else if (dynamic_cast<IFrameServices*>(pOwner) != NULL && m_pBar->GetSafeHwnd() != NULL)
                 pOwner->ShowControlBar(m_pBar, FALSE, FALSE);
             return;
         }

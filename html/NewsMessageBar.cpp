@@ -5,7 +5,7 @@
 #include "base/ModalGuard.h"
 #include "html/LoginUserInfo.h"
 #include "html/MapiMessage.h"
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
 #include "base/MainWindow.h"
 #include "html/MuDockFrame.h"
 #include "outside/MULog/MULog.h"
@@ -289,7 +289,7 @@ void CNewsMessageBar::PlaceDockFrame()
         pOwner->GetWindowRect(&rcOwner);
         pDock->SetWindowPos(NULL, rcOwner.left + rcOwner.Width() / 10, rcOwner.top + rcOwner.Height() / 4, 0, 0, nFlags);
     }
-    CFrameMgr* pMgr = GetFrameMgr();
+    IFrameServices* pMgr = GetFrameServices();
     if (pMgr == NULL || pMgr->GetDisplayMode() != 1)
         return;
     // The main window is hidden behind the mini-mode window.

@@ -7,7 +7,7 @@
 // a card posts 0x5CB to the window told (wParam 1, lParam the card).
 #pragma once
 
-#include "frame/ActReportContent.h"
+#include "base/ActReportContent.h"
 #include "html/PopupMenuButton.h"
 #include "platform/mfc.h"
 

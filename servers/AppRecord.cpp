@@ -2,7 +2,7 @@
 
 #include "base/AppContext.h"
 #include "base/FileUtil.h"
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
 #include "outside/MUSProxy/MUSProxy.h"
 
 #include <algorithm>

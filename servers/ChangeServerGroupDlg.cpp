@@ -2,7 +2,7 @@
 
 #include "base/TextUtil.h"
 #include "base/AppContext.h"
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
 #include "outside/MULog/MULog.h"
 #include "servers/FeedSystemStatus.h"
 
@@ -75,7 +75,7 @@ void CChangeServerGroupDlg::OnOK()
 
 void CChangeServerGroupDlg::HandleChangeServerGroup()
 {
-    if (GetFrameMgr() == NULL || m_strSelected.IsEmpty() || !m_pService) {
+    if (GetFrameServices() == NULL || m_strSelected.IsEmpty() || !m_pService) {
         EndDialog(IDOK);
         return;
     }

@@ -5,7 +5,7 @@
 #include "base/ModalGuard.h"
 #include "servers/ServerGroupChangeSvcImpl.h"
 #include "base/SysInfo.h"
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "quotedata/StockMgr.h"

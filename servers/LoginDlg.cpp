@@ -4,7 +4,7 @@
 #include "base/ModuleMgr.h"
 #include "base/TextUtil.h"
 #include "base/LogText.h"
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
 #include "base/MainWindow.h"
 #include "html/AppSettings.h"
 #include "outside/MUSProxy/MUSObj.h"
@@ -399,7 +399,7 @@ void CLoginDlg::FinishLogin()
         pTop->SetForegroundWindow();
         pTop->BringWindowToTop();
     }
-    if (CFrameMgr* pFrame = GetFrameMgr())
+    if (IFrameServices* pFrame = GetFrameServices())
         for (int i = 0; i < pFrame->GetMainFrameCount(); ++i)
             GetMainFrameWndAt(pFrame, i)->SendMessage(kLoginDoneToFrames, 3, 0);
 }

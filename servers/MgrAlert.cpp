@@ -2,7 +2,7 @@
 
 #include "base/AppContext.h"
 #include "base/FileUtil.h"
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
 #include "base/MainWindow.h"
 #include "base/TimeCostLog.h"
 #include "outside/muStock/StockKey.h"
@@ -102,7 +102,7 @@ void CMgrAlert::FillAlertOrder(COrder& order, int nSymbolType, int nSubType, cha
 
 void CMgrAlert::OrderFromAlert(CString strSymbol, char cPriceFlag, double dPrice, int nSide)
 {
-    auto* pFrameMgr = dynamic_cast<CFrameMgr*>(m_pParentWnd);
+    auto* pFrameMgr = dynamic_cast<IFrameServices*>(m_pParentWnd);
     IMainWindow* pFrame = pFrameMgr != NULL && pFrameMgr->GetMainFrameCount() > 0 ? GetMainWindowAt(pFrameMgr, 0) : NULL;
     CTradePaneManager* pPanes = pFrame != NULL ? pFrame->GetTradePaneManager() : NULL;
     CStockMgr* pStockMgr = g_pStockMgr;

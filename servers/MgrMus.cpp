@@ -8,7 +8,7 @@
 #include "base/AppContext.h"
 #include "base/ModalGuard.h"
 #include "base/VersionUtil.h"
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
 #include "base/MainWindow.h"
 #include "base/TimeCostLog.h"
 #include "html/AppSettings.h"
@@ -163,7 +163,7 @@ BOOL CMgrMus::VersionCheck()
         return TRUE;
     // No other version on offer brings no notification: the check asked
     // for is answered here.
-    CFrameMgr* pFrame = GetFrameMgr();
+    IFrameServices* pFrame = GetFrameServices();
     if (MUSIsLogin() && pFrame != NULL)
         pFrame->PostVersionInfo(FALSE);
     return FALSE;
@@ -175,7 +175,7 @@ void CMgrMus::DiffVersion()
     FreeUpdates();
     if (!MUSGetUpdateInfo(m_updates))
         FreeUpdates();
-    CFrameMgr* pFrame = GetFrameMgr();
+    IFrameServices* pFrame = GetFrameServices();
     if (pFrame == NULL)
         return;
     if (!m_updates.empty())
@@ -221,7 +221,7 @@ BOOL CMgrMus::RunChangePwdDialog(BOOL bSkip)
     CPasswordChangeDlg dlg(pOwner);
     dlg.SetServiceIndex(-1);
     dlg.SetCurrentPassword(pSettings->GetSetPassword());
-    CFrameMgr* pFrame = GetFrameMgr();
+    IFrameServices* pFrame = GetFrameServices();
     INT_PTR nResult = pFrame != NULL ? pFrame->RunModal(&dlg) : dlg.DoModal();
     if (nResult == IDOK)
         pSettings->GetSetPassword(dlg.GetNewPassword());
@@ -287,7 +287,7 @@ BOOL CMgrMus::InitPos(CWnd* pFrame)
     CString strXml;
     SerializeLoginData(strXml);
     MUSDefaultLogin(strXml);
-    CFrameMgr* pFrameMgr = GetFrameMgr();
+    IFrameServices* pFrameMgr = GetFrameServices();
     void* pAppList = pFrame != NULL && pFrameMgr != NULL ? pFrameMgr->GetAppList() : NULL;
     MUSSetVersionInfoCallback(VersionInfoCallback, pAppList);
     MUSSetConfigInfoCallback(ConfigInfoCallback, pAppList);
@@ -419,8 +419,8 @@ BOOL CMgrMus::Connect(BOOL bConnect, int nParam)
     CAppSettings* pSettings = GetAppSettings();
     if (nParam != 0)
         return HandleConn(pSettings->GetSetName(), pSettings->GetSetPassword(), NULL, "");
-    CFrameMgr* pFrame = GetFrameMgr();
-    if (pFrame == NULL || !::IsWindow(pFrame->GetSafeHwnd()) || pFrame->IsLoginDlgActive(FALSE) || GetConnState() != 0)
+    IFrameServices* pFrame = GetFrameServices();
+    if (pFrame == NULL || !::IsWindow(GetFrameMgrWnd()->GetSafeHwnd()) || pFrame->IsLoginDlgActive(FALSE) || GetConnState() != 0)
         return FALSE;
     CLoginDlg dlg(GetMainFrameWndOf(NULL));
     dlg.m_strUserID = pSettings->GetSetName();
@@ -444,7 +444,7 @@ void CMgrMus::SetConnState(int nState)
     if (MUSGetConnState() == nState)
         return;
     MUSSetConnState(nState);
-    if (CFrameMgr* pFrame = GetFrameMgr())
+    if (IFrameServices* pFrame = GetFrameServices())
         pFrame->OnConnState(nState, "");
 }
 
@@ -716,7 +716,7 @@ int CMgrMus::HandleLoginResult(CWnd* pOwner, int nCode)
     if (strExch.IsEmpty()) {
         Connect(FALSE, 1);
         SetConnState(0);
-        if (CFrameMgr* pFrame = GetFrameMgr())
+        if (IFrameServices* pFrame = GetFrameServices())
             pFrame->ShowPopupLogout(LoadResString(GetLoginMsgID(98, NULL)));
         return 0;
     }
@@ -728,7 +728,7 @@ int CMgrMus::HandleLoginResult(CWnd* pOwner, int nCode)
         ZNSetServerTime(std::atoi(strTime.Left(nDash)), std::atoi(strTime.Mid(nDash + 1)));
     GetMgrZn()->SetRTVersion(std::atoi(ExtraValue("RTVer")));
     CString strMsgUrl = ExtraValue("MsgWebUrl");
-    CFrameMgr* pFrame = GetFrameMgr();
+    IFrameServices* pFrame = GetFrameServices();
     if (!strMsgUrl.IsEmpty() && pFrame != NULL && pFrame->GetMsgWnd() != NULL)
         pFrame->GetMsgWnd()->SetLink(strMsgUrl);
     CString strFreq = LoginValue(LIF_PULLFREQ, &bFound);

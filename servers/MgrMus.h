@@ -4,7 +4,7 @@
 // authorisation.
 #pragma once
 
-#include "frame/GuardedInt.h"
+#include "servers/GuardedInt.h"
 #include "outside/MUSProxy/MUSUpdateItem.h"
 #include "servers/MgrBase.h"
 #include "servers/MusUpdates.h"

@@ -8,7 +8,7 @@
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "base/AppContext.h"
 #include "base/FileUtil.h"
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
 #include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
@@ -92,7 +92,7 @@ LRESULT CMgrMus::OnDataNotify(WPARAM wParam, LPARAM lParam)
     if (m_bTerminated)
         return 0;
     const int nKind = static_cast<int>(wParam);
-    CFrameMgr* pFrame = GetFrameMgr();
+    IFrameServices* pFrame = GetFrameServices();
     switch (nKind) {
     case MUS_NOTIFY_DUPUSER:
         s_log(kLogServerMessage).Write("Mus Notify: Different session (DupUser)");
@@ -121,7 +121,7 @@ LRESULT CMgrMus::OnDataNotify(WPARAM wParam, LPARAM lParam)
     case MUS_NOTIFY_OFFLINE:
         s_log(kLogServerMessage).Write("Mus Notify: Offline");
         if (pFrame != NULL)
-            pFrame->PostMessage(kOfflineNotice);
+            GetFrameMgrWnd()->PostMessage(kOfflineNotice);
         return 1;
     default:
         break;
@@ -167,8 +167,8 @@ BOOL CMgrMus::OnServerCommand(const BYTE* pRecord)
     std::memcpy(&nCode, pRecord + MUS_NOTIFY_CMD_CODE_OFFSET, sizeof nCode);
     const char* pszText = reinterpret_cast<const char*>(pRecord + MUS_NOTIFY_CMD_TEXT_OFFSET);
     const int nTextLength = static_cast<int>(strnlen(pszText, MUS_NOTIFY_RECORD_SIZE - MUS_NOTIFY_CMD_TEXT_OFFSET));
-    CFrameMgr* pFrame = GetFrameMgr();
-    if (pFrame != NULL && !::IsWindow(pFrame->GetSafeHwnd()))
+    IFrameServices* pFrame = GetFrameServices();
+    if (pFrame != NULL && !::IsWindow(GetFrameMgrWnd()->GetSafeHwnd()))
         pFrame = NULL;
     UINT nCommand = 0;
     for (const auto& entry : kFrameCommands)
@@ -223,7 +223,7 @@ BOOL CMgrMus::OnServerCommand(const BYTE* pRecord)
     }
     if (nCommand == 0 || pFrame == NULL)
         return FALSE;
-    return pFrame->PostMessage(WM_COMMAND, nCommand);
+    return GetFrameMgrWnd()->PostMessage(WM_COMMAND, nCommand);
 }
 
 void CMgrMus::DoReLogin()

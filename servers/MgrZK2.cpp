@@ -2,7 +2,7 @@
 
 #include "base/ModuleMgr.h"
 #include "base/AppContext.h"
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
 #include "base/MainWindow.h"
 #include "base/TimeCostLog.h"
 #include "html/AppSettings.h"
@@ -304,7 +304,7 @@ void CMgrZK2::TradeConnState(int nIndex, int nState, BOOL bForce)
 
 void CMgrZK2::ShowConnState(int nState, const CString& strTSID)
 {
-    if (CFrameMgr* pFrame = GetFrameMgr())
+    if (IFrameServices* pFrame = GetFrameServices())
         pFrame->OnConnState(nState, strTSID);
 }
 

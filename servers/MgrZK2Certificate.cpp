@@ -3,7 +3,7 @@
 // for the user's certificate.
 #include "servers/MgrZK2.h"
 
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
 #include "base/MainWindow.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/CAPlugin.h"
@@ -278,7 +278,7 @@ BOOL CMgrZK2::ShowCANotice(LPCTSTR pszText, int nType)
         m_arCANotice[nType - 1] = pDialog;
     }
     pDialog->SetNoticeHtml(pszText);
-    if (pDialog->GetSafeHwnd() == NULL && !pDialog->Create(IDD_TRADE_NOTICE, GetFrameMgr()))
+    if (pDialog->GetSafeHwnd() == NULL && !pDialog->Create(IDD_TRADE_NOTICE, GetFrameMgrWnd()))
         return TRUE;
     pDialog->ShowWindow(SW_SHOW);
     if (pDialog->IsIconic())
@@ -293,7 +293,7 @@ LRESULT CMgrZK2::OnCADialogRequest(WPARAM wParam, LPARAM)
         return 1;
     CCertCheckDlg dlg(this, GetMainFrameWndOf(NULL));
     dlg.SetServiceID(GetServiceID(LOWORD(wParam)));
-    CFrameMgr* pFrame = GetFrameMgr();
+    IFrameServices* pFrame = GetFrameServices();
     if (pFrame != NULL)
         pFrame->RunModal(&dlg);
     return 1;

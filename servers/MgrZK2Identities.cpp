@@ -4,7 +4,7 @@
 #include "servers/MgrZK2.h"
 
 #include "base/AppContext.h"
-#include "frame/UidInputDlg.h"
+#include "servers/UidInputDlg.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MULog/MULogText.h"
 #include "outside/ZKProxy2/ZKRecordText.h"

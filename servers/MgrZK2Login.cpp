@@ -4,7 +4,7 @@
 #include "servers/MgrZK2.h"
 
 #include "base/AppContext.h"
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
 #include "base/MainWindow.h"
 #include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"
@@ -158,7 +158,7 @@ BOOL CMgrZK2::DoTradeConnect(int nIndex, int nMode)
 // The dialog logs in through HandleConn and sets the connected state itself.
 BOOL CMgrZK2::RunTradeLoginDialog(int nIndex)
 {
-    CFrameMgr* pFrame = GetFrameMgr();
+    IFrameServices* pFrame = GetFrameServices();
     if (pFrame == NULL || pFrame->IsLoginDlgActive(TRUE) || TradeConnState(nIndex) == 2)
         return FALSE;
     CTradeSvcMuc2* pService = GetService(nIndex);
@@ -333,7 +333,7 @@ BOOL CMgrZK2::HandleConnResult(int nIndex, ITSResultLogin* pLogin, BOOL, CWnd* p
         return FALSE;
     }
     // Posted: the windows show the login's notice once the login dialog is gone.
-    if (CFrameMgr* pFrames = GetFrameMgr())
+    if (IFrameServices* pFrames = GetFrameServices())
         for (int i = 0; i < pFrames->GetMainFrameCount(); ++i)
             GetMainFrameWndAt(pFrames, i)->PostMessage(kDeferredStep, kNoticeStep, 0);
     return TRUE;

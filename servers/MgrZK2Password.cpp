@@ -1,7 +1,7 @@
 // The trade password change of a login.
 #include "servers/MgrZK2.h"
 
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
 #include "base/MainWindow.h"
 #include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"
@@ -154,7 +154,7 @@ BOOL CMgrZK2::ShowChangePwdDialog(int nIndex, BOOL bForced, LPARAM, BOOL bKeepRe
     dlg.SetForcedChange(bForced);
     dlg.SetServiceIndex(nIndex);
     dlg.SetCurrentPassword(m_login.m_values.strPassword);
-    CFrameMgr* pFrame = GetFrameMgr();
+    IFrameServices* pFrame = GetFrameServices();
     INT_PTR nResult = pFrame != NULL ? pFrame->RunModal(&dlg) : IDCANCEL;
     if (nResult == IDOK && IsBrokerEdition())
         GetAppSettings()->GetSetPassword(m_login.m_values.strPassword);

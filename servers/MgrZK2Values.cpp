@@ -6,7 +6,7 @@
 
 #include "base/AppRegConfig.h"
 #include "base/ModalGuard.h"
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
 #include "base/MainWindow.h"
 #include "html/AppSettings.h"
 #include "outside/muCommon/muCommon.h"
@@ -81,7 +81,7 @@ BOOL CMgrZK2::LoginOtherAccount()
     CTSPtr<ITSConfig> pConfig = OtherAccountConfig();
     if (!pConfig)
         return FALSE;
-    CFrameMgr* pFrame = GetFrameMgr();
+    IFrameServices* pFrame = GetFrameServices();
     if (pFrame == NULL)
         return FALSE;
     RUVReLoginDlg dlg(GetMainFrameWndOf(NULL));
@@ -102,7 +102,7 @@ BOOL CMgrZK2::LoginOtherAccountEx()
     CLoginOtherAccountDlg dlg(GetMainFrameWndOf(NULL));
     dlg.SetAccount(GetAppSettings()->GetSetName());
     dlg.SetServiceID(DealMgr()->GetActServiceTSID());
-    if (GetFrameMgr() == NULL)
+    if (GetFrameServices() == NULL)
         return FALSE;
     if (muDoModal(&dlg) == IDOK)
         CheckOtherAccountPassword(this);

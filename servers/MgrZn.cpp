@@ -6,7 +6,7 @@
 #include "base/AppContext.h"
 #include "base/FileUtil.h"
 #include "base/ModalGuard.h"
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
 #include "base/MainWindow.h"
 #include "base/TimeCostLog.h"
 #include "outside/MULog/MULog.h"
@@ -151,7 +151,7 @@ CString CMgrZn::GetRecordText(int nOffset) const
 
 BOOL CMgrZn::Connect(BOOL bConnect, int nMask)
 {
-    CFrameMgr* pFrameMgr = GetFrameMgr();
+    IFrameServices* pFrameMgr = GetFrameServices();
     if (!bConnect) {
         SyncExchanges(FALSE);
         if (nMask & 1)
@@ -321,7 +321,7 @@ void CMgrZn::GetDefExchList(CString& strOut)
 
 void CMgrZn::ShowRefreshDialog(CWnd* pParent)
 {
-    CFrameMgr* pFrameMgr = GetFrameMgr();
+    IFrameServices* pFrameMgr = GetFrameServices();
     CModalGuard guard;
     if (pFrameMgr == NULL || !CModalGuard::CanShowModal(pParent))
         return;

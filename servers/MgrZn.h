@@ -10,7 +10,7 @@
 
 #include <pugixml.hpp>
 
-class CFrameMgr;
+class IFrameServices;
 
 // m_pData is the quote-server address record (MUS_ZNS_*), as the login server fills it.
 
@@ -60,7 +60,7 @@ public:
     const CStringArray& GetExchanges() const { return m_arrExch; }
 
     // A server warning's notice, record, marks and popup at the frame manager.
-    static void ShowWarning(CFrameMgr* pFrameMgr, int nType, int nParam, int nFlag);
+    static void ShowWarning(IFrameServices* pFrameMgr, int nType, int nParam, int nFlag);
 
     // The relay's older name.
     static void OnMsgEvent(int nType, const void* pData, int nLen) { OnZNMsgEvent(nType, pData, nLen); }

@@ -12,7 +12,8 @@
 #include "base/SymbolExch.h"
 #include "base/AppContext.h"
 #include "base/DateTimeText.h"
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
+#include "base/PopupInfo.h"
 #include "frame/SensorAlertJson.h"
 #include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
 #include "outside/MULog/MULog.h"
@@ -379,7 +380,7 @@ void CMgrZn::HandleInstanceMessage(const pugi::xml_node& root, int nType, const 
     } else if (pSettings->GetSetRTMsgSeq(strSource) < nSeq) {
         pSettings->GetSetRTMsgSeq(strSource, nSeq);
     }
-    CFrameMgr* pFrameMgr = GetFrameMgr();
+    IFrameServices* pFrameMgr = GetFrameServices();
     if (pFrameMgr == NULL)
         return;
     CInboxMessage message;
@@ -418,7 +419,7 @@ void CMgrZn::HandleInstanceMessage(const pugi::xml_node& root, int nType, const 
 
 void CMgrZn::RequestRelogin(LPCTSTR lpszDate, LPCTSTR lpszTime)
 {
-    CFrameMgr* pFrameMgr = GetFrameMgr();
+    IFrameServices* pFrameMgr = GetFrameServices();
     if (pFrameMgr != NULL && pFrameMgr->IsLoginDlgActive(FALSE)) {
         s_log(MULOG_LEVEL_TRACE).Write("RT Message Relogin: User is in login dialog");
         return;
@@ -464,7 +465,7 @@ void CMgrZn::OnTimer(UINT_PTR nIDEvent)
         KillTimer(kLogoutTimer);
         m_nLogoutTimer = 0;
         LogoutServer(1);
-        if (CFrameMgr* pFrameMgr = GetFrameMgr())
+        if (IFrameServices* pFrameMgr = GetFrameServices())
             pFrameMgr->ShowPopupLogout(m_strLogoutText);
         s_log(MULOG_LEVEL_TRACE).Write("RT Message ForceLogout After-Perform: %s", (LPCTSTR)m_strLogoutText);
         return;

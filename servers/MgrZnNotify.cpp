@@ -7,9 +7,10 @@
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "servers/MgrBase.h"
 #include "base/AppContext.h"
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
+#include "base/PopupInfo.h"
+#include "html/WarningIndicator.h"
 #include "base/MainWindow.h"
-#include "frame/WarningIndicator.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muTrade/StockMgr2.h"
@@ -92,7 +93,7 @@ LRESULT CMgrZn::OnDataNotify(WPARAM wParam, LPARAM lParam)
     case ZNS_DiffSession:
         s_log(MULOG_LEVEL_TRACE).Write("Command $ZNS_DiffSession");
         LogoutServer(1);
-        if (CFrameMgr* pFrameMgr = GetFrameMgr()) {
+        if (IFrameServices* pFrameMgr = GetFrameServices()) {
             pFrameMgr->ShowPopupLogout(LoadResString(kDiffSessionText));
             s_log(MULOG_LEVEL_TRACE).Write("DiffSession ShowPopupLogout");
         }
@@ -113,7 +114,7 @@ LRESULT CMgrZn::OnDataNotify(WPARAM wParam, LPARAM lParam)
 void CMgrZn::OnSystemStatus(int nStatus)
 {
     SetFeedSystemStatus(nStatus);
-    CFrameMgr* pFrameMgr = GetFrameMgr();
+    IFrameServices* pFrameMgr = GetFrameServices();
     auto show = [&](int nState) {
         SetConnState(nState);
         if (pFrameMgr != NULL)
@@ -185,10 +186,10 @@ void CMgrZn::OnWarning(const BYTE* pRecord)
     int nType = warning.m_nType;
     int nFlag = warning.m_bRaised != 0 ? 1 : 0;
     s_log(kLevelMessage).Write("Received $ZNS_WarningMsg WarningType : %d Param : %d", nType, warning.m_nParam);
-    ShowWarning(GetFrameMgr(), nType, warning.m_nParam, nFlag);
+    ShowWarning(GetFrameServices(), nType, warning.m_nParam, nFlag);
 }
 
-void CMgrZn::ShowWarning(CFrameMgr* pFrameMgr, int nType, int nParam, int nFlag)
+void CMgrZn::ShowWarning(IFrameServices* pFrameMgr, int nType, int nParam, int nFlag)
 {
     if (pFrameMgr == NULL)
         return;

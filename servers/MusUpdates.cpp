@@ -5,7 +5,8 @@
 #include "base/AppContext.h"
 #include "base/FileUtil.h"
 #include "base/HttpFetcher.h"
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
+#include "base/PopupInfo.h"
 #include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
@@ -112,7 +113,7 @@ BOOL IsSafeConfigName(const CString& strName)
     return TRUE;
 }
 
-void ShowConfigPopup(CFrameMgr* pFrame, const CString& strFile, BOOL bDone)
+void ShowConfigPopup(IFrameServices* pFrame, const CString& strFile, BOOL bDone)
 {
     if (!pFrame->IsPopupClosed()) {
         s_log(kLogPopup).Write("DiffConfig: Another popup is not closed");
@@ -149,7 +150,7 @@ LRESULT CMusUpdates::DiffMessage()
     CUpdateItems updates;
     if (!MUSGetUpdateInfo(updates.items))
         return 0;
-    CFrameMgr* pFrame = GetFrameMgr();
+    IFrameServices* pFrame = GetFrameServices();
     for (const CUpItem* pItem : updates.items) {
         if (pItem->m_strName != kSysMsgItem || pItem->m_entries.empty())
             continue;
@@ -183,7 +184,7 @@ LRESULT CMusUpdates::DiffConfig()
     CString strServer;
     CString strPath;
     GetMgrMus()->GetActiveServer(strServer, strPath);
-    CFrameMgr* pFrame = GetFrameMgr();
+    IFrameServices* pFrame = GetFrameServices();
     for (const CUpItem* pItem : updates.items) {
         for (const CUpEntry& entry : pItem->m_entries) {
             if (entry.m_strAddress.IsEmpty())
@@ -242,7 +243,7 @@ BOOL CMusUpdates::StartCloseWait()
         m_bCloseWait = TRUE;
         m_bClosePending = TRUE;
     }
-    CFrameMgr* pFrame = GetFrameMgr();
+    CWnd* pFrame = GetFrameMgrWnd();
     m_closeWait
         = std::thread(&CMusUpdates::RunCloseWait, this, pFrame != NULL ? pFrame->GetSafeHwnd() : NULL, m_hOwner);
     return TRUE;
@@ -250,12 +251,12 @@ BOOL CMusUpdates::StartCloseWait()
 
 void CMusUpdates::AskCloseWait()
 {
-    CFrameMgr* pFrame = GetFrameMgr();
+    IFrameServices* pFrame = GetFrameServices();
     if (IsClosePending() || (pFrame != NULL && pFrame->GetMainFrameCount() > 0))
         return;
     CString strAsk;
     strAsk.Format(LoadResString(kCloseAsk), (LPCTSTR)LoadResString(kAppTitle));
-    if (ShowMessageStr(pFrame, strAsk, MB_YESNO) == IDYES)
+    if (ShowMessageStr(GetFrameMgrWnd(), strAsk, MB_YESNO) == IDYES)
         StartCloseWait();
 }
 

@@ -7,7 +7,7 @@
 #include "base/LogText.h"
 #include "base/NavigateInExplorer.h"
 #include "base/SysInfo.h"
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
 #include "base/MainWindow.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
@@ -218,7 +218,7 @@ BOOL CLoginTrade2Dlg::OnInitDialog()
     if (!ShowLoginNotice())
         return FALSE;
 
-    CFrameMgr* pFrame = GetFrameMgr();
+    IFrameServices* pFrame = GetFrameServices();
     int nVerType = pFrame != NULL ? pFrame->GetVerType() : -1;
     CheckDlgButton(IDC_VERSION0, nVerType == 0 ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(IDC_VERSION1, nVerType == 1 ? BST_CHECKED : BST_UNCHECKED);
@@ -612,7 +612,7 @@ LRESULT CLoginTrade2Dlg::OnLoginServerMsg(WPARAM wParam, LPARAM lParam)
     if (nCode != 0) {
         SetLoginIdle(TRUE);
         GetMgrZK()->ConnectService(m_nServiceIndex, FALSE, TRUE);
-        CFrameMgr* pFrame = GetFrameMgr();
+        IFrameServices* pFrame = GetFrameServices();
         AppendStatus(nCode == MUS_LOGIN_LASTERROR && pFrame != NULL
                 ? pFrame->GetLoginMessage()
                 : LoadResString(CMgrMus::GetLoginMsgID(nCode, NULL)));
@@ -648,7 +648,7 @@ void CLoginTrade2Dlg::FinishLogin(int nStep)
     m_btnOK.EnableWindow(FALSE);
     EndDialog(IDOK);
     GetMgrZK()->TradeConnState(m_nServiceIndex, 2, FALSE);
-    CFrameMgr* pFrame = GetFrameMgr();
+    IFrameServices* pFrame = GetFrameServices();
     if (pFrame == NULL)
         return;
     IMainWindow* pFirst = GetMainWindowAt(pFrame, 0);

@@ -1,7 +1,7 @@
 #include "trade/PasswordChangeDlg.h"
 
 #include "base/TextUtil.h"
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muUtil/SecretWipe.h"
 #include "servers/MgrMus.h"

@@ -2,7 +2,7 @@
 
 #include "base/TextUtil.h"
 #include "base/AppContext.h"
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
 #include "outside/muUtil/SecretWipe.h"
 #include "servers/MgrZK2.h"
 #include "servers/ServerModules.h"
@@ -141,7 +141,7 @@ void CTradeAccountMgrDlg::RewriteLine(int nIndex)
 void CTradeAccountMgrDlg::SwitchTo(LPCTSTR pszUID)
 {
     // The dialog serves one identity: its service is the parent's.
-    if (CFrameMgr* pFrame = GetFrameMgr())
+    if (IFrameServices* pFrame = GetFrameServices())
         pFrame->SwitchTradeAccount(m_pInfo->GetSetTSID(""), pszUID, this);
 }
 

@@ -2,7 +2,7 @@
 
 #include "base/TextUtil.h"
 #include "base/FileUtil.h"
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
 #include "servers/AppList.h"
 
 IMPLEMENT_DYNAMIC(CAppMenuListBox, CXTMenuListBox)
@@ -83,7 +83,7 @@ BOOL CUserUpDlg::CreateAppList()
     if (!CreatePagedList(m_pager, kPagerID, m_list, kListID))
         return FALSE;
     m_list.ModifyDisplay(0, XTMLB_ICONLEFT | XTMLB_TEXTHEIGHT);
-    CFrameMgr* pFrame = GetFrameMgr();
+    IFrameServices* pFrame = GetFrameServices();
     CAppList* pApps = pFrame != NULL ? pFrame->GetAppList() : NULL;
     if (pApps != NULL) {
         const CString strVersion = LoadResString(kVersionLabel);

@@ -2,7 +2,7 @@
 
 #include "base/TextUtil.h"
 #include "base/FileUtil.h"
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "servers/AppRecord.h"
@@ -273,7 +273,7 @@ BOOL CUserVerDlg::InstallPackage(UpgradeInfo* pHeader, BOOL bAsk)
     if (pHeader == NULL)
         return FALSE;
     m_strDestPath = FieldText(pHeader->szPath, sizeof pHeader->szPath);
-    CFrameMgr* pFrame = GetFrameMgr();
+    IFrameServices* pFrame = GetFrameServices();
     const BOOL bResult = pFrame != NULL && pFrame->UpgradeInstall(m_strDestPath, bAsk, this);
     if (!bResult) {
         if (CUpdateEntry* pEntry = EntryOf(pHeader))

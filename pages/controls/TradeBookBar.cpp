@@ -1,7 +1,7 @@
 #include "pages/controls/TradeBookBar.h"
 
 #include "base/TextUtil.h"
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
 #include "html/MuDockFrame.h"
 
 namespace {
@@ -37,7 +37,7 @@ BOOL CTradeBookBar::Create(CFrameWnd* pParent, UINT nCaptionID, UINT nID)
     if (!m_book.Create(this))
         return FALSE;
     SetWindowText(LoadResString(nCaptionID));
-    if (!pParent->IsKindOf(RUNTIME_CLASS(CFrameMgr)))
+    if (dynamic_cast<IFrameServices*>(pParent) == NULL)
         return FALSE;
     // The sizes come before the float, whose first layout asks for them.
     m_sizeDocked = m_sizeDefault;

@@ -6,7 +6,7 @@
 #include "base/FileUtil.h"
 #include "base/SysParam.h"
 #include "pages/store/TempPageStore.h"
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/muCommon/muCommon.h"
@@ -78,7 +78,7 @@ CString WebScheme(int nKind)
 
 BOOL IsUnattendedExit()
 {
-    CFrameMgr* pMgr = GetFrameMgr();
+    IFrameServices* pMgr = GetFrameServices();
     return pMgr != NULL && pMgr->IsExitUnattended();
 }
 } // namespace

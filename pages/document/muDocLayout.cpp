@@ -1,7 +1,7 @@
 #include "pages/document/muDoc.h"
 
 #include "base/FileUtil.h"
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muRcFile/muRcFile.h"
 #include "outside/muUtil/XmlAttrSet.h"
@@ -111,7 +111,7 @@ void CmuDoc::OnSaveLayout()
         return;
     muResetErrCode();
     if (!SaveLayoutFile(strPath)) {
-        CFrameMgr* pMgr = GetFrameMgr();
+        IFrameServices* pMgr = GetFrameServices();
         if (pMgr == NULL || !pMgr->IsExitUnattended())
             muShowMessage(pMain != NULL ? pMain->GetSafeHwnd() : NULL, kMsgLayoutSaveFailed, MB_OK,
                 strPath.GetString(), (LPCTSTR)muGetErrString());

@@ -2,8 +2,8 @@
 // order and rotate its pages and show the sync-group marks.
 #include "pages/windows/PageViewWnd.h"
 
-#include "frame/TradeCommandGate.h"
-#include "base/AppContext.h"
+#include "base/TradeCommandGate.h"
+#include "base/FrameServices.h"
 #include "base/ModalGuard.h"
 #include "base/MainWindow.h"
 #include "outside/muCommon/muCommon.h"
@@ -27,12 +27,6 @@
 #include <memory>
 
 namespace {
-CFrameMgr* FrameMgrOfApp()
-{
-    IAppContext* pApp = GetAppContext();
-    return pApp != NULL ? pApp->GetFrameMgr() : NULL;
-}
-
 const UINT kCmdCopy = 6113;
 const UINT kCmdPasteWithChoice = 6132;
 const UINT kMsgTabsFull = 35086;
@@ -74,7 +68,7 @@ BOOL CPageViewWnd::IsPageDocument() const
 
 void CPageViewWnd::OnCopyPane()
 {
-    if (!IsTradeCommandEnabled(kCmdCopy, GetMainWindowOf(this), FrameMgrOfApp()))
+    if (!IsTradeCommandEnabled(kCmdCopy, GetMainWindowOf(this), GetFrameServices()))
         return;
     CPageLayout* pPage = GetActivePageLayout();
     CPaneLayout* pEntry = pPage != NULL && m_pActiveFrame != NULL ? pPage->FindEntryByFrame(m_pActiveFrame) : NULL;
@@ -93,7 +87,7 @@ void CPageViewWnd::OnUpdateCopyPane(CCmdUI* pCmdUI)
 
 void CPageViewWnd::OnPastePane(UINT nID)
 {
-    if (!IsTradeCommandEnabled(nID, GetMainWindowOf(this), FrameMgrOfApp()))
+    if (!IsTradeCommandEnabled(nID, GetMainWindowOf(this), GetFrameServices()))
         return;
     CPageLayout* pPage = GetActivePageLayout();
     CPaneLayout* pTarget = pPage != NULL && m_pActiveFrame != NULL ? pPage->FindEntryByFrame(m_pActiveFrame) : NULL;

@@ -2,7 +2,7 @@
 
 #include "base/TextUtil.h"
 #include "base/ColorSet.h"
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
 #include "pages/windows/PageViewWnd.h"
@@ -647,7 +647,7 @@ void CTabBarWnd::OnLButtonDown(UINT, CPoint point)
 BOOL CTabBarWnd::AppendHostCommands(CMenu* pMenu, const CPageSet& set) const
 {
     // Editions other than type 0 keep the host commands out of the menu.
-    CFrameMgr* pMgr = GetFrameMgr();
+    IFrameServices* pMgr = GetFrameServices();
     if (pMgr == NULL || pMgr->GetVerType() != 0)
         return FALSE;
     auto* pFrame = dynamic_cast<CPaneFrame*>(GetParent());

@@ -1,4 +1,4 @@
-#include "app/LogViewerDlg.h"
+#include "frame/LogViewerDlg.h"
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"

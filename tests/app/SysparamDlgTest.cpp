@@ -1,7 +1,7 @@
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "base/SysParam.h"
-#include "app/SysparamDlg.h"
+#include "frame/SysparamDlg.h"
 
 #include "outside/MUSProxy/MUSProxy.h"
 #include "platform/core/PathMap.h"

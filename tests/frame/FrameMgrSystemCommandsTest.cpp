@@ -1,7 +1,7 @@
 #include "frame/FrameMgr.h"
 
 #include "frame/MainFrame.h"
-#include "frame/UidInputDlg.h"
+#include "servers/UidInputDlg.h"
 #include "html/AppSettings.h"
 #include "panes/reports/ActReportSetDlg.h"
 #include "platform/kernel/AppPaths.h"

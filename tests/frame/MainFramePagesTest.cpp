@@ -1,7 +1,7 @@
 #include "frame/MainFrame.h"
 
 #include "base/BrowserUtil.h"
-#include "frame/TradeCommandGate.h"
+#include "base/TradeCommandGate.h"
 #include "base/AppContext.h"
 #include "tests/app/TestApp.h"
 #include "base/SysParam.h"

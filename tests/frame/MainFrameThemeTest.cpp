@@ -7,7 +7,7 @@
 #include "frame/MUBarsMgr.h"
 #include "frame/MainStatusBar.h"
 #include "frame/NumberGallery.h"
-#include "frame/TradePaneTheme.h"
+#include "trade/workspace/TradePaneTheme.h"
 #include "outside/muTrade/MutButtonTheme.h"
 #include "platform/kit/XTPControlGallery.h"
 #include "platform/kit/XTPDockingPaneCaptionButton.h"

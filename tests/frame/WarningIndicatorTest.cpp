@@ -1,4 +1,4 @@
-#include "frame/WarningIndicator.h"
+#include "html/WarningIndicator.h"
 
 #include "base/SysParam.h"
 #include "frame/FrameMgr.h"

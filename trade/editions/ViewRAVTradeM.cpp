@@ -1,6 +1,6 @@
 #include "trade/editions/ViewRAVTradeM.h"
 
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/StockMgr2.h"

@@ -1,7 +1,7 @@
 #include "trade/editions/ViewRAVTradeMFutOpt.h"
 
 #include "base/OrderKindText.h"
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/FutOptOIImport.h"
 #include "outside/muTrade/MutPricePicker2.h"

@@ -1,7 +1,7 @@
 #include "trade/quicktrade/QuickTradeWnd.h"
 
 #include "base/KeyPoolName.h"
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
 #include "outside/muTrade/AccInfo.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/StockMgr2.h"

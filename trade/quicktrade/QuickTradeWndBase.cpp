@@ -1,7 +1,7 @@
 #include "trade/quicktrade/QuickTradeWndBase.h"
 
 #include "base/AppContext.h"
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "outside/muStock/StockKey.h"
@@ -97,7 +97,7 @@ LRESULT CQuickTradeWndBase::OnQuoteNotify(WPARAM wParam, LPARAM lParam)
 
 void CQuickTradeWndBase::PostSettingsNotice()
 {
-    CWnd* pFrameMgr = GetFrameMgr();
+    CWnd* pFrameMgr = GetFrameMgrWnd();
     CWnd* pParent = GetSafeHwnd() != NULL ? GetParent() : NULL;
     if (pFrameMgr != NULL && pFrameMgr->GetSafeHwnd() != NULL)
         pFrameMgr->PostMessage(WM_ZUL_QUICKTRADESETTINGS,
@@ -166,7 +166,7 @@ BOOL CQuickTradeWndBase::PlaceOrders(CPtrArray* pOrders, AUTH_OPTION nOption)
     }
     int nTaken = 0;
     // The trade manager's answer: a refused batch is not reported as sent.
-    const BOOL bSent = DealMgr()->SendOrder(*pOrders, nOption, &nTaken, this, GetFrameMgr(), GetSendFlag());
+    const BOOL bSent = DealMgr()->SendOrder(*pOrders, nOption, &nTaken, this, GetFrameMgrWnd(), GetSendFlag());
     Refresh();
     return bSent;
 }
@@ -219,7 +219,7 @@ BOOL CQuickTradeWndBase::CancelOrders(int nSide)
 
 BOOL CQuickTradeWndBase::SendCancels(const CPtrArray& orders)
 {
-    if (!CQTOrderBook::SendCancels(orders, GetSendFlag(), this, GetFrameMgr()))
+    if (!CQTOrderBook::SendCancels(orders, GetSendFlag(), this, GetFrameMgrWnd()))
         return FALSE;
     // The ladder shows the cancel without waiting for the service's notice.
     Refresh();

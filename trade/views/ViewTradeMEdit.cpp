@@ -2,7 +2,7 @@
 
 #include "base/AppContext.h"
 #include "base/FileUtil.h"
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
 #include "base/MainWindow.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muStock/StockKey.h"

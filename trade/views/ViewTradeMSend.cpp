@@ -2,7 +2,7 @@
 
 #include "base/AppContext.h"
 #include "base/FileUtil.h"
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
 #include "base/MainWindow.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muStock/StockKey.h"
@@ -182,7 +182,7 @@ BOOL CViewTradeM::SendRows(const std::vector<CStockTradeRec*>& rows, BOOL& bSent
         bClear = bClear || (nClear & kClearBits) != 0;
     }
     int nFollowUp = 0;
-    bSent = DealMgr()->SendOrder(copies, MUT_AUTH_NEW, &nFollowUp, GetMainFrameWndOf(this), GetFrameMgr(), bClear);
+    bSent = DealMgr()->SendOrder(copies, MUT_AUTH_NEW, &nFollowUp, GetMainFrameWndOf(this), GetFrameMgrWnd(), bClear);
     if (bSent && nFollowUp != 0)
         PostFollowUp(*static_cast<COrder*>(copies[0]));
     // Rows may have gone while the send's boxes were up.

@@ -2,9 +2,9 @@
 
 #include "base/ModuleMgr.h"
 #include "base/AppContext.h"
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
+#include "trade/workspace/TradePaneTheme.h"
 #include "base/MainWindow.h"
-#include "frame/TradePaneTheme.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
@@ -388,7 +388,7 @@ CWnd* CTradePaneManager::SendOwner(const CPtrArray& orders) const
         const int* pOrigin = std::get_if<int>(&static_cast<const COrder*>(orders[i])->m_vOrigin);
         if (pOrigin == nullptr)
             continue;
-        CWnd* pOwner = GetFrameMgr() != nullptr ? GetFrameMgr()->GetOriginWnd(*pOrigin) : nullptr;
+        CWnd* pOwner = GetFrameServices() != nullptr ? GetFrameServices()->GetOriginWnd(*pOrigin) : nullptr;
         return pOwner != nullptr ? pOwner : GetFrameWndOf(m_pFrame);
     }
     return GetFrameWndOf(m_pFrame);
@@ -421,7 +421,7 @@ BOOL CTradePaneManager::SendOrders(CPtrArray& orders)
         bClear = bClear || (nClearType & kClearBits) != 0;
     }
     int nSent = 0;
-    const BOOL bResult = DealMgr()->SendOrder(copies, MUT_AUTH_NEW, &nSent, SendOwner(copies), GetFrameMgr(), bClear);
+    const BOOL bResult = DealMgr()->SendOrder(copies, MUT_AUTH_NEW, &nSent, SendOwner(copies), GetFrameMgrWnd(), bClear);
     for (INT_PTR i = 0; i < copies.GetSize(); ++i)
         *static_cast<COrder*>(orders[i]) = *static_cast<COrder*>(copies[i]);
     DeleteOrderArray(copies);

@@ -1,7 +1,7 @@
 #include "trade/workspace/TradePaneManager.h"
 
 #include "base/MainWindow.h"
-#include "frame/TradePaneToggleWnd.h"
+#include "trade/workspace/TradePaneToggleWnd.h"
 #include "trade/MenuCustomHandler.h"
 #include "trade/RUVServiceInfo.h"
 #include "trade/workspace/TradeLayout.h"

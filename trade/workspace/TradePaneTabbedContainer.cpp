@@ -1,6 +1,6 @@
 #include "trade/workspace/TradePaneTabbedContainer.h"
 
-#include "frame/TradePaneTheme.h"
+#include "trade/workspace/TradePaneTheme.h"
 #include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradePaneMiniWnd.h"
 

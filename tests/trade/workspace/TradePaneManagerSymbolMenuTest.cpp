@@ -1,6 +1,6 @@
 #include "base/TextUtil.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
-#include "frame/TradePaneToggleWnd.h"
+#include "trade/workspace/TradePaneToggleWnd.h"
 #include "platform/kit.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "tests/trade/TradeServiceList.h"

@@ -1,5 +1,5 @@
 #include "base/BrowserUtil.h"
-#include "frame/TradePaneTheme.h"
+#include "trade/workspace/TradePaneTheme.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/TradeBar.h"

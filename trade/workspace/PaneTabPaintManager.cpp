@@ -1,4 +1,4 @@
-#include "frame/PaneTabPaintManager.h"
+#include "trade/workspace/PaneTabPaintManager.h"
 
 void CPaneTabPaintManager::RefreshMetrics()
 {

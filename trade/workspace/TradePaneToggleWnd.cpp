@@ -1,4 +1,4 @@
-#include "frame/TradePaneToggleWnd.h"
+#include "trade/workspace/TradePaneToggleWnd.h"
 
 #include "base/TextUtil.h"
 #include "trade/workspace/TradePane.h"

@@ -1,7 +1,7 @@
 // 10,000 new lines of the day's log read, filtered and inserted by the log
 // viewer under its 1,000-row cap, beside reading and splitting the same file
 // with fgets.
-#include "app/LogViewerDlg.h"
+#include "frame/LogViewerDlg.h"
 
 #include "bench/ScratchHome.h"
 #include "platform/core/PathMap.h"

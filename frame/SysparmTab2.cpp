@@ -1,8 +1,8 @@
-#include "app/SysparmTab2.h"
+#include "frame/SysparmTab2.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/SymbolHistory.h"
-#include "app/muApp.h"
+#include "base/AppContext.h"
 #include "base/SysParam.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
@@ -176,7 +176,7 @@ void CSysparmTab2::OnTakeActivePage()
 
 void CSysparmTab2::OnClearRecentSymbols()
 {
-    CmuApp* pApp = GetMuApp();
+    IAppContext* pApp = GetAppContext();
     if (CSymbolHistory* pHistory = pApp != NULL ? pApp->GetSymbolHistory() : NULL)
         pHistory->Clear();
     ShowMessageID(FirstMainFrame(), kMsgSymbolsCleared, MB_OK);
@@ -184,7 +184,7 @@ void CSysparmTab2::OnClearRecentSymbols()
 
 void CSysparmTab2::OnHelpButton()
 {
-    if (CmuApp* pApp = GetMuApp())
+    if (IAppContext* pApp = GetAppContext())
         pApp->WinHelp();
 }
 

@@ -1,4 +1,4 @@
-#include "frame/UidInputDlg.h"
+#include "servers/UidInputDlg.h"
 
 namespace {
 const int kPromptID = 1141;

@@ -1,4 +1,4 @@
-#include "frame/GuardedInt.h"
+#include "servers/GuardedInt.h"
 
 CGuardedInt::CGuardedInt(int nValue) : m_nValue(nValue), m_hMutex(::CreateMutex(NULL, FALSE, NULL)) {}
 

@@ -1,7 +1,7 @@
-#include "app/SysparmTab1.h"
+#include "frame/SysparmTab1.h"
 
-#include "app/MucMgr.h"
-#include "app/muApp.h"
+#include "base/TextUtil.h"
+#include "base/AppContext.h"
 #include "base/FileUtil.h"
 #include "base/FontMgr2.h"
 #include "base/FontSizeCombo.h"

@@ -1,6 +1,6 @@
-#include "frame/TradePaneTheme.h"
+#include "trade/workspace/TradePaneTheme.h"
 
-#include "frame/PaneTabPaintManager.h"
+#include "trade/workspace/PaneTabPaintManager.h"
 #include "platform/kit/XTPDockingPaneCaptionButton.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/SysparamDlg.h"
+#include "frame/SysparamDlg.h"
 
 #include "platform/mfc/PropertySheetCodes.h"
 

@@ -2,8 +2,8 @@
 // bring up the first and the second page.
 #pragma once
 
-#include "app/SysparmTab1.h"
-#include "app/SysparmTab2.h"
+#include "frame/SysparmTab1.h"
+#include "frame/SysparmTab2.h"
 #include "platform/mfc.h"
 #include "platform/mfc/PropertySheet.h"
 

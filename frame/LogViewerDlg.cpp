@@ -1,6 +1,6 @@
-#include "app/LogViewerDlg.h"
+#include "frame/LogViewerDlg.h"
 
-#include "app/MucMgr.h"
+#include "base/TextUtil.h"
 #include "base/AppPaths.h"
 #include "base/FileUtil.h"
 #include "frame/FrameMgr.h"

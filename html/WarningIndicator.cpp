@@ -1,7 +1,7 @@
-#include "frame/WarningIndicator.h"
+#include "html/WarningIndicator.h"
 
 #include "base/SysParam.h"
-#include "frame/FrameMgr.h"
+#include "base/FrameServices.h"
 
 namespace {
 const UINT_PTR kBlinkTimer = 1000;
@@ -119,7 +119,7 @@ void CWarningIndicator::OnLButtonDown(UINT nFlags, CPoint point)
     CStatic::OnLButtonDown(nFlags, point);
     if (m_nState == Hidden)
         return;
-    if (CFrameMgr* pFrames = GetFrameMgr())
+    if (CWnd* pFrames = GetFrameMgrWnd())
         pFrames->SendMessage(WM_COMMAND, ID_ZUL_COMMLOG0, 0);
 }
 
