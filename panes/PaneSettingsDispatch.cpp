@@ -68,6 +68,15 @@ BOOL CPaneSettingsDispatch::RegisterSheet(UINT nCommand, const CPaneSettingsShee
     return TRUE;
 }
 
+BOOL CPaneSettingsDispatch::GetSheet(UINT nCommand, CPaneSettingsSheet* pSheet)
+{
+    const CPaneSettingsSheet* pFound = FindSheet(nCommand);
+    if (pFound == NULL || pSheet == NULL)
+        return FALSE;
+    *pSheet = *pFound;
+    return TRUE;
+}
+
 BOOL CPaneSettingsDispatch::CanEditInSheet(UINT nCommand, CModeData* pData)
 {
     const CPaneSettingsSheet* pSheet = FindSheet(nCommand);

@@ -44,6 +44,8 @@ public:
 
     // FALSE for a command without a sheet; the latest registration holds.
     static BOOL RegisterSheet(UINT nCommand, const CPaneSettingsSheet& sheet);
+    // The sheet registered for nCommand into *pSheet; FALSE without one.
+    static BOOL GetSheet(UINT nCommand, CPaneSettingsSheet* pSheet);
     // No sheet registered or nothing for it to show gives FALSE.
     static BOOL CanEditInSheet(UINT nCommand, CModeData* pData);
 
@@ -55,6 +57,22 @@ public:
         return RegisterModeSheet(TData::MODE, [](CWnd* pParent, CModeData& copy) -> BOOL {
             auto* pData = dynamic_cast<TData*>(&copy);
             return pData != nullptr && TSheet::EditSettings(pParent, *pData);
+        });
+    }
+    // A sheet that keeps its own working copy, which pfnData gives: the copy
+    // goes in before the run and comes back on OK only.
+    template <class TSheet, class TData, TData* (TSheet::*pfnData)()> static BOOL RegisterModeSheet()
+    {
+        return RegisterModeSheet(TData::MODE, [](CWnd* pParent, CModeData& copy) -> BOOL {
+            auto* pData = dynamic_cast<TData*>(&copy);
+            if (pData == nullptr)
+                return FALSE;
+            TSheet sheet(pParent);
+            (sheet.*pfnData)()->CopyFrom(pData);
+            if (sheet.DoModal() != IDOK)
+                return FALSE;
+            pData->CopyFrom((sheet.*pfnData)());
+            return TRUE;
         });
     }
     // FALSE without a sheet for nMode or when the sheet was cancelled.
