@@ -91,10 +91,10 @@ BOOL CPaneSettingsDispatch::RegisterModeSheet(int nMode, PaneModeSheetEdit pfnEd
     return TRUE;
 }
 
-BOOL CPaneSettingsDispatch::EditModeSettings(int nMode, CWnd* pParent, CModeData& copy)
+BOOL CPaneSettingsDispatch::EditModeSettings(int nMode, CWnd* pParent, CModeData& copy, const CModeSheetRun& run)
 {
     const auto it = ModeSheets().find(nMode);
-    return it != ModeSheets().end() && it->second(pParent, copy);
+    return it != ModeSheets().end() && it->second(pParent, copy, run);
 }
 
 void CPaneSettingsDispatch::OnSettingsSheet(UINT nID)
