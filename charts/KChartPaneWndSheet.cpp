@@ -2,7 +2,7 @@
 
 #include "base/ModalGuard.h"
 #include "charts/settings/KChartModeData.h"
-#include "modesettings/KChartModeSheet.h"
+#include "panes/PaneSettingsDispatch.h"
 
 // The settings button opens the sheet without the general pages; the
 // settings command with every page.
@@ -30,6 +30,7 @@ void CKChartPaneWnd::OpenSettingsSheet()
     pData->RestoreChartAreas(pData->GetFreq());
     pData->MarkParamsValid(pData->GetFreq());
     CKChartModeData copy(*pData);
-    if (CKChartModeSheet::EditSettings(this, m_bSheetFirstPage ? 1 : 2, TRUE, copy) && ApplyKChartSettings(pData, &copy))
+    if (CPaneSettingsDispatch::EditModeSettings(CKChartModeData::MODE, this, copy, {m_bSheetFirstPage ? 1 : 2, TRUE})
+        && ApplyKChartSettings(pData, &copy))
         Invalidate();
 }

@@ -5,8 +5,7 @@
 #include "base/AboutDlg.h"
 #include "base/ModalGuard.h"
 #include "frame/FrameMgr.h"
-#include "modesettings/wizard/WizardPage.h"
-#include "modesettings/wizard/WizardPropertySheet.h"
+#include "frame/ModeWizard.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muRcFile/muRcFile.h"
 #include "pages/ZULXML.h"
@@ -115,17 +114,14 @@ void CMainFrame::OnUpdatePageCommand(CCmdUI* pCmdUI)
 LRESULT CMainFrame::OnNewPageFromMode(WPARAM wParam, LPARAM)
 {
     const int nMode = static_cast<int>(wParam);
-    if (nMode < 1 || nMode > WIZARD_MODE_COUNT)
+    if (nMode < 1 || nMode > IModeWizard::kModeCount)
         return 0;
     CModalGuard guard;
     if (!CModalGuard::CanShowModal(this))
         return 0;
-    CWizardPropertySheet sheet("", this);
-    CWizardPage page;
-    sheet.m_nModeIndex = nMode - 1;
-    sheet.InitSettings(NULL);
-    page.AddToSheet(sheet);
-    if (sheet.DoModal() != ID_WIZFINISH || sheet.m_nModeIndex < 0)
+    std::unique_ptr<IModeWizard> pWizard = IModeWizard::Make(this);
+    const int nChosen = pWizard != nullptr ? pWizard->Run(IModeWizard::Start::NewPage, nMode, NULL) : 0;
+    if (nChosen == 0)
         return 0;
     if (OpenPageWithLayout(NEWPAGEDLG_BLANK_NAME, FALSE) == NULL)
         return 0;
@@ -133,7 +129,7 @@ LRESULT CMainFrame::OnNewPageFromMode(WPARAM wParam, LPARAM)
     CmuView* pView = GetActivePageView();
     CPageViewWnd* pPage = pView != NULL ? pView->GetPageViewWnd() : NULL;
     CPaneFrame* pFrame = pPage != NULL ? pPage->GetActivePaneFrame() : NULL;
-    return pFrame != NULL && pFrame->TakeWizardMode(sheet, sheet.m_nModeIndex + 1) ? 1 : 0;
+    return pFrame != NULL && pFrame->TakeWizardMode(*pWizard, nChosen) ? 1 : 0;
 }
 
 void CMainFrame::OnOpenPageCommand()

@@ -4,7 +4,7 @@
 #include "base/TextUtil.h"
 #include "base/FontSizeCombo.h"
 #include "modesettings/AdvModeSheet.h"
-#include "modesettings/FontFaceCombos.h"
+#include "base/FontFaceCombos.h"
 #include "modesettings/LineWidthCombo.h"
 #include "panes/AdvModeData.h"
 

@@ -2,12 +2,15 @@
 
 #include "base/AppPaths.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneSettingsDispatch.h"
 
 IMPLEMENT_DYNAMIC(CAdvModeSheet, CModePropertySheet)
 
 namespace {
 
 const char* const kInstance = "ACEA367F-CC39-4df6-B2A6-B5912269885E";
+
+const BOOL s_bModeSheet = CPaneSettingsDispatch::RegisterModeSheet<CAdvModeSheet, CAdvModeData, &CAdvModeSheet::GetAdvModeData>();
 
 } // namespace
 

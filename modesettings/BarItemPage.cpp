@@ -5,7 +5,7 @@
 #include "base/FontSizeCombo.h"
 #include "modesettings/BarItemLists.h"
 #include "modesettings/BarModeSheet.h"
-#include "modesettings/FontFaceCombos.h"
+#include "base/FontFaceCombos.h"
 #include "modesettings/MoveButtons.h"
 #include "panes/BarModeData.h"
 

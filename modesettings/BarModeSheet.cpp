@@ -2,12 +2,15 @@
 
 #include "base/AppPaths.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneSettingsDispatch.h"
 
 IMPLEMENT_DYNAMIC(CBarModeSheet, CModePropertySheet)
 
 namespace {
 
 const char* const kInstance = "262B7523-E397-4573-9811-B45578A90449";
+
+const BOOL s_bModeSheet = CPaneSettingsDispatch::RegisterModeSheet<CBarModeSheet, CBarModeData, &CBarModeSheet::GetBarModeData>();
 
 } // namespace
 

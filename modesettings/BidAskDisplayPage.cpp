@@ -5,7 +5,7 @@
 #include "base/AppContext.h"
 #include "base/FontSizeCombo.h"
 #include "modesettings/BidAskModeSheet.h"
-#include "modesettings/FontFaceCombos.h"
+#include "base/FontFaceCombos.h"
 #include "modesettings/LineWidthCombo.h"
 #include "panes/level2/BidAskDataType.h"
 

@@ -2,12 +2,15 @@
 
 #include "base/AppPaths.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneSettingsDispatch.h"
 
 IMPLEMENT_DYNAMIC(CBidAskModeSheet, CModePropertySheet)
 
 namespace {
 
 const char* const kInstance = "C7ACBC65-0FE9-4031-889D-62EA06D65AC0";
+
+const BOOL s_bModeSheet = CPaneSettingsDispatch::RegisterModeSheet<CBidAskModeSheet, CBidAskModeData, &CBidAskModeSheet::GetBidAskModeData>();
 
 } // namespace
 

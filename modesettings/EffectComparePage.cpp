@@ -7,7 +7,7 @@
 #include "base/FontSizeCombo.h"
 #include "charts/compare/EffectCompareChecks.h"
 #include "charts/compare/EffectModeData.h"
-#include "modesettings/FontFaceCombos.h"
+#include "base/FontFaceCombos.h"
 #include "modesettings/LineWidthCombo.h"
 #include "modesettings/ModePropertySheet.h"
 #include "modesettings/SymbolEditInput.h"

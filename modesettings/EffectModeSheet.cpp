@@ -2,12 +2,15 @@
 
 #include "base/AppPaths.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneSettingsDispatch.h"
 
 IMPLEMENT_DYNAMIC(CEffectModeSheet, CModePropertySheet)
 
 namespace {
 
 const char* const kInstance = "D472D564-07FC-4925-A1E0-922FA4167627";
+
+const BOOL s_bModeSheet = CPaneSettingsDispatch::RegisterModeSheet<CEffectModeSheet, CEffectModeData, &CEffectModeSheet::GetEffectModeData>();
 
 } // namespace
 

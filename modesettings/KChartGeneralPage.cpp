@@ -5,7 +5,7 @@
 #include "base/SymbolInput.h"
 #include "base/FontSizeCombo.h"
 #include "charts/settings/KChartModeData.h"
-#include "modesettings/FontFaceCombos.h"
+#include "base/FontFaceCombos.h"
 #include "modesettings/KChartGeneralControls.h"
 #include "modesettings/LineWidthCombo.h"
 #include "outside/muUtil/FrequencyUtility.h"

@@ -49,6 +49,12 @@ const BOOL s_bRegistered =
     CPaneSettingsDispatch::RegisterSheet(PANE_KCHART_PANELS_COMMAND, {CanEditInSheet, EditInSheet})
     && CPaneSettingsDispatch::RegisterSheet(PANE_KCHART_INDICATORS_COMMAND, {CanEditInSheet, EditInSheet});
 
+const BOOL s_bModeSheet = CPaneSettingsDispatch::RegisterModeSheet(
+    CKChartModeData::MODE, [](CWnd* pParent, CModeData& copy, const CModeSheetRun& run) -> BOOL {
+        auto* pData = dynamic_cast<CKChartModeData*>(&copy);
+        return pData != nullptr && CKChartModeSheet::EditSettings(pParent, run.nPageSet, run.bDefaultButtons, *pData);
+    });
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(CKChartModeSheet, CModePropertySheet)

@@ -6,7 +6,7 @@
 
 #include "base/TextUtil.h"
 #include "base/FontSizeCombo.h"
-#include "modesettings/FontFaceCombos.h"
+#include "base/FontFaceCombos.h"
 #include "quotedata/StockMgr.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "base/DialogDrawUtil.h"
 #include "base/SymbolInput.h"
 #include "base/FontSizeCombo.h"
-#include "modesettings/FontFaceCombos.h"
+#include "base/FontFaceCombos.h"
 #include "modesettings/LineWidthCombo.h"
 #include "modesettings/MultiChartModeSheet.h"
 

@@ -2,12 +2,15 @@
 
 #include "base/AppPaths.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneSettingsDispatch.h"
 
 IMPLEMENT_DYNAMIC(CMultiChartModeSheet, CModePropertySheet)
 
 namespace {
 
 const char* const kInstance = "CD3C1079-3857-46b2-98AD-192CD19086D0";
+
+const BOOL s_bModeSheet = CPaneSettingsDispatch::RegisterModeSheet<CMultiChartModeSheet, CMultiChartModeData, &CMultiChartModeSheet::GetMultiChartModeData>();
 
 } // namespace
 

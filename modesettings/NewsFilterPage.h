@@ -5,7 +5,7 @@
 #pragma once
 
 #include "modesettings/ModePropertyPage.h"
-#include "modesettings/NewsFilterTrees.h"
+#include "panes/news/NewsFilterTrees.h"
 #include "outside/muSymbol/ListID.h"
 
 class CNewsModeData;

@@ -2,7 +2,7 @@
 
 #include "base/DialogDrawUtil.h"
 #include "base/FontSizeCombo.h"
-#include "modesettings/FontFaceCombos.h"
+#include "base/FontFaceCombos.h"
 #include "modesettings/OptionModeSheet.h"
 #include "panes/option/OptionExchangeRights.h"
 #include "panes/option/OptionModeData.h"

@@ -33,6 +33,8 @@ BOOL EditInSheet(CWnd* pParent, CModeData* pCopy, UINT)
 const BOOL s_bRegistered =
     CPaneSettingsDispatch::RegisterSheet(PANE_OPTION_SETTINGS_COMMAND, {CanEditInSheet, EditInSheet});
 
+const BOOL s_bModeSheet = CPaneSettingsDispatch::RegisterModeSheet<COptionModeSheet, COptionModeData, &COptionModeSheet::GetOptionModeData>();
+
 } // namespace
 
 COptionModeSheet::COptionModeSheet(CWnd* pParent) : CModePropertySheet(kInstance, pParent, COptionModeData::MODE)

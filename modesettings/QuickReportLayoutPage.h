@@ -12,8 +12,6 @@
 class CQuickReportModeData;
 
 #define QUICKREPORT_LAYOUT_PAGE 328
-// Layout n is named by string QUICKREPORT_LAYOUT_NAME + n.
-#define QUICKREPORT_LAYOUT_NAME 51055
 
 class CQuickReportLayoutPage : public CModePropertyPage {
 public:

@@ -2,7 +2,7 @@
 
 #include "base/DialogDrawUtil.h"
 #include "base/FontSizeCombo.h"
-#include "modesettings/FontFaceCombos.h"
+#include "base/FontFaceCombos.h"
 #include "modesettings/QuoteModeSheet.h"
 #include "modesettings/QuoteTitleControls.h"
 #include "outside/MUSProxy/MUSProxy.h"

@@ -2,13 +2,17 @@
 
 #include "base/AppPaths.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneSettingsDispatch.h"
 
 IMPLEMENT_DYNAMIC(CQuoteModeSheet, CModePropertySheet)
 
 namespace {
 
 const char* const kInstance = "29F9FFB3-CEEA-47b3-8B4F-E1BC7A5F57EE";
-constexpr int kMode = 4;
+
+constexpr int kMode = CQuoteModeData::MODE;
+
+const BOOL s_bModeSheet = CPaneSettingsDispatch::RegisterModeSheet<CQuoteModeSheet, CQuoteModeData, &CQuoteModeSheet::GetQuoteModeData>();
 
 } // namespace
 

@@ -2,12 +2,15 @@
 
 #include "base/AppPaths.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneSettingsDispatch.h"
 
 IMPLEMENT_DYNAMIC(RUVModeSheet, CModePropertySheet)
 
 namespace {
 
 const char* const kInstance = "D1BFAC37-51B6-4d57-A79A-69FC5EF07F99";
+
+const BOOL s_bModeSheet = CPaneSettingsDispatch::RegisterModeSheet<RUVModeSheet, RUVModeData, &RUVModeSheet::GetRUVModeData>();
 
 } // namespace
 

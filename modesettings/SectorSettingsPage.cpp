@@ -3,7 +3,7 @@
 #include "base/DialogDrawUtil.h"
 #include "base/AppContext.h"
 #include "base/FontSizeCombo.h"
-#include "modesettings/FontFaceCombos.h"
+#include "base/FontFaceCombos.h"
 #include "modesettings/SectorModeSheet.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockKeyMoneyFlow.h"

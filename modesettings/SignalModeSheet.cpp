@@ -4,7 +4,7 @@
 #include "base/TextUtil.h"
 #include "base/AppContext.h"
 #include "base/FontSizeCombo.h"
-#include "modesettings/FontFaceCombos.h"
+#include "base/FontFaceCombos.h"
 #include "modesettings/ListItemHeight.h"
 #include "modesettings/MoveButtons.h"
 #include "modesettings/SignalColumnList.h"

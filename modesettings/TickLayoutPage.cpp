@@ -4,7 +4,7 @@
 #include "base/TextUtil.h"
 #include "base/SymbolInput.h"
 #include "base/FontSizeCombo.h"
-#include "modesettings/FontFaceCombos.h"
+#include "base/FontFaceCombos.h"
 #include "modesettings/SymbolEditInput.h"
 #include "modesettings/TickKindLists.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"

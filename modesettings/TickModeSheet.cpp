@@ -2,18 +2,21 @@
 
 #include "base/AppPaths.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneSettingsDispatch.h"
 
 IMPLEMENT_DYNAMIC(CTickModeSheet, CModePropertySheet)
 
 namespace {
 
 const char* const kInstance = "11547113-A908-4e8f-AF01-2F454F5898B0";
-constexpr int kMode = 1;
+constexpr int kMode = CTickModeData::MODE;
 constexpr UINT kFirstMnemonic = 1115;
 const struct {
     const char* pszText;
     UINT nID;
 } kMnemonics[] = {{"(&D)", 1115}, {"(&T)", 1117}, {"(&P)", 1116}};
+
+const BOOL s_bModeSheet = CPaneSettingsDispatch::RegisterModeSheet<CTickModeSheet, CTickModeData>();
 
 } // namespace
 
@@ -26,6 +29,16 @@ CTickModeSheet::CTickModeSheet(CWnd* pParent) : CModePropertySheet(kInstance, pP
     AddPage(&m_pageLayout);
     AddPage(&m_pageChart);
     AddPage(&m_pageRotate);
+}
+
+BOOL CTickModeSheet::EditSettings(CWnd* pParent, CTickModeData& copy)
+{
+    CTickModeSheet sheet(pParent);
+    *sheet.GetTickModeData() = copy;
+    if (sheet.DoModal() != IDOK)
+        return FALSE;
+    copy = *sheet.GetTickModeData();
+    return TRUE;
 }
 
 BOOL CTickModeSheet::OnInitDialog()

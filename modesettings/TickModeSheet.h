@@ -16,6 +16,10 @@ class CTickModeSheet : public CModePropertySheet {
 public:
     explicit CTickModeSheet(CWnd* pParent);
 
+    // Runs the sheet on the whole settings, grids' sort states included;
+    // the copy changes on OK only.
+    static BOOL EditSettings(CWnd* pParent, CTickModeData& copy);
+
     CTickModeData* GetTickModeData() { return &m_ModeData; }
     CModeData* GetModeData() override { return &m_ModeData; }
 

@@ -2,12 +2,15 @@
 
 #include "base/AppPaths.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneSettingsDispatch.h"
 
 IMPLEMENT_DYNAMIC(CUserModeSheet, CModePropertySheet)
 
 namespace {
 
 const char* const kInstance = "72FF4F47-5057-44bd-A237-E13515492216";
+
+const BOOL s_bModeSheet = CPaneSettingsDispatch::RegisterModeSheet<CUserModeSheet, CUserPaneModeData, &CUserModeSheet::GetUserModeData>();
 const int kLinkEdit = 1121;
 const int kScrollCheck = 1181;
 

@@ -13,7 +13,7 @@
 #include "charts/compare/EffectCompareWnd.h"
 #include "charts/compare/EffectModeData.h"
 #include "frame/MainFrame.h"
-#include "modesettings/EffectModeSheet.h"
+#include "panes/PaneSettingsDispatch.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "outside/muStock/StockKey.h"
@@ -613,12 +613,12 @@ void CEffectPaneWnd::OnSettings()
     CEffectModeData* pData = GetEffectModeData();
     if (pData == NULL || !CModalGuard::CanShowModal(this))
         return;
-    CEffectModeSheet sheet(this);
-    sheet.GetEffectModeData()->CopyFrom(pData);
-    if (sheet.DoModal() != IDOK)
+    CEffectModeData copy;
+    copy.CopyFrom(pData);
+    if (!CPaneSettingsDispatch::EditModeSettings(CEffectModeData::MODE, this, copy))
         return;
     StopRotation();
-    pData->CopyFrom(sheet.GetEffectModeData());
+    pData->CopyFrom(&copy);
     LoadWatchList();
     LoadMainKey();
     PublishSymbolToPage(pData->GetSymbol());

@@ -19,7 +19,7 @@ class CPageViewWnd;
 class CMsgWnd;
 class CTabBarWnd;
 class CToolMgr;
-class CWizardPropertySheet;
+class IModeWizard;
 
 // A symbol text for a pane (wParam: LPCTSTR).
 #define WM_PANE_SYMBOL 0x601
@@ -131,7 +131,7 @@ public:
     BOOL SelectMode(int nMode, BOOL bKeepSymbol);
     // The active tab takes mode nMode with the settings a finished wizard
     // holds for it.
-    BOOL TakeWizardMode(CWizardPropertySheet& sheet, int nMode);
+    BOOL TakeWizardMode(IModeWizard& wizard, int nMode);
     void ResetToUnassigned();
     int NotifyActiveListID();
     // A group-change record: the tabs on a type-6 list of that name refresh

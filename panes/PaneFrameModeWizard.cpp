@@ -6,8 +6,7 @@
 #include "base/AppContext.h"
 #include "base/ModalGuard.h"
 #include "frame/MainFrame.h"
-#include "modesettings/wizard/WizardPage.h"
-#include "modesettings/wizard/WizardPropertySheet.h"
+#include "frame/ModeWizard.h"
 #include "outside/muSymbol/ListID.h"
 #include "pages/layout/PageSet.h"
 #include "pages/windows/PageViewWnd.h"
@@ -28,27 +27,16 @@ CWnd* WizardOwner(CPaneFrame* pFrame)
 // the starting mode is the tab's own and the wizard opens on the mode
 // choice; otherwise every mode starts from its defaults and the wizard on
 // the mode's first settings page.
-int RunWizard(CPaneFrame* pFrame, CWizardPropertySheet& sheet, CWizardPage& page, int nStartMode, BOOL bFromPane)
+int RunWizard(CPaneFrame* pFrame, IModeWizard& wizard, int nStartMode, BOOL bFromPane)
 {
-    const int nIndex = nStartMode >= 1 && nStartMode <= 16 ? nStartMode - 1 : -1;
-    if (bFromPane)
-        sheet.m_nModeIndex = nIndex;
-    sheet.InitSettings(pFrame->GetActivePaneWnd());
-    sheet.m_nModeIndex = nIndex;
-    if (bFromPane)
-        sheet.AddPage(&page);
-    else
-        page.AddToSheet(sheet);
-    if (sheet.DoModal() != ID_WIZFINISH)
-        return 0;
-    const int nMode = sheet.m_nModeIndex + 1;
-    return nMode >= 1 && nMode <= 16 ? nMode : 0;
+    return wizard.Run(bFromPane ? IModeWizard::Start::FromPane : IModeWizard::Start::ModeSettings, nStartMode,
+        pFrame->GetActivePaneWnd());
 }
 
 // The wizard's copy into the tab, ready to be shown.
-CModeData* TakeWizardSettings(CWizardPropertySheet& sheet, CPaneItem* pItem, int nMode)
+CModeData* TakeWizardSettings(IModeWizard& wizard, CPaneItem* pItem, int nMode)
 {
-    sheet.ApplyToPane(nMode);
+    wizard.ApplyToPane(nMode);
     CModeData* pData = pItem->GetModeData(nMode);
     if (pData != NULL) {
         pData->Validate();
@@ -74,16 +62,17 @@ void CPaneFrame::OnChooseMode()
     CModalGuard guard;
     if (!CModalGuard::CanShowModal(this))
         return;
-    CWizardPropertySheet sheet("", WizardOwner(this));
-    CWizardPage page;
+    std::unique_ptr<IModeWizard> pWizard = IModeWizard::Make(WizardOwner(this));
+    if (pWizard == nullptr)
+        return;
     const int nCurrent = pItem->GetMode();
-    const int nMode = RunWizard(this, sheet, page, nCurrent, TRUE);
+    const int nMode = RunWizard(this, *pWizard, nCurrent, TRUE);
     if (nMode == 0 || GetActiveItem() != pItem)
         return;
     const BOOL bSameMode = nMode == nCurrent;
     if (bSameMode && ShowMessageID(this, kSameModeQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    CModeData* pData = TakeWizardSettings(sheet, pItem, nMode);
+    CModeData* pData = TakeWizardSettings(*pWizard, pItem, nMode);
     if (pData == NULL)
         return;
     // The window is rebuilt even though its mode stays.
@@ -106,20 +95,21 @@ void CPaneFrame::OnModeSettingsWizard(UINT nID)
     CPaneItem* pItem = GetActiveItem();
     if (!CModalGuard::CanShowModal(this) || pItem == NULL)
         return;
-    CWizardPropertySheet sheet("", WizardOwner(this));
-    CWizardPage page;
-    const int nMode = RunWizard(this, sheet, page, static_cast<int>(nID - PANE_SETTINGS_WIZARD_BASE), FALSE);
-    if (nMode != 0 && GetActiveItem() == pItem && TakeWizardSettings(sheet, pItem, nMode) != NULL)
+    std::unique_ptr<IModeWizard> pWizard = IModeWizard::Make(WizardOwner(this));
+    if (pWizard == nullptr)
+        return;
+    const int nMode = RunWizard(this, *pWizard, static_cast<int>(nID - PANE_SETTINGS_WIZARD_BASE), FALSE);
+    if (nMode != 0 && GetActiveItem() == pItem && TakeWizardSettings(*pWizard, pItem, nMode) != NULL)
         SelectMode(nMode, FALSE);
 }
 
-BOOL CPaneFrame::TakeWizardMode(CWizardPropertySheet& sheet, int nMode)
+BOOL CPaneFrame::TakeWizardMode(IModeWizard& wizard, int nMode)
 {
     CPaneItem* pItem = GetActiveItem();
-    if (pItem == NULL || nMode < 1 || nMode > WIZARD_MODE_COUNT)
+    if (pItem == NULL || nMode < 1 || nMode > IModeWizard::kModeCount)
         return FALSE;
-    sheet.SetTargetPane(GetActivePaneWnd());
-    if (TakeWizardSettings(sheet, pItem, nMode) == NULL)
+    wizard.SetTargetPane(GetActivePaneWnd());
+    if (TakeWizardSettings(wizard, pItem, nMode) == NULL)
         return FALSE;
     SelectMode(nMode, FALSE);
     return TRUE;

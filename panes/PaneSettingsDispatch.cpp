@@ -68,6 +68,15 @@ BOOL CPaneSettingsDispatch::RegisterSheet(UINT nCommand, const CPaneSettingsShee
     return TRUE;
 }
 
+BOOL CPaneSettingsDispatch::GetSheet(UINT nCommand, CPaneSettingsSheet* pSheet)
+{
+    const CPaneSettingsSheet* pFound = FindSheet(nCommand);
+    if (pFound == NULL || pSheet == NULL)
+        return FALSE;
+    *pSheet = *pFound;
+    return TRUE;
+}
+
 BOOL CPaneSettingsDispatch::CanEditInSheet(UINT nCommand, CModeData* pData)
 {
     const CPaneSettingsSheet* pSheet = FindSheet(nCommand);
@@ -82,10 +91,10 @@ BOOL CPaneSettingsDispatch::RegisterModeSheet(int nMode, PaneModeSheetEdit pfnEd
     return TRUE;
 }
 
-BOOL CPaneSettingsDispatch::EditModeSettings(int nMode, CWnd* pParent, CModeData& copy)
+BOOL CPaneSettingsDispatch::EditModeSettings(int nMode, CWnd* pParent, CModeData& copy, const CModeSheetRun& run)
 {
     const auto it = ModeSheets().find(nMode);
-    return it != ModeSheets().end() && it->second(pParent, copy);
+    return it != ModeSheets().end() && it->second(pParent, copy, run);
 }
 
 void CPaneSettingsDispatch::OnSettingsSheet(UINT nID)

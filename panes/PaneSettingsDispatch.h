@@ -27,9 +27,16 @@ struct CPaneSettingsSheet {
     BOOL (*pfnEdit)(CWnd* pParent, CModeData* pCopy, UINT nCommand);
 };
 
+// Which pages of a mode's sheet a run shows, as the sheet numbers its page
+// sets (0 every page), and whether its default buttons show.
+struct CModeSheetRun {
+    int nPageSet = 0;
+    BOOL bDefaultButtons = TRUE;
+};
+
 // A mode's own settings sheet run on a copy of the pane's settings; TRUE
 // when the copy is to be taken over.
-using PaneModeSheetEdit = BOOL (*)(CWnd* pParent, CModeData& copy);
+using PaneModeSheetEdit = BOOL (*)(CWnd* pParent, CModeData& copy, const CModeSheetRun& run);
 
 class CPaneSettingsDispatch {
 public:
@@ -44,6 +51,8 @@ public:
 
     // FALSE for a command without a sheet; the latest registration holds.
     static BOOL RegisterSheet(UINT nCommand, const CPaneSettingsSheet& sheet);
+    // The sheet registered for nCommand into *pSheet; FALSE without one.
+    static BOOL GetSheet(UINT nCommand, CPaneSettingsSheet* pSheet);
     // No sheet registered or nothing for it to show gives FALSE.
     static BOOL CanEditInSheet(UINT nCommand, CModeData* pData);
 
@@ -52,13 +61,29 @@ public:
     static BOOL RegisterModeSheet(int nMode, PaneModeSheetEdit pfnEdit);
     template <class TSheet, class TData> static BOOL RegisterModeSheet()
     {
-        return RegisterModeSheet(TData::MODE, [](CWnd* pParent, CModeData& copy) -> BOOL {
+        return RegisterModeSheet(TData::MODE, [](CWnd* pParent, CModeData& copy, const CModeSheetRun&) -> BOOL {
             auto* pData = dynamic_cast<TData*>(&copy);
             return pData != nullptr && TSheet::EditSettings(pParent, *pData);
         });
     }
+    // A sheet that keeps its own working copy, which pfnData gives: the copy
+    // goes in before the run and comes back on OK only.
+    template <class TSheet, class TData, TData* (TSheet::*pfnData)()> static BOOL RegisterModeSheet()
+    {
+        return RegisterModeSheet(TData::MODE, [](CWnd* pParent, CModeData& copy, const CModeSheetRun&) -> BOOL {
+            auto* pData = dynamic_cast<TData*>(&copy);
+            if (pData == nullptr)
+                return FALSE;
+            TSheet sheet(pParent);
+            (sheet.*pfnData)()->CopyFrom(pData);
+            if (sheet.DoModal() != IDOK)
+                return FALSE;
+            pData->CopyFrom((sheet.*pfnData)());
+            return TRUE;
+        });
+    }
     // FALSE without a sheet for nMode or when the sheet was cancelled.
-    static BOOL EditModeSettings(int nMode, CWnd* pParent, CModeData& copy);
+    static BOOL EditModeSettings(int nMode, CWnd* pParent, CModeData& copy, const CModeSheetRun& run = {});
 
 private:
     void OnColumnTitle();

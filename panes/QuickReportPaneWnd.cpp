@@ -8,7 +8,6 @@
 #include "frame/MainFrame.h"
 #include "pages/windows/PageViewWnd.h"
 #include "platform/kit.h"
-#include "modesettings/QuickReportLayoutPage.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
 #include "panes/PaneSettingsDispatch.h"

@@ -26,6 +26,8 @@ class CQuickReportModeData;
 #define QUICKREPORT_LAYOUT_POSITIONS 4
 // Layouts below it show the report dialog.
 #define QUICKREPORT_LAYOUT_REPORTS 3
+// Layout n is named by string QUICKREPORT_LAYOUT_NAME + n.
+#define QUICKREPORT_LAYOUT_NAME 51055
 #define QUICKREPORT_PANE_MENU 9652
 // The system pages reset by the main window, and the pane zoomed by the page.
 #define QUICKREPORT_CMD_RESET_SYSTEM 6121

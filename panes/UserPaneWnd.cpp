@@ -6,7 +6,7 @@
 #include "frame/MainFrame.h"
 #include "html/user/UserHtmlSinkEx.h"
 #include "html/user/UserPaneModeData.h"
-#include "modesettings/UserModeSheet.h"
+#include "panes/PaneSettingsDispatch.h"
 #include "pages/layout/PageSet.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/windows/PageViewWnd.h"
@@ -177,11 +177,11 @@ void CUserPaneWnd::OnSettings()
     if (pData == NULL || IsPageLocked() || !CModalGuard::CanShowModal(this))
         return;
     const int nOldScroll = pData->GetShowScroll();
-    CUserModeSheet sheet(this);
-    sheet.GetUserModeData()->CopyFrom(pData);
-    if (sheet.DoModal() != IDOK)
+    CUserPaneModeData copy;
+    copy.CopyFrom(pData);
+    if (!CPaneSettingsDispatch::EditModeSettings(CUserPaneModeData::MODE, this, copy))
         return;
-    pData->CopyFrom(sheet.GetUserModeData());
+    pData->CopyFrom(&copy);
     if (pData->GetShowScroll() != nOldScroll && m_pHtml != nullptr) {
         m_pHtml->SetScroll(pData->GetShowScroll());
         PlaceHtml();

@@ -6,7 +6,7 @@
 #include "charts/KChartPaneWnd.h"
 #include "charts/settings/KChartCommand.h"
 #include "charts/settings/KChartModeData.h"
-#include "modesettings/KChartModeSheet.h"
+#include "panes/PaneSettingsDispatch.h"
 
 template <class TSlotDlg>
 BOOL EditSelectedSlot(CKChartPaneWnd* pPane, CKChartModeData& copy)
@@ -14,7 +14,7 @@ BOOL EditSelectedSlot(CKChartPaneWnd* pPane, CKChartModeData& copy)
     if (IsBlockedChartType(copy.GetChartTypeOf(copy.GetFreq())))
         return FALSE;
     if (copy.GetSelectedArea() == 0)
-        return CKChartModeSheet::EditSettings(pPane, 3, FALSE, copy);
+        return CPaneSettingsDispatch::EditModeSettings(CKChartModeData::MODE, pPane, copy, {3, FALSE});
     const int nSlot = pPane->FindShownSubChart(copy.GetSelectedArea());
     if (nSlot < 0)
         return FALSE;

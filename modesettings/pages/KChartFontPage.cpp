@@ -2,7 +2,7 @@
 
 #include "base/FontSizeCombo.h"
 #include "charts/settings/KChartModeData.h"
-#include "modesettings/FontFaceCombos.h"
+#include "base/FontFaceCombos.h"
 
 namespace wizpages {
 

@@ -1,7 +1,7 @@
 #include "modesettings/pages/ModeFontControls.h"
 
 #include "base/FontSizeCombo.h"
-#include "modesettings/FontFaceCombos.h"
+#include "base/FontFaceCombos.h"
 #include "panes/ModeData.h"
 
 namespace wizpages {

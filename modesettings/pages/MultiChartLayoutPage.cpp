@@ -2,7 +2,7 @@
 
 #include "base/DialogDrawUtil.h"
 #include "base/FontSizeCombo.h"
-#include "modesettings/FontFaceCombos.h"
+#include "base/FontFaceCombos.h"
 #include "modesettings/LineWidthCombo.h"
 #include "modesettings/wizard/WizardNavigation.h"
 #include "modesettings/wizard/WizardPropertySheet.h"

@@ -4,7 +4,7 @@
 // empty tree refuses Finish.
 #pragma once
 
-#include "modesettings/NewsFilterTrees.h"
+#include "panes/news/NewsFilterTrees.h"
 #include "modesettings/wizard/WizardSettingsPage.h"
 #include "outside/muSymbol/ListID.h"
 

@@ -1,7 +1,7 @@
 #include "modesettings/pages/QuoteDisplayPage.h"
 
 #include "base/FontSizeCombo.h"
-#include "modesettings/FontFaceCombos.h"
+#include "base/FontFaceCombos.h"
 #include "modesettings/wizard/WizardPropertySheet.h"
 #include "panes/quote/QuoteModeData.h"
 

@@ -3,7 +3,7 @@
 #include "base/DialogDrawUtil.h"
 #include "base/TextUtil.h"
 #include "base/FontSizeCombo.h"
-#include "modesettings/FontFaceCombos.h"
+#include "base/FontFaceCombos.h"
 #include "modesettings/SymbolEditInput.h"
 #include "modesettings/wizard/WizardNavigation.h"
 #include "modesettings/wizard/WizardPropertySheet.h"

@@ -2,7 +2,7 @@
 
 #include "base/DialogDrawUtil.h"
 #include "base/FontSizeCombo.h"
-#include "modesettings/FontFaceCombos.h"
+#include "base/FontFaceCombos.h"
 #include "modesettings/TickKindLists.h"
 #include "modesettings/wizard/WizardNavigation.h"
 #include "panes/tick/TickModeData.h"

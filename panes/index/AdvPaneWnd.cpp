@@ -5,7 +5,6 @@
 #include "base/ThreadToolTip.h"
 #include "base/MemDCCache.h"
 #include "frame/MainFrame.h"
-#include "modesettings/AdvModeSheet.h"
 #include "outside/muStock/StockKey.h"
 #include "pages/views/muView.h"
 #include "pages/windows/PageViewWnd.h"
@@ -534,7 +533,7 @@ BOOL CAdvPaneWnd::ApplySettings(CAdvModeData* pMine, CAdvModeData* pNew)
 void CAdvPaneWnd::OnSettings()
 {
     CAdvModeData* pData = GetAdvModeData();
-    ShowModeSheet(pData, &CAdvModeSheet::GetAdvModeData, [this, pData](CAdvModeData* pNew) { ApplySettings(pData, pNew); });
+    ShowModeSheet(pData, [this, pData](CAdvModeData* pNew) { ApplySettings(pData, pNew); });
 }
 
 void CAdvPaneWnd::OnToggleTitle()

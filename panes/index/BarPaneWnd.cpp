@@ -6,7 +6,6 @@
 #include "base/FontRef.h"
 #include "base/MemDCCache.h"
 #include "frame/MainFrame.h"
-#include "modesettings/BarModeSheet.h"
 #include "outside/muStock/StockKey.h"
 #include "pages/views/muView.h"
 #include "pages/windows/PageViewWnd.h"
@@ -433,7 +432,7 @@ void CBarPaneWnd::OnToggleItem(UINT nID)
 void CBarPaneWnd::OnSettings()
 {
     CBarModeData* pData = GetBarModeData();
-    ShowModeSheet(pData, &CBarModeSheet::GetBarModeData, [this, pData](CBarModeData* pNew) { ApplySettings(pData, pNew); });
+    ShowModeSheet(pData, [this, pData](CBarModeData* pNew) { ApplySettings(pData, pNew); });
 }
 
 BOOL CBarPaneWnd::ApplySettings(CBarModeData* pMine, CBarModeData* pNew)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/ModalGuard.h"
+#include "panes/PaneSettingsDispatch.h"
 #include "panes/PaneWnd.h"
 
 #include <functional>
@@ -44,20 +45,20 @@ protected:
         CanUpdateCmd(pCmdUI);
     }
 
-    // The settings sheet TSheet over a copy of pData; OK gives the copy,
-    // pSheetData's, to apply.
-    template <typename TSheet, typename TData, typename FApply>
-    void ShowModeSheet(TData* pData, TData* (TSheet::*pSheetData)(), FApply apply)
+    // The mode's settings sheet over a copy of pData; OK gives the copy to
+    // apply.
+    template <typename TData, typename FApply>
+    void ShowModeSheet(TData* pData, FApply apply)
     {
         if (pData == NULL || IsPageLocked())
             return;
         CModalGuard guard;
         if (!CModalGuard::CanShowModal(this))
             return;
-        TSheet sheet(this);
-        (sheet.*pSheetData)()->CopyFrom(pData);
-        if (sheet.DoModal() == IDOK) {
-            apply((sheet.*pSheetData)());
+        TData copy;
+        copy.CopyFrom(pData);
+        if (CPaneSettingsDispatch::EditModeSettings(TData::MODE, this, copy)) {
+            apply(&copy);
             Invalidate();
         }
     }

@@ -7,7 +7,7 @@
 #include "base/ModalGuard.h"
 #include "panes/PaneActivateGuard.h"
 #include "frame/MainFrame.h"
-#include "modesettings/MultiChartModeSheet.h"
+#include "panes/PaneSettingsDispatch.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muSymbol/ListID.h"
 #include "pages/windows/PageViewWnd.h"
@@ -267,9 +267,10 @@ void CMultiChartPaneWnd::OnSettings()
     CModalGuard guard;
     if (!CModalGuard::CanShowModal(this))
         return;
-    CMultiChartModeSheet sheet(this);
-    sheet.GetMultiChartModeData()->CopyFrom(pData);
-    if (sheet.DoModal() == IDOK && ApplyEditedSettings(pData, sheet.GetMultiChartModeData()))
+    CMultiChartModeData copy;
+    copy.CopyFrom(pData);
+    if (CPaneSettingsDispatch::EditModeSettings(CMultiChartModeData::MODE, this, copy)
+        && ApplyEditedSettings(pData, &copy))
         Invalidate(TRUE);
 }
 

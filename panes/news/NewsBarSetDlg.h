@@ -2,7 +2,7 @@
 // providers and categories it shows, each list with its filter switch.
 #pragma once
 
-#include "modesettings/NewsFilterTrees.h"
+#include "panes/news/NewsFilterTrees.h"
 #include "panes/news/CheckTreeCtrl.h"
 #include "panes/news/NewsBarModeData.h"
 #include "panes/news/NewsRecords.h"

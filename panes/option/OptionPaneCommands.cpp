@@ -6,7 +6,7 @@
 #include "base/ModalGuard.h"
 #include "panes/PaneActivateGuard.h"
 #include "frame/MainFrame.h"
-#include "modesettings/OptionModeSheet.h"
+#include "panes/PaneSettingsDispatch.h"
 #include "platform/kit/XTPCommandBars.h"
 #include "outside/muExcelAp/muExcelAp.h"
 #include "outside/muStock/StockKey.h"
@@ -126,10 +126,9 @@ void COptionPaneWnd::OnPaneSettings()
         return;
     m_bPagingPaused = TRUE;
     {
-        COptionModeSheet sheet(this);
-        sheet.GetModeData()->CopyFrom(pData);
-        auto* pCopy = static_cast<COptionModeData*>(sheet.GetModeData());
-        if (sheet.DoModal() == IDOK && ApplySettings(pData, pCopy)) {
+        COptionModeData copy;
+        copy.CopyFrom(pData);
+        if (CPaneSettingsDispatch::EditModeSettings(COptionModeData::MODE, this, copy) && ApplySettings(pData, &copy)) {
             SyncUnderlyingCombo(pData);
             ResetSideCombo();
             for (COptionQuoteTableWnd* pTable : {&m_tblCall, &m_tblPut})

@@ -5,7 +5,7 @@
 #include "charts/settings/ShortcutCodeMap.h"
 #include "charts/tools/ToolMgr.h"
 #include "frame/MainFrame.h"
-#include "modesettings/BidAskModeSheet.h"
+#include "panes/PaneSettingsDispatch.h"
 #include "pages/windows/PageViewWnd.h"
 #include "panes/ModeFontCommand.h"
 #include "panes/level2/BidAskChart.h"
@@ -186,9 +186,9 @@ void CBidAskPaneWnd::OnSettings()
     CModalGuard guard;
     if (!CModalGuard::CanShowModal(this))
         return;
-    CBidAskModeSheet sheet(this);
-    sheet.GetBidAskModeData()->CopyFrom(pData);
-    if (sheet.DoModal() == IDOK && ApplySettings(pData, sheet.GetBidAskModeData()))
+    CBidAskModeData copy;
+    copy.CopyFrom(pData);
+    if (CPaneSettingsDispatch::EditModeSettings(CBidAskModeData::MODE, this, copy) && ApplySettings(pData, &copy))
         Invalidate();
 }
 

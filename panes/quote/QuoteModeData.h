@@ -12,6 +12,8 @@
 class CQuoteModeData : public CModeData {
     DECLARE_DYNCREATE(CQuoteModeData)
 public:
+    static constexpr int MODE = 4;
+
     CQuoteModeData();
 
     void Validate() override;

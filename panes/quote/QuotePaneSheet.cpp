@@ -1,7 +1,7 @@
 #include "panes/quote/QuotePaneWnd.h"
 
 #include "base/ModalGuard.h"
-#include "modesettings/QuoteModeSheet.h"
+#include "panes/PaneSettingsDispatch.h"
 #include "panes/quote/QuoteModeData.h"
 
 void CQuotePaneWnd::OnPaneSettings()
@@ -12,8 +12,8 @@ void CQuotePaneWnd::OnPaneSettings()
     CModalGuard guard;
     if (!CModalGuard::CanShowModal(this))
         return;
-    CQuoteModeSheet sheet(this);
-    sheet.GetQuoteModeData()->CopyFrom(pData);
-    if (sheet.DoModal() == IDOK && ApplySettings(pData, sheet.GetQuoteModeData()))
+    CQuoteModeData copy;
+    copy.CopyFrom(pData);
+    if (CPaneSettingsDispatch::EditModeSettings(CQuoteModeData::MODE, this, copy) && ApplySettings(pData, &copy))
         Invalidate(FALSE);
 }

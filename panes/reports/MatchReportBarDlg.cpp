@@ -2,7 +2,7 @@
 
 #include "frame/MainFrame.h"
 #include "base/FontSizeCombo.h"
-#include "modesettings/FontFaceCombos.h"
+#include "base/FontFaceCombos.h"
 #include "quotedata/StockMgr.h"
 
 namespace {

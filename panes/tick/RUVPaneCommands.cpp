@@ -4,7 +4,7 @@
 #include "base/ModalGuard.h"
 #include "panes/PaneActivateGuard.h"
 #include "frame/MainFrame.h"
-#include "modesettings/RUVModeSheet.h"
+#include "panes/PaneSettingsDispatch.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muStock/StockKey.h"
 #include "pages/windows/PageViewWnd.h"
@@ -221,9 +221,9 @@ void RUVPaneWnd::OnPaneSettings()
     CModalGuard guard;
     if (!CModalGuard::CanShowModal(this))
         return;
-    RUVModeSheet sheet(this);
-    sheet.GetRUVModeData()->CopyFrom(pData);
-    if (sheet.DoModal() == IDOK && ApplySettings(pData, sheet.GetRUVModeData()))
+    RUVModeData copy;
+    copy.CopyFrom(pData);
+    if (CPaneSettingsDispatch::EditModeSettings(RUVModeData::MODE, this, copy) && ApplySettings(pData, &copy))
         Invalidate();
 }
 

@@ -22,6 +22,8 @@ using CBenchmarkList = CCheckSymbolList;
 class CTickModeData : public CModeData {
     DECLARE_DYNCREATE(CTickModeData)
 public:
+    static constexpr int MODE = 1;
+
     CTickModeData();
     CTickModeData(const CTickModeData& other);
     ~CTickModeData() override;

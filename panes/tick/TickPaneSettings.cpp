@@ -2,7 +2,7 @@
 
 #include "base/TextUtil.h"
 #include "base/ModalGuard.h"
-#include "modesettings/TickModeSheet.h"
+#include "panes/PaneSettingsDispatch.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "pages/windows/PageViewWnd.h"
 #include "panes/PaneFrame.h"
@@ -41,9 +41,8 @@ void CTickPaneWnd::OnPaneSettings()
         return;
     m_bUiBusy = TRUE;
     {
-        CTickModeSheet sheet(this);
-        *sheet.GetTickModeData() = *pData;
-        if (sheet.DoModal() == IDOK && ApplyTickModeData(pData, sheet.GetTickModeData())) {
+        CTickModeData copy(*pData);
+        if (CPaneSettingsDispatch::EditModeSettings(CTickModeData::MODE, this, copy) && ApplyTickModeData(pData, &copy)) {
             Invalidate();
             InvalidateChart();
             InvalidateFreeSlot();

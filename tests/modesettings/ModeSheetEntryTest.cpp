@@ -2,11 +2,21 @@
 // register, never through the sheet's header.
 #include "panes/PaneSettingsDispatch.h"
 
+#include "charts/compare/EffectModeData.h"
+#include "html/user/UserPaneModeData.h"
+#include "panes/AdvModeData.h"
+#include "panes/BarModeData.h"
+#include "panes/level2/BidAskModeData.h"
+#include "panes/multichart/MultiChartModeData.h"
 #include "panes/news/NewsModeData.h"
+#include "panes/option/OptionModeData.h"
+#include "panes/quote/QuoteModeData.h"
 #include "panes/reports/MatchReportModeData.h"
 #include "panes/reports/QuickReportModeData.h"
 #include "panes/sector/SectorModeData.h"
 #include "panes/signal/SignalModeData.h"
+#include "panes/tick/RUVModeData.h"
+#include "panes/tick/TickModeData.h"
 #include "platform/test/desktop/DialogRun.h"
 #include "tests/modesettings/ModeSettingsDesktop.h"
 
@@ -22,7 +32,8 @@ protected:
     void SetUp() override
     {
         CModeSettingsDesktop::SetUp();
-        Login("1,7,8");
+        // The option sheet takes OK only with the futures exchange.
+        Login("1,3,7,8");
     }
 
     // The entry for nMode run on copy, its sheet answered with nAnswer; the
@@ -54,6 +65,16 @@ TEST_F(ModeSheetEntryTest, EachModeOpensItsOwnSheetAndOnlyOKHandsTheCopyBack)
         {"signal", CSignalModeData::MODE, [] { return std::make_unique<CSignalModeData>(); }},
         {"match report", CMatchReportModeData::MODE, [] { return std::make_unique<CMatchReportModeData>(); }},
         {"quick report", CQuickReportModeData::MODE, [] { return std::make_unique<CQuickReportModeData>(); }},
+        {"tick", CTickModeData::MODE, [] { return std::make_unique<CTickModeData>(); }},
+        {"index bar", CBarModeData::MODE, [] { return std::make_unique<CBarModeData>(); }},
+        {"advance/decline", CAdvModeData::MODE, [] { return std::make_unique<CAdvModeData>(); }},
+        {"quote", CQuoteModeData::MODE, [] { return std::make_unique<CQuoteModeData>(); }},
+        {"time and sales", RUVModeData::MODE, [] { return std::make_unique<RUVModeData>(); }},
+        {"option", COptionModeData::MODE, [] { return std::make_unique<COptionModeData>(); }},
+        {"bid/ask", CBidAskModeData::MODE, [] { return std::make_unique<CBidAskModeData>(); }},
+        {"multi-chart", CMultiChartModeData::MODE, [] { return std::make_unique<CMultiChartModeData>(); }},
+        {"user", CUserPaneModeData::MODE, [] { return std::make_unique<CUserPaneModeData>(); }},
+        {"performance", CEffectModeData::MODE, [] { return std::make_unique<CEffectModeData>(); }},
     };
     for (const Case& c : cases) {
         for (int nAnswer : {IDOK, IDCANCEL}) {

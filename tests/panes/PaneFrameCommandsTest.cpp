@@ -497,10 +497,34 @@ const CPaneSettingsSheet kRecordingSheet = {
         return s_sheetRuns.bOK;
     }};
 
+// Puts back the sheet a test registered over, however the test ends.
+class CSheetRestore {
+public:
+    explicit CSheetRestore(UINT nCommand) : m_nCommand(nCommand)
+    {
+        m_bHad = CPaneSettingsDispatch::GetSheet(nCommand, &m_sheet);
+    }
+    ~CSheetRestore()
+    {
+        if (m_bHad)
+            CPaneSettingsDispatch::RegisterSheet(m_nCommand, m_sheet);
+    }
+    CSheetRestore(const CSheetRestore&) = delete;
+    CSheetRestore& operator=(const CSheetRestore&) = delete;
+
+    BOOL m_bHad = FALSE;
+
+private:
+    UINT m_nCommand;
+    CPaneSettingsSheet m_sheet = {nullptr, nullptr};
+};
+
 } // namespace
 
 TEST_F(PaneFrameCommandsTest, ASettingsSheetEditsACopyThatOnlyOKHandsToThePane)
 {
+    const CSheetRestore restore(PANE_SIGNAL_SETTINGS_COMMAND);
+    ASSERT_TRUE(restore.m_bHad) << "the signal sheet registers its entry";
     EXPECT_FALSE(CPaneSettingsDispatch::RegisterSheet(PANE_COLUMN_TITLE_COMMAND, kRecordingSheet));
     EXPECT_FALSE(CPaneSettingsDispatch::RegisterSheet(PANE_SIGNAL_SETTINGS_COMMAND, {nullptr, nullptr}));
     ASSERT_TRUE(CPaneSettingsDispatch::RegisterSheet(PANE_SIGNAL_SETTINGS_COMMAND, kRecordingSheet));

@@ -1,4 +1,4 @@
-#include "modesettings/NewsFilterTrees.h"
+#include "panes/news/NewsFilterTrees.h"
 
 #include "panes/news/NewsItem.h"
 #include "panes/news/NewsProviderList.h"

@@ -1,4 +1,4 @@
-#include "modesettings/FontFaceCombos.h"
+#include "base/FontFaceCombos.h"
 
 #include "base/FontMgr2.h"
 
