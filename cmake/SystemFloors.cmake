@@ -6,9 +6,9 @@ set(zul_strict_floor 1)
 set(zul_system_floors
     base=0
     quotedata=1
-    trade=2 pages=2 servers=2 html=2
+    trade=2 pages=2 servers=2 html=2 panes=2
     frame=3
-    panes=4 tools=4
+    tools=4
     charts=5
     panes/index=5 panes/level2=5 panes/multichart=5 panes/news=5 panes/option=5 panes/quote=5 panes/reports=5
     panes/sector=5 panes/signal=5 panes/tick=5

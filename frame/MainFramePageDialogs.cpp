@@ -5,7 +5,7 @@
 #include "base/AboutDlg.h"
 #include "base/ModalGuard.h"
 #include "frame/FrameMgr.h"
-#include "frame/ModeWizard.h"
+#include "panes/ModeWizard.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muRcFile/muRcFile.h"
 #include "pages/ZULXML.h"

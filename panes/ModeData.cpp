@@ -2,7 +2,6 @@
 
 #include "base/FontMgr2.h"
 #include "base/SysParam.h"
-#include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muUtil/AttrSetException.h"
 #include "outside/muSymbol/ListID.h"

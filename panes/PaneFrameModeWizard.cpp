@@ -6,7 +6,7 @@
 #include "base/AppContext.h"
 #include "base/ModalGuard.h"
 #include "frame/MainFrame.h"
-#include "frame/ModeWizard.h"
+#include "panes/ModeWizard.h"
 #include "outside/muSymbol/ListID.h"
 #include "pages/layout/PageSet.h"
 #include "pages/windows/PageViewWnd.h"

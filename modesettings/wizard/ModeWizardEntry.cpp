@@ -1,5 +1,5 @@
 // The settings wizard as the pane frame and the main window run it.
-#include "frame/ModeWizard.h"
+#include "panes/ModeWizard.h"
 
 #include "modesettings/wizard/WizardPage.h"
 #include "modesettings/wizard/WizardPropertySheet.h"

@@ -1,4 +1,4 @@
-#include "frame/ModeWizard.h"
+#include "panes/ModeWizard.h"
 
 namespace {
 
