@@ -1,1 +1,1 @@
-#include "panes/PaneWnd.h"
+#include "frame/MainFrame.h"
