@@ -115,12 +115,18 @@ void CLinkGridHostWnd::Layout()
     CLinkGridWnd& grid = *m_pGrid;
     if (grid.GetColumns() <= 0 || grid.m_hWnd == NULL)
         return;
+    if (!IsWindowVisible()) {
+        m_bLayoutHeld = TRUE;
+        return;
+    }
+    m_bLayoutHeld = FALSE;
     CRect rc;
     GetClientRect(&rc);
     int nTop = TitleHeight() + kGridGap;
     int nHeight = std::max(rc.Height() - nTop, 0);
     grid.MoveWindow(0, nTop, rc.Width(), nHeight);
     grid.ShowWindow(SW_SHOW);
+    grid.MeasureHeld();
     BOOL bWasShown = m_vbar.IsWindowVisible();
     if (!grid.NeedsScrolling(nHeight)) {
         m_vbar.ShowWindow(SW_HIDE);
@@ -271,6 +277,8 @@ BOOL CLinkGridHostWnd::OnEraseBkgnd(CDC*)
 
 void CLinkGridHostWnd::OnPaint()
 {
+    if (m_bLayoutHeld)
+        Layout();
     CPaintDC dc(this);
     DrawBox(&dc);
 }

@@ -45,6 +45,7 @@ public:
     const CFlatScrollbar& GetVBar() const { return m_vbar; }
     const SCROLLINFO& GetScrollState() const { return m_si; }
     int GetTitleFontSize() const { return m_titleFont.GetFontSize(); }
+    BOOL IsLayoutHeld() const { return m_bLayoutHeld; }
 
 protected:
     explicit CLinkGridHostWnd(std::unique_ptr<CLinkGridWnd> pGrid);
@@ -72,4 +73,6 @@ private:
     COLORREF m_crTitleFrame = RGB(255, 255, 255);
     CFontSetting m_titleFont;
     CString m_strTitle;
+    // Laying out measures the title and the captions; a box off screen does it when it shows.
+    BOOL m_bLayoutHeld = FALSE;
 };

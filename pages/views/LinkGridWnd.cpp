@@ -84,7 +84,13 @@ void CLinkGridWnd::MeasureCells()
     m_wideCaptions.clear();
     if (m_hWnd == NULL)
         return;
+    if (!IsWindowVisible()) {
+        m_bMeasureStale = TRUE;
+        m_bMeasureHeld = TRUE;
+        return;
+    }
     m_bMeasureStale = FALSE;
+    m_bMeasureHeld = FALSE;
     CClientDC dc(this);
     CFont* pOld = dc.SelectObject(m_font.GetFont(0));
     std::vector<int> widths;
@@ -143,6 +149,7 @@ void CLinkGridWnd::RecalcMargin()
 void CLinkGridWnd::SetFontSize(int nSize)
 {
     m_font.SetFontSize(nSize);
+    m_bFitHeld = FALSE;
     MeasureCells();
     RecalcMargin();
     m_nShownColumns = m_nColumns;
@@ -157,6 +164,10 @@ void CLinkGridWnd::FitFont()
 {
     if (m_font.GetFontSize() == 0 || m_hWnd == NULL)
         return;
+    if (!IsWindowVisible()) {
+        m_bFitHeld = TRUE;
+        return;
+    }
     CRect rc;
     GetClientRect(&rc);
     const auto& table = CFontSetting::GetSizeTable();
@@ -175,6 +186,18 @@ void CLinkGridWnd::FitFont()
     SetFontSize(table[static_cast<size_t>(nIndex)]);
     while (nIndex > 0 && !fitsWidth(m_nCellWidth))
         SetFontSize(table[static_cast<size_t>(--nIndex)]);
+}
+
+void CLinkGridWnd::MeasureHeld()
+{
+    if (m_hWnd == NULL || !IsWindowVisible())
+        return;
+    if (m_bFitHeld) {
+        FitFont();
+    } else if (m_bMeasureHeld) {
+        MeasureCells();
+        RecalcMargin();
+    }
 }
 
 int CLinkGridWnd::GetColumnWidth() const
@@ -388,6 +411,7 @@ BOOL CLinkGridWnd::OnEraseBkgnd(CDC*)
 
 void CLinkGridWnd::OnPaint()
 {
+    MeasureHeld();
     CPaintDC dc(this);
     Draw(&dc);
 }

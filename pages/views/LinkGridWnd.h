@@ -54,6 +54,10 @@ public:
     int GetFontSize() const { return m_font.GetFontSize(); }
     // The largest size of the size table at which every column fits the width.
     void FitFont();
+    // What a grid off screen held back: measuring loads the font's glyphs,
+    // so a grid not shown measures when it shows.
+    void MeasureHeld();
+    BOOL IsMeasureHeld() const { return m_bMeasureHeld || m_bFitHeld; }
     void RecalcMargin();
     // Equal side margins and columns of a (columns + 2)-th of the width when
     // that holds the cells, else the cells centred as a block; at least 2.
@@ -105,6 +109,8 @@ private:
     std::vector<size_t> m_wideCaptions;
     // Captions changed since the last full measure.
     BOOL m_bMeasureStale = TRUE;
+    BOOL m_bMeasureHeld = FALSE;
+    BOOL m_bFitHeld = FALSE;
     int m_nFirst = 0;
     int m_nColumnOffset = 0;
     int m_nSelection = -1;

@@ -36,9 +36,9 @@ protected:
         Fill(box, nItems, nColumns);
         return box;
     }
-    void Fill(CLinkGridHostWnd& box, int nItems, int nColumns)
+    void Fill(CLinkGridHostWnd& box, int nItems, int nColumns, HWND hParent = nullptr)
     {
-        ASSERT_TRUE(box.Create(CWnd::FromHandle(m_hParent), 9570));
+        ASSERT_TRUE(box.Create(CWnd::FromHandle(hParent != nullptr ? hParent : m_hParent), 9570));
         for (int i = 0; i < nItems; ++i) {
             CString strText;
             strText.Format("Item %d", i);
@@ -220,6 +220,54 @@ TEST_F(LinkGridHostWndTest, APlaceholderTakesNoClickOrKeyUntilCaptionsCome)
     links[0] = "b";
     EXPECT_FALSE(box.IsSameContents(texts, links));
     EXPECT_EQ(grid.HitTest(grid.GetCellRect(0).CenterPoint(), nullptr), 0);
+}
+
+// Measuring loads the font's glyphs, so a box in a hidden window does none
+// of it until the window shows, and then looks as one made on screen.
+TEST_F(LinkGridHostWndTest, ABoxInAHiddenWindowMeasuresWhenItShowsAndLooksTheSame)
+{
+    HWND hHidden = zultest::CreatePlainWindow(WS_POPUP, 0, 0, 1200, 800);
+    ASSERT_NE(hHidden, nullptr);
+    CNavGridHostWnd& shown = Make<CNavGridHostWnd>(0, 2);
+    m_boxes.push_back(std::make_unique<CNavGridHostWnd>());
+    auto& held = static_cast<CNavGridHostWnd&>(*m_boxes.back());
+    Fill(held, 0, 2, hHidden);
+    for (CNavGridHostWnd* pBox : {&shown, &held}) {
+        pBox->ClearTexts();
+        for (int i = 0; i < 40; ++i) {
+            CString strText;
+            strText.Format("證券交易畫面 %d", i);
+            pBox->AddText(strText);
+        }
+        pBox->RecalcRows();
+        pBox->SetFontSizes(32, 32);
+        pBox->MoveWindow(0, 0, 1200, 800);
+    }
+    CNavGridWnd& grid = held.GetNavGrid();
+    EXPECT_TRUE(held.IsLayoutHeld());
+    EXPECT_EQ(grid.GetCellWidth(), 0);
+    EXPECT_EQ(grid.GetRowHeight(), 0);
+
+    ShowWindow(hHidden, SW_SHOW);
+    RedrawWindow(hHidden, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    EXPECT_FALSE(held.IsLayoutHeld());
+    EXPECT_FALSE(grid.IsMeasureHeld());
+    const CNavGridWnd& mine = shown.GetNavGrid();
+    ASSERT_GT(mine.GetCellWidth(), 0);
+    EXPECT_EQ(grid.GetFontSize(), mine.GetFontSize());
+    EXPECT_EQ(grid.GetCellWidth(), mine.GetCellWidth());
+    EXPECT_EQ(grid.GetRowHeight(), mine.GetRowHeight());
+    EXPECT_EQ(grid.GetLeftMargin(), mine.GetLeftMargin());
+    CRect rcHeld;
+    CRect rcShown;
+    grid.GetClientRect(&rcHeld);
+    mine.GetClientRect(&rcShown);
+    EXPECT_EQ(rcHeld, rcShown);
+    EXPECT_TRUE(shown.GetVBar().IsWindowVisible());
+    EXPECT_EQ(held.GetVBar().IsWindowVisible(), shown.GetVBar().IsWindowVisible());
+    EXPECT_EQ(held.GetScrollState().nPage, shown.GetScrollState().nPage);
+    held.DestroyWindow();
+    DestroyWindow(hHidden);
 }
 
 } // namespace
