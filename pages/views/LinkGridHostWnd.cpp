@@ -115,7 +115,7 @@ void CLinkGridHostWnd::Layout()
     CLinkGridWnd& grid = *m_pGrid;
     if (grid.GetColumns() <= 0 || grid.m_hWnd == NULL)
         return;
-    if (!IsWindowVisible()) {
+    if (!CLinkGridWnd::IsSeen(*this)) {
         m_bLayoutHeld = TRUE;
         return;
     }
@@ -280,7 +280,9 @@ void CLinkGridHostWnd::OnPaint()
     if (m_bLayoutHeld)
         Layout();
     CPaintDC dc(this);
-    DrawBox(&dc);
+    CRect rcClip;
+    if (::GetClipBox(dc.GetSafeHdc(), &rcClip) != NULLREGION)
+        DrawBox(&dc);
 }
 
 void CLinkGridHostWnd::DrawBox(CDC* pDC)

@@ -84,7 +84,7 @@ void CLinkGridWnd::MeasureCells()
     m_wideCaptions.clear();
     if (m_hWnd == NULL)
         return;
-    if (!IsWindowVisible()) {
+    if (!IsSeen(*this)) {
         m_bMeasureStale = TRUE;
         m_bMeasureHeld = TRUE;
         return;
@@ -164,7 +164,7 @@ void CLinkGridWnd::FitFont()
 {
     if (m_font.GetFontSize() == 0 || m_hWnd == NULL)
         return;
-    if (!IsWindowVisible()) {
+    if (!IsSeen(*this)) {
         m_bFitHeld = TRUE;
         return;
     }
@@ -188,9 +188,18 @@ void CLinkGridWnd::FitFont()
         SetFontSize(table[static_cast<size_t>(--nIndex)]);
 }
 
+BOOL CLinkGridWnd::IsSeen(CWnd& wnd)
+{
+    if (!wnd.IsWindowVisible())
+        return FALSE;
+    CClientDC dc(&wnd);
+    CRect rcClip;
+    return ::GetClipBox(dc.GetSafeHdc(), &rcClip) != NULLREGION;
+}
+
 void CLinkGridWnd::MeasureHeld()
 {
-    if (m_hWnd == NULL || !IsWindowVisible())
+    if (m_hWnd == NULL || !IsSeen(*this))
         return;
     if (m_bFitHeld) {
         FitFont();
@@ -409,11 +418,14 @@ BOOL CLinkGridWnd::OnEraseBkgnd(CDC*)
     return TRUE;
 }
 
+// A grid wholly covered draws nothing: its text would load the font's glyphs.
 void CLinkGridWnd::OnPaint()
 {
     MeasureHeld();
     CPaintDC dc(this);
-    Draw(&dc);
+    CRect rcClip;
+    if (::GetClipBox(dc.GetSafeHdc(), &rcClip) != NULLREGION)
+        Draw(&dc);
 }
 
 void CLinkGridWnd::Draw(CDC* pDC)

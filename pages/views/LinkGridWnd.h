@@ -57,6 +57,8 @@ public:
     // What a grid off screen held back: measuring loads the font's glyphs,
     // so a grid not shown measures when it shows.
     void MeasureHeld();
+    // Shown and not wholly covered, as a workspace behind the active one is.
+    static BOOL IsSeen(CWnd& wnd);
     BOOL IsMeasureHeld() const { return m_bMeasureHeld || m_bFitHeld; }
     void RecalcMargin();
     // Equal side margins and columns of a (columns + 2)-th of the width when

@@ -13,7 +13,7 @@ LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
-HWND CreatePlainWindow(DWORD style, int x, int y, int width, int height)
+HWND CreatePlainWindow(DWORD style, int x, int y, int width, int height, HWND hParent)
 {
     static const ATOM atom = [] {
         WNDCLASS wc {};
@@ -23,7 +23,7 @@ HWND CreatePlainWindow(DWORD style, int x, int y, int width, int height)
     }();
     if (atom == 0)
         return nullptr;
-    return CreateWindowEx(0, kPlainClass, "", style, x, y, width, height, nullptr, nullptr, nullptr, nullptr);
+    return CreateWindowEx(0, kPlainClass, "", style, x, y, width, height, hParent, nullptr, nullptr, nullptr);
 }
 
 } // namespace zultest

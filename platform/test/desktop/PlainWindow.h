@@ -9,6 +9,7 @@ namespace zultest {
 LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Its class is registered on first use; nullptr when that or the window fails.
-HWND CreatePlainWindow(DWORD style = WS_POPUP, int x = 0, int y = 0, int width = 10, int height = 10);
+HWND CreatePlainWindow(
+    DWORD style = WS_POPUP, int x = 0, int y = 0, int width = 10, int height = 10, HWND hParent = nullptr);
 
 } // namespace zultest

@@ -222,52 +222,67 @@ TEST_F(LinkGridHostWndTest, APlaceholderTakesNoClickOrKeyUntilCaptionsCome)
     EXPECT_EQ(grid.HitTest(grid.GetCellRect(0).CenterPoint(), nullptr), 0);
 }
 
-// Measuring loads the font's glyphs, so a box in a hidden window does none
-// of it until the window shows, and then looks as one made on screen.
-TEST_F(LinkGridHostWndTest, ABoxInAHiddenWindowMeasuresWhenItShowsAndLooksTheSame)
+// Measuring loads the font's glyphs, so a box in a hidden window, or in one
+// wholly covered as a workspace behind the active one, does none of it, even
+// when painted, until the window is seen; then it looks as one made on screen.
+TEST_F(LinkGridHostWndTest, ABoxOffScreenMeasuresWhenItIsSeenAndLooksTheSame)
 {
-    HWND hHidden = zultest::CreatePlainWindow(WS_POPUP, 0, 0, 1200, 800);
-    ASSERT_NE(hHidden, nullptr);
-    CNavGridHostWnd& shown = Make<CNavGridHostWnd>(0, 2);
-    m_boxes.push_back(std::make_unique<CNavGridHostWnd>());
-    auto& held = static_cast<CNavGridHostWnd&>(*m_boxes.back());
-    Fill(held, 0, 2, hHidden);
-    for (CNavGridHostWnd* pBox : {&shown, &held}) {
-        pBox->ClearTexts();
-        for (int i = 0; i < 40; ++i) {
-            CString strText;
-            strText.Format("證券交易畫面 %d", i);
-            pBox->AddText(strText);
+    for (const bool bCovered : {false, true}) {
+        SCOPED_TRACE(bCovered ? "covered" : "hidden");
+        // A child made later stands below those made before it.
+        const DWORD dwChild = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+        HWND hHost = zultest::CreatePlainWindow(bCovered ? WS_POPUP | WS_VISIBLE : WS_POPUP, 0, 0, 1200, 800);
+        HWND hCover = bCovered ? zultest::CreatePlainWindow(dwChild, 0, 0, 1200, 800, hHost) : hHost;
+        ASSERT_NE(hCover, nullptr);
+        HWND hHeld = bCovered ? zultest::CreatePlainWindow(dwChild, 0, 0, 1200, 800, hHost) : hHost;
+        ASSERT_NE(hHeld, nullptr);
+        CNavGridHostWnd& shown = Make<CNavGridHostWnd>(0, 2);
+        m_boxes.push_back(std::make_unique<CNavGridHostWnd>());
+        auto& held = static_cast<CNavGridHostWnd&>(*m_boxes.back());
+        Fill(held, 0, 2, hHeld);
+        for (CNavGridHostWnd* pBox : {&shown, &held}) {
+            pBox->ClearTexts();
+            for (int i = 0; i < 40; ++i) {
+                CString strText;
+                strText.Format("證券交易畫面 %d", i);
+                pBox->AddText(strText);
+            }
+            pBox->RecalcRows();
+            pBox->SetFontSizes(32, 32);
+            pBox->MoveWindow(0, 0, 1200, 800);
         }
-        pBox->RecalcRows();
-        pBox->SetFontSizes(32, 32);
-        pBox->MoveWindow(0, 0, 1200, 800);
-    }
-    CNavGridWnd& grid = held.GetNavGrid();
-    EXPECT_TRUE(held.IsLayoutHeld());
-    EXPECT_EQ(grid.GetCellWidth(), 0);
-    EXPECT_EQ(grid.GetRowHeight(), 0);
+        RedrawWindow(hHost, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        CNavGridWnd& grid = held.GetNavGrid();
+        EXPECT_TRUE(held.IsLayoutHeld());
+        EXPECT_EQ(grid.GetCellWidth(), 0);
+        EXPECT_EQ(grid.GetRowHeight(), 0);
 
-    ShowWindow(hHidden, SW_SHOW);
-    RedrawWindow(hHidden, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    EXPECT_FALSE(held.IsLayoutHeld());
-    EXPECT_FALSE(grid.IsMeasureHeld());
-    const CNavGridWnd& mine = shown.GetNavGrid();
-    ASSERT_GT(mine.GetCellWidth(), 0);
-    EXPECT_EQ(grid.GetFontSize(), mine.GetFontSize());
-    EXPECT_EQ(grid.GetCellWidth(), mine.GetCellWidth());
-    EXPECT_EQ(grid.GetRowHeight(), mine.GetRowHeight());
-    EXPECT_EQ(grid.GetLeftMargin(), mine.GetLeftMargin());
-    CRect rcHeld;
-    CRect rcShown;
-    grid.GetClientRect(&rcHeld);
-    mine.GetClientRect(&rcShown);
-    EXPECT_EQ(rcHeld, rcShown);
-    EXPECT_TRUE(shown.GetVBar().IsWindowVisible());
-    EXPECT_EQ(held.GetVBar().IsWindowVisible(), shown.GetVBar().IsWindowVisible());
-    EXPECT_EQ(held.GetScrollState().nPage, shown.GetScrollState().nPage);
-    held.DestroyWindow();
-    DestroyWindow(hHidden);
+        // As the main window redraws a workspace it brings forward.
+        if (bCovered)
+            SetWindowPos(hHeld, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        else
+            ShowWindow(hHeld, SW_SHOW);
+        RedrawWindow(hHost, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        EXPECT_FALSE(held.IsLayoutHeld());
+        EXPECT_FALSE(grid.IsMeasureHeld());
+        const CNavGridWnd& mine = shown.GetNavGrid();
+        ASSERT_GT(mine.GetCellWidth(), 0);
+        EXPECT_EQ(grid.GetFontSize(), mine.GetFontSize());
+        EXPECT_EQ(grid.GetCellWidth(), mine.GetCellWidth());
+        EXPECT_EQ(grid.GetRowHeight(), mine.GetRowHeight());
+        EXPECT_EQ(grid.GetLeftMargin(), mine.GetLeftMargin());
+        CRect rcHeld;
+        CRect rcShown;
+        grid.GetClientRect(&rcHeld);
+        mine.GetClientRect(&rcShown);
+        EXPECT_EQ(rcHeld, rcShown);
+        EXPECT_TRUE(shown.GetVBar().IsWindowVisible());
+        EXPECT_EQ(held.GetVBar().IsWindowVisible(), shown.GetVBar().IsWindowVisible());
+        EXPECT_EQ(held.GetScrollState().nPage, shown.GetScrollState().nPage);
+        shown.DestroyWindow();
+        held.DestroyWindow();
+        DestroyWindow(hHost);
+    }
 }
 
 } // namespace
