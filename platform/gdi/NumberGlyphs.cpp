@@ -136,6 +136,17 @@ const CNumberGlyphs* CNumberGlyphs::Find(const QFont& font)
     return fonts[last].second.get();
 }
 
+bool CNumberGlyphs::MayTake(const QString& text)
+{
+    if (text.isEmpty() || text.size() > kMaxLength)
+        return false;
+    for (QChar ch : text) {
+        if (IndexOf(ch) < 0)
+            return false;
+    }
+    return true;
+}
+
 int CNumberGlyphs::Width(const QString& text) const
 {
     if (text.isEmpty() || text.size() > kMaxLength)

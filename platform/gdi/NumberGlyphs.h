@@ -32,6 +32,9 @@ public:
     // stay on the thread that asked.
     static const CNumberGlyphs* Find(const QFont& font);
 
+    // Whether TEXT is short enough and made of the characters here alone: a
+    // text of others needs no font's glyphs built.
+    static bool MayTake(const QString& text);
     // The width of TEXT in 1/64 pixels, or -1 when some character is not here or
     // a pair of its characters is kerned, joined or otherwise shaped apart.
     int Width(const QString& text) const;

@@ -75,7 +75,7 @@ CTextLine::CTextLine(CGdiDC& dc, const QFont& font, const QString& text) : m_dc(
     if (text.isEmpty())
         return;
     const GdiDCState& state = dc.State();
-    if (state.charExtra == 0 && state.font->m_logFont.lfEscapement == 0) {
+    if (state.charExtra == 0 && state.font->m_logFont.lfEscapement == 0 && CNumberGlyphs::MayTake(text)) {
         m_number = CNumberGlyphs::Find(font);
         const int units = m_number != nullptr ? m_number->Width(text) : -1;
         if (units >= 0) {

@@ -50,6 +50,7 @@ TEST_F(NumberGlyphsTest, ANumberLooksAndMeasuresAsItsShapedText)
             // slashes, Liberation Sans "11").
             if (units < 0)
                 continue;
+            EXPECT_TRUE(CNumberGlyphs::MayTake(text));
             EXPECT_EQ((units + 63) / 64, shaped->Pixels());
             EXPECT_DOUBLE_EQ(glyphs->Ascent(), shaped->Line().ascent());
             QImage expected = Canvas();
@@ -77,9 +78,13 @@ TEST_F(NumberGlyphsTest, OtherTextsAndDecoratedFontsAreLeftToShaping)
     ASSERT_NE(glyphs, nullptr);
     EXPECT_GT(glyphs->Width(QStringLiteral("-612.00")), 0);
     const char* texts[] = {"", "12A", "TSMC", "1.5e3", "12\t3", "123456789012345678901234567890123"};
-    for (const char* raw : texts)
+    // A text line asks for a font's glyphs only for a text they may take.
+    for (const char* raw : texts) {
         EXPECT_EQ(glyphs->Width(QString::fromLatin1(raw)), -1) << raw;
+        EXPECT_FALSE(CNumberGlyphs::MayTake(QString::fromLatin1(raw))) << raw;
+    }
     EXPECT_EQ(glyphs->Width(QStringLiteral("台積電")), -1);
+    EXPECT_FALSE(CNumberGlyphs::MayTake(QStringLiteral("台積電")));
     QFont underlined = PixelFont("DejaVu Sans", 12);
     underlined.setUnderline(true);
     EXPECT_EQ(CNumberGlyphs::Find(underlined), nullptr);
