@@ -167,7 +167,10 @@ TEST(CrashHandlerTest, AFatalSignalLeavesAReportAndEndsTheProcess)
 
     SetCrashReportFolder((folder.Path() + "/LOG/").c_str());
     SetCrashReportPrefix("mu");
-    std::string path = ZulNativePath(GetCrashReportPath());
+    // The child's day is the market's, which may already be tomorrow in UTC.
+    std::vector<std::string> reports = FilesEnding(folder.Path() + "/LOG", ".rpt");
+    ASSERT_EQ(reports.size(), 1u);
+    const std::string& path = reports[0];
     EXPECT_NE(path.find("/LOG/mu"), std::string::npos);
     std::ifstream file(path);
     ASSERT_TRUE(file.good()) << path;
