@@ -174,13 +174,10 @@ BOOL CmuApp::InitInstance()
     // LoadLanguageResources holds its own.
     HMODULE hPackRead = NULL;
     CAsideThread reading([&hPackRead, strPack = PreferredLanguagePack(m_nLang)] { hPackRead = ::LoadLibrary(strPack); });
-    CAsideThread listing([] {
-        CStockCatalog::Instance().Load();
-        SimDefaultAlertRules();
-    });
+    CAsideThread listing([] { CStockCatalog::Instance().Load(); });
+    CAsideThread rules([] { SimDefaultAlertRules(); });
     ZulEnsureGuiApplication();
     reading.join();
-    listing.join();
     LoadLanguageResources(m_nLang);
     if (hPackRead != NULL)
         ::FreeLibrary(hPackRead);
@@ -233,6 +230,9 @@ BOOL CmuApp::InitInstance()
         return FALSE;
     }
 
+    // Nothing before reads the listing: the log and the instance check overlap it.
+    listing.join();
+    rules.join();
     m_pFrameMgr = new CFrameMgr;
     CShellCmdData startCmd;
     if (bHasArgs && ParseShellCommand(strArgs, &startCmd))

@@ -1,10 +1,12 @@
 #include "platform/res/ResourceModule.h"
 
+#include "platform/kernel/AsideThread.h"
 #include "platform/res/ResourceFile.h"
 #include "platform/res/ResourceParser.h"
 #include "platform/user/Window.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdlib>
 #include <dirent.h>
@@ -27,6 +29,39 @@ std::string CResourceModule::Key(LPCTSTR typeOrName)
     return key;
 }
 
+namespace {
+
+// A pack of some 160 files takes longer to read than Qt to start, which waits
+// for it: past this many files a folder is read by several threads.
+const size_t kFilesPerPart = 40;
+const size_t kMostParts = 4;
+
+// Parses the files of FILES whose indexes NEXT hands out, until it hands out
+// none or one fails.
+template <class Next>
+BOOL ParseFiles(CResourceModule& module, const std::string& folder, int folderFd,
+    const std::vector<std::string>& files, Next next, std::string& error)
+{
+    CResourceParser parser(module, folder, folderFd);
+    for (size_t i = next(); i < files.size(); i = next()) {
+        const std::string& name = files[i];
+        std::string text;
+        if (!CResourceFile::Read(folderFd, name.c_str(), text)) {
+            // A folder named like a resource file holds none.
+            struct stat info = {};
+            if (fstatat(folderFd, name.c_str(), &info, 0) == 0 && S_ISDIR(info.st_mode))
+                continue;
+            error = folder + "/" + name + ": unreadable";
+            return FALSE;
+        }
+        if (!parser.Parse(text, folder + "/" + name, error))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+} // namespace
+
 BOOL CResourceModule::LoadFolder(const std::string& folder, std::string& error)
 {
     DIR* dir = opendir(folder.c_str());
@@ -42,27 +77,69 @@ BOOL CResourceModule::LoadFolder(const std::string& folder, std::string& error)
     }
     std::sort(files.begin(), files.end());
     const int folderFd = dirfd(dir);
-    CResourceParser parser(*this, folder, folderFd);
-    BOOL loaded = TRUE;
-    for (const std::string& name : files) {
-        const std::string path = folder + "/" + name;
-        std::string text;
-        if (!CResourceFile::Read(folderFd, name.c_str(), text)) {
-            // A folder named like a resource file holds none.
-            struct stat info = {};
-            if (fstatat(folderFd, name.c_str(), &info, 0) == 0 && S_ISDIR(info.st_mode))
-                continue;
-            error = path + ": unreadable";
-            loaded = FALSE;
-            break;
-        }
-        if (!parser.Parse(text, path, error)) {
-            loaded = FALSE;
-            break;
-        }
-    }
+    size_t nNext = 0;
+    BOOL loaded = LoadInParts(folder, folderFd, files)
+        || ParseFiles(*this, folder, folderFd, files, [&nNext] { return nNext++; }, error);
     closedir(dir);
     return loaded;
+}
+
+// Without a failure or a resource defined twice, what the files define does
+// not hang on the order they are read in. Else this module is left as it
+// was: the files are then read in turn, which says what failed where and
+// keeps what came before it, as always.
+BOOL CResourceModule::LoadInParts(const std::string& folder, int folderFd, const std::vector<std::string>& files)
+{
+    const size_t nParts = std::min(kMostParts, files.size() / kFilesPerPart);
+    if (nParts < 2 || !m_strings.empty() || !m_entries.empty() || m_version)
+        return FALSE;
+    std::vector<CResourceModule> parts(nParts);
+    std::vector<BOOL> parsed(nParts, FALSE);
+    std::atomic<size_t> nNext {0};
+    auto parse = [&](size_t i) {
+        std::string ignored;
+        parsed[i] = ParseFiles(parts[i], folder, folderFd, files, [&nNext] { return nNext++; }, ignored);
+    };
+    std::vector<CAsideThread> aside;
+    for (size_t i = 1; i < nParts; ++i)
+        aside.emplace_back([&parse, i] { parse(i); });
+    parse(0);
+    for (CAsideThread& thread : aside)
+        thread.join();
+    if (std::find(parsed.begin(), parsed.end(), FALSE) != parsed.end())
+        return FALSE;
+    CResourceModule whole = std::move(parts[0]);
+    for (size_t i = 1; i < nParts; ++i) {
+        if (!whole.TakeFrom(parts[i]))
+            return FALSE;
+    }
+    *this = std::move(whole);
+    return TRUE;
+}
+
+// Map nodes move across whole; what stays behind is defined on both sides.
+BOOL CResourceModule::TakeFrom(CResourceModule& part)
+{
+    for (auto& [language, strings] : part.m_strings) {
+        m_strings[language].merge(strings);
+        if (!strings.empty())
+            return FALSE;
+    }
+    for (auto& [type, names] : part.m_entries) {
+        auto& byName = m_entries[type];
+        byName.merge(names);
+        for (auto& [name, languages] : names) {
+            byName[name].merge(languages);
+            if (!languages.empty())
+                return FALSE;
+        }
+    }
+    if (part.m_version) {
+        if (m_version)
+            return FALSE;
+        m_version = std::move(part.m_version);
+    }
+    return TRUE;
 }
 
 BOOL CResourceModule::LoadText(

@@ -70,6 +70,13 @@ public:
     BOOL SetVersion(const ZUL_VERSIONRECORD& record);
 
 private:
+    // The files read side by side into parts, then taken into this empty
+    // module; FALSE, leaving it unchanged, when that may not give what
+    // reading them in turn gives.
+    BOOL LoadInParts(const std::string& folder, int folderFd, const std::vector<std::string>& files);
+    // FALSE when PART defines what this module does.
+    BOOL TakeFrom(CResourceModule& part);
+
     std::map<WORD, std::map<UINT, CString>> m_strings;
     // type -> name -> language.
     std::map<std::string, std::map<std::string, std::map<WORD, std::unique_ptr<CResourceEntry>>>> m_entries;

@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <fstream>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -384,6 +385,64 @@ TEST(ResourceParserTest, AFolderReadsItsResourceFilesInNameOrder)
     EXPECT_FALSE(unreadable.LoadFolder(folder.Path(), error));
     EXPECT_EQ(error, folder.File("c.rc") + ": unreadable");
     EXPECT_STREQ(*unreadable.FindString(1, 0), "a");
+}
+
+// A folder of many files is read by several threads: it gives what reading
+// its files in turn gives, and a resource two far-apart files define fails
+// as it would then, naming the later file and keeping what came before.
+TEST(ResourceParserTest, AFolderOfManyFilesReadsAsItsFilesInTurn)
+{
+    zultest::CTempFolder folder;
+    WriteFile(folder.File("tiny.bmp"), TinyBmp());
+    std::vector<std::string> texts;
+    for (int i = 0; i < 200; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "f%03d.rc", i);
+        std::string text = "#define IDS_ONE " + std::to_string(1000 + i) + "\n";
+        text += i % 2 == 0 ? "LANGUAGE LANG_CHINESE, SUBLANG_CHINESE_TRADITIONAL\n" : "";
+        text += "STRINGTABLE\nBEGIN\n    IDS_ONE \"s" + std::to_string(i) + "\"\n    " + std::to_string(5000 + i) +
+            " \"t\"\nEND\n";
+        text += std::to_string(300 + i) + " DIALOGEX 0, 0, 80, 40\nCAPTION \"d" + std::to_string(i) +
+            "\"\nBEGIN\n    LTEXT \"x\", -1, 1, 1, 20, 8\nEND\n";
+        text += std::to_string(700 + i) + " BITMAP \"tiny.bmp\"\n";
+        if (i == 7)
+            text += "VS_VERSION_INFO VERSIONINFO\nFILEVERSION 1,2,3,4\nBEGIN\nEND\n";
+        WriteFile(folder.File(name), text);
+        texts.push_back(text);
+    }
+    CResourceModule inParts;
+    std::string error;
+    ASSERT_TRUE(inParts.LoadFolder(folder.Path(), error)) << error;
+    CResourceModule inTurn;
+    for (size_t i = 0; i < texts.size(); ++i)
+        ASSERT_TRUE(inTurn.LoadText(texts[i], "f" + std::to_string(i), folder.Path(), error)) << error;
+    const std::string dialog = CResourceModule::Key(RT_DIALOG);
+    const std::string bitmap = CResourceModule::Key(RT_BITMAP);
+    for (int i = 0; i < 200; ++i) {
+        SCOPED_TRACE(i);
+        const WORD language = i % 2 == 0 ? 0x0404 : 0;
+        for (UINT nId : {1000u + i, 5000u + i}) {
+            const CString* text = inParts.FindString(nId, language);
+            ASSERT_NE(text, nullptr);
+            EXPECT_STREQ(*text, *inTurn.FindString(nId, language));
+        }
+        const CResourceEntry* box = inParts.FindExact(dialog, "#" + std::to_string(300 + i), language);
+        ASSERT_NE(box, nullptr);
+        EXPECT_STREQ(box->dialog.strCaption, "d" + CString(std::to_string(i).c_str()));
+        ASSERT_EQ(box->dialog.items.size(), 1u);
+        const CResourceEntry* picture = inParts.FindExact(bitmap, "#" + std::to_string(700 + i), language);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->Bytes(), inTurn.FindExact(bitmap, "#" + std::to_string(700 + i), language)->Bytes());
+    }
+    EXPECT_EQ(inParts.Names(dialog), inTurn.Names(dialog));
+    ASSERT_NE(inParts.Version(), nullptr);
+
+    WriteFile(folder.File("f190.rc"), "STRINGTABLE\nBEGIN\n    5003 \"again\"\nEND\n");
+    CResourceModule clashing;
+    EXPECT_FALSE(clashing.LoadFolder(folder.Path(), error));
+    EXPECT_EQ(error, folder.File("f190.rc") + ":3: string 5003 defined twice");
+    EXPECT_STREQ(*clashing.FindString(5189, 0), "t");
+    EXPECT_EQ(clashing.FindString(5191, 0), nullptr);
 }
 
 // Each file of a folder starts afresh: the defines and the language of one are not the next one's.
