@@ -73,6 +73,6 @@ private:
     COLORREF m_crTitleFrame = RGB(255, 255, 255);
     CFontSetting m_titleFont;
     CString m_strTitle;
-    // Laying out measures the title and the captions; a box off screen does it when it shows.
+    // Laying out measures the title and the captions; a box not seen does it when it is.
     BOOL m_bLayoutHeld = FALSE;
 };

@@ -54,8 +54,8 @@ public:
     int GetFontSize() const { return m_font.GetFontSize(); }
     // The largest size of the size table at which every column fits the width.
     void FitFont();
-    // What a grid off screen held back: measuring loads the font's glyphs,
-    // so a grid not shown measures when it shows.
+    // What a grid not seen held back: measuring loads the font's glyphs,
+    // so such a grid measures when it is first seen.
     void MeasureHeld();
     // Shown and not wholly covered, as a workspace behind the active one is.
     static BOOL IsSeen(CWnd& wnd);

@@ -32,7 +32,8 @@ std::string CResourceModule::Key(LPCTSTR typeOrName)
 namespace {
 
 // A pack of some 160 files takes longer to read than Qt to start, which waits
-// for it: past this many files a folder is read by several threads.
+// for it: a folder is read by a thread for each this many of its files, when
+// that makes two or more.
 const size_t kFilesPerPart = 40;
 const size_t kMostParts = 4;
 
