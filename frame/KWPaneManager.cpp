@@ -6,6 +6,7 @@
 #include "frame/KWPaneMiniWnd.h"
 #include "frame/KWPaneTabbedContainer.h"
 #include "frame/NavigatorDlg.h"
+#include "outside/muUtil/RegConfig.h"
 #include "pages/PageUrl.h"
 
 #include <algorithm>
@@ -36,17 +37,49 @@ CNavigatorDlg* CKWPaneManager::GetNavigator() const
     return pPane != NULL ? dynamic_cast<CNavigatorDlg*>(pPane->GetChild()) : NULL;
 }
 
-BOOL CKWPaneManager::AttachNavigator(CFrameWnd* pFrame)
+CNavigatorDlg* CKWPaneManager::AttachNavigator()
 {
+    if (CNavigatorDlg* pNavigator = GetNavigator())
+        return pNavigator;
     CKWPane* pPane = GetNavigatorPane();
-    if (pPane == NULL || pFrame == NULL)
-        return FALSE;
+    if (pPane == NULL || m_pFrame == NULL)
+        return NULL;
     auto pDialog = std::make_unique<CNavigatorDlg>();
-    if (!pDialog->Create(NAVIGATORDLG_IDD, pFrame))
-        return FALSE;
+    if (!pDialog->Create(NAVIGATORDLG_IDD, m_pFrame))
+        return NULL;
     pDialog->SetPaneManager(this);
-    pPane->Attach(pDialog.release());
+    // The tab strip stays shown: without it only a stored state could reach the list tab.
+    pDialog->ShowTabStrip(TRUE);
+    if (m_pPendingState != NULL)
+        pDialog->LoadState(m_pPendingState);
+    if (m_bKindPending)
+        ShowKindIn(pDialog.get());
+    m_pPendingState = NULL;
+    m_bKindPending = FALSE;
+    CNavigatorDlg* pNavigator = pDialog.release();
+    pPane->Attach(pNavigator);
+    return pNavigator;
+}
+
+BOOL CKWPaneManager::LoadState(CRegConfig* pConfig)
+{
+    if (pConfig == NULL)
+        return FALSE;
+    if (CNavigatorDlg* pNavigator = GetNavigator())
+        return pNavigator->LoadState(pConfig);
+    // Loaded after the page kind, the state is what the panel shows.
+    m_pPendingState = pConfig;
+    m_bKindPending = FALSE;
     return TRUE;
+}
+
+BOOL CKWPaneManager::SaveState(CRegConfig* pConfig)
+{
+    if (pConfig == NULL)
+        return FALSE;
+    pConfig->Save("Setting", "szKWHelpDocType", m_nCurrentKind);
+    CNavigatorDlg* pNavigator = GetNavigator();
+    return pNavigator == NULL || pNavigator->SaveState(pConfig);
 }
 
 CXTPDockingPaneBase* CKWPaneManager::OnCreatePane(XTPDockingPaneType type, CXTPDockingPaneLayout* pLayout)
@@ -69,6 +102,7 @@ BOOL CKWPaneManager::Install(CFrameWnd* pFrame, UINT nTitleID)
 {
     if (pFrame == NULL || !InstallDockingPanes(pFrame))
         return FALSE;
+    m_pFrame = pFrame;
     SetTheme(xtpPaneThemeOffice2003);
     SetThemedFloatingFrames(TRUE);
     SetAlphaDockingContext(TRUE);
@@ -125,28 +159,32 @@ void CKWPaneManager::ShowPageInPane(const CString& strAddress)
     if (pPane == NULL)
         return;
     CNavigatorDlg* pNavigator = GetNavigator();
+    if (pNavigator != NULL)
+        ShowKindIn(pNavigator);
+    else
+        m_bKindPending = TRUE;
     BOOL bWanted = FALSE;
-    if (m_nCurrentKind == kWebPageKind) {
+    if (m_nCurrentKind == kWebPageKind)
         bWanted = IsHelpAddress(strAddress);
-        if (pNavigator != NULL) {
-            pNavigator->SetCurrentKind(kMenuKind);
-            SetKinds(pNavigator, {0, kMenuKind});
-        }
-    } else {
-        const int nTab = m_tabs.emplace(m_nCurrentKind, 0).first->second;
-        if (pNavigator != NULL) {
-            pNavigator->SetCurrentKind(nTab);
-            SetKinds(pNavigator, {0, 1, 2, 3});
-        }
-        if (!GetPaneWanted(&bWanted))
-            bWanted = FALSE;
-    }
+    else if (!GetPaneWanted(&bWanted))
+        bWanted = FALSE;
     if (pNavigator != NULL && bWanted)
         pNavigator->ShowWindow(SW_SHOW);
     if (!bWanted)
         ClosePane(pPane);
     else if (pPane->IsClosed())
         ShowPane(pPane, FALSE);
+}
+
+void CKWPaneManager::ShowKindIn(CNavigatorDlg* pNavigator)
+{
+    if (m_nCurrentKind == kWebPageKind) {
+        pNavigator->SetCurrentKind(kMenuKind);
+        SetKinds(pNavigator, {0, kMenuKind});
+    } else {
+        pNavigator->SetCurrentKind(m_tabs.emplace(m_nCurrentKind, 0).first->second);
+        SetKinds(pNavigator, {0, 1, 2, 3});
+    }
 }
 
 BOOL CKWPaneManager::IsHelpAddress(const CString& strAddress)
@@ -163,7 +201,7 @@ int CKWPaneManager::PageKind(const CString& strAddress)
 BOOL CKWPaneManager::NavigatePane(int nAction, const CString& strText)
 {
     CKWPane* pPane = GetNavigatorPane();
-    CNavigatorDlg* pNavigator = GetNavigator();
+    CNavigatorDlg* pNavigator = AttachNavigator();
     if (pPane == NULL || pNavigator == NULL)
         return FALSE;
     if (pNavigator->GetCurrentKind() != kMenuKind) {

@@ -9,6 +9,7 @@
 
 class CKWPane;
 class CNavigatorDlg;
+class CRegConfig;
 
 #define KWPANE_NAVIGATOR_ID 6704
 
@@ -22,8 +23,14 @@ public:
     CKWPane* GetNavigatorPane() const;
     // The panel hosted by pane 6704; NULL before it is attached.
     CNavigatorDlg* GetNavigator() const;
-    // The panel made from its template as a child of the frame, attached to pane 6704.
-    BOOL AttachNavigator(CFrameWnd* pFrame);
+    // The panel, made from its template as a child of the frame and attached
+    // to pane 6704 the first time: the hidden pane needs none before it shows.
+    // It takes the state and the page kind it would have been given by then.
+    CNavigatorDlg* AttachNavigator();
+    // The panel's state in pConfig, and the kind of page shown; the panel
+    // not made yet, it loads when it is.
+    BOOL LoadState(CRegConfig* pConfig);
+    BOOL SaveState(CRegConfig* pConfig);
 
     void SetPaneWanted(BOOL bWanted);
     // FALSE with no choice stored for the current kind.
@@ -49,6 +56,12 @@ public:
     CXTPDockingPaneBase* OnCreatePane(XTPDockingPaneType type, CXTPDockingPaneLayout* pLayout) override;
 
 private:
+    void ShowKindIn(CNavigatorDlg* pNavigator);
+
+    CFrameWnd* m_pFrame = NULL;
+    // What the panel is to take when it is made.
+    CRegConfig* m_pPendingState = NULL;
+    BOOL m_bKindPending = FALSE;
     std::map<int, BOOL> m_wanted;
     std::map<int, int> m_tabs;
     int m_nCurrentKind;

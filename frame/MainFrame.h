@@ -436,7 +436,8 @@ public:
     CXTPDockingPane* FindPane(int nID) const;
     // Neither closed nor hidden; in an auto-hide panel only while slid out.
     BOOL IsPaneShown(int nID) const;
-    // The pane's dialog loads or saves its state in the window's store.
+    // The pane loads or saves its state in the window's store (its panel's
+    // once the panel is made).
     BOOL ExchangePaneState(int nID, BOOL bLoad);
     void TogglePane(int nID, BOOL bDock);
 

@@ -17,12 +17,8 @@ BOOL CMainFrame::CreatePaneManager()
     auto pManager = std::make_unique<CKWPaneManager>();
     if (!pManager->Install(this, kNavigatorTitle))
         return FALSE;
-    if (!pManager->AttachNavigator(this))
-        return FALSE;
     if (CKWPane* pPane = pManager->GetNavigatorPane())
         pPane->m_bHideAllowed = 0;
-    // The tab strip stays shown: without it only a stored state could reach the list tab.
-    pManager->GetNavigator()->ShowTabStrip(TRUE);
     CXTPCommandBars* pBars = GetCommandBars();
     if (CXTPImageManager* pImages = pBars != NULL ? pBars->GetImageManager() : NULL) {
         pImages->InternalAddRef();
@@ -69,10 +65,7 @@ BOOL CMainFrame::ExchangePaneState(int nID, BOOL bLoad)
         return FALSE;
     if (pPane->m_bSkipStateExchange)
         return TRUE;
-    auto* pNavigator = dynamic_cast<CNavigatorDlg*>(pPane->GetChild());
-    if (pNavigator == NULL)
-        return TRUE;
-    return bLoad ? pNavigator->LoadState(&m_config) : pNavigator->SaveState(&m_config);
+    return bLoad ? m_pPaneManager->LoadState(&m_config) : m_pPaneManager->SaveState(&m_config);
 }
 
 void CMainFrame::TogglePane(int nID, BOOL bDock)

@@ -264,6 +264,11 @@ void CMainFrame::LoadTradeAppProperty(CString& strProperty)
 LRESULT CMainFrame::OnDockingPaneNotify(WPARAM wParam, LPARAM lParam)
 {
     if (wParam == XTP_DPN_SHOWWINDOW) {
+        if (m_pPaneManager != NULL && lParam != 0
+            && reinterpret_cast<CXTPDockingPane*>(lParam) == m_pPaneManager->GetNavigatorPane()) {
+            m_pPaneManager->AttachNavigator();
+            return 1;
+        }
         auto* pShown = DYNAMIC_DOWNCAST(CTradePane, reinterpret_cast<CXTPDockingPane*>(lParam));
         if (pShown == NULL || m_pTradePaneManager == NULL)
             return 1;

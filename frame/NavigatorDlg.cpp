@@ -485,8 +485,6 @@ BOOL CNavigatorDlg::SaveState(CRegConfig* pConfig)
         return FALSE;
     pConfig->Save(kSection, "szKWHelpMode", CurrentPosition());
     pConfig->Save(kSection, "szKWHelpState", StateText());
-    if (auto* pManager = dynamic_cast<CKWPaneManager*>(m_pPaneManager))
-        pConfig->Save(kSection, "szKWHelpDocType", pManager->GetCurrentKind());
     return TRUE;
 }
 

@@ -70,6 +70,8 @@ BOOL CStockCatalog::Load()
     m_nDate = Today();
     // Listing depends on the date only; the seed shapes prices, which are not kept here.
     CSimMarket market(universe, 1, m_nDate);
+    m_entries.reserve(static_cast<size_t>(market.GetCount()));
+    m_byCode.reserve(static_cast<size_t>(market.GetCount()));
     for (int i = 0; i < market.GetCount(); i++)
         Add(market, market.GetInstrument(i));
     for (const CSimSectorRow& row : universe.m_sectors)

@@ -635,6 +635,8 @@ void CResourceParser::Dialog(const std::string& name)
     ExpectBegin();
     while (!TakeEnd())
         Control(dialog);
+    // Kept for the program's life: without the room its growth left.
+    dialog.items.shrink_to_fit();
 }
 
 namespace {

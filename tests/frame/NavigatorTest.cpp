@@ -171,7 +171,7 @@ protected:
         ASSERT_TRUE(m_spy.CreateEx(0, nullptr, "spy", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
         m_pManager = m_pFrame->GetPaneManager();
         ASSERT_NE(m_pManager, nullptr);
-        m_pNavigator = m_pManager->GetNavigator();
+        m_pNavigator = m_pManager->AttachNavigator();
         ASSERT_NE(m_pNavigator, nullptr);
         m_pTree = &m_pNavigator->GetTree();
     }
@@ -618,3 +618,49 @@ TEST_F(NavigatorTest, TextsForTheHtmlViewNeedKindOneAndAView)
     EXPECT_FALSE(m_pFrame->SendTextToHtmlView(1, "ExecK")) << "the active page shows no HTML view";
 }
 
+
+// The hidden pane's panel is made when the pane first shows, and takes what an
+// early one would have been given by then: the stored state, or the kind of a
+// page shown after it.
+using NavigatorPanelTest = CSymbolSearchFixture;
+
+TEST_F(NavigatorPanelTest, ThePanelIsMadeWhenItsPaneFirstShowsWithWhatCameLast)
+{
+    struct Case {
+        bool bPageAfterLoad;
+        const char* pszState;
+    } const cases[] = {{false, "1:0,4:4"}, {true, "1:0,1,2,3:0"}};
+    for (const Case& c : cases) {
+        if (&c != cases) {
+            m_pFrame->DestroyWindow();
+            PumpUntilIdle();
+            m_pFrame = new CMainFrame;
+            ASSERT_TRUE(m_pFrame->CreateMain(0, "Main"));
+            m_hWndFrame = m_pFrame->GetSafeHwnd();
+            m_pFrame->ShowWindow(SW_SHOW);
+            PumpUntilIdle();
+        }
+        CKWPaneManager* pManager = m_pFrame->GetPaneManager();
+        ASSERT_NE(pManager, nullptr);
+        EXPECT_EQ(pManager->GetNavigator(), nullptr) << "nothing made while the pane is hidden";
+
+        m_pFrame->GetConfig()->Save("Setting", "szKWHelpState", "1:0,4:4");
+        pManager->ShowPageInPane("page://");
+        ASSERT_TRUE(m_pFrame->ExchangePaneState(KWPANE_NAVIGATOR_ID, TRUE));
+        if (c.bPageAfterLoad)
+            pManager->ShowPageInPane("page://");
+        EXPECT_EQ(pManager->GetNavigator(), nullptr);
+        ASSERT_TRUE(m_pFrame->ExchangePaneState(KWPANE_NAVIGATOR_ID, FALSE));
+        EXPECT_EQ(m_pFrame->GetConfig()->Load("Setting", "szKWHelpDocType", 0), 1) << "the page kind is kept all the same";
+        EXPECT_EQ(m_pFrame->GetConfig()->Load("Setting", "szKWHelpState", ""), "1:0,4:4");
+
+        m_pFrame->SendMessage(WM_COMMAND, 6256);
+        PumpUntilIdle();
+        ASSERT_TRUE(m_pFrame->IsPaneShown(KWPANE_NAVIGATOR_ID));
+        CNavigatorDlg* pNavigator = pManager->GetNavigator();
+        ASSERT_NE(pNavigator, nullptr);
+        EXPECT_TRUE(pNavigator->IsWindowVisible());
+        EXPECT_EQ(pNavigator->StateText(), c.pszState) << c.bPageAfterLoad;
+        EXPECT_EQ(pManager->AttachNavigator(), pNavigator) << "made once";
+    }
+}
