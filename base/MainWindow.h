@@ -138,8 +138,6 @@ inline CFrameWnd* GetFrameWndOf(IMainWindow* pMain)
 IMainWindow* GetMainWindowOf(CWnd* pWnd);
 // The main window of that index the frame manager holds; NULL past the last.
 IMainWindow* GetMainWindowAt(IFrameServices* pFrameMgr, int nIndex);
-// What GetMainWindowAt finds, as a window, as GetMainFrameWndOf gives it.
-CWnd* GetMainFrameWndAt(IFrameServices* pFrameMgr, int nIndex);
 
 // What the main windows share, needing no window: the configuration's trade
 // module menu, and the symbol page map's key of a symbol.

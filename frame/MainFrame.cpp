@@ -830,11 +830,6 @@ IMainWindow* GetMainWindowAt(IFrameServices* pFrameMgr, int nIndex)
     return pFrameMgr != NULL ? pFrameMgr->GetMainFrameAt(nIndex) : NULL;
 }
 
-CWnd* GetMainFrameWndAt(IFrameServices* pFrameMgr, int nIndex)
-{
-    return pFrameMgr != NULL ? pFrameMgr->GetMainFrameAt(nIndex) : NULL;
-}
-
 int GetMainWindowTradeMenuID()
 {
     return CMainFrame::GetTradeMenuID();

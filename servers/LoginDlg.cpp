@@ -401,7 +401,7 @@ void CLoginDlg::FinishLogin()
     }
     if (IFrameServices* pFrame = GetFrameServices())
         for (int i = 0; i < pFrame->GetMainFrameCount(); ++i)
-            GetMainFrameWndAt(pFrame, i)->SendMessage(kLoginDoneToFrames, 3, 0);
+            GetFrameWndOf(GetMainWindowAt(pFrame, i))->SendMessage(kLoginDoneToFrames, 3, 0);
 }
 
 void CLoginDlg::OnDestroy()

@@ -167,7 +167,7 @@ BOOL CMgrZK2::RunTradeLoginDialog(int nIndex)
     CTSPtr<ITSConfig> pConfig;
     if (pService->GetTSObject()->GetConfig(&pConfig) < 0)
         pConfig = CTSPtr<ITSConfig>();
-    CLoginTrade2Dlg dlg(GetMainFrameWndAt(pFrame, 0));
+    CLoginTrade2Dlg dlg(GetFrameWndOf(GetMainWindowAt(pFrame, 0)));
     dlg.SetTradeInfo(nIndex, pConfig.Get());
     if (pFrame->RunModal(&dlg) == IDOK)
         return TRUE;
@@ -335,7 +335,7 @@ BOOL CMgrZK2::HandleConnResult(int nIndex, ITSResultLogin* pLogin, BOOL, CWnd* p
     // Posted: the windows show the login's notice once the login dialog is gone.
     if (IFrameServices* pFrames = GetFrameServices())
         for (int i = 0; i < pFrames->GetMainFrameCount(); ++i)
-            GetMainFrameWndAt(pFrames, i)->PostMessage(kDeferredStep, kNoticeStep, 0);
+            GetFrameWndOf(GetMainWindowAt(pFrames, i))->PostMessage(kDeferredStep, kNoticeStep, 0);
     return TRUE;
 }
 

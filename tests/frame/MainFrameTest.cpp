@@ -140,7 +140,6 @@ TEST_F(MainFrameTest, ThePagesFindTheirMainWindowThroughItsInterface)
     EXPECT_EQ(GetMainWindowOf(&other), nullptr);
     EXPECT_EQ(GetFrameWndOf(nullptr), nullptr);
     EXPECT_EQ(GetMainWindowAt(nullptr, 0), nullptr);
-    EXPECT_EQ(GetMainFrameWndAt(nullptr, 0), nullptr);
     other.DestroyWindow();
 }
 
