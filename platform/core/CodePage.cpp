@@ -141,15 +141,12 @@ bool CleanUtf8(const char* in, size_t n, std::string& out)
     return clean;
 }
 
-// Runs iconv over the whole input; at a byte it cannot take, calls
-// onError(position, incomplete) which appends a substitute and says how many
-// bytes to skip (0 stops). Returns false if iconv cannot be opened.
+// Runs iconv over the input; at a byte it cannot take, calls
+// onError(position, bytes left, incomplete), which appends a substitute and
+// says how many bytes to skip (0 stops).
 template <class OnError>
-bool RunIconv(const char* to, const char* from, const char* in, size_t n, std::string& out, OnError onError)
+void RunIconv(iconv_t handle, const char* in, size_t n, std::string& out, OnError onError)
 {
-    iconv_t handle = t_iconv.Get(to, from);
-    if (handle == reinterpret_cast<iconv_t>(-1))
-        return false;
     char* inPtr = const_cast<char*>(in);
     size_t inLeft = n;
     char buffer[1024];
@@ -169,6 +166,36 @@ bool RunIconv(const char* to, const char* from, const char* in, size_t n, std::s
         inLeft -= skip;
         iconv(handle, nullptr, nullptr, nullptr, nullptr);
     }
+}
+
+// RunIconv over the whole input, with what is ASCII copied past it: bytes
+// below 0x80 are themselves in UTF-8 and in both code pages, and none below
+// runEnd is part of a longer character of the input's encoding (0x80 for
+// UTF-8; 0x40 for the code pages, whose second bytes start there), so each
+// run handed to iconv starts and ends where its walk over the whole would be
+// between characters. False if iconv cannot be opened.
+template <class OnError>
+bool RunIconvPastAscii(const char* to, const char* from, unsigned char runEnd, const char* in, size_t n,
+    std::string& out, OnError onError)
+{
+    iconv_t handle = t_iconv.Get(to, from);
+    if (handle == reinterpret_cast<iconv_t>(-1))
+        return false;
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(in);
+    size_t i = 0;
+    while (i < n) {
+        size_t ascii = i;
+        while (ascii < n && bytes[ascii] < 0x80)
+            ++ascii;
+        out.append(in + i, ascii - i);
+        if (ascii == n)
+            break;
+        size_t end = ascii + 1;
+        while (end < n && bytes[end] >= runEnd)
+            ++end;
+        RunIconv(handle, in + ascii, end - ascii, out, onError);
+        i = end;
+    }
     return true;
 }
 
@@ -179,11 +206,12 @@ bool DecodeToUtf8(Charset charset, const char* in, size_t n, std::string& out)
     if (charset == Charset::Utf8)
         return CleanUtf8(in, n, out);
     bool clean = true;
-    RunIconv("UTF-8", IconvName(charset), in, n, out, [&](const char*, size_t left, bool incomplete) -> size_t {
-        clean = false;
-        out += kReplacementUtf8;
-        return incomplete ? left : 1;
-    });
+    RunIconvPastAscii("UTF-8", IconvName(charset), 0x40, in, n, out,
+        [&](const char*, size_t left, bool incomplete) -> size_t {
+            clean = false;
+            out += kReplacementUtf8;
+            return incomplete ? left : 1;
+        });
     return clean;
 }
 
@@ -196,13 +224,14 @@ bool EncodeFromUtf8(Charset charset, const std::string& in, const char* defaultC
         return true;
     }
     bool clean = true;
-    RunIconv(IconvName(charset), "UTF-8", in.data(), in.size(), out, [&](const char* at, size_t left, bool) -> size_t {
-        clean = false;
-        out += defaultChar;
-        char32_t codePoint = 0;
-        int length = Utf8SequenceLength(reinterpret_cast<const unsigned char*>(at), left, &codePoint);
-        return length > 0 ? static_cast<size_t>(length) : 1;
-    });
+    RunIconvPastAscii(IconvName(charset), "UTF-8", 0x80, in.data(), in.size(), out,
+        [&](const char* at, size_t left, bool) -> size_t {
+            clean = false;
+            out += defaultChar;
+            char32_t codePoint = 0;
+            int length = Utf8SequenceLength(reinterpret_cast<const unsigned char*>(at), left, &codePoint);
+            return length > 0 ? static_cast<size_t>(length) : 1;
+        });
     return clean;
 }
 

@@ -253,7 +253,9 @@ HANDLE OpenSyncObject(LPCTSTR name)
 
 bool IsMainThread()
 {
-    return gettid() == getpid();
+    // Asked of the kernel once per thread: the window system's wakes ask at every invalidation.
+    static thread_local const bool main = gettid() == getpid();
+    return main;
 }
 
 } // namespace
@@ -488,7 +490,10 @@ void WakeWaitPump()
 {
     std::lock_guard<std::mutex> lock(CWaitableObject::WaitLock());
     g_pumpDue = true;
-    CWaitableObject::WakeWaiters();
+    // The main thread calling is not waiting: its wait reads the flag before it sleeps again, and
+    // waking every other waiting thread for it would only have them contend for the lock.
+    if (!IsMainThread())
+        CWaitableObject::WakeWaiters();
 }
 
 void AbandonMutexesOwnedBy(DWORD threadId)

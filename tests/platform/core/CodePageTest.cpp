@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iconv.h>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,6 +15,37 @@ namespace {
 std::string Bytes(const CString& text)
 {
     return text.Str();
+}
+
+// What iconv makes of the whole text at once, with the converter's own
+// substitutes: U+FFFD for each byte a code page cannot decode (the rest of a
+// cut character at the end), '?' for each character it lacks.
+std::string IconvWhole(const char* to, const char* from, const std::string& in, bool* clean)
+{
+    const bool decoding = std::string(to) == "UTF-8";
+    iconv_t handle = iconv_open(to, from);
+    char* inPtr = const_cast<char*>(in.data());
+    size_t inLeft = in.size();
+    std::string out;
+    *clean = true;
+    while (inLeft > 0) {
+        char buffer[64];
+        char* outPtr = buffer;
+        size_t outLeft = sizeof buffer;
+        const size_t result = iconv(handle, &inPtr, &inLeft, &outPtr, &outLeft);
+        out.append(buffer, static_cast<size_t>(outPtr - buffer));
+        if (result != static_cast<size_t>(-1) || errno == E2BIG)
+            continue;
+        *clean = false;
+        out += decoding ? "\xEF\xBF\xBD" : "?";
+        const unsigned char lead = static_cast<unsigned char>(*inPtr);
+        size_t skip = decoding ? (errno == EINVAL ? inLeft : 1) : (lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2);
+        inPtr += skip;
+        inLeft -= skip;
+        iconv(handle, nullptr, nullptr, nullptr, nullptr);
+    }
+    iconv_close(handle);
+    return out;
 }
 
 TEST(CodePageTest, Big5RoundTrips)
@@ -147,6 +180,46 @@ TEST(CodePageTest, IsUtf8)
         EXPECT_EQ(ZulIsUtf8(c.text, -1), c.valid) << testing::PrintToString(std::string(c.text));
     EXPECT_TRUE(ZulIsUtf8("\xE5\x8F\xB0", 3));
     EXPECT_FALSE(ZulIsUtf8("\xE5\x8F\xB0", 2));
+}
+
+TEST(CodePageTest, ConvertingGivesWhatIconvGivesForTheWholeText)
+{
+    // Bytes of every kind a double-byte code page holds: ASCII below and
+    // above 0x40 (where second bytes start), first bytes, second bytes and
+    // bytes neither page uses.
+    const unsigned char pageBytes[] = {'\n', ' ', '"', '<', '0', '@', 'A', '\\', '~', 0x7F, 0x80, 0x81, 0xA1,
+        0xA4, 0xA5, 0xB0, 0xC6, 0xC8, 0xD6, 0xF9, 0xFE, 0xFF};
+    // Characters both pages have, one has, neither has.
+    const char* characters[] = {"a", "<", "\"", "\\", "\n", "台", "功", "\xE3\x80\x80", "中", "们", "한",
+        "\xF0\x9F\x98\x80", "\xC2\xA9", "\xEF\xBF\xBD"};
+    std::mt19937 random(20270103);
+    const struct {
+        UINT codePage;
+        const char* name;
+    } pages[] = {{950, "CP950"}, {936, "CP936"}};
+    for (const auto& page : pages) {
+        for (int i = 0; i < 3000; ++i) {
+            std::string bytes;
+            std::string utf8;
+            const int length = static_cast<int>(random() % 24);
+            for (int k = 0; k < length; ++k) {
+                bytes += static_cast<char>(pageBytes[random() % sizeof pageBytes]);
+                utf8 += characters[random() % (sizeof characters / sizeof characters[0])];
+            }
+            bool clean = true;
+            const std::string decoded = IconvWhole("UTF-8", page.name, bytes, &clean);
+            CString out;
+            ASSERT_TRUE(ZulConvert(bytes.data(), static_cast<int>(bytes.size()), page.codePage, CP_UTF8, out, TRUE));
+            ASSERT_EQ(Bytes(out), decoded) << page.name << " " << i;
+            EXPECT_EQ(ZulConvert(bytes.data(), static_cast<int>(bytes.size()), page.codePage, CP_UTF8, out, FALSE),
+                clean ? TRUE : FALSE);
+            const std::string encoded = IconvWhole(page.name, "UTF-8", utf8, &clean);
+            ASSERT_TRUE(ZulConvert(utf8.data(), static_cast<int>(utf8.size()), CP_UTF8, page.codePage, out, TRUE));
+            ASSERT_EQ(Bytes(out), encoded) << page.name << " " << i;
+            EXPECT_EQ(ZulConvert(utf8.data(), static_cast<int>(utf8.size()), CP_UTF8, page.codePage, out, FALSE),
+                clean ? TRUE : FALSE);
+        }
+    }
 }
 
 TEST(CodePageTest, CompareBig5OrdersStockNamesByBig5Bytes)

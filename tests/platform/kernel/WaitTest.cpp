@@ -2,6 +2,7 @@
 #include "platform/kernel/Sync.h"
 #include "platform/kernel/Thread.h"
 #include "platform/kernel/TickCount.h"
+#include "platform/kernel/WaitPump.h"
 
 #include <gtest/gtest.h>
 
@@ -260,6 +261,27 @@ TEST(Wait, MainThreadRunsThePumpWhileItWaitsAndWorkersDoNot)
     EXPECT_EQ(g_pumped.load(), 0);
     EXPECT_EQ(WaitForSingleObject(event, 50), WAIT_TIMEOUT);
     EXPECT_GE(g_pumped.load(), 2);
+    SetWaitPump(previous);
+    CloseHandle(event);
+}
+
+namespace {
+// Work the pump brings in for itself, as a paint that invalidates another window does.
+void CALLBACK PumpThatFindsMoreWork()
+{
+    if (++g_pumped < 50)
+        WakeWaitPump();
+}
+} // namespace
+
+TEST(Wait, WorkThePumpBringsItselfRunsAtOnceNotAtTheEndOfTheSlice)
+{
+    g_pumped = 0;
+    HANDLE event = CreateEvent(NULL, TRUE, FALSE, NULL);
+    WAITPUMPPROC previous = SetWaitPump(PumpThatFindsMoreWork);
+    EXPECT_EQ(WaitForSingleObject(event, 60), WAIT_TIMEOUT);
+    // Ten-millisecond slices alone would have run it about six times.
+    EXPECT_GE(g_pumped.load(), 50);
     SetWaitPump(previous);
     CloseHandle(event);
 }
