@@ -6,6 +6,7 @@
 #include "platform/kernel/Error.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -17,6 +18,8 @@ struct PixelAccess {
     {
         return raw ? reinterpret_cast<const QRgb*>(image->constScanLine(y))[x] : image->pixel(x, y);
     }
+    // The row's 32-bit words, null unless raw.
+    QRgb* Row(int y) { return raw ? reinterpret_cast<QRgb*>(image->scanLine(y)) : nullptr; }
     void Set(int x, int y, QRgb value)
     {
         if (raw)
@@ -354,15 +357,31 @@ BOOL GradientFill(HDC hdc, PTRIVERTEX vertices, ULONG vertexCount, PVOID mesh, U
         bool reversed = horizontal ? b.x < a.x : b.y < a.y;
         const TRIVERTEX& first = reversed ? b : a;
         const TRIVERTEX& last = reversed ? a : b;
-        int steps = horizontal ? area.width() : area.height();
-        ForEachPixel(*dc, area, [&](int px, int py) {
-            int at = horizontal ? px - area.left() : py - area.top();
+        const int steps = horizontal ? area.width() : area.height();
+        // A colour per step across the gradient, not per pixel: a bar's
+        // background is a thousand pixels long and as many steps.
+        std::vector<QRgb> colours(static_cast<size_t>(steps));
+        for (int at = 0; at < steps; ++at) {
             auto mix = [&](COLOR16 from, COLOR16 to) {
                 long long value = from + (static_cast<long long>(to) - from) * at / std::max(1, steps);
                 return static_cast<unsigned>(value >> 8) & 0xFF;
             };
-            out.Set(px, py, qRgb(mix(first.Red, last.Red), mix(first.Green, last.Green), mix(first.Blue, last.Blue)));
-        });
+            colours[static_cast<size_t>(at)] =
+                qRgb(mix(first.Red, last.Red), mix(first.Green, last.Green), mix(first.Blue, last.Blue));
+        }
+        for (const QRect& clip : dc->ClipRects()) {
+            const QRect part = clip & area;
+            for (int y = part.top(); y <= part.bottom(); ++y) {
+                QRgb* row = out.Row(y);
+                for (int x = part.left(); x <= part.right(); ++x) {
+                    const QRgb colour = colours[static_cast<size_t>(horizontal ? x - area.left() : y - area.top())];
+                    if (row)
+                        row[x] = colour | 0xFF000000u;
+                    else
+                        out.Set(x, y, colour);
+                }
+            }
+        }
     }
     return TRUE;
 }

@@ -2,6 +2,7 @@
 #include "platform/gdi/Regions.h"
 #include "tests/platform/gdi/Canvas.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -412,6 +413,54 @@ TEST(Drawing, AThinTallPatternFillLiesAsTheSameFillDrawnWide)
     EXPECT_EQ(thin.CountNot(RGB(255, 255, 255)), 294);
     DeleteObject(pattern);
     DeleteObject(bits);
+}
+
+TEST(Drawing, GradientFillGivesEachStepItsShareOfTheWayWithinTheClip)
+{
+    struct Case {
+        const char* name;
+        ULONG mode;
+        int x0, y0, x1, y1;
+        COLOR16 from[3];
+        COLOR16 to[3];
+        bool clipped;
+    };
+    const Case cases[] = {
+        {"across", GRADIENT_FILL_RECT_H, 3, 2, 60, 9, {0x0000, 0x8000, 0xFF00}, {0xFF00, 0x1234, 0x0000}, false},
+        {"down", GRADIENT_FILL_RECT_V, 5, 1, 12, 30, {0x1000, 0x2000, 0x3000}, {0xFFFF, 0x0000, 0x7F80}, false},
+        {"across from the right", GRADIENT_FILL_RECT_H, 50, 4, 7, 6, {0xFF00, 0xFF00, 0xFF00}, {0x0000, 0x4000, 0x8000}, false},
+        {"up", GRADIENT_FILL_RECT_V, 2, 31, 40, 0, {0x0100, 0x0200, 0x0300}, {0xFE00, 0xFD00, 0xFC00}, false},
+        {"across a clip", GRADIENT_FILL_RECT_H, 0, 0, 64, 32, {0x0000, 0x0000, 0x0000}, {0xFF00, 0xFF00, 0xFF00}, true},
+        {"one step", GRADIENT_FILL_RECT_V, 10, 10, 20, 11, {0xAB00, 0xCD00, 0xEF00}, {0x0000, 0x0000, 0x0000}, false},
+    };
+    for (const Case& c : cases) {
+        CCanvas canvas(64, 32);
+        if (c.clipped)
+            IntersectClipRect(canvas.Dc(), 9, 5, 33, 20);
+        TRIVERTEX vertices[2] = {{c.x0, c.y0, c.from[0], c.from[1], c.from[2], 0}, {c.x1, c.y1, c.to[0], c.to[1], c.to[2], 0}};
+        GRADIENT_RECT rect{0, 1};
+        ASSERT_TRUE(GradientFill(canvas.Dc(), vertices, 2, &rect, 1, c.mode)) << c.name;
+        const bool across = c.mode == GRADIENT_FILL_RECT_H;
+        const int left = std::min(c.x0, c.x1), right = std::max(c.x0, c.x1);
+        const int top = std::min(c.y0, c.y1), bottom = std::max(c.y0, c.y1);
+        const TRIVERTEX& first = (across ? c.x1 < c.x0 : c.y1 < c.y0) ? vertices[1] : vertices[0];
+        const TRIVERTEX& last = &first == &vertices[0] ? vertices[1] : vertices[0];
+        const long long steps = across ? right - left : bottom - top;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                COLORREF expected = kWhite;
+                const bool inClip = !c.clipped || (x >= 9 && x < 33 && y >= 5 && y < 20);
+                if (x >= left && x < right && y >= top && y < bottom && inClip) {
+                    const long long at = across ? x - left : y - top;
+                    auto share = [&](COLOR16 from, COLOR16 to) {
+                        return static_cast<BYTE>(((from + (static_cast<long long>(to) - from) * at / steps) >> 8) & 0xFF);
+                    };
+                    expected = RGB(share(first.Red, last.Red), share(first.Green, last.Green), share(first.Blue, last.Blue));
+                }
+                ASSERT_EQ(canvas.At(x, y), expected) << c.name << " at " << x << "," << y;
+            }
+        }
+    }
 }
 
 } // namespace
