@@ -130,7 +130,21 @@ CGdiFont::CGdiFont(const LOGFONT& logFont) : CGdiRecord(OBJ_FONT), m_logFont(log
     } else {
         m_em = std::max(1, static_cast<int>(-height));
     }
+}
 
+// Built at the first call: the face's family waits for the installed families,
+// which a thread of their own reads while the program starts, and a font made
+// then (a paint manager's, a stock one) is often drawn late or never.
+const QFont& CGdiFont::Font() const
+{
+    std::call_once(m_built, [this] { Build(); });
+    return m_font;
+}
+
+void CGdiFont::Build() const
+{
+    const LOGFONT& logFont = m_logFont;
+    QString face = QString::fromUtf8(logFont.lfFaceName, static_cast<int>(strnlen(logFont.lfFaceName, LF_FACESIZE)));
     m_font = QFont(ZulFontFamilyFor(face, logFont.lfItalic != 0));
     m_font.setPixelSize(m_em);
     m_font.setWeight(QtWeight(logFont.lfWeight));
@@ -162,7 +176,7 @@ void CGdiFont::Measure() const
     const FontFaceMetrics* known = m_known;
     const int cell = m_cell;
     const LOGFONT& logFont = m_logFont;
-    QFontMetrics metrics(m_font);
+    QFontMetrics metrics(Font());
     TEXTMETRIC& tm = m_metrics;
     if (known) {
         tm.tmAscent = static_cast<LONG>(std::ceil(m_em * known->ascent - 1e-6));
@@ -175,7 +189,7 @@ void CGdiFont::Measure() const
         tm.tmHeight = tm.tmAscent + tm.tmDescent;
     }
     // As Windows' font linking does, the cell holds the glyphs of the linked face.
-    const CInkExtent linked = IdeographInk(m_font);
+    const CInkExtent linked = IdeographInk(Font());
     if (linked.above > tm.tmAscent || linked.below > tm.tmDescent) {
         tm.tmAscent = std::max<LONG>(tm.tmAscent, linked.above);
         tm.tmDescent = std::max<LONG>(tm.tmDescent, linked.below);
@@ -207,7 +221,7 @@ void CGdiFont::Measure() const
     tm.tmUnderlined = logFont.lfUnderline;
     tm.tmStruckOut = logFont.lfStrikeOut;
     // As Windows has it, the low bit set means a variable pitch.
-    bool fixed = QFontInfo(m_font).fixedPitch();
+    bool fixed = QFontInfo(Font()).fixedPitch();
     tm.tmPitchAndFamily = static_cast<BYTE>((fixed ? 0 : TMPF_FIXED_PITCH) | TMPF_VECTOR | TMPF_TRUETYPE
         | (logFont.lfPitchAndFamily & 0xF0));
     tm.tmCharSet = logFont.lfCharSet;

@@ -15,7 +15,8 @@ public:
     explicit CGdiFont(const LOGFONT& logFont);
 
     LOGFONT m_logFont;
-    QFont m_font;
+    // The Qt font.
+    const QFont& Font() const;
     // The em height in pixels.
     int m_em = 0;
     // The Windows face's cell, grown where the ideographs of the face drawn in
@@ -25,7 +26,11 @@ public:
     const TEXTMETRIC& Metrics() const;
 
 private:
+    void Build() const;
     void Measure() const;
+
+    mutable QFont m_font;
+    mutable std::once_flag m_built;
 
     // The face's own table, when the face is one Windows ships.
     const FontFaceMetrics* m_known = nullptr;

@@ -64,8 +64,8 @@ QFont ZulFontOf(CGdiDC& dc)
 {
     const CGdiFont& font = *dc.State().font;
     if (!dc.IsScaled())
-        return font.m_font;
-    QFont scaled = font.m_font;
+        return font.Font();
+    QFont scaled = font.Font();
     scaled.setPixelSize(std::max(1, static_cast<int>(std::lround(font.m_em * std::fabs(dc.ScaleY())))));
     return scaled;
 }
