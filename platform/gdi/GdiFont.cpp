@@ -109,13 +109,18 @@ CInkExtent IdeographInk(QFont font)
     return extent;
 }
 
+QString FaceOf(const LOGFONT& logFont)
+{
+    return QString::fromUtf8(logFont.lfFaceName, static_cast<int>(strnlen(logFont.lfFaceName, LF_FACESIZE)));
+}
+
 } // namespace
 
 CGdiFont::CGdiFont(const LOGFONT& logFont) : CGdiRecord(OBJ_FONT), m_logFont(logFont)
 {
     ZulEnsureGuiApplication();
     m_logFont.lfFaceName[LF_FACESIZE - 1] = '\0';
-    QString face = QString::fromUtf8(m_logFont.lfFaceName, static_cast<int>(strnlen(m_logFont.lfFaceName, LF_FACESIZE)));
+    QString face = FaceOf(m_logFont);
     m_known = ZulFindFontFace(face.isEmpty() ? QStringLiteral("System") : face);
 
     // Windows' own limit on a font's height.
@@ -144,7 +149,7 @@ const QFont& CGdiFont::Font() const
 void CGdiFont::Build() const
 {
     const LOGFONT& logFont = m_logFont;
-    QString face = QString::fromUtf8(logFont.lfFaceName, static_cast<int>(strnlen(logFont.lfFaceName, LF_FACESIZE)));
+    QString face = FaceOf(logFont);
     m_font = QFont(ZulFontFamilyFor(face, logFont.lfItalic != 0));
     m_font.setPixelSize(m_em);
     m_font.setWeight(QtWeight(logFont.lfWeight));
