@@ -2,6 +2,7 @@
 
 #include "platform/kernel/Error.h"
 #include "platform/kernel/Thread.h"
+#include "platform/user/BackingImage.h"
 #include "platform/user/Backend.h"
 #include "platform/user/CarryPixels.h"
 #include "platform/user/Messages.h"
@@ -229,7 +230,7 @@ void ZulSizeBackingImage(CWindowRecord* record)
     if (!lent) {
         if (sized)
             return;
-        image = std::make_unique<QImage>(cx, cy, QImage::Format_RGB32);
+        image = ZulNewBackingImage(cx, cy);
         ZulCarryPixels(*image, record->m_image.get());
     }
     const bool returned = record->m_lentImage && !lent;

@@ -1,20 +1,13 @@
 #include "platform/user/CarryPixels.h"
 
+#include "tests/platform/user/PixelPattern.h"
+
 #include <QImage>
 #include <QPainter>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QImage Pattern(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x + y) % 256));
-    return image;
-}
 
 // What a resize gave before: white, then the old pixels drawn over it.
 QImage Painted(QSize size, const QImage* source)
@@ -32,8 +25,8 @@ QImage Painted(QSize size, const QImage* source)
 
 TEST(CarryPixelsTest, KeepsWhatFitsAndWhitensTheRestAsPaintingDid)
 {
-    const QImage old = Pattern(37, 23);
-    const QImage argb = Pattern(20, 30).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage old = PixelPattern(37, 23);
+    const QImage argb = PixelPattern(20, 30).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const struct {
         QSize size;
         const QImage* source;
