@@ -162,18 +162,18 @@ BOOL CmuApp::InitInstance()
             m_pszAppName);
         return FALSE;
     }
-    // A damaged settings store is set aside as the registry opens; the user hears of it once the window is up.
-    std::string damagedStore = ZulTakeRegistrySetAside();
     CString strIni = GetMuIniPath();
     m_nLang = static_cast<int>(::GetPrivateProfileInt("App", "Lang", 0, strIni));
     m_strDefaultLoginServers.LoadString(44320);
     // The language pack and the market's listing with its alert rules (which
     // the symbol lists' alert groups read) are read on threads of their own
-    // while Qt starts on this one: each takes milliseconds and none needs
-    // another. The reading's reference keeps the pack until
-    // LoadLanguageResources holds its own.
+    // while the settings store opens and Qt starts on this one: each takes
+    // milliseconds and none needs another. The reading's reference keeps the
+    // pack until LoadLanguageResources holds its own.
     HMODULE hPackRead = NULL;
     CAsideThread reading([&hPackRead, strPack = PreferredLanguagePack(m_nLang)] { hPackRead = ::LoadLibrary(strPack); });
+    // A damaged settings store is set aside as the registry opens; the user hears of it once the window is up.
+    std::string damagedStore = ZulTakeRegistrySetAside();
     CAsideThread listing([] { CStockCatalog::Instance().Load(); });
     CAsideThread rules([] { SimDefaultAlertRules(); });
     ZulEnsureGuiApplication();
