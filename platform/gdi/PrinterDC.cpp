@@ -3,12 +3,11 @@
 #include "platform/core/PathMap.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/GuiApplication.h"
+#include "platform/gdi/PrintSupport.h"
 #include "platform/gdi/PrinterJob.h"
 #include "platform/kernel/Error.h"
 
 #include <QPageSize>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 #include <algorithm>
 #include <atomic>
@@ -55,11 +54,12 @@ std::vector<CPrinterEntry> ZulPrinters()
     pdf.pdf = true;
     printers.push_back(pdf);
     bool anyDefault = false;
-    for (const QPrinterInfo& info : QPrinterInfo::availablePrinters()) {
+    const CPrintSupport* support = ZulPrintSupport();
+    for (const CQtPrinterInfo& info : support != nullptr ? support->Printers() : std::vector<CQtPrinterInfo>()) {
         CPrinterEntry entry;
-        entry.name = info.printerName().toUtf8().constData();
+        entry.name = info.name.toUtf8().constData();
         entry.port = "CUPS:";
-        entry.isDefault = info.isDefault();
+        entry.isDefault = info.isDefault;
         anyDefault = anyDefault || entry.isDefault;
         printers.push_back(entry);
     }
@@ -98,10 +98,11 @@ void ZulDefaultDevMode(const CPrinterEntry& printer, DEVMODE* devMode)
     devMode->dmColor = DMCOLOR_COLOR;
     devMode->dmCollate = DMCOLLATE_TRUE;
     devMode->dmScale = 100;
-    if (!printer.pdf) {
-        QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromUtf8(printer.name.GetString()));
-        devMode->dmPaperSize = PaperOf(info.defaultPageSize());
-        if (!info.supportedColorModes().contains(QPrinter::Color))
+    const CPrintSupport* support = ZulPrintSupport();
+    if (!printer.pdf && support != nullptr) {
+        bool color = true;
+        devMode->dmPaperSize = PaperOf(support->DefaultPaper(QString::fromUtf8(printer.name.GetString()), &color));
+        if (!color)
             devMode->dmColor = DMCOLOR_MONOCHROME;
     }
 }

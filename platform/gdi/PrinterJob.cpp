@@ -1,11 +1,11 @@
 #include "platform/gdi/PrinterJob.h"
 
+#include "platform/gdi/PrintSupport.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -105,25 +105,15 @@ private:
 
 class CQtPrinterJob : public CPagedJob {
 public:
-    CQtPrinterJob(const CPrinterEntry& printer, const DEVMODE& devMode, const QString& docName, const QString& file)
-        : CPagedJob(m_printer), m_printer(QPrinterInfo::printerInfo(QString::fromUtf8(printer.name.GetString())), QPrinter::HighResolution)
+    explicit CQtPrinterJob(std::unique_ptr<CPrinterDevice> printer)
+        : CPagedJob(printer->Device()), m_printer(std::move(printer))
     {
-        m_printer.setResolution(Resolution(devMode.dmPrintQuality));
-        m_printer.setFullPage(true);
-        m_printer.setPageLayout(ZulPageLayout(devMode));
-        m_printer.setDocName(docName);
-        if (devMode.dmCopies > 0)
-            m_printer.setCopyCount(devMode.dmCopies);
-        if (devMode.dmFields & DM_COLOR)
-            m_printer.setColorMode(devMode.dmColor == DMCOLOR_MONOCHROME ? QPrinter::GrayScale : QPrinter::Color);
-        if (!file.isEmpty())
-            m_printer.setOutputFileName(file);
     }
     ~CQtPrinterJob() override { Abort(); }
 
     bool Finish() override
     {
-        if (m_pages == 0 && !m_painter.begin(&m_printer))
+        if (m_pages == 0 && !m_painter.begin(&m_device))
             return false;
         return m_painter.end();
     }
@@ -131,13 +121,13 @@ public:
     void Abort() override
     {
         if (m_painter.isActive()) {
-            m_printer.abort();
+            m_printer->Abort();
             m_painter.end();
         }
     }
 
 private:
-    QPrinter m_printer;
+    std::unique_ptr<CPrinterDevice> m_printer;
 };
 
 } // namespace
@@ -171,14 +161,10 @@ CPrinterGeometry ZulPrinterGeometry(const CPrinterEntry& printer, const DEVMODE&
         size.transpose();
     geometry.physical = QSize(qRound(size.width() / perInch * geometry.dpiX), qRound(size.height() / perInch * geometry.dpiY));
     geometry.printable = QRect(QPoint(0, 0), geometry.physical);
-    if (!printer.pdf) {
+    const CPrintSupport* support = ZulPrintSupport();
+    if (!printer.pdf && support != nullptr) {
         // A real printer cannot reach the paper's edges.
-        QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromUtf8(printer.name.GetString()));
-        QPrinter qprinter(info, QPrinter::HighResolution);
-        qprinter.setPageLayout(layout);
-        QPageLayout printerLayout = qprinter.pageLayout();
-        printerLayout.setMargins(printerLayout.minimumMargins());
-        QMarginsF pts = printerLayout.margins(QPageLayout::Point);
+        QMarginsF pts = support->MinimumMargins(QString::fromUtf8(printer.name.GetString()), layout);
         int left = qRound(pts.left() * geometry.dpiX / 72.0);
         int top = qRound(pts.top() * geometry.dpiY / 72.0);
         int right = qRound(pts.right() * geometry.dpiX / 72.0);
@@ -202,5 +188,19 @@ std::unique_ptr<CPrinterJob> CPrinterJob::Open(const CPrinterEntry& printer, con
             return nullptr;
         return job;
     }
-    return std::make_unique<CQtPrinterJob>(printer, devMode, docName, file);
+    const CPrintSupport* support = ZulPrintSupport();
+    if (support == nullptr) {
+        *error = QStringLiteral("printing is not available");
+        return nullptr;
+    }
+    CPrinterRequest request;
+    request.printer = QString::fromUtf8(printer.name.GetString());
+    request.docName = docName;
+    request.file = file;
+    request.resolution = Resolution(devMode.dmPrintQuality);
+    request.copies = devMode.dmCopies;
+    request.setColor = (devMode.dmFields & DM_COLOR) != 0;
+    request.color = devMode.dmColor != DMCOLOR_MONOCHROME;
+    request.layout = ZulPageLayout(devMode);
+    return std::make_unique<CQtPrinterJob>(support->Open(request));
 }

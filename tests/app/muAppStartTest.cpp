@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <dlfcn.h>
 
 #include <sqlite3.h>
 
@@ -93,6 +94,17 @@ TEST_F(muAppStartTest, TheBottomBarsPutOffTillAfterTheFirstFrameAreThereHidden)
     ASSERT_TRUE(pFrame->OnCmdMsg(6253, CN_COMMAND, nullptr, nullptr));
     EXPECT_TRUE(pFrame->GetNewsBar()->IsWindowVisible());
     EXPECT_FALSE(pFrame->GetMatchReportBar()->IsWindowVisible());
+}
+
+// Qt's print support is opened at the first print: a start that prints
+// nothing never loads it.
+TEST_F(muAppStartTest, AStartThatPrintsNothingLoadsNoPrintSupport)
+{
+    ASSERT_TRUE(Start([this] { return IsHomeShown(); })) << "active page: " << ActiveTitle();
+    void* qt = ::dlopen("libQt6PrintSupport.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    EXPECT_EQ(qt, nullptr);
+    if (qt != nullptr)
+        ::dlclose(qt);
 }
 
 // The notification icon is made once the first frame is up: when the start

@@ -1,6 +1,7 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiObjects.h"
+#include "platform/gdi/PrintSupport.h"
 #include "platform/gdi/Printers.h"
 #include "platform/gdi/Text.h"
 #include "platform/kernel/Error.h"
@@ -8,6 +9,8 @@
 
 #include <gtest/gtest.h>
 #include <zlib.h>
+
+#include <dlfcn.h>
 
 #include <cstring>
 #include <filesystem>
@@ -257,6 +260,18 @@ TEST(PrinterDC, EnumPrintersListsThePdfPrinter)
     DWORD size = sizeof(name);
     EXPECT_TRUE(GetDefaultPrinter(name, &size));
     EXPECT_EQ(size, std::strlen(name) + 1);
+}
+
+// Qt's print support comes in with the platform's own library for it, found
+// beside the platform whichever program loads it.
+TEST(PrinterDC, ThePrintSupportOpensWithQtsPrintSupportBehindIt)
+{
+    const CPrintSupport* support = ZulPrintSupport();
+    ASSERT_NE(support, nullptr);
+    void* qt = ::dlopen("libQt6PrintSupport.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    EXPECT_NE(qt, nullptr);
+    if (qt != nullptr)
+        ::dlclose(qt);
 }
 
 } // namespace
