@@ -36,7 +36,7 @@ uchar* MapAligned(size_t length)
     const uintptr_t aligned = (start + kHugePage - 1) & ~(kHugePage - 1);
     if (aligned > start)
         ::munmap(raw, aligned - start);
-    const size_t tail = start + length + kHugePage - (aligned + length);
+    const size_t tail = start + kHugePage - aligned;
     if (tail > 0)
         ::munmap(reinterpret_cast<void*>(aligned + length), tail);
     ::madvise(reinterpret_cast<void*>(aligned), length, MADV_HUGEPAGE);
