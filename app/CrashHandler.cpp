@@ -324,6 +324,11 @@ void SetCrashReportFolder(LPCTSTR lpszFolder)
     }
 }
 
+const char* CrashReportFolder()
+{
+    return s_szFolder;
+}
+
 void SetCrashReportPrefix(LPCTSTR lpszPrefix)
 {
     std::strncpy(s_szPrefix, lpszPrefix != NULL ? lpszPrefix : "", sizeof(s_szPrefix) - 1);

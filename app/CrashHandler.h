@@ -4,7 +4,7 @@
 // address, the registers and the call stack) and a ".dmp" (the signal, the
 // registers and the module map; the core file holds the memory); the
 // call-stack filter, installed at start-up before it, logs the walked stack
-// under the working folder's LOG and writes the fatal-exit text. Both write
+// beside the reports and writes the fatal-exit text. Both write
 // with async-signal-safe calls only; files are 0600, folders 0700, and
 // links are not followed.
 #pragma once
@@ -21,6 +21,8 @@ void SetCrashReportFolder(LPCTSTR lpszFolder);
 void SetCrashReportPrefix(LPCTSTR lpszPrefix);
 // The report file of today: folder, prefix, "%Y%m%d", ".rpt".
 CString GetCrashReportPath();
+// The report folder as a native path ending in '/'; safe in a filter.
+const char* CrashReportFolder();
 
 // Start-up's first step, once per process: the call-stack filter in front of
 // the crash-report filter, then no one can replace them.

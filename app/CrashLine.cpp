@@ -81,6 +81,12 @@ void CCrashLine::Flush(int fd, const char* pszEnd)
     Write(fd);
 }
 
+void CCrashLine::TrimEnd(char c)
+{
+    while (m_n > 0 && m_sz[m_n - 1] == c)
+        --m_n;
+}
+
 const char* CCrashLine::Text()
 {
     m_sz[m_n] = '\0';

@@ -21,6 +21,8 @@ public:
     void Flush(int fd, const char* pszEnd = "\r\n");
     // Writes the line as it is and empties it.
     void Write(int fd);
+    // Drops every c at the end.
+    void TrimEnd(char c);
     const char* Text();
     size_t Length() const { return m_n; }
     void Clear() { m_n = 0; }

@@ -1,5 +1,6 @@
 #include "app/UnhandledExceptionWalker.h"
 
+#include "app/CrashHandler.h"
 #include "app/CrashLine.h"
 
 #include <fcntl.h>
@@ -18,13 +19,11 @@ BOOL MakeCrashFolder(const char* pszPath)
 CUnhandledExceptionWalker::CUnhandledExceptionWalker(int nOptions, DWORD dwProcessId, HANDLE hProcess)
     : CCallStackWalker(nOptions, NULL, dwProcessId, hProcess)
 {
-    char szFolder[768];
-    if (::getcwd(szFolder, sizeof(szFolder)) == nullptr)
-        return;
+    // Checked without its last '/', through which lstat would follow a link.
     CCrashLine path;
-    path.Add(szFolder);
-    path.Add("/LOG");
-    if (!MakeCrashFolder(path.Text()))
+    path.Add(CrashReportFolder());
+    path.TrimEnd('/');
+    if (path.Length() == 0 || !MakeCrashFolder(path.Text()))
         return;
     path.Add("/unhanded_exception_logs");
     if (!MakeCrashFolder(path.Text()))

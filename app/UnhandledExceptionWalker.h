@@ -1,14 +1,15 @@
 // CUnhandledExceptionWalker: the stack walker of the call-stack filter. Its
-// texts go to the day's log "LOG/unhanded_exception_logs/
-// UnhandledException_<date>_<pid>.log" under the working folder, each line
-// stamped with the local time.
+// texts go to the day's log "unhanded_exception_logs/
+// UnhandledException_<date>_<pid>.log" in the crash report folder (the
+// program folder's LOG), each line stamped with the local time. Not under
+// the working folder: on Linux that may be anybody's.
 #pragma once
 
 #include "app/CallStackWalker.h"
 
 class CUnhandledExceptionWalker : public CCallStackWalker {
 public:
-    // Makes the folders (0700) when missing. A LOG folder that is a link or
+    // Makes the folder (0700) when missing. A folder that is a link or
     // belongs to another user is not used, and nothing is logged.
     CUnhandledExceptionWalker(int nOptions, DWORD dwProcessId, HANDLE hProcess);
     ~CUnhandledExceptionWalker() override;

@@ -2,6 +2,7 @@
 
 #include "base/TextUtil.h"
 #include "outside/MULog/MULog.h"
+#include "outside/muCommon/muCommon.h"
 #include "platform/kit.h"
 #include "platform/kernel/CommandLine.h"
 
@@ -23,6 +24,7 @@ const CMULog s_log;
 std::mutex s_launcherMutex;
 // The desktop answers a query for its browser at once; a stuck one is none.
 const DWORD kQueryWaitMs = 3000;
+const UINT kMsgNoBrowser = 39998;
 BrowserLauncher s_launcher;
 
 CString CommandLineOf(const std::vector<std::string>& argv)
@@ -143,6 +145,12 @@ BOOL OpenUrlInDefaultBrowser(LPCTSTR lpszUrl)
     {
         std::lock_guard<std::mutex> lock(s_launcherMutex);
         launcher = s_launcher;
+    }
+    // xdg-open without a browser for web addresses fails out of sight: the
+    // user is told instead. A launcher of the caller's own chooses for itself.
+    if (!launcher && strScheme != "file" && !HasDesktopBrowser()) {
+        muShowMessage(NULL, kMsgNoBrowser, MB_OK | MB_ICONWARNING, static_cast<LPCTSTR>(strUrl));
+        return TRUE;
     }
     std::vector<std::string> argv = {"xdg-open", strUrl.GetString()};
     if (!(launcher ? launcher(argv) : StartProgramDirect(argv)))

@@ -22,7 +22,9 @@ BOOL StartProgramDirect(const std::vector<std::string>& argv);
 BOOL RunProgramDirect(const std::vector<std::string>& argv, DWORD dwWaitMs);
 
 // Only http, https and file addresses are opened; the address reaches
-// xdg-open as its one argument. TRUE in every case, as callers expect.
+// xdg-open as its one argument. Where the desktop names no browser a web
+// address is not opened and a box says so. TRUE in every case, as callers
+// expect.
 BOOL OpenUrlInDefaultBrowser(LPCTSTR lpszUrl);
 // Whether the desktop names a browser for web addresses: without one,
 // xdg-open has nothing to open them with.

@@ -273,10 +273,12 @@ void CBrokerSim::Record(const CBrokerSimRequest& request)
 {
     m_requests.push_back(request);
     if (BrokerSimRequestBytes(request) > m_limits.nHistoryBytes) {
+        // Swapped out: a string assigned an empty one keeps its room, and
+        // every post too big for the record would keep its bodies in it.
         CBrokerSimRequest& kept = m_requests.back();
-        kept.strRawBody = std::string();
-        kept.strBody = std::string();
-        kept.form = BrokerSimPairs();
+        std::string().swap(kept.strRawBody);
+        std::string().swap(kept.strBody);
+        BrokerSimPairs().swap(kept.form);
         kept.bBodiesDropped = true;
     }
     m_nRecordBytes += BrokerSimRequestBytes(m_requests.back());
@@ -314,15 +316,19 @@ std::string CBrokerSim::Gzip(const std::string& bytes)
 
 CBrokerSimWire CBrokerSim::Exchange(CBrokerSimRequest& request)
 {
+    std::string password;
+    std::vector<std::string> salts;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         request.nSeq = m_nNextSeq++;
-        Decode(&request);
+        Decode(&request, &password);
         Record(request);
+        salts = m_access.SaltsToCheck(request);
     }
     m_arrived.notify_all();
     if (CBrokerSimFiles::IsFileRequest(request))
         return m_files.Answer(request);
+    const CBrokerSimAccess::Digests digests = CBrokerSimAccess::DigestsUnder(salts, password);
 
     CBrokerSimReply reply;
     uint64_t nTicket = 0;
@@ -332,7 +338,7 @@ CBrokerSimWire CBrokerSim::Exchange(CBrokerSimRequest& request)
         // shown, then lost at the next start.
         if (m_store.IsBroken()) {
             reply = Unkept();
-        } else if (std::string refusal = m_access.Check(request); !refusal.empty()) {
+        } else if (std::string refusal = m_access.Check(request, password, digests); !refusal.empty()) {
             reply = CBrokerSimReply::Xml(BrokerSimResultHead(m_market.LocalTime(kBrokerSimServerTime)) + "<Error"
                 + BrokerSimAttribute("Code", refusal) + BrokerSimAttribute("Msg", BrokerSimRefusalText(refusal))
                 + " /></Result>");
@@ -341,6 +347,7 @@ CBrokerSimWire CBrokerSim::Exchange(CBrokerSimRequest& request)
             nTicket = Keep();
         }
     }
+    std::fill(password.begin(), password.end(), '\0');
     // The answer waits until what it told is kept; the service goes on meanwhile.
     if (nTicket != 0 && !m_store.WaitKept(nTicket, m_limits.nSaveDeadlineMs)) {
         std::fprintf(stderr, "brokersim: the state could not be kept; every request is refused until a restart\n");
@@ -375,6 +382,10 @@ bool CBrokerSim::SetStore(const std::string& path, std::string* pError)
         m_bKeepAll = state.child("Book").child("Account") || state.child("Book").child("HKAccount")
             || state.child("Desk").child("Order");
     }
+    if (!m_access.Load(m_store.Load(CBrokerSimAccess::kStorePart))) {
+        *pError = "the kept passwords do not read";
+        return false;
+    }
     return restore.AddTo(m_book, m_desk, pError);
 }
 
@@ -393,6 +404,8 @@ uint64_t CBrokerSim::Keep()
     m_ledger.Save(state.append_child("Ledger"));
     m_hkDesk.Save(state.append_child("HKDesk"));
     parts["state"] = BrokerSimDocText(doc);
+    if (std::string access; m_access.TakeChanged(&access))
+        parts[CBrokerSimAccess::kStorePart] = std::move(access);
     for (const std::string& account : m_book.TakeTouched(m_bKeepAll)) {
         pugi::xml_document accountDoc;
         m_book.Save(accountDoc.append_child("Account").append_child("Book"), account);
@@ -439,6 +452,9 @@ CBrokerSimReply CBrokerSim::PickReply(const CBrokerSimRequest& request)
         reply.gzip = CBrokerSimReply::GzipNone;
         return reply;
     }
+    if (page == CBrokerSimAccess::kLoginPage)
+        return CBrokerSimReply::Xml(BrokerSimResultHead(m_market.LocalTime(kBrokerSimServerTime))
+            + "<Data" + BrokerSimAttribute("Code", "0") + " /></Result>");
     if (CBrokerSimOrderDesk::Serves(page))
         return CBrokerSimReply::Xml(m_desk.Answer(request));
     if (CBrokerSimBook::Serves(page))
@@ -494,7 +510,7 @@ CBrokerSimReply CBrokerSim::PickReply(const CBrokerSimRequest& request)
     return reply;
 }
 
-void CBrokerSim::Decode(CBrokerSimRequest* pRequest) const
+void CBrokerSim::Decode(CBrokerSimRequest* pRequest, std::string* pPassword) const
 {
     pRequest->bEncrypted = pRequest->Header("X-YQ-EncMethod") == "M1";
     pRequest->strBody = pRequest->strRawBody;
@@ -516,8 +532,14 @@ void CBrokerSim::Decode(CBrokerSimRequest* pRequest) const
     std::string cipher;
     if (!m_strPasswordGuid.empty() && pRequest->HasField("u4")
         && CBrokerSimCrypto::DeriveKeyText(m_strPasswordGuid, &passwordKey)
-        && CBrokerSimCrypto::Unbase64(pRequest->Field("u4"), &cipher))
-        pRequest->strPasswordDigest = CBrokerSimCrypto::PasswordDigest(CBrokerSimCrypto::DecryptRaw(passwordKey, cipher));
+        && CBrokerSimCrypto::Unbase64(pRequest->Field("u4"), &cipher)) {
+        std::string plain = CBrokerSimCrypto::DecryptRaw(passwordKey, cipher);
+        pRequest->strPasswordDigest = CBrokerSimCrypto::PasswordDigest(plain);
+        // A password's cipher is its text and one zero byte, nothing more.
+        if (CBrokerSimCrypto::EncryptRaw(passwordKey, plain) == cipher)
+            pPassword->swap(plain);
+        std::fill(plain.begin(), plain.end(), '\0');
+    }
     if (pRequest->HasField("u4")) {
         const char kMasked[] = "***";
         for (auto& field : pRequest->form)

@@ -129,7 +129,8 @@ private:
     // Under m_mutex: what the request changed goes to the store's queue, if
     // any; the ticket to wait for, 0 without a store.
     uint64_t Keep();
-    void Decode(CBrokerSimRequest* pRequest) const;
+    // *pPassword: the text u4 deciphers to when it is a password's cipher.
+    void Decode(CBrokerSimRequest* pRequest, std::string* pPassword) const;
     // Adds to the record and drops its oldest requests beyond the limits.
     void Record(const CBrokerSimRequest& request);
     CBrokerSimWire Render(const CBrokerSimRequest& request, const CBrokerSimReply& reply) const;

@@ -1,5 +1,8 @@
 #include "brokersim/BrokerSimAccess.h"
 
+#include "brokersim/BrokerSimCrypto.h"
+#include "brokersim/BrokerSimHtmlPages.h"
+#include "brokersim/BrokerSimState.h"
 #include "brokersim/BrokerSimText.h"
 
 #include "outside/simmarket/SimCalendar.h"
@@ -11,11 +14,59 @@
 namespace {
 
 const char kNotProven[] = "E401";
-// The pages asked with the account alone: one the connector asks, and those
-// the query server asks for an account its own login let in.
-const char* const kBarePages[] = { "eHKBankBalance.aspx", "eCredit.aspx", "eRtPosition.aspx", "eTrans.aspx",
-    "efPosition.aspx", "efClosedPosition.aspx" };
-const std::chrono::minutes kSession(30);
+// The pages a request naming no account may ask: the service's check, the
+// certificate's signature check and the lists of warning stocks, which act
+// for none, and the bank balance's polls, which name their account by the
+// cookie that its proven first request was given.
+const char* const kOpenPages[] = { "check.aspx", "eCASignCheck.aspx", "eCaveator.aspx", "eCaveatorGroup.aspx",
+    "eHKBankBalance2.aspx" };
+const size_t kLongestPassword = 64;
+const size_t kSaltBytes = 16;
+
+// The trade pages; the pages of the terminal's web views, some of them
+// ".aspx" too, act for no account.
+std::vector<std::string> Accounts(const CBrokerSimRequest& request)
+{
+    std::vector<std::string> accounts;
+    for (const std::string& account : BrokerSimSplit(request.Field("u0"), ','))
+        if (!account.empty())
+            accounts.push_back(account);
+    return accounts;
+}
+
+bool ActsForAnAccount(const CBrokerSimRequest& request)
+{
+    const std::string& page = request.strPage;
+    const std::string suffix = ".aspx";
+    if (page.size() < suffix.size() || page.compare(page.size() - suffix.size(), suffix.size(), suffix) != 0
+        || CBrokerSimHtmlPages::Serves(request.strPath))
+        return false;
+    for (const char* pszPage : kOpenPages)
+        if (page == pszPage)
+            return false;
+    return true;
+}
+
+bool IsWellFormed(const std::string& password)
+{
+    if (password.empty() || password.size() > kLongestPassword)
+        return false;
+    for (const char c : password)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return false;
+    return true;
+}
+
+// Compares in time that tells nothing of where two digests differ.
+bool SameDigest(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    unsigned char difference = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return difference == 0;
+}
 
 // Whether the stamp "yyyymmddhhmm", read in the market's local time as the
 // connector writes it, lies within so many minutes of now.
@@ -36,55 +87,115 @@ bool IsFresh(const std::string& stamp, int nMinutes)
     return dSeconds <= nMinutes * 60.0 && dSeconds >= -nMinutes * 60.0;
 }
 
-bool IsBarePage(const std::string& page)
-{
-    for (const char* pszPage : kBarePages)
-        if (page == pszPage)
-            return true;
-    return false;
-}
-
 } // namespace
 
-std::string CBrokerSimAccess::Check(CBrokerSimRequest& request)
+std::vector<std::string> CBrokerSimAccess::SaltsToCheck(const CBrokerSimRequest& request) const
 {
-    std::vector<std::string> accounts;
-    for (const std::string& account : BrokerSimSplit(request.Field("u0"), ','))
-        if (!account.empty())
-            accounts.push_back(account);
+    std::vector<std::string> salts;
+    if (!m_bOn || !request.HasField("u4"))
+        return salts;
+    for (const std::string& account : Accounts(request)) {
+        auto held = m_held.find(account);
+        if (held != m_held.end() && !SameDigest(held->second.matched, request.strPasswordDigest))
+            salts.push_back(held->second.salt);
+    }
+    return salts;
+}
+
+CBrokerSimAccess::Digests CBrokerSimAccess::DigestsUnder(
+    const std::vector<std::string>& salts, const std::string& password)
+{
+    Digests digests;
+    if (IsWellFormed(password))
+        for (const std::string& salt : salts)
+            digests.emplace(salt, CBrokerSimCrypto::KeptDigest(password, salt));
+    return digests;
+}
+
+std::string CBrokerSimAccess::Check(CBrokerSimRequest& request, const std::string& password, const Digests& digests)
+{
+    const std::vector<std::string> accounts = Accounts(request);
     request.bBound = m_bOn;
-    if (!m_bOn || accounts.empty())
+    if (!m_bOn)
         return std::string();
+    if (accounts.empty())
+        return ActsForAnAccount(request) ? kNotProven : std::string();
     const bool bToken = request.HasField("t1");
     const bool bPassword = request.HasField("u4");
     if (bToken && !(request.bTokenValid && IsFresh(request.Field("t0"), kStampMinutes)))
         return kNotProven;
-    if (bPassword) {
-        if (request.strPasswordDigest.empty())
-            return kNotProven;
-        for (const std::string& account : accounts) {
-            auto known = m_passwords.find(account);
-            if (known != m_passwords.end() && known->second != request.strPasswordDigest)
-                return kNotProven;
-        }
-    }
-    const auto now = std::chrono::steady_clock::now();
-    if (!bToken && !bPassword) {
-        if (!IsBarePage(request.strPage))
-            return kNotProven;
-        for (const std::string& account : accounts) {
-            auto proven = m_proven.find(account);
-            if (proven == m_proven.end() || now - proven->second > kSession)
-                return kNotProven;
-        }
-    }
+    if (bPassword && !IsWellFormed(password))
+        return kNotProven;
+    const bool bLogin = request.strPage == kLoginPage;
+    if ((!bToken && !bPassword) || (bLogin && !(bToken && bPassword)))
+        return kNotProven;
     for (const std::string& account : accounts) {
-        if (bPassword)
-            m_passwords.emplace(account, request.strPasswordDigest);
-        m_proven[account] = now;
+        auto held = m_held.find(account);
+        if (held == m_held.end() ? !bToken
+                                 : bPassword && !Matches(held->second, password, request.strPasswordDigest, digests))
+            return kNotProven;
+    }
+    if (bLogin) {
+        for (const std::string& account : accounts) {
+            if (m_held.count(account) != 0)
+                continue;
+            Held& held = m_held[account];
+            held.salt = CBrokerSimCrypto::RandomBytes(kSaltBytes);
+            held.digest = CBrokerSimCrypto::KeptDigest(password, held.salt);
+            held.matched = request.strPasswordDigest;
+            m_bChanged = true;
+        }
     }
     request.proven = accounts;
     return std::string();
+}
+
+bool CBrokerSimAccess::Matches(
+    Held& held, const std::string& password, const std::string& requestDigest, const Digests& digests)
+{
+    if (!held.matched.empty() && SameDigest(held.matched, requestDigest))
+        return true;
+    auto made = digests.find(held.salt);
+    if (!SameDigest(held.digest, made != digests.end() ? made->second : CBrokerSimCrypto::KeptDigest(password, held.salt)))
+        return false;
+    held.matched = requestDigest;
+    return true;
+}
+
+bool CBrokerSimAccess::TakeChanged(std::string* pDocument)
+{
+    if (!m_bChanged)
+        return false;
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child("Access");
+    for (const auto& [account, held] : m_held) {
+        pugi::xml_node node = root.append_child("Account");
+        node.append_attribute("ID") = account.c_str();
+        node.append_attribute("Salt") = CBrokerSimCrypto::Base64(held.salt).c_str();
+        node.append_attribute("Digest") = held.digest.c_str();
+    }
+    *pDocument = BrokerSimDocText(doc);
+    m_bChanged = false;
+    return true;
+}
+
+bool CBrokerSimAccess::Load(const std::string& document)
+{
+    m_held.clear();
+    if (document.empty())
+        return true;
+    pugi::xml_document doc;
+    if (!doc.load_buffer(document.data(), document.size()) || !doc.child("Access"))
+        return false;
+    for (pugi::xml_node node : doc.child("Access").children("Account")) {
+        Held held;
+        held.digest = node.attribute("Digest").as_string();
+        if (!CBrokerSimCrypto::Unbase64(node.attribute("Salt").as_string(), &held.salt) || held.salt.empty()
+            || held.digest.empty() || !*node.attribute("ID").as_string())
+            return false;
+        m_held[node.attribute("ID").as_string()] = held;
+    }
+    return true;
 }
 
 std::string CBrokerSimAccess::StampAt(time_t at)

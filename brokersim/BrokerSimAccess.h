@@ -1,33 +1,51 @@
 // CBrokerSimAccess: which accounts a request may act for. A brokerage acts
-// only for the accounts a request proves: the enciphered password (u4) must
-// be the account's, the time-stamped token (t0, t1) must be made with the
-// service's salt over the accounts of u0 within minutes of now, and a
-// request carrying neither proves nothing. The service learns an account's
-// password from its first proven request that carries one and keeps it, as
-// a digest, while it runs; a later password that differs is refused. The
-// pages asked with the account alone (eHKBankBalance.aspx by the connector;
-// the credit, holdings, transaction and futures position pages by the query
-// server, which lets in only accounts of the trade login) are answered for
-// an account proven in the last half hour. Off until asked: the service a
-// person runs has it on.
+// only for the accounts a request proves, and a page that acts for an
+// account refuses a request that names none. The time-stamped token (t0,
+// t1), made with the service's salt over the accounts of u0 within minutes
+// of now, proves them; so does the enciphered password (u4) alone when it is
+// the password the service holds for each of them. A u4 that does not
+// decipher to a well-formed password is refused, and so is one that is not
+// the held password of an account that has one, token or not. A password
+// becomes held only at the login page, once, from a request its token
+// proves; it is kept as a salted PBKDF2 digest in the service's store. Off
+// until asked: the service a person runs has it on.
 #pragma once
 
 #include "brokersim/BrokerSimRequest.h"
 
-#include <chrono>
 #include <ctime>
 #include <map>
 #include <string>
+#include <vector>
 
 class CBrokerSimAccess {
 public:
     void SetOn(bool bOn) { m_bOn = bOn; }
     bool IsOn() const { return m_bOn; }
 
-    // Fills the request's proven accounts; the code of the refusal when it
-    // proves not all the accounts of its u0, else empty.
-    std::string Check(CBrokerSimRequest& request);
+    // The slow digests of a password under the salts of held passwords: salt: digest.
+    typedef std::map<std::string, std::string> Digests;
+    // The salts of the held passwords of u0's accounts that u4 is not yet
+    // known to match, for DigestsUnder to work out outside the service's
+    // lock, so that guesses at a held password hold up no other request.
+    std::vector<std::string> SaltsToCheck(const CBrokerSimRequest& request) const;
+    static Digests DigestsUnder(const std::vector<std::string>& salts, const std::string& password);
 
+    // Fills the request's proven accounts; the code of the refusal when it
+    // does not prove all the accounts of its u0, else empty. PASSWORD is
+    // what u4 deciphered to, empty when it deciphers to no text; a digest
+    // DIGESTS lacks is worked out here.
+    std::string Check(CBrokerSimRequest& request, const std::string& password, const Digests& digests = Digests());
+
+    // The held passwords' document, when they changed since last taken.
+    bool TakeChanged(std::string* pDocument);
+    // Holds the passwords of a document TakeChanged gave; false when it does not read.
+    bool Load(const std::string& document);
+
+    // The page that holds the password of the accounts of its u0.
+    static constexpr char kLoginPage[] = "eLogin.aspx";
+    // The part of the service's store that keeps the held passwords.
+    static constexpr char kStorePart[] = "access";
     // How far a token's stamp may lie from the service's clock.
     static const int kStampMinutes = 10;
     // The stamp "yyyymmddhhmm" of a moment, in the market's local time as
@@ -35,7 +53,17 @@ public:
     static std::string StampAt(time_t at);
 
 private:
+    struct Held {
+        std::string salt;
+        std::string digest;
+        // The request digest of the password last matched in this process,
+        // so that only the first match costs the slow digest.
+        std::string matched;
+    };
+    static bool Matches(
+        Held& held, const std::string& password, const std::string& requestDigest, const Digests& digests);
+
     bool m_bOn = false;
-    std::map<std::string, std::string> m_passwords; // account: the digest of its password
-    std::map<std::string, std::chrono::steady_clock::time_point> m_proven; // account: when it was last proven
+    std::map<std::string, Held> m_held; // account: its password's digest
+    bool m_bChanged = false;
 };

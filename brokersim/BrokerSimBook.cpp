@@ -234,7 +234,7 @@ std::vector<CBrokerSimBook::Closed> CBrokerSimBook::GetClosed(const std::string&
     return AccountOf(account).closed;
 }
 
-void CBrokerSimBook::FilledContract(const std::string& account, const std::string& contract, char cSide,
+long long CBrokerSimBook::FilledContract(const std::string& account, const std::string& contract, char cSide,
     long long nQty, double dPrice, int nOffset)
 {
     CBrokerSimMarket::Symbol quote;
@@ -246,8 +246,9 @@ void CBrokerSimBook::FilledContract(const std::string& account, const std::strin
     Positions& positions = book.positions;
     char cOther = cSide == 'B' ? 'S' : 'B';
     auto other = positions.find({ contract, cOther });
+    long long nClosed = 0;
     if (nOffset != 0 && other != positions.end()) {
-        long long nClosed = std::min(nQty, other->second.nQty);
+        nClosed = std::min(nQty, other->second.nQty);
         Closed closed;
         closed.strContract = contract;
         closed.cSide = cSide;
@@ -266,11 +267,12 @@ void CBrokerSimBook::FilledContract(const std::string& account, const std::strin
             positions.erase(other);
     }
     if (nQty <= 0 || nOffset == 1)
-        return;
+        return nClosed;
     Position& position = positions[{ contract, cSide }];
     position.dAvgPrice = (position.dAvgPrice * static_cast<double>(position.nQty) + dPrice * static_cast<double>(nQty))
         / static_cast<double>(position.nQty + nQty);
     position.nQty += nQty;
+    return nClosed;
 }
 
 std::string CBrokerSimBook::Answer(const CBrokerSimRequest& request)
@@ -282,7 +284,9 @@ std::string CBrokerSimBook::Answer(const CBrokerSimRequest& request)
         data = QuotaPage(request.Field("u0"), request.Field("p0"));
     else if (request.strPage == "eHKRtPosition.aspx")
         data = "<Data>" + HKPositionsPage(request.Field("u0")) + "</Data>";
-    else if (request.strPage == "eCredit.aspx" && request.HasField("t1"))
+    // The connector asks for the figures with its whole form (u6 among it);
+    // the query server for the positions with the account and its token.
+    else if (request.strPage == "eCredit.aspx" && request.HasField("u6"))
         data = "<Data>" + CreditFiguresPage(request.Field("u0")) + "</Data>";
     else if (request.strPage == "eCredit.aspx")
         data = "<Data>" + CreditPage(request.Field("u0")) + "</Data>";

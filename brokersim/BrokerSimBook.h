@@ -89,8 +89,8 @@ public:
     void Filled(const std::string& account, const std::string& symbol, Family family, char cSide, long long nShares,
         double dPrice);
     // A futures or options fill: OFFSET 0 opens, 1 closes and anything else
-    // closes the other side first and opens the rest.
-    void FilledContract(const std::string& account, const std::string& contract, char cSide, long long nQty,
+    // closes the other side first and opens the rest; the contracts it closed.
+    long long FilledContract(const std::string& account, const std::string& contract, char cSide, long long nQty,
         double dPrice, int nOffset);
     Positions GetPositions(const std::string& account);
     // The account's closed positions, oldest first.

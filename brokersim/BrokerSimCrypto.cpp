@@ -3,6 +3,7 @@
 #include <nettle/arcfour.h>
 #include <nettle/base64.h>
 #include <nettle/md5.h>
+#include <nettle/pbkdf2.h>
 #include <nettle/sha1.h>
 #include <nettle/sha2.h>
 
@@ -82,13 +83,7 @@ std::string CBrokerSimCrypto::Sha1Base64(const std::string& text)
 
 std::string CBrokerSimCrypto::PasswordDigest(const std::string& password)
 {
-    static const std::string salt = [] {
-        std::random_device device;
-        std::string bytes;
-        for (int i = 0; i < 16; ++i)
-            bytes += static_cast<char>(device() & 0xFF);
-        return bytes;
-    }();
+    static const std::string salt = RandomBytes(16);
     std::string text = salt + password;
     sha256_ctx sha;
     sha256_init(&sha);
@@ -96,6 +91,25 @@ std::string CBrokerSimCrypto::PasswordDigest(const std::string& password)
     uint8_t digest[SHA256_DIGEST_SIZE];
     sha256_digest(&sha, sizeof(digest), digest);
     return Base64(std::string(reinterpret_cast<const char*>(digest), sizeof(digest)));
+}
+
+std::string CBrokerSimCrypto::KeptDigest(const std::string& password, const std::string& salt)
+{
+    // As many rounds as the terminal's own password stores take.
+    const unsigned kRounds = 100000;
+    uint8_t digest[SHA256_DIGEST_SIZE];
+    pbkdf2_hmac_sha256(password.size(), reinterpret_cast<const uint8_t*>(password.data()), kRounds, salt.size(),
+        reinterpret_cast<const uint8_t*>(salt.data()), sizeof(digest), digest);
+    return Base64(std::string(reinterpret_cast<const char*>(digest), sizeof(digest)));
+}
+
+std::string CBrokerSimCrypto::RandomBytes(size_t nBytes)
+{
+    std::random_device device;
+    std::string bytes;
+    for (size_t i = 0; i < nBytes; ++i)
+        bytes += static_cast<char>(device() & 0xFF);
+    return bytes;
 }
 
 bool CBrokerSimCrypto::DeriveKeyText(const std::string& seed, std::string* pKey)

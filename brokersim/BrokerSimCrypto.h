@@ -4,6 +4,7 @@
 // each side checks the other.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ public:
     // SHA-256 of a salt drawn once per process and the password: equal for
     // equal passwords while the service runs, without keeping the password.
     static std::string PasswordDigest(const std::string& password);
+    // PBKDF2-HMAC-SHA256 of the password under a salt, to be kept.
+    static std::string KeptDigest(const std::string& password, const std::string& salt);
+    // Random bytes of the system's.
+    static std::string RandomBytes(size_t nBytes);
 
     // Two rounds of RC4 and Base64 over the seed, reversed, cut to 16 characters.
     static bool DeriveKeyText(const std::string& seed, std::string* pKey);

@@ -119,6 +119,9 @@ CBrokerSimWire CBrokerSimFiles::Answer(const CBrokerSimRequest& request)
     ++m_nAnswers;
     std::string name = BrokerSimUrlDecode(request.strPath.substr(sizeof kPrefix - 1, request.strPath.find('?')
         - (sizeof kPrefix - 1)));
+    // The system would read the name only up to a NUL.
+    if (name.find('\0') != std::string::npos)
+        return Status(400, "Bad Request");
     if (name.empty() || name[0] == '.' || name.find('/') != std::string::npos || name.find('\\') != std::string::npos)
         return Status(404, "Not Found");
     std::string path = m_folder + "/" + name;

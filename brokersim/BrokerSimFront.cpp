@@ -7,15 +7,21 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <strings.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <csignal>
+#include <iterator>
+#include <string_view>
 #include <system_error>
 
 namespace {
@@ -25,9 +31,11 @@ const size_t kMaxChunkLine = 1024;
 // What the service still reads, and drops, after an answer that refuses.
 const size_t kMaxDrain = 1024 * 1024;
 const int kDrainMs = 1000;
-// How long a connection beyond the limit waits for a slot, in steps.
-const int kSlotWaits = 40;
-const int kSlotWaitMs = 5;
+// How long a connection with a request waits for a thread when all serve.
+const int kThreadWaitMs = 200;
+// How long accepting waits when out of descriptors with no connection to give up.
+const int kAcceptAgainMs = 50;
+const size_t kAcceptsAtOnce = 256;
 // A body at least this big is given back to the system once answered.
 const size_t kTrimBytes = 1024 * 1024;
 
@@ -68,6 +76,55 @@ bool ContentLength(const CBrokerSimRequest& request, size_t* pSize)
     return true;
 }
 
+// A header's name, or a method: letters, digits and a few marks, nothing else.
+bool IsToken(const std::string& text)
+{
+    const std::string_view marks = "!#$%&'*+-.^_`|~";
+    return !text.empty() && std::all_of(text.begin(), text.end(), [&marks](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')
+            || marks.find(c) != std::string_view::npos;
+    });
+}
+
+// No control but the tab: a NUL or a lone CR is read differently by each reader.
+bool HasControl(const std::string& text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        return (u < 0x20 && u != '\t') || u == 0x7f;
+    });
+}
+
+size_t CountHeaders(const CBrokerSimRequest& request, const char* pszName)
+{
+    return static_cast<size_t>(std::count_if(request.headers.begin(), request.headers.end(),
+        [pszName](const auto& header) { return strcasecmp(header.first.c_str(), pszName) == 0; }));
+}
+
+// The status that refuses a head readers could frame or route each their
+// own way, 0 for none: a version not spoken (505), a name with a blank or a
+// value with a NUL, a second Host, a second Transfer-Encoding or one that is
+// not chunked alone (400).
+int HeadRefusal(const CBrokerSimRequest& request)
+{
+    const std::string& version = request.strVersion;
+    if (version.size() != 8 || version.compare(0, 5, "HTTP/") != 0 || !std::isdigit(static_cast<unsigned char>(version[5]))
+        || version[6] != '.' || !std::isdigit(static_cast<unsigned char>(version[7])))
+        return 400;
+    if (version != "HTTP/1.1" && version != "HTTP/1.0")
+        return 505;
+    if (!IsToken(request.strMethod) || HasControl(request.strPath))
+        return 400;
+    for (const auto& header : request.headers)
+        if (!IsToken(header.first) || HasControl(header.second))
+            return 400;
+    const size_t nCodings = CountHeaders(request, "Transfer-Encoding");
+    if (CountHeaders(request, "Host") > 1 || nCodings > 1
+        || (nCodings == 1 && strcasecmp(request.Header("Transfer-Encoding").c_str(), "chunked") != 0))
+        return 400;
+    return 0;
+}
+
 std::string StatusAnswer(int nStatus, const char* pszReason)
 {
     return "HTTP/1.1 " + std::to_string(nStatus) + " " + pszReason
@@ -84,12 +141,18 @@ int64_t NowMs()
 
 struct CBrokerSimFront::Connection {
     enum Status { StatusOk, StatusEnd, StatusTooLong };
+    enum Place { PlaceWaiting, PlaceReady, PlaceServed };
 
     int nSocket = -1;
     int nNumber = 0;
     SSL* pSsl = nullptr;
-    std::thread thread;
-    std::atomic<bool> bDone { false };
+    Place place = PlaceWaiting;
+    std::list<std::unique_ptr<Connection>>::iterator self;
+    std::list<Connection*>::iterator waiting; // while PlaceWaiting
+    // Steady-clock milliseconds since the service waits for its next request,
+    // and since it waits for a thread.
+    int64_t nWaitSinceMs = 0;
+    int64_t nReadySinceMs = 0;
     // Steady-clock milliseconds after which reading is cut; 0 for none.
     std::atomic<int64_t> nDeadlineMs { 0 };
     std::atomic<bool> bTimedOut { false };
@@ -100,15 +163,25 @@ struct CBrokerSimFront::Connection {
     size_t nReserved = 0; // of the service's room for bodies, for the current request's
     std::string strPending; // bytes read past the current request
 
-    void SetDeadline(int nMs) { nDeadlineMs = nMs > 0 ? NowMs() + nMs : 0; }
+    void SetDeadline(int nMs) { SetDeadlineFrom(NowMs(), nMs); }
+    void SetDeadlineFrom(int64_t nSinceMs, int nMs) { nDeadlineMs = nMs > 0 ? nSinceMs + nMs : 0; }
 
+    // A signal cuts a call short; the connection goes on.
     ssize_t Read(char* buffer, size_t size)
     {
-        if (pSsl != nullptr) {
-            int n = SSL_read(pSsl, buffer, static_cast<int>(size));
-            return n > 0 ? n : -1;
+        for (;;) {
+            if (pSsl != nullptr) {
+                int n = SSL_read(pSsl, buffer, static_cast<int>(size));
+                if (n > 0)
+                    return n;
+                if (SSL_get_error(pSsl, n) != SSL_ERROR_WANT_READ)
+                    return -1;
+                continue;
+            }
+            ssize_t n = recv(nSocket, buffer, size, 0);
+            if (n >= 0 || errno != EINTR)
+                return n;
         }
-        return recv(nSocket, buffer, size, 0);
     }
 
     bool Write(const char* data, size_t size)
@@ -122,14 +195,29 @@ struct CBrokerSimFront::Connection {
     bool WriteAll(const char* data, size_t size)
     {
         while (size > 0) {
-            ssize_t n = pSsl != nullptr ? SSL_write(pSsl, data, static_cast<int>(size))
-                                        : send(nSocket, data, size, MSG_NOSIGNAL);
+            ssize_t n;
+            if (pSsl != nullptr) {
+                n = SSL_write(pSsl, data, static_cast<int>(size));
+                if (n <= 0 && SSL_get_error(pSsl, static_cast<int>(n)) == SSL_ERROR_WANT_WRITE)
+                    continue;
+            } else {
+                n = send(nSocket, data, size, MSG_NOSIGNAL);
+                if (n < 0 && errno == EINTR)
+                    continue;
+            }
             if (n <= 0)
                 return false;
             data += n;
             size -= static_cast<size_t>(n);
         }
         return true;
+    }
+
+    // Whether a request can be read at once: bytes held here, in TLS, or on the socket.
+    bool HasInput()
+    {
+        pollfd input { nSocket, POLLIN, 0 };
+        return !strPending.empty() || (pSsl != nullptr && SSL_has_pending(pSsl) == 1) || poll(&input, 1, 0) > 0;
     }
 
     // Appends what the peer sends to strPending; false at its end.
@@ -204,9 +292,15 @@ struct CBrokerSimFront::Connection {
         shutdown(nSocket, SHUT_WR);
         SetDeadline(kDrainMs);
         char buffer[16384];
-        ssize_t n;
-        for (size_t total = 0; total < kMaxDrain && (n = recv(nSocket, buffer, sizeof(buffer), 0)) > 0;)
+        size_t total = 0;
+        while (total < kMaxDrain) {
+            ssize_t n = recv(nSocket, buffer, sizeof(buffer), 0);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
             total += static_cast<size_t>(n);
+        }
     }
 };
 
@@ -223,7 +317,7 @@ bool CBrokerSimFront::Start(SSL_CTX* pTls, Handler handler, int nPort)
     std::signal(SIGPIPE, SIG_IGN);
     m_pTls = pTls;
     m_handler = std::move(handler);
-    m_nListen = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    m_nListen = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (m_nListen < 0)
         return false;
     int on = 1;
@@ -233,19 +327,32 @@ bool CBrokerSimFront::Start(SSL_CTX* pTls, Handler handler, int nPort)
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = htons(static_cast<uint16_t>(nPort));
     socklen_t length = sizeof(address);
+    m_nEpoll = epoll_create1(EPOLL_CLOEXEC);
+    m_nWake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    epoll_event listenEvent {};
+    listenEvent.events = EPOLLIN;
+    listenEvent.data.ptr = nullptr;
+    epoll_event wakeEvent {};
+    wakeEvent.events = EPOLLIN;
+    wakeEvent.data.ptr = &m_nWake;
     // Clients that make a connection per request come faster than a short
     // queue is taken: each one dropped waits a second for its next try.
     if (bind(m_nListen, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0
         || listen(m_nListen, SOMAXCONN) != 0
-        || getsockname(m_nListen, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        close(m_nListen);
-        m_nListen = -1;
+        || getsockname(m_nListen, reinterpret_cast<sockaddr*>(&address), &length) != 0 || m_nEpoll < 0 || m_nWake < 0
+        || epoll_ctl(m_nEpoll, EPOLL_CTL_ADD, m_nListen, &listenEvent) != 0
+        || epoll_ctl(m_nEpoll, EPOLL_CTL_ADD, m_nWake, &wakeEvent) != 0) {
+        for (int* pFd : { &m_nListen, &m_nEpoll, &m_nWake }) {
+            if (*pFd >= 0)
+                close(*pFd);
+            *pFd = -1;
+        }
         return false;
     }
     m_nPort = ntohs(address.sin_port);
     m_bStopping = false;
-    m_acceptThread = std::thread([this] { AcceptLoop(); });
-    m_watchThread = std::thread([this] { WatchDeadlines(); });
+    m_nAcceptAgainMs = 0;
+    m_loopThread = std::thread([this] { Loop(); });
     return true;
 }
 
@@ -257,158 +364,284 @@ void CBrokerSimFront::Stop()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_bStopping = true;
         for (auto& connection : m_connections)
-            if (connection->nSocket >= 0)
+            if (connection->place == Connection::PlaceServed)
                 shutdown(connection->nSocket, SHUT_RDWR);
     }
     m_stopped.notify_all();
-    shutdown(m_nListen, SHUT_RDWR);
-    m_acceptThread.join();
-    m_watchThread.join();
-    close(m_nListen);
-    m_nListen = -1;
-    for (auto& connection : m_connections)
-        connection->thread.join();
+    const uint64_t nOne = 1;
+    while (write(m_nWake, &nOne, sizeof(nOne)) < 0 && errno == EINTR) {
+    }
+    m_loopThread.join();
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_stopped.wait(lock, [this] { return m_nThreads == 0; });
+    }
+    for (auto& connection : m_connections) {
+        if (connection->pSsl != nullptr)
+            SSL_free(connection->pSsl);
+        close(connection->nSocket);
+    }
     m_connections.clear();
+    m_waiting.clear();
+    m_ready.clear();
+    m_nStarting = 0;
+    for (int* pFd : { &m_nListen, &m_nEpoll, &m_nWake }) {
+        close(*pFd);
+        *pFd = -1;
+    }
 }
 
-void CBrokerSimFront::AcceptLoop()
+void CBrokerSimFront::Loop()
 {
+    const int nTickMs = std::clamp(
+        std::min({ m_limits.nHeadTimeoutMs, m_limits.nBodyTimeoutMs, m_limits.nWriteTimeoutMs }) / 4, 1, 250);
+    epoll_event events[256];
     for (;;) {
-        int nSocket = accept4(m_nListen, nullptr, nullptr, SOCK_CLOEXEC);
-        if (nSocket < 0) {
-            // Out of descriptors or memory: the waiting connections stay queued a while.
-            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
-                if (!Pause(50))
-                    return;
-                continue;
-            }
+        const int n = epoll_wait(m_nEpoll, events, static_cast<int>(std::size(events)), nTickMs);
+        bool bAccept = false;
+        {
             std::lock_guard<std::mutex> lock(m_mutex);
             if (m_bStopping)
                 return;
-            continue;
+            for (int i = 0; i < n; ++i) {
+                if (events[i].data.ptr == nullptr)
+                    bAccept = true;
+                else if (events[i].data.ptr != &m_nWake)
+                    Stirred(static_cast<Connection*>(events[i].data.ptr));
+            }
+        }
+        if (bAccept)
+            AcceptWaiting();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        Expire();
+        StartThreads();
+    }
+}
+
+void CBrokerSimFront::AcceptWaiting()
+{
+    for (size_t nAccepted = 0; nAccepted < kAcceptsAtOnce; ++nAccepted) {
+        const int nSocket = accept4(m_nListen, nullptr, nullptr, SOCK_CLOEXEC);
+        if (nSocket < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            if (errno != EMFILE && errno != ENFILE && errno != ENOBUFS && errno != ENOMEM)
+                return;
+            // Out of descriptors or memory: a connection that only waits gives its up,
+            // else the newcomers stay queued a while.
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (DropOldestWaiting())
+                continue;
+            epoll_event pause {};
+            pause.data.ptr = nullptr;
+            epoll_ctl(m_nEpoll, EPOLL_CTL_MOD, m_nListen, &pause);
+            m_nAcceptAgainMs = NowMs() + kAcceptAgainMs;
+            return;
         }
         int on = 1;
         setsockopt(nSocket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
-        ReapFinished();
-        // A client that makes a connection per request comes back before its
-        // last one has closed: a slot is waited for a moment before refusing.
-        for (int nWait = 0; nWait < kSlotWaits && AtLimit(); ++nWait) {
-            Pause(kSlotWaitMs);
-            ReapFinished();
-        }
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_bStopping) {
-            close(nSocket);
-            return;
-        }
-        if (m_connections.size() >= MaxConnections()) {
-            RefuseConnection(nSocket);
-            continue;
-        }
         auto connection = std::make_unique<Connection>();
-        connection->nSocket = nSocket;
-        connection->nNumber = ++m_nConnections;
-        connection->nWriteTimeoutMs = m_limits.nWriteTimeoutMs;
         Connection* pConnection = connection.get();
-        m_connections.push_back(std::move(connection));
-        try {
-            pConnection->thread = std::thread([this, pConnection] { Serve(pConnection); });
-        } catch (const std::system_error&) {
-            m_connections.pop_back();
-            RefuseConnection(nSocket);
+        pConnection->nSocket = nSocket;
+        pConnection->nNumber = ++m_nConnections;
+        pConnection->nWriteTimeoutMs = m_limits.nWriteTimeoutMs;
+        pConnection->nWaitSinceMs = NowMs();
+        pConnection->self = m_connections.insert(m_connections.end(), std::move(connection));
+        pConnection->waiting = m_waiting.insert(m_waiting.end(), pConnection);
+        epoll_event event {};
+        event.events = EPOLLIN | EPOLLRDHUP;
+        event.data.ptr = pConnection;
+        if (epoll_ctl(m_nEpoll, EPOLL_CTL_ADD, nSocket, &event) != 0)
+            CloseUnserved(pConnection);
+        if (m_waiting.size() > static_cast<size_t>(std::max(1, m_limits.nMaxWaiting)))
+            DropOldestWaiting();
+    }
+}
+
+void CBrokerSimFront::Stirred(Connection* pConnection)
+{
+    char c;
+    const ssize_t n = recv(pConnection->nSocket, &c, 1, MSG_PEEK | MSG_DONTWAIT);
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+        return;
+    // Closed, or failed, before a byte of a request: nothing to answer.
+    if (n <= 0) {
+        CloseUnserved(pConnection);
+        return;
+    }
+    epoll_ctl(m_nEpoll, EPOLL_CTL_DEL, pConnection->nSocket, nullptr);
+    m_waiting.erase(pConnection->waiting);
+    pConnection->place = Connection::PlaceReady;
+    pConnection->nReadySinceMs = NowMs();
+    m_ready.push_back(pConnection);
+}
+
+bool CBrokerSimFront::DropOldestWaiting()
+{
+    if (m_waiting.empty())
+        return false;
+    CloseUnserved(m_waiting.front());
+    return true;
+}
+
+void CBrokerSimFront::CloseUnserved(Connection* pConnection)
+{
+    if (pConnection->place == Connection::PlaceWaiting) {
+        epoll_ctl(m_nEpoll, EPOLL_CTL_DEL, pConnection->nSocket, nullptr);
+        m_waiting.erase(pConnection->waiting);
+    }
+    if (pConnection->pSsl != nullptr)
+        SSL_free(pConnection->pSsl);
+    close(pConnection->nSocket);
+    m_connections.erase(pConnection->self);
+}
+
+void CBrokerSimFront::Expire()
+{
+    const int64_t now = NowMs();
+    // A connection kept open that no request came on closes without a word:
+    // a client sending its next one just then must not take an answer for it.
+    while (!m_waiting.empty() && m_limits.nHeadTimeoutMs > 0
+        && now - m_waiting.front()->nWaitSinceMs >= m_limits.nHeadTimeoutMs)
+        CloseUnserved(m_waiting.front());
+    while (!m_ready.empty() && now - m_ready.front()->nReadySinceMs >= kThreadWaitMs) {
+        Connection* pConnection = m_ready.front();
+        m_ready.pop_front();
+        // A TLS client could not read a plain answer; it sees the close.
+        if (m_pTls == nullptr) {
+            std::string answer = StatusAnswer(503, "Service Unavailable");
+            send(pConnection->nSocket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            shutdown(pConnection->nSocket, SHUT_WR);
+        }
+        CloseUnserved(pConnection);
+    }
+    if (m_nAcceptAgainMs != 0 && now >= m_nAcceptAgainMs) {
+        m_nAcceptAgainMs = 0;
+        epoll_event again {};
+        again.events = EPOLLIN;
+        again.data.ptr = nullptr;
+        epoll_ctl(m_nEpoll, EPOLL_CTL_MOD, m_nListen, &again);
+    }
+    for (auto& connection : m_connections) {
+        if (connection->place != Connection::PlaceServed)
+            continue;
+        int64_t deadline = connection->nDeadlineMs;
+        // Only the reading side: the service still answers 408.
+        if (deadline != 0 && now >= deadline && !connection->bTimedOut.exchange(true))
+            shutdown(connection->nSocket, SHUT_RD);
+        // A client that takes no more of its answer holds the writer until it is cut.
+        int64_t writeDeadline = connection->nWriteDeadlineMs;
+        if (writeDeadline != 0 && now >= writeDeadline) {
+            connection->nWriteDeadlineMs = 0;
+            shutdown(connection->nSocket, SHUT_RDWR);
         }
     }
 }
 
-size_t CBrokerSimFront::MaxConnections() const
+size_t CBrokerSimFront::MaxThreads() const
 {
     return static_cast<size_t>(std::max(1, m_limits.nMaxConnections));
 }
 
-bool CBrokerSimFront::AtLimit()
+void CBrokerSimFront::StartThreads()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return !m_bStopping && m_connections.size() >= MaxConnections();
-}
-
-void CBrokerSimFront::RefuseConnection(int nSocket)
-{
-    // A TLS client could not read a plain answer; it sees the close.
-    if (m_pTls == nullptr) {
-        std::string answer = StatusAnswer(503, "Service Unavailable");
-        send(nSocket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-        shutdown(nSocket, SHUT_WR);
+    while (m_ready.size() > m_nStarting && m_nThreads < MaxThreads()) {
+        ++m_nThreads;
+        ++m_nStarting;
+        try {
+            std::thread([this] { Work(); }).detach();
+        } catch (const std::system_error&) {
+            // The connections wait for a thread that ends, else get 503.
+            --m_nThreads;
+            --m_nStarting;
+            return;
+        }
     }
-    close(nSocket);
 }
 
-void CBrokerSimFront::WatchDeadlines()
+void CBrokerSimFront::Work()
 {
-    int nTickMs = std::clamp(
-        std::min({ m_limits.nHeadTimeoutMs, m_limits.nBodyTimeoutMs, m_limits.nWriteTimeoutMs }) / 4, 1, 250);
     std::unique_lock<std::mutex> lock(m_mutex);
-    while (!m_stopped.wait_for(lock, std::chrono::milliseconds(nTickMs), [this] { return m_bStopping; })) {
-        int64_t now = NowMs();
-        for (auto& connection : m_connections) {
-            int64_t deadline = connection->nDeadlineMs;
-            // Only the reading side: the service still answers 408.
-            if (deadline != 0 && now >= deadline && connection->nSocket >= 0 && !connection->bTimedOut.exchange(true))
-                shutdown(connection->nSocket, SHUT_RD);
-            // A client that takes no more of its answer holds the writer until it is cut.
-            int64_t writeDeadline = connection->nWriteDeadlineMs;
-            if (writeDeadline != 0 && now >= writeDeadline && connection->nSocket >= 0) {
-                connection->nWriteDeadlineMs = 0;
-                shutdown(connection->nSocket, SHUT_RDWR);
-            }
-        }
+    --m_nStarting;
+    while (!m_bStopping && !m_ready.empty()) {
+        Connection* pConnection = m_ready.front();
+        m_ready.pop_front();
+        pConnection->place = Connection::PlaceServed;
+        lock.unlock();
+        Serve(pConnection);
+        lock.lock();
     }
-}
-
-void CBrokerSimFront::ReapFinished()
-{
-    std::list<std::unique_ptr<Connection>> finished;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        for (auto it = m_connections.begin(); it != m_connections.end();) {
-            if ((*it)->bDone) {
-                finished.push_back(std::move(*it));
-                it = m_connections.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-    for (auto& connection : finished)
-        connection->thread.join();
+    --m_nThreads;
+    m_stopped.notify_all();
 }
 
 void CBrokerSimFront::Serve(Connection* pConnection)
 {
     bool bOpen = true;
-    if (m_pTls != nullptr) {
-        pConnection->SetDeadline(m_limits.nHeadTimeoutMs);
+    // The bytes that woke the connection are read at once; after a
+    // handshake, or an answer, only those already come.
+    bool bReadable = true;
+    if (m_pTls != nullptr && pConnection->pSsl == nullptr) {
+        pConnection->SetDeadlineFrom(pConnection->nWaitSinceMs, m_limits.nHeadTimeoutMs);
         pConnection->pSsl = SSL_new(m_pTls);
         SSL_set_fd(pConnection->pSsl, pConnection->nSocket);
         bOpen = SSL_accept(pConnection->pSsl) == 1;
+        pConnection->nWaitSinceMs = NowMs();
+        bReadable = false;
     }
-    while (bOpen) {
+    while (bOpen && (bReadable || pConnection->HasInput())) {
+        bReadable = false;
         CBrokerSimRequest request;
         request.bTls = m_pTls != nullptr;
         request.nConnection = pConnection->nNumber;
         if (!ReadRequest(pConnection, &request)) {
             Release(pConnection, &request);
+            bOpen = false;
             break;
         }
         pConnection->SetDeadline(0);
-        CBrokerSimWire wire = m_handler(request);
-        const bool bWritten = WriteWire(pConnection, wire);
-        const bool bClose = !bWritten || wire.fault != CBrokerSimReply::FaultNone
-            || strcasecmp(request.Header("Connection").c_str(), "close") == 0 || request.strVersion == "HTTP/1.0";
-        wire = CBrokerSimWire();
+        bool bClose;
+        {
+            const CBrokerSimWire wire = m_handler(request);
+            const bool bWritten = WriteWire(pConnection, wire);
+            bClose = !bWritten || wire.fault != CBrokerSimReply::FaultNone
+                || strcasecmp(request.Header("Connection").c_str(), "close") == 0 || request.strVersion == "HTTP/1.0";
+        }
         Release(pConnection, &request);
+        pConnection->nWaitSinceMs = NowMs();
         if (bClose)
-            break;
+            bOpen = false;
     }
+    pConnection->SetDeadline(0);
+    if (bOpen && HandBack(pConnection))
+        return;
+    Close(pConnection);
+}
+
+bool CBrokerSimFront::HandBack(Connection* pConnection)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_bStopping)
+        return false;
+    epoll_event event {};
+    event.events = EPOLLIN | EPOLLRDHUP;
+    event.data.ptr = pConnection;
+    pConnection->place = Connection::PlaceWaiting;
+    // A connection that only waits holds no room from its last head.
+    if (pConnection->strPending.empty())
+        std::string().swap(pConnection->strPending);
+    pConnection->waiting = m_waiting.insert(m_waiting.end(), pConnection);
+    if (epoll_ctl(m_nEpoll, EPOLL_CTL_ADD, pConnection->nSocket, &event) != 0) {
+        m_waiting.erase(pConnection->waiting);
+        pConnection->place = Connection::PlaceServed;
+        return false;
+    }
+    return true;
+}
+
+void CBrokerSimFront::Close(Connection* pConnection)
+{
     if (pConnection->pSsl != nullptr) {
         SSL_shutdown(pConnection->pSsl);
         SSL_free(pConnection->pSsl);
@@ -416,18 +649,16 @@ void CBrokerSimFront::Serve(Connection* pConnection)
     } else if (pConnection->bRefused) {
         pConnection->Drain();
     }
-    {
-        // Stop shuts the socket down under the lock; it must not be closed under it.
-        std::lock_guard<std::mutex> lock(m_mutex);
-        close(pConnection->nSocket);
-        pConnection->nSocket = -1;
-    }
-    pConnection->bDone = true;
+    // Stop shuts the served sockets down under the lock: closed outside it,
+    // the number could be another's by then.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    close(pConnection->nSocket);
+    m_connections.erase(pConnection->self);
 }
 
 bool CBrokerSimFront::ReadRequest(Connection* pConnection, CBrokerSimRequest* pRequest)
 {
-    pConnection->SetDeadline(m_limits.nHeadTimeoutMs);
+    pConnection->SetDeadlineFrom(pConnection->nWaitSinceMs, m_limits.nHeadTimeoutMs);
     size_t nLeft = m_limits.nMaxHead;
     std::string line;
     Connection::Status status = pConnection->ReadLine(&line, nLeft);
@@ -461,6 +692,8 @@ bool CBrokerSimFront::ReadRequest(Connection* pConnection, CBrokerSimRequest* pR
             return pConnection->Refuse(400, "Bad Request");
         pRequest->headers.emplace_back(line.substr(0, colon), Trim(line.substr(colon + 1)));
     }
+    if (const int nRefusal = HeadRefusal(*pRequest); nRefusal != 0)
+        return pConnection->Refuse(nRefusal, nRefusal == 505 ? "HTTP Version Not Supported" : "Bad Request");
     return ReadBody(pConnection, pRequest);
 }
 
@@ -474,7 +707,7 @@ bool CBrokerSimFront::ReadBody(Connection* pConnection, CBrokerSimRequest* pRequ
         if (strcasecmp(pRequest->Header("Expect").c_str(), "100-continue") == 0)
             pConnection->Write("HTTP/1.1 100 Continue\r\n\r\n", 25);
     };
-    if (strcasecmp(pRequest->Header("Transfer-Encoding").c_str(), "chunked") == 0) {
+    if (pRequest->HasHeader("Transfer-Encoding")) {
         // Both framings at once leave the body's end in doubt.
         if (pRequest->HasHeader("Content-Length"))
             return pConnection->Refuse(400, "Bad Request");
@@ -534,6 +767,10 @@ bool CBrokerSimFront::Reserve(Connection* pConnection, size_t nBytes)
 void CBrokerSimFront::Release(Connection* pConnection, CBrokerSimRequest* pRequest)
 {
     const size_t nReserved = pConnection->nReserved;
+    // Moved out, not assigned over: a string assigned an empty one keeps its room.
+    {
+        const CBrokerSimRequest dropped(std::move(*pRequest));
+    }
     *pRequest = CBrokerSimRequest();
     if (nReserved == 0)
         return;

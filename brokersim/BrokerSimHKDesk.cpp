@@ -1,6 +1,7 @@
 #include "brokersim/BrokerSimHKDesk.h"
 
 #include "brokersim/BrokerSimBook.h"
+#include "brokersim/BrokerSimCrypto.h"
 #include "brokersim/BrokerSimMarket.h"
 #include "brokersim/BrokerSimRefusals.h"
 #include "brokersim/BrokerSimText.h"
@@ -136,7 +137,11 @@ std::string CBrokerSimHKDesk::Answer(const CBrokerSimRequest& request)
     } else if (page == "eHKBankID.aspx") {
         rows = std::string("<Row") + kBankAttributes + " />";
     } else if (page == "eHKBankBalance.aspx") {
-        const std::string cookie = "CK" + Number(m_nNext++);
+        // The count keeps cookies apart and the random digits unguessed: a
+        // poll names its account by the cookie alone.
+        std::string cookie = "CK" + Number(m_nNext++);
+        for (const char c : CBrokerSimCrypto::RandomBytes(16))
+            cookie += static_cast<char>('0' + static_cast<unsigned char>(c) % 10);
         m_balancePolls[cookie] = { account, m_nBalancePolls };
         return head + BalanceRows(account, cookie) + "</Result>";
     } else if (page == "eHKBankBalance2.aspx") {

@@ -97,6 +97,9 @@ bool CBrokerSimHtmlPages::Answer(const std::string& path, const CBrokerSimOrderD
     symbol = symbol.substr(0, std::min(symbol.find('|'), symbol.find("%7C")));
     if (file == "/html/symbol/info.htm" && SymbolPage(symbol, page))
         return true;
+    // The page a web page shows for a symbol typed while it is in front.
+    if (file == "/html/symbol/baseinfo.htm" && SymbolPage(symbol, page, "基本資料"))
+        return true;
     if (file == "/html/symbol/industry.htm" && IndustryPage(symbol, page))
         return true;
     if (file == "/html/symbol/group.htm" && GroupPage(QueryValue(query, "g"), QueryValue(query, "i"), page))

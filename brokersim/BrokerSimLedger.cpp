@@ -51,11 +51,14 @@ std::string Grouped(long long nValue)
 
 const char kTable[] = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">";
 
-// The sum of the Deposit attributes of rows.
-long long SumDeposits(const std::string& rows)
+// The maintenance margin's share of the initial margin.
+const double kHoldingShare = 0.75;
+
+// The sum of the attributes of that name in rows.
+long long SumAttributes(const std::string& rows, const char* pszName)
 {
     long long nSum = 0;
-    const std::string name = " Deposit='";
+    const std::string name = std::string(" ") + pszName + "='";
     for (size_t nAt = rows.find(name); nAt != std::string::npos; nAt = rows.find(name, nAt + 1))
         nSum += std::atoll(rows.c_str() + nAt + name.size());
     return nSum;
@@ -102,8 +105,11 @@ std::string CBrokerSimLedger::Answer(const CBrokerSimRequest& request)
             + " />";
         text = Statement(account);
     } else if (page == "efHisEquity.aspx") {
+        const Figures figures = FiguresOf(account);
         rows = "<Row" + BrokerSimAttribute("Date", today) + BrokerSimAttribute("Currency", "NTD")
-            + BrokerSimAttribute("F1", Number(Withdrawable(account))) + BrokerSimAttribute("F2", Number(Margin(account)))
+            + BrokerSimAttribute("F1", Number(figures.nBalance)) + BrokerSimAttribute("F2", Number(figures.nMargin))
+            + BrokerSimAttribute("F3", Number(figures.nHolding)) + BrokerSimAttribute("F4", Number(figures.nFloating))
+            + BrokerSimAttribute("F5", Number(figures.nEquity)) + BrokerSimAttribute("F6", Number(figures.nAvailable))
             + " />";
     } else if (page == "efReport3.aspx") {
         const std::string report = Report(account, request.Field("p0"), request.Field("p1"));
@@ -208,9 +214,17 @@ long long CBrokerSimLedger::Withdrawable(const std::string& account) const
     return nLeft;
 }
 
-long long CBrokerSimLedger::Margin(const std::string& account)
+CBrokerSimLedger::Figures CBrokerSimLedger::FiguresOf(const std::string& account)
 {
-    return SumDeposits(m_book.ContractsPage(account));
+    const std::string positions = m_book.ContractsPage(account);
+    Figures figures;
+    figures.nBalance = Withdrawable(account);
+    figures.nFloating = SumAttributes(positions, "Gain");
+    figures.nEquity = figures.nBalance + figures.nFloating;
+    figures.nMargin = SumAttributes(positions, "Deposit");
+    figures.nHolding = static_cast<long long>(static_cast<double>(figures.nMargin) * kHoldingShare);
+    figures.nAvailable = figures.nEquity - figures.nMargin;
+    return figures;
 }
 
 std::string CBrokerSimLedger::Statement(const std::string& account)
@@ -230,10 +244,10 @@ std::string CBrokerSimLedger::Report(const std::string& account, const std::stri
 
 std::string CBrokerSimLedger::MoneyPage(const std::string& account, const std::string& title, const std::string& when)
 {
-    const long long nLeft = Withdrawable(account);
-    const long long nMargin = Margin(account);
-    const std::pair<const char*, long long> figures[] = { { "帳戶餘額", nLeft }, { "已出金", kBalance - nLeft },
-        { "保證金", nMargin }, { "可用餘額", nLeft - nMargin } };
+    const Figures money = FiguresOf(account);
+    const std::pair<const char*, long long> figures[] = { { "帳戶餘額", money.nBalance },
+        { "已出金", kBalance - money.nBalance }, { "未平倉損益", money.nFloating }, { "權益數", money.nEquity },
+        { "保證金", money.nMargin }, { "可用餘額", money.nAvailable } };
     std::string html = "<html><body style=\"font-family:sans-serif\"><h3>" + title + "</h3>" + kTable
         + "<tr><th>帳號</th><td>" + account + "</td><th>日期</th><td>" + when
         + "</td><th>幣別</th><td>台幣</td></tr></table><br>" + kTable;

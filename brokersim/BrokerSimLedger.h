@@ -59,8 +59,20 @@ private:
     std::string Cancel(const std::string& account, const std::string& oid);
     std::string WithdrawalRow(const std::string& account, const Withdrawal& withdrawal, bool bHistory) const;
     long long Withdrawable(const std::string& account) const;
-    // The margin the book's open positions hold.
-    long long Margin(const std::string& account);
+    // The account's money: the balance left after withdrawals, the open
+    // positions' floating profit, the equity of the two, the initial and
+    // maintenance margins the positions hold, and the equity left over the
+    // initial margin. The statements, the reports and the equity history
+    // all give these.
+    struct Figures {
+        long long nBalance = 0;
+        long long nFloating = 0;
+        long long nEquity = 0;
+        long long nMargin = 0;
+        long long nHolding = 0;
+        long long nAvailable = 0;
+    };
+    Figures FiguresOf(const std::string& account);
     // The day's equity page of the account.
     std::string Statement(const std::string& account);
     // The report page of a month (kind "1", yyyymm) or a day (kind "0",

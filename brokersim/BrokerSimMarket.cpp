@@ -136,6 +136,7 @@ bool CBrokerSimMarket::Find(const std::string& symbol, Symbol* pSymbol)
     found.nLotSize = instrument.m_nLotSize > 0 ? instrument.m_nLotSize : 1;
     found.nMultiplier = instrument.m_nMultiplier > 0 ? instrument.m_nMultiplier : 1;
     found.strProduct = instrument.m_strProduct.GetString();
+    found.strExchange = instrument.m_strExchange.GetString();
     found.bEmerging = instrument.m_strBoard == "emerging";
     found.dRefPrice = static_cast<double>(bar.m_nClose) / Scale(instrument.m_nDecimals);
     found.dPriceNow = found.dRefPrice;
@@ -218,8 +219,9 @@ bool CBrokerSimMarket::IsOnTickGrid(const std::string& symbol, LONGLONG nNow, do
     const CSimInstrument& instrument = pMarket->GetInstrument(index);
     const double dScaled = dPrice * Scale(instrument.m_nDecimals);
     const LONGLONG nScaled = std::llround(dScaled);
-    // A price with more decimals than the symbol's is off every grid.
-    if (std::fabs(dScaled - static_cast<double>(nScaled)) > 1e-6 * std::max(1.0, std::fabs(dScaled)) || nScaled <= 0)
+    // A price with more decimals than the symbol's is off every grid, however
+    // small the excess: only the reading of the decimal text may err.
+    if (std::fabs(dScaled - static_cast<double>(nScaled)) > 1e-6 || nScaled <= 0)
         return false;
     if (instrument.IsOnGrid(nScaled))
         return true;

@@ -21,6 +21,7 @@ public:
     struct Symbol {
         std::string strName; // Big5
         std::string strProduct; // a contract's product ("FITX"), else empty
+        std::string strExchange; // "TWSE", "TPEx", "TAIFEX", "HKEX", ...
         int nKind = 0; // SIM_KIND
         int nDecimals = 2;
         long nLotSize = 1;

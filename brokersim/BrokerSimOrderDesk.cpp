@@ -61,17 +61,20 @@ struct BrokerSimOrderLayout {
     int nOrderType; // securities: 0 cash, 1 and 3 margin, 2 and 4 short
     int nOffset; // futures: 0 opens, 1 closes, 2 either
     int nCond; // the time in force
+    // A page of the home market's brokerage: it takes only the symbols the
+    // market lists of its kind, and only the codes it knows.
+    bool bHome = false;
 };
 
 namespace {
 
 const BrokerSimOrderLayout kLayouts[] = {
-    { "efOrder.aspx", BrokerSimOrderLayout::KindNew, false, 'F', 2, 3, 5, 6, -1, -1, -1, 4, 9, -1, 7, 8 },
-    { "efMultiOrder.aspx", BrokerSimOrderLayout::KindNew, true, 'F', 3, 4, 6, 7, -1, -1, -1, 5, 10, -1, 8, 9 },
+    { "efOrder.aspx", BrokerSimOrderLayout::KindNew, false, 'F', 2, 3, 5, 6, -1, -1, -1, 4, 9, -1, 7, 8, true },
+    { "efMultiOrder.aspx", BrokerSimOrderLayout::KindNew, true, 'F', 3, 4, 6, 7, -1, -1, -1, 5, 10, -1, 8, 9, true },
     { "efModifyOrder.aspx", BrokerSimOrderLayout::KindChange, false, 'F', -1, -1, 10, 6, 2, 3, -1, -1, -1, -1, -1, -1 },
     { "efMultiCancelOrder.aspx", BrokerSimOrderLayout::KindCancel, true, 'F', -1, -1, -1, -1, 2, 3, -1, -1, -1, -1, -1, -1 },
-    { "eOrder.aspx", BrokerSimOrderLayout::KindNew, false, 'S', 4, 3, 7, 5, -1, -1, 1, 6, -1, 2, -1, 12 },
-    { "eMultiOrder.aspx", BrokerSimOrderLayout::KindNew, true, 'S', 5, 4, 8, 6, -1, -1, 2, 7, -1, 3, -1, 13 },
+    { "eOrder.aspx", BrokerSimOrderLayout::KindNew, false, 'S', 4, 3, 7, 5, -1, -1, 1, 6, -1, 2, -1, 12, true },
+    { "eMultiOrder.aspx", BrokerSimOrderLayout::KindNew, true, 'S', 5, 4, 8, 6, -1, -1, 2, 7, -1, 3, -1, 13, true },
     { "eModifyOrder.aspx", BrokerSimOrderLayout::KindChange, false, 'S', -1, -1, 13, 9, 4, 5, -1, -1, -1, -1, -1, -1 },
     { "eMultiCancelOrder.aspx", BrokerSimOrderLayout::KindCancel, true, 'S', -1, -1, -1, -1, 4, 5, -1, -1, -1, -1, -1, -1 },
 };
@@ -89,9 +92,21 @@ const char kBadOrderType[] = "E29";
 const char kBadTradeType[] = "E30";
 const char kOffTickGrid[] = "E31";
 const char kTooManyRows[] = "E32";
+const char kBadPriceType[] = "E33";
+const char kBadOffset[] = "E34";
+const char kBadTimeInForce[] = "E35";
 const char kNoSuchOrder[] = "E404";
 const char kNoLongerWorks[] = "E409";
 const char kNotYours[] = "E403";
+
+// What a futures fill of UNITS booked, as its fill row says it: an order
+// either way closed (1), opened (0) or did both (2).
+std::string BookedOffset(int nOffset, long long nUnits, long long nClosed)
+{
+    if (nOffset == 0 || nOffset == 1)
+        return std::to_string(nOffset);
+    return nClosed >= nUnits ? "1" : nClosed == 0 ? "0" : "2";
+}
 
 // A batch the service takes at once; a brokerage bounds its batches too.
 const size_t kMaxBatchRows = 1000;
@@ -115,6 +130,9 @@ std::string ErrorAttributes(const char* pszCodeName, const char* pszMsgName, con
 const int kLimitUpPriceType = 1; // 2 is limit-down
 const int kReferencePriceType = 3;
 const int kMarketPriceType = 4;
+// 5 is the market price of a market that offers it besides kind 4.
+const int kMaxPriceType = 5;
+const int kMaxOffset = 2;
 
 // The service's state code of an order it refused.
 const char kRefused[] = "90";
@@ -174,8 +192,51 @@ bool IsSide(const std::string& cell)
     return false;
 }
 
-// The code of what no brokerage takes in a new order's cells; NULL for none.
-const char* RefusalOf(const BrokerSimOrderLayout& layout, const std::vector<std::string>& cells)
+// ROD, IOC and FOK, as the connector spells a futures order's.
+bool IsTimeInForce(const std::string& cell)
+{
+    return cell == "R" || cell == "I" || cell == "F";
+}
+
+// Whether the home market's page of LAYOUT trades SYMBOL: Taiwan's shares
+// and funds on the securities pages, Taiwan's futures and options on the
+// futures pages.
+bool IsTradedOn(CBrokerSimMarket& market, const BrokerSimOrderLayout& layout, const std::string& symbol)
+{
+    CBrokerSimMarket::Symbol listed;
+    if (!market.Find(symbol, &listed))
+        return false;
+    if (layout.prefix == 'F')
+        return (listed.nKind == SIM_KIND_FUTURE || listed.nKind == SIM_KIND_OPTION) && listed.strExchange == "TAIFEX";
+    return (listed.nKind == SIM_KIND_STOCK || listed.nKind == SIM_KIND_ETF)
+        && (listed.strExchange == "TWSE" || listed.strExchange == "TPEx");
+}
+
+// The code of what the home market's brokerage does not take of a new
+// order's codes and, with bListed, of its symbols; NULL for none.
+const char* HomeRefusalOf(CBrokerSimMarket& market, const BrokerSimOrderLayout& layout,
+    const std::vector<std::string>& cells, bool bListed)
+{
+    if (!IsSmallNumberUpTo(Cell(cells, layout.nPriceType), kMaxPriceType))
+        return kBadPriceType;
+    if (layout.nOffset >= 0 && !IsSmallNumberUpTo(Cell(cells, layout.nOffset), kMaxOffset))
+        return kBadOffset;
+    if (layout.prefix == 'F' && !IsTimeInForce(Cell(cells, layout.nCond)))
+        return kBadTimeInForce;
+    const std::string symbol2 = Cell(cells, layout.nSymbol2);
+    if (!symbol2.empty() && !IsSide(Cell(cells, layout.nSymbol2 + 1)))
+        return kBadSide;
+    if (bListed
+        && (!IsTradedOn(market, layout, Cell(cells, layout.nSymbol))
+            || (!symbol2.empty() && !IsTradedOn(market, layout, symbol2))))
+        return kBadSymbol;
+    return nullptr;
+}
+
+// The code of what no brokerage takes in a new order's cells, of its
+// symbols only with bListed; NULL for none.
+const char* RefusalOf(CBrokerSimMarket& market, const BrokerSimOrderLayout& layout, const std::vector<std::string>& cells,
+    bool bListed)
 {
     for (const std::string& cell : cells)
         if (HoldsSeparator(cell))
@@ -196,6 +257,10 @@ const char* RefusalOf(const BrokerSimOrderLayout& layout, const std::vector<std:
     long long nUnit = tradeType == "0" || tradeType == "2" ? 1000 : 1;
     if (quantity.size() - quantity.find_first_not_of('0') > 10 || std::strtoll(quantity.c_str(), nullptr, 10) * nUnit > INT_MAX)
         return kQuantityTooLarge;
+    if (layout.bHome) {
+        if (const char* pszRefusal = HomeRefusalOf(market, layout, cells, bListed))
+            return pszRefusal;
+    }
     std::string price = Cell(cells, layout.nPrice);
     double dPrice = IsDecimal(price) ? std::strtod(price.c_str(), nullptr) : -1;
     std::string priceType = Cell(cells, layout.nPriceType);
@@ -473,8 +538,10 @@ std::string CBrokerSimOrderDesk::Answer(const CBrokerSimRequest& request)
     }
     std::string data;
     for (const auto& cells : rows) {
-        const char* pszRefusal = layout.kind == BrokerSimOrderLayout::KindNew ? RefusalOf(layout, cells) : nullptr;
-        if (pszRefusal != nullptr && !layout.bBatch)
+        const char* pszRefusal = layout.kind == BrokerSimOrderLayout::KindNew && !layout.bBatch
+            ? RefusalOf(m_market, layout, cells, m_bTradingChecks)
+            : nullptr;
+        if (pszRefusal != nullptr)
             return head + "<Error" + ErrorAttributes("Code", "Msg", pszRefusal) + " /></Result>";
         // A row acts for the account it names, which the request must prove.
         if (layout.bBatch && !request.MayActFor(Cell(cells, 0))) {
@@ -489,7 +556,8 @@ std::string CBrokerSimOrderDesk::Answer(const CBrokerSimRequest& request)
 std::string CBrokerSimOrderDesk::OrderReplyRow(const BrokerSimOrderLayout& layout, const std::string& account,
     const std::vector<std::string>& cells)
 {
-    const char* pszRefusal = layout.kind == BrokerSimOrderLayout::KindNew ? RefusalOf(layout, cells) : nullptr;
+    const char* pszRefusal
+        = layout.kind == BrokerSimOrderLayout::KindNew ? RefusalOf(m_market, layout, cells, m_bTradingChecks) : nullptr;
     if (pszRefusal != nullptr)
         return "<Row" + ErrorAttributes("ErrCode", "ErrMsg", pszRefusal) + " />";
     if (layout.kind == BrokerSimOrderLayout::KindNew)
@@ -742,7 +810,8 @@ void CBrokerSimOrderDesk::FillOrder(Order& order, double dPrice, long long nUnit
     if (!order.bContract)
         m_book.Filled(order.strAccount, order.strSymbol, order.family, order.cSide, nUnits * order.nUnitSize, dPrice);
     else if (order.strSymbol2.empty())
-        m_book.FilledContract(order.strAccount, order.strSymbol, order.cSide, nUnits, dPrice, order.nOffset);
+        order.fills.back().strOffset = BookedOffset(order.nOffset, nUnits,
+            m_book.FilledContract(order.strAccount, order.strSymbol, order.cSide, nUnits, dPrice, order.nOffset));
 }
 
 std::string CBrokerSimOrderDesk::ChangeOrder(const BrokerSimOrderLayout& layout, const std::string& account,
@@ -812,7 +881,7 @@ std::string CBrokerSimOrderDesk::FillsPage(const std::string& account, const std
                 + BrokerSimAttribute("ProductType", order.bOption ? "1" : "0") + BrokerSimAttribute("CommID", order.strSymbol)
                 + BrokerSimAttribute("CommName", order.strName) + BrokerSimAttribute("BS", std::string(1, order.cSide))
                 + BrokerSimAttribute("PriceMatch", fill.strPrice) + BrokerSimAttribute("QtyMatch", fill.strQty)
-                + BrokerSimAttribute("Offset", order.strOffset);
+                + BrokerSimAttribute("Offset", fill.strOffset.empty() ? order.strOffset : fill.strOffset);
             if (!order.strSymbol2.empty())
                 rows += BrokerSimAttribute("CommID2", order.strSymbol2) + BrokerSimAttribute("BS2", SideLetter(order.strSide2))
                     + BrokerSimAttribute("PriceMatch2", fill.strPrice2) + BrokerSimAttribute("QtyMatch2", fill.strQty);

@@ -1,8 +1,11 @@
 // CBrokerSimOrderDesk: what the test service's futures and securities order
 // pages answer when no reply is scripted. New orders are numbered and kept
 // per account; one no brokerage takes (a bad quantity, price or symbol, a
-// cell holding a separator) is refused with the service's own code, as an
-// Error of a single order's result or a row error of a batch. A change or
+// cell holding a separator; on the home market's pages also a price type,
+// offset or time in force the page does not know, and with the trading
+// checks on a symbol the market does not list of the page's kind, for either
+// leg) is refused with the service's own code, as an Error of a single
+// order's result or a row error of a batch. A change or
 // cancellation of a kept order answers its row, one of an order the desk
 // does not hold is a row error. An order of a symbol the market lists fills
 // whole at the last trade when it is marketable on arrival (a market order
@@ -77,6 +80,9 @@ public:
         std::string strQty;
         std::string strFee;
         std::string strTax;
+        // Futures: what the fill booked, "0" opened, "1" closed, "2" both;
+        // none kept from before it was told, the order's as sent.
+        std::string strOffset;
     };
 
     // The orders kept for an account, in the order they came.

@@ -27,7 +27,8 @@ const CBrokerSimTextField<Action> kActionTexts[] = {{"Action", &Action::strActio
 
 const CBrokerSimTextField<Fill> kFillTexts[] = {{"OMID", &Fill::strOMID}, {"OrderNo", &Fill::strOrderNo},
     {"OID", &Fill::strOID}, {"Date", &Fill::strDate}, {"Time", &Fill::strTime}, {"Price", &Fill::strPrice},
-    {"Price2", &Fill::strPrice2}, {"Qty", &Fill::strQty}, {"Fee", &Fill::strFee}, {"Tax", &Fill::strTax}};
+    {"Price2", &Fill::strPrice2}, {"Qty", &Fill::strQty}, {"Fee", &Fill::strFee}, {"Tax", &Fill::strTax},
+    {"Offset", &Fill::strOffset}};
 
 } // namespace
 

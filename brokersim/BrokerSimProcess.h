@@ -25,6 +25,7 @@ public:
     // SIGTERM and reap: the service stops as a person stops it.
     int Stop();
     bool IsRunning() const { return m_pid > 0; }
+    pid_t GetPid() const { return m_pid; }
     // "http://127.0.0.1:PORT/ts/", as it printed it.
     const std::string& GetBaseUrl() const { return m_strBaseUrl; }
     int GetPort() const;

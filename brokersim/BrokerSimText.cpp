@@ -17,12 +17,14 @@ bool BrokerSimRecode(const char* to, const char* from, const std::string& text, 
     size_t inLeft = in.size();
     bool bValid = true;
     pOut->clear();
+    // Room for the whole text at once: the address checker reads all that is
+    // left at each call, so in small steps a long text costs the square of its length.
+    std::string out(2 * in.size() + 16, '\0');
     while (bValid && inLeft > 0) {
-        char out[256];
-        char* pOutNext = out;
-        size_t outLeft = sizeof(out);
+        char* pOutNext = out.data();
+        size_t outLeft = out.size();
         bValid = iconv(handle, &pIn, &inLeft, &pOutNext, &outLeft) != static_cast<size_t>(-1) || errno == E2BIG;
-        pOut->append(out, sizeof(out) - outLeft);
+        pOut->append(out.data(), out.size() - outLeft);
     }
     iconv_close(handle);
     return bValid;

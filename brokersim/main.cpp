@@ -5,6 +5,7 @@
 #include "platform/kernel/MarketZone.h"
 #include "platform/kernel/PrivateProfile.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -263,6 +264,10 @@ int Help()
 
 int main(int argc, char** argv)
 {
+    // Memory of a megabyte or more is a map of its own, given back when freed:
+    // left to itself, the allocator raises that threshold past the first big
+    // body it frees and keeps the next ones in its per-thread arenas.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
     // The brokerage keeps the market's hours: a token's stamp is read in the
     // zone the terminal writes it in.
     ZulUseMarketZone();
@@ -386,10 +391,10 @@ int main(int argc, char** argv)
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-    // Each connection served holds a descriptor: as many as the service serves side by side.
+    // Each connection held, served or waiting, holds a descriptor: as many as the system lets it have.
     rlimit files {};
-    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max && files.rlim_cur < 4096) {
-        files.rlim_cur = std::min<rlim_t>(files.rlim_max, 4096);
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < std::min<rlim_t>(files.rlim_max, 1 << 20)) {
+        files.rlim_cur = std::min<rlim_t>(files.rlim_max, 1 << 20);
         setrlimit(RLIMIT_NOFILE, &files);
     }
     if (!sim.Start(bTls ? CBrokerSim::TlsTrusted : CBrokerSim::TlsOff, nPort)) {

@@ -25,6 +25,7 @@
 #include "pages/views/muView.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
+#include "panes/PrintedChild.h"
 #include "pages/windows/PageViewWnd.h"
 #include "quotedata/DrawPrimitives.h"
 #include "quotedata/StockInfoNames.h"
@@ -573,7 +574,7 @@ int CKChartPaneWnd::Print(CDC* pDC, int nScale)
     CColorSet* pColors = GetChartColorSet();
     pDraw->FillSolidRect(&rcClient, pColors != NULL ? pColors->GetColor(20) : RGB(0, 0, 0));
     auto printChild = [&](CWnd& wnd, auto&& print) {
-        if (!::IsWindow(wnd.GetSafeHwnd()) || !wnd.IsWindowVisible())
+        if (!::IsWindow(wnd.GetSafeHwnd()) || !IsPrintedChild(wnd))
             return;
         CRect rc;
         wnd.GetWindowRect(&rc);

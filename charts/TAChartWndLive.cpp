@@ -181,7 +181,7 @@ void CTAChartWnd::OnIndicatorDataChange(CStockKey* pKey, CKChartModeData* pData,
         const SubChartParam* pParam = pData->GetSubChartParam(nFreq, nSlot);
         const int nID = pParam->GetIndicatorID(1);
         const CString strName = m_pTAObj->GetSubChartName(pParam);
-        if (CTAObj::GetTADataType(nID) != nDataKind || strName != strText)
+        if (m_pTAObj->DataTypeOf(nID) != nDataKind || strName != strText)
             continue;
         m_pTAObj->AddTADataSet(pKey, nID, strName);
         bMatched = TRUE;

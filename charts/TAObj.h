@@ -125,6 +125,8 @@ public:
         int nSrcCount, int nKind);
     BOOL UpdateDataSets(CStockKey* pKey);
     static int GetTADataType(int nID);
+    // The data type this object keeps the indicator's records under.
+    virtual int DataTypeOf(int nID) const { return GetTADataType(nID); }
     static int GetRecordKind(int nID);
 
     // Periods and bar keys.
@@ -137,7 +139,8 @@ public:
     // The bars a three-line-break chart is built from: history bars on the
     // tick frequency too, with today's single bar from the quote and none
     // while nothing traded; today's bars matched by trade date when the
-    // window is fetched again, the period bar merged once into its last record.
+    // window is fetched again by keys without a sequence, the period bar
+    // merged once into its last record.
     void SetLineBreakRules(BOOL b) { m_bLineBreakRules = b ? true : false; }
     BOOL HasLineBreakRules() const { return m_bLineBreakRules; }
 

@@ -154,7 +154,7 @@ BOOL CTAObj::GetSubChartValue(CStockKey* pKey, int nSubChart, double* pValue, in
     *pValue = 0.0;
     *pDate = pBars[i].lDate;
     *pTimeKey = GetBarTimeKey(pKey, pBars, i);
-    const int nType = GetTADataType(static_cast<int>(pIndicator->GetID()));
+    const int nType = DataTypeOf(static_cast<int>(pIndicator->GetID()));
     // An indicator over a data set not loaded has no value yet.
     if (nType != 0 && !FindDataSet(nType, pIndicator->GetDataName(), NULL))
         return TRUE;

@@ -104,7 +104,7 @@ std::shared_ptr<CTADataSeries> CTAObj::GetDataSet(int nIndex) const
 BOOL CTAObj::CreateDataSet(CStockKey*, int nID, LPCTSTR pszName, void* pRecords, int, int nKind, int nScreen,
     int nShown, int nLookBack)
 {
-    const int nType = GetTADataType(nID);
+    const int nType = DataTypeOf(nID);
     int nIndex = -1;
     if (FindDataSet(nType, pszName, &nIndex))
         m_arDataSet.erase(m_arDataSet.begin() + nIndex);
@@ -137,7 +137,7 @@ BOOL CTAObj::AddTADataSet(CStockKey* pKey, int nID, LPCTSTR pszName)
     int nFreq = GetFrequency(pKey);
     if (CFrequencyUtility::IsAdjustDWM(nFreq))
         nFreq -= 3;
-    const int nType = GetTADataType(nID);
+    const int nType = DataTypeOf(nID);
     int nKind = 0;
     if (!pKey->IsTADataTypeSupported(nType, nFreq, &nKind))
         return TRUE;

@@ -138,7 +138,7 @@ BOOL CTAObj::CalcSubChartTAInstant(CStockKey* pKey, int nBegin, int nEnd, int nC
         if (bLog)
             QueryPerformanceCounter(&llStart);
         const int nID = static_cast<int>(pIndicator->GetID());
-        const std::shared_ptr<CTADataSeries> pSet = FindDataSet(GetTADataType(nID), pIndicator->GetDataName(), NULL);
+        const std::shared_ptr<CTADataSeries> pSet = FindDataSet(DataTypeOf(nID), pIndicator->GetDataName(), NULL);
         const int nKind = GetRecordKind(nID);
         const bool bSeries = ReadsDataSeries(pIndicator->GetID());
         // Records of another size than the id reads are never read past.
@@ -201,7 +201,7 @@ BOOL CTAObj::ChangeTADataTypes(CStockKey* pKey, BOOL bAdd)
         const int nID = pParam->GetIndicatorID(1);
         if (nID <= 0 || nID >= 216)
             continue;
-        const int nType = GetTADataType(nID);
+        const int nType = DataTypeOf(nID);
         const CString strName = GetSubChartName(pParam);
         if (bAdd)
             pKey->AddTADataType(nType, nFreq, strName, NULL);

@@ -57,7 +57,7 @@ BOOL CTAObj::GetBarKey(CStockKey* pKey, const MUHistData* pBars, int i, int* pDa
     if (pTime != NULL)
         *pTime = bar.lTime;
     if (pSeq != NULL)
-        *pSeq = bIntraday ? bar.lSeq : 0;
+        *pSeq = bIntraday && !m_bLineBreakRules ? bar.lSeq : 0;
     return TRUE;
 }
 

@@ -51,7 +51,7 @@ std::shared_ptr<CTADataSeries> CTAObj::FindIndicatorDataSet(CTAIndicator* pIndic
 {
     if (pIndicator == NULL)
         return {};
-    return FindDataSet(GetTADataType(static_cast<int>(pIndicator->GetID())), pIndicator->GetDataName(), NULL);
+    return FindDataSet(DataTypeOf(static_cast<int>(pIndicator->GetID())), pIndicator->GetDataName(), NULL);
 }
 
 int CTAObj::GetLabelDecimals(int nChart) const

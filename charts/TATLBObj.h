@@ -163,6 +163,8 @@ public:
     BOOL CountLineTimeBoundaries(int* pCounts) const;
     BOOL CountTimeBoundaries(int* pCounts) const override { return CountLineTimeBoundaries(pCounts); }
     CString GetFrequencyName(CKChartModeData* pSettings, int nFrequency) const;
+    // Ids 214 and 46 keep no records of their own here.
+    int DataTypeOf(int nID) const override;
     // As the K-line object's, without a sequence.
     BOOL GetBarKey(CStockKey* pKey, const MUHistData* pBars, int i, int* pDate, int* pTime, int* pSeq) const override;
 

@@ -59,6 +59,11 @@ CString CTATLBObj::GetFrequencyName(CKChartModeData*, int nFrequency) const
     return CFrequencyUtility::GetKChartString(nFrequency);
 }
 
+int CTATLBObj::DataTypeOf(int nID) const
+{
+    return nID == 214 || nID == 46 ? 0 : CTAObj::GetTADataType(nID);
+}
+
 BOOL CTATLBObj::GetBarKey(CStockKey* pKey, const MUHistData* pBars, int i, int* pDate, int* pTime, int* pSeq) const
 {
     if (!CTAObj::GetBarKey(pKey, pBars, i, pDate, pTime, pSeq))

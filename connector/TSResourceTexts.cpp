@@ -149,6 +149,17 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 			<View-3 Class="CViewVoskTradeMHK" Description="港股暫存匣(市場)" NoTitle="1" ViewData="" Footer="5201"><Orders /></View-3>
 		</GroupDoc>
 	</GroupDocs>
+	<!-- 交易簿: the day's book the tray opens, entry 513 of the trade view set -->
+	<TradeBook>
+		<GroupDoc ID="513" Description="交易簿" ViewCount="6">
+			<View-0 Class="CViewRAVStockQueryOrder" Description="委託查詢" NoTitle="1" ViewData="0" Footer="5202" />
+			<View-1 Class="CViewRAVStockQueryMatch" Description="成交回報" NoTitle="1" ViewData="4" Footer="5203" />
+			<View-2 Class="CViewRAVStockHolding" Description="即時庫存" NoTitle="1" ViewData="" Footer="5204" />
+			<View-3 Class="CViewRAVTFXQueryOrder" Description="期權委託查詢" NoTitle="1" ViewData="7" Footer="5211" />
+			<View-4 Class="CViewRAVTFXMatchOrder" Description="期權成交回報" NoTitle="1" ViewData="7" Footer="5212" />
+			<View-5 Class="CViewRAVFutOptTFXQueryOI" Description="期權未平倉" NoTitle="1" ViewData="7" Footer="5213" />
+		</GroupDoc>
+	</TradeBook>
 	<TradeMenu2007 Text="交易選單">
 		<MenuItem Text="證券" type="1">
 			<MenuItem Text="委託查詢" Url="500,0" Tips="委託查詢" />

@@ -28,7 +28,8 @@ CString CXMLParser_eHKBankBalance::GetPage() const
     return "eHKBankBalance.aspx";
 }
 
-// The account alone; nothing else of the common form is sent.
+// The account and its token, which proves it to the service; nothing else
+// of the common form is sent.
 BOOL CXMLParser_eHKBankBalance::Prepare(int, LPCTSTR lpszServer, const TSAccountList* pAccounts,
     const TSCertificate*, TSParamRows*, CTradeResult*)
 {
@@ -36,8 +37,15 @@ BOOL CXMLParser_eHKBankBalance::Prepare(int, LPCTSTR lpszServer, const TSAccount
     m_strBody.Empty();
     if (pAccounts == NULL || pAccounts->GetSize() == 0)
         return TRUE;
+    const CString& account = pAccounts->GetAt(0).m_strAccount;
     CBrokerFormBuilder form;
-    form.AddField("u0", pAccounts->GetAt(0).m_strAccount, TRUE);
+    form.AddField("u0", account, TRUE);
+    CString stamp;
+    CString token;
+    if (MakeTimeStamp(account, stamp, token)) {
+        form.AddField("t0", stamp, TRUE);
+        form.AddField("t1", token, TRUE);
+    }
     m_strBody = form.GetText();
     return TRUE;
 }

@@ -7,10 +7,12 @@
 #include "base/FileUtil.h"
 #include "frame/NumberGallery.h"
 #include "outside/MUSProxy/MUSProxy.h"
+#include "platform/core/PathMap.h"
 #include "servers/AppList.h"
 
 namespace {
 const UINT kStartFailed = 37171;
+const UINT kNoHelpFile = 47437;
 const int kHelpOffset = 100;
 // The compiled help beside the program.
 const char kProgramHelpFile[] = "zulKOR.chm";
@@ -47,7 +49,13 @@ void CFrameMgr::OnUpdateAppRun(CCmdUI* pCmdUI)
 
 void CFrameMgr::OnProgramHelp()
 {
-    MUSWinExec(GetAppId(), GetAppPath(NULL) + "\\" + kProgramHelpFile, "");
+    const CString strHelp = GetAppPath(NULL) + "\\" + kProgramHelpFile;
+    if (MUSWinExec(GetAppId(), strHelp, ""))
+        return;
+    // Without this box the help item would seem to do nothing.
+    CString strText;
+    strText.Format(LoadResString(kNoHelpFile), ZulNativePath(strHelp).c_str());
+    ShowTopMessageStr(strText, NULL, MB_OK | MB_ICONWARNING);
 }
 
 LRESULT CFrameMgr::OnInitCommandsPopup(WPARAM, LPARAM lParam)

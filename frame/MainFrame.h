@@ -234,6 +234,9 @@ public:
     BOOL OpenUrl(const CString& strUrl, int nFlags) override;
     // "command://" anywhere in the text; *pnCommand the command to post, or 0.
     BOOL ParseCommandUrl(const CString& strUrl, int* pnCommand);
+    // The command a "command://" address names, with no side effect; FALSE
+    // for another address or a name the configuration lacks.
+    BOOL GetUrlCommand(const CString& strUrl, int* pnCommand) const;
     BOOL OpenInOutsideBrowser(const CString& strUrl);
     // nFlags & 2: no message on failure.
     CDocument* OpenPage(LPCTSTR lpszUrl, int nFlags) override;
@@ -532,7 +535,10 @@ public:
     // Links and module-menu items (frame/MainFrameLinks.cpp). A module-menu
     // address with "[ZUL.MENUSYMBOL]" takes the symbol of strBoxText when
     // the user may open its exchange, else the default symbol for "http".
-    CString ExpandModuleAddress(const CString& strAddress, const CString& strBoxText);
+    // With an empty box, an address not "http" takes strPageSymbol: a
+    // module page opened with no symbol would wait for one for good.
+    CString ExpandModuleAddress(
+        const CString& strAddress, const CString& strBoxText, const CString& strPageSymbol = CString());
     // Other windows' requests to open something: the kind picks the command
     // posted to this window and which text it keeps.
     void PostLinkCommand(int nKind, const CString& strParam) override;

@@ -35,6 +35,15 @@ const int kFirstGroupLink = 11;
 const int kLastGroupLink = 49;
 const int kSalesMenuModule = 5000;
 const int kSalesMenuSlot = 5;
+const UINT kMsgTradeLoginFirst = 47432;
+
+// The service of the ID is logged in for trading.
+BOOL IsTradeLoggedIn(const CString& strTSID)
+{
+    CMgrZK2* pTrade = GetMgrZK();
+    const int nIndex = pTrade != NULL && !strTSID.IsEmpty() ? pTrade->FindServiceIndex(strTSID) : -1;
+    return nIndex >= 0 && pTrade->TradeConnState(nIndex) == 2;
+}
 
 BOOL LookUpSymbolID(const CString& strText, CString& strID)
 {
@@ -70,7 +79,8 @@ CString SymbolUpToBar(const CString& strSymbol)
 }
 }
 
-CString CMainFrame::ExpandModuleAddress(const CString& strAddress, const CString& strBoxText)
+CString CMainFrame::ExpandModuleAddress(
+    const CString& strAddress, const CString& strBoxText, const CString& strPageSymbol)
 {
     IAppContext* pApp = GetAppContext();
     if (pApp == NULL)
@@ -82,6 +92,8 @@ CString CMainFrame::ExpandModuleAddress(const CString& strAddress, const CString
     url.Parse(strUrl);
     CString strText = strBoxText;
     strText.Trim();
+    if (strText.IsEmpty() && url.GetKind() != PAGEURL_HTTP)
+        strText = strPageSymbol;
     CString strSymbol;
     if (LookUpSymbolID(strText, strSymbol)) {
         int nDot = strSymbol.Find('.');
@@ -133,19 +145,29 @@ void CMainFrame::OnModuleMenuCommand(UINT nID)
         return;
     if (IsSalesMenuItem(nID))
         strUrl = CMenuSet::MakeModuleAddress(kSalesMenuModule);
-    strUrl = ExpandModuleAddress(strUrl, GetSymbolInputText());
+    strUrl = ExpandModuleAddress(strUrl, GetSymbolInputText(), GetActivePageSymbol());
     AppendPageParam(strUrl);
     OpenUrl(strUrl, 0);
 }
 
-// The strategy store's service is not offered, so its items stay disabled.
+// The strategy store's service is not offered, so its items stay disabled;
+// an item whose address runs a command is enabled as that command is, so that
+// no enabled entry is refused on its click.
 void CMainFrame::OnUpdateModuleMenuCommand(CCmdUI* pCmdUI)
 {
     CString strUrl;
     CString strCaption;
     CString strTip;
     m_cmdRangeMenu.Lookup(static_cast<WORD>(pCmdUI->m_nID), strUrl, strCaption, strTip);
-    pCmdUI->Enable(strUrl.Find(kStrategyStore) < 0);
+    BOOL bEnabled = strUrl.Find(kStrategyStore) < 0;
+    int nCommand = 0;
+    if (bEnabled && GetUrlCommand(strUrl, &nCommand) && nCommand != static_cast<int>(pCmdUI->m_nID)) {
+        CTestCmdUI state;
+        state.m_nID = static_cast<UINT>(nCommand);
+        if (OnCmdMsg(state.m_nID, static_cast<int>(CN_UPDATE_COMMAND_UI), &state, NULL))
+            bEnabled = state.m_bEnabled;
+    }
+    pCmdUI->Enable(bEnabled);
 }
 
 void CMainFrame::OnFavoriteCommand(UINT nID)
@@ -187,16 +209,20 @@ void CMainFrame::OnUpdateTradeIdentityCommand(CCmdUI* pCmdUI)
 
 void CMainFrame::OnTradeAccountMgr()
 {
+    // Before a trade login there are no accounts to manage: the user is told so.
+    if (!IsTradeLoggedIn(GetFrameActServiceTSID(this))) {
+        ShowMessageID(this, kMsgTradeLoginFirst, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
     if (CFrameMgr* pMgr = GetFrameMgr())
         pMgr->ShowTradeAccountMgr(GetFrameActServiceTSID(this), this);
 }
 
 void CMainFrame::OnUpdateTradeAccountMgr(CCmdUI* pCmdUI)
 {
-    const RUVUidInfo* pInfo = GetRUVUidList()->Find(GetFrameActServiceTSID(this));
-    CMgrZK2* pTrade = GetMgrZK();
-    const int nIndex = pTrade != NULL && pInfo != NULL ? pTrade->FindServiceIndex(pInfo->m_strTSID) : -1;
-    pCmdUI->Enable(pInfo != NULL && pInfo->GetMultiUID() != 0 && nIndex >= 0 && pTrade->TradeConnState(nIndex) == 2);
+    const CString strTSID = GetFrameActServiceTSID(this);
+    const RUVUidInfo* pInfo = GetRUVUidList()->Find(strTSID);
+    pCmdUI->Enable(!IsTradeLoggedIn(strTSID) || (pInfo != NULL && pInfo->GetMultiUID() != 0));
 }
 
 void CMainFrame::OnLoginOtherAccount()

@@ -7,6 +7,7 @@
 #include "pages/RecentPageList.h"
 #include "frame/KWPaneManager.h"
 #include "frame/StatusTabCtrl.h"
+#include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/MUSProxy/MUSProxy.h"
@@ -35,6 +36,11 @@ const char kStrategyStore[] = "sz_StrategyStore";
 const int kInfoChangePwd = 24;
 const int kTradeModule = 1500;
 const int kTradeModuleNewPwd = 1505;
+// A page that did not open for a reason no step gave, and a page file
+// without the address it stands for.
+const UINT kErrPageNotOpened = 35069;
+const UINT kErrNoFileAddress = 35070;
+const CMULog s_log;
 
 // The length of the longest prefix of pszText, at most nMax bytes, that
 // ends at a whole UTF-8 character.
@@ -47,6 +53,21 @@ size_t WholeCharPrefix(const char* pszText, size_t nMax)
     while (nLength > 0 && (static_cast<unsigned char>(pszText[nLength]) & 0xC0) == 0x80)
         --nLength;
     return nLength;
+}
+
+// The name a "command://" address carries and where its query starts; FALSE
+// for another address.
+BOOL CommandNameOf(const CString& strUrl, CString* pName, int* pnQuery)
+{
+    int nStart = strUrl.Find(kCommandPrefix);
+    if (nStart < 0)
+        return FALSE;
+    nStart += static_cast<int>(sizeof(kCommandPrefix) - 1);
+    *pnQuery = strUrl.Find('?', nStart);
+    if (*pnQuery < 0)
+        *pnQuery = strUrl.GetLength();
+    *pName = strUrl.Mid(nStart, *pnQuery - nStart);
+    return TRUE;
 }
 }
 
@@ -64,16 +85,19 @@ BOOL CMainFrame::OpenUrl(const CString& strUrl, int nFlags)
     return pDoc != NULL;
 }
 
+BOOL CMainFrame::GetUrlCommand(const CString& strUrl, int* pnCommand) const
+{
+    CString strName;
+    int nQuery = 0;
+    return CommandNameOf(strUrl, &strName, &nQuery) && GetZULXML()->GetMenuMapID(strName, pnCommand);
+}
+
 BOOL CMainFrame::ParseCommandUrl(const CString& strUrl, int* pnCommand)
 {
-    int nStart = strUrl.Find(kCommandPrefix);
-    if (nStart < 0)
+    CString strName;
+    int nQuery = 0;
+    if (!CommandNameOf(strUrl, &strName, &nQuery))
         return FALSE;
-    nStart += static_cast<int>(sizeof(kCommandPrefix) - 1);
-    int nQuery = strUrl.Find('?', nStart);
-    if (nQuery < 0)
-        nQuery = strUrl.GetLength();
-    CString strName = strUrl.Mid(nStart, nQuery - nStart);
     if (strName.Find(kStrategyStore) >= 0) {
         RunStrategyStore();
         return TRUE;
@@ -104,6 +128,10 @@ CDocument* CMainFrame::OpenPage(LPCTSTR lpszUrl, int nFlags)
     muResetErrCode();
     CDocument* pDoc = OpenPageDocument(lpszUrl, nFlags);
     if (pDoc == NULL) {
+        if (muGetErrCode() == MU_ERR_NONE)
+            muSetErrCode(kErrPageNotOpened);
+        s_log(MULOG_LEVEL_ERROR).Write("CMainFrame::OpenPage() - %s is not opened: %s", lpszUrl != NULL ? lpszUrl : "",
+            (LPCTSTR)muGetErrString());
         if ((nFlags & kFlagQuiet) == 0)
             ShowPageError(kMsgPageNotOpened, lpszUrl);
         // A page file that no longer opens leaves the recent pages.
@@ -160,8 +188,11 @@ CDocument* CMainFrame::OpenPageDocument(LPCTSTR lpszUrl, int nFlags)
         char szPath[MAX_PATH] = {};
         ResolvePagePath(szPath, lpszUrl);
         IAppContext* pApp = GetAppContext();
-        if (pApp == NULL || !pApp->GetDocOriUrlFromFile(szPath, strAddress) || strAddress.IsEmpty())
+        if (pApp == NULL || !pApp->GetDocOriUrlFromFile(szPath, strAddress) || strAddress.IsEmpty()) {
+            if (muGetErrCode() == MU_ERR_NONE)
+                muSetErrCode(kErrNoFileAddress);
             return NULL;
+        }
     }
     // The trade workspace shows its trade views alone: a page opens in the
     // main workspace, which comes to the front.

@@ -33,6 +33,8 @@ public:
     // The page as the window shows it, at the DC's scale.
     void Print(CDC* pDC, int nMode, int nOrientation, CPrintInfo* pInfo) override;
     BOOL GetActiveSymbolID(CString* pID) override;
+    // A symbol typed into the symbol box shows that symbol's page here.
+    BOOL TakesTypedSymbol(const CString& strSymbol) override { return CanShowSymbol(strSymbol); }
     void PostCommand(UINT nID) override { PostMessage(WM_COMMAND, nID, 0); }
     BOOL PreTranslateMessage(MSG* pMsg) override;
 

@@ -2,6 +2,7 @@
 
 #include "outside/MULog/MULog.h"
 #include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/LayoutBuilder.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "pages/ZULXML.h"
 #include "trade/viewbase/ViewBase.h"
@@ -26,9 +27,12 @@ CTradeBookWnd::CTradeBookWnd() = default;
 
 CTradeBookWnd::~CTradeBookWnd() = default;
 
-void CTradeBookWnd::LoadTradeBook()
+void CTradeBookWnd::LoadTradeBook(CLayoutBuilder* pBuilder)
 {
+    CLayoutBuilder builder;
+    const CString strXml = (pBuilder != nullptr ? pBuilder : &builder)->GetTradeBookXML(DealMgr()->GetActServiceTSID());
     m_nViewSetID = TRADEBOOK_VIEWSET_ID;
+    GetZULXML()->GetGroupDocs()->LoadFromText(strXml, TRADEBOOK_VIEWSET_ID);
     if (!BuildTabs(m_nViewSetID) || m_pTab->GetItemCount() == 0)
         return;
     // The first tab is selected as it is inserted, without a notice.

@@ -1,6 +1,6 @@
 // The trade book of the active brokerage service: one account view per tab,
-// from the trade-book group of the trade view set. The trade-book bar and
-// dialog of the frame manager host it.
+// from the trade-book group its layout builder gives, kept in the trade view
+// set. The trade-book bar and dialog of the frame manager host it.
 #pragma once
 
 #include "platform/kit.h"
@@ -10,6 +10,7 @@
 #include <memory>
 
 class CGroupDoc;
+class CLayoutBuilder;
 class CViewBase;
 
 // The trade-book group's ID in the trade view set.
@@ -27,8 +28,9 @@ public:
     CTradeBookWnd();
     ~CTradeBookWnd() override;
 
-    // The tabs anew from the trade-book group; nothing without it.
-    void LoadTradeBook();
+    // The trade-book group anew from the active service's layout (a builder
+    // of its own when none is given), then its tabs; nothing without it.
+    void LoadTradeBook(CLayoutBuilder* pBuilder = nullptr);
     // The hosts call it when the logged-in state changes; a logout empties
     // the view-state store and keeps the tabs.
     int OnServiceState(BOOL bLoggedIn, LPCTSTR pszTSID);

@@ -4,7 +4,8 @@
 // the trade bar, the status bar, and the modal login dialog over them) in the
 // same faces at the same sizes: the regular and bold CJK face at 12 pixels,
 // drawn as GDI draws, unshaped and without antialiasing. It writes one byte
-// to the descriptor ZUL_PAINT_SIGNAL_FD names as its main window first paints.
+// to the descriptor ZUL_PAINT_SIGNAL_FD names once the main window and the
+// dialog are on the screen, every widget painted.
 #include "FloorPaintSignal.h"
 
 #include <QApplication>
@@ -43,7 +44,7 @@ QFont Face(bool bold)
     return font;
 }
 
-// The black page area, which signals the first paint.
+// The black page area.
 class CPageArea : public QWidget {
 protected:
     void paintEvent(QPaintEvent*) override
@@ -51,7 +52,6 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), Qt::black);
         painter.end();
-        SignalFloorPaint();
     }
 };
 
@@ -199,8 +199,11 @@ int main(int argc, char** argv)
     window.addDockWidget(Qt::BottomDockWidgetArea, TradeBar(window));
     window.setCentralWidget(new CPageArea);
     FillStatusBar(window.statusBar());
-    window.showMaximized();
     QDialog* login = LoginDialog(&window);
+    CFloorFrameSignal signal([&window, login] {
+        return std::vector<QWindow*>{window.windowHandle(), login->windowHandle()};
+    });
+    window.showMaximized();
     // Centred on the screen, as the terminal's box is, before either maps.
     login->move(window.screen()->availableGeometry().center() - login->rect().center());
     login->show();

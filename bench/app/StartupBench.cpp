@@ -1,12 +1,13 @@
-// Exec to the first painted main window (with the main thread's run time until
-// then), and the resident memory five seconds after the exec, against two
-// floors in the same run: a minimal Qt program showing one window
+// Exec to the first frame complete on the screen (with the main thread's run
+// time until then), and the resident memory five seconds after the exec,
+// against two floors in the same run: a minimal Qt program showing one window
 // (bin/minimal_qt_window), and a Qt Widgets program showing what the first
-// frame shows (bin/same_first_frame_floor).
-// Headless unless QT_QPA_PLATFORM names another platform (xcb on a display with
-// a window manager shows the window on a screen). The terminal is bin/zulKOR as
-// installed beside this program; to start it on another date this program runs
-// the same application itself in a child, its wall clock moved on.
+// frame shows (bin/same_first_frame_floor). Each is taken offscreen, on one
+// 1920x1080 screen, and, when DISPLAY names one, on that display (Xvfb with a
+// window manager): every program gets the platform from here, whatever the
+// environment says. The terminal is bin/zulKOR as installed beside this
+// program; to start it on another date this program runs the same application
+// itself in a child, its wall clock moved on.
 #include "app/muApp.h"
 #include "platform/core/Clock.h"
 #include "platform/kernel/CommandLine.h"
@@ -60,7 +61,7 @@ const std::string& Scratch()
 // Headless, the terminal's desktop is one 1920x1080 screen, and Qt's
 // offscreen screen 800x600 unless told: a floor told so is maximised at the
 // terminal's size, its window image as large as the terminal's.
-std::string OffscreenPlatform()
+const std::string& OffscreenPlatform()
 {
     static const std::string platform = [] {
         const std::string file = Scratch() + "/screen.json";
@@ -125,11 +126,10 @@ double MainThreadCpuMs(pid_t pid)
 // One start to the first paint signal, with the resident memory RSSAFTERMS
 // after the exec when that is positive; the child is then asked to end and
 // waited for, so that the next start finds no instance.
-CStart StartOnce(const std::vector<std::string>& command, int rssAfterMs = 0)
+CStart StartOnce(const std::string& platform, const std::vector<std::string>& command, int rssAfterMs = 0)
 {
     const std::string home = Scratch() + "/home";
     const std::string runtime = Scratch() + "/run";
-    const std::string offscreen = OffscreenPlatform();
     int fds[2];
     CStart result;
     if (::pipe2(fds, O_CLOEXEC) != 0)
@@ -139,7 +139,7 @@ CStart StartOnce(const std::vector<std::string>& command, int rssAfterMs = 0)
     if (pid == 0) {
         const int signal = ::dup(fds[1]);
         setenv(kPaintSignal, std::to_string(signal).c_str(), 1);
-        setenv("QT_QPA_PLATFORM", offscreen.c_str(), 0);
+        setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
         setenv("ZUL_UNATTENDED", "1", 1);
         setenv("ZUL_HOME", home.c_str(), 1);
         setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
@@ -178,19 +178,19 @@ CStart StartOnce(const std::vector<std::string>& command, int rssAfterMs = 0)
     return result;
 }
 
-void RunStarts(benchmark::State& state, const std::vector<std::string>& command)
+void RunStarts(benchmark::State& state, const std::string& platform, const std::vector<std::string>& command)
 {
     // One start first, so that every timed one finds the stores the first makes.
-    if (StartOnce(command).paintMs < 0) {
-        state.SkipWithError("no first paint");
+    if (StartOnce(platform, command).paintMs < 0) {
+        state.SkipWithError("no first frame");
         return;
     }
     double cpuMs = 0;
     int cpuCounted = 0;
     for (auto _ : state) {
-        const CStart start = StartOnce(command);
+        const CStart start = StartOnce(platform, command);
         if (start.paintMs < 0) {
-            state.SkipWithError("no first paint");
+            state.SkipWithError("no first frame");
             return;
         }
         if (start.mainCpuMs >= 0) {
@@ -204,16 +204,16 @@ void RunStarts(benchmark::State& state, const std::vector<std::string>& command)
 }
 
 // Resident megabytes five seconds after the exec, the mean over the
-// iterations in the counter; the time is the paint's.
-void RunResident(benchmark::State& state, const std::vector<std::string>& command)
+// iterations in the counter; the time is the first frame's.
+void RunResident(benchmark::State& state, const std::string& platform, const std::vector<std::string>& command)
 {
-    if (StartOnce(command).paintMs < 0) {
-        state.SkipWithError("no first paint");
+    if (StartOnce(platform, command).paintMs < 0) {
+        state.SkipWithError("no first frame");
         return;
     }
     double megabytes = 0;
     for (auto _ : state) {
-        const CStart start = StartOnce(command, 5000);
+        const CStart start = StartOnce(platform, command, 5000);
         if (start.rssKb < 0) {
             state.SkipWithError("no resident size");
             return;
@@ -231,64 +231,55 @@ std::vector<std::string> BesideSelf(const char* name)
     return {(std::filesystem::path(SelfPath()).parent_path() / name).string()};
 }
 
-std::vector<std::string> FloorCommand()
+struct CPlatform {
+    const char* name;
+    std::string value;
+};
+
+// Offscreen always; the display too when there is one.
+std::vector<CPlatform> Platforms()
 {
-    return BesideSelf("minimal_qt_window");
+    std::vector<CPlatform> platforms = {{"offscreen", OffscreenPlatform()}};
+    const char* display = std::getenv("DISPLAY");
+    if (display && *display)
+        platforms.push_back({"display", "xcb"});
+    return platforms;
 }
 
-// The fair floor: Qt Widgets drawing what the first frame shows.
-std::vector<std::string> SameFrameCommand()
+using CRun = void (*)(benchmark::State&, const std::string&, const std::vector<std::string>&);
+
+void Register(const std::string& name, CRun run, const CPlatform& platform, std::vector<std::string> command,
+    int iterations)
 {
-    return BesideSelf("same_first_frame_floor");
+    benchmark::RegisterBenchmark(name.c_str(),
+        [run, platform, command](benchmark::State& state) { run(state, platform.value, command); })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(iterations);
 }
 
-std::vector<std::string> TerminalCommand()
+void RegisterStarts()
 {
-    return BesideSelf("zulKOR");
+    // The terminal's own start, each beside its floors on the same platform:
+    // a minimal Qt window, and Qt Widgets drawing what the first frame shows.
+    const std::vector<std::pair<std::string, const char*>> programs = {
+        {"BM_MinimalQtWindow", "minimal_qt_window"},
+        {"BM_SameFirstFrameFloor", "same_first_frame_floor"},
+        {"BM_ZulKOR", "zulKOR"},
+    };
+    for (const CPlatform& platform : Platforms()) {
+        const std::string suffix = std::string("/") + platform.name;
+        for (const auto& [name, program] : programs)
+            Register(name + (name == "BM_ZulKOR" ? "ToFirstPaint" : "") + suffix, RunStarts, platform,
+                BesideSelf(program), 20);
+        // The same application from this program, today and years later.
+        for (int years : {0, 10})
+            Register("BM_TerminalToFirstPaint" + suffix + "/years:" + std::to_string(years), RunStarts, platform,
+                {SelfPath(), "--terminal", std::to_string(years)}, 20);
+        for (const auto& [name, program] : programs)
+            Register(name + "Resident" + suffix, RunResident, platform, BesideSelf(program), 3);
+    }
 }
-
-void BM_MinimalQtWindow(benchmark::State& state)
-{
-    RunStarts(state, FloorCommand());
-}
-BENCHMARK(BM_MinimalQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-
-void BM_SameFirstFrameFloor(benchmark::State& state)
-{
-    RunStarts(state, SameFrameCommand());
-}
-BENCHMARK(BM_SameFirstFrameFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-
-void BM_ZulKORToFirstPaint(benchmark::State& state)
-{
-    RunStarts(state, TerminalCommand());
-}
-BENCHMARK(BM_ZulKORToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-
-// The same application from this program, today and years later.
-void BM_TerminalToFirstPaint(benchmark::State& state)
-{
-    RunStarts(state, {SelfPath(), "--terminal", std::to_string(state.range(0))});
-}
-BENCHMARK(BM_TerminalToFirstPaint)->ArgName("years")->Arg(0)->Arg(10)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-
-void BM_MinimalQtWindowResident(benchmark::State& state)
-{
-    RunResident(state, FloorCommand());
-}
-BENCHMARK(BM_MinimalQtWindowResident)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void BM_SameFirstFrameFloorResident(benchmark::State& state)
-{
-    RunResident(state, SameFrameCommand());
-}
-BENCHMARK(BM_SameFirstFrameFloorResident)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void BM_ZulKORResident(benchmark::State& state)
-{
-    RunResident(state, TerminalCommand());
-}
-BENCHMARK(BM_ZulKORResident)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
@@ -296,6 +287,7 @@ int main(int argc, char** argv)
 {
     if (argc >= 3 && std::strcmp(argv[1], "--terminal") == 0)
         return RunTerminal(std::atoi(argv[2]));
+    RegisterStarts();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -11,6 +11,7 @@
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "panes/ModeData.h"
+#include "panes/PrintedChild.h"
 
 #include <algorithm>
 
@@ -103,7 +104,7 @@ void CDuelChartWnd::PlaceCompareButton()
 void CDuelChartWnd::Print(CDC* pDC, int nScale)
 {
     DrawAll(pDC);
-    if (m_btnCompare.GetSafeHwnd() == NULL || !m_btnCompare.IsWindowVisible())
+    if (!IsPrintedChild(m_btnCompare))
         return;
     CRect rcButton;
     m_btnCompare.GetWindowRect(&rcButton);

@@ -67,10 +67,16 @@ BOOL COXChartData::Load(CKChartModeData* pData, CStockKey* pKey, int nVisible)
     m_nBoxParam = pMain->GetOXParam(1);
     m_nReversal = std::max(pMain->GetOXParam(2), 1);
     CalcBoxSize(pKey);
-    m_bAtLiveEnd = TRUE;
-    if (!LoadOlder(0, nVisible))
-        return FALSE;
-    ApplyLive(pData, pKey, nVisible);
+    for (int nPass = 0; nPass < 2; ++nPass) {
+        m_bAtLiveEnd = TRUE;
+        if (!LoadOlder(0, nVisible))
+            return FALSE;
+        ApplyLive(pData, pKey, nVisible);
+        // Steps grow with the price: a box fit for the close may fall between the steps near the top.
+        if (nPass > 0 || !FitBoxToStepAt(m_nMaxTop, pKey))
+            break;
+        Reset();
+    }
     m_bValid = !m_columns.empty();
     if (!m_bValid) {
         COXColumn pseudo;
@@ -94,9 +100,29 @@ void COXChartData::CalcBoxSize(CStockKey* pKey)
         ::operator delete(pBar);
         const double dBox = static_cast<double>(COXColumnBuilder::Normalize(nBasis, m_nDecimals)) * m_nBoxParam / 10000.0;
         m_nBoxSize = std::isfinite(dBox) && std::fabs(dBox) < 2e9 ? static_cast<int>(dBox) : 0;
+        // Whole price steps at the basis, so that every box is a price the symbol trades at.
+        const int nTick = COXColumnBuilder::Normalize(pKey->FindSpread(nBasis), m_nDecimals);
+        if (nTick > 0)
+            m_nBoxSize = std::max(m_nBoxSize / nTick, 1) * nTick;
     }
     m_nBoxSize = std::clamp(m_nBoxSize, 1, COXColumnBuilder::MAX_PRICE);
     m_nReversal = std::max(m_nReversal, 1);
+}
+
+BOOL COXChartData::FitBoxToStepAt(int nValue, CStockKey* pKey)
+{
+    if (m_nBoxMethod != 1 || m_columns.empty())
+        return FALSE;
+    int nRaw = nValue;
+    for (int d = m_nDecimals; d < 4; ++d)
+        nRaw /= 10;
+    for (int d = m_nDecimals; d > 4; --d)
+        nRaw = static_cast<int>(std::min<long long>(nRaw * 10LL, COXColumnBuilder::MAX_PRICE));
+    const int nStep = COXColumnBuilder::Normalize(pKey->FindSpread(nRaw), m_nDecimals);
+    if (nStep <= 0 || m_nBoxSize % nStep == 0)
+        return FALSE;
+    m_nBoxSize = std::clamp(std::max(m_nBoxSize / nStep, 1) * nStep, 1, COXColumnBuilder::MAX_PRICE);
+    return TRUE;
 }
 
 BOOL COXChartData::ReadPage(const MUHistData* pAnchor, BOOL bBackward, std::vector<MUHistData>* pPage)

@@ -59,6 +59,8 @@ public:
 private:
     BOOL TakeSettings(CKChartModeData* pData, CStockKey* pKey);
     void CalcBoxSize(CStockKey* pKey);
+    // A percentage box made whole price steps at nValue too; FALSE when it already is.
+    BOOL FitBoxToStepAt(int nValue, CStockKey* pKey);
     BOOL IsTickFreq() const;
     BOOL LoadOlder(int nExtra, int nVisible);
     BOOL LoadNewer(int nFirst, int nVisible);

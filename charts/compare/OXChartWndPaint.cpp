@@ -196,6 +196,8 @@ void COXChartWnd::DrawColumns(CDC* pDC)
     CPen penRising(PS_SOLID, nWidth, pColors->GetColor(COLOR_RISING));
     CPen penFalling(PS_SOLID, nWidth, pColors->GetColor(COLOR_FALLING));
     CPen* pOld = pDC->SelectObject(&penRising);
+    // A wide pen's strokes stay off the frame.
+    const int nSaved = ClipToPlot(pDC);
     for (int i = 0; i < m_model.GetVisibleCount() && i < m_nColumns; ++i) {
         const COXColumn* pColumn = m_model.GetVisibleColumn(i);
         const int x = m_rcPlot.left + i * nCell;
@@ -211,6 +213,7 @@ void COXChartWnd::DrawColumns(CDC* pDC)
         }
     }
     pDC->SelectObject(pOld);
+    pDC->RestoreDC(nSaved);
 }
 
 // In the DC's pen, the box's kind's.

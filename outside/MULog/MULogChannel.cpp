@@ -203,10 +203,12 @@ LPCTSTR LevelName(int nLevel)
     switch (nLevel) {
     case MULOG_LEVEL_ERROR:
         return "ERROR";
+    // The steps are on by the default mask and the summaries off, so the
+    // steps are what a viewer shows of a day at its start level.
     case MULOG_LEVEL_TRACE:
-        return "DEBUG";
-    case MULOG_LEVEL_SUMMARY:
         return "INFO";
+    case MULOG_LEVEL_SUMMARY:
+        return "DEBUG";
     default:
         return "WARN";
     }

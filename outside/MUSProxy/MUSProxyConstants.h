@@ -109,9 +109,9 @@ enum LoginInfoFlag {
 #define MUS_SIM_ZNS_ADDRESS "sim:"
 // The server groups, both of them the simulated market; the first is the default.
 #define MUS_SIM_GROUP_ID "SIM"
-#define MUS_SIM_GROUP_NAME "Simulated market"
+#define MUS_SIM_GROUP_NAME "模擬市場"
 #define MUS_SIM_GROUP2_ID "SIM2"
-#define MUS_SIM_GROUP2_NAME "Simulated market 2"
+#define MUS_SIM_GROUP2_NAME "模擬市場二"
 
 // Login-server record of MUSGetMUSInfo and the server list file.
 #define MUS_SERVER_RECORD_SIZE 522

@@ -3,8 +3,13 @@
 #include "outside/MUSProxy/MUSSession.h"
 
 #include <cstring>
+#include <functional>
 
-BOOL MUSIsAnnouncedAccount(LPCSTR pszTradeID)
+namespace {
+
+// Offers pfnTake every account of an active service that the identity of
+// pszTradeID holds, pszTradeID's own first: TRUE at the first it takes.
+BOOL ForIdentity(LPCSTR pszTradeID, const std::function<BOOL(const MUS_ACCOUNTINFO&)>& pfnTake)
 {
     if (pszTradeID == NULL || *pszTradeID == '\0')
         return FALSE;
@@ -16,9 +21,38 @@ BOOL MUSIsAnnouncedAccount(LPCSTR pszTradeID)
         if (service.second.nStatus != 1)
             continue;
         for (const MUS_ACCOUNTINFO& account : service.second.accounts) {
-            if (strcmp(account.szTradeID, pszTradeID) == 0)
+            if (strcmp(account.szTradeID, pszTradeID) != 0)
+                continue;
+            if (pfnTake(account))
                 return TRUE;
+            for (const MUS_ACCOUNTINFO& other : service.second.accounts)
+                if (&other != &account && account.szUID[0] != '\0' && strcmp(other.szUID, account.szUID) == 0
+                    && pfnTake(other))
+                    return TRUE;
         }
     }
     return FALSE;
+}
+
+}
+
+BOOL MUSIsAnnouncedAccount(LPCSTR pszTradeID)
+{
+    return ForIdentity(pszTradeID, [](const MUS_ACCOUNTINFO&) { return TRUE; });
+}
+
+BOOL MUSFindAccountOfType(LPCSTR pszTradeID, int nType, CString& strAccount)
+{
+    return ForIdentity(pszTradeID, [&](const MUS_ACCOUNTINFO& account) {
+        if (account.nType != nType)
+            return FALSE;
+        strAccount = account.szTradeID;
+        return TRUE;
+    });
+}
+
+BOOL MUSIsSameIdentity(LPCSTR pszTradeID, LPCSTR pszOther)
+{
+    return pszOther != NULL
+        && ForIdentity(pszTradeID, [&](const MUS_ACCOUNTINFO& account) { return strcmp(account.szTradeID, pszOther) == 0; });
 }

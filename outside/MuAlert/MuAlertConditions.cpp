@@ -115,7 +115,7 @@ BOOL IsAlertConditionMet(const CMuAlertCondition& condition, int nPrice, int nDe
     if (nPrice <= 0 || nDecimals < 0 || nDecimals > 9 || !(condition.dPrice > 0))
         return FALSE;
     const double dTarget = std::round(condition.dPrice * std::pow(10.0, nDecimals));
-    return condition.nKind == MUALERT_BELOW ? nPrice <= dTarget : nPrice >= dTarget;
+    return condition.nKind == MUALERT_BELOW ? nPrice < dTarget : nPrice > dTarget;
 }
 
 BOOL IsAlertSymbolOf(const CMuAlertCondition& condition, LPCTSTR lpszCode)

@@ -33,9 +33,10 @@ std::vector<CMuAlertCondition> FireAlertConditions(LPCTSTR lpszDataFolder, std::
     const std::function<BOOL(const CMuAlertCondition&)>& isMet);
 // The condition as the set-up lists it: "2330 > 600.5".
 CString FormatAlertCondition(const CMuAlertCondition& condition);
-// Whether a quote price (price x 10^nDecimals) meets the condition: at or
-// above its price for MUALERT_ABOVE, at or below for MUALERT_BELOW. Compared
-// in the quote's units, so that a price on the condition's boundary counts;
+// Whether a quote price (price x 10^nDecimals) meets the condition: above
+// its price for MUALERT_ABOVE (價格高於), below for MUALERT_BELOW (價格低於),
+// a price at the level meeting neither. Compared in the quote's units, so
+// that a level with no exact binary form is met as its decimal text says;
 // a quote without a price meets none.
 BOOL IsAlertConditionMet(const CMuAlertCondition& condition, int nPrice, int nDecimals);
 // Whether the condition names the market code: the code itself, or the code

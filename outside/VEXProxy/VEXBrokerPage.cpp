@@ -1,13 +1,24 @@
 #include "outside/VEXProxy/VEXBrokerPage.h"
 
+#include "outside/simmarket/SimCalendar.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Curl.h"
 #include "platform/kernel/AppPaths.h"
 
+#include <nettle/base64.h>
+#include <nettle/sha1.h>
 #include <pugixml.hpp>
+#include <sys/stat.h>
 
+#include <ctime>
+#include <fstream>
 #include <memory>
 
 namespace {
+
+const char kSaltName[] = "CheckSalt=";
+const off_t kMaxKeyFile = 64 * 1024;
+const size_t kTokenLength = 16;
 
 const long kConnectTimeoutMs = 2000;
 const long kTimeoutMs = 5000;
@@ -22,6 +33,52 @@ size_t Collect(char* pData, size_t nSize, size_t nCount, void* pUser)
         return 0;
     pText->append(pData, nBytes);
     return nBytes;
+}
+
+// The token salt the connector shares with the brokerage, from the key file
+// it reads; empty when the file is missing or others than its owner may read it.
+std::string CheckSalt()
+{
+    const std::string path = ZulWritableRoot() + "/Config/tsKOR.keys";
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || (info.st_mode & 077) != 0
+        || info.st_size > kMaxKeyFile)
+        return std::string();
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.compare(0, sizeof kSaltName - 1, kSaltName) == 0)
+            return line.substr(sizeof kSaltName - 1);
+    }
+    return std::string();
+}
+
+// "&t0=<stamp>&t1=<token>": the token the connector makes over the account,
+// stamped in the market's local time by the process's clock; empty without a salt.
+std::string TokenFields(const std::string& account)
+{
+    const std::string salt = CheckSalt();
+    if (salt.empty())
+        return std::string();
+    const time_t local = static_cast<time_t>(CProcessClock::WallMicros() / 1000000 + SIM_LOCAL_OFFSET_MS / 1000);
+    std::tm parts {};
+    gmtime_r(&local, &parts);
+    char stamp[16];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d%H%M", &parts);
+    const std::string text = account + stamp + salt;
+    sha1_ctx sha;
+    sha1_init(&sha);
+    sha1_update(&sha, text.size(), reinterpret_cast<const uint8_t*>(text.data()));
+    uint8_t digest[SHA1_DIGEST_SIZE];
+    sha1_digest(&sha, sizeof digest, digest);
+    char encoded[BASE64_ENCODE_RAW_LENGTH(SHA1_DIGEST_SIZE) + 1] = {};
+    base64_encode_raw(encoded, sizeof digest, digest);
+    // The digest's Base64 is letters, digits, '+', '/' and '=': '+' and '/' are escaped.
+    std::string token;
+    for (size_t i = 0; i < kTokenLength; ++i)
+        token += encoded[i] == '+' ? "%2B" : encoded[i] == '/' ? "%2F" : std::string(1, encoded[i]);
+    return std::string("&t0=") + stamp + "&t1=" + token;
 }
 
 } // namespace
@@ -48,7 +105,8 @@ BOOL VEXAskBrokerPage(const std::string& strAddress, const char* pszPage, const 
     if (!pEscaped)
         return FALSE;
     const std::string url = strAddress + (strAddress.back() == '/' ? "" : "/") + pszPage;
-    const std::string body = std::string("u0=") + pEscaped.get() + strFields;
+    // The query server proves the account as the connector does, by the token.
+    const std::string body = std::string("u0=") + pEscaped.get() + TokenFields(strAccount.GetString()) + strFields;
     pAnswer->clear();
     CCurl::EasySetopt(pCurl.get(), CURLOPT_URL, url.c_str());
     CCurl::EasySetopt(pCurl.get(), CURLOPT_PROTOCOLS_STR, "http,https");

@@ -9,7 +9,9 @@
 // The trade service's address from Config/SimBroker.xml; empty without it.
 std::string VEXBrokerServiceAddress();
 // The answer of strPage ("efPosition.aspx") at strAddress
-// ("http://host:port/ts/") to the account (u0) and strFields (each
-// "&name=value"); FALSE when it cannot be reached or does not answer 200.
+// ("http://host:port/ts/") to the account (u0), its token (t0, t1, made
+// with the salt of Config/tsKOR.keys as the connector makes it) and
+// strFields (each "&name=value"); FALSE when it cannot be reached or does
+// not answer 200.
 BOOL VEXAskBrokerPage(const std::string& strAddress, const char* pszPage, const CString& strAccount,
     const std::string& strFields, std::string* pAnswer);

@@ -13,6 +13,7 @@ namespace {
 
 const char kPositionPage[] = "efPosition.aspx";
 const char kClosedPage[] = "efClosedPosition.aspx";
+const char kEquityPage[] = "efHisEquity.aspx";
 // A combination's kind number; single positions are 1 futures, 2 options.
 const int32_t kFuturesKind = 1;
 const int32_t kOptionsKind = 2;
@@ -59,6 +60,7 @@ BOOL CVEXFutOptSource::Fetch(const std::string& strAddress, const CString& strAc
 {
     std::string positions;
     std::string offsets;
+    std::string equity;
     if (pTables == NULL || !VEXAskBrokerPage(strAddress, kPositionPage, strAccount, std::string(), &positions))
         return FALSE;
     // The day's offsets are those of the brokerage's own day.
@@ -66,26 +68,29 @@ BOOL CVEXFutOptSource::Fetch(const std::string& strAddress, const CString& strAc
     int nDate = 0;
     if (!doc.load_buffer(positions.data(), positions.size()) || !DataOf(doc, &nDate))
         return FALSE;
-    const std::string day = std::to_string(nDate);
-    return VEXAskBrokerPage(strAddress, kClosedPage, strAccount, "&p0=" + day + "&p1=" + day, &offsets)
-        && Parse(positions, offsets, pTables);
+    const std::string days = "&p0=" + std::to_string(nDate) + "&p1=" + std::to_string(nDate);
+    return VEXAskBrokerPage(strAddress, kClosedPage, strAccount, days, &offsets)
+        && VEXAskBrokerPage(strAddress, kEquityPage, strAccount, days, &equity)
+        && Parse(positions, offsets, equity, pTables);
 }
 
-BOOL CVEXFutOptSource::Parse(const std::string& strPositions, const std::string& strOffsets, CVEXFutOptTables* pTables)
+BOOL CVEXFutOptSource::Parse(const std::string& strPositions, const std::string& strOffsets,
+    const std::string& strEquity, CVEXFutOptTables* pTables)
 {
     pugi::xml_document positionDoc;
     pugi::xml_document offsetDoc;
+    pugi::xml_document equityDoc;
     if (pTables == NULL || !positionDoc.load_buffer(strPositions.data(), strPositions.size())
-        || !offsetDoc.load_buffer(strOffsets.data(), strOffsets.size()))
+        || !offsetDoc.load_buffer(strOffsets.data(), strOffsets.size())
+        || !equityDoc.load_buffer(strEquity.data(), strEquity.size()))
         return FALSE;
     CVEXFutOptTables tables;
     const pugi::xml_node positionData = DataOf(positionDoc, &tables.nDate);
     const pugi::xml_node offsetData = DataOf(offsetDoc, NULL);
-    if (!positionData || !offsetData)
+    // The day's row of the account's equity history holds its money.
+    const pugi::xml_node money = DataOf(equityDoc, NULL).child("Row");
+    if (!positionData || !offsetData || !money)
         return FALSE;
-    double dFloating = 0;
-    double dInitial = 0;
-    double dHolding = 0;
     int nNumber = 0;
     for (const pugi::xml_node row : positionData.children("Row")) {
         TDFRecord_Q030 record {};
@@ -99,9 +104,6 @@ BOOL CVEXFutOptSource::Parse(const std::string& strPositions, const std::string&
         leg.dBalance = leg.dMatchPrice;
         leg.dInitialMargin = Amount(row, "Deposit");
         leg.dHoldingMargin = leg.dInitialMargin * kHoldingShare;
-        dFloating += leg.nProfit;
-        dInitial += leg.dInitialMargin;
-        dHolding += leg.dHoldingMargin;
         tables.positions.push_back(record);
     }
     double dOffset = 0;
@@ -122,15 +124,17 @@ BOOL CVEXFutOptSource::Parse(const std::string& strPositions, const std::string&
         dOffset += record.dProfit;
         tables.offsets.push_back(record);
     }
-    const double dEquity = kStartingEquity + dFloating + dOffset;
+    const double dEquity = Amount(money, "F5");
+    const double dInitial = Amount(money, "F2");
+    const double dHolding = Amount(money, "F3");
     double* pFigures = tables.summary.adFigures;
     pFigures[0] = dEquity;
-    pFigures[1] = dFloating;
+    pFigures[1] = Amount(money, "F4");
     pFigures[2] = dInitial;
     pFigures[3] = dHolding;
     pFigures[4] = dHolding > 0 ? dEquity / dHolding * 100 : 0;
     pFigures[5] = dEquity != 0 ? dInitial / dEquity * 100 : 0;
-    pFigures[6] = dEquity - dInitial;
+    pFigures[6] = Amount(money, "F6");
     pFigures[7] = dOffset;
     *pTables = std::move(tables);
     return TRUE;

@@ -316,6 +316,21 @@ void AnswerTDF(unsigned long hQuery, BOOL bAsync, const CString& strEntry, const
     ZKSimAppendMsgRecord(strEntry.IsEmpty() ? CString(MUS_SIM_VEX_BRANCH) : strEntry, strAccount, kReadyPrefix + strKey);
 }
 
+// An account logged in to the query server, or another account its person
+// holds (a securities login asks for the futures account's tables), while
+// the trade side announces it. Called under the answers' lock.
+BOOL IsVerified(const CString& strAccount)
+{
+    if (!MUSIsAnnouncedAccount(strAccount))
+        return FALSE;
+    if (s_verified.count(strAccount) != 0)
+        return TRUE;
+    for (const CString& strVerified : s_verified)
+        if (MUSIsSameIdentity(strVerified, strAccount))
+            return TRUE;
+    return FALSE;
+}
+
 BOOL StartTDFQuery(const VEXParamQueryTDF* pParam, BOOL bAsync, unsigned long* phQuery)
 {
     if (phQuery == NULL)
@@ -335,7 +350,7 @@ BOOL StartTDFQuery(const VEXParamQueryTDF* pParam, BOOL bAsync, unsigned long* p
             SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return FALSE;
         }
-        bVerified = s_verified.count(strAccount) != 0 && MUSIsAnnouncedAccount(strAccount);
+        bVerified = IsVerified(strAccount);
         strAddress = s_strServiceAddress;
         hQuery = s_nNextQuery++;
         s_answers[hQuery].bAsync = bAsync;

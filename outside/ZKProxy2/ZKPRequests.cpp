@@ -8,6 +8,7 @@
 #include "outside/ZKProxy2/ZKMsgChannel.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKOrderBook.h"
+#include "outside/ZKProxy2/ZKOrderQueries.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/ZKProxy2/ZKReportText.h"
 #include "outside/ZKProxy2/ZKReportWatcher.h"
@@ -286,14 +287,30 @@ const int s_nRowQuantity = 5;
 const int s_nRowPriceType = 6;
 const int s_nRowPrice = 7;
 
+// Cells of a futures or options order row, as CDealMgr::SendOrder lays it out.
+const int s_nFutRowProduct = 1;
+const int s_nFutRowSymbol = 2;
+const int s_nFutRowSide = 3;
+const int s_nFutRowPriceType = 4;
+const int s_nFutRowPrice = 5;
+const int s_nFutRowQuantity = 6;
+const int s_nFutRowOffset = 7;
+const int s_nFutRowSymbol2 = 9;
+const int s_nFutRowSide2 = 10;
+
 CString RowCell(const CStringArray& row, int nCell)
 {
     return nCell < row.GetSize() ? row[nCell] : CString();
 }
 
-// The report of an order taken, as the message server sends it on the
-// account's channel (kind 3, securities).
-CString StockReport(const ZKP_ACCOUNT_INFO& account, const CStringArray& row, LPCTSTR lpszOrderNo)
+CString SideLetter(const CString& sideNumber)
+{
+    return sideNumber == "1" ? "B" : sideNumber == "2" ? "S" : "";
+}
+
+// The head of a taken order's report on the account's channel, up to its
+// body; empty when the account has no channel.
+CString TakenReportHead(const ZKP_ACCOUNT_INFO& account, int nKind)
 {
     CString msgID = ZKPGetText(account.data, ZKP_ACC_MSGID_OFFSET, ZKP_ACC_MSGID_SIZE);
     CString msgKey = ZKPGetText(account.data, ZKP_ACC_MSGKEY_OFFSET, ZKP_ACC_MSGKEY_SIZE);
@@ -301,7 +318,13 @@ CString StockReport(const ZKP_ACCOUNT_INFO& account, const CStringArray& row, LP
         msgKey = ZKPGetText(account.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE);
     if (msgID.IsEmpty() || msgKey.IsEmpty())
         return CString();
-    CString text = ZKPReportHeader(msgID, msgKey);
+    CString text = ZKPReportHeader(msgID, msgKey, nKind);
+    ZKPAppendReportItem(text, ZKM_RPT_STATUS, ZKM_RPT_ACCEPTED);
+    return text;
+}
+
+void AppendReportWhen(CString& text)
+{
     const LONGLONG nNow = ZKPMarketNowMillis();
     const LONGLONG nSecond = SimLocalMillisOfDay(nNow) / 1000;
     CString date;
@@ -309,31 +332,70 @@ CString StockReport(const ZKP_ACCOUNT_INFO& account, const CStringArray& row, LP
     CString time;
     time.Format("%02d%02d%02d", static_cast<int>(nSecond / 3600), static_cast<int>(nSecond / 60 % 60),
         static_cast<int>(nSecond % 60));
-    CString sideNumber = RowCell(row, s_nRowSide);
-    CString side = sideNumber == "1" ? "B" : sideNumber == "2" ? "S" : "";
-    ZKPAppendReportItem(text, ZKM_RPT_STATUS, ZKM_RPT_ACCEPTED);
+    ZKPAppendReportItem(text, ZKM_RPT_DATE, date);
+    ZKPAppendReportItem(text, ZKM_RPT_TIME, time);
+}
+
+// The report of a securities order taken, as the message server sends it
+// on the account's channel (kind 3).
+CString StockReport(const ZKP_ACCOUNT_INFO& account, const CStringArray& row, LPCTSTR lpszOrderNo)
+{
+    CString text = TakenReportHead(account, ZKM_REPORT_KIND_STOCK);
+    if (text.IsEmpty())
+        return text;
     ZKPAppendReportItem(text, ZKM_RPT_ORDERNO, lpszOrderNo);
     ZKPAppendReportItem(text, ZKM_RPT_TRADETYPE, ZKPReportTradeType(atoi(RowCell(row, s_nRowTradeType))));
     ZKPAppendReportItem(text, ZKM_RPT_ORDERTYPE, RowCell(row, s_nRowOrderType));
     ZKPAppendReportItem(text, ZKM_RPT_PRICETYPE, RowCell(row, s_nRowPriceType));
-    ZKPAppendReportItem(text, ZKM_RPT_SIDE, side);
+    ZKPAppendReportItem(text, ZKM_RPT_SIDE, SideLetter(RowCell(row, s_nRowSide)));
     ZKPAppendReportItem(text, ZKM_RPT_SYMBOL, RowCell(row, s_nRowSymbol));
     ZKPAppendReportItem(text, ZKM_RPT_PRICE, RowCell(row, s_nRowPrice));
     CString shares;
     shares.Format("%d", ZKPReportShares(atoi(RowCell(row, s_nRowTradeType)), atoi(RowCell(row, s_nRowQuantity))));
     ZKPAppendReportItem(text, ZKM_RPT_QUANTITY, shares);
     ZKPAppendReportItem(text, ZKM_RPT_QUANTITY2, shares);
-    ZKPAppendReportItem(text, ZKM_RPT_DATE, date);
-    ZKPAppendReportItem(text, ZKM_RPT_TIME, time);
+    AppendReportWhen(text);
     ZKPAppendReportItem(text, ZKM_RPT_INSHARES, "1");
+    ZKPAppendReportItem(text, ZKM_RPT_SOURCE, "0");
+    return text;
+}
+
+// The report of a futures or options order taken (kind 4): its 倉別 only
+// when the order opens or closes, a market order's price kind, a spread's
+// second leg.
+CString FutOptReport(const ZKP_ACCOUNT_INFO& account, const CStringArray& row, LPCTSTR lpszOrderNo)
+{
+    CString text = TakenReportHead(account, ZKM_REPORT_KIND_FUTOPT);
+    if (text.IsEmpty())
+        return text;
+    const CString side = SideLetter(RowCell(row, s_nFutRowSide));
+    ZKPAppendReportItem(text, ZKM_RPT_ORDERNO, lpszOrderNo);
+    ZKPAppendReportItem(text, ZKM_RPT_PRICETYPE, RowCell(row, s_nFutRowPriceType) == "4" ? "M" : "L");
+    ZKPAppendReportItem(text, ZKM_RPT_SIDE, side);
+    ZKPAppendReportItem(text, ZKM_RPT_FO_SYMBOL, RowCell(row, s_nFutRowSymbol));
+    if (!RowCell(row, s_nFutRowSymbol2).IsEmpty()) {
+        ZKPAppendReportItem(text, ZKM_RPT_FO_SYMBOL2, RowCell(row, s_nFutRowSymbol2));
+        ZKPAppendReportItem(text, ZKM_RPT_FO_SIDE, side);
+        ZKPAppendReportItem(text, ZKM_RPT_FO_SIDE2, SideLetter(RowCell(row, s_nFutRowSide2)));
+    }
+    ZKPAppendReportItem(text, ZKM_RPT_FO_PRODUCT, RowCell(row, s_nFutRowProduct) == "1" ? "O" : "F");
+    const CString offset = RowCell(row, s_nFutRowOffset);
+    if (offset == "0" || offset == "1")
+        ZKPAppendReportItem(text, ZKM_RPT_FO_OFFSET, offset);
+    CString price;
+    price.Format("%g", atof(RowCell(row, s_nFutRowPrice)));
+    ZKPAppendReportItem(text, ZKM_RPT_FO_PRICE, price);
+    ZKPAppendReportItem(text, ZKM_RPT_QUANTITY, RowCell(row, s_nFutRowQuantity));
+    ZKPAppendReportItem(text, ZKM_RPT_QUANTITY2, RowCell(row, s_nFutRowQuantity));
+    AppendReportWhen(text);
     ZKPAppendReportItem(text, ZKM_RPT_SOURCE, "0");
     return text;
 }
 
 // What the trading server tells the terminal of an order it took: the
 // order changed, so the views of its account look it up (0x496 kind 4), and
-// a new securities order's report goes out on the account's message channel
-// unless the service refused it.
+// a new securities, futures or options order's report goes out on the
+// account's message channel unless the service refused it.
 void NotifyOrderTaken(CZKTSRequest& request, int nMarket, int nSubCmd, const CStringArray& row, CZKTSResult* pResult)
 {
     CStringArray fields;
@@ -358,9 +420,14 @@ void NotifyOrderTaken(CZKTSRequest& request, int nMarket, int nSubCmd, const CSt
     ZKPPutText(record, ZK_NOTIFY_ORDER_IDS_OFFSET, ZK_NOTIFY_ORDER_ID_SIZE, orderID);
     ZKPPostNotify(ZK_NOTIFY_ORDERS, record);
     const bool bRefused = fields.GetSize() > s_nSuccessField && fields[s_nSuccessField] == "0";
-    if (nMarket != s_nMarketStock || nSubCmd != s_nSubNewOrder || bRefused)
+    if (nSubCmd != s_nSubNewOrder || bRefused)
         return;
-    CString report = StockReport(accounts[0], row, orderNo.IsEmpty() ? orderID : orderNo);
+    const CString number = orderNo.IsEmpty() ? orderID : orderNo;
+    CString report;
+    if (nMarket == s_nMarketStock)
+        report = StockReport(accounts[0], row, number);
+    else if (nMarket == ZKP_MARKET_FUTURE)
+        report = FutOptReport(accounts[0], row, number);
     if (!report.IsEmpty())
         CZKMsgChannel::Get().PostReport(report);
 }

@@ -28,7 +28,13 @@
 #define ZKM_RPT_INSHARES 33
 // A futures and options report's own tags.
 #define ZKM_RPT_FO_SYMBOL 10
+// A spread's second leg and the sides of its two legs.
+#define ZKM_RPT_FO_SYMBOL2 11
+#define ZKM_RPT_FO_SIDE 15
+#define ZKM_RPT_FO_SIDE2 16
 #define ZKM_RPT_FO_PRODUCT 12
+// The order's 倉別: "0" opens, "1" closes; absent for an order either way.
+#define ZKM_RPT_FO_OFFSET 14
 #define ZKM_RPT_FO_PRICE 19
 // Statuses: the server took the order, it changed, it filled.
 #define ZKM_RPT_ACCEPTED "0"

@@ -114,6 +114,8 @@ struct CReport {
     // Futures and options: whether an option, as the report's product letter tells.
     bool bFutures = false;
     bool bOption = false;
+    // Futures and options: opens (0), closes (1) or either (2), as the order was sent.
+    int nOffsetKind = 0;
 };
 
 // What the watcher saw of a working order last: a row whose price or
@@ -200,6 +202,9 @@ void PostDynamicReport(const ZKP_ACCOUNT_INFO& account, const CString& msgKey, c
     if (report.bFutures) {
         ZKPAppendReportItem(text, ZKM_RPT_FO_SYMBOL, report.symbol);
         ZKPAppendReportItem(text, ZKM_RPT_FO_PRODUCT, report.bOption ? "O" : "F");
+        // The cards read "2" as a day trade: an order either way says no 倉別.
+        if (report.nOffsetKind == 0 || report.nOffsetKind == 1)
+            ZKPAppendReportItem(text, ZKM_RPT_FO_OFFSET, report.nOffsetKind == 0 ? "0" : "1");
         ZKPAppendReportItem(text, ZKM_RPT_FO_PRICE, value);
     } else {
         ZKPAppendReportItem(text, ZKM_RPT_TRADETYPE, ZKPReportTradeType(report.nTradeType));
@@ -247,8 +252,8 @@ CString FillText(const ZKP_ACCOUNT_INFO& account, const CReport& report, int nSe
             Fixed("", 14).GetString(), when.GetString(), nSerial);
         return text;
     }
-    text.Format("11%c%02d%07d%s%c R0%s%c%010lld%s%04d%s%s%08d", report.bOption ? 'O' : 'F', 1, nAccount,
-        Fixed(report.orderNo, 5).GetString(), cSide, Fixed(symbol, 10).GetString(), cSide,
+    text.Format("11%c%02d%07d%s%c R%d%s%c%010lld%s%04d%s%s%08d", report.bOption ? 'O' : 'F', 1, nAccount,
+        Fixed(report.orderNo, 5).GetString(), cSide, report.nOffsetKind, Fixed(symbol, 10).GetString(), cSide,
         std::llround(report.dPrice * 1000), Fixed("", 21).GetString(), report.nQty, Fixed("", 5).GetString(),
         when.GetString(), nSerial);
     return text;
@@ -339,6 +344,7 @@ CReport ReportOf(const ZKP_TFX_QUERYORDER_RECORD& order)
     }
     report.bFutures = true;
     report.bOption = IsOptionProduct(ZKPGetInt(order.data, ZKP_TFO_PRODUCT_OFFSET));
+    report.nOffsetKind = ZKPGetInt(order.data, ZKP_TFO_OFFSETKIND_OFFSET);
     return report;
 }
 
@@ -369,6 +375,7 @@ CReport ReportOf(const ZKP_TFX_QUERYMATCH_RECORD& fill)
     report.nQty = ZKPGetInt(fill.data, ZKP_TFM_QTY_OFFSET);
     report.bFutures = true;
     report.bOption = IsOptionProduct(ZKPGetInt(fill.data, ZKP_TFM_PRODUCT_OFFSET));
+    report.nOffsetKind = ZKPGetInt(fill.data, ZKP_TFM_OFFSETKIND_OFFSET);
     return report;
 }
 

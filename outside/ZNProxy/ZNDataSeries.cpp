@@ -4,6 +4,8 @@
 #include "outside/simmarket/SimCalendar.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <memory>
 #include <mutex>
 
@@ -108,6 +110,31 @@ BOOL ZNGetDataSeriesMinutes(LPCSTR pszCode, int nSeries, std::vector<CSimSeriesR
     CRequest request;
     return Open(pszCode, request) &&
            request.m_pSeries->GetMinutes(nSeries, request.m_nSymbol, request.m_nToday, request.m_nNow, records);
+}
+
+BOOL ZNGetOpenInterest(LPCSTR pszCode, int* pnContracts)
+{
+    const int kOpenInterestSeries = 22;
+    CSimSeriesRecord record;
+    std::vector<CSimSeriesRecord> days;
+    if (!ZNGetDataSeriesNow(pszCode, kOpenInterestSeries, nullptr, record)) {
+        if (!ZNGetDataSeries(pszCode, kOpenInterestSeries, nullptr, 0, 1, days) || days.empty())
+            return FALSE;
+        record = days.back();
+    }
+    *pnContracts = static_cast<int>(std::lround(std::min(record.m_dValue[0], static_cast<double>(INT_MAX))));
+    return TRUE;
+}
+
+BOOL ZNGetPrevDayVolume(LPCSTR pszCode, LONG nDate, int* pnVolume)
+{
+    CRequest request;
+    CSimBar bar;
+    if (nDate <= 0 || !Open(pszCode, request)
+        || !request.m_pMarket->GetDailyBar(request.m_nSymbol, SimPrevTradingDay(nDate), bar))
+        return FALSE;
+    *pnVolume = static_cast<int>(std::min<LONGLONG>(bar.m_nVolume, INT_MAX));
+    return TRUE;
 }
 
 BOOL ZNGetInfoList(int nList, std::vector<CSimInfoEntry>& entries)

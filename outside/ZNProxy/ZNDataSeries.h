@@ -17,5 +17,12 @@ BOOL ZNGetDataSeries(LPCSTR pszCode, int nSeries, LPCSTR pszName, int nDate, int
 BOOL ZNGetDataSeriesNow(LPCSTR pszCode, int nSeries, LPCSTR pszName, CSimSeriesRecord& record);
 // Today's one-minute records so far.
 BOOL ZNGetDataSeriesMinutes(LPCSTR pszCode, int nSeries, std::vector<CSimSeriesRecord>& records);
+// A futures or options contract's open interest, in contracts: today's so
+// far once the contract has traded today, else the last day's; FALSE for
+// any other symbol and before the market is open.
+BOOL ZNGetOpenInterest(LPCSTR pszCode, int* pnContracts);
+// The volume of the trading day before nDate (yyyymmdd, the quote's day),
+// as the quote's day volume counts it; FALSE without such a day.
+BOOL ZNGetPrevDayVolume(LPCSTR pszCode, LONG nDate, int* pnVolume);
 // The entries of an information list; FALSE before the market is open or for an empty list.
 BOOL ZNGetInfoList(int nList, std::vector<CSimInfoEntry>& entries);

@@ -15,14 +15,20 @@ namespace {
 const char* const kCaptions[ZN_FIELDPAGE_FIELDS] = {"名稱", "代碼", "產業", "股本(億)", "成交", "漲跌", "昨收", "開盤",
     "最高", "最低", "年高", "年低"};
 
+// Before the first trade a price is 0 or not there at all.
+bool Missing(int nValue)
+{
+    return nValue == 0 || nValue == ZN_NOVALUE;
+}
+
 std::string Price(int nValue, int nDecimals)
 {
-    return nValue == 0 ? std::string("--") : CZNHtmlData::FormatPrice(nValue, nDecimals);
+    return Missing(nValue) ? std::string("--") : CZNHtmlData::FormatPrice(nValue, nDecimals);
 }
 
 short StateOf(int nValue, int nRef)
 {
-    if (nValue == 0 || nRef == 0 || nValue == nRef)
+    if (Missing(nValue) || Missing(nRef) || nValue == nRef)
         return 0;
     return nValue > nRef ? 1 : 2;
 }
@@ -62,7 +68,7 @@ BOOL MakeFields(int nSymbol, std::vector<Field>& fields)
     const int nRef = values[ZNF_REF];
     const int nPrice = values[ZNF_PRICE];
     fields[4] = {Price(nPrice, nDecimals), StateOf(nPrice, nRef)};
-    fields[5] = {nPrice == 0 ? std::string("--") : CZNHtmlData::FormatPrice(nPrice - nRef, nDecimals),
+    fields[5] = {Missing(nPrice) || Missing(nRef) ? std::string("--") : CZNHtmlData::FormatPrice(nPrice - nRef, nDecimals),
         StateOf(nPrice, nRef)};
     fields[6].text = Price(nRef, nDecimals);
     fields[7] = {Price(values[ZNF_OPEN], nDecimals), StateOf(values[ZNF_OPEN], nRef)};

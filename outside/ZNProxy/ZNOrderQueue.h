@@ -1,4 +1,4 @@
-// The orders waiting at one side's best price of a Taiwan share, as tick
+// The orders waiting at one side's best price of a share, as tick
 // arrays 30 (bids) and 31 (asks) deliver them: the price, the orders as they
 // stood at the delivery before, then what the market's flow did to them
 // since: orders filled or cancelled (4, indexes last first), a head order

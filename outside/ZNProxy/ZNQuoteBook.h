@@ -105,7 +105,8 @@ private:
     // the price grid within the limits, with volumes drawn from the prices.
     void GetDepth(int nSymbol, const CQuote& quote, std::vector<ZNListRow>& rows) const;
     BOOL IsHKQueueList(int nSymbol, int nList) const;
-    // Lists 30 and 31 of a Taiwan share: its order queues.
+    // Lists 30 and 31 of a Taiwan or a mainland share: its order queues, the
+    // mainland's for the level-2 feeds of Shanghai and Shenzhen.
     BOOL IsOrderQueueList(int nSymbol, int nList) const;
     // List 32 of a Taiwan or a mainland share: its single-price orders, the
     // mainland's for the level-2 feeds of Shanghai and Shenzhen.

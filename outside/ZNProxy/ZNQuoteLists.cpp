@@ -74,16 +74,13 @@ BOOL CZNQuoteBook::IsOrderQueueList(int nSymbol, int nList) const
 {
     const CSimInstrument& instrument = m_feed.Market().GetInstrument(nSymbol);
     return (nList == ZN_TICKLIST_BIDQUEUE || nList == ZN_TICKLIST_ASKQUEUE) && instrument.m_nKind == SIM_KIND_STOCK
-        && (instrument.m_strExchange == "TWSE" || instrument.m_strExchange == "TPEx");
+        && (instrument.m_strExchange == "TWSE" || instrument.m_strExchange == "TPEx" || instrument.m_strExchange == "SSE"
+            || instrument.m_strExchange == "SZSE");
 }
 
 BOOL CZNQuoteBook::IsSinglePriceList(int nSymbol, int nList) const
 {
-    const CSimInstrument& instrument = m_feed.Market().GetInstrument(nSymbol);
-    return nList == ZN_TICKLIST_SINGLEPRICE
-        && (IsOrderQueueList(nSymbol, ZN_TICKLIST_BIDQUEUE)
-            || (instrument.m_nKind == SIM_KIND_STOCK
-                && (instrument.m_strExchange == "SSE" || instrument.m_strExchange == "SZSE")));
+    return nList == ZN_TICKLIST_SINGLEPRICE && IsOrderQueueList(nSymbol, ZN_TICKLIST_BIDQUEUE);
 }
 
 void CZNQuoteBook::GetSinglePrice(const CQuote& quote, std::vector<ZNListRow>& rows)
@@ -118,6 +115,8 @@ void CZNQuoteBook::GetHKQueue(int nSymbol, const CQuote& quote, int nList, std::
         int m_nPrice;
         int m_nVolume;
         int m_nBrokers;
+        // Two a broker named; a level whose brokers go unnamed still holds one.
+        int Orders() const { return m_nVolume > 0 ? std::max(1, m_nBrokers * 2) : 0; }
     };
     // The levels of the book in depth, up to ten a side.
     std::vector<CLevel> sides[2];
@@ -149,7 +148,7 @@ void CZNQuoteBook::GetHKQueue(int nSymbol, const CQuote& quote, int nList, std::
                     rows.push_back(ValueRow(QueueBroker(nSymbol, (*pSide)[i].m_nPrice, i, k)));
         for (const std::vector<CLevel>* pSide : {&buys, &sells})
             for (int i = 0; i < ZN_BOOK_LEVELS; ++i)
-                rows.push_back(ValueRow(i < static_cast<int>(pSide->size()) ? (*pSide)[i].m_nBrokers * 2 : 0));
+                rows.push_back(ValueRow(i < static_cast<int>(pSide->size()) ? (*pSide)[i].Orders() : 0));
         return;
     }
     // Price levels: level counts in rows 1 and 2, the best prices, a value
@@ -170,7 +169,7 @@ void CZNQuoteBook::GetHKQueue(int nSymbol, const CQuote& quote, int nList, std::
             if (!bOnBestRow)
                 rows.push_back(ValueRow((*pSide)[i].m_nVolume / nLot));
             bOnBestRow = FALSE;
-            rows.push_back(ValueRow((*pSide)[i].m_nBrokers * 2));
+            rows.push_back(ValueRow((*pSide)[i].Orders()));
         }
     }
     for (const std::vector<CLevel>* pSide : {&buys, &sells})

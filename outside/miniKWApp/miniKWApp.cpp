@@ -1,5 +1,7 @@
 #include "outside/miniKWApp/miniKWApp.h"
 
+#include "outside/muStock/StockKey.h"
+#include "outside/muStock/muStockConstants.h"
 #include "outside/muUtil/XMLHelper.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "outside/muUtil/XmlUtil.h"
@@ -67,15 +69,66 @@ BOOL SetHotkey(int nWhich, int nKey, const CString& strFile, bool bRelative)
 
 namespace {
 
-// The mini-mode window: a small tool window over every other, captioned
-// with the program's title.
+// What the main window takes from the mini-mode window (its mini-mode
+// requests): 0 close it, 5 the normal display again.
+const UINT kMsgMiniModeRequest = 0x40C;
+const WPARAM kRequestClose = 0;
+const WPARAM kRequestNormal = 5;
+const UINT kMenuRestore = 1;
+const UINT kMenuClose = 2;
+// The menu's texts and the window's empty line.
+const UINT kTextRestore = 47292;
+const UINT kTextClose = 47293;
+const UINT kTextNoQuote = 47294;
+const UINT_PTR kRefreshTimer = 1;
+const UINT kRefreshMs = 2000;
+const int kWidth = 280;
+const int kRowHeight = 20;
+const int kMargin = 8;
+const COLORREF kBackground = RGB(0, 0, 0);
+const COLORREF kNameColor = RGB(255, 255, 255);
+const COLORREF kUpColor = RGB(255, 64, 64);
+const COLORREF kDownColor = RGB(0, 224, 0);
+const COLORREF kFlatColor = RGB(255, 255, 0);
+
+// The quotes it stands for the main windows with: the two markets, the
+// largest stock and Hong Kong's index.
+const char* const kSymbols[] = {"TSE.TW", "OTC.TW", "2330.TW", "HSI.HK"};
+const int kRows = static_cast<int>(sizeof(kSymbols) / sizeof(kSymbols[0]));
+
+struct CQuoteRow {
+    CStockKey key;
+    BOOL bKnown = FALSE;
+    CString strName;
+    CString strLast;
+    CString strChange;
+    int nDirection = 0;
+};
+
+// The mini-mode window: a small tool window over every other, captioned with
+// the program's title, in the corner of the work area beside the clock,
+// showing a few quotes. Its close box and its menu lead back to the main windows.
 class CMiniKWWindow : public CWnd, public IMiniWindow {
 public:
     BOOL Make(const mInitParameter& param)
     {
         m_hMainFrame = param.hMainFrameWnd;
-        return CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, AfxRegisterWndClass(0), param.strTitle,
-            WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 240, 120, NULL, NULL);
+        for (int i = 0; i < kRows; ++i)
+            m_rows[i].bKnown = m_rows[i].key.Setup(kSymbols[i], 0, nullptr, "", 1, FALSE);
+        const DWORD dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+        const DWORD dwExStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
+        CRect rc(0, 0, kWidth, kRows * kRowHeight + 2 * kMargin);
+        ::AdjustWindowRectEx(&rc, dwStyle, FALSE, dwExStyle);
+        MONITORINFO info = {};
+        info.cbSize = sizeof(info);
+        if (::GetMonitorInfo(::MonitorFromWindow(m_hMainFrame, MONITOR_DEFAULTTOPRIMARY), &info))
+            rc.OffsetRect(info.rcWork.right - kMargin - rc.right, info.rcWork.bottom - kMargin - rc.bottom);
+        if (!CreateEx(dwExStyle, AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(NULL, IDC_ARROW)), param.strTitle,
+                dwStyle, rc.left, rc.top, rc.Width(), rc.Height(), NULL, NULL))
+            return FALSE;
+        Refresh();
+        SetTimer(kRefreshTimer, kRefreshMs, NULL);
+        return TRUE;
     }
     HWND GetHwnd() override { return m_hWnd; }
     void Show(BOOL bShow) override
@@ -118,9 +171,106 @@ public:
         return TRUE;
     }
 
+protected:
+    afx_msg void OnPaint()
+    {
+        CPaintDC dc(this);
+        CRect rc;
+        GetClientRect(&rc);
+        dc.FillSolidRect(&rc, kBackground);
+        CFont* pOld = dc.SelectObject(CFont::FromHandle(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT))));
+        dc.SetBkMode(TRANSPARENT);
+        for (int i = 0; i < kRows; ++i) {
+            const CQuoteRow& row = m_rows[i];
+            CRect rcRow(kMargin, kMargin + i * kRowHeight, rc.right - kMargin, kMargin + (i + 1) * kRowHeight);
+            dc.SetTextColor(kNameColor);
+            dc.DrawText(row.strName.IsEmpty() ? CString(kSymbols[i]) : row.strName, &rcRow,
+                DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+            dc.SetTextColor(row.nDirection > 0 ? kUpColor : row.nDirection < 0 ? kDownColor : kFlatColor);
+            CRect rcLast(rcRow.left + rcRow.Width() * 2 / 5, rcRow.top, rcRow.left + rcRow.Width() * 3 / 4, rcRow.bottom);
+            CRect rcChange(rcLast.right, rcRow.top, rcRow.right, rcRow.bottom);
+            const CString strNoQuote = LoadText(kTextNoQuote, "--");
+            dc.DrawText(row.strLast.IsEmpty() ? strNoQuote : row.strLast, &rcLast, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+            dc.DrawText(row.strChange.IsEmpty() ? strNoQuote : row.strChange, &rcChange,
+                DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+        }
+        dc.SelectObject(pOld);
+    }
+    afx_msg BOOL OnEraseBkgnd(CDC*) { return TRUE; }
+    afx_msg void OnTimer(UINT_PTR nIDEvent)
+    {
+        if (nIDEvent != kRefreshTimer) {
+            CWnd::OnTimer(nIDEvent);
+            return;
+        }
+        Refresh();
+    }
+    afx_msg void OnContextMenu(CWnd*, CPoint point)
+    {
+        CMenu menu;
+        if (!menu.CreatePopupMenu())
+            return;
+        menu.AppendMenu(MF_STRING, kMenuRestore, LoadText(kTextRestore, "Restore"));
+        menu.AppendMenu(MF_SEPARATOR);
+        menu.AppendMenu(MF_STRING, kMenuClose, LoadText(kTextClose, "Exit"));
+        if (point.x == -1 && point.y == -1) {
+            CRect rc;
+            GetWindowRect(&rc);
+            point = rc.TopLeft();
+        }
+        const UINT nChosen = menu.TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON, point.x, point.y, this);
+        if (nChosen == kMenuRestore)
+            Ask(kRequestNormal);
+        else if (nChosen == kMenuClose)
+            Ask(kRequestClose);
+    }
+    afx_msg void OnLButtonDblClk(UINT, CPoint) { Ask(kRequestNormal); }
+    // Closing the stand-in brings back what it stands for.
+    afx_msg void OnClose() { Ask(kRequestNormal); }
+    DECLARE_MESSAGE_MAP()
+
 private:
+    static CString LoadText(UINT nID, LPCTSTR lpszFallback)
+    {
+        CString strText;
+        return strText.LoadString(nID) ? strText : CString(lpszFallback);
+    }
+    // Posted: the answer may take this window away.
+    void Ask(WPARAM nRequest) const
+    {
+        if (::IsWindow(m_hMainFrame))
+            ::PostMessage(m_hMainFrame, kMsgMiniModeRequest, nRequest, 0);
+    }
+    void Refresh()
+    {
+        for (CQuoteRow& row : m_rows) {
+            if (!row.bKnown)
+                continue;
+            row.key.LoadSnapshot();
+            row.key.GetFieldString(MU_FIELD_NAME, row.strName);
+            row.key.GetFieldString(MU_FIELD_LAST, row.strLast);
+            const int nChange = row.key.GetFieldString(MU_FIELD_CHANGE, row.strChange);
+            row.nDirection = nChange == MU_NOVALUE || nChange == 0 ? 0 : nChange > 0 ? 1 : -1;
+            if (row.key.GetField(MU_FIELD_LAST) == MU_NOVALUE) {
+                row.strLast.Empty();
+                row.strChange.Empty();
+            }
+        }
+        Invalidate(FALSE);
+    }
+
     HWND m_hMainFrame = NULL;
+    CQuoteRow m_rows[kRows];
 };
+
+BEGIN_MESSAGE_MAP(CMiniKWWindow, CWnd)
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+    ON_WM_TIMER()
+    ON_WM_CONTEXTMENU()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_CLOSE()
+END_MESSAGE_MAP()
 
 } // namespace
 

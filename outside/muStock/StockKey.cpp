@@ -84,6 +84,7 @@ void CStockKey::Reset()
     m_bTradesHeld = FALSE;
     m_nTickUpdated = 0;
     m_bIndexStatsStale = TRUE;
+    m_dayFigures = CDayFigures();
     if (HasAttr()) {
         m_fields[MU_FIELD_UNIT] = GetLotSize();
         // The simulated market's values are not multiplied, and every user may see them live.
@@ -238,6 +239,12 @@ int CStockKey::GetFieldString(int nFieldID, CString& strText, int nMode) const
         const char* pszProduct = GetBaseAttr().m_info.m_szCode2;
         strText = HasAttr() ? CString(pszProduct, static_cast<int>(strnlen(pszProduct, sizeof(GetBaseAttr().m_info.m_szCode2))))
                             : CString();
+        return 0;
+    }
+    if (nFieldID == MU_FIELD_AREA && HasAttr()) {
+        GetID(strText, 0);
+        const int dot = strText.ReverseFind('.');
+        strText = dot >= 0 ? strText.Mid(dot + 1) : CString();
         return 0;
     }
     if (nFieldID == MU_FIELD_CURRENCY) {

@@ -310,7 +310,7 @@ private:
     // The odd-lot board's book and session fields (827 to 849, 853 to 860,
     // 862, 863, 865, 871 and 229) and the Hong Kong market-rule fields (520
     // to 531 and 935 to 941), read from the key's own figures when asked,
-    // and an index's statistics; FALSE for any other field.
+    // an index's statistics and the day figures; FALSE for any other field.
     BOOL GetBoardField(int nFieldID, int* pValue) const;
     int GetOddLotField(int nFieldID) const;
     int GetMarketRuleField(int nFieldID) const;
@@ -321,6 +321,11 @@ private:
     int GetIndexStatField(int nFieldID) const;
     void ReadIndexStats() const;
     void OnIndexStatsNotice(int nKind, const ZNSymbolNotify& record);
+    // Fields 37 (a contract's open interest) and 217 (the volume of the day
+    // before the quote's), which the quote does not carry: read from the
+    // market when first asked, the open interest again after each trade.
+    static BOOL IsDayFigureField(int nFieldID);
+    int GetDayFigure(int nFieldID) const;
     // The server clock is inside one of the symbol's odd-lot sessions.
     BOOL IsInOddSession() const;
     BOOL IsMyRecord(const void* pRecord) const;
@@ -351,6 +356,13 @@ private:
     std::map<int, std::vector<ZNListRow>> m_lists;
     mutable std::map<int, int> m_indexStats;
     mutable BOOL m_bIndexStatsStale = TRUE;
+    struct CDayFigures {
+        int nPrevVolumeDate = 0; // the quote's day the volume before it was read for
+        int nPrevVolume = 0;
+        size_t nOpenInterestTicks = SIZE_MAX; // the trades when the open interest was read
+        int nOpenInterest = 0;
+    };
+    mutable CDayFigures m_dayFigures;
     std::unique_ptr<CStockKey> m_pInnerKey;
     std::unique_ptr<CStockKey> m_pHistDaily;
     int m_nHistRequest = 0;

@@ -49,6 +49,10 @@ BOOL CStockKey::GetBoardField(int nFieldID, int* pValue) const
         *pValue = GetIndexStatField(nFieldID);
         return TRUE;
     }
+    if (IsDayFigureField(nFieldID)) {
+        *pValue = GetDayFigure(nFieldID);
+        return TRUE;
+    }
     return FALSE;
 }
 

@@ -250,6 +250,8 @@ const int MU_TICKLIST_ODDDIF = 62;
 // Their fields, and the odd-lot reference price among the quote fields.
 const int MU_FIELD_AVERAGE = 77;
 const int MU_FIELD_EARNINGS = 130;
+// The area a symbol is listed in (a text): its exchange part, as "TW" of "2330.TW".
+const int MU_FIELD_AREA = 136;
 const int MU_FIELD_ODDPRICE = 514;
 const int MU_FIELD_ODDBARVOL = 515;
 const int MU_FIELD_ODDDAYVOL = 517;

@@ -7,6 +7,7 @@
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
+#include "outside/muTrade/FutOptOIImport.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/TradeBarStock.h"
@@ -75,11 +76,25 @@ CString PriceText(double dPrice)
     return text;
 }
 
-// The futures and options position effect: opening, closing, else the
-// service decides.
-CString OffsetNumber(int nOrderKind)
+const int kFuturesDeal = 1;
+const int kOptionDeal = 2;
+const int kOptionComboDeal = 3;
+const int kFuturesComboDeal = 6;
+
+BOOL IsFutOptDeal(int nDeal)
 {
-    return nOrderKind == 5 ? "0" : nOrderKind == 6 ? "1" : "2";
+    return nDeal == kFuturesDeal || nDeal == kOptionDeal || nDeal == kOptionComboDeal || nDeal == kFuturesComboDeal;
+}
+
+// The futures and options position effect: opening, closing, else the
+// service decides. A report's order kind says it; a new order's is the
+// position effect its window chose (0 new, 1 close).
+CString OffsetNumber(const COrder& order)
+{
+    const int nKind = order.GetOrderKind();
+    if (nKind == 5 || (nKind != 6 && order.m_nOpenClose == 0))
+        return "0";
+    return nKind == 6 || order.m_nOpenClose == 1 ? "1" : "2";
 }
 
 CString DateText(time_t tDate)
@@ -119,9 +134,14 @@ void StockRow(const COrder& order, CStringArray& row)
 void FutOptRow(const COrder& order, CStringArray& row)
 {
     CString productType = order.GetProductKind() == 6 ? "1" : "0";
+    // A row made from a position or a spread quote holds its second leg's
+    // side only among the position's figures.
+    const char cSide2 = order.m_cSide2 != 0 || order.m_strSymbol2.IsEmpty()
+        ? order.m_cSide2
+        : static_cast<char>(order.m_anExt[MUT_OI_LEG_SIDE]);
     for (const CString& cell : { order.GetAccount(), productType, order.GetSymbol(), SideNumber(order.GetSide()),
-             Number(order.GetPriceType()), PriceText(order.GetPrice()), Number(order.GetQuantity()), OffsetNumber(order.GetOrderKind()),
-             TimeInForceNumber(order.GetTimeInForce()), order.m_strSymbol2, SideNumber(order.m_cSide2), CString(),
+             Number(order.GetPriceType()), PriceText(order.GetPrice()), Number(order.GetQuantity()), OffsetNumber(order),
+             TimeInForceNumber(order.GetTimeInForce()), order.m_strSymbol2, SideNumber(cSide2), CString(),
              order.GetClientID() })
         row.Add(cell);
 }
@@ -641,6 +661,11 @@ BOOL CDealMgr::FindAccountInfo(ITSObject* pObject, const CString& strTradeID, ZK
 
 BOOL CDealMgr::SendOne(COrder& order, AUTH_OPTION nAuth)
 {
+    // Windows that make futures and options orders from a quote or a
+    // position name their deal alone; the product kind left at securities
+    // would book them as a stock order.
+    if (order.GetProductKind() == 0 && IsFutOptDeal(order.m_nDeal))
+        order.SetProductKind(order.m_nDeal == kOptionDeal || order.m_nDeal == kOptionComboDeal ? 6 : 5);
     int nMarket = COrderUtil::Transform(order.GetProductKind());
     if (nMarket != MUT_MARKET_STOCK && nMarket != MUT_MARKET_FUTOPT) {
         s_log(MULOG_LEVEL_ERROR).Write("CDealMgr::SendOrder() product kind %d is no securities, futures or options",

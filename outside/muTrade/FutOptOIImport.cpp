@@ -16,6 +16,9 @@ double Double(const ZKP_FUTOI* pRecord, int nIndex)
     return dValue;
 }
 
+const int kFutureProductKind = 5;
+const int kOptionProductKind = 6;
+
 int Side(int nCode)
 {
     return nCode == 1 ? 'B' : nCode == 2 ? 'S' : 'N';
@@ -35,6 +38,10 @@ BOOL ImportFutOptQueryOIData(COrder* pOrder, const ZKP_FUTOI* pRecord)
     const bool bOption = nType == 1 || nType == 2;
     const bool bCombo = !symbol2.IsEmpty();
     pOrder->m_nDeal = bOption ? (bCombo ? 3 : 2) : (bCombo ? 6 : 1);
+    // What the send books it as: an order made from a position is a futures
+    // or options order of the position's kind.
+    pOrder->SetProductKind(bOption ? kOptionProductKind : kFutureProductKind);
+    pOrder->SetMarket(COrderUtil::Transform(pOrder->GetProductKind()));
     pOrder->SetTradeType(bOption ? (bCombo ? MUT_TT_OPTION_COMBO : MUT_TT_OPTIONS)
                                  : (bCombo ? MUT_TT_FUTURES_COMBO : MUT_TT_FUTURES));
     pOrder->SetSymbol(symbol);

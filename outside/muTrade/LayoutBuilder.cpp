@@ -17,6 +17,7 @@ constexpr int kLayoutText = 0;
 const char kRoot[] = "YQConfig";
 const char kLayoutPart[] = "GroupDocs";
 const char kMenuRoot[] = "TradeMenu";
+const char kTradeBookPart[] = "TradeBook";
 
 BOOL Serves(pugi::xml_node node, int nServiceType)
 {
@@ -79,10 +80,24 @@ CString CLayoutBuilder::CutMenuXML(const CString& strFull, int nServiceType)
     pugi::xml_document menu;
     pugi::xml_node menuRoot = menu.append_child(kMenuRoot);
     for (pugi::xml_node part : root.children())
-        if (part.type() == pugi::node_element && strcmp(part.name(), kLayoutPart) != 0)
+        if (part.type() == pugi::node_element && strcmp(part.name(), kLayoutPart) != 0
+            && strcmp(part.name(), kTradeBookPart) != 0)
             menuRoot.append_copy(part);
     DropForeign(menuRoot, "MenuItem", nServiceType);
     return Text(menuRoot);
+}
+
+CString CLayoutBuilder::CutTradeBookXML(const CString& strFull)
+{
+    pugi::xml_document doc;
+    pugi::xml_node book = Root(doc, strFull).child(kTradeBookPart);
+    if (!book)
+        return CString();
+    pugi::xml_document cut;
+    pugi::xml_node root = cut.append_child(kRoot);
+    for (pugi::xml_node part : book.children())
+        root.append_copy(part);
+    return Text(root);
 }
 
 CString CLayoutBuilder::GetLayoutXML(int nServiceType, LPCTSTR lpszTSID)
@@ -93,6 +108,11 @@ CString CLayoutBuilder::GetLayoutXML(int nServiceType, LPCTSTR lpszTSID)
 CString CLayoutBuilder::GetMenuXML(int nServiceType, LPCTSTR lpszTSID)
 {
     return CutMenuXML(GetServiceText(lpszTSID), nServiceType);
+}
+
+CString CLayoutBuilder::GetTradeBookXML(LPCTSTR lpszTSID)
+{
+    return CutTradeBookXML(GetServiceText(lpszTSID));
 }
 
 CString CLayoutBuilder::GetServiceText(LPCTSTR lpszTSID)

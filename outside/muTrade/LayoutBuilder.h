@@ -2,7 +2,8 @@
 // text its connector carries (resource 3001): the "GroupDocs" layout part
 // and the menu part ("TradeMenu" holding the menu sections). Both keep only
 // what serves the service type: a group document or menu item whose "type"
-// shares no bit with it is left out (a type of 0 or less keeps all).
+// shares no bit with it is left out (a type of 0 or less keeps all). The
+// "TradeBook" part holds the trade book's group document.
 #pragma once
 
 #include "platform/core/String.h"
@@ -15,9 +16,12 @@ public:
     // UTF-8 XML, without declaration; "" without a text or a layout part.
     CString GetLayoutXML(int nServiceType, LPCTSTR lpszTSID);
     CString GetMenuXML(int nServiceType, LPCTSTR lpszTSID);
+    // The trade book's group documents under a "YQConfig" root.
+    CString GetTradeBookXML(LPCTSTR lpszTSID);
 
     static CString CutLayoutXML(const CString& strFull, int nServiceType);
     static CString CutMenuXML(const CString& strFull, int nServiceType);
+    static CString CutTradeBookXML(const CString& strFull);
 
 protected:
     // The connector's whole layout document in UTF-8; "" for a service the

@@ -214,6 +214,8 @@ BOOL COrder::ImportQueryFutOptData(const ZKP_TFX_QUERYORDER_RECORD* pRecord)
     SetOrderKind(m_nOpenClose);
     SetPriceType(ZKPGetInt(p, ZKP_TFO_PRICETYPE_OFFSET));
     SetPrice(Double(p, ZKP_TFO_PRICE_OFFSET));
+    // The record gives no decimals: the price shows as many as it has.
+    m_nPriceDecimals = COrderUtil::PriceDecimals(GetPrice());
     SetQuantity(ZKPGetInt(p, ZKP_TFO_QTY_OFFSET));
     m_nMatchQty = ZKPGetInt(p, ZKP_TFO_QTYMATCHED_OFFSET);
     m_nCancelQty = ZKPGetInt(p, ZKP_TFO_QTYCANCEL_OFFSET);
@@ -265,6 +267,8 @@ BOOL COrder::ImportFutOptQueryMatchData(const ZKP_TFX_QUERYMATCH_RECORD* pRecord
     SetOrderKind(m_nOpenClose);
     m_dMatchPrice = Double(p, ZKP_TFM_PRICE_OFFSET);
     SetPrice(m_dMatchPrice);
+    m_nPriceDecimals = COrderUtil::PriceDecimals(m_dMatchPrice);
+    m_nMatchDecimals = m_nPriceDecimals;
     m_dPrice1 = Double(p, ZKP_TFM_PRICE2_OFFSET);
     m_nMatchQty = ZKPGetInt(p, ZKP_TFM_QTY_OFFSET);
     SetQuantity(m_nMatchQty);

@@ -123,8 +123,22 @@ void CTradeBarStock::SetEmerging(BOOL bEmerging)
         return;
     m_bEmerging = bEmerging;
     m_nTradeType = bEmerging ? kEmergingTradeType : 0;
-    if (m_hWnd != NULL)
-        FillChoices();
+    if (m_hWnd == NULL)
+        return;
+    FillChoices();
+    DropSymbolOfOtherBoard();
+}
+
+void CTradeBarStock::DropSymbolOfOtherBoard()
+{
+    ZNSymbolInfo info = {};
+    const CString strSymbol = SymbolText();
+    if (strSymbol.IsEmpty() || !ZNGetTradeSymbolInfo2(strSymbol, &info, sizeof(info))
+        || (info.m_nType == MU_TYPE_EMG) == (m_bEmerging != FALSE))
+        return;
+    SetItemText(MUT_STOCKPAGE_SYMBOL, "");
+    SetItemText(MUT_STOCKPAGE_PRICE, "");
+    WatchSymbol();
 }
 
 int CTradeBarStock::GetDealType() const

@@ -57,7 +57,8 @@ public:
     int GetTradeType() const { return m_nTradeType; }
 
     // The emerging-stock page: orders of market kind 5 and trade type 9,
-    // in shares at a limit, for the emerging board's symbols only.
+    // in shares at a limit, for the emerging board's symbols only. A symbol
+    // of the other board leaves the page as it changes.
     void SetEmerging(BOOL bEmerging);
     BOOL IsEmerging() const { return m_bEmerging; }
     int GetDealType() const override;
@@ -89,6 +90,8 @@ private:
     void FillAccounts();
     void FillChoices();
     void ShowOrderTypes();
+    // Empties the symbol and its price when the market lists it on the other board.
+    void DropSymbolOfOtherBoard();
     // The symbol typed, pooled for its quote; the last one let go.
     void WatchSymbol();
     // The symbol typed; a bare stock code the market lists with the

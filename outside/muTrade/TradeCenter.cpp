@@ -26,6 +26,16 @@ BOOL IsSameSymbol(const CString& strOrder, LPCTSTR lpszSymbol)
     return !strSymbol.IsEmpty() && code(strOrder).CompareNoCase(code(strSymbol)) == 0;
 }
 
+BOOL ImportFill(COrder& fill, const ZKP_QUERYMATCH_RECORD* pRecord)
+{
+    return fill.ImportMatchResData(pRecord);
+}
+
+BOOL ImportFill(COrder& fill, const ZKP_TFX_QUERYMATCH_RECORD* pRecord)
+{
+    return fill.ImportFutOptQueryMatchData(pRecord);
+}
+
 } // namespace
 
 BOOL CTradeCenter::AddNotifyWnd(HWND hWnd)
@@ -101,7 +111,7 @@ void CTradeCenter::OnTradeNotice(int nKind)
     BOOL bChanged = FALSE;
     for (COrder& order : m_orders) {
         std::vector<COrder> fills;
-        if (order.GetMarket() != MUT_MARKET_STOCK || order.GetOrderNo().IsEmpty() || !FetchFills(order, fills))
+        if (order.GetOrderNo().IsEmpty() || !FetchFills(order, fills))
             continue;
         int nFilled = 0;
         for (COrder& fill : fills) {
@@ -124,6 +134,28 @@ void CTradeCenter::OnTradeNotice(int nKind)
         NotifyAll();
 }
 
+namespace {
+
+template <class Info, class Result>
+BOOL FetchInto(ITSObject* pObject, ZKP_ACCOUNT_INFO& account, const CString& strOrderNo,
+    int (*pFetch)(ITSObject*, const ZKP_ACCOUNT_INFO*, const Info*, Result**), std::vector<COrder>& fills)
+{
+    Info fetch;
+    ZKPPutText(fetch.szOrderNo, sizeof(fetch.szOrderNo), strOrderNo);
+    fetch.nMode = ZKP_FETCH_MATCHES;
+    CTSPtr<Result> fetched;
+    if (pFetch(pObject, &account, &fetch, &fetched) == 0 || !fetched)
+        return FALSE;
+    for (int i = 0; i < fetched->GetMatchCount(); ++i) {
+        COrder fill;
+        if (ImportFill(fill, fetched->GetMatchRecord(i)))
+            fills.push_back(fill);
+    }
+    return TRUE;
+}
+
+} // namespace
+
 BOOL CTradeCenter::FetchFills(const COrder& order, std::vector<COrder>& fills)
 {
     CDealMgr* pMgr = DealMgr();
@@ -131,18 +163,9 @@ BOOL CTradeCenter::FetchFills(const COrder& order, std::vector<COrder>& fills)
     ZKP_ACCOUNT_INFO account;
     if (!object || !pMgr->FindAccountInfo(object.Get(), order.GetAccount(), account))
         return FALSE;
-    ZKP_QUERYORDERNO_INFO fetch;
-    ZKPPutText(fetch.szOrderNo, sizeof(fetch.szOrderNo), order.GetOrderNo());
-    fetch.nMode = ZKP_FETCH_MATCHES;
-    CTSPtr<ITSResultQueryOrderMatch> fetched;
-    if (ZKPGet_QueryOrderMatch2(object.Get(), &account, &fetch, &fetched) == 0 || !fetched)
-        return FALSE;
-    for (int i = 0; i < fetched->GetMatchCount(); ++i) {
-        COrder fill;
-        if (fill.ImportMatchResData(fetched->GetMatchRecord(i)))
-            fills.push_back(fill);
-    }
-    return TRUE;
+    if (order.GetMarket() == MUT_MARKET_FUTOPT)
+        return FetchInto(object.Get(), account, order.GetOrderNo(), &ZKPGet_TFXQueryOrderMatch2, fills);
+    return FetchInto(object.Get(), account, order.GetOrderNo(), &ZKPGet_QueryOrderMatch2, fills);
 }
 
 void CTradeCenter::RemoveAll()

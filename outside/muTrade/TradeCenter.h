@@ -37,8 +37,7 @@ public:
     void OnFill(const COrder& fill);
     void RemoveAll();
     // A trade notice (0x496 of kind nKind): on an order's change or fill the
-    // fills of the securities orders kept are fetched anew from their
-    // services.
+    // fills of the orders kept are fetched anew from their services.
     void OnTradeNotice(int nKind);
 
 private:

@@ -4,6 +4,7 @@
 #include "outside/simmarket/SimMarket.h"
 
 #include <algorithm>
+#include <cmath>
 
 CSimBook::CSimBook(const CSimMarket& market, int symbol, LONG date)
     : m_random(SimSeed(market.GetSeed(), market.GetInstrument(symbol).m_strCode.GetString(), date, SIM_PURPOSE_BOOK))
@@ -24,14 +25,22 @@ void CSimBook::Trade(const CSimInstrument& instrument, const CSimDay& day, size_
     const bool quoted = tick < day.m_quotes.size();
     LONGLONG bid = quoted ? day.m_quotes[tick].first : atAsk ? instrument.StepTicks(price, -1) : price;
     LONGLONG ask = quoted ? day.m_quotes[tick].second : atAsk ? price : instrument.StepTicks(price, 1);
-    const ULONGLONG depth = static_cast<ULONGLONG>(instrument.BookDepth());
+    // Buyers queue deeper while the price stands above the reference and
+    // sellers while it stands below: a twentieth of a percent of move leans
+    // the sides by a percent, up to 60 in a hundred.
+    const LONGLONG ref = day.m_daily.m_nRef;
+    const double dMove = ref > 0 ? static_cast<double>(price - ref) / static_cast<double>(ref) : 0;
+    const double dLean = std::clamp(dMove * 20, -0.6, 0.6);
+    const double dDepth = static_cast<double>(instrument.BookDepth());
+    const ULONGLONG bidDepth = std::max<ULONGLONG>(1, static_cast<ULONGLONG>(std::llround(dDepth * (1 + dLean))));
+    const ULONGLONG askDepth = std::max<ULONGLONG>(1, static_cast<ULONGLONG>(std::llround(dDepth * (1 - dLean))));
     for (int level = 0; level < SIM_BOOK_LEVELS; ++level) {
         event.m_bid[level] = {};
         event.m_ask[level] = {};
         if (bid >= down && bid <= up)
-            event.m_bid[level] = {bid, 1 + static_cast<LONGLONG>(m_random.Below(depth))};
+            event.m_bid[level] = {bid, 1 + static_cast<LONGLONG>(m_random.Below(bidDepth))};
         if (ask >= down && ask <= up)
-            event.m_ask[level] = {ask, 1 + static_cast<LONGLONG>(m_random.Below(depth))};
+            event.m_ask[level] = {ask, 1 + static_cast<LONGLONG>(m_random.Below(askDepth))};
         bid = instrument.StepTicks(bid, -1);
         ask = instrument.StepTicks(ask, 1);
     }

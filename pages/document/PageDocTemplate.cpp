@@ -1,6 +1,7 @@
 #include "pages/document/PageDocTemplate.h"
 
 #include "base/MainWindow.h"
+#include "outside/muCommon/muCommon.h"
 #include "pages/document/muDoc.h"
 
 IMPLEMENT_DYNAMIC(CPageDocTemplate, CMultiDocTemplate)
@@ -10,6 +11,18 @@ namespace {
 const char kNewPageAddress[] = "page://";
 // The flag that keeps an address out of the recent files.
 const int kFlagNoRecent = 4;
+// Why a slot took no page, for the box that says so.
+const UINT kErrNoActiveSlot = 35064;
+const UINT kErrSlotNotShown = 35065;
+const UINT kErrSlotWithoutPage = 35066;
+const UINT kErrNoPageWindow = 35067;
+const UINT kErrNewPageRefused = 35068;
+
+CDocument* Failed(UINT nCode)
+{
+    muSetErrCode(nCode);
+    return NULL;
+}
 }
 
 CPageDocTemplate::CPageDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass,
@@ -26,25 +39,25 @@ CDocument* CPageDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL)
 CDocument* CPageDocTemplate::OpenInSlot(LPCTSTR lpszAddress, int nSlot, int nFlags)
 {
     if (m_pMainFrame == NULL)
-        return NULL;
+        return Failed(kErrNoPageWindow);
     if (nSlot == -1)
         nSlot = m_pMainFrame->GetActiveChildID();
     if (nSlot < 0)
-        return NULL;
+        return Failed(kErrNoActiveSlot);
     CMDIChildWnd* pChild = m_pMainFrame->FindChildFrame(nSlot);
     if (pChild == NULL)
         return CreateInSlot(lpszAddress, nSlot);
     if (!m_pMainFrame->ActivateChild(nSlot, TRUE, TRUE))
-        return NULL;
+        return Failed(kErrSlotNotShown);
     auto* pDoc = dynamic_cast<CmuDoc*>(pChild->GetActiveDocument());
-    return pDoc != NULL ? ReuseDocument(lpszAddress, pDoc, nFlags) : NULL;
+    return pDoc != NULL ? ReuseDocument(lpszAddress, pDoc, nFlags) : Failed(kErrSlotWithoutPage);
 }
 
 CDocument* CPageDocTemplate::CreateInSlot(LPCTSTR lpszAddress, int nSlot)
 {
     CDocument* pDoc = CreateNewDocument();
     if (pDoc == NULL)
-        return NULL;
+        return Failed(kErrNoPageWindow);
     BOOL bAutoDelete = pDoc->m_bAutoDelete;
     pDoc->m_bAutoDelete = FALSE;
     m_nNewSlotID = nSlot;
@@ -53,7 +66,7 @@ CDocument* CPageDocTemplate::CreateInSlot(LPCTSTR lpszAddress, int nSlot)
     pDoc->m_bAutoDelete = bAutoDelete;
     if (pFrame == NULL) {
         delete pDoc;
-        return NULL;
+        return Failed(kErrNoPageWindow);
     }
     if (lpszAddress != NULL && *lpszAddress != '\0') {
         CWaitCursor wait;
@@ -66,7 +79,7 @@ CDocument* CPageDocTemplate::CreateInSlot(LPCTSTR lpszAddress, int nSlot)
         SetDefaultTitle(pDoc);
         if (!pDoc->OnNewDocument()) {
             pFrame->DestroyWindow();
-            return NULL;
+            return Failed(kErrNewPageRefused);
         }
         ++m_nUntitledCount;
     }
@@ -85,7 +98,7 @@ CDocument* CPageDocTemplate::ReuseDocument(LPCTSTR lpszAddress, CmuDoc* pDoc, in
             return NULL;
         pDoc->SetPathName(strAddress, (nFlags & kFlagNoRecent) == 0);
     } else if (!pDoc->OnNewDocument()) {
-        return NULL;
+        return Failed(kErrNewPageRefused);
     }
     POSITION pos = pDoc->GetFirstViewPosition();
     CView* pView = pos != NULL ? pDoc->GetNextView(pos) : NULL;

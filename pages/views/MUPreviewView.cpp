@@ -17,18 +17,20 @@ const COLORREF kButtonMask = RGB(192, 192, 192);
 const UINT kCmdPreview = 6007;
 const UINT kCmdPrint = ID_FILE_PRINT;
 
-// Caption 0 is none; image -1 is none.
+// Image -1 is none.
 struct PreviewButton {
     UINT nID;
     UINT nCaption;
     int nImage;
+    UINT nTip;
 };
 const PreviewButton kButtons[MUPREVIEW_BUTTONS] = {
-    {AFX_ID_PREVIEW_PRINT, 47050, 0},
-    {AFX_ID_PREVIEW_CLOSE, 47051, -1},
-    {MUPREVIEW_SETUP, 47052, 2},
-    {MUPREVIEW_PAGES, 0, 1},
+    {AFX_ID_PREVIEW_PRINT, 47050, 0, 47045},
+    {AFX_ID_PREVIEW_CLOSE, 47051, -1, 47048},
+    {MUPREVIEW_SETUP, 47052, 2, 47046},
+    {MUPREVIEW_PAGES, 47053, 1, 47047},
 };
+const UINT kZoomListTip = 47044;
 
 const SIZE kScales[MUPREVIEW_STATES] = {
     {5, 10}, {75, 100}, {1, 1}, {125, 100}, {15, 10}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {25, 100},
@@ -84,10 +86,43 @@ int CMUPreviewView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     for (int i = 0; i < MUPREVIEW_STATES; ++i)
         m_zoomList.AddString(LoadResString(kFirstZoomText + i));
     m_zoomList.SetCurSel(ListPositionOf(MUPREVIEW_WHOLEPAGE));
-    if (!CreateButtons())
+    if (!CreateButtons() || !CreateTips())
         return -1;
     m_pToolBar->CheckDlgButton(MUPREVIEW_PAGES, BST_CHECKED);
     return 0;
+}
+
+// The tools relay their own mouse messages: the bar is no frame's.
+BOOL CMUPreviewView::CreateTips()
+{
+    if (!m_tips.Create(m_pToolBar, TTS_ALWAYSTIP))
+        return FALSE;
+    const auto AddTip = [this](CWnd* pWnd, UINT nTip) {
+        CString strTip = LoadResString(nTip);
+        TOOLINFO ti = {};
+        ti.cbSize = sizeof(ti);
+        ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        ti.hwnd = m_pToolBar->GetSafeHwnd();
+        ti.uId = reinterpret_cast<UINT_PTR>(pWnd->GetSafeHwnd());
+        ti.lpszText = strTip.GetBuffer();
+        const BOOL bAdded = static_cast<BOOL>(m_tips.SendMessage(TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&ti)));
+        strTip.ReleaseBuffer();
+        return bAdded;
+    };
+    BOOL bAdded = AddTip(&m_zoomList, kZoomListTip);
+    for (int i = 0; i < MUPREVIEW_BUTTONS; ++i)
+        bAdded = AddTip(&m_buttons[i], kButtons[i].nTip) && bAdded;
+    m_tips.Activate(TRUE);
+    return bAdded;
+}
+
+CString CMUPreviewView::GetTipOf(UINT nID) const
+{
+    CString strTip;
+    CWnd* pControl = m_pToolBar != NULL && m_tips.GetSafeHwnd() != NULL ? m_pToolBar->GetDlgItem(static_cast<int>(nID)) : NULL;
+    if (pControl != NULL)
+        m_tips.GetText(strTip, pControl);
+    return strTip;
 }
 
 BOOL CMUPreviewView::TakePlace(UINT nID, CRect& rc)
@@ -107,7 +142,7 @@ BOOL CMUPreviewView::CreateButtons()
     for (int i = 0; i < MUPREVIEW_BUTTONS; ++i) {
         const PreviewButton& button = kButtons[i];
         CRect rc;
-        CString strCaption = button.nCaption != 0 ? LoadResString(button.nCaption) : CString();
+        CString strCaption = LoadResString(button.nCaption);
         if (!TakePlace(button.nID, rc)
             || !m_buttons[i].Create(strCaption, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | BS_CHECKBOX, rc, m_pToolBar,
                 button.nID))
@@ -189,8 +224,7 @@ void CMUPreviewView::OnZoomListChosen()
 
 void CMUPreviewView::OnPagesButton()
 {
-    if (m_pToolBar != NULL)
-        m_pToolBar->CheckDlgButton(MUPREVIEW_PAGES, BST_CHECKED);
+    ChangeState(MUPREVIEW_WHOLEPAGE, 0, CPoint(0, 0));
 }
 
 void CMUPreviewView::OnPrintSetup()

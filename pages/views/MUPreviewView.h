@@ -1,6 +1,7 @@
 // The print preview with ten fixed zoom steps: a zoom list on its bar, and
 // clicks on a page that zoom in (left) and out (right) one step. Its bar's
-// buttons are icon buttons, and the printer can be set up from it.
+// buttons are icon buttons with tips; the printer can be set up from it, and
+// the whole-page button brings the whole page back from a zoom.
 #pragma once
 
 #include "outside/muUI/MUIconButton.h"
@@ -33,6 +34,8 @@ public:
     static int StateAfterRightClick(int nState);
 
     int GetZoomState() const { return static_cast<int>(m_nZoomState); }
+    // The tip the bar's control nID shows; empty without one.
+    CString GetTipOf(UINT nID) const;
 
 protected:
     void SetScaledSize(UINT nPage) override;
@@ -55,6 +58,8 @@ private:
     // The bar's placeholder control nID gives way; its rectangle stays.
     BOOL TakePlace(UINT nID, CRect& rc);
     BOOL CreateButtons();
+    BOOL CreateTips();
     CComboBox m_zoomList;
     CMUIconButton m_buttons[MUPREVIEW_BUTTONS];
+    CToolTipCtrl m_tips;
 };

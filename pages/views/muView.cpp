@@ -292,6 +292,17 @@ BOOL CmuView::PrintsNothing(BOOL bPreview) const
 
 void CmuView::OnPrintCommand()
 {
+    // While this view's preview shows, the menu's print is the preview's own:
+    // the preview closes first, else it would stay on with the view taken for
+    // out of it, and the window's close would destroy it from under itself.
+    if (m_bPrintPreview) {
+        CDocument* pDoc = GetDocument();
+        for (POSITION pos = pDoc != NULL ? pDoc->GetFirstViewPosition() : NULL; pos != NULL;)
+            if (auto* pPreview = dynamic_cast<CMUPreviewView*>(pDoc->GetNextView(pos))) {
+                pPreview->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_PRINT, 0);
+                return;
+            }
+    }
     if (!CanPrintNow())
         return;
     m_bPrintPreview = FALSE;
@@ -608,7 +619,8 @@ CPageViewWnd* CmuView::GetPageViewWnd() const
     return pDoc != NULL && pDoc->IsPageAddress() ? dynamic_cast<CPageViewWnd*>(m_pContentWnd) : NULL;
 }
 
-// Web windows and the module windows other than navigation take no symbols yet.
+// The content window says whether it takes the symbol; the navigation module
+// window is asked by its own rule.
 BOOL CmuView::RouteSymbolInput(CString& strText, BOOL bAsk)
 {
     CmuDoc* pDoc = GetPageDoc();

@@ -570,12 +570,17 @@ void CPageViewWnd::SaveLayout()
         pPage->SetActive(GetPaneFrameIndex(m_pActiveFrame));
 }
 
+int CPageViewWnd::GetModifiedLevel()
+{
+    CmuDoc* pDoc = GetPageDocument();
+    return pDoc != NULL ? pDoc->GetModifiedLevel() : m_nModifiedLevel;
+}
+
 void CPageViewWnd::SetModifiedLevel(int nLevel)
 {
     m_nModifiedLevel = nLevel;
-    // The document's level decides what saving and closing write.
     if (CmuDoc* pDoc = GetPageDocument())
-        pDoc->SetModifiedLevel(nLevel, FALSE, FALSE);
+        pDoc->SetModifiedLevel(nLevel, FALSE, TRUE);
     UpdateFrameTitle();
 }
 
@@ -587,7 +592,7 @@ CmuDoc* CPageViewWnd::GetPageDocument()
 
 void CPageViewWnd::RaiseModifiedLevel(int nLevel)
 {
-    if (nLevel > m_nModifiedLevel)
+    if (nLevel > GetModifiedLevel())
         SetModifiedLevel(nLevel);
 }
 

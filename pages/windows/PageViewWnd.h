@@ -113,8 +113,10 @@ public:
     void SaveLayout();
 
     // 0 unchanged, 1 saved without asking, 2 asked before saving; only ever
-    // raised until the document is saved or opened.
-    int GetModifiedLevel() const { return m_nModifiedLevel; }
+    // raised until the document is saved or opened. A page document's own
+    // level rules, so that its saving and its rules for system pages decide
+    // the title too.
+    int GetModifiedLevel();
     void SetModifiedLevel(int nLevel);
     void RaiseModifiedLevel(int nLevel);
     // The page document of the view that holds the page; NULL outside one.

@@ -28,6 +28,12 @@ struct CToolPoint;
 class CBidAskChart : public CBidAskChildWnd {
     DECLARE_DYNCREATE(CBidAskChart)
 public:
+    // An hour label of the time axis: its text centred in its box.
+    struct HourLabel {
+        CString strText;
+        CRect rc;
+    };
+
     CBidAskChart() = default;
 
     void Recalc();
@@ -57,6 +63,10 @@ public:
     CBidAskPaneWnd* GetPane() const;
     int GetTickID() const;
     int GetTradeSeconds(BOOL bStart) const;
+    // The hour labels the time axis draws under rcChart, left to right, each
+    // box its text's width and half a digit more on either side, inside the
+    // window, none meeting the one before.
+    std::vector<HourLabel> PlaceHourLabels(CDC* pDC, const CRect& rcChart);
     int GetLastRow() const;
     void SetBandMode(int nType);
     void ComputeSeries(int nType);
@@ -148,7 +158,6 @@ protected:
     void DrawBandLabel(CDC* pDC, int x, int y, BOOL bHalf);
     void DrawLabelText(CDC* pDC, int x, int y, const CString& strText);
     void DrawBandMarks(CDC* pDC, const CRect& band);
-    void DrawHourLabel(CDC* pDC, int k, int x, int y, CRect* pLast);
     int CalcLabelWidth(CDC* pDC);
     CString FormatLabel(double dValue, BOOL bHalf) const;
 

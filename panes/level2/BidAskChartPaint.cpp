@@ -122,35 +122,46 @@ int CBidAskChart::CalcLabelWidth(CDC* pDC)
     return cx + 6;
 }
 
-void CBidAskChart::DrawHourLabel(CDC* pDC, int k, int x, int y, CRect* pLast)
+std::vector<CBidAskChart::HourLabel> CBidAskChart::PlaceHourLabels(CDC* pDC, const CRect& rcChart)
 {
+    std::vector<HourLabel> labels;
     CFont* pFont = GetSmallFont();
-    if (pFont == NULL)
-        return;
-    CString strText;
-    strText.Format("%d:00", 9 + k);
+    const int nStart = GetTradeSeconds(TRUE);
+    const int nEnd = GetTradeSeconds(FALSE);
+    if (pFont == NULL || nEnd <= nStart)
+        return labels;
     CFont* pOld = pDC->SelectObject(pFont);
     TEXTMETRIC tm = {};
     pDC->GetTextMetrics(&tm);
-    const int hw = 5 * tm.tmAveCharWidth / 2;
-    const int nTop = y + tm.tmHeight / 2;
-    CRect rc(x - hw, nTop, x + hw, nTop + tm.tmHeight);
+    // Half a digit on either side: boxes that do not meet keep their texts a digit apart.
+    const int nPad = (pDC->GetTextExtent("0").cx + 1) / 2;
+    const int nTop = rcChart.bottom - 1 + tm.tmHeight / 2;
     CRect client;
     GetClientRect(&client);
-    if (rc.left < client.left && rc.right > client.right)
-        rc.SetRectEmpty();
-    else if (rc.left < client.left)
-        rc.OffsetRect(client.left - rc.left, 0);
-    else if (rc.right > client.right)
-        rc.OffsetRect(client.right - rc.right, 0);
-    CRect rcMeet;
-    if (!rc.IsRectEmpty() && !rcMeet.IntersectRect(&rc, pLast)) {
-        pDC->SetTextColor(Color(kHourColor));
-        pDC->SetBkColor(Color(kBackColor));
-        pDC->DrawText(strText, &rc, DT_CENTER | DT_SINGLELINE);
-        *pLast = rc;
+    CRect rcLast;
+    const int nHours = nEnd / 3600 - nStart / 3600 + 1;
+    for (int k = 0; k < nHours; ++k) {
+        const int x = ValueToX(nStart + 3600 * k, nStart, nEnd, rcChart);
+        if (x > m_rcMain.right)
+            continue;
+        CString strText;
+        strText.Format("%d:00", 9 + k);
+        const int w = pDC->GetTextExtent(strText).cx;
+        CRect rc(x - w / 2 - nPad, nTop, x - w / 2 + w + nPad, nTop + tm.tmHeight);
+        if (rc.left < client.left && rc.right > client.right)
+            continue;
+        if (rc.left < client.left)
+            rc.OffsetRect(client.left - rc.left, 0);
+        else if (rc.right > client.right)
+            rc.OffsetRect(client.right - rc.right, 0);
+        CRect rcMeet;
+        if (rcMeet.IntersectRect(&rc, &rcLast))
+            continue;
+        labels.push_back({strText, rc});
+        rcLast = rc;
     }
     pDC->SelectObject(pOld);
+    return labels;
 }
 
 void CBidAskChart::DrawBandMarks(CDC* pDC, const CRect& band)
@@ -264,15 +275,22 @@ BOOL CBidAskChart::DrawChart(CDC* pDC)
     const int nStart = GetTradeSeconds(TRUE);
     const int nEnd = GetTradeSeconds(FALSE);
     const int nHours = nEnd / 3600 - nStart / 3600 + 1;
-    CRect rcLast;
-    for (int k = 0; k < nHours && nEnd > nStart; ++k) {
+    for (int k = 1; k < nHours && nEnd > nStart; ++k) {
         const int xh = ValueToX(nStart + 3600 * k, nStart, nEnd, rcChart);
-        if (xh > m_rcMain.right)
-            continue;
-        if (k > 0)
+        if (xh <= m_rcMain.right)
             DrawPatternLine(pDC, xh, rcChart.top + 1, xh, rcChart.bottom - 1, kDotted, Color(kGridColor),
                 Color(kBackColor));
-        DrawHourLabel(pDC, k, xh, rcChart.bottom - 1, &rcLast);
+    }
+    const std::vector<HourLabel> labels = PlaceHourLabels(pDC, rcChart);
+    if (!labels.empty()) {
+        CFont* pOldFont = pDC->SelectObject(GetSmallFont());
+        pDC->SetTextColor(Color(kHourColor));
+        pDC->SetBkColor(Color(kBackColor));
+        for (const HourLabel& label : labels) {
+            CRect rc = label.rc;
+            pDC->DrawText(label.strText, &rc, DT_CENTER | DT_SINGLELINE);
+        }
+        pDC->SelectObject(pOldFont);
     }
     pDC->SelectObject(pOldBrush);
     DrawSeries(pDC);

@@ -750,6 +750,9 @@ void CNewsDetailWnd::CalcPrintSize(CRect& rc)
         rc.SetRectEmpty();
         return;
     }
+    // A page may be millions of pixels tall: the picture keeps its start.
+    nWidth = std::min(nWidth, kPrintPictureLimit);
+    nHeight = std::min(nHeight, kPrintPictureLimit);
     rc = CRect(0, 0, nWidth + 16, nHeight + 16);
     // Grown until its view, header, border and scroll bars aside, holds the
     // whole document: that picture is what the pane prints, not the part

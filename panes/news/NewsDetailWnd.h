@@ -58,8 +58,10 @@ public:
 
     void AppendPrintHtml(CString& strHtml);
     void PrintTo(CDC* pDC, int nScale);
-    // The whole document's size; the view's picture at that size is kept
-    // for PrintTo.
+    // The most pixels of a side of the picture the pane prints.
+    static constexpr long kPrintPictureLimit = 32767;
+    // The whole document's size, within that bound; the view's picture at
+    // that size is kept for PrintTo.
     void CalcPrintSize(CRect& rc);
     CSize GetViewImageSize() const { return m_sizeViewImage; }
     void ActivateOwnerFrame();

@@ -75,7 +75,7 @@ BOOL COptionPaneWnd::KeptWidthsFit()
     const CUIntArray* pPut = pData->GetPutGridColWidths();
     if (m_bTransposed) {
         // One width per series column on both sides.
-        const INT_PTR nSeries = GetSeriesColumnCount();
+        const INT_PTR nSeries = GetShownSeriesColumnCount();
         return nSeries > 0 && pCall->GetSize() == nSeries && pPut->GetSize() == nSeries;
     }
     CUIntArray fields;
@@ -108,6 +108,43 @@ int COptionPaneWnd::GetSeriesColumnCount() const
     return m_pCurGroup != NULL ? static_cast<int>(std::max(m_pCurGroup->calls.size(), m_pCurGroup->puts.size())) : 0;
 }
 
+BOOL COptionPaneWnd::HasSeriesColumn(int nSeries) const
+{
+    if (m_pCurGroup == NULL || nSeries < 0)
+        return FALSE;
+    const std::vector<SERIESREC*>& list = m_nShowType == 3 ? m_pCurGroup->puts : m_pCurGroup->calls;
+    const SERIESREC* pSeries = nSeries < static_cast<int>(list.size()) ? list[static_cast<size_t>(nSeries)] : NULL;
+    return pSeries != NULL && (m_nShowType == 1 || !pSeries->IsPlaceholder());
+}
+
+int COptionPaneWnd::SeriesOfColumn(int nCol) const
+{
+    const int nCount = GetSeriesColumnCount();
+    for (int i = 0, nSeen = 0; nCol >= 0 && i < nCount; ++i) {
+        if (HasSeriesColumn(i) && nSeen++ == nCol)
+            return i;
+    }
+    return -1;
+}
+
+int COptionPaneWnd::ColumnOfSeries(int nSeries) const
+{
+    if (!HasSeriesColumn(nSeries))
+        return -1;
+    int nCol = 0;
+    for (int i = 0; i < nSeries; ++i)
+        nCol += HasSeriesColumn(i) ? 1 : 0;
+    return nCol;
+}
+
+int COptionPaneWnd::GetShownSeriesColumnCount() const
+{
+    int nColumns = 0;
+    for (int i = 0; i < GetSeriesColumnCount(); ++i)
+        nColumns += HasSeriesColumn(i) ? 1 : 0;
+    return nColumns;
+}
+
 void COptionPaneWnd::BuildSeriesColumns(CDC* pDC, CStringArray titles[2], CUIntArray widths[2])
 {
     // Every field's widest value, up to the arbitrage fields the view lacks.
@@ -117,15 +154,12 @@ void COptionPaneWnd::BuildSeriesColumns(CDC* pDC, CStringArray titles[2], CUIntA
             break;
         nData = std::max(nData, GetDataColumnWidth(pDC, static_cast<int>(m_arrColumnFields[i])));
     }
-    // A side without a series keeps its column, empty, so that a column
-    // stays its series' place in the list.
-    const std::vector<SERIESREC*>* pList = m_pCurGroup == NULL ? NULL
-        : m_nShowType == 3                                     ? &m_pCurGroup->puts
-                                                               : &m_pCurGroup->calls;
     const int nCount = GetSeriesColumnCount();
     for (int i = 0; i < nCount; ++i) {
-        const SERIESREC* pSeries = i < static_cast<int>(pList->size()) ? (*pList)[static_cast<size_t>(i)] : NULL;
-        const CString strLabel = pSeries != NULL ? FormatSeriesLabel(pSeries->terms) : CString();
+        if (!HasSeriesColumn(i))
+            continue;
+        const std::vector<SERIESREC*>& list = m_nShowType == 3 ? m_pCurGroup->puts : m_pCurGroup->calls;
+        const CString strLabel = FormatSeriesLabel(list[static_cast<size_t>(i)]->terms);
         const UINT nWidth = static_cast<UINT>(std::max(nData, GetMiddleTitleWidth(pDC, strLabel)));
         for (int nSide = 0; nSide < 2; ++nSide) {
             titles[nSide].Add(strLabel);

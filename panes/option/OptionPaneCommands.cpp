@@ -7,8 +7,8 @@
 #include "panes/PaneActivateGuard.h"
 #include "frame/MainFrame.h"
 #include "panes/PaneSettingsDispatch.h"
+#include "panes/SheetLinkExport.h"
 #include "platform/kit/XTPCommandBars.h"
-#include "outside/muExcelAp/muExcelAp.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "pages/windows/PageViewWnd.h"
@@ -21,7 +21,6 @@
 namespace {
 
 const UINT kAddToListText = 40031;
-const UINT kDDEServerName = 47300;
 const UINT kResetSystemPages = 6122;
 // The items the spread view leaves without meaning.
 const UINT kTypeMenuPos = 0;
@@ -325,14 +324,10 @@ void COptionPaneWnd::OnDdeExport(UINT nID)
 {
     if (GetOptionModeData() == NULL)
         return;
-    CString strServer;
-    strServer.LoadString(kDDEServerName);
     CString strSymbols;
     if (nID == OPTION_EXPORT_ALL_ID)
         strSymbols = GetChainSymbolsText();
     else
         GetActiveSymbolID(&strSymbols);
-    CModalGuard guard;
-    if (CModalGuard::CanShowModal(this))
-        ddeQuoteSeltitle(GetSafeHwnd(), strServer, strSymbols, GetExportFieldsText(), 1);
+    ExportSheetLinks(this, strSymbols, GetExportFieldsText());
 }

@@ -7,6 +7,7 @@
 #include "quotedata/DrawPrimitives.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"
+#include "panes/PrintedChild.h"
 #include "panes/option/OptionModeData.h"
 #include "quotedata/QuoteCellDraw.h"
 
@@ -437,7 +438,7 @@ void COptionPaneWnd::PrintChildren(CDC* pDC)
     GetClientRect(&rcClient);
     // Each child at its place in the buffer, which holds the pane at its own size.
     auto printAt = [&](CWnd* pChild, const std::function<void()>& print) {
-        if (pChild->GetSafeHwnd() == NULL || !pChild->IsWindowVisible())
+        if (!IsPrintedChild(*pChild))
             return;
         CRect rc;
         pChild->GetWindowRect(&rc);

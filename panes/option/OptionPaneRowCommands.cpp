@@ -20,9 +20,9 @@ int COptionPaneWnd::SeriesOfRowID(UINT nID) const
 {
     if (m_pCurGroup == NULL || nID < OPTION_ROW_CALL_FIRST_ID || nID >= OPTION_ROW_LAST_ID)
         return -1;
-    // Transposed, the id counts the columns, which start at the first series.
-    const int nFirst = m_bTransposed ? 0 : std::max(m_pCurGroup->nTopRow, 0);
-    return nFirst + static_cast<int>(nID) - (nID >= OPTION_ROW_PUT_FIRST_ID ? OPTION_ROW_PUT_FIRST_ID : OPTION_ROW_CALL_FIRST_ID);
+    const int nOffset = static_cast<int>(nID) - (nID >= OPTION_ROW_PUT_FIRST_ID ? OPTION_ROW_PUT_FIRST_ID : OPTION_ROW_CALL_FIRST_ID);
+    // Transposed, the id counts the columns, each a series that has one.
+    return m_bTransposed ? SeriesOfColumn(nOffset) : std::max(m_pCurGroup->nTopRow, 0) + nOffset;
 }
 
 SERIESREC* COptionPaneWnd::GetRowSeries(UINT nID) const

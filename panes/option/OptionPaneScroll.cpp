@@ -36,7 +36,7 @@ BOOL COptionPaneWnd::GetCellAddress(int nLine, int nCol, int* pnSeries, int* pnF
     if (nFirst < 0 || nLine < 0 || nCol < 0)
         return FALSE;
     if (m_bTransposed) {
-        *pnSeries = nCol;
+        *pnSeries = SeriesOfColumn(nCol);
         *pnFieldPos = nFirst + nLine;
         return *pnFieldPos < GetLineCount();
     }
@@ -52,7 +52,9 @@ BOOL COptionPaneWnd::GetSeriesCell(int nSeries, int nFieldPos, int* pnLine, int*
         return FALSE;
     if (m_bTransposed) {
         *pnLine = nFieldPos - nFirst;
-        *pnCol = nSeries;
+        *pnCol = ColumnOfSeries(nSeries);
+        if (*pnCol < 0)
+            return FALSE;
     } else {
         *pnLine = nSeries - std::max(m_pCurGroup->nTopRow, 0);
         *pnCol = nFieldPos;
@@ -78,10 +80,12 @@ void COptionPaneWnd::GetShownSeries(int* pnBegin, int* pnEnd) const
     for (const COptionQuoteTableWnd* pTable : {&m_tblCall, &m_tblPut}) {
         BOOL bWhole = FALSE;
         const int nFirst = pTable->GetSafeHwnd() != NULL && pTable->IsWindowVisible() ? pTable->GetFirstShownColumn(&bWhole) : -1;
-        if (nFirst < 0)
+        const int nFrom = SeriesOfColumn(nFirst);
+        if (nFrom < 0)
             continue;
-        nBegin = std::min(nBegin, nFirst);
-        nEnd = std::max(nEnd, pTable->GetLastShownColumn(&bWhole) + 1);
+        const int nTo = SeriesOfColumn(pTable->GetLastShownColumn(&bWhole));
+        nBegin = std::min(nBegin, nFrom);
+        nEnd = std::max(nEnd, (nTo >= 0 ? nTo : nCount - 1) + 1);
     }
     if (nEnd <= nBegin) {
         nBegin = 0;

@@ -264,6 +264,14 @@ public:
     static CString GetFieldTitle(int nField);
     // Transposed, one column per strike (or month) of the group.
     int GetSeriesColumnCount() const;
+    // Transposed, the series shown has a column: a missing one has none, nor,
+    // with one side shown, a placeholder.
+    BOOL HasSeriesColumn(int nSeries) const;
+    // The series of a transposed column, and the column of a series; -1 for none.
+    int SeriesOfColumn(int nCol) const;
+    int ColumnOfSeries(int nSeries) const;
+    // The transposed columns of the group.
+    int GetShownSeriesColumnCount() const;
     void BuildSeriesColumns(CDC* pDC, CStringArray titles[2], CUIntArray widths[2]);
     // The settings' field list differs from the call table's columns.
     BOOL ColumnsDiffer(const CUIntArray& ids) const;

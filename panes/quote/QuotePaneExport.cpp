@@ -1,8 +1,7 @@
 #include "panes/quote/QuotePaneWnd.h"
 
-#include "base/ModalGuard.h"
-#include "outside/muExcelAp/muExcelAp.h"
 #include "outside/muTitle/MUTitleMgr.h"
+#include "panes/SheetLinkExport.h"
 #include "panes/quote/QuoteModeData.h"
 #include "quotedata/StockMgr.h"
 
@@ -10,7 +9,6 @@
 
 namespace {
 
-constexpr UINT kDDEServerName = 47300;
 // The K-bar and this field have no value a link can carry.
 constexpr int kNonDDEFields[] = {253, 126};
 
@@ -64,10 +62,5 @@ void CQuotePaneWnd::OnExportToDDE(UINT nID)
     std::unique_ptr<CMUTitle> pTitle(pTitles->GetTitle(pData->m_strTitleListID));
     if (pTitle == NULL || pTitle->GetFieldList().IsEmpty())
         return;
-    const CString strFields = RemoveNonDDEFields(pTitle->GetFieldList());
-    CString strServer;
-    strServer.LoadString(kDDEServerName);
-    const CString strSymbols = GetExportSymbols(nID == QUOTE_EXPORT_ALL_ID);
-    CModalGuard guard;
-    ddeQuoteSeltitle(m_hWnd, strServer, strSymbols, strFields, 1);
+    ExportSheetLinks(this, GetExportSymbols(nID == QUOTE_EXPORT_ALL_ID), RemoveNonDDEFields(pTitle->GetFieldList()));
 }

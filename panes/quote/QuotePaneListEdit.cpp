@@ -374,9 +374,10 @@ void CQuotePaneWnd::OnEditSymbols()
     CModalGuard guard;
     if (GetModeData() == NULL || !IsOwnListEditable() || !CModalGuard::CanShowModal(this) || !StopCyclingForEdit())
         return;
-    // The dialog starts on the cursor's row: the page shows it first.
+    // The dialog starts on the cursor's row: the page shows it first, and the
+    // page's last row, which may show only in part, counts as off it.
     const int nStart = GetModeData()->m_nScreenStart;
-    if (m_nRowCount > 0 && (m_nCurRow < nStart || m_nCurRow >= nStart + GetRowsPerScreen()))
+    if (m_nRowCount > 0 && (m_nCurRow < nStart || m_nCurRow >= nStart + GetRowsPerScreen() - 1))
         ScrollToCursor();
     CString strCurrent;
     BYTE bAtTop = 1;

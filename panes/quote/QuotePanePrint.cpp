@@ -1,5 +1,6 @@
 #include "panes/quote/QuotePaneWnd.h"
 
+#include "panes/PrintedChild.h"
 #include "panes/quote/QuoteModeData.h"
 
 namespace {
@@ -8,7 +9,7 @@ namespace {
 template <class TDraw>
 void PrintControlAt(CWnd* pPane, CWnd& control, CDC* pDC, int nScale, TDraw draw)
 {
-    if (control.m_hWnd == NULL || !control.IsWindowVisible())
+    if (!IsPrintedChild(control))
         return;
     CRect rect;
     control.GetWindowRect(&rect);

@@ -358,6 +358,8 @@ BOOL CActReportNotifyWnd::FillReportKind4(const CActReportFields& body, COrder* 
     SetReportTime(body, pOrder);
     if (!Field(body, 13).IsEmpty())
         pOrder->m_cOrderFlag = First(Field(body, 13));
+    // A report without the 倉別 names none.
+    pOrder->SetCondition(2);
     switch (First(Field(body, 14))) {
     case '0':
         pOrder->SetCondition(0);

@@ -82,6 +82,8 @@ public:
     int GetFullHeight() const;
     int RecalcColumns() override;
     int MeasureColumnSample(CDC* pDC, int nCol);
+    // The width the column's header title needs in the text font.
+    int MeasureColumnTitle(CDC* pDC, int nCol);
     CString GetLongestRowName() const;
 
     // Drawing and the update highlight.

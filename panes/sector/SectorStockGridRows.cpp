@@ -516,6 +516,16 @@ int CSectorStockGrid::MeasureColumnSample(CDC* pDC, int nCol)
     return nWidth;
 }
 
+int CSectorStockGrid::MeasureColumnTitle(CDC* pDC, int nCol)
+{
+    CSectorModeData* pData = GetModeData();
+    const CTableColumn* pColumn = GetColumn(nCol);
+    if (pData == NULL || pColumn == NULL || pColumn->strTitle.IsEmpty())
+        return 0;
+    // The header cell draws its title two pixels beyond the column on each side.
+    return SectorFont::TextSize(pDC, pData->GetFont(0), pColumn->strTitle).cx - 4;
+}
+
 int CSectorStockGrid::RecalcColumns()
 {
     CSectorModeData* pData = GetModeData();
@@ -529,7 +539,8 @@ int CSectorStockGrid::RecalcColumns()
         CClientDC dc(this);
         for (int i = 0; i < nCount; ++i) {
             m_columns[static_cast<size_t>(i)].bShown = FALSE;
-            samples[static_cast<size_t>(i)] = MeasureColumnSample(&dc, i);
+            // A title wider than the column's sample would be cut.
+            samples[static_cast<size_t>(i)] = std::max(MeasureColumnSample(&dc, i), MeasureColumnTitle(&dc, i));
         }
     }
     m_columns[0].bShown = TRUE;

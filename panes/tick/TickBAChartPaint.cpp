@@ -318,9 +318,24 @@ void CTickBAChartWnd::DrawYLabels(CDC* pDC, const CRect& R, CFont* pFont, int fh
 
 void CTickBAChartWnd::DrawTimeAxis(CDC* pDC, const CRect& R, const CRect& rcLabels, CFont* pFont)
 {
+    std::vector<int> grid;
+    for (const PlacedTimeLabel& label : PlaceTimeLabels(pDC, R, rcLabels, pFont, &grid)) {
+        CRect rcText(label.nLeft, rcLabels.top, label.nRight, rcLabels.bottom);
+        DrawColoredText(pDC, label.strText, label.nLeft, rcLabels.top, &rcText, pFont, GetSetColor(kHourColor),
+            GetSetColor(kBackColor), 0);
+    }
+    for (int x : grid)
+        DrawPatternLine(pDC, x, R.top + 1, x, R.bottom - 1, kDotted, GetSetColor(kGridColor), GetSetColor(kBackColor));
+}
+
+std::vector<PlacedTimeLabel> CTickBAChartWnd::PlaceTimeLabels(
+    CDC* pDC, const CRect& R, const CRect& rcLabels, CFont* pFont, std::vector<int>* pGrid)
+{
+    std::vector<PlacedTimeLabel> placed;
+    pGrid->clear();
     const int np = m_periods.GetCount();
     if (np <= 0)
-        return;
+        return placed;
     const int s0 = m_periods.GetStart(0);
     const int e0 = m_periods.GetEnd(0);
     const int s1 = m_periods.GetStart(1);
@@ -344,7 +359,9 @@ void CTickBAChartWnd::DrawTimeAxis(CDC* pDC, const CRect& R, const CRect& rcLabe
         }
     }
     CTickModeData* pData = GetModeData();
-    int nLastRight = rcLabels.left;
+    // Labels closer than a digit read as one ("12:0013:00").
+    const int nGap = std::max(TextWidthIn(pDC, pFont, "0"), 3);
+    int nLastRight = rcLabels.left + 1 - nGap;
     for (int i = 0; i <= H && pData != NULL; ++i) {
         if (i == 0 && s0 % 3600 != 0)
             continue;
@@ -369,18 +386,16 @@ void CTickBAChartWnd::DrawTimeAxis(CDC* pDC, const CRect& R, const CRect& rcLabe
         const int w = TextWidthIn(pDC, pFont, strLabel);
         const int nLeft = x - w / 2;
         const BOOL bJoin = i == h0 + 1 && np > 1;
-        if (nLeft > nLastRight) {
-            if (!(bJoin && np == 2)) {
-                CRect rcText(nLeft, rcLabels.top, nLeft + w, rcLabels.bottom);
-                DrawColoredText(pDC, strLabel, nLeft, rcLabels.top, &rcText, pFont, GetSetColor(kHourColor),
-                    GetSetColor(kBackColor), 0);
-            }
+        if (nLeft >= nLastRight + nGap) {
+            if (!(bJoin && np == 2))
+                placed.push_back({strLabel, x, nLeft, nLeft + w});
             nLastRight = nLeft + w;
         }
         if ((i == 0 && s0 % 100 == 0) || R.Height() <= 0 || bJoin)
             continue;
-        DrawPatternLine(pDC, x, R.top + 1, x, R.bottom - 1, kDotted, GetSetColor(kGridColor), GetSetColor(kBackColor));
+        pGrid->push_back(x);
     }
+    return placed;
 }
 
 int CTickBAChartWnd::StartRow(const CRedrawMark& mark, const CRect& rcArea, const CRect& rcClip) const

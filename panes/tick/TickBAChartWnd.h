@@ -7,6 +7,7 @@
 #pragma once
 
 #include "panes/tick/MarketButtonPair.h"
+#include "panes/tick/PlacedTimeLabel.h"
 #include "panes/tick/TickChildWnd.h"
 #include "panes/tick/TradePeriods.h"
 
@@ -73,6 +74,10 @@ public:
     const CTradePeriods& GetPeriods() const { return m_periods; }
     int GetMarketMode() const { return m_nMarketMode; }
     const CRect& GetLineArea() const { return m_rcLine; }
+    // The hour labels the time axis draws in rcLabels under the chart rc, each
+    // at least a digit's width clear of the last; the x of every grid line in *pGrid.
+    std::vector<PlacedTimeLabel> PlaceTimeLabels(
+        CDC* pDC, const CRect& rc, const CRect& rcLabels, CFont* pFont, std::vector<int>* pGrid);
     const CRect& GetHistArea() const { return m_rcHist; }
     int GetLineMarkRow() const { return m_lineMark.nRow; }
     CMUTwoStateBtn* GetMarketButton(int n) { return m_buttons.Get(n); }

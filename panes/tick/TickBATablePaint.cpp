@@ -3,6 +3,7 @@
 #include "base/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/ModeData.h"
+#include "panes/PrintedChild.h"
 #include "panes/tick/TickModeData.h"
 
 #include <algorithm>
@@ -173,7 +174,7 @@ void CTickBATableWnd::Print(CDC* pDC, int nScale)
 
 void CTickBATableWnd::PrintChildAt(CDC* pDC, int nScale, CWnd& child, const std::function<void()>& print)
 {
-    if (child.GetSafeHwnd() == NULL || !child.IsWindowVisible())
+    if (!IsPrintedChild(child))
         return;
     CRect rc;
     child.GetWindowRect(&rc);

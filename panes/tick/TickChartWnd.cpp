@@ -347,6 +347,9 @@ BOOL CTickChartWnd::ResetChartState(BOOL bAll)
 BOOL CTickChartWnd::ResetVolumeMax()
 {
     m_nMaxVolume = 0;
+    // The next maximum is taken over every record again, not only those
+    // after the last update of another symbol or scale.
+    m_nVolumeStart = -1;
     return TRUE;
 }
 

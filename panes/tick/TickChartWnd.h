@@ -7,6 +7,7 @@
 #include "charts/ToolPoint.h"
 #include "charts/tools/ToolYValueWnd.h"
 #include "outside/muStock/muStockConstants.h"
+#include "panes/tick/PlacedTimeLabel.h"
 #include "panes/tick/TickChildWnd.h"
 
 #include <atomic>
@@ -660,6 +661,10 @@ public:
     // The minute axis's labels from the sessions, the last session short of
     // its close extension; the index of the label two sessions share, else -1.
     int BuildTimeLabels(std::vector<TimeLabel>* pLabels);
+    // The labels the minute axis draws in rcTime under the indented panel, in
+    // the DC's font, each at least a digit's width clear of the others; the x
+    // of every grid line in *pGrid.
+    std::vector<PlacedTimeLabel> PlaceMinTimeLabels(CDC* pDC, CRect rcTime, CRect rcPanel, std::vector<int>* pGrid);
     void DrawPriceAxis(CDC* pDC, CRect rcLabels, CRect rcPrice, int nScaleType);
     void DrawCenteredPriceAxis(CDC* pDC, CRect rcLabels, CRect rcPrice, int nScaleType);
     void FillChartAreas(CDC* pDC, CRect rcPanel, CRect rcPrice, CRect rcVol, CRect rcInd);

@@ -93,34 +93,50 @@ void CTickChartWnd::DrawMinTimeAxis(CDC* pDC, CRect rcTime, CRect rcPanel)
         return;
     CFont* pOld = pDC->SelectObject(pFont);
     const CSize zero = pDC->GetTextExtent("0");
-    std::vector<TimeLabel> labels;
-    const int nBoundary = BuildTimeLabels(&labels);
-    if (rcPanel.Width() < 2 * zero.cx || rcPanel.Height() < zero.cy || labels.empty()
-        || labels.back().strText.IsEmpty()) {
+    if (rcPanel.Width() < 2 * zero.cx || rcPanel.Height() < zero.cy) {
         pDC->SelectObject(pOld);
         return;
     }
     IndentPlotRects(&rcPanel, NULL, NULL, NULL);
+    std::vector<int> grid;
+    const std::vector<PlacedTimeLabel> placed = PlaceMinTimeLabels(pDC, rcTime, rcPanel, &grid);
     const COLORREF crText = pColors->GetColor(kColorAxisText);
     const COLORREF crBack = pColors->GetColor(kColorBackground);
     const COLORREF crGrid = pColors->GetColor(kColorGrid);
-    const int nGap = 3;
+    for (int x : grid)
+        DrawPatternLine(pDC, x, rcPanel.top + 1, x, rcPanel.bottom, 0xAA, crGrid, crBack);
+    for (const PlacedTimeLabel& label : placed) {
+        DrawColoredText(pDC, label.strText, label.nLeft, rcTime.top, &rcTime, pFont, crText, crBack, 0);
+        pDC->FillSolidRect(label.x, rcPanel.bottom, 1, zero.cy / 2, crText);
+    }
+    pDC->SelectObject(pOld);
+}
+
+std::vector<PlacedTimeLabel> CTickChartWnd::PlaceMinTimeLabels(
+    CDC* pDC, CRect rcTime, CRect rcPanel, std::vector<int>* pGrid)
+{
+    std::vector<PlacedTimeLabel> placed;
+    pGrid->clear();
+    std::vector<TimeLabel> labels;
+    const int nBoundary = BuildTimeLabels(&labels);
+    if (labels.empty() || labels.back().strText.IsEmpty())
+        return placed;
+    // Labels closer than a digit read as one ("12:0013:00").
+    const int nGap = std::max(static_cast<int>(pDC->GetTextExtent("0").cx), 3);
     auto xOf = [&](const TimeLabel& label) {
         return TimeToX(rcPanel.left, rcPanel.top, rcPanel.right, rcPanel.bottom,
             label.nHour * kSecondsPerHour + label.nMinute * 60, FALSE);
     };
-    auto grid = [&](int x) { DrawPatternLine(pDC, x, rcPanel.top + 1, x, rcPanel.bottom, 0xAA, crGrid, crBack); };
-    auto text = [&](const CString& str, int left, int x, int h) {
-        DrawColoredText(pDC, str, left, rcTime.top, &rcTime, pFont, crText, crBack, 0);
-        pDC->FillSolidRect(x, rcPanel.bottom, 1, h / 2, crText);
+    auto place = [&](const CString& str, int x, int left, int width) {
+        placed.push_back({str, x, left, left + width});
     };
 
     const TimeLabel& last = labels.back();
     const int xLast = xOf(last);
     const CSize sizeLast = pDC->GetTextExtent(last.strText);
     const int nLastLeft = std::min(xLast - sizeLast.cx / 2, static_cast<int>(rcTime.right) - 1 - sizeLast.cx);
-    grid(xLast);
-    text(last.strText, nLastLeft, xLast, sizeLast.cy);
+    pGrid->push_back(xLast);
+    place(last.strText, xLast, nLastLeft, sizeLast.cx);
 
     int nBoundLeft = 0;
     int nBoundRight = 0;
@@ -128,10 +144,10 @@ void CTickChartWnd::DrawMinTimeAxis(CDC* pDC, CRect rcTime, CRect rcPanel)
         const TimeLabel& bound = labels[static_cast<size_t>(nBoundary)];
         const int x = xOf(bound);
         const CSize size = pDC->GetTextExtent(bound.strText);
-        if (x + size.cx / 2 + nGap <= nLastLeft) {
+        if (x - size.cx / 2 + size.cx + nGap <= nLastLeft) {
             nBoundLeft = x - size.cx / 2;
             nBoundRight = nBoundLeft + size.cx;
-            text(bound.strText, nBoundLeft, x, size.cy);
+            place(bound.strText, x, nBoundLeft, size.cx);
         }
     }
     const BOOL bBoundDrawn = nBoundRight > nBoundLeft;
@@ -141,22 +157,22 @@ void CTickChartWnd::DrawMinTimeAxis(CDC* pDC, CRect rcTime, CRect rcPanel)
         if (label.strText.IsEmpty())
             continue;
         const int x = xOf(label);
-        grid(x);
+        pGrid->push_back(x);
         if (j == nBoundary)
             continue;
         const CSize size = pDC->GetTextExtent(label.strText);
         const int left = j == 0 ? x : x - size.cx / 2;
         const int right = left + size.cx;
-        if (right + nGap >= nLastLeft || left - nGap <= nPrevRight)
+        if (right + nGap > nLastLeft || left - nGap < nPrevRight)
             continue;
-        if (bBoundDrawn && j < nBoundary && right + nGap >= nBoundLeft)
+        if (bBoundDrawn && j < nBoundary && right + nGap > nBoundLeft)
             continue;
-        if (bBoundDrawn && j > nBoundary && left - nGap <= nBoundRight)
+        if (bBoundDrawn && j > nBoundary && left - nGap < nBoundRight)
             continue;
-        text(label.strText, left, j == 0 ? left : x, size.cy);
+        place(label.strText, j == 0 ? left : x, left, size.cx);
         nPrevRight = right;
     }
-    pDC->SelectObject(pOld);
+    return placed;
 }
 
 void CTickChartWnd::DrawTickTimeAxis(CDC* pDC, CRect rcTime, CRect rcPanel)

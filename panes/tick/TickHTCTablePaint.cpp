@@ -7,6 +7,7 @@
 #include "outside/muGraphic/DrawFunc.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/ModeData.h"
+#include "panes/PrintedChild.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickTSColumns.h"
 #include "outside/muSymbol/muSymbolConstants.h"
@@ -437,7 +438,7 @@ void CTickHTCTableWnd::Print(CDC* pDC, int nScale)
         print();
         pDC->SetViewportOrg(ptOld.x, ptOld.y);
     };
-    if (m_btnOrder.GetSafeHwnd() != NULL && m_btnOrder.IsWindowVisible()) {
+    if (IsPrintedChild(m_btnOrder)) {
         CRect rc;
         m_btnOrder.GetWindowRect(&rc);
         ScreenToClient(&rc);

@@ -99,7 +99,7 @@ CXTPCommandBar::CXTPCommandBar()
 
 CXTPCommandBar::~CXTPCommandBar()
 {
-    CXTPCommandBarsTracker::Get()->Remove(this);
+    CXTPCommandBarsTracker::Get()->Forget(this);
     m_pControls->RemoveAll();
     delete m_pControls;
     delete m_pPaintManager;
@@ -849,7 +849,8 @@ void CXTPCommandBar::TrackOpenedPopup(int nIndex, BOOL bRun)
     while (m_nPopuped != -1) {
         CXTPControl* pChosen = nullptr;
         UINT nID = CXTPCommandBarsTracker::Get()->Run(this, pSite != nullptr ? pSite->m_hWnd : nullptr, 0, &pChosen);
-        if (nID == 0 || pChosen == nullptr)
+        // The loop ends first when the bar goes while it runs.
+        if (nID == 0 || pChosen == nullptr || CWnd::FromHandlePermanent(hwnd) != this)
             return;
         CXTPCommandBars::ExecuteControl(pChosen, pSite);
         if (CWnd::FromHandlePermanent(hwnd) != this)

@@ -143,8 +143,13 @@ void CXTPControl::OnExecute()
     CXTPCommandBarsTracker* pTracker = CXTPCommandBarsTracker::Get();
     if (m_pParent != nullptr && pTracker->Contains(m_pParent)) {
         // Inside a menu the command runs once the popups and their loop are gone.
-        pTracker->Choose(this);
-        return;
+        if (pTracker->IsRunning()) {
+            pTracker->Choose(this);
+            return;
+        }
+        // A list dropped from the keyboard tracks its bar with no loop: it
+        // closes, and the command runs now.
+        pTracker->CancelAll();
     }
     CXTPCommandBars::ExecuteControl(this, m_pParent != nullptr ? m_pParent->GetSite() : nullptr);
 }

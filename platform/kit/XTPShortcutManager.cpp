@@ -109,10 +109,19 @@ void CXTPShortcutManager::Reset()
 
 BOOL CXTPShortcutManager::TranslateAccelerator(HWND hwndTarget, MSG* pMsg) const
 {
-    if (m_table.empty() || pMsg == nullptr || hwndTarget == nullptr)
+    const ACCEL* pAccel = hwndTarget != nullptr ? FindShortcut(pMsg) : nullptr;
+    if (pAccel == nullptr)
         return FALSE;
+    ::SendMessage(hwndTarget, WM_COMMAND, MAKEWPARAM(pAccel->cmd, 1), 0);
+    return TRUE;
+}
+
+const ACCEL* CXTPShortcutManager::FindShortcut(const MSG* pMsg) const
+{
+    if (m_table.empty() || pMsg == nullptr)
+        return nullptr;
     if (pMsg->message != WM_KEYDOWN && pMsg->message != WM_SYSKEYDOWN)
-        return FALSE;
+        return nullptr;
     BYTE fState = 0;
     if ((::GetKeyState(VK_SHIFT) & 0x8000) != 0)
         fState |= FSHIFT;
@@ -123,12 +132,10 @@ BOOL CXTPShortcutManager::TranslateAccelerator(HWND hwndTarget, MSG* pMsg) const
     for (const ACCEL& accel : m_table) {
         if ((accel.fVirt & FVIRTKEY) == 0 || accel.key != static_cast<WORD>(pMsg->wParam))
             continue;
-        if ((accel.fVirt & (FSHIFT | FCONTROL | FALT)) != fState)
-            continue;
-        ::SendMessage(hwndTarget, WM_COMMAND, MAKEWPARAM(accel.cmd, 1), 0);
-        return TRUE;
+        if ((accel.fVirt & (FSHIFT | FCONTROL | FALT)) == fState)
+            return &accel;
     }
-    return FALSE;
+    return nullptr;
 }
 
 CString CXTPShortcutManager::Format(const ACCEL& accel)

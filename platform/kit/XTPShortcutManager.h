@@ -27,6 +27,8 @@ public:
 
     // A key message matching the table becomes WM_COMMAND to hwndTarget.
     BOOL TranslateAccelerator(HWND hwndTarget, MSG* pMsg) const;
+    // The entry a key message matches, nullptr for none.
+    const ACCEL* FindShortcut(const MSG* pMsg) const;
     // "Ctrl+S" and the like for the command's first shortcut; FALSE when it has none.
     BOOL FindDefaultAccelerator(UINT nCmd, CString& strShortcut) const;
     static CString Format(const ACCEL& accel);

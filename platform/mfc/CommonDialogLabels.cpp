@@ -52,9 +52,10 @@ const Texts kTexts[] = {
     {"Sample", "範例", "示例"},
     {"Browse For Folder", "瀏覽資料夾", "浏览文件夹"},
     {"All Files (*.*)", "所有檔案 (*.*)", "所有文件 (*.*)"},
+    {" Files (", " 檔案 (", " 文件 ("},
 };
 
-static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == static_cast<size_t>(ZulDialogText::AllFiles) + 1);
+static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == static_cast<size_t>(ZulDialogText::FilesOfKind) + 1);
 
 } // namespace
 

@@ -40,6 +40,8 @@ enum class ZulDialogText {
     Sample,
     BrowseTitle,
     AllFiles,
+    // The " Files (" of a filter's "xyz Files (*.xyz)".
+    FilesOfKind,
 };
 
 const char* ZulCommonDialogText(ZulDialogText text);

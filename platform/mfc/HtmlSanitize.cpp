@@ -1,4 +1,5 @@
 #include "platform/mfc/HtmlSanitize.h"
+#include "platform/mfc/HtmlStyleBound.h"
 #include "platform/mfc/HtmlTagBound.h"
 
 #include <gumbo.h>
@@ -123,18 +124,6 @@ bool IsAllDigits(const char* psz, bool bSign)
     return true;
 }
 
-// A length: digits, with a fraction or a per cent sign, as a browser reads one.
-bool IsLength(const char* psz)
-{
-    std::string strText(psz);
-    if (!strText.empty() && strText.back() == '%')
-        strText.pop_back();
-    const size_t nDot = strText.find('.');
-    const std::string strWhole = strText.substr(0, nDot);
-    const std::string strFraction = nDot == std::string::npos ? std::string("0") : strText.substr(nDot + 1);
-    return strWhole.size() <= 6 && IsAllDigits(strWhole.c_str(), false) && IsAllDigits(strFraction.c_str(), false);
-}
-
 void AppendEscaped(std::string& strOut, const char* psz, bool bAttribute)
 {
     for (; *psz != '\0'; ++psz) {
@@ -157,13 +146,16 @@ void AppendEscaped(std::string& strOut, const char* psz, bool bAttribute)
     }
 }
 
-// The attribute as the view may have it; empty when it is left out.
-std::string CheckedAttribute(const GumboAttribute& attribute, int nSpanCap, int nRowSpanCap)
+// The attribute as the view may have it, its lengths, faces and styles
+// bounded by STYLE; empty when it is left out.
+std::string CheckedAttribute(
+    const GumboAttribute& attribute, int nSpanCap, int nRowSpanCap, CHtmlStyleBound& style, CHtmlStyleRoom* pRoom)
 {
-    static const char* const s_apszText[] = {"style", "class", "id", "align", "valign", "dir", "title", "bgcolor",
-        "color", "name", "href", "src", "alt", "face", "type", "rel", "nowrap"};
+    static const char* const s_apszText[] = {"class", "id", "align", "valign", "dir", "title", "bgcolor", "color",
+        "name", "href", "src", "alt", "type", "rel", "nowrap"};
     static const char* const s_apszLengths[] = {"width", "height"};
-    static const char* const s_apszCounts[] = {"border", "cellspacing", "cellpadding", "start", "value"};
+    static const char* const s_apszRoom[] = {"border", "cellspacing", "cellpadding"};
+    static const char* const s_apszCounts[] = {"start", "value"};
     const char* pszName = attribute.name;
     const char* pszValue = attribute.value;
     auto named = [pszName](const auto& names) {
@@ -174,8 +166,14 @@ std::string CheckedAttribute(const GumboAttribute& attribute, int nSpanCap, int 
         return std::string();
     if (named(s_apszText))
         strValue = pszValue;
-    else if (named(s_apszLengths) && IsLength(pszValue))
-        strValue = pszValue;
+    else if (std::strcmp(pszName, "style") == 0)
+        strValue = style.Declarations(pszValue, pRoom);
+    else if (std::strcmp(pszName, "face") == 0)
+        strValue = style.Faces(pszValue);
+    else if (named(s_apszLengths))
+        strValue = style.Length(pszValue);
+    else if (named(s_apszRoom) && IsAllDigits(pszValue, false))
+        strValue = style.Length(pszValue);
     else if (named(s_apszCounts) && IsAllDigits(pszValue, false) && std::strlen(pszValue) <= 6)
         strValue = pszValue;
     else if (std::strcmp(pszName, "size") == 0 && IsAllDigits(pszValue, true) && std::strlen(pszValue) <= 3)
@@ -183,7 +181,7 @@ std::string CheckedAttribute(const GumboAttribute& attribute, int nSpanCap, int 
     else if ((std::strcmp(pszName, "colspan") == 0 || std::strcmp(pszName, "rowspan") == 0) && IsAllDigits(pszValue, false))
         strValue = std::to_string(std::clamp(std::strlen(pszValue) > 6 ? kHtmlSpanLimit : std::atoi(pszValue), 1,
             std::strcmp(pszName, "rowspan") == 0 ? nRowSpanCap : nSpanCap));
-    else
+    if (strValue.empty() && !named(s_apszText))
         return std::string();
     std::string strOut = " ";
     strOut += pszName;
@@ -304,12 +302,73 @@ std::string ImageName(const GumboNode* pImage)
     return strName;
 }
 
+// A line's end counts as this many words: kept as written, it makes a block
+// of its own, which lays out as slowly as that many lines of one block.
+constexpr long long kLineEndWords = 3;
+
+// The words of TEXT, a character of a script without blanks counting as one
+// (squeezed into a narrow cell, each takes a line), up to NMAX; where the text
+// past them starts goes to *PNEND.
+long long WordsOf(const std::string& strText, long long nMax, size_t* pnEnd)
+{
+    long long nWords = 0;
+    bool bInWord = false;
+    for (size_t i = 0; i < strText.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(strText[i]);
+        const bool bBlank = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+        const long long nStarts = bBlank ? (c == '\n' ? kLineEndWords : 0) : c >= 0x80 ? (c & 0xC0) != 0x80 : !bInWord;
+        bInWord = !bBlank && c < 0x80;
+        if (nWords + nStarts > nMax) {
+            *pnEnd = i;
+            return nWords;
+        }
+        nWords += nStarts;
+    }
+    *pnEnd = strText.size();
+    return nWords;
+}
+
+// The line of the font a tag asks for; 0 when it asks for none.
+int TagLine(const GumboNode* pNode)
+{
+    static const int s_anFontPixels[] = {10, 13, 16, 18, 24, 32, 48};
+    switch (pNode->v.element.tag) {
+    case GUMBO_TAG_H1:
+        return CHtmlStyleBound::LineOf(32);
+    case GUMBO_TAG_H2:
+        return CHtmlStyleBound::LineOf(24);
+    case GUMBO_TAG_H3:
+    case GUMBO_TAG_BIG:
+        return CHtmlStyleBound::LineOf(19);
+    case GUMBO_TAG_FONT: {
+        const GumboAttribute* pSize = gumbo_get_attribute(&pNode->v.element.attributes, "size");
+        if (pSize == nullptr || !IsAllDigits(pSize->value, true) || std::strlen(pSize->value) > 3)
+            return 0;
+        const int nSize = std::atoi(pSize->value) + (*pSize->value == '+' || *pSize->value == '-' ? 3 : 0);
+        return CHtmlStyleBound::LineOf(s_anFontPixels[std::clamp(nSize, 1, 7) - 1]);
+    }
+    default:
+        return 0;
+    }
+}
+
+// A length attribute as pixels for the page's height, within the bound.
+int PixelsOf(const GumboNode* pNode, const char* pszName)
+{
+    const GumboAttribute* pAttribute = gumbo_get_attribute(&pNode->v.element.attributes, pszName);
+    if (pAttribute == nullptr || !std::isdigit(static_cast<unsigned char>(*pAttribute->value)))
+        return 0;
+    const double dValue = std::strtod(pAttribute->value, nullptr) * (std::strchr(pAttribute->value, '%') != nullptr ? 8 : 1);
+    return static_cast<int>(std::clamp(dValue, 0.0, static_cast<double>(kHtmlLengthLimit)));
+}
+
 class CRebuild {
 public:
-    explicit CRebuild(CHtmlCuts& cuts) : m_cuts(cuts) {}
+    CRebuild(CHtmlCuts& cuts, const std::vector<std::string>& sheets) : m_cuts(cuts), m_sheets(sheets) {}
 
     std::string Run(const GumboNode* pRoot)
     {
+        ReckonSheets(pRoot);
         Push(pRoot);
         while (!m_stack.empty() && !m_bFull) {
             CFrame& frame = m_stack.back();
@@ -327,6 +386,7 @@ public:
             m_strOut += "<p>\xE2\x80\xA6</p>";
             m_cuts.bEnded = true;
         }
+        m_cuts.nStyles = m_style.Cuts();
         return m_strOut;
     }
 
@@ -343,6 +403,11 @@ private:
         // A table or a part of one past a bound: its cells are parted by a
         // blank, its rows are blocks.
         std::string strAfter;
+        // The line of its font, and its line's height as a per cent of that.
+        int nFontLine = 0;
+        int nLinePercent = 100;
+
+        long long Line() const { return static_cast<long long>(nFontLine) * nLinePercent / 100; }
     };
 
     // The table being written: how far its spans may reach, and whether it
@@ -353,6 +418,8 @@ private:
         int nRow = -1;
         bool bSpans = true;
         bool bFlat = false;
+        // What each of its rows adds to the page's height past its lines.
+        int nRowRoom = 0;
     };
 
     void Visit(const GumboNode* pNode, bool bRawText)
@@ -383,7 +450,56 @@ private:
             return;
         }
         m_nText += nLength;
-        AppendEscaped(m_strOut, BreakableRuns(psz).c_str(), false);
+        std::string strText = BreakableRuns(psz);
+        const long long nLine = std::max(1LL, (m_stack.empty() ? m_root : m_stack.back()).Line());
+        size_t nEnd = 0;
+        const long long nWords = WordsOf(strText, (kHtmlHeightLimit - m_nHeight) / nLine, &nEnd);
+        const bool bCut = nEnd < strText.size();
+        strText.resize(nEnd);
+        AppendEscaped(m_strOut, strText.c_str(), false);
+        if (!Charge(nWords * nLine) || bCut)
+            m_bFull = true;
+    }
+
+    // Adds to the page's height; past its bound the page ends.
+    bool Charge(long long nPixels)
+    {
+        m_nHeight += nPixels;
+        if (m_nHeight <= kHtmlHeightLimit)
+            return true;
+        m_bFull = true;
+        return false;
+    }
+
+    // What the page's style sheets add to each element, whichever they match.
+    void ReckonSheets(const GumboNode* pRoot)
+    {
+        CHtmlStyleBound sheets(kHtmlSheetLimit);
+        size_t nStyle = 0;
+        std::vector<const GumboNode*> nodes = {pRoot};
+        while (!nodes.empty()) {
+            const GumboNode* pNode = nodes.back();
+            nodes.pop_back();
+            if (pNode->type != GUMBO_NODE_ELEMENT || KindOf(pNode) == Kind::Drop)
+                continue;
+            const GumboVector& children = pNode->v.element.children;
+            for (unsigned i = children.length; i-- > 0;) {
+                const auto* pChild = static_cast<const GumboNode*>(children.data[i]);
+                if (IsElement(pNode, GUMBO_TAG_STYLE) && pChild->type == GUMBO_NODE_TEXT) {
+                    nStyle += std::strlen(pChild->v.text.text);
+                    if (nStyle <= static_cast<size_t>(kHtmlStyleLimit))
+                        (void)sheets.Sheet(pChild->v.text.text);
+                } else {
+                    nodes.push_back(pChild);
+                }
+            }
+        }
+        for (const std::string& strSheet : m_sheets)
+            (void)sheets.Sheet(strSheet);
+        m_sheetRoom = sheets.SheetRoom();
+        // The page's elements start from the default font, as the sheets may grow it.
+        m_root.nFontLine = std::max(kTextLine, m_sheetRoom.nLine);
+        m_root.nLinePercent = std::max(100, m_sheetRoom.nLinePercent);
     }
 
     // The text with a zero-width space in each run of characters without a
@@ -415,8 +531,7 @@ private:
             return;
         }
         m_nStyle += nLength;
-        for (; *psz != '\0'; ++psz)
-            m_strOut += *psz == '<' ? ' ' : *psz;
+        m_strOut += m_style.Sheet(psz);
     }
 
     // A table's own frame: whether it is written as a table, and with spans.
@@ -448,8 +563,11 @@ private:
         // A block, a cell or a line's end starts the text after it on a line of its own.
         if (kind != Kind::Inline && kind != Kind::Flatten)
             m_nRun = 0;
+        const CFrame& parent = m_stack.empty() ? m_root : m_stack.back();
         CFrame frame;
         frame.pNode = pNode;
+        frame.nFontLine = parent.nFontLine;
+        frame.nLinePercent = parent.nLinePercent;
         frame.bBreaks = kind != Kind::Inline && kind != Kind::Flatten;
         const GumboTag tag = pNode->v.element.tag;
         const bool bTablePart = kind == Kind::Table || kind == Kind::Section || kind == Kind::Row || kind == Kind::Cell;
@@ -470,6 +588,8 @@ private:
             }
             if (kind == Kind::Row) {
                 frame.bBlock = true;
+                if (!Charge(frame.Line() + kBlockRoom))
+                    return;
                 if (Within(++m_nBlockDepth, kHtmlBlockDepthLimit)) {
                     m_strOut += "<div>";
                     frame.strClose = "</div>";
@@ -498,21 +618,30 @@ private:
             m_bFull = true;
             return;
         }
+        if (tag == GUMBO_TAG_LINK && !m_style.TakeSheet())
+            return;
         if (bWritten) {
             const char* pszName = gumbo_normalized_tagname(tag);
-            m_strOut += '<';
-            m_strOut += pszName;
             const bool bCell = tag == GUMBO_TAG_TD || tag == GUMBO_TAG_TH;
             const CTable* pTable = bCell && !m_tables.empty() && m_tables.back().bSpans ? &m_tables.back() : nullptr;
             const GumboVector& attributes = pNode->v.element.attributes;
+            std::string strAttributes;
+            CHtmlStyleRoom room;
             for (unsigned i = 0; i < attributes.length; ++i) {
                 const auto& attribute = *static_cast<const GumboAttribute*>(attributes.data[i]);
                 const std::string strAttribute = CheckedAttribute(attribute, pTable != nullptr ? pTable->nColumns : 1,
-                    pTable != nullptr ? std::max(1, pTable->nRows - std::max(0, pTable->nRow)) : 1);
+                    pTable != nullptr ? std::max(1, pTable->nRows - std::max(0, pTable->nRow)) : 1, m_style, &room);
                 m_cuts.nAttributes += strAttribute.empty()
                     && std::strlen(attribute.value) > static_cast<size_t>(kHtmlAttributeValueLimit);
-                m_strOut += strAttribute;
+                strAttributes += strAttribute;
             }
+            frame.nFontLine = std::max({frame.nFontLine, room.nLine, TagLine(pNode)});
+            frame.nLinePercent = std::max(frame.nLinePercent, room.nLinePercent);
+            if (!Charge(HeightOf(pNode, kind, frame, room)))
+                return;
+            m_strOut += '<';
+            m_strOut += pszName;
+            m_strOut += strAttributes;
             m_strOut += '>';
             if (kind == Kind::Void)
                 return;
@@ -520,6 +649,35 @@ private:
         }
         frame.bRaw = kind == Kind::Raw;
         m_stack.push_back(std::move(frame));
+    }
+
+    // What a written element adds to the page's height: its line when it
+    // starts one (a table's cells stand side by side), its room, its rows'
+    // and its image's.
+    long long HeightOf(const GumboNode* pNode, Kind kind, const CFrame& frame, const CHtmlStyleRoom& room)
+    {
+        const GumboTag tag = pNode->v.element.tag;
+        const bool bLine = kind == Kind::Block || kind == Kind::Table || kind == Kind::Row || tag == GUMBO_TAG_BR
+            || tag == GUMBO_TAG_HR;
+        long long nHeight = m_sheetRoom.nHeight + room.nHeight + (bLine ? frame.Line() + kBlockRoom : 0);
+        switch (tag) {
+        case GUMBO_TAG_IMG:
+            // Else its height comes from its picture, which the view keeps no
+            // taller than four widths nor past a length's bound.
+            if (const int nImage = PixelsOf(pNode, "height"); nImage > 0)
+                return nHeight + nImage;
+            if (const int nWidth = PixelsOf(pNode, "width"); nWidth > 0)
+                return nHeight + 4LL * nWidth;
+            return nHeight + kHtmlLengthLimit;
+        case GUMBO_TAG_TABLE: {
+            const int nBorder = PixelsOf(pNode, "border");
+            const int nSpacing = PixelsOf(pNode, "cellspacing");
+            m_tables.back().nRowRoom = 2 * PixelsOf(pNode, "cellpadding") + nSpacing + 2 * nBorder;
+            return nHeight + PixelsOf(pNode, "height") + 2 * nBorder + nSpacing;
+        }
+        default:
+            return nHeight + (kind == Kind::Row && !m_tables.empty() ? m_tables.back().nRowRoom : 0);
+        }
     }
 
     bool Within(int nDepth, int nLimit)
@@ -548,7 +706,16 @@ private:
         m_stack.pop_back();
     }
 
+    // The line of the default font, and the margins Qt gives a block of its own.
+    static constexpr int kTextLine = 17;
+    static constexpr int kBlockRoom = 24;
+
     CHtmlCuts& m_cuts;
+    const std::vector<std::string>& m_sheets;
+    CHtmlStyleBound m_style{kHtmlSheetLimit};
+    CHtmlStyleRoom m_sheetRoom;
+    CFrame m_root;
+    long long m_nHeight = 0;
     std::string m_strOut;
     std::vector<CFrame> m_stack;
     std::vector<CTable> m_tables;
@@ -566,7 +733,7 @@ private:
 
 } // namespace
 
-QString ZulSanitizeHtml(const QString& strHtml, CHtmlCuts* pCuts)
+QString ZulSanitizeHtml(const QString& strHtml, CHtmlCuts* pCuts, const std::vector<QString>& sheets)
 {
     CHtmlCuts cuts;
     const QByteArray utf8 = strHtml.left(kHtmlSizeLimit).toUtf8();
@@ -579,7 +746,10 @@ QString ZulSanitizeHtml(const QString& strHtml, CHtmlCuts* pCuts)
     if (pOutput == nullptr) {
         strPage = strHtml.left(kHtmlSizeLimit).toHtmlEscaped();
     } else {
-        strPage = QString::fromStdString(CRebuild(cuts).Run(pOutput->root));
+        std::vector<std::string> sheetTexts;
+        for (const QString& strSheet : sheets)
+            sheetTexts.push_back(strSheet.left(kHtmlStyleLimit).toStdString());
+        strPage = QString::fromStdString(CRebuild(cuts, sheetTexts).Run(pOutput->root));
         gumbo_destroy_output(&options, pOutput);
     }
     if (strHtml.size() > kHtmlSizeLimit && !cuts.bEnded) {
@@ -589,4 +759,27 @@ QString ZulSanitizeHtml(const QString& strHtml, CHtmlCuts* pCuts)
     if (pCuts != nullptr)
         *pCuts = cuts;
     return strPage;
+}
+
+QString ZulSanitizeStyleSheet(const QString& strSheet)
+{
+    return QString::fromStdString(CHtmlStyleBound(0).Sheet(strSheet.left(kHtmlStyleLimit).toStdString()));
+}
+
+QString ZulBoundPlainText(const QString& strText)
+{
+    qsizetype nEnd = std::min<qsizetype>(strText.size(), kHtmlTextLimit);
+    qsizetype nAt = -1;
+    for (int nLines = 0; nLines < kHtmlPlainLineLimit; ++nLines) {
+        nAt = strText.indexOf('\n', nAt + 1);
+        if (nAt < 0 || nAt >= nEnd)
+            break;
+    }
+    if (nAt >= 0 && nAt < nEnd)
+        nEnd = nAt;
+    if (nEnd == strText.size())
+        return strText;
+    if (nEnd > 0 && strText[nEnd - 1].isHighSurrogate())
+        --nEnd;
+    return strText.left(nEnd) + QString::fromUtf8("\n\xE2\x80\xA6");
 }

@@ -8,6 +8,7 @@
 #include "platform/mfc/DC.h"
 #include "platform/mfc/FrameWnd.h"
 #include "platform/mfc/HtmlDomDocument.h"
+#include "platform/mfc/HtmlSanitize.h"
 #include "platform/mfc/HtmlViewEngine.h"
 #include "platform/mfc/PrintDialog.h"
 #include "platform/mfc/WndClass.h"
@@ -322,12 +323,11 @@ void CHtmlView::TakeAnswers()
         if (KindOf(result.strContentType) == AnswerKind::Image || result.strContentType.IsEmpty()) {
             QImage image;
             if (image.loadFromData(bytes)) {
-                engine.m_doc.m_resources[strName] = image;
-                engine.m_doc.addResource(QTextDocument::ImageResource, QUrl(strName), image);
+                engine.AddImage(strName, image);
                 bResources = true;
             }
         } else {
-            engine.m_doc.m_resources[strName] = CHtmlViewEngine::Decode(result.body, result.strContentType);
+            engine.AddStyleSheet(strName, CHtmlViewEngine::Decode(result.body, result.strContentType));
             bStyleSheets = true;
         }
     }
@@ -560,7 +560,8 @@ CString CHtmlView::GetElementText(const CString& strTag) const
     QRegularExpressionMatch match = element.match(m_pEngine->m_strSource);
     if (!match.hasMatch())
         return CString();
-    return FromQ(QTextDocumentFragment::fromHtml(match.captured(2)).toPlainText());
+    // Qt's reader takes minutes over what the rebuild bounds.
+    return FromQ(QTextDocumentFragment::fromHtml(ZulSanitizeHtml(match.captured(2))).toPlainText());
 }
 
 long CHtmlView::GetDocWidth() const

@@ -2,6 +2,7 @@
 
 #include "platform/core/CodePage.h"
 #include "platform/mfc/HtmlSanitize.h"
+#include "platform/mfc/HtmlStyleBound.h"
 
 #include <QImage>
 #include <QPainter>
@@ -81,16 +82,35 @@ QString CHtmlViewEngine::Decode(const std::string& body, const CString& strConte
     return QString::fromUtf8(bytes);
 }
 
+void CHtmlViewEngine::AddImage(const QString& strName, const QImage& image)
+{
+    QImage bounded = image.height() / 4 > image.width() ? image.copy(0, 0, image.width(), 4 * image.width()) : image;
+    if (bounded.width() > kHtmlLengthLimit || bounded.height() > kHtmlLengthLimit)
+        bounded = bounded.scaled(kHtmlLengthLimit, kHtmlLengthLimit, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_doc.m_resources[strName] = bounded;
+    m_doc.addResource(QTextDocument::ImageResource, QUrl(strName), bounded);
+}
+
+void CHtmlViewEngine::AddStyleSheet(const QString& strName, const QString& strSheet)
+{
+    m_doc.m_resources[strName] = ZulSanitizeStyleSheet(strSheet);
+}
+
 void CHtmlViewEngine::SetPage(const QString& strHtml, bool bPlain, const QString& strStyleSheet, int nWidth)
 {
     m_strSource = strHtml;
     m_bPlain = bPlain;
     m_doc.setDefaultStyleSheet(strStyleSheet);
     m_doc.m_missing.clear();
-    if (bPlain)
-        m_doc.setPlainText(strHtml);
-    else
-        m_doc.setHtml(ZulSanitizeHtml(strHtml));
+    if (bPlain) {
+        m_doc.setPlainText(ZulBoundPlainText(strHtml));
+    } else {
+        std::vector<QString> sheets;
+        for (const auto& [strName, resource] : m_doc.m_resources)
+            if (resource.typeId() == QMetaType::QString)
+                sheets.push_back(resource.toString());
+        m_doc.setHtml(ZulSanitizeHtml(strHtml, nullptr, sheets));
+    }
     m_selection = QTextCursor();
     Layout(nWidth);
 }

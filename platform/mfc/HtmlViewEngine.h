@@ -8,6 +8,7 @@
 #include "platform/mfc/HtmlFetch.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QImage>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
@@ -42,6 +43,9 @@ public:
     // Turns an answer's bytes into text: the charset of the header, else of
     // the page's own declaration, else UTF-8 when the bytes are, else Big5.
     static QString Decode(const std::string& body, const CString& strContentType);
+    // A fetched picture and style sheet, bounded as the page's rebuild reckons them.
+    void AddImage(const QString& strName, const QImage& image);
+    void AddStyleSheet(const QString& strName, const QString& strSheet);
     // The document's text and layout.
     void SetPage(const QString& strHtml, bool bPlain, const QString& strStyleSheet, int nWidth);
     void Layout(int nWidth);

@@ -200,6 +200,16 @@ void Notify(CFileDlgState& state, UINT code, LRESULT* result = nullptr)
         *result = answer;
 }
 
+// A filter's "muo Files (*.muo)" as the dialog's language names it; the
+// program's own filter texts stay as they are.
+CString FileTypeText(const CString& text)
+{
+    CString shown = text;
+    shown.Replace("All Files (*.*)", ZulCommonDialogText(ZulDialogText::AllFiles));
+    shown.Replace(" Files (", ZulCommonDialogText(ZulDialogText::FilesOfKind));
+    return shown;
+}
+
 void FillFolderCombo(CFileDlgState& state)
 {
     HWND combo = GetDlgItem(state.frame, cmb2);
@@ -211,8 +221,10 @@ void FillFolderCombo(CFileDlgState& state)
             break;
     }
     std::reverse(chain.begin(), chain.end());
+    // Shown as the person's file system writes it; choosing one navigates
+    // back through the same path map.
     for (const CString& path : chain)
-        SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(path.GetString()));
+        SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ZulNativePath(path).c_str()));
     SendMessage(combo, CB_SETCURSEL, chain.size() - 1, 0);
 }
 
@@ -685,7 +697,7 @@ int AddStandardControls(CFileDlgState& state)
         stc2, SS_LEFT, 8, 282, 90, 18);
     HWND types = AddControl(state, "ComboBox", "", cmb1, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 100, 278, field, 150);
     for (const CFilter& filter : state.filters)
-        SendMessage(types, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(filter.text.GetString()));
+        SendMessage(types, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(FileTypeText(filter.text).GetString()));
     SendMessage(types, CB_SETCURSEL, static_cast<WPARAM>(state.filterIndex), 0);
     AddControl(state, "Button", ZulStandardLabel(IDCANCEL), IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, right - kButtonWidth, 278,
         kButtonWidth, 24);

@@ -25,6 +25,10 @@ int main(int argc, char** argv)
     // own, never in another's or the user's.
     static zultest::CTempFolder home;
     setenv("ZUL_HOME", home.Path().c_str(), 1);
+    // So is what they and the programs they start take for the system's
+    // temporary folder: a fixed name there is the program's alone.
+    static zultest::CTempFolder temp;
+    setenv("TMPDIR", temp.Path().c_str(), 1);
     // No test reaches the machine's message buses: a session bus that is not
     // there, or one that answers slowly, must not hold up a window's start.
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);

@@ -48,6 +48,9 @@ public:
     virtual void StackSurfaces(const std::vector<HWND>& topFirst) = 0;
     // The backing image changed inside RECT (window coordinates): show it.
     virtual void Present(HWND hwnd, const RECT& rect) = 0;
+    // Main thread: every shown surface is on the screen with all that was
+    // presented to it; a backend without a display shows nothing to wait for.
+    virtual bool ShowsAllDrawn() const { return true; }
     // Called with the window mutex held. The surface's own pixels as HWND's
     // backing image of WIDTH x HEIGHT, holding OLD's pixels (none: white), so
     // that what its DCs draw is what the platform shows, with no copy between.

@@ -162,6 +162,12 @@ HWND SetFocus(HWND hWnd)
         HWND top = TopLevelOf(hWnd);
         if (IsIconic(top) && top != hWnd)
             return nullptr;
+        // A window disabled, or inside one, takes no focus: a modal dialog's
+        // owner cannot take the activation back from it.
+        for (HWND w = hWnd; w != nullptr; w = w == top ? nullptr : GetParent(w)) {
+            if (!IsWindowEnabled(w))
+                return nullptr;
+        }
         if (GetActiveWindow() != top && !record->m_messageOnly) {
             SetActiveWindow(top);
             if (!IsWindow(hWnd))

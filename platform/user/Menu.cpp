@@ -13,8 +13,10 @@
 
 namespace {
 
-// Handle values come from one counter and are never reused.
-std::atomic<ULONG_PTR> g_nextMenu{0x1000};
+// Handle values come from one counter and are never reused. A popup item's
+// identifier is its menu's handle, so handles start above every 16-bit
+// command identifier: a search by command never meets a popup instead.
+std::atomic<ULONG_PTR> g_nextMenu{0x100000};
 
 std::unordered_map<HMENU, std::shared_ptr<CMenuRecord>>& Menus()
 {

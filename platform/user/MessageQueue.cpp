@@ -6,6 +6,7 @@
 #include "platform/kernel/Thread.h"
 #include "platform/kernel/TickCount.h"
 #include "platform/user/Backend.h"
+#include "platform/user/FirstFrameSignal.h"
 #include "platform/user/Input.h"
 #include "platform/user/InputRouter.h"
 #include "platform/user/SentMessage.h"
@@ -593,8 +594,12 @@ bool CThreadQueue::CookMouse(const CInputEvent& event, LPMSG msg)
     const LPARAM screen = MAKELPARAM(event.pt.x, event.pt.y);
 
     if (event.message == WM_MOUSEWHEEL || event.message == WM_MOUSEHWHEEL) {
+        // The focus takes the wheel while the pointer is over it, as Windows
+        // routes it; over any other window that window takes it, as desktops
+        // scroll what is under the pointer.
         HWND focus = GetFocus();
-        msg->hwnd = focus != NULL ? focus : target;
+        bool toFocus = focus != NULL && (capture != NULL || target == focus || IsChild(focus, target));
+        msg->hwnd = toFocus ? focus : target;
         msg->message = event.message;
         msg->wParam = event.wParam;
         msg->lParam = screen;
@@ -979,6 +984,27 @@ void CThreadQueue::WaitSignal(DWORD milliseconds)
     m_lastLook = SteadyMicros();
 }
 
+// The display's news since the last look (its exposures, the repaints it
+// was asked for) may complete the first frame, or bring messages to read
+// first: then false.
+bool CThreadQueue::LookAtFirstFrame()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (m_woken)
+            return true;
+    }
+    if (CBackend* backend = ZulBackend())
+        backend->ProcessPendingEvents();
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (m_woken)
+            return false;
+    }
+    ZulSignalFrameIfComplete(m_threadId);
+    return true;
+}
+
 bool CThreadQueue::WaitForInput(DWORD wakeMask, DWORD milliseconds, bool inputAvailable, bool paintsSought)
 {
     LONGLONG deadline = milliseconds == INFINITE ? -1 : SteadyMicros() + static_cast<LONGLONG>(milliseconds) * 1000;
@@ -1020,6 +1046,8 @@ bool CThreadQueue::WaitForInput(DWORD wakeMask, DWORD milliseconds, bool inputAv
                 return false;
             left = static_cast<DWORD>((micros + 999) / 1000);
         }
+        if (ZulFirstFrameDue() && m_threadId == ZulWindowSystemThreadId() && !LookAtFirstFrame())
+            continue;
         WaitSignal(left);
     }
 }

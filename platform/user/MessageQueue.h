@@ -119,6 +119,7 @@ private:
     DWORD QueuedBits() const;
     void Signal(DWORD bits);
     void WaitSignal(DWORD milliseconds);
+    bool LookAtFirstFrame();
     bool TakePosted(LPMSG msg, const CWindowFilter& filter, UINT filterMin, UINT filterMax, bool remove);
     bool TakeInput(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remove);
     bool TakeTimer(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remove);

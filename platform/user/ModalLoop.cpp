@@ -1,5 +1,6 @@
 #include "platform/user/ModalLoop.h"
 
+#include "platform/user/FirstFrameSignal.h"
 #include "platform/user/MessageBox.h"
 #include "platform/user/Window.h"
 #include "platform/user/backend/HeadlessBackend.h"
@@ -13,10 +14,12 @@ namespace {
 // This thread's running loops, innermost last.
 thread_local std::vector<CModalLoop*> t_running;
 
-// Without a display nobody can answer: a loop nobody answers would wait for ever.
+// Without a display nobody can answer: a loop nobody answers would wait for
+// ever, unless a driver timing the start ends the process.
 bool NobodyCanAnswer()
 {
-    return !ZulHasModalResponder() && dynamic_cast<CHeadlessBackend*>(ZulBackend()) != nullptr;
+    return !ZulHasModalResponder() && dynamic_cast<CHeadlessBackend*>(ZulBackend()) != nullptr &&
+           !ZulFirstFrameAwaited();
 }
 
 } // namespace
@@ -38,6 +41,9 @@ INT_PTR CModalLoop::Run(const std::function<bool(MSG& msg)>& filter, INT_PTR qui
     while (!m_ended) {
         MSG msg;
         if (m_request.hwnd != nullptr && !IsWindow(m_request.hwnd))
+            break;
+        // A menu goes with the window it was opened for.
+        if (m_request.kind == ZUL_MODAL_MENU && m_request.owner != nullptr && !IsWindow(m_request.owner))
             break;
         if (!PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE) && !idleSeen) {
             // Once per quiet spell: drawn, nothing waiting.
@@ -78,6 +84,13 @@ void CModalLoop::End(INT_PTR result)
         return;
     m_ended = true;
     m_result = result;
+    // The menus open inside this loop hold it on the stack: they close, choosing nothing.
+    auto it = std::find(t_running.begin(), t_running.end(), this);
+    if (it == t_running.end())
+        return;
+    for (++it; it != t_running.end(); ++it)
+        if ((*it)->m_request.kind == ZUL_MODAL_MENU)
+            (*it)->End(0);
 }
 
 bool CModalLoop::AnyRunning()

@@ -20,7 +20,9 @@ public:
     // FILTER sees each message before it is dispatched; true when it took it.
     // Returns End's result, or QUITRESULT when WM_QUIT or the owner's end
     // stopped it, or when nobody can answer (no display and no responder).
+    // The loop's window gone ends it; a menu's owner gone ends a menu's.
     INT_PTR Run(const std::function<bool(MSG& msg)>& filter, INT_PTR quitResult);
+    // Also ends, choosing nothing, the menu loops running inside this one.
     void End(INT_PTR result);
     bool Ended() const { return m_ended; }
 

@@ -6,6 +6,7 @@
 #include "platform/gdi/SurfaceDC.h"
 #include "platform/kernel/Error.h"
 #include "platform/user/Backend.h"
+#include "platform/user/FirstFrameSignal.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Messages.h"
 #include "platform/user/UpdateRegion.h"
@@ -16,41 +17,11 @@
 #include <QImage>
 #include <QRegion>
 
-#include <unistd.h>
-
-#include <atomic>
-#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <set>
 
 namespace {
-
-// A driver timing the start names a descriptor in ZUL_PAINT_SIGNAL_FD; the
-// first paint of a shown, captioned top-level window that nobody owns (the
-// main window, not a floating bar's frame or a dialog over it) writes one
-// byte to it.
-void SignalFirstPaint(const CWindowRecord* record)
-{
-    static const int fd = [] {
-        const char* value = std::getenv("ZUL_PAINT_SIGNAL_FD");
-        return value && *value ? std::atoi(value) : -1;
-    }();
-    static std::atomic<bool> signalled{false};
-    if (fd < 0 || signalled.load())
-        return;
-    {
-        std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
-        if (record->IsChildStyle() || (record->m_style & WS_CAPTION) != WS_CAPTION ||
-            (record->m_style & WS_VISIBLE) == 0 || record->m_owner != nullptr ||
-            (record->m_exStyle & WS_EX_TOOLWINDOW) != 0)
-            return;
-    }
-    if (signalled.exchange(true))
-        return;
-    const char byte = 'p';
-    [[maybe_unused]] const ssize_t written = ::write(fd, &byte, 1);
-}
 
 struct CWindowDC {
     HWND top;
@@ -548,7 +519,7 @@ BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint)
         return FALSE;
     CloseDC(lpPaint->hdc);
     if (auto record = ZulCheckWindow(hWnd))
-        SignalFirstPaint(record.get());
+        ZulNotePaintEnded(record.get());
     return TRUE;
 }
 

@@ -20,9 +20,12 @@ LONG WINAPI LibraryFilter(PEXCEPTION_POINTERS)
     return EXCEPTION_CONTINUE_SEARCH;
 }
 
+// The working folder is another than the program's: nothing may land there.
 void ArmIn(const std::string& folder)
 {
-    ::chdir(folder.c_str());
+    const std::string elsewhere = folder + "/elsewhere";
+    ::mkdir(elsewhere.c_str(), 0700);
+    ::chdir(elsewhere.c_str());
     SetCrashReportFolder((folder + "/LOG/").c_str());
     SetCrashReportPrefix("mu");
     InstallCrashHandler();
@@ -131,6 +134,8 @@ TEST(CrashHandlerTest, EachFaultLeavesItsReportDumpAndCallStackLog)
         EXPECT_NE(dump.find("Modules:"), std::string::npos) << c.child;
         std::vector<std::string> logs = FilesEnding(folder.Path() + "/LOG/unhanded_exception_logs", ".log");
         ASSERT_EQ(logs.size(), 1u) << c.child;
+        struct stat beside = {};
+        EXPECT_NE(::stat((folder.Path() + "/elsewhere/LOG").c_str(), &beside), 0) << c.child;
         std::string log = ReadText(logs[0]);
         EXPECT_NE(log.find("*** Unhandled Exception!"), std::string::npos) << c.child;
         EXPECT_NE(log.find("SymInit: Symbol-SearchPath:"), std::string::npos) << c.child;

@@ -99,6 +99,12 @@ TEST_F(LogViewerDlgTest, LinesAreSplitIntoThreeWordsAndFilteredByLevel)
                         "MU 09:00:00.004 DEBUG hidden at info\n"
                         "MU 09:00:00.005 notice always shown\n");
     ASSERT_TRUE(m_dlg.Show());
+    const char* const levels[] = {"錯誤", "警告", "資訊", "除錯"};
+    for (int i = 0; i < 4; ++i) {
+        char szLevel[64] = "";
+        m_dlg.SendDlgItemMessage(6695, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(szLevel));
+        EXPECT_STREQ(szLevel, levels[i]) << "the level names are in the terminal's language";
+    }
     CXTListCtrl& list = m_dlg.GetList();
     ASSERT_EQ(list.GetItemCount(), 3);
     EXPECT_EQ(list.GetItemText(0, 2), "notice");
@@ -204,13 +210,13 @@ TEST_F(LogViewerDlgTest, TheViewFollowsTheLogIntoTheDaysNextFile)
     ASSERT_TRUE(MULogInit(m_strFolder, 1, MULOG_LEVEL_SUMMARY | MULOG_LEVEL_TRACE, FALSE, FALSE, 0));
     ASSERT_TRUE(CMULog::storage(m_strFolder, "MU", "Mu", TRUE, FALSE));
     static const CMULog s_log("MU");
-    s_log(MULOG_LEVEL_SUMMARY).Write("before the viewer");
+    s_log(MULOG_LEVEL_TRACE).Write("before the viewer");
     ASSERT_TRUE(ShowAndWatch());
     ASSERT_EQ(m_dlg.GetList().GetItemCount(), 1);
     const std::string strFiller(1000, 'x');
     for (int i = 0; i < 1100; ++i)
-        s_log(MULOG_LEVEL_TRACE).Write("%s", strFiller.c_str());
-    s_log(MULOG_LEVEL_SUMMARY).Write("in the next file");
+        s_log(MULOG_LEVEL_SUMMARY).Write("%s", strFiller.c_str());
+    s_log(MULOG_LEVEL_TRACE).Write("in the next file");
     EXPECT_EQ(std::string(CMULog::GetFilePath("MU")), ZulNativePath(CLogViewerDlg::GetDayLogPath(m_strFolder, "MU", CTime::GetCurrentTime(), 1)));
     for (int i = 0; i < 200 && m_dlg.GetCurrentFile().Right(6) != "_1.log"; ++i) {
         PumpUntilIdle();
@@ -221,6 +227,23 @@ TEST_F(LogViewerDlgTest, TheViewFollowsTheLogIntoTheDaysNextFile)
     ASSERT_EQ(m_dlg.GetList().GetItemCount(), 2) << "debug lines stay hidden at info";
     EXPECT_EQ(m_dlg.GetList().GetItemText(0, 3), "in the next file");
     EXPECT_EQ(m_dlg.GetList().GetItemText(1, 3), "before the viewer");
+    MULogFini();
+}
+
+// The lines the log writes with its default level mask are the day's trail,
+// which the viewer shows at its start level.
+TEST_F(LogViewerDlgTest, TheDefaultLevelsLinesShowAtTheStartLevel)
+{
+    ASSERT_TRUE(MULogInit(m_strFolder, 0, MULOG_DEFAULT_LEVELS, FALSE, FALSE, 0));
+    ASSERT_TRUE(CMULog::storage(m_strFolder, "MU", "Mu", TRUE, FALSE));
+    static const CMULog s_log("MU");
+    s_log(MULOG_LEVEL_ERROR).Write("a failure");
+    s_log(MULOG_LEVEL_TRACE).Write("a step");
+    s_log(MULOG_LEVEL_SUMMARY).Write("a timing left out");
+    ASSERT_TRUE(m_dlg.Show());
+    ASSERT_EQ(m_dlg.GetList().GetItemCount(), 2);
+    EXPECT_EQ(m_dlg.GetList().GetItemText(0, 3), "a step");
+    EXPECT_EQ(m_dlg.GetList().GetItemText(1, 3), "a failure");
     MULogFini();
 }
 

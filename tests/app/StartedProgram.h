@@ -6,6 +6,7 @@
 
 
 #include "base/AppContext.h"
+#include "base/CloseChoiceDlg.h"
 #include "base/AppPaths.h"
 #include "charts/KChartPaneWnd.h"
 #include "frame/FrameMgr.h"
@@ -206,6 +207,16 @@ protected:
             if (pane.nMode == nMode)
                 return dynamic_cast<TPane*>(pane.pWnd);
         return nullptr;
+    }
+    // When REQUEST is a second window's close choice: it is answered "only
+    // this window".
+    static bool CloseThisWindowOnly(const CModalRequest& request)
+    {
+        if (request.kind != ZUL_MODAL_DIALOG || ::GetDlgItem(request.hwnd, IDC_CLOSE_THIS_ONLY) == NULL)
+            return false;
+        ::SendMessage(::GetDlgItem(request.hwnd, IDC_CLOSE_THIS_ONLY), BM_CLICK, 0, 0);
+        ::SendMessage(request.hwnd, WM_COMMAND, IDOK, 0);
+        return true;
     }
     // The home page with the table's rows and the chart's bars.
     bool IsHomeShown() const

@@ -1,11 +1,16 @@
 #include "base/BrowserUtil.h"
+
+#include "outside/muCommon/muCommon.h"
 #include "platform/core/PathMap.h"
 #include "platform/test/TempFolder.h"
+#include "tests/frame/LanguagePackDesktop.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -111,4 +116,67 @@ TEST(ShellFileOperationTest, CopiesMovesAndDeletesWithoutAsking)
     EXPECT_TRUE(StartsWithNoCase("http", "HTTPS://a"));
     EXPECT_FALSE(StartsWithNoCase("https", "http://a"));
     EXPECT_EQ(GetWindowsVersionKind(), 2);
+}
+
+namespace {
+
+std::vector<CString>& KeptBoxes()
+{
+    static std::vector<CString> boxes;
+    return boxes;
+}
+
+int KeepBox(HWND, LPCTSTR lpszText, LPCTSTR, UINT)
+{
+    KeptBoxes().push_back(lpszText);
+    return IDOK;
+}
+
+// The TW pack's strings, and a desktop whose settings name no browser.
+class BrowserUtilDesktopTest : public CLanguagePackDesktop {
+protected:
+    void SetUp() override
+    {
+        CLanguagePackDesktop::SetUp();
+        for (const char* pszVar : kVars) {
+            if (const char* pszValue = std::getenv(pszVar))
+                m_kept.emplace_back(pszVar, pszValue);
+            ::unsetenv(pszVar);
+        }
+        for (const char* pszVar : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_DIRS"})
+            ::setenv(pszVar, m_xdg.Path().c_str(), 1);
+        KeptBoxes().clear();
+        static const MU_WINDOW_CALLS s_calls = {KeepBox, NULL, NULL};
+        muSetWindowCalls(&s_calls);
+    }
+    void TearDown() override
+    {
+        muSetWindowCalls(NULL);
+        for (const char* pszVar : kVars)
+            ::unsetenv(pszVar);
+        for (const auto& var : m_kept)
+            ::setenv(var.first.c_str(), var.second.c_str(), 1);
+        CLanguagePackDesktop::TearDown();
+    }
+
+    static constexpr const char* kVars[] = {"BROWSER", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CONFIG_DIRS",
+        "XDG_DATA_DIRS"};
+    zultest::CTempFolder m_xdg;
+    std::vector<std::pair<std::string, std::string>> m_kept;
+};
+
+} // namespace
+
+// xdg-open would find nothing to open a web address with: the user is told
+// which address could not be opened.
+TEST_F(BrowserUtilDesktopTest, WithoutADesktopBrowserAWebAddressIsSaidNotOpened)
+{
+    ASSERT_FALSE(HasDesktopBrowser());
+    EXPECT_TRUE(OpenUrlInDefaultBrowser("https://www.korvale.example/service_06_09.htm"));
+    ASSERT_EQ(KeptBoxes().size(), 1u);
+    EXPECT_NE(KeptBoxes()[0].Find("https://www.korvale.example/service_06_09.htm"), -1)
+        << KeptBoxes()[0].GetString();
+    // Refused addresses are refused quietly, as before.
+    EXPECT_TRUE(OpenUrlInDefaultBrowser("javascript:alert(1)"));
+    EXPECT_EQ(KeptBoxes().size(), 1u);
 }

@@ -1,10 +1,16 @@
 #include "brokersim/BrokerSim.h"
 #include "brokersim/BrokerSimAccess.h"
+#include "platform/core/Clock.h"
+#include "platform/test/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <sys/stat.h>
+
 #include <ctime>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -21,10 +27,11 @@ std::string Attribute(const std::string& text, const std::string& name)
     return text.substr(at, text.find('\'', at) - at);
 }
 
-// The stamp the connector writes, so many minutes from now.
+// The stamp the connector writes, so many minutes from now on the process's
+// clock, which it stamps by.
 std::string Stamp(int nMinutes = 0)
 {
-    return CBrokerSimAccess::StampAt(std::time(nullptr) + nMinutes * 60);
+    return CBrokerSimAccess::StampAt(static_cast<time_t>(CProcessClock::WallMicros() / 1000000) + nMinutes * 60);
 }
 
 class BrokerSimAccessTest : public ::testing::Test {
@@ -43,29 +50,47 @@ protected:
             { "t1", CBrokerSimCrypto::Sha1Base64(u0 + stamp + kSalt).substr(0, 16) } };
     }
 
-    static httplib::Params Password(const std::string& u0, const std::string& password)
+    // u4 as the connector enciphers a password.
+    static std::string Cipher(const std::string& password)
     {
         std::string key;
         CBrokerSimCrypto::DeriveKeyText(kGuid, &key);
+        return CBrokerSimCrypto::Base64(CBrokerSimCrypto::EncryptRaw(key, password));
+    }
+
+    static httplib::Params Password(const std::string& u0, const std::string& password)
+    {
         httplib::Params form = Token(u0);
-        form.emplace("u4", CBrokerSimCrypto::Base64(CBrokerSimCrypto::EncryptRaw(key, password)));
+        form.emplace("u4", Cipher(password));
         return form;
     }
 
-    std::string Post(const std::string& page, httplib::Params form, const std::vector<std::string>& cells = {})
+    static httplib::Params PasswordAlone(const std::string& u0, const std::string& password)
+    {
+        return { { "u0", u0 }, { "u4", Cipher(password) } };
+    }
+
+    std::string Post(const std::string& page, httplib::Params form, const std::vector<std::string>& cells = {},
+        int nPort = 0)
     {
         for (size_t i = 0; i < cells.size(); ++i)
             form.emplace("p" + std::to_string(i), cells[i]);
-        httplib::Client client("127.0.0.1", m_sim.GetPort());
+        httplib::Client client("127.0.0.1", nPort != 0 ? nPort : m_sim.GetPort());
         httplib::Result result = client.Post(("/ts/" + page).c_str(), form);
         return result ? result->body : std::string();
     }
 
     // A limit buy far under the market, which keeps working.
-    std::string Order(httplib::Params form)
+    std::string Order(httplib::Params form, int nPort = 0)
     {
-        const std::string account = form.find("u0")->second;
-        return Post("eOrder.aspx", form, { account, "0", "0", "B", "2330.TW", "1", "0", "1", "", "Z1", "", "", "0" });
+        const auto account = form.find("u0");
+        const std::string cell = account != form.end() ? account->second : std::string();
+        return Post("eOrder.aspx", form, { cell, "0", "0", "B", "2330.TW", "1", "0", "1", "", "Z1", "", "", "0" }, nPort);
+    }
+
+    std::string LogIn(const std::string& u0, const std::string& password, int nPort = 0)
+    {
+        return Attribute(Post(CBrokerSimAccess::kLoginPage, Password(u0, password), {}, nPort), "Code");
     }
 
     CBrokerSim m_sim;
@@ -75,6 +100,7 @@ protected:
 
 TEST_F(BrokerSimAccessTest, TheServiceActsOnlyForTheAccountsARequestProves)
 {
+    ASSERT_EQ(LogIn("A1", "pw1234"), "0");
     const struct {
         const char* what;
         httplib::Params form;
@@ -84,9 +110,10 @@ TEST_F(BrokerSimAccessTest, TheServiceActsOnlyForTheAccountsARequestProves)
         { "a token of another account", [] { auto f = Token("B2"); f.find("u0")->second = "A1"; return f; }(), "E401" },
         { "a token of an hour ago", Token("A1", Stamp(-60)), "E401" },
         { "a token of the salt's making", Token("A1"), "0" },
-        { "its password, learnt", Password("A1", "pw1234"), "0" },
-        { "its password again", Password("A1", "pw1234"), "0" },
+        { "its password, held", Password("A1", "pw1234"), "0" },
+        { "its password alone", PasswordAlone("A1", "pw1234"), "0" },
         { "another password", Password("A1", "guess"), "E401" },
+        { "another password alone", PasswordAlone("A1", "guess"), "E401" },
     };
     size_t nTaken = 0;
     for (const auto& c : cases) {
@@ -115,7 +142,89 @@ TEST_F(BrokerSimAccessTest, ABatchRowNamingAnotherAccountIsRefusedAndTheRestAreD
     EXPECT_EQ(m_sim.GetDeskOrders("B2").at(0).strState, "10") << "the other account's order still works";
 }
 
-TEST_F(BrokerSimAccessTest, ThePagesAskedWithTheAccountAloneAreAnsweredOnlyForOneProvenOfLate)
+TEST_F(BrokerSimAccessTest, APasswordIsHeldOnlyAtTheLoginPageAndAU4ThatIsNoPasswordProvesNothing)
+{
+    std::string key;
+    CBrokerSimCrypto::DeriveKeyText(kGuid, &key);
+    httplib::Params notAPassword = Token("O1");
+    notAPassword.emplace("u4", CBrokerSimCrypto::Base64(CBrokerSimCrypto::EncryptRaw(key, std::string("pw\0xy", 5))));
+    auto with = [](httplib::Params form, const std::string& name, const std::string& value) {
+        form.emplace(name, value);
+        return form;
+    };
+    const std::string login = CBrokerSimAccess::kLoginPage;
+    const struct {
+        const char* what;
+        std::string page;
+        httplib::Params form;
+        const char* code;
+    } steps[] = {
+        { "an empty u4", "eOrder.aspx", { { "u0", "O1" }, { "u4", "" } }, "E401" },
+        { "any Base64", "eOrder.aspx", { { "u0", "O1" }, { "u4", "QUJDRA==" } }, "E401" },
+        { "a password no login holds", "eOrder.aspx", PasswordAlone("O1", "evil"), "E401" },
+        { "a token beside a cipher of no password", "eOrder.aspx", notAPassword, "E401" },
+        { "a login without the token", login, PasswordAlone("O1", "pw1234"), "E401" },
+        { "a login without the password", login, Token("O1"), "E401" },
+        { "a login with an empty u4", login, with(Token("O1"), "u4", ""), "E401" },
+        { "the owner's login", login, Password("O1", "pw1234"), "0" },
+        { "a second login's other password", login, Password("O1", "other"), "E401" },
+        { "the owner's login again", login, Password("O1", "pw1234"), "0" },
+        { "the held password alone", "eOrder.aspx", PasswordAlone("O1", "pw1234"), "0" },
+        { "the held password alone again", "eOrder.aspx", PasswordAlone("O1", "pw1234"), "0" },
+        { "another password alone", "eOrder.aspx", PasswordAlone("O1", "guess"), "E401" },
+        { "another password beside the token", "eOrder.aspx", Password("O1", "guess"), "E401" },
+    };
+    size_t nTaken = 0;
+    for (const auto& step : steps) {
+        const std::string answer = step.page == login ? Post(login, step.form) : Order(step.form);
+        EXPECT_EQ(Attribute(answer, "Code"), step.code) << step.what << ": " << answer;
+        if (step.page != login && std::string(step.code) == "0")
+            ++nTaken;
+        EXPECT_EQ(m_sim.GetDeskOrders("O1").size(), nTaken) << step.what;
+    }
+    for (const CBrokerSimRequest& request : m_sim.GetRequests())
+        EXPECT_EQ(request.strBody.find(Cipher("pw1234")), std::string::npos) << "the record keeps no u4";
+}
+
+TEST_F(BrokerSimAccessTest, AHeldPasswordIsKeptOverARestartAsADigestInAFileOfTheOwnersOnly)
+{
+    zultest::CTempFolder folder;
+    const std::string path = folder.File("SimBroker.db");
+    // A service as the program runs it, on the store at PATH.
+    auto start = [&path](CBrokerSim& sim) {
+        std::string error;
+        ASSERT_TRUE(sim.SetStore(path, &error)) << error;
+        sim.SetAccountSecrets(kGuid, kSalt);
+        sim.SetAccountBinding(true);
+        ASSERT_TRUE(sim.Start());
+    };
+    {
+        CBrokerSim first;
+        start(first);
+        ASSERT_FALSE(HasFailure());
+        ASSERT_EQ(LogIn("K1", "Secret-99", first.GetPort()), "0");
+        first.Stop();
+    }
+    for (const char* pszSuffix : { "", "-wal" }) {
+        struct stat info {};
+        if (stat((path + pszSuffix).c_str(), &info) != 0)
+            continue;
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << pszSuffix;
+        std::ifstream in(path + pszSuffix, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes.find("Secret-99"), std::string::npos) << pszSuffix;
+        EXPECT_EQ(bytes.find(Cipher("Secret-99")), std::string::npos) << pszSuffix;
+    }
+    CBrokerSim restarted;
+    start(restarted);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(Attribute(Order(PasswordAlone("K1", "Secret-99"), restarted.GetPort()), "Code"), "0");
+    EXPECT_EQ(Attribute(Order(PasswordAlone("K1", "guess"), restarted.GetPort()), "Code"), "E401");
+    EXPECT_EQ(LogIn("K1", "other", restarted.GetPort()), "E401") << "held once, whatever came first after the start";
+    restarted.Stop();
+}
+
+TEST_F(BrokerSimAccessTest, TheAccountPagesAnswerOnlyARequestThatProvesTheAccountItself)
 {
     // The connector's bank balance, and the query server's tables.
     const char* const pages[] = { "eHKBankBalance.aspx", "eCredit.aspx", "eRtPosition.aspx", "eTrans.aspx",
@@ -124,7 +233,47 @@ TEST_F(BrokerSimAccessTest, ThePagesAskedWithTheAccountAloneAreAnsweredOnlyForOn
         EXPECT_EQ(Attribute(Post(pszPage, { { "u0", "H1" } }), "Code"), "E401") << pszPage;
     Post("eHKQueryAll.aspx", Token("H1"));
     for (const char* pszPage : pages) {
-        EXPECT_NE(Attribute(Post(pszPage, { { "u0", "H1" } }), "Code"), "E401") << pszPage;
-        EXPECT_EQ(Attribute(Post(pszPage, { { "u0", "H2" } }), "Code"), "E401") << pszPage;
+        EXPECT_EQ(Attribute(Post(pszPage, { { "u0", "H1" } }), "Code"), "E401") << pszPage << ": proven by another";
+        EXPECT_NE(Attribute(Post(pszPage, Token("H1")), "Code"), "E401") << pszPage;
     }
+    // The balance's polls name the account by a cookie, which its own proven request alone was given.
+    const std::string first = Post("eHKBankBalance.aspx", Token("H1"));
+    const std::string cookie = Attribute(first, "Cookie");
+    ASSERT_FALSE(cookie.empty()) << first;
+    for (const char* pszGuess : { "CK1", "CK2", "CK3", "CK4" })
+        EXPECT_EQ(Attribute(Post("eHKBankBalance2.aspx", { { "p0", "0" }, { "p1", pszGuess } }), "Code"), "H009")
+            << pszGuess;
+    EXPECT_NE(Attribute(Post("eHKBankBalance2.aspx", { { "p0", "0" }, { "p1", cookie } }), "Code"), "H009");
+}
+
+TEST_F(BrokerSimAccessTest, APageThatActsForAnAccountRefusesARequestThatNamesNone)
+{
+    const httplib::Params forms[] = { {}, { { "u0", "" } }, { { "u0", "," } }, Token(""),
+        { { "u0", "" }, { "u4", "" } } };
+    const struct {
+        const char* page;
+        std::vector<std::string> cells;
+    } pages[] = {
+        { "eOrder.aspx", { "", "0", "0", "B", "2330.TW", "1", "0", "1", "", "Z1", "", "", "0" } },
+        { "efWithdrawApply.aspx", { "NTD", "1000", "004", "0011223344" } },
+        { "eQueryAll.aspx", {} },
+        { "eHKOrder.aspx", { "", "0700.HK", "B", "100", "300" } },
+    };
+    for (const auto& page : pages)
+        for (const httplib::Params& form : forms) {
+            const std::string answer = Post(page.page, form, page.cells);
+            EXPECT_EQ(Attribute(answer, "Code"), "E401") << page.page << " " << form.size() << ": " << answer;
+        }
+    EXPECT_TRUE(m_sim.GetDeskOrders("").empty());
+    EXPECT_TRUE(m_sim.GetWithdrawals("").empty());
+    EXPECT_TRUE(m_sim.GetHKOrders("").empty());
+    // The service's check and the pages of the terminal's web views name no account and are answered.
+    httplib::Client client("127.0.0.1", m_sim.GetPort());
+    httplib::Result check = client.Post("/ts/check.aspx", httplib::Params {});
+    ASSERT_TRUE(check);
+    EXPECT_EQ(check->body.find("E401"), std::string::npos) << check->body;
+    httplib::Result filter = client.Get("/html/zulweb/muv1.aspx?a=S&c=10");
+    ASSERT_TRUE(filter);
+    EXPECT_EQ(filter->status, 200);
+    EXPECT_EQ(filter->body.find("E401"), std::string::npos) << filter->body;
 }

@@ -67,6 +67,8 @@ TEST(BrokerSimHtmlPages, ASymbolPageShowsItsNameAndTwentyDays)
         {"/html/symbol/info.htm?s=NOSUCH", false, "Not found"},
         {"/html/symbol/other.htm", false, "Not found"},
         {"/html/tick/page.htm?p=11&t=2&st=0&s=2330.TW", true, "<h2>基本資料 台積電 2330.TW</h2>"},
+        {"/html/symbol/baseinfo.htm?id=TW&s=2317.TW&c=", true, "<h2>基本資料 鴻海 2317.TW</h2>"},
+        {"/html/symbol/baseinfo.htm?id=TW&s=NOSUCH&c=", false, "Not found"},
         {"/html/tick/page.htm?p=40&t=-1&st=-1&s=TSE.TW", true, "除權息"},
         {"/html/tick/page.htm?p=99&t=2&st=0&s=2330.TW", false, "Not found"},
         {"/html/tick/page.htm?p=11&t=2&st=0&s=NOSUCH", false, "Not found"},

@@ -7,10 +7,10 @@
 #include "outside/simmarket/SimCalendar.h"
 #include "outside/simmarket/SimMarket.h"
 #include "outside/simmarket/SimUniverse.h"
+#include "platform/test/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -75,7 +75,7 @@ protected:
         const std::string& priceType, const std::string& price, const char* offset)
     {
         return Post("efOrder.aspx", kFutures,
-            { kFutures, "0", contract, side, priceType, price, quantity, offset, "0", "", "", "", "Z2" });
+            { kFutures, "0", contract, side, priceType, price, quantity, offset, "R", "", "", "", "Z2" });
     }
 
     double Last(const std::string& symbol, LONGLONG nAt)
@@ -417,10 +417,8 @@ TEST(BrokerSimMarket, TheClockIsOneGivenOrTheTerminalsMarkets)
         EXPECT_EQ(CBrokerSimMarket::ParseClock(c.text, &nStart, &dSpeed), c.bParsed) << c.text;
     }
 
-    char path[] = "/tmp/brokersim-mu-XXXXXX";
-    int fd = mkstemp(path);
-    ASSERT_GE(fd, 0);
-    close(fd);
+    const zultest::CTempFolder folder;
+    const std::string path = folder.File("mu.ini");
     CBrokerSimMarket market;
     std::ofstream(path) << "[SimMarket]\nClock=session\nStart=202612281000\nSpeed=0\n";
     ASSERT_TRUE(market.ReadClockSetting(path));
@@ -431,7 +429,6 @@ TEST(BrokerSimMarket, TheClockIsOneGivenOrTheTerminalsMarkets)
     std::ofstream(path) << "[SimMarket]\nSpeed=fast\n";
     EXPECT_FALSE(market.ReadClockSetting(path));
     EXPECT_EQ(market.Now(), nStart);
-    std::remove(path);
 }
 
 TEST_F(BrokerSimOrderDeskTest, OneOrderIsAskedByItsNumberAndDateAndLookedUpByName)
@@ -510,7 +507,7 @@ TEST_F(BrokerSimOrderDeskTest, AMarketableSpreadFillsBothLegsAtTheirLastTrades)
     auto spread = [&](double dLimit) {
         char limit[32];
         std::snprintf(limit, sizeof(limit), "%.4f", dLimit);
-        return Post("efOrder.aspx", kFutures, { kFutures, "0", first, "B", "0", limit, "1", "0", "0", second, "B", "", "Z2" });
+        return Post("efOrder.aspx", kFutures, { kFutures, "0", first, "B", "0", limit, "1", "0", "R", second, "B", "", "Z2" });
     };
     CBrokerSimBook::Positions start = m_book.GetPositions(kFutures);
 
@@ -663,6 +660,81 @@ TEST_F(BrokerSimOrderDeskTest, OrdersNoBrokerageTakesAreRefusedWithTheirCodeAndI
         EXPECT_EQ(order.strState, "90") << "nothing refused works: " << order.strOrderNo;
     // A futures order of no side is refused as well.
     EXPECT_EQ(Attribute(Contract(m_market.NearFuture("FITX"), "X", "1", "4", "0", "0"), "Code"), "E28");
+}
+
+TEST_F(BrokerSimOrderDeskTest, OrdersOfSymbolsAndCodesTheHomeBrokerageDoesNotKnowAreRefused)
+{
+    m_desk.SetTradingChecks(true);
+    const std::string fitx = m_market.NearFuture("FITX");
+    const std::string call = m_market.NearCall("TXO");
+    char onGrid[32];
+    std::snprintf(onGrid, sizeof(onGrid), "%.2f", Last("2330.TW", m_nOpen));
+    // A hair off the grid, and the same hair in a finer digit.
+    const std::string offByThousandth = std::string(onGrid) + "1";
+    const std::string offByTenThousandth = std::string(onGrid) + "01";
+    auto stock = [&](const std::string& symbol, const std::string& priceType, const std::string& price) {
+        return std::vector<std::string> { kAccount, "0", "0", "B", symbol, "1", priceType, price, "", "Z1", "", "", "0" };
+    };
+    auto future = [&](const std::string& symbol, const std::string& priceType, const std::string& offset,
+                      const std::string& timeInForce, const std::string& symbol2 = std::string(),
+                      const std::string& side2 = std::string()) {
+        return std::vector<std::string> { kFutures, "0", symbol, "B", priceType, priceType == "4" ? "0" : "20000", "1",
+            offset, timeInForce, symbol2, side2, "", "Z2" };
+    };
+    const struct {
+        const char* what;
+        bool bFutures;
+        std::vector<std::string> cells;
+        const char* code;
+    } cases[] = {
+        { "a limit of a symbol no market lists", false, stock("9999.TW", "0", onGrid), "E22" },
+        { "a market order of it", false, stock("9999.TW", "4", "0"), "E22" },
+        { "a futures contract on the stock page", false, stock(fitx, "4", "0"), "E22" },
+        { "a path for a symbol", false, stock("../2330.TW", "4", "0"), "E22" },
+        { "a Hong Kong share on the stock page", false, stock("0700.HK", "4", "0"), "E22" },
+        { "stock price type -1", false, stock("2330.TW", "-1", onGrid), "E33" },
+        { "stock price type 9", false, stock("2330.TW", "9", onGrid), "E33" },
+        { "stock price type NaN", false, stock("2330.TW", "NaN", onGrid), "E33" },
+        { "a limit a thousandth off the grid", false, stock("2330.TW", "0", offByThousandth), "E31" },
+        { "a limit a ten-thousandth off the grid", false, stock("2330.TW", "0", offByTenThousandth), "E31" },
+        { "futures price type 9", true, future(fitx, "9", "0", "R"), "E33" },
+        { "futures price type -1", true, future(fitx, "-1", "0", "R"), "E33" },
+        { "futures price type NaN", true, future(fitx, "NaN", "0", "R"), "E33" },
+        { "offset -1", true, future(fitx, "4", "-1", "I"), "E34" },
+        { "offset 9", true, future(fitx, "4", "9", "I"), "E34" },
+        { "offset NaN", true, future(fitx, "4", "NaN", "I"), "E34" },
+        { "no time in force", true, future(fitx, "4", "0", ""), "E35" },
+        { "time in force Z", true, future(fitx, "4", "0", "Z"), "E35" },
+        { "time in force RR", true, future(fitx, "4", "0", "RR"), "E35" },
+        { "a share on the futures page", true, future("2330.TW", "4", "0", "I"), "E22" },
+        { "a spread of an unknown second leg", true, future(fitx, "0", "0", "R", "XXX202701.TF", "S"), "E22" },
+        { "a spread of a share as second leg", true, future(fitx, "0", "0", "R", "2330.TW", "S"), "E22" },
+        { "a spread whose second leg has no side", true, future(fitx, "0", "0", "R", call, "X"), "E28" },
+    };
+    for (const auto& c : cases) {
+        const std::string answer
+            = Post(c.bFutures ? "efOrder.aspx" : "eOrder.aspx", c.bFutures ? kFutures : kAccount, c.cells);
+        EXPECT_EQ(Attribute(answer, "Code"), c.code) << c.what << ": " << answer;
+        EXPECT_NE(answer.find(BrokerSimRefusalText(c.code)), std::string::npos) << c.what << ": " << answer;
+    }
+    for (const char* account : { kAccount, kFutures })
+        for (const auto& order : m_desk.GetOrders(account))
+            EXPECT_EQ(order.strState, "90") << "nothing refused works: " << order.strOrderNo << " at " << order.strPrice;
+
+    // What the pages know is taken.
+    EXPECT_EQ(Attribute(Post("eOrder.aspx", kAccount, stock("2330.TW", "0", onGrid)), "Code"), "0");
+    EXPECT_EQ(Attribute(Post("eOrder.aspx", kAccount, stock("0050.TW", "4", "0")), "Code"), "0");
+    for (const char* timeInForce : { "R", "I", "F" })
+        for (const char* offset : { "0", "1", "2" })
+            EXPECT_EQ(Attribute(Post("efOrder.aspx", kFutures, future(fitx, "4", offset, timeInForce)), "Code"), "0")
+                << offset << timeInForce;
+    EXPECT_EQ(Attribute(Post("efOrder.aspx", kFutures, future(call, "4", "0", "I")), "Code"), "0");
+
+    // Without its trading checks, as the in-process tests run it, the desk
+    // takes any symbol, but still no code it does not know.
+    m_desk.SetTradingChecks(false);
+    EXPECT_EQ(Attribute(Post("eOrder.aspx", kAccount, stock("9999.TW", "4", "0")), "Code"), "0");
+    EXPECT_EQ(Attribute(Post("efOrder.aspx", kFutures, future(fitx, "4", "0", "Z")), "Code"), "E35");
 }
 
 TEST_F(BrokerSimOrderDeskTest, ABatchIsTakenUpToItsBoundAndRefusedWholeBeyondIt)

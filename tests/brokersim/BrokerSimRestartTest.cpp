@@ -6,6 +6,7 @@
 #include "brokersim/BrokerSimProcess.h"
 #include "brokersim/BrokerSimStore.h"
 
+#include "platform/core/Clock.h"
 #include "platform/test/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,9 @@ const char kSalt[] = "RestartSalt1234";
 
 std::string Post(int nPort, const std::string& page, httplib::Params form)
 {
-    const std::string stamp = CBrokerSimAccess::StampAt(std::time(nullptr));
+    // The connector stamps by the process's clock, which the service started
+    // from this program keeps too.
+    const std::string stamp = CBrokerSimAccess::StampAt(static_cast<time_t>(CProcessClock::WallMicros() / 1000000));
     const std::string u0 = form.find("u0")->second;
     form.emplace("t0", stamp);
     form.emplace("t1", CBrokerSimCrypto::Sha1Base64(u0 + stamp + kSalt).substr(0, 16));
@@ -90,7 +93,7 @@ void Trade(int nPort)
     market.SetClock(nStart, dSpeed);
     Post(nPort, "efOrder.aspx",
         { { "u0", kFutures }, { "p0", kFutures }, { "p1", "0" }, { "p2", market.NearFuture("FITX") }, { "p3", "S" },
-            { "p4", "4" }, { "p5", "0" }, { "p6", "1" }, { "p7", "2" }, { "p8", "0" }, { "p12", "Z2" } });
+            { "p4", "4" }, { "p5", "0" }, { "p6", "1" }, { "p7", "2" }, { "p8", "I" }, { "p12", "Z2" } });
     CBrokerSimMarket::Symbol quote;
     ASSERT_TRUE(market.Find("0700.HK", &quote));
     Post(nPort, "eHKOrder.aspx",

@@ -345,6 +345,11 @@ TEST_F(BrokerSimTest, TheDeskRefusesOrdersNoBrokerageTakes)
 // book refuse each thing with its own code and the table's Chinese text.
 TEST_F(BrokerSimTest, EveryDesksRefusalCarriesItsOwnCodeAndItsChineseText)
 {
+    // An evening: the Hong Kong order waits as a pre-order, which a change
+    // may only cut and which works until it is cancelled.
+    LONGLONG nEvening = 0;
+    ASSERT_TRUE(SimParseLocalMinute("202612282000", &nEvening));
+    m_sim.Market().SetClock(nEvening, 0);
     CBrokerSimMarket::Symbol quote;
     ASSERT_TRUE(m_sim.Market().Find("0700.HK", &quote));
     const std::string lot = std::to_string(quote.nLotSize);
@@ -429,7 +434,7 @@ TEST(BrokerSimStoreTest, ARestartedServiceKeepsTheDaysOrdersFillsAndHoldings)
         for (const std::string& form : forms)
             RawExchange(sim.GetPort(), Post("/ts/eOrder.aspx", form));
         RawExchange(sim.GetPort(),
-            Post("/ts/efOrder.aspx", "u0=F1&p0=F1&p1=0&p2=" + fitx + "&p3=S&p4=4&p5=0&p6=1&p7=2&p8=0&p12=Z2"));
+            Post("/ts/efOrder.aspx", "u0=F1&p0=F1&p1=0&p2=" + fitx + "&p3=S&p4=4&p5=0&p6=1&p7=2&p8=I&p12=Z2"));
         orders = sim.GetDeskOrders("A1");
         ASSERT_EQ(orders.size(), 2u);
         ASSERT_EQ(orders[0].fills.size(), 1u);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -266,5 +267,45 @@ TEST(TATLBObjDataSetTest, UnmatchedBarsCarryTheLastRecordsValues)
             EXPECT_EQ(pAligned[i].dValue, c.values[i]) << i;
         }
         ::operator delete(pOut);
+    }
+}
+
+// The bar a fetch ends on takes today's bar by its period: merged into the
+// library's newest bar of the same month, replaced by today's for a week
+// that has just begun, and an older bar is left as it was.
+TEST_F(TATLBObjBarsTest, TheLastFetchedBarTakesTodaysBarByItsPeriod)
+{
+    for (const int nFreq : {FREQ_WEEK, FREQ_MONTH}) {
+        SCOPED_TRACE(nFreq);
+        Load(m_key, nFreq);
+        CTAObj& source = m_chart.GetSource();
+        ASSERT_NE(source.GetTodayBars(), nullptr);
+        const MUHistData today = source.GetTodayBars()[0];
+        int n = 0;
+        MUHistData* pNewest = m_key.GetNewKData(nFreq, -1, 0, 0, 2, FALSE, FALSE, n);
+        ASSERT_EQ(n, 2);
+        const MUHistData older = pNewest[0];
+        const MUHistData newest = pNewest[1];
+        CTAObj::FreeLibraryData(pNewest);
+        MUHistData bar = newest;
+        source.MergePeriodBar(&bar, &m_key, TRUE);
+        if (nFreq == FREQ_MONTH) {
+            EXPECT_EQ(bar.lOpen, newest.lOpen);
+            EXPECT_EQ(bar.lHigh, std::max(newest.lHigh, today.lHigh));
+            EXPECT_EQ(bar.lLow, std::min(newest.lLow, today.lLow));
+            EXPECT_DOUBLE_EQ(bar.dVolume, source.GetLastHistVolume() + today.dVolume);
+        } else {
+            EXPECT_EQ(bar.lOpen, today.lOpen);
+            EXPECT_EQ(bar.lHigh, today.lHigh);
+            EXPECT_EQ(bar.lLow, today.lLow);
+            EXPECT_DOUBLE_EQ(bar.dVolume, today.dVolume);
+        }
+        EXPECT_EQ(bar.lClose, today.lClose);
+        MUHistData old = older;
+        source.MergePeriodBar(&old, &m_key, TRUE);
+        EXPECT_EQ(old.lClose, older.lClose);
+        EXPECT_EQ(old.lHigh, older.lHigh);
+        EXPECT_DOUBLE_EQ(old.dVolume, older.dVolume);
+        m_chart.ClearData(&m_key, FALSE);
     }
 }

@@ -187,17 +187,47 @@ TEST_F(TATLBObjLookupTest, BoundariesAreCountedFromTheFirstLineToTheEnd)
     EXPECT_FALSE(m_chart.CountLineTimeBoundaries(nullptr));
 }
 
+// The chart's own keys and those its source bars are fetched by.
 TEST_F(TATLBObjLookupTest, ABarKeyHasNoSequence)
 {
     Build({{20240305, 90000}, {20240305, 90100}});
+    CTAObj source;
+    source.SetLineBreakRules(TRUE);
+    source.SetModeData(&m_data);
+    CTAObj kline;
+    kline.SetModeData(&m_data);
     for (const int nFreq : {FREQ_MIN1, FREQ_DAY}) {
         m_data.SetFreq(nFreq);
-        int nDate = 0;
-        int nTime = 0;
-        int nSeq = -1;
-        ASSERT_TRUE(m_chart.GetBarKey(nullptr, m_bars.data(), 1, &nDate, &nTime, &nSeq));
-        EXPECT_EQ(nDate, 20240305);
-        EXPECT_EQ(nSeq, 0) << nFreq;
+        for (const CTAObj* pKeys : {static_cast<const CTAObj*>(&m_chart), static_cast<const CTAObj*>(&source)}) {
+            int nDate = 0;
+            int nTime = 0;
+            int nSeq = -1;
+            ASSERT_TRUE(pKeys->GetBarKey(nullptr, m_bars.data(), 1, &nDate, &nTime, &nSeq));
+            EXPECT_EQ(nDate, 20240305);
+            EXPECT_EQ(nSeq, 0) << nFreq;
+        }
     }
+    int nSeq = -1;
+    m_data.SetFreq(FREQ_MIN1);
+    ASSERT_TRUE(kline.GetBarKey(nullptr, m_bars.data(), 1, nullptr, nullptr, &nSeq));
+    EXPECT_EQ(nSeq, 17);
+    source.SetModeData(nullptr);
+    kline.SetModeData(nullptr);
     EXPECT_FALSE(CTATLBObj::IsTickUpdatedForFrequency(nullptr, FREQ_MIN1));
+}
+
+// Two indicators read the price bars here instead of records of their own.
+TEST(TATLBObjDataTypeTest, IDs214And46HaveNoDataTypeOfTheirOwn)
+{
+    const CTATLBObj chart;
+    const CTAObj kline;
+    struct {
+        int nID;
+        int nLineBreak;
+        int nKLine;
+    } const cases[] = {{214, 0, 23}, {46, 0, 63}, {32, 23, 23}, {45, 62, 62}, {205, 32, 32}, {99, 0, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(chart.DataTypeOf(c.nID), c.nLineBreak) << c.nID;
+        EXPECT_EQ(kline.DataTypeOf(c.nID), c.nKLine) << c.nID;
+    }
 }

@@ -164,3 +164,16 @@ TEST_F(HKRoundTrip, TheBankBalanceAsksForTwoPollsAndThenAnswers)
     }
 }
 
+
+// The service a person runs answers the balance only to a request that
+// proves the account, as the connector's other requests do by the token.
+TEST_F(HKRoundTrip, TheBankBalanceProvesItsAccountToAServiceThatActsOnlyForProvenAccounts)
+{
+    m_sim.SetAccountSecrets(conntest::PasswordKey(), conntest::CheckSalt());
+    m_sim.SetAccountBinding(true);
+    InitAddresses(true);
+    CString result;
+    ASSERT_EQ(Ask(19, {}, result), 2) << result.GetString();
+    EXPECT_TRUE(m_sim.GetLastRequest().bTokenValid);
+    EXPECT_EQ(result.Find("E401"), -1) << result.GetString();
+}

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(TSResources, ErrorTextsAreTheExactBig5Strings)
@@ -92,6 +94,13 @@ TEST(TSResources, ColorSetAndLayoutHoldTheirContent)
     EXPECT_EQ(root.select_nodes("/YQConfig/GroupDocs/GroupDoc[@ID='502']/View-0/Strategy").size(), 11u);
     EXPECT_STREQ(SelectNodeTextOr(root, "/YQConfig/GroupDocs/GroupDoc[@ID='509']/@type", ""), "16");
     EXPECT_STREQ(SelectNodeTextOr(root, "/YQConfig/GroupDocs/GroupDoc[@ID='509']/View-3/@Class", ""), "CViewVoskTradeMHK");
+
+    pugi::xpath_node_set book = root.select_nodes("/YQConfig/TradeBook/GroupDoc[@ID='513']/*[@Class]");
+    EXPECT_EQ(book.size(), 6u) << "the trade book's views";
+    for (const pugi::xpath_node& view : book) {
+        const std::string query = std::string("/YQConfig/GroupDocs//*[@Class='") + view.node().attribute("Class").value() + "']";
+        EXPECT_TRUE(root.select_node(query.c_str())) << view.node().attribute("Class").value() << " is a view no group offers";
+    }
 }
 
 } // namespace

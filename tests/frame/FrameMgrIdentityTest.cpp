@@ -1,8 +1,12 @@
 #include "frame/FrameMgr.h"
 
+#include "base/TextUtil.h"
 #include "frame/MainFrame.h"
+#include "outside/muCommon/muCommon.h"
 #include "platform/test/desktop/DialogRun.h"
 #include "platform/test/desktop/MessageSpy.h"
+#include "servers/ServerModules.h"
+#include "tests/app/TestApp.h"
 #include "tests/frame/FrameMgrDesktop.h"
 #include "trade/RUVUidList.h"
 #include "trade/TradeMessages.h"
@@ -88,4 +92,39 @@ TEST_F(FrameMgrIdentityTest, TheAccountManagerOpensForAnIdentityWithSeveralAccou
             ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(IDC_ACCOUNT_MGR_CLOSE, BN_CLICKED), 0);
         }));
     EXPECT_EQ(rows, (std::vector<std::string> {"B02 (已登入)"}));
+}
+
+// Before a trade login there are no accounts to manage: the entry is there,
+// and a box says why nothing opens.
+TEST_F(FrameMgrIdentityTest, TheAccountManagerBeforeATradeLoginSaysWhy)
+{
+    CMainFrame* pFrame = m_pMgr->GetMainFrameAt(0);
+    ASSERT_NE(pFrame, nullptr);
+    // Quotes logged in, trading not; boxes shown as the program shows them.
+    SetServerConnState(2);
+    zultest::InstallAppWindowCalls();
+    BOOL bEnabled = FALSE;
+    struct CEnableProbe : CCmdUI {
+        BOOL* pEnabled;
+        void Enable(BOOL bOn) override
+        {
+            *pEnabled = bOn;
+            m_bEnableChanged = TRUE;
+        }
+    } probe;
+    probe.m_nID = 6699;
+    probe.pEnabled = &bEnabled;
+    probe.DoUpdate(pFrame, FALSE);
+    EXPECT_TRUE(bEnabled);
+    zultest::CDialogRun run;
+    run.Run(
+        [&] {
+            pFrame->SendMessage(WM_COMMAND, 6699, 0);
+            return static_cast<INT_PTR>(IDOK);
+        },
+        [](HWND) {});
+    EXPECT_EQ(run.m_nDialogs, 0);
+    muSetWindowCalls(NULL);
+    SetServerConnState(0);
+    EXPECT_EQ(run.m_boxes, (std::vector<CString> {LoadResString(47432)}));
 }

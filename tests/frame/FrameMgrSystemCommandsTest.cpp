@@ -267,3 +267,23 @@ TEST_F(FrameMgrSystemCommandsTest, TheMainWindowsSystemMenusOpenTheConnectionSta
         EXPECT_TRUE(::IsWindowVisible(pDlg->GetSafeHwnd())) << bByAddress;
     }
 }
+
+// The program's help file is not installed here: the help item says so.
+TEST_F(FrameMgrSystemCommandsTest, HelpWithoutItsFileSaysWhatIsMissing)
+{
+    SetServerConnState(2);
+    std::vector<CString> boxes;
+    {
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+            if (request.kind != ZUL_MODAL_MESSAGEBOX)
+                return false;
+            boxes.push_back(request.text);
+            *pResult = IDOK;
+            return true;
+        });
+        m_pMgr->SendMessage(WM_COMMAND, ID_ZUL_PROGRAMHELP);
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].Find("zulKOR.chm"), -1) << boxes[0].GetString();
+    EXPECT_EQ(boxes[0].Find('\\'), -1) << "a path of this system: " << boxes[0].GetString();
+}

@@ -14,6 +14,7 @@
 #include "html/MuDockFrame.h"
 #include "html/NewsMessageBar.h"
 #include "pages/dialogs/NewPageDlg.h"
+#include "outside/miniKWApp/miniKWApp.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "pages/MenuSet.h"
 #include "pages/ZULXML.h"
@@ -24,11 +25,13 @@
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/PostedMessages.h"
 #include "platform/user/ModalResponder.h"
+#include "platform/user/WindowTable.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "quotedata/StockMgr.h"
 #include "tests/frame/StartedFrameMgr.h"
 #include "tests/panes/KeptModeClasses.h"
 #include "html/NewsBarHost.h"
+#include "platform/kit/XTPCommandBarsTracker.h"
 
 #include <gtest/gtest.h>
 
@@ -280,6 +283,24 @@ TEST_F(MainFrameCommandsTest, NewWindowCommandsOpenOneMoreMainWindow)
     }
 }
 
+// The second entry's window opens on the trade workspace, which its menu text
+// names: it copies no page of this window.
+TEST_F(MainFrameCommandsTest, TheTradeWindowEntryNamesTheWorkspaceItsWindowShows)
+{
+    Run(6492);
+    PumpUntilIdle();
+    ASSERT_EQ(m_pMgr->GetMainFrameCount(), 2);
+    EXPECT_EQ(m_pMgr->GetMainFrameAt(1)->GetActiveChildID(), STATUSTAB_ID_TRADE);
+    m_pMgr->GetMainFrameAt(1)->DestroyWindow();
+    PumpUntilIdle();
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(2));
+    CString strText;
+    ASSERT_GT(menu.GetMenuString(6492, strText, MF_BYCOMMAND), 0);
+    EXPECT_GE(strText.Find(LoadResString(38230)), 0) << strText.GetString();
+    menu.DestroyMenu();
+}
+
 // A second window stands where the first does; closed by the user's own choice
 // (only this window) it leaves the first whole: its workspaces switch and open
 // their pages.
@@ -317,6 +338,67 @@ TEST_F(MainFrameCommandsTest, ASecondWindowStandsLikeTheFirstAndClosingItLeavesT
     ASSERT_TRUE(m_pFrame->ActivateChild(0, FALSE, FALSE));
     EXPECT_NE(m_pFrame->OpenPage("page://", 2), nullptr);
     EXPECT_NE(m_pFrame->GetActivePageView(), nullptr);
+}
+
+// A second window whose close box is clicked while one of its menus is open
+// closes alone once the menu has gone, and the first stays whole.
+TEST_F(MainFrameCommandsTest, ASecondWindowClosedWithOneOfItsMenusOpenGoesAloneOnceTheMenuHasGone)
+{
+    Run(6491);
+    PumpUntilIdle();
+    ASSERT_EQ(m_pMgr->GetMainFrameCount(), 2);
+    CMainFrame* pSecond = m_pMgr->GetMainFrameAt(1);
+    const HWND hSecond = pSecond->GetSafeHwnd();
+    pSecond->SetForegroundWindow();
+    PumpUntilIdle();
+    CRect rcWindow;
+    ::GetWindowRect(hSecond, &rcWindow);
+    POINT ptClose = {0, 0};
+    for (int y = rcWindow.top; y < rcWindow.top + 40 && ptClose.x == 0; ++y)
+        for (int x = rcWindow.right - 1; x > rcWindow.right - 80 && ptClose.x == 0; --x)
+            if (::SendMessage(hSecond, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE)
+                ptClose = {x, y};
+    ASSERT_NE(ptClose.x, 0) << "no close box";
+    int nMenuAsks = 0;
+    BOOL bCloseAsked = FALSE;
+    BOOL bMenuGoneAtClose = FALSE;
+    {
+        CScopedModalResponder closeBoxThenOnlyThisWindow([&](const CModalRequest& request, INT_PTR* pResult) {
+            if (request.kind == ZUL_MODAL_MENU) {
+                *pResult = 0;
+                if (nMenuAsks++ > 0)
+                    return true;
+                MoveMouseOnScreen(ptClose);
+                ButtonOnScreen(WM_LBUTTONDOWN, ptClose);
+                ButtonOnScreen(WM_LBUTTONUP, ptClose);
+                return false;
+            }
+            if (request.kind == ZUL_MODAL_DIALOG && ::GetDlgItem(request.hwnd, IDC_CLOSE_THIS_ONLY) != NULL) {
+                bCloseAsked = TRUE;
+                bMenuGoneAtClose = !CXTPCommandBarsTracker::Get()->IsRunning();
+                ::SendMessage(::GetDlgItem(request.hwnd, IDC_CLOSE_THIS_ONLY), BM_CLICK, 0, 0);
+                ::SendMessage(request.hwnd, WM_COMMAND, IDOK, 0);
+            }
+            return false;
+        });
+        // A command-bar menu of the window, as 報價功能's or the trade button's.
+        CMenu menu;
+        ASSERT_TRUE(menu.CreatePopupMenu());
+        menu.AppendMenu(MF_STRING, 6491, "開新視窗");
+        menu.AppendMenu(MF_STRING, 6492, "複製目前視窗");
+        EXPECT_EQ(CXTPCommandBars::TrackPopupMenu(&menu, 0, rcWindow.left + 200, rcWindow.top + 100, pSecond, NULL,
+                      NULL, pSecond->GetCommandBars()),
+            0u);
+        PumpUntilIdle();
+    }
+    EXPECT_EQ(nMenuAsks, 1);
+    EXPECT_TRUE(bCloseAsked);
+    EXPECT_TRUE(bMenuGoneAtClose);
+    EXPECT_FALSE(::IsWindow(hSecond));
+    ASSERT_EQ(m_pMgr->GetMainFrameCount(), 1);
+    ASSERT_EQ(m_pMgr->GetMainFrameAt(0), m_pFrame);
+    ASSERT_TRUE(m_pFrame->ActivateChild(0, FALSE, FALSE));
+    EXPECT_NE(m_pFrame->OpenPage("page://", 2), nullptr);
 }
 
 // The trade services' items of the menu bar are the frame manager's, as in
@@ -588,4 +670,70 @@ TEST_F(MainFrameCommandsTest, SpreadsheetLinksTellTheUserAndTheOrderDialogOpens)
     CMiniOrderDlg* pDialog = m_pMgr->GetOrderDlg();
     ASSERT_NE(pDialog, nullptr);
     EXPECT_TRUE(pDialog->IsWindowVisible());
+}
+
+// The mini window stands in the work area's corner and draws its quotes; its
+// menu and its close box bring the main windows back.
+TEST_F(MainFrameCommandsTest, TheMiniWindowShowsQuotesInTheCornerAndLeadsBack)
+{
+    const auto EnterMiniMode = [this] {
+        m_pMgr->SetDisplayMode(1);
+        IMiniWindow* pMini = m_pMgr->GetMiniWindow();
+        EXPECT_NE(pMini, nullptr);
+        EXPECT_FALSE(m_pFrame->IsWindowVisible());
+        return pMini != nullptr ? pMini->GetHwnd() : HWND(NULL);
+    };
+    const auto ExpectNormalMode = [this](const char* pszHow) {
+        EXPECT_EQ(m_pMgr->GetDisplayMode(), 0) << pszHow;
+        EXPECT_EQ(m_pMgr->GetMiniWindow(), nullptr) << pszHow;
+        EXPECT_TRUE(m_pFrame->IsWindowVisible()) << pszHow;
+    };
+
+    HWND hMini = EnterMiniMode();
+    ASSERT_NE(hMini, nullptr);
+    ASSERT_TRUE(::IsWindowVisible(hMini));
+    CRect rc;
+    ::GetWindowRect(hMini, &rc);
+    MONITORINFO info = {};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(::GetMonitorInfo(::MonitorFromWindow(hMini, MONITOR_DEFAULTTOPRIMARY), &info));
+    const CRect rcWork(info.rcWork);
+    EXPECT_TRUE(rcWork.PtInRect(rc.TopLeft()) && rcWork.PtInRect(CPoint(rc.right - 1, rc.bottom - 1))) << "in the work area";
+    EXPECT_GT(rc.left, rcWork.CenterPoint().x);
+    EXPECT_GT(rc.top, rcWork.CenterPoint().y);
+    ::RedrawWindow(hMini, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    PumpUntilIdle();
+    CRect rcClient;
+    ::GetClientRect(hMini, &rcClient);
+    int nInk = 0;
+    const COLORREF crBack = ZulWindowPixel(hMini, 1, 1);
+    for (int y = 0; y < rcClient.Height(); ++y)
+        for (int x = 0; x < rcClient.Width(); ++x)
+            nInk += ZulWindowPixel(hMini, x, y) != crBack ? 1 : 0;
+    EXPECT_GT(nInk, 200) << "the quotes' names and figures";
+
+    std::vector<CString> items;
+    {
+        CScopedModalResponder firstItem([&items](const CModalRequest& request, INT_PTR* pResult) {
+            if (request.kind != ZUL_MODAL_MENU)
+                return false;
+            for (int i = 0; i < ::GetMenuItemCount(request.menu); ++i) {
+                char szText[64] = {};
+                ::GetMenuString(request.menu, static_cast<UINT>(i), szText, sizeof(szText), MF_BYPOSITION);
+                items.push_back(szText);
+            }
+            *pResult = static_cast<INT_PTR>(::GetMenuItemID(request.menu, 0));
+            return true;
+        });
+        Click(hMini, 20, 20, WM_RBUTTONDOWN);
+        PumpUntilIdle();
+    }
+    EXPECT_EQ(items, (std::vector<CString>{LoadResString(47292), "", LoadResString(47293)}));
+    ExpectNormalMode("from its menu");
+
+    hMini = EnterMiniMode();
+    ASSERT_NE(hMini, nullptr);
+    ::PostMessage(hMini, WM_SYSCOMMAND, SC_CLOSE, 0);
+    PumpUntilIdle();
+    ExpectNormalMode("by its close box");
 }

@@ -15,6 +15,7 @@
 #include "panes/PaneItem.h"
 #include "panes/PaneWnd.h"
 #include "panes/quote/QuoteModeData.h"
+#include "platform/kernel/AppPaths.h"
 #include "platform/test/desktop/MessageSpy.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/ModalResponder.h"
@@ -22,8 +23,10 @@
 #include "tests/frame/SymbolSearchFixture.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -237,6 +240,25 @@ TEST_F(MainFrameEntryTest, TheButtonsBesideTheBoxTakeItsText)
     PumpUntilIdle();
     EXPECT_EQ(nDialogs, 1);
     EXPECT_EQ(::GetFocus(), pBox->GetEditCtrl()->GetSafeHwnd());
+}
+
+// 5016 opens the first address of the configuration's list, 5017 the second:
+// each button's name is a word of that page's description.
+TEST_F(MainFrameEntryTest, TheSymbolPageButtonsNameThePagesTheyOpen)
+{
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(ZulFindInstallFile("ZULKOR.XML").c_str()));
+    const struct {
+        UINT nID;
+        int nType;
+    } buttons[] = {{5016, 0}, {5017, 1}};
+    for (const auto& b : buttons) {
+        const CString strTip = LoadResString(b.nID);
+        const CString strName = strTip.Mid(strTip.Find('\n') + 1);
+        const std::string strPath = "//Urls/Item[@Type='" + std::to_string(b.nType) + "']";
+        const CString strDesc = doc.select_node(strPath.c_str()).node().attribute("Desc").value();
+        EXPECT_NE(strDesc.Find(strName), -1) << strTip << " opens " << strDesc;
+    }
 }
 
 // A content that takes typed symbols keeps them: no symbol page opens.

@@ -14,14 +14,17 @@
 #include "platform/test/desktop/PostedMessages.h"
 #include "platform/user/ModalResponder.h"
 #include "quotedata/StockMgr.h"
+#include "tests/frame/ShippedConfig.h"
 #include "tests/frame/SymbolSearchFixture.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -75,7 +78,7 @@ protected:
 
 // The box's symbol goes into the address only for an exchange the user may
 // open, or one the address names off the HTML server; an "http" address
-// without it takes the default symbol.
+// without it takes the default symbol, any other the active page's symbol.
 TEST_F(MainFrameLinksTest, TheMenuSymbolPlaceholderTakesTheBoxSymbolWhereTheUserMayOpenIt)
 {
     const CString strHost = g_pStockMgr->GetHtmlHost();
@@ -84,6 +87,7 @@ TEST_F(MainFrameLinksTest, TheMenuSymbolPlaceholderTakesTheBoxSymbolWhereTheUser
         const char* pszBox;
         const char* pszHtmlKey;
         CString strExpected;
+        const char* pszPage = "";
     } const cases[] = {
         {"page://Q?[ZUL.MENUSYMBOL]", " 2317 ", "TW", "page://Q?2317.TW"},
         {"page://Q?[ZUL.MENUSYMBOL]", "2317", "SZ", "page://Q?"},
@@ -96,19 +100,27 @@ TEST_F(MainFrameLinksTest, TheMenuSymbolPlaceholderTakesTheBoxSymbolWhereTheUser
         {"page://P?[ZUL.SYMBOL]", "2317", "TW", "page://P?[ZUL.SYMBOL]"},
         {"http-F10://[ZUL.HTMLSERVER]/symbol/profile.htm?@symbolid=[ZUL.MENUSYMBOL]&@funcid=1", "2317", MUS_SIM_HTML_EXCH,
             "http-F10://" + strHost + "/symbol/profile.htm?@symbolid=2317.TW&@funcid=1"},
+        {"module://22?[ZUL.MENUSYMBOL]", "", "TW", "module://22?2317.TW", "2317.TW"},
+        {"module://22?[ZUL.MENUSYMBOL]", "2330", "TW", "module://22?2330.TW", "2317.TW"},
+        {"module://22?[ZUL.MENUSYMBOL]", "", "SZ", "module://22?", "2317.TW"},
+        {"http://x/q?[ZUL.MENUSYMBOL]", "", "TW", "http://x/q?2330.TW", "2317.TW"},
     };
     for (const auto& c : cases) {
         MUSSetUserExtra(CString("HtmlKey=") + c.pszHtmlKey);
-        EXPECT_EQ(m_pFrame->ExpandModuleAddress(c.pszAddress, c.pszBox), c.strExpected)
-            << c.pszAddress << " / " << c.pszBox << " / " << c.pszHtmlKey;
+        EXPECT_EQ(m_pFrame->ExpandModuleAddress(c.pszAddress, c.pszBox, c.pszPage), c.strExpected)
+            << c.pszAddress << " / " << c.pszBox << " / " << c.pszHtmlKey << " / " << c.pszPage;
     }
 }
 
+// A module item runs its address; it is enabled as the command its address
+// names is (the quick-trade window needs a futures login), and the strategy
+// store's items stay disabled.
 TEST_F(MainFrameLinksTest, AModuleItemOpensItsAddressAndStrategyStoreItemsStayDisabled)
 {
     CMenuCmdPool* pPool = m_pFrame->GetModuleMenuPool();
     WORD nSymbols = pPool->Add("command://sz_Map_SymbolMgr", "Symbols", "");
     WORD nStore = pPool->Add("command://sz_StrategyStore?X", "Store", "");
+    WORD nQuickTrade = pPool->Add("command://sz_Map_QuickTradeFutOpt", "QuickTrade", "");
     Run(nSymbols);
     Run(pPool->GetFreeID());
     EXPECT_EQ(PostedCommands(), std::vector<UINT>{6410});
@@ -116,7 +128,7 @@ TEST_F(MainFrameLinksTest, AModuleItemOpensItsAddressAndStrategyStoreItemsStayDi
     struct {
         WORD nID;
         BOOL bEnabled;
-    } const cases[] = {{nSymbols, TRUE}, {nStore, FALSE}};
+    } const cases[] = {{nSymbols, TRUE}, {nStore, FALSE}, {nQuickTrade, FALSE}};
     for (const auto& c : cases) {
         CTestCmdUI state;
         state.m_nID = c.nID;
@@ -357,7 +369,7 @@ TEST_F(MainFrameLinksTest, TheTradeModulePopupListsTheCataloguesModulePages)
     ASSERT_NE(pQuick, nullptr);
     ASSERT_NE(pQuick->GetCommandBar(), nullptr);
     ASSERT_EQ(pQuick->GetCommandBar()->GetControlCount(), 2);
-    EXPECT_EQ(pQuick->GetCommandBar()->GetControl(0)->GetCaption(), "帳務報表");
+    EXPECT_EQ(pQuick->GetCommandBar()->GetControl(0)->GetCaption(), "成交回報");
     EXPECT_EQ(pQuick->GetCommandBar()->GetControl(1)->GetCaption(), "庫存查詢");
     CMenu none;
     ASSERT_TRUE(none.CreatePopupMenu());
@@ -396,6 +408,31 @@ TEST_F(MainFrameLinksTest, TheTradeModulePopupListsTheCataloguesModulePages)
 
 // A logout saves a named page's changes without asking and keeps a page that
 // has no name yet with its changes; a login clears the logged-out mark.
+// A page takes the last name a menu gave its address, so each shipped address
+// has one name, which the bar button of a trade module page shows too.
+TEST_F(MainFrameLinksTest, EveryShippedAddressHasOneNameInEveryMenuAndBar)
+{
+    m_strConfig = zultest::InstallShippedConfig();
+    pugi::xml_document shipped;
+    ASSERT_TRUE(shipped.load_file(m_strConfig.c_str()));
+    std::map<std::string, std::string> names;
+    for (const pugi::xpath_node& found : shipped.select_nodes("//*[@Url and @Desc]")) {
+        const pugi::xml_node node = found.node();
+        const auto [it, bNew] = names.emplace(node.attribute("Url").value(), node.attribute("Desc").value());
+        EXPECT_EQ(it->second, node.attribute("Desc").value()) << it->first;
+    }
+    ASSERT_TRUE(GetZULXML()->Load());
+    CUIntArray arrPages;
+    CStringArray arrCaptions;
+    ASSERT_TRUE(CMainFrame::GetTradeModulePages(1500, arrPages, arrCaptions));
+    ASSERT_GE(arrPages.GetSize(), 6);
+    for (INT_PTR i = 0; i < arrPages.GetSize(); ++i) {
+        CString strButton = LoadResString(6267 + arrPages[i]);
+        strButton = strButton.Mid(strButton.Find('\n') + 1);
+        EXPECT_EQ(strButton, arrCaptions[i]) << "module " << arrPages[i];
+    }
+}
+
 TEST_F(MainFrameLinksTest, ALogoutSavesNamedPagesUnaskedAndKeepsUnnamedOnes)
 {
     ASSERT_TRUE(m_pFrame->ActivateChild(0, FALSE, FALSE));

@@ -339,3 +339,21 @@ TEST_F(MainFramePagesTest, EndingThePageViewDialogCancelsTheSyncGroupAssignment)
     EXPECT_FALSE(pPage->IsSyncAssigning());
     std::remove(strFile.c_str());
 }
+
+// A page that does not open says why on the box's second line.
+TEST_F(MainFramePagesTest, APageThatDoesNotOpenSaysWhy)
+{
+    const char* const urls[] = {"module://99", "/no/such/folder/page.mup"};
+    for (const char* pszUrl : urls) {
+        SCOPED_TRACE(pszUrl);
+        m_boxes.clear();
+        EXPECT_EQ(m_pFrame->OpenPage(pszUrl, 0), nullptr);
+        ASSERT_EQ(m_boxes.size(), 1u);
+        const std::string& box = m_boxes.front();
+        const size_t nBreak = box.find('\n');
+        ASSERT_NE(nBreak, std::string::npos) << box;
+        const std::string reason = box.substr(nBreak + 1);
+        EXPECT_FALSE(reason.empty()) << box;
+        EXPECT_EQ(reason.find("Error"), std::string::npos) << box;
+    }
+}

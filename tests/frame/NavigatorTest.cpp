@@ -11,6 +11,7 @@
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muUtil/StrUtil.h"
 #include "platform/core/PathMap.h"
+#include "platform/test/TempFolder.h"
 #include "platform/test/desktop/PostedMessages.h"
 #include "platform/user/Input.h"
 #include "tests/frame/SymbolSearchFixture.h"
@@ -23,7 +24,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -456,9 +456,8 @@ TEST_F(NavigatorTest, TheDockCommandShowsThePanelAndTheArrowCollapsesIt)
 // page document hidden by its lower-case extension only, a file without one.
 TEST_F(NavigatorTest, TheFavouritesTabListsFoldersAndLinksAndOpensOneFolderPerLevel)
 {
-    char szDir[] = "/tmp/navfavXXXXXX";
-    ASSERT_NE(mkdtemp(szDir), nullptr);
-    const std::string root = szDir;
+    const zultest::CTempFolder folder;
+    const std::string root = folder.Path();
     for (const char* pszDir : {"/F", "/G"})
         ASSERT_EQ(mkdir((root + pszDir).c_str(), 0700), 0);
     for (const char* pszFile : {"/F/X.mul", "/G/Y.mul", "/doc.mup", "/DOC.MUP", "/plain"})
@@ -501,7 +500,6 @@ TEST_F(NavigatorTest, TheFavouritesTabListsFoldersAndLinksAndOpensOneFolderPerLe
     EXPECT_TRUE(pTab->OnSelChanged(&pick));
     pick = Notify(tv, hG, TVN_SELCHANGED);
     EXPECT_FALSE(pTab->OnSelChanged(&pick)) << "a folder opens nothing";
-    std::filesystem::remove_all(root);
 }
 
 // The catalogue's groups in their order, one open at a time; an indicator

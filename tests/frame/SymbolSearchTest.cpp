@@ -359,3 +359,34 @@ TEST_F(SymbolSearchTest, EscapeRestoresTheTextAndF7LeavesTheBoxAsItIs)
     EXPECT_EQ(m_pBox->GetEditText(), "2330y");
     EXPECT_TRUE(FocusLeftFor(m_pEdit->GetSafeHwnd()));
 }
+
+// A button beside the box runs while the box's list is dropped, and the list
+// closes: the search opens its dialog.
+TEST_F(SymbolSearchTest, AButtonBesideTheBoxRunsWhileItsListIsDropped)
+{
+    CWnd* pShownEdit = m_pFrame->FindSymbolEdit(FALSE);
+    ASSERT_NE(pShownEdit, nullptr);
+    auto* pBar = DYNAMIC_DOWNCAST(CMUToolBar, pShownEdit->GetParent());
+    ASSERT_NE(pBar, nullptr);
+    CFAPSymbolComboBox* pBox = pBar->GetSearchBox();
+    ASSERT_NE(pBox, nullptr);
+    SetRecent({"2454.TW"});
+    ::SetFocus(pShownEdit->GetSafeHwnd());
+    pBox->SetEditText("2454");
+    ASSERT_TRUE(pBox->GetComboBoxList()->Popup(pBox, FALSE));
+    PumpUntilIdle();
+    ASSERT_TRUE(pBox->IsListDropped());
+    int nDialogs = 0;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+        nDialogs += request.kind == ZUL_MODAL_DIALOG ? 1 : 0;
+        *result = IDCANCEL;
+        return true;
+    });
+    CXTPControl* pSearch = pBar->GetControls()->FindControl(5015);
+    ASSERT_NE(pSearch, nullptr);
+    const CRect rc = pSearch->GetRect();
+    Click(pBar->GetSafeHwnd(), rc.CenterPoint().x, rc.CenterPoint().y);
+    PumpUntilIdle();
+    EXPECT_EQ(nDialogs, 1);
+    EXPECT_FALSE(pBox->IsListDropped());
+}

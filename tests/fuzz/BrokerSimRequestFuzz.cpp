@@ -8,9 +8,11 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +49,23 @@ CPlace& Place()
     return s_place;
 }
 
+// libFuzzer's -timeout alarm cuts a call short: the call is made again. A
+// connect cut short goes on by itself and is waited for.
+bool Connect(int nSocket, const sockaddr_in& address)
+{
+    if (connect(nSocket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0)
+        return true;
+    if (errno != EINTR)
+        return false;
+    pollfd wait { nSocket, POLLOUT, 0 };
+    int nReady;
+    while ((nReady = poll(&wait, 1, 10000)) < 0 && errno == EINTR) {
+    }
+    int nError = 0;
+    socklen_t length = sizeof(nError);
+    return nReady == 1 && getsockopt(nSocket, SOL_SOCKET, SO_ERROR, &nError, &length) == 0 && nError == 0;
+}
+
 // Sends BYTES on a connection of its own, then reads until the service closes it.
 std::string Exchange(int nPort, const std::string& bytes)
 {
@@ -58,17 +77,25 @@ std::string Exchange(int nPort, const std::string& bytes)
     timeval wait { 10, 0 };
     setsockopt(nSocket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
     std::string answer;
-    if (connect(nSocket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0) {
+    if (Connect(nSocket, address)) {
         for (size_t sent = 0; sent < bytes.size();) {
             ssize_t n = send(nSocket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            if (n < 0 && errno == EINTR)
+                continue;
             if (n <= 0)
                 break;
             sent += static_cast<size_t>(n);
         }
         shutdown(nSocket, SHUT_WR);
         char buffer[16384];
-        for (ssize_t n; (n = recv(nSocket, buffer, sizeof(buffer), 0)) > 0;)
+        for (;;) {
+            ssize_t n = recv(nSocket, buffer, sizeof(buffer), 0);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
             answer.append(buffer, static_cast<size_t>(n));
+        }
     }
     close(nSocket);
     return answer;

@@ -1,7 +1,10 @@
 // Runs a fuzz target over its seeds, then over inputs mutated from them by a
 // seeded generator: a failure is found again at the next run, and the input
 // that failed is written beside the build for a test case.
+#include <sys/time.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -130,6 +133,21 @@ void Run(const Bytes &input)
     LLVMFuzzerTestOneInput(input.data(), input.size());
 }
 
+void OnAlarm(int) {}
+
+// A SIGALRM every so many milliseconds, caught without SA_RESTART as
+// libFuzzer's -timeout catches its own: a call the target waits in is cut short.
+void ArmAlarm(long milliseconds)
+{
+    struct sigaction action {};
+    action.sa_handler = OnAlarm;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGALRM, &action, nullptr);
+    const timeval period {milliseconds / 1000, (milliseconds % 1000) * 1000};
+    const itimerval timer {period, period};
+    setitimer(ITIMER_REAL, &timer, nullptr);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -139,6 +157,8 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
             runs = std::strtol(argv[++i], nullptr, 10);
+        else if (std::strcmp(argv[i], "--alarm-ms") == 0 && i + 1 < argc)
+            ArmAlarm(std::strtol(argv[++i], nullptr, 10));
         else
             AddSeeds(argv[i], seeds);
     }

@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(shape.nElements <= kHtmlElementLimit + 1, "more elements than the bound");
 
     engine.SetPage(strPage, false, QString(), 800);
-    (void)engine.m_doc.size();
+    Check(engine.m_doc.size().height() < 2 * kHtmlHeightLimit, "the page near the height where the layout never returns");
     Check(CHtmlPageShape::LargestGrid(engine.m_doc) <= kHtmlGridLimit, "a table's grid past the bound");
     QImage image(800, 600, QImage::Format_RGB32);
     image.fill(Qt::white);

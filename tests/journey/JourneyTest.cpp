@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -71,16 +72,24 @@ bool OnPath(const std::string& tool)
     return false;
 }
 
-// The test's environment without the names dropped, with EXTRA added.
+std::string NameOf(const std::string& entry)
+{
+    return entry.substr(0, entry.find('='));
+}
+
+// The test's environment without the names dropped, with EXTRA added in
+// place of what the test's holds of their names.
 std::vector<std::string> ChildEnvironment(const std::vector<std::string>& extra)
 {
     std::vector<std::string> env;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string text = *entry;
-        const std::string name = text.substr(0, text.find('='));
+        const std::string name = NameOf(text);
         bool dropped = false;
         for (const char* drop : kDropped)
             dropped = dropped || name == drop;
+        for (const std::string& added : extra)
+            dropped = dropped || name == NameOf(added);
         if (!dropped)
             env.push_back(text);
     }
@@ -180,6 +189,17 @@ bool Listens(int port)
     if (fd >= 0)
         ::close(fd);
     return bListens;
+}
+
+// The hour ZUL_CLOCK moved the clock to, as a folder's name; empty when it
+// is not moved.
+std::string MovedHour()
+{
+    const char* pszClock = std::getenv("ZUL_CLOCK");
+    std::string hour = pszClock != nullptr ? pszClock : "";
+    hour = hour.substr(0, hour.find('@'));
+    std::replace(hour.begin(), hour.end(), ':', '-');
+    return hour.empty() ? hour : "at-" + hour;
 }
 
 // Where the journey's market stands still: a Monday at 09:30, Taipei time.
@@ -418,9 +438,9 @@ protected:
                 GTEST_SKIP() << tool << " is not installed: the journey under a virtual X server is not run";
         const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         // A run of the whole program keeps its pictures and logs apart from
-        // a test run alone beside it.
+        // a test run alone beside it, and a run at a moved hour from the others.
         const bool bWhole = ::testing::UnitTest::GetInstance()->test_to_run_count() > 1;
-        m_artifacts = fs::path(kArtifacts) / (bWhole ? "whole" : "") / name;
+        m_artifacts = fs::path(kArtifacts) / (bWhole ? "whole" : "") / MovedHour() / name;
         fs::remove_all(m_artifacts);
         fs::create_directories(m_artifacts);
         char pattern[] = "/tmp/zul-journey-XXXXXX";
@@ -594,19 +614,27 @@ protected:
         SetInTheHomeIni("SimMarket", {{"Start", start}, {"Speed", "0"}});
     }
 
+    // The programs the test starts from now on keep Taipei time TAIPEI
+    // (yyyy-mm-ddThh:mm[:ss]) as the test began, running on from there across
+    // their restarts; without, the clock the test was given.
+    void SetTheClock(const std::string& taipei)
+    {
+        m_clock = {"ZUL_CLOCK=" + taipei + "@" + std::to_string(m_nStarted)};
+    }
+
     void StartProgram() { StartProgramOn(m_screen.Display()); }
 
     void StartProgramOn(const std::string& display)
     {
-        m_program = Spawn({kProgram},
-            // A session bus that is not there: without one, the bus library
-            // forks its launcher from a thread, and under the address
-            // sanitizer that child can hang on a lock another thread held,
-            // with the program waiting on it before its first window.
-            ChildEnvironment({"DISPLAY=" + display, "ZUL_HOME=" + Home(),
-                "XDG_RUNTIME_DIR=" + (m_scratch / "run").string(),
-                "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (m_scratch / "no-session-bus").string()}),
-            (m_artifacts / "program.log").string());
+        // A session bus that is not there: without one, the bus library
+        // forks its launcher from a thread, and under the address
+        // sanitizer that child can hang on a lock another thread held,
+        // with the program waiting on it before its first window.
+        std::vector<std::string> env = {"DISPLAY=" + display, "ZUL_HOME=" + Home(),
+            "XDG_RUNTIME_DIR=" + (m_scratch / "run").string(),
+            "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (m_scratch / "no-session-bus").string()};
+        env.insert(env.end(), m_clock.begin(), m_clock.end());
+        m_program = Spawn({kProgram}, ChildEnvironment(env), (m_artifacts / "program.log").string());
         ASSERT_GT(m_program, 0) << "cannot start " << kProgram;
     }
 
@@ -687,7 +715,7 @@ protected:
     void ChooseBollinger() { ChooseFromTheKLineMenu(357, 1180, 534); }
     // The K-line chart's title strip and the volume sub-chart's labels.
     QImage KLineStrip() const { return Part(655, 68, 620, 28); }
-    QImage KLineVolumeLabels() const { return Part(655, 212, 550, 22); }
+    QImage KLineVolumeLabels() const { return Part(655, 252, 550, 20); }
 
     // The brokerage test service as its own process on a free port (or on
     // PORT again), which the home's service settings name; its market
@@ -705,7 +733,7 @@ protected:
         m_brokerage = Spawn({kBrokerSim, "--settings", (fs::path(Home()) / "Config" / "SimBroker.xml").string(),
                                 "--tskor-keys", (fs::path(Home()) / "Config" / "tsKOR.keys").string(), "--market-ini",
                                 ini.string(), "--store", (fs::path(Home()) / "Config" / "SimBroker.db").string()},
-            ChildEnvironment({}), (m_artifacts / "brokersim.log").string());
+            ChildEnvironment(m_clock), (m_artifacts / "brokersim.log").string());
         ASSERT_GT(m_brokerage, 0) << "cannot start " << kBrokerSim;
         m_nBrokeragePort = port;
         ASSERT_TRUE(WaitUntil([&] { return Listens(port); }, 30s)) << "the brokerage did not listen on " << port;
@@ -762,9 +790,13 @@ protected:
         Save("2-order");
     }
 
-    // The brokerage and the program started, the two logins, and the buy.
+    // The brokerage and the program started, the two logins, and the buy,
+    // which fills at once: unless the test chose another, the clock is at a
+    // morning in session, after 2330 has traded.
     void StartAndBuyAtTheMarket()
     {
+        if (m_clock.empty())
+            SetTheClock("2024-12-16T09:40");
         StartTheBrokerage();
         StartProgram();
         LogIn();
@@ -825,6 +857,19 @@ protected:
         Click(260, 155);
         std::this_thread::sleep_for(4s);
         Save("6-holdings");
+    }
+
+    // 交易功能 ▸ 交易畫面 and its entry at nY, which opens TITLE.
+    void OpenTradeScreen(int nY, const std::string& title)
+    {
+        OpenMenu(164, 44);
+        Xdotool({"mousemove", std::to_string(m_main.x + 184), std::to_string(m_main.y + 159)});
+        std::this_thread::sleep_for(1500ms);
+        Xdotool({"mousemove", std::to_string(m_main.x + 300), std::to_string(m_main.y + 159)});
+        std::this_thread::sleep_for(500ms);
+        Click(300, nY);
+        EXPECT_FALSE(WaitForWindow("\\[" + title, 60s).empty()) << title << " did not open";
+        std::this_thread::sleep_for(3s);
     }
 
     // The window's close box, then Yes to the question whether to end.
@@ -904,7 +949,7 @@ protected:
 
     void SaveE2E(const std::string& name) const
     {
-        const fs::path folder = fs::path(kArtifacts).parent_path() / "e2e";
+        const fs::path folder = fs::path(kArtifacts).parent_path() / "e2e" / MovedHour();
         fs::create_directories(folder);
         Screen().save(QString::fromStdString((folder / (name + ".png")).string()), "PNG");
     }
@@ -918,6 +963,9 @@ protected:
     pid_t m_brokerage = -1;
     int m_nBrokeragePort = 0;
     CArea m_main;
+    // Real Unix seconds at the test's start.
+    const time_t m_nStarted = ::time(nullptr);
+    std::vector<std::string> m_clock;
 };
 
 TEST_F(Journey, ClosingAfterTheKLineSettingsEndsCleanly)
@@ -1134,10 +1182,11 @@ TEST_F(Journey, TheKLinesStripsByPeriodAndTheBollingerBands)
     ExpectACleanEnd();
 }
 
-// In a moving market the one-minute chart follows the trades: its strip and
-// its volume labels change while the page stays open.
+// As the market trades at half past nine the one-minute chart follows the
+// trades: its strip and its volume labels change while the page stays open.
 TEST_F(Journey, TheOneMinuteChartFollowsTheTrades)
 {
+    SetTheClock("2024-12-16T09:29:30");
     StartProgram();
     LogIn();
     OpenQuotePage();
@@ -1218,6 +1267,85 @@ TEST_F(Journey, ABuyFromTheOrderPaneToTheHolding)
 {
     StartAndBuyAtTheMarket();
     LookAtTheTradeViews();
+    CloseTheWindow();
+    ExpectACleanEnd();
+}
+
+// A trader's long mixed day, as the menus run it: the trade login and a buy,
+// the trade workspace's views, 證券交易畫面 with its 帳務 tab of tabs, a
+// preview, a second window opened and closed, mini mode and back; at its end
+// every page still opens, the two trade screens and the quote pages alike.
+TEST_F(Journey, EveryPageStillOpensAfterALongMixedDay)
+{
+    StartAndBuyAtTheMarket();
+    LookAtTheTradeViews();
+    // The status bar's first tab: the page workspace, with the menu bar.
+    Click(19, 880);
+    Click(900, 300);
+    Key("ctrl+F10");
+    std::this_thread::sleep_for(1500ms);
+    OpenTradeScreen(169, "證券交易畫面");
+    // 帳務 shows its own tabs of account views.
+    Click(549, 128);
+    std::this_thread::sleep_for(3s);
+    Save("a-account-tabs");
+    // 系統 ▸ 預覽列印, closed by its bar's 關閉.
+    OpenMenu(221, 44);
+    Key("v");
+    std::this_thread::sleep_for(4s);
+    Save("b-preview");
+    Click(470, 44);
+    std::this_thread::sleep_for(2s);
+    // 檢視 ▸ 開新視窗, closed by its close box: 只關閉此視窗 ▸ 確定.
+    const auto mainWindows = [&] {
+        const std::string windows = Xdotool({"search", "--onlyvisible", "--name", "已登入"});
+        return windows.empty() ? 0L : std::count(windows.begin(), windows.end(), '\n') + 1;
+    };
+    OpenMenu(275, 44);
+    Key("w");
+    Key("Return");
+    ASSERT_TRUE(WaitUntil([&] { return mainWindows() == 2; }, 60s)) << "檢視 ▸ 開新視窗 opened no window";
+    std::this_thread::sleep_for(3s);
+    Save("c-second-window");
+    Click(m_main.width - 27, 19);
+    const std::string choice = WaitForWindow("^關閉視窗$", 20s);
+    ASSERT_FALSE(choice.empty()) << "no choice on closing the second window";
+    const CArea box = Geometry(choice);
+    Xdotool({"mousemove", std::to_string(box.x + 36), std::to_string(box.y + 67), "click", "1"});
+    Xdotool({"mousemove", std::to_string(box.x + 210), std::to_string(box.y + 142), "click", "1"});
+    ASSERT_TRUE(WaitUntil([&] { return mainWindows() == 1; }, 30s)) << "the second window stayed";
+    // 系統 ▸ 切換到迷你模式, and the mini window's close box.
+    OpenMenu(221, 44);
+    Key("m");
+    const std::string mini = WaitForWindow("^祖爾行情交易系統$", 20s);
+    ASSERT_FALSE(mini.empty()) << "no mini window";
+    std::this_thread::sleep_for(3s);
+    Save("d-mini");
+    const CArea miniArea = Geometry(mini);
+    Xdotool({"mousemove", std::to_string(miniArea.x + miniArea.width - 16), std::to_string(miniArea.y + 13), "click",
+        "1"});
+    ASSERT_TRUE(WaitUntil([&] { return mainWindows() == 1; }, 30s)) << "the main window did not come back";
+    // Maximised as it was: within the screen, not at the place Win32 keeps.
+    const std::string main = WaitForWindow("已登入", 10s);
+    CArea back;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            back = Geometry(main);
+            return back.x >= 0 && back.y >= 0 && back.x + back.width <= kScreenWidth
+                && back.y + back.height <= kScreenHeight && back.width > kScreenWidth / 2;
+        },
+        10s))
+        << back.x << "," << back.y << " " << back.width << "x" << back.height;
+    std::this_thread::sleep_for(2s);
+    OpenTradeScreen(193, "期權交易畫面");
+    // 報價功能 ▸ 個股看盤 and 指數報價.
+    for (const auto& [nY, title] : {std::pair<int, std::string> {69, "個股看盤"}, {88, "指數報價"}}) {
+        OpenMenu(103, 44);
+        Click(132, nY);
+        EXPECT_FALSE(WaitForWindow("\\[" + title, 60s).empty()) << title << " did not open at the day's end";
+    }
+    OpenTradeScreen(169, "證券交易畫面");
+    Save("e-last-page");
     CloseTheWindow();
     ExpectACleanEnd();
 }

@@ -27,6 +27,7 @@ protected:
         CLanguagePackDesktop::SetUp();
         ZulResetAppPaths();
         GetAppPaths()->Init(NULL);
+        PrepareMarket();
         m_pStockMgr = zultest::StartStockMgrOverMarket();
         ASSERT_NE(m_pStockMgr, nullptr);
         static const MU_WINDOW_CALLS s_calls = {
@@ -50,6 +51,9 @@ protected:
         ZNFini();
         CLanguagePackDesktop::TearDown();
     }
+
+    // Before the market starts, in the program folder of the test.
+    virtual void PrepareMarket() {}
 
     // A session entitled to the exchanges listed.
     static void Login(const char* pszExchanges)

@@ -2,6 +2,7 @@
 # scripts/run over a stand-in terminal: the brokerage test service answers
 # at the address the connector's settings name while the terminal runs, its
 # key file is the owner's alone, and it is gone once the terminal has ended.
+# A clock moved by ZUL_CLOCK reaches the terminal pinned to the run's start.
 # With the port held by another program, a clear error comes first and the
 # terminal still starts.
 set -eu
@@ -27,6 +28,7 @@ cat > "$dir/build/bin/zulKOR" <<EOF2
 #!/bin/sh
 address=\$(sed -n 's:.*<StockServer>\(.*\)</StockServer>.*:\1:p' "$dir/home/Config/SimBroker.xml")
 touch "$dir/started"
+printf %s "\${ZUL_CLOCK:-}" > "$dir/clock"
 curl -fs "\${address}check.aspx" > "$dir/answered"
 EOF2
 chmod +x "$dir/build/bin/zulKOR"
@@ -34,6 +36,8 @@ ZUL_HOME="$dir/home" DISPLAY=:0 "$run" "$dir/build"
 grep -q "<Result" "$dir/answered"
 test "$(stat -c %a "$dir/home/Config/tsKOR.keys")" = 600
 ! curl -fs -o /dev/null "http://127.0.0.1:$port/ts/check.aspx"
+ZUL_CLOCK=2027-01-09T11:00 ZUL_HOME="$dir/home" DISPLAY=:0 "$run" "$dir/build"
+grep -qx '2027-01-09T11:00@[0-9]*' "$dir/clock"
 
 # A TLS service holds the port: it is no service the terminal can use.
 rm -f "$dir/started" "$dir/answered"

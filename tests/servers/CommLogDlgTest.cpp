@@ -69,6 +69,24 @@ TEST_F(CommLogDlgTest, ADialogShowsTodaysEntriesOfItsListThenTheNoticesThatFollo
     dlg0.DestroyWindow();
 }
 
+// The tray's entries open the dialogs they name.
+TEST_F(CommLogDlgTest, EachLogsMenuEntryNamesItsDialogsCaption)
+{
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(2000));
+    for (int nList : {0, 1}) {
+        CCommLogDlg dlg(nList, Parent());
+        ASSERT_TRUE(dlg.Create(CCommLogDlg::IDD, Parent()));
+        CString strCaption;
+        dlg.GetWindowText(strCaption);
+        CString strEntry;
+        ASSERT_GT(menu.GetMenuString(nList == 1 ? 1925 : 1924, strEntry, MF_BYCOMMAND), 0);
+        strEntry = strEntry.Left(strEntry.Find("(&"));
+        EXPECT_EQ(strEntry, strCaption) << nList;
+        dlg.DestroyWindow();
+    }
+}
+
 TEST_F(CommLogDlgTest, AnEntryWithoutItsListIsShownAsTheActivityReport)
 {
     auto* pEntry = new CCommLogEntry;

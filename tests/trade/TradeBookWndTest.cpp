@@ -1,5 +1,6 @@
 #include "trade/TradeBookWnd.h"
 
+#include "outside/muTrade/LayoutBuilder.h"
 #include "pages/ZULXML.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "trade/viewbase/ViewBase.h"
@@ -28,16 +29,27 @@ IMPLEMENT_DYNCREATE(CBookProbeView, CViewBase)
 
 namespace {
 
-CString BookXml(BOOL bPreCreate)
-{
-    CString strXml;
-    strXml.Format("<YQConfig><GroupDoc ID=\"513\" ViewCount=\"3\" PreCreate=\"%d\" OrderView=\"513,0\">"
-                  "<View-0 Class=\"CBookProbeView\" Description=\"Orders\" Footer=\"7\" ViewData=\"2\"/>"
-                  "<View-1 Class=\"CBookProbeView\" Description=\"Fills\" NoTitle=\"1\"/>"
-                  "<View-2 Class=\"CNoSuchView\" Description=\"Broken\"/></GroupDoc></YQConfig>",
-        bPreCreate ? 1 : 0);
-    return strXml;
-}
+// A connector's layout text whose trade book has two probe views and one of
+// a class nobody registered, beside a securities group of another id.
+class CBookBuilder : public CLayoutBuilder {
+public:
+    BOOL m_bPreCreate = FALSE;
+
+protected:
+    CString GetServiceText(LPCTSTR) override
+    {
+        CString strXml;
+        strXml.Format("<?xml version='1.0'?><YQConfig><GroupDocs><GroupDoc ID=\"500\" ViewCount=\"1\">"
+                      "<View-0 Class=\"CBookProbeView\" Description=\"Stock\"/></GroupDoc></GroupDocs>"
+                      "<TradeBook><GroupDoc ID=\"513\" ViewCount=\"3\" PreCreate=\"%d\" OrderView=\"513,0\">"
+                      "<View-0 Class=\"CBookProbeView\" Description=\"Orders\" Footer=\"7\" ViewData=\"2\"/>"
+                      "<View-1 Class=\"CBookProbeView\" Description=\"Fills\" NoTitle=\"1\"/>"
+                      "<View-2 Class=\"CNoSuchView\" Description=\"Broken\"/></GroupDoc></TradeBook>"
+                      "<TradeMenu2007/></YQConfig>",
+            m_bPreCreate ? 1 : 0);
+        return strXml;
+    }
+};
 
 class TradeBookWndTest : public CLanguagePackDesktop {
 protected:
@@ -55,18 +67,19 @@ protected:
     }
     CTradeBookWnd* Open(BOOL bPreCreate)
     {
-        EXPECT_TRUE(GetZULXML()->GetGroupDocs()->LoadFromText(BookXml(bPreCreate), TRADEBOOK_VIEWSET_ID));
+        m_builder.m_bPreCreate = bPreCreate;
         auto* pBook = new CTradeBookWnd;
         m_pBook.reset(pBook);
         EXPECT_TRUE(pBook->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(), &m_host, TRADEBOOK_WND_ID));
         pBook->MoveWindow(0, 0, 480, 360);
-        pBook->LoadTradeBook();
+        pBook->LoadTradeBook(&m_builder);
         PumpUntilIdle();
         return pBook;
     }
     CBookProbeView* Probe(int nTab) { return dynamic_cast<CBookProbeView*>(m_pBook->GetTabView(nTab)); }
 
     CWnd m_host;
+    CBookBuilder m_builder;
     std::unique_ptr<CTradeBookWnd> m_pBook;
 };
 
@@ -101,6 +114,21 @@ TEST_F(TradeBookWndTest, MakesTheSelectedTabsViewFromItsLayoutEntry)
     EXPECT_EQ(pFirst->m_nInitialUpdates, 2);
 }
 
+TEST_F(TradeBookWndTest, TheBookComesFromTheServiceLayoutsTradeBookPartAlone)
+{
+    CTradeBookWnd* pBook = Open(FALSE);
+    EXPECT_EQ(pBook->GetTabControl()->GetItem(0)->GetCaption(), "Orders");
+    EXPECT_EQ(GetZULXML()->GetGroupDocs()->Find(500), nullptr) << "the layout's groups are not the book's";
+    CString strMenu = CLayoutBuilder::CutMenuXML(CString("<YQConfig><TradeBook/><TradeMenu2007/></YQConfig>"), 1);
+    EXPECT_EQ(strMenu, "<TradeMenu><TradeMenu2007/></TradeMenu>") << "the book is no menu part";
+
+    // A second load follows the layout as it now is.
+    m_builder.m_bPreCreate = TRUE;
+    pBook->LoadTradeBook(&m_builder);
+    EXPECT_EQ(pBook->GetTabControl()->GetItemCount(), 3);
+    EXPECT_NE(Probe(1), nullptr);
+}
+
 TEST_F(TradeBookWndTest, PreCreateMakesEveryViewAtOnce)
 {
     CTradeBookWnd* pBook = Open(TRUE);
@@ -128,7 +156,10 @@ TEST_F(TradeBookWndTest, WithoutTheTradeBookGroupTheWindowStaysEmpty)
     auto* pBook = new CTradeBookWnd;
     m_pBook.reset(pBook);
     ASSERT_TRUE(pBook->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(), &m_host, TRADEBOOK_WND_ID));
-    pBook->LoadTradeBook();
+    struct CNoBook : CLayoutBuilder {
+        CString GetServiceText(LPCTSTR) override { return "<YQConfig><GroupDocs/></YQConfig>"; }
+    } noBook;
+    pBook->LoadTradeBook(&noBook);
     EXPECT_EQ(pBook->GetTabControl()->GetItemCount(), 0);
     EXPECT_EQ(pBook->SendMessage(TRADEBOOK_WM_ACTIVATE_TAB), 1);
 }

@@ -17,6 +17,7 @@
 #include "trade/editions/RAVStockHoldingRec.h"
 #include "trade/editions/ViewRAVStockHolding.h"
 #include "trade/queryviews/StockTradeTypes.h"
+#include "trade/viewbase/ViewOrderUtil.h"
 #include "trade/viewbase/MutRecItemButtons.h"
 #include "outside/muTrade/MutPricePicker2.h"
 #include "outside/muTrade/MutVolPicker.h"
@@ -613,6 +614,9 @@ int CViewRAVStockHoldingBuy::ConfirmAction(int nActionID, CViewOrderSet& set)
         if (order.GetPrice() == 0 && order.GetTradeType() != kFixedPriceType && (nPriceType < 1 || nPriceType > 4))
             return RefuseOrder(kNoPrice, "CHECK_PRICE", kRefusedPrice, order.m_pGridRecord);
     }
+    for (const COrder& order : set.orders)
+        if (!ConfirmOrderPrice(this, order))
+            return kRefusedPrice;
     return VIEWACTION_CONFIRMED;
 }
 

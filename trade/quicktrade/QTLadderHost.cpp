@@ -28,6 +28,8 @@ const int kMarketPrice = 4;
 // Backgrounds of items 1 to 5 of a price row and of the summary row.
 const int kPriceRowColor = 55;
 const int kSummaryRowColor = 50;
+// Rows from the last deal within which the best bid and ask are kept in view.
+const int kBookReach = 10;
 
 const COLUMNDESC kColumns[QT_LADDER_COLUMNS] = {CQTLadderHost::LadderColumn(0, 60500, 38),
     CQTLadderHost::LadderColumn(1, 60501, 61), CQTLadderHost::LadderColumn(2, 60502, 61),
@@ -570,6 +572,54 @@ int CQTLadderHost::PinnedRowToUpdate(int nRow, int nFirst, int nLast) const
 int CQTLadderHost::LastPrice(CStockKey* pKey)
 {
     return CurrentPrice(pKey);
+}
+
+BOOL CQTLadderHost::GetMarketRows(int& nFirst, int& nLast) const
+{
+    CStockKey* pKey = GetKey();
+    if (pKey == NULL || m_prices.GetRowCount() == 0 || CurrentPrice(pKey) == 0)
+        return FALSE;
+    nFirst = INT_MAX;
+    nLast = -1;
+    auto take = [&](int nRow) {
+        if (nRow < 0)
+            return;
+        nFirst = std::min(nFirst, nRow);
+        nLast = std::max(nLast, nRow);
+    };
+    const int nCurrent = m_prices.GetCurPriceRow();
+    take(nCurrent);
+    // A book left far from the last deal waits for its next change.
+    for (int nField : {MU_FIELD_BID1, MU_FIELD_ASK1}) {
+        const int nRow = Field(pKey, nField) != 0 ? m_prices.FindRow(Field(pKey, nField)) : -1;
+        if (nRow >= 0 && std::abs(nRow - nCurrent) <= kBookReach)
+            take(nRow);
+    }
+    return nLast >= 0;
+}
+
+BOOL CQTLadderHost::AreRowsShown(int nFirst, int nLast, int nMargin)
+{
+    const int nSummary = GetSummaryRow();
+    if (nSummary < 0)
+        return FALSE;
+    const int nTop = m_pCtrl->GetTopRowIndex();
+    nMargin = std::clamp((nSummary - nTop - (nLast - nFirst + 1)) / 2, 0, nMargin);
+    return nFirst - nMargin >= nTop && nLast + nMargin < nSummary;
+}
+
+BOOL CQTLadderHost::CentreOnMarket()
+{
+    int nFirst = 0;
+    int nLast = 0;
+    if (m_pCtrl == NULL || m_pCtrl->GetSafeHwnd() == NULL || !GetMarketRows(nFirst, nLast))
+        return FALSE;
+    const int nTop = m_pCtrl->GetTopRowIndex();
+    const int nShown = GetSummaryRow() - nTop;
+    if (nShown <= 0)
+        return FALSE;
+    SetTop((nFirst + nLast + 1) / 2 - nShown / 2);
+    return TRUE;
 }
 
 COLORREF CQTLadderHost::PriceBackColor(int)

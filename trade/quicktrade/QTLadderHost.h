@@ -106,6 +106,15 @@ protected:
     int PinnedRowToUpdate(int nRow, int nFirst, int nLast) const;
     // The last deal, else the reference.
     static int LastPrice(CStockKey* pKey);
+    // The first and last of the rows the market stands on: the current
+    // price's and the best bid's and ask's; FALSE while none has a row.
+    BOOL GetMarketRows(int& nFirst, int& nLast) const;
+    // Rows nFirst to nLast are all among the price rows shown, with up to
+    // nMargin rows more each side where the rows shown leave room for them.
+    BOOL AreRowsShown(int nFirst, int nLast, int nMargin = 0);
+    // The market's rows to the middle of the rows shown; FALSE while the
+    // grid shows no page.
+    BOOL CentreOnMarket();
     virtual COLORREF PriceBackColor(int nRow);
     // The grid's top row at the middle of its scroll range.
     void CentreScroll();

@@ -9,6 +9,8 @@ namespace {
 
 const int kTradeAgentKind = 1;
 const int kSymbolAgentKind = 3;
+// The levels of a side of the book the ladder shows.
+const int kBookLevels = 5;
 
 } // namespace
 
@@ -55,10 +57,37 @@ void CQTLadderWnd::OnDestroy()
 
 void CQTLadderWnd::CentreOnSymbol()
 {
+    m_nMarketFirst = m_nMarketLast = -1;
     if (GetLock())
         CentreScroll();
-    else
+    else if (!CentreOnMarket())
         CentreCurPriceRow();
+}
+
+void CQTLadderWnd::CentreAfterRebuild()
+{
+    if (GetLock() || !CentreOnMarket())
+        CentreScroll();
+}
+
+void CQTLadderWnd::OnPricesBuilt(int)
+{
+    int nFirst = -1;
+    int nLast = -1;
+    if (GetLock() || !GetMarketRows(nFirst, nLast)) {
+        m_nMarketFirst = m_nMarketLast = -1;
+        return;
+    }
+    const BOOL bMoved = nFirst != m_nMarketFirst || nLast != m_nMarketLast;
+    // A market the user scrolled away from stays where the user left it; one
+    // in view is followed before its book's levels leave the rows shown.
+    if (m_nMarketFirst < 0
+        || (bMoved && AreRowsShown(m_nMarketFirst, m_nMarketLast) && !AreRowsShown(nFirst, nLast, kBookLevels))) {
+        if (!CentreOnMarket())
+            return;
+    }
+    m_nMarketFirst = nFirst;
+    m_nMarketLast = nLast;
 }
 
 BOOL CQTLadderWnd::AddAgent(CMuAgent* pAgent)

@@ -1,7 +1,9 @@
 // CQTLadderWnd: the price-ladder pane of the futures and options
 // quick-trade window. It reaches its owner through the agents it holds
 // (kinds 1 and 3), lays a locked ladder around the market and keeps the
-// scroll bar at its middle while locked; a new symbol opens on its last deal.
+// scroll bar at its middle while locked. Unlocked, a new symbol opens on its
+// last deal and both sides of its book, and the rows shown follow the market
+// as long as the user keeps it in view.
 #pragma once
 
 #include "base/AgentMap.h"
@@ -38,11 +40,17 @@ protected:
     BOOL CentresWhenLocked() const override { return TRUE; }
     BOOL CentresAfterLock() const override { return FALSE; }
     // The middle of the limits is the reference: unlocked, the ladder opens
-    // on the last deal instead, where the market is.
+    // on the market instead.
     void CentreOnSymbol() override;
+    void CentreAfterRebuild() override;
+    void OnPricesBuilt(int nOldCurRow) override;
 
 private:
     CTradeAgent* GetTradeAgent();
 
     std::unique_ptr<CAgentMap> m_pAgents;
+    // The market's rows at the last refresh; -1 before the ladder was first
+    // shown on them.
+    int m_nMarketFirst = -1;
+    int m_nMarketLast = -1;
 };

@@ -32,8 +32,11 @@ LRESULT CQuickTradeFutOptWnd::OnTradeNotify(WPARAM wParam, LPARAM lParam)
             QueryMultiFutopt(pRecord);
         break;
     case TRADENOTIFY_MATCH:
-        if (account.nKind == kFutOptAccount)
+        if (account.nKind == kFutOptAccount) {
             QueryOneFutopt(pRecord);
+            // A fill opens or closes a position.
+            SetTimer(QT_TIMER_POSITION_QUERY, 1, NULL);
+        }
         break;
     default:
         break;

@@ -37,7 +37,6 @@ public:
     COrderHelper& GetHelper() { return m_helper; }
     const VEXParamQueryTDF& GetRequest() const { return m_tdfRequest; }
     unsigned long GetQueryHandle() const { return m_hTdfQuery; }
-    const MSGParamQuery& GetMsgRequest() const { return m_request; }
     UINT GetMsgQueryHandle() const { return m_hMsgQuery; }
     double GetMaintenanceRatio() const { return m_summary.GetMaintenanceRatio(); }
     const CRect& GetInfoRect() const { return m_rcInfo; }

@@ -8,6 +8,8 @@
 #include "pages/MenuSet.h"
 #include "pages/PageUrl.h"
 #include "pages/ZULXML.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
+#include "outside/MUSProxy/MUSQueryAccount.h"
 #include "outside/muUtil/SecretWipe.h"
 #include "panes/PaneFrame.h"
 #include "panes/tick/TickModeData.h"
@@ -29,6 +31,8 @@ const int kLastSymbolType = 12;
 const long kWarrantType = 4;
 const int kFirstReportModule = 8;
 const int kLastReportModule = 13;
+// The pages of the futures and options account: its fills and its positions.
+const int kFutOptReportModules[] = { 11, 12 };
 
 // The value names as they are stored, "FontSizeFXPOTOI" included.
 const CReportViewBase::CReportKind kReportKinds[] = {
@@ -279,7 +283,16 @@ BOOL CReportViewBase::PreTranslateMessage(MSG* pMsg)
 
 BOOL CReportViewBase::GetQueryInfo(CString& strName, CString& strCode, CString& strAccount, CString& strKey, int nType)
 {
-    return GetQueryInfoOf(this, strName, strCode, strAccount, strKey, nType);
+    if (!GetQueryInfoOf(this, strName, strCode, strAccount, strKey, nType))
+        return FALSE;
+    // The query login names a person by one account; a futures page is his
+    // futures account's, as the trade side's views of it are.
+    CString strFutOpt;
+    if (std::find(std::begin(kFutOptReportModules), std::end(kFutOptReportModules), GetReportModule())
+            != std::end(kFutOptReportModules)
+        && MUSFindAccountOfType(strAccount, MUS_ACC_FUTOPT, strFutOpt))
+        strAccount = strFutOpt;
+    return TRUE;
 }
 
 BOOL CReportViewBase::GetQueryInfoOf(

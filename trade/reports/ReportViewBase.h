@@ -62,9 +62,10 @@ public:
     BOOL HandleKey(UINT nKey) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // The main window's query account and key, the query service's name and
-    // its code of nType (the first for 0). FALSE only without a main window
-    // or stock manager; without the service's information the texts it
-    // would give stay empty.
+    // its code of nType (the first for 0); on the futures pages the futures
+    // account of the query account's holder, where the trade side announces
+    // one. FALSE only without a main window or stock manager; without the
+    // service's information the texts it would give stay empty.
     BOOL GetQueryInfo(CString& strName, CString& strCode, CString& strAccount, CString& strKey, int nType);
     // The same for any window of a main window: the login panel's password
     // page is not a report view.

@@ -34,6 +34,8 @@ public:
     CAuthMatchReportCtrl& GetReport() { return m_report; }
     CWnd& GetFocusTarget() { return m_report; }
     const CRect& GetSummaryRect() const { return m_rcSummary; }
+    // The message pair of the account's notices.
+    const MSGParamQuery& GetMsgRequest() const { return m_request; }
 
     // The bands and the grid's place in rcClient.
     virtual void RecalcLayout(const CRect& rcClient);

@@ -1,5 +1,6 @@
 #include "trade/viewbase/ViewOrderUtil.h"
 
+#include "base/AppContext.h"
 #include "base/MainWindow.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"
@@ -213,4 +214,20 @@ BOOL IsValidOrderPrice(CStockKey* pKey, double dPrice)
     if (std::fabs(x - n) > 1e-6 * std::max(1.0, x))
         return FALSE;
     return pKey->CheckUpperPrice(n) == n;
+}
+
+BOOL ConfirmOrderPrice(CWnd* pOwner, const COrder& order)
+{
+    const int kLimitPrice = 0;
+    const UINT kOffGridQuestion = 60519;
+    if (order.GetPriceType() != kLimitPrice || order.GetSymbol().IsEmpty() || !order.GetSymbol2().IsEmpty())
+        return TRUE;
+    CStockMgr2* pStocks = StockMgr();
+    if (!pStocks->AddPoolStockKey(order.GetSymbol(), 0))
+        return TRUE;
+    CStockKey* pKey = pStocks->GetPoolStockKey(order.GetSymbol());
+    const BOOL bValid = !HasDayLimits(pKey) || IsValidOrderPrice(pKey, order.GetPrice());
+    pStocks->DelPoolStockKey(order.GetSymbol());
+    return bValid
+        || ShowMessageStr(pOwner, CStrUtil::LoadResourceString(kOffGridQuestion), MB_YESNO | MB_ICONQUESTION) == IDYES;
 }

@@ -44,3 +44,7 @@ BOOL HasDayLimits(CStockKey* pKey);
 // on its tick grid, with no more decimals than the symbol's; FALSE without a
 // key or before its limits are known.
 BOOL IsValidOrderPrice(CStockKey* pKey, double dPrice);
+// Before a limit order goes: a price IsValidOrderPrice refuses asks the
+// question over pOwner (Yes/No); TRUE to send. The day's limits and grid
+// are the market's for the order's symbol, also of a key pooled just now.
+BOOL ConfirmOrderPrice(CWnd* pOwner, const COrder& order);

@@ -88,6 +88,8 @@ public:
 
     void OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected) override;
     void OnInitialUpdate() override;
+    // A notice for the view that came while its tab was hidden queries now.
+    void OnTabActivated(int nValue) override;
 
     // The names the query views' steps are known by.
     void ClearView() { ClearContent(); }
@@ -157,11 +159,12 @@ public:
     // and the current local time for an empty one.
     void SetTitleWithTime(LPCTSTR pszTime);
 
-    // A trade notice (0x496: kind, its record) for this view: ignored
-    // unless the view is its trade view's current tab, the notice is of
-    // the active service and, by kind, of one of the view's accounts and of
-    // the view's interest (nMask); then OnAccountNotify, OnOrderNotify or
-    // OnMatchNotify. Always 0.
+    // A trade notice (0x496: kind, its record) for this view: ignored unless
+    // the view is in a trade view, the notice is of the active service and,
+    // by kind, of one of the view's accounts and of the view's interest
+    // (nMask); then OnAccountNotify, OnOrderNotify or OnMatchNotify, or,
+    // while the view's tab is not the current one, kept for its showing.
+    // Always 0.
     LRESULT OnTradeNotify(int nKind, const void* pNotice, int nMask);
     // Without an account choice every account is the view's.
     BOOL IsViewAccount(int nType, const CString& strAccount) const;
@@ -262,6 +265,7 @@ private:
     std::map<LPARAM, RequestKey> m_notices;
     LPARAM m_nNextNotice = 1;
     bool m_bRequeryPending = false;
+    bool m_bMissedNotice = false;
     CString m_strQuerySymbol;
     CString m_strQueriedSymbol;
     CString m_strTimeText;

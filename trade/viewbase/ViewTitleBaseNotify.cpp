@@ -33,6 +33,15 @@ CString TextAt(const void* pNotice, size_t nOffset, size_t nSize)
 
 }
 
+void CViewTitleBase::OnTabActivated(int nValue)
+{
+    CViewBase::OnTabActivated(nValue);
+    if (m_bMissedNotice) {
+        m_bMissedNotice = false;
+        OnAccountNotify();
+    }
+}
+
 BOOL CViewTitleBase::OnAccountNotify()
 {
     return PostMessage(VIEWTITLE_WM_ACCOUNT_CHANGED, 0, 0);
@@ -77,7 +86,7 @@ BOOL CViewTitleBase::IsViewAccount(int nType, const CString& strAccount) const
 LRESULT CViewTitleBase::OnTradeNotify(int nKind, const void* pNotice, int nMask)
 {
     auto* pOwner = dynamic_cast<CMutView*>(GetOwner());
-    if (pOwner == nullptr || pOwner->GetActiveWnd() != m_hWnd)
+    if (pOwner == nullptr)
         return 0;
     NoticeClass nClass = kIgnored;
     if (pNotice == nullptr) {
@@ -132,6 +141,11 @@ LRESULT CViewTitleBase::OnTradeNotify(int nKind, const void* pNotice, int nMask)
         default:
             break;
         }
+    }
+    // A hidden tab would show what it last queried: it queries when shown.
+    if (nClass != kIgnored && pOwner->GetActiveWnd() != m_hWnd) {
+        m_bMissedNotice = true;
+        return 0;
     }
     if (nClass == kAccount)
         OnAccountNotify();

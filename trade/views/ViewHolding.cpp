@@ -573,6 +573,8 @@ void CViewHolding::RunRowCommand(CXTPReportRecord* pRecord, UINT nCommand)
             return;
         }
     }
+    if (!ConfirmOrderPrice(this, *pOrder))
+        return;
     // The exchange is made in the copy sent: the row keeps its own type.
     const int nRowType = pOrder->GetOrderType();
     auto* pCopy = new COrder(*pOrder);
@@ -607,6 +609,8 @@ void CViewHolding::SendCheckedRows()
             ShowMessageStr(this, CStrUtil::LoadResourceString(kNotTradeDay), MB_OK);
             return;
         }
+        if (!ConfirmOrderPrice(this, *pOrder))
+            return;
         orders.push_back(pOrder);
         types.push_back(pOrder->GetOrderType());
     }

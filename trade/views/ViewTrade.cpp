@@ -36,8 +36,6 @@ const DWORD kStatusBeforeSend = 16;
 const DWORD kPreOrderBit = 0x2;
 const UINT kNotTradeDate = 37021;
 const UINT kSendAnyway = 37464;
-const UINT kOffGridQuestion = 60519;
-const int kLimitPrice = 0;
 const int kSymbolInfoSize = 93;
 const int kAnyTradeType = 999;
 const int kCmdReloadConn = -5;
@@ -217,16 +215,7 @@ LRESULT CViewTrade::OnTradeCommand(WPARAM wParam, LPARAM lParam)
 
 BOOL CViewTrade::ConfirmOrderPrice(const COrder* pOrder)
 {
-    if (pOrder == nullptr || pOrder->GetPriceType() != kLimitPrice || pOrder->GetSymbol().IsEmpty())
-        return TRUE;
-    CStockMgr2* pStocks = StockMgr();
-    const BOOL bPooled = pStocks->AddPoolStockKey(pOrder->GetSymbol(), 0);
-    CStockKey* pKey = pStocks->GetPoolStockKey(pOrder->GetSymbol());
-    // Before the day's limits are known nothing can be judged: the brokerage judges.
-    const BOOL bValid = !HasDayLimits(pKey) || IsValidOrderPrice(pKey, pOrder->GetPrice());
-    if (bPooled)
-        pStocks->DelPoolStockKey(pOrder->GetSymbol());
-    return bValid || ShowMessageID(this, kOffGridQuestion, MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return pOrder == nullptr || ::ConfirmOrderPrice(this, *pOrder);
 }
 
 BOOL CViewTrade::SendSingleOrder(COrder* pOrder, CXTPReportControl* pGrid)

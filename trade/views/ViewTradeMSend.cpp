@@ -122,6 +122,9 @@ BOOL CViewTradeM::SendCheckedOrders()
             return FALSE;
         }
     }
+    for (CStockTradeRec* pRow : rows)
+        if (!ConfirmOrderPrice(pRow->GetOrder()))
+            return FALSE;
     BOOL bSent = FALSE;
     if (!SendRows(rows, bSent))
         return FALSE;
@@ -160,6 +163,8 @@ BOOL CViewTradeM::SendRowOrder(CXTPReportRecord* pRecord)
         ShowMessageStr(this, CStrUtil::LoadResourceString(37021), MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
+    if (!ConfirmOrderPrice(pOrder))
+        return FALSE;
     BOOL bSent = FALSE;
     if (!SendRows({pRow}, bSent))
         return FALSE;

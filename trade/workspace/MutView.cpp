@@ -464,6 +464,10 @@ CViewBase* CMutView::CreateTabView(int nTab)
     // A view that fails in its creation goes with its window.
     if (!pView->Create(NULL, NULL, WS_CHILD, CRect(), this, kFirstViewID + static_cast<UINT>(nTab)))
         return nullptr;
+    // Outside the trade workspace the frame's active view is a page's, whose
+    // document the page slot opens the next page in.
+    if (auto* pContainer = dynamic_cast<CViewTabContainer*>(pView))
+        pContainer->SetNoFrameActivation(!IsWorkspaceView());
     pView->SetTradeType(section.attribute(KEY_ViewData).as_int(0));
     CXTPPropExchangeXMLNode layout(TRUE, section.parent(), section.name());
     layout.SetCompactMode(TRUE);

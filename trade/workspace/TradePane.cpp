@@ -6,6 +6,7 @@
 #include "base/ModuleMgr.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/TSConfig.h"
+#include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muTrade/DealMgr.h"
 #include "platform/core/PathMap.h"
 #include "servers/MgrZK2.h"
@@ -27,6 +28,9 @@ const CMULog s_log;
 const char kBlankPage[] = "about:blank";
 // The order pane's bar: an order page that sends at once, without quotes.
 const int kPaneBarMode = 2;
+// The trade manager's states of a logged-in service.
+const int kServiceLoggedIn = 2;
+const int kServiceReady = 3;
 } // namespace
 
 CTradePane::CTradePane() : m_nKind(TRADEPANE_KIND_BAR), m_pDialog(nullptr) {}
@@ -35,6 +39,21 @@ void CTradePane::SetTSID(LPCTSTR lpszTSID)
 {
     m_strTSID = lpszTSID != nullptr ? lpszTSID : "";
     m_tradeBar.ChangeTrade(m_tradeBar.GetTradeType(), m_strTSID);
+    TakeServiceState();
+}
+
+// A bar that comes to its service after the service's login, as a main
+// window opened then makes it, hears of the login no more: it takes it now.
+void CTradePane::TakeServiceState()
+{
+    CTradeBarCtxBase* pPage = m_tradeBar.GetSafeHwnd() != nullptr ? m_tradeBar.GetActiveTradeDlg() : nullptr;
+    if (pPage == nullptr || m_strTSID.IsEmpty())
+        return;
+    const int nState = DealMgr()->TradeConnState(ZKPFindTS(m_strTSID));
+    if (nState != kServiceLoggedIn && nState != kServiceReady)
+        return;
+    pPage->OnServiceState(m_strTSID, nState, 0);
+    pPage->SyncAccount();
 }
 
 BOOL CTradePane::CreateContent(CWnd* pParent, BOOL bKeep)
@@ -59,6 +78,7 @@ BOOL CTradePane::CreateContent(CWnd* pParent, BOOL bKeep)
             m_tradeBar.GetMinMaxSize(szMin, szMax);
             SetMinTrackSize(szMin);
             SetMaxTrackSize(szMax);
+            TakeServiceState();
         }
         pContent = &m_tradeBar;
     }

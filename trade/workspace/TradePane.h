@@ -116,6 +116,8 @@ public:
     BOOL BuildMenuBarItems(CXTPControls* pControls, int nFirstPos);
 
 private:
+    void TakeServiceState();
+
     CString m_strTSID;
     int m_nKind;
     CWnd* m_pDialog;

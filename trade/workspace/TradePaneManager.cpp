@@ -407,6 +407,8 @@ BOOL CTradePaneManager::SendOrders(CPtrArray& orders)
             CMuLogMgr::WriteLog("CViewTradeM", "CHECK_STOP", strText);
             return FALSE;
         }
+        if (!ConfirmOrderPrice(GetFrameWndOf(m_pFrame), *pOrder))
+            return FALSE;
     }
     CPtrArray copies;
     if (!CopyOrderArray(orders, copies))

@@ -106,6 +106,8 @@ CViewBase* CViewTabContainer::CreateSubView(
     // A view that fails in its creation goes with its window.
     if (!pView->Create(nullptr, nullptr, WS_CHILD, CRect(), &m_tabViews, nID))
         return nullptr;
+    if (auto* pNested = dynamic_cast<CViewTabContainer*>(pView))
+        pNested->SetNoFrameActivation(m_bNoFrameActivation);
     pView->SetTradeType(nViewData);
     m_tabViews.InsertItem(m_tabViews.GetItemCount(), strCaption, pView->GetSafeHwnd(), nIcon);
     return pView;

@@ -5,6 +5,7 @@
 #include "charts/indicators/families/OverlayCalc.h"
 
 #include "bench/HeapAtStart.h"
+#include "bench/HugePageHeap.h"
 
 #include "SeriesCache.h"
 

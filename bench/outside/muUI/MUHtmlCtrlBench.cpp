@@ -97,6 +97,15 @@ std::string Repeat(const std::string& text, int times)
     return out;
 }
 
+// 20,000 elements, each naming a face of its own.
+std::string Faces(const std::string& before, const std::string& after)
+{
+    std::string out;
+    for (int i = 0; i < 20000; ++i)
+        out += before + std::to_string(i) + after;
+    return out;
+}
+
 BENCHMARK_CAPTURE(LayOutAndPaint, OpenBold280000, Repeat("<b>", 280000), true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LayOutAndPaint, InlineBold100000, Repeat("<b>x", 100000), true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LayOutAndPaint, Blocks1MB, Repeat("<div>", 210000), true)->Unit(benchmark::kMillisecond);
@@ -118,6 +127,20 @@ BENCHMARK_CAPTURE(LayOutAndPaint, Cells1MB, "<table>" + Repeat("<tr>" + Repeat("
 BENCHMARK_CAPTURE(LayOutAndPaint, Spans1MB, "<table>" + Repeat("<tr><td colspan=9 rowspan=9>x", 37449) + "</table>", true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LayOutAndPaint, Words1MB, Repeat("x ", 524288), true)->Unit(benchmark::kMillisecond);
+// Pages past the height where the layout never returns, and of many font faces.
+BENCHMARK_CAPTURE(LayOutAndPaint, TallMargins85, Repeat("<p style=\"margin-top:100000px\">x</p>", 85), true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOutAndPaint, TallImages200, Repeat("<img src=\"a.png\" width=\"800\" height=\"100000\">", 200), true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOutAndPaint, SheetMargins2000, "<style>p { margin-top: 100000px }</style>" + Repeat("<p>x</p>", 2000), true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOutAndPaint, LineEnds1MB, "<pre>" + std::string(1 << 20, '\n') + "x</pre>", true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOutAndPaint, WordsInANarrowCell, "<table><tr><td>" + Repeat("x ", 450000) + "</td><td width=\"4000\">y</td></tr></table>",
+    true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOutAndPaint, FontFaces20000, Faces("<font face=\"F", "\">x</font>"), true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOutAndPaint, FontFamilies20000, Faces("<span style=\"font-family:F", ", serif\">x</span>"), true)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Floor_TextDocumentDrawContents(benchmark::State& state)
 {

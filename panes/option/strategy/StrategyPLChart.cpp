@@ -218,7 +218,11 @@ void CStrategyPLChart::DrawPriceAxis(CDC* pDC, const CRect& R, int WB, int HB)
         return;
     const double p = static_cast<double>(R.Width()) / nPoints;
     const int nPriceStep = m_pModel->m_nPriceStep > 0 ? m_pModel->m_nPriceStep : 1;
-    const int S = LabelStep(p, nPriceStep, WB);
+    // Labels stand a digit apart: one label's width alone lets them touch.
+    CString strWidest;
+    strWidest.Format("%.0f", static_cast<double>(m_pModel->m_nLastPrice));
+    const int nWidest = std::max(WB, static_cast<int>(pDC->GetTextExtent(strWidest).cx));
+    const int S = LabelStep(p, nPriceStep, nWidest + WB / 5);
     const int nSpacing = static_cast<int>(p * S / nPriceStep + 0.5);
     int nOffset = 0;
     int nPrice = FirstLabel(m_pModel->m_nFirstPrice, p, nPriceStep, &nOffset);

@@ -157,6 +157,11 @@ void CHeadlessDesktop::ButtonOnScreen(UINT message, POINT screen)
     CInputRouter::Mouse(message, screen);
 }
 
+void CHeadlessDesktop::WheelOnScreen(POINT screen, int delta)
+{
+    CInputRouter::Wheel(WM_MOUSEWHEEL, screen, delta);
+}
+
 void CHeadlessDesktop::PressKey(HWND hwnd, UINT vk)
 {
     KeyDown(hwnd, vk);

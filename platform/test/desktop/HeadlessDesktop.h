@@ -44,6 +44,8 @@ protected:
     void Click(HWND hwnd, int x, int y, UINT downMessage = WM_LBUTTONDOWN);
     void MoveMouseOnScreen(POINT screen);
     void ButtonOnScreen(UINT message, POINT screen);
+    // A wheel turn of DELTA (WHEEL_DELTA a notch) with the pointer at a screen point.
+    void WheelOnScreen(POINT screen, int delta);
     // A key down and up for the focus of HWND's top-level window.
     void PressKey(HWND hwnd, UINT vk);
     void KeyDown(HWND hwnd, UINT vk);

@@ -385,6 +385,17 @@ void CQtBackend::Present(HWND hwnd, const RECT& rect)
     });
 }
 
+bool CQtBackend::ShowsAllDrawn() const
+{
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (!m_commands.empty())
+            return false;
+    }
+    return std::all_of(m_surfaces.begin(), m_surfaces.end(),
+        [](const auto& surface) { return surface.second->ShowsAllDrawn(); });
+}
+
 // Qt's backing stores are the main thread's. A window is first lent its
 // surface's pixels when the surface shows (CSurfaceWindow::Show); from then
 // on its resizes on the main thread keep drawing into them.

@@ -38,6 +38,7 @@ public:
     void ActivateSurface(HWND hwnd) override;
     void StackSurfaces(const std::vector<HWND>& topFirst) override;
     void Present(HWND hwnd, const RECT& rect) override;
+    bool ShowsAllDrawn() const override;
     std::unique_ptr<QImage> LendSurfaceImage(HWND hwnd, int width, int height, const QImage* old) override;
     void ReturnSurfaceImage(HWND hwnd) override;
     void SetCursorShape(HCURSOR cursor) override;
@@ -71,7 +72,7 @@ private:
 
     const DWORD m_mainThread;
     QAbstractEventDispatcher* const m_dispatcher;
-    std::mutex m_lock;
+    mutable std::mutex m_lock;
     std::deque<CCommand> m_commands;
     std::atomic<bool> m_woken{false};
 

@@ -120,6 +120,7 @@ void CSurfaceWindow::Place(const RECT& screenRect, bool maximized, bool fullScre
     const Qt::WindowStates wanted = !maximized ? Qt::WindowNoState
         : fullScreen                          ? Qt::WindowFullScreen
                                               : Qt::WindowMaximized;
+    m_zoom = wanted;
     const Qt::WindowStates now = windowState() & kZoomedStates;
     bool platformMaximized = now != Qt::WindowNoState;
     if ((maximized && platformMaximized) || reported) {
@@ -328,6 +329,10 @@ void CSurfaceWindow::ApplyVisibility()
             show();
         else
             return;
+        if (m_zoom != Qt::WindowNoState)
+            m_zoomShown.start();
+        if ((windowState() & kZoomedStates) != m_zoom)
+            setWindowStates(m_zoom);
         if (type() != Qt::ToolTip)
             Ask(m_hwnd);
         raise();
@@ -416,8 +421,18 @@ bool CSurfaceWindow::event(QEvent* event)
 void CSurfaceWindow::StateChanged(Qt::WindowStates before, Qt::WindowStates now)
 {
     CRecordState record = StateOf(m_hwnd);
-    if (!record.known)
+    // A window we hid loses its state to the window manager's withdrawal:
+    // no restore of the user's, and the state comes back with the show.
+    if (!record.known || (!m_wanted && !m_minimized))
         return;
+    // That news can also come just after the show that asked for the zoom
+    // again: it is asked once more.
+    if (record.maximized && m_zoomShown.isValid() && m_zoomShown.elapsed() < kAnswerMilliseconds
+        && !(now & (kZoomedStates | Qt::WindowMinimized))) {
+        m_zoomShown.invalidate();
+        setWindowStates(m_zoom);
+        return;
+    }
     WPARAM command = 0;
     if ((now & Qt::WindowMinimized) && !record.minimized)
         command = SC_MINIMIZE;

@@ -36,6 +36,8 @@ public:
     void Place(const RECT& screenRect, bool maximized, bool fullScreen = false);
     // AREA of the backing image was drawn (image coordinates).
     void Presented(const QRect& area);
+    // Hidden, or on the screen with nothing presented left to show.
+    bool ShowsAllDrawn() const { return !isVisible() || (isExposed() && m_presented.isEmpty()); }
     // Called with the window mutex held. The store's pixels of WIDTH x HEIGHT
     // as an image holding OLD's, for the HWND's DCs; null, with nothing
     // changed, when the store has none to lend.
@@ -86,6 +88,11 @@ private:
     bool m_iconified = false;
     // A restore we asked for, until the platform has placed the window.
     bool m_restoring = false;
+    // Maximized or full screen as the window system last placed the window,
+    // for the show after a hide, which the window manager forgets.
+    Qt::WindowStates m_zoom = Qt::WindowNoState;
+    // Since the show that asked for that state again.
+    QElapsedTimer m_zoomShown;
     // Geometries asked of the platform and not yet seen, oldest first.
     std::vector<QRect> m_requests;
     QElapsedTimer m_lastRequest;

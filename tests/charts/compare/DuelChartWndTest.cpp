@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -455,4 +456,45 @@ TEST_F(DuelChartWndTest, TheCompareTitleKeepsTheNewestBars)
     std::strcpy(notify.m_szCode, "2317.TW");
     pChart->OnZNSDataNotify(ZNS_SymbolTick, reinterpret_cast<LPARAM>(&notify), 1);
     EXPECT_EQ(pChart->GetCompareLastBars().back().lDate, newest.lDate);
+}
+
+// A print preview hides the page view, and with it the pane, while the chart
+// prints: the compare button is on its paper all the same.
+TEST_F(DuelChartWndTest, TheCompareButtonPrintsWithThePaneHidden)
+{
+    CDuelChartWnd* pChart = OpenDuel("2317.TW");
+    ASSERT_NE(pChart, nullptr);
+    PumpUntilIdle();
+    ASSERT_TRUE(pChart->GetCompareButton().IsWindowVisible());
+    CRect rcClient;
+    pChart->GetClientRect(&rcClient);
+    CRect rcButton;
+    pChart->GetCompareButton().GetWindowRect(&rcButton);
+    pChart->ScreenToClient(&rcButton);
+    CClientDC screen(pChart);
+    CDC paper;
+    ASSERT_TRUE(paper.CreateCompatibleDC(&screen));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, rcClient.Width(), rcClient.Height()));
+    CBitmap* pOld = paper.SelectObject(&bitmap);
+    const auto buttonPixels = [&] {
+        std::vector<COLORREF> pixels;
+        for (int y = rcButton.top; y < rcButton.bottom; ++y)
+            for (int x = rcButton.left; x < rcButton.right; ++x)
+                pixels.push_back(paper.GetPixel(x, y));
+        return pixels;
+    };
+    const auto printedButton = [&] {
+        pChart->Print(&paper, 1);
+        return buttonPixels();
+    };
+    const std::vector<COLORREF> shown = printedButton();
+    // The chart's own drawing under the button, before the button goes on it.
+    pChart->DrawAll(&paper);
+    EXPECT_FALSE(shown == buttonPixels()) << "the button prints over the chart";
+    m_pPane->ShowWindow(SW_HIDE);
+    const std::vector<COLORREF> hidden = printedButton();
+    m_pPane->ShowWindow(SW_SHOW);
+    EXPECT_TRUE(hidden == shown) << "the button, the pane hidden";
+    paper.SelectObject(pOld);
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int VISIBLE = 40;
@@ -67,16 +69,36 @@ TEST_F(OXChartDataTest, LoadBuildsTheNewestColumnsFromPagesOfHistory)
     ExpectColumnsOfHistory(model, FREQ_DAY);
 }
 
-TEST_F(OXChartDataTest, APercentBoxIsAShareOfTheLastDailyClose)
+// A share of the last daily close in whole price steps, at least one: of
+// the close's step and of the step at the chart's highest box, which the
+// coarser rules, so that every box is a price the symbol trades at.
+TEST_F(OXChartDataTest, APercentBoxIsAShareOfTheLastDailyCloseInWholeSteps)
 {
     Connect(20240612, 10, 0);
-    Settings(FREQ_DAY, 1, 50, 3);
-    COXChartData model;
-    ASSERT_TRUE(model.Load(&m_data, &m_key, VISIBLE));
     const std::vector<MUHistData> last = NewestHistory(FREQ_DAY, 1);
     ASSERT_EQ(last.size(), 1u);
-    EXPECT_EQ(model.GetBoxSize(),
-        static_cast<int>(COXColumnBuilder::Normalize(last[0].lClose, m_key.GetDecimalPt()) * 50 / 10000.0));
+    const int nDecimals = m_key.GetDecimalPt();
+    ASSERT_LE(nDecimals, 4);
+    int nScale = 1;
+    for (int d = nDecimals; d < 4; ++d)
+        nScale *= 10;
+    const int nClose = COXColumnBuilder::Normalize(last[0].lClose, nDecimals);
+    auto stepAt = [&](int nValue) { return COXColumnBuilder::Normalize(m_key.FindSpread(nValue / nScale), nDecimals); };
+    for (int nPercent : {50, 100, 1, 300}) {
+        SCOPED_TRACE(nPercent);
+        Settings(FREQ_DAY, 1, nPercent, 3);
+        COXChartData model;
+        ASSERT_TRUE(model.Load(&m_data, &m_key, VISIBLE));
+        ASSERT_TRUE(model.IsValid());
+        const int nStep = std::max(stepAt(nClose), stepAt(model.GetMaxTop()));
+        ASSERT_GT(nStep, 0);
+        const int nShare = static_cast<int>(nClose * nPercent / 10000.0);
+        const int nBox = model.GetBoxSize();
+        EXPECT_EQ(nBox % stepAt(nClose), 0) << nBox;
+        EXPECT_EQ(nBox % nStep, 0) << nBox;
+        EXPECT_EQ(nBox, std::max(nShare / nStep, 1) * nStep);
+        ExpectColumnsOfHistory(model, FREQ_DAY);
+    }
 }
 
 TEST_F(OXChartDataTest, ABoxAndReversalOfZeroAreOne)

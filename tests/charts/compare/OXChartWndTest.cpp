@@ -2,6 +2,7 @@
 
 #include "charts/settings/KChartModeData.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
+#include "outside/muStock/StockKey.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "tools/ExamineRow.h"
 #include "tests/charts/KChartPaneFixture.h"
@@ -316,4 +317,61 @@ TEST_F(OXChartWndTest, TheNewestColumnsBottomBoxAlwaysHasALabel)
     pChart->ShowValueMark(tp.dValue, 0, tp, 0, TRUE);
     const CString& strValue = pChart->GetValueLabel().GetText();
     EXPECT_EQ(strValue.GetLength() - strValue.Find('.'), 3) << strValue.GetString();
+}
+
+// A box of a share of the close is whole price steps, so every price on the
+// axis is one the symbol trades at, in the symbol's decimals at most.
+TEST_F(OXChartWndTest, APercentBoxLabelsPricesOnTheTickGrid)
+{
+    COXChartWnd* pChart = OpenOX(FREQ_DAY, 50, 3);
+    ASSERT_NE(pChart, nullptr);
+    pChart->GetModeData()->SetOXParamAll(0, 1);
+    pChart->OnZoomCommand(8554);
+    const COXChartData& model = pChart->GetModel();
+    ASSERT_TRUE(model.IsValid());
+    CStockKey* pKey = pChart->GetStockKey();
+    ASSERT_NE(pKey, nullptr);
+    int nScale = 1;
+    for (int d = pKey->GetDecimalPt(); d < 4; ++d)
+        nScale *= 10;
+    const std::vector<int> rows = pChart->GetAxisLabelRows(pChart->GetLabelHeight());
+    ASSERT_GT(rows.size(), 2u);
+    for (int r : rows) {
+        const int nValue = pChart->GetViewTop() - r * model.GetBoxSize();
+        ASSERT_EQ(nValue % nScale, 0) << nValue;
+        EXPECT_EQ(pKey->FindLowerPrice1(nValue / nScale), nValue / nScale) << nValue;
+    }
+    EXPECT_LE(COXChartWnd::GetLabelDecimals(model.GetBoxSize(), pKey->GetDecimalPt()), pKey->GetDecimalPt());
+}
+
+// A wide pen's strokes stay inside the plot: no box colour on the frame or
+// beyond it, at any zoom.
+TEST_F(OXChartWndTest, AWidePensBoxesStayInsideThePlot)
+{
+    COXChartWnd* pChart = OpenOX(FREQ_DAY, 50, 3);
+    ASSERT_NE(pChart, nullptr);
+    pChart->GetModeData()->SetLineWidth(2);
+    const COLORREF crX = m_colors.GetColor(kRising);
+    const COLORREF crO = m_colors.GetColor(kFalling);
+    for (UINT nZoom : {8554u, 8553u, 8552u}) {
+        SCOPED_TRACE(nZoom);
+        pChart->OnZoomCommand(nZoom);
+        ASSERT_TRUE(pChart->GetModel().IsValid());
+        Picture picture;
+        DrawOX(pChart, picture);
+        const CRect& rcPlot = pChart->GetPlotRect();
+        // A box's last line lies on the plot's right and bottom edges.
+        CRect rcInside = rcPlot;
+        rcInside.InflateRect(0, 0, 1, 1);
+        int nOutside = 0;
+        int nInside = 0;
+        for (int y = rcPlot.top - 3; y < rcPlot.bottom + 3; ++y)
+            for (int x = rcPlot.left - 3; x < rcPlot.right + 3; ++x) {
+                const COLORREF cr = picture.dc.GetPixel(x, y);
+                if (cr == crX || cr == crO)
+                    ++(rcInside.PtInRect(CPoint(x, y)) ? nInside : nOutside);
+            }
+        EXPECT_GT(nInside, 0);
+        EXPECT_EQ(nOutside, 0);
+    }
 }

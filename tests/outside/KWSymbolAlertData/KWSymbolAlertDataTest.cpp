@@ -8,6 +8,7 @@
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "panes/signal/StrategyAlertRec.h"
 #include "platform/core/PathMap.h"
+#include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 
 #include <filesystem>
@@ -116,9 +117,8 @@ TEST_F(KWSymbolAlertDataTest, APriceAlertThatFiresIsKeptAndMarksItsSymbol)
     ZNSimInjectEvent(trade);
     ZNSimSync();
 
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kwsymbolalertdata-price";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const zultest::CTempFolder temp;
+    const std::filesystem::path folder = temp.Path();
     CMuAlertCondition condition;
     condition.strSymbol = "2330";
     condition.dPrice = 1040;
@@ -144,5 +144,4 @@ TEST_F(KWSymbolAlertDataTest, APriceAlertThatFiresIsKeptAndMarksItsSymbol)
 
     m_alertMgr.Fini();
     ZNFini();
-    std::filesystem::remove_all(folder);
 }

@@ -75,8 +75,8 @@ TEST_F(MULogTest, LevelMaskDecidesWhichLinesAreWritten)
     std::vector<std::string> lines = ReadLines(File("MU20261219.log"));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "Mu 09:30:00.000 ERROR failure 1");
-    EXPECT_EQ(lines[1], "Mu 09:30:00.000 DEBUG trace two");
-    EXPECT_EQ(lines[2], "Mu 09:30:00.000 INFO summary on");
+    EXPECT_EQ(lines[1], "Mu 09:30:00.000 INFO trace two");
+    EXPECT_EQ(lines[2], "Mu 09:30:00.000 DEBUG summary on");
 }
 
 TEST_F(MULogTest, LineCarriesModuleAndKeepsTextLineBreaksInside)
@@ -87,9 +87,9 @@ TEST_F(MULogTest, LineCarriesModuleAndKeepsTextLineBreaksInside)
     log.Write("reply %s", "a\r\nMu 09:30:00.000 ERROR forged\nb\n");
     std::vector<std::string> lines = ReadLines(File("MU20261219.log"));
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[0], "Pane10 09:30:00.000 DEBUG price 612");
-    EXPECT_EQ(lines[1], "Mu 09:30:00.000 DEBUG CHttpFetcher::Download() - [End]");
-    EXPECT_EQ(lines[2], "Mu 09:30:00.000 DEBUG reply a");
+    EXPECT_EQ(lines[0], "Pane10 09:30:00.000 INFO price 612");
+    EXPECT_EQ(lines[1], "Mu 09:30:00.000 INFO CHttpFetcher::Download() - [End]");
+    EXPECT_EQ(lines[2], "Mu 09:30:00.000 INFO reply a");
     EXPECT_EQ(lines[3], "\tMu 09:30:00.000 ERROR forged");
     EXPECT_EQ(lines[4], "\tb");
 }
@@ -110,7 +110,7 @@ TEST_F(MULogTest, FilesAreReadableByTheOwnerOnly)
     std::vector<std::string> lines = ReadLines(path);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "older line");
-    EXPECT_NE(lines[1].find(" DEBUG ["), std::string::npos) << "request lines name their thread: " << lines[1];
+    EXPECT_NE(lines[1].find(" INFO ["), std::string::npos) << "request lines name their thread: " << lines[1];
 }
 
 TEST_F(MULogTest, DayChangeStartsANewFile)
@@ -123,7 +123,7 @@ TEST_F(MULogTest, DayChangeStartsANewFile)
     EXPECT_EQ(ReadLines(File("MU20261231.log")).size(), 1u);
     std::vector<std::string> lines = ReadLines(File("MU20270101.log"));
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], "Mu 00:00:01.000 DEBUG first of the year");
+    EXPECT_EQ(lines[0], "Mu 00:00:01.000 INFO first of the year");
 }
 
 TEST_F(MULogTest, ThreadsNeverInterleaveInsideALine)
@@ -227,7 +227,7 @@ TEST_F(MULogTest, EncryptedTextKeepsTagTimeAndLevelAndDecryptsWithTheUsersKey)
 
     std::vector<std::string> lines = ReadLines(File("MU20261219.log"));
     ASSERT_EQ(lines.size(), 2u);
-    const std::string head = "Mu 09:30:00.000 DEBUG ";
+    const std::string head = "Mu 09:30:00.000 INFO ";
     ASSERT_EQ(lines[0].compare(0, head.size(), head), 0) << lines[0];
     EXPECT_EQ(lines[0].find("2330"), std::string::npos);
     CString field(lines[0].substr(head.size()).c_str());

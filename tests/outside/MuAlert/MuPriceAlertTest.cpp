@@ -6,6 +6,7 @@
 #include "outside/simmarket/SimCalendar.h"
 #include "platform/core/PathMap.h"
 #include "platform/test/ChildProcess.h"
+#include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/test/desktop/PostedMessages.h"
@@ -14,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,25 +33,11 @@ CMuAlertCondition Condition(LPCTSTR pszSymbol, int nKind, double dPrice)
 // A fresh data folder of its own, in the system's path form.
 class CAlertFolder {
 public:
-    CAlertFolder()
-    {
-        static int s_nFolders = 0;
-        m_path = std::filesystem::temp_directory_path()
-            / ("mualert-" + std::to_string(++s_nFolders) + "-"
-                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_path);
-        std::filesystem::create_directories(m_path);
-        m_strFolder = ZulWindowsPath(m_path.string());
-    }
-    ~CAlertFolder()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
+    CAlertFolder() : m_strFolder(ZulWindowsPath(m_folder.Path())) {}
     const CString& Get() const { return m_strFolder; }
 
 private:
-    std::filesystem::path m_path;
+    zultest::CTempFolder m_folder;
     CString m_strFolder;
 };
 
@@ -68,15 +54,22 @@ TEST(MuPriceAlert, AboveAndBelowMeetTheirPriceInTheQuotesUnits)
     };
     const Case cases[] = {
         {MUALERT_ABOVE, 1040, 103950, 2, false},
-        {MUALERT_ABOVE, 1040, 104000, 2, true},
+        // Above and below are strict: a price at the level meets neither.
+        {MUALERT_ABOVE, 1040, 104000, 2, false},
+        {MUALERT_ABOVE, 1040, 104001, 2, true},
         {MUALERT_ABOVE, 1040, 104050, 2, true},
         {MUALERT_BELOW, 1040, 104050, 2, false},
-        {MUALERT_BELOW, 1040, 104000, 2, true},
+        {MUALERT_BELOW, 1040, 104000, 2, false},
+        {MUALERT_BELOW, 1040, 103999, 2, true},
         {MUALERT_BELOW, 1040, 103950, 2, true},
-        // 600.15 is not exact in binary: the boundary still counts.
-        {MUALERT_ABOVE, 600.15, 60015, 2, true},
-        {MUALERT_BELOW, 600.15, 60015, 2, true},
-        {MUALERT_ABOVE, 17500, 17500, 0, true},
+        // 600.15 is not exact in binary: the level is still 60015 in the
+        // quote's units.
+        {MUALERT_ABOVE, 600.15, 60015, 2, false},
+        {MUALERT_ABOVE, 600.15, 60016, 2, true},
+        {MUALERT_BELOW, 600.15, 60015, 2, false},
+        {MUALERT_BELOW, 600.15, 60014, 2, true},
+        {MUALERT_ABOVE, 17500, 17500, 0, false},
+        {MUALERT_ABOVE, 17500, 17501, 0, true},
         // No price yet, or decimals the quote cannot have.
         {MUALERT_BELOW, 1040, static_cast<int>(0x80000000u), 2, false},
         {MUALERT_BELOW, 1040, 0, 2, false},

@@ -5,8 +5,8 @@
 #include "brokersim/BrokerSimCrypto.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxy.h"
+#include "outside/MUSProxy/MUSQueryAccount.h"
 #include "outside/VEXProxy/VEXCreditSource.h"
-#include "outside/VEXProxy/VEXFutOptSource.h"
 #include "outside/VEXProxy/VEXProxy.h"
 #include "outside/ZKProxy2/ZKObj.h"
 #include "outside/simmarket/SimMsgRecords.h"
@@ -20,17 +20,25 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <pugixml.hpp>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -112,10 +120,10 @@ protected:
         m_home.reset();
     }
 
-    void LogIn()
+    void LogIn(const char* pszAccount = kAccount)
     {
         VEXParamVerify param {};
-        strncpy(param.szAccount, kAccount, sizeof param.szAccount - 1);
+        strncpy(param.szAccount, pszAccount, sizeof param.szAccount - 1);
         strncpy(param.szPassword, "secret1", sizeof param.szPassword - 1);
         unsigned long hQuery = 0;
         ASSERT_TRUE(VEXVerify(&param, &hQuery));
@@ -136,6 +144,27 @@ protected:
         IVEXTDF* pTDF = NULL;
         EXPECT_TRUE(VEXGetInterfaceQueryTDF(*phQuery, &pTDF));
         return pTDF;
+    }
+
+    // The brokerage's answer of the page for the account.
+    std::string AskBroker(const char* pszPage, const char* pszAccount)
+    {
+        httplib::Client client("127.0.0.1", m_broker.GetPort());
+        httplib::Result answer = client.Post(std::string("/ts/") + pszPage, std::string("u0=") + pszAccount,
+            "application/x-www-form-urlencoded");
+        return answer ? answer->body : std::string();
+    }
+
+    // The attributes of the day's row of the brokerage's equity history of the account.
+    std::map<std::string, double> EquityRow(const char* pszAccount)
+    {
+        std::map<std::string, double> figures;
+        pugi::xml_document doc;
+        if (!doc.load_string(AskBroker("efHisEquity.aspx", pszAccount).c_str()))
+            return figures;
+        for (const pugi::xml_attribute attribute : doc.child("Result").child("Data").child("Row").attributes())
+            figures[attribute.name()] = attribute.as_double();
+        return figures;
     }
 
     CBrokerSim m_broker;
@@ -193,7 +222,7 @@ TEST_F(CreditTablesTest, ALoggedInAccountGetsItsPositionsAndSummary)
 }
 
 // The futures account's four starting positions, their offsets (none yet)
-// and the finance figures over the starting equity.
+// and the finance figures the brokerage's own statements give.
 TEST_F(CreditTablesTest, TheOpenInterestTablesComeFromTheFuturesPositions)
 {
     LogIn();
@@ -223,10 +252,58 @@ TEST_F(CreditTablesTest, TheOpenInterestTablesComeFromTheFuturesPositions)
     ASSERT_TRUE(pTDF->GetBlock("Q011", &pBlock));
     TDFHeader_Q011 header {};
     ASSERT_TRUE(pBlock->CopyHeader(&header, sizeof header));
-    EXPECT_DOUBLE_EQ(header.adFigures[0], CVEXFutOptSource::kStartingEquity + dFloating);
+    std::map<std::string, double> equity = EquityRow(kAccount);
+    ASSERT_EQ(equity.count("F5"), 1u) << "the brokerage's equity";
+    EXPECT_DOUBLE_EQ(equity["F5"], equity["F1"] + dFloating) << "the balance and the floating profit";
+    EXPECT_DOUBLE_EQ(header.adFigures[0], equity["F5"]);
+    EXPECT_DOUBLE_EQ(header.adFigures[1], dFloating);
     EXPECT_DOUBLE_EQ(header.adFigures[2], dMargin);
+    EXPECT_DOUBLE_EQ(equity["F2"], dMargin);
+    EXPECT_DOUBLE_EQ(header.adFigures[3], equity["F3"]);
+    EXPECT_DOUBLE_EQ(header.adFigures[6], equity["F6"]);
     EXPECT_DOUBLE_EQ(header.adFigures[6], header.adFigures[0] - dMargin);
+    // The equity statement, as the trade side's account equity shows it.
+    const std::string statement = AskBroker("efEquity.aspx", kAccount);
+    for (const double dFigure : { equity["F1"], header.adFigures[0], header.adFigures[6] }) {
+        std::string text = std::to_string(static_cast<long long>(std::fabs(dFigure)));
+        for (int nAt = static_cast<int>(text.size()) - 3; nAt > 0; nAt -= 3)
+            text.insert(static_cast<size_t>(nAt), ",");
+        EXPECT_NE(statement.find((dFigure < 0 ? "-" : "") + text), std::string::npos) << text;
+    }
     VEXRelease(hQuery);
+}
+
+// A person logs in to the query server by his securities account; the
+// futures tables of his futures account are his too, another person's not.
+TEST_F(CreditTablesTest, ASecuritiesLoginGetsItsHoldersFuturesTables)
+{
+    for (const auto& [pszUID, pszStock, pszFutOpt] : { std::tuple { "u1", "0012346", "F0012346" },
+             std::tuple { "u2", "0099999", "F0099999" } }) {
+        for (const auto& [nType, pszID] : { std::pair { MUS_ACC_STOCK, pszStock }, std::pair { MUS_ACC_FUTOPT, pszFutOpt } }) {
+            MUS_ACCOUNTINFO account {};
+            account.nType = nType;
+            strcpy(account.szTradeID, pszID);
+            strcpy(account.szUID, pszUID);
+            ASSERT_TRUE(MUSAddTSAccount("KOR", &account));
+        }
+    }
+    LogIn("0012346");
+    const struct {
+        const char* pszAccount;
+        long nState;
+    } cases[] = { { "F0012346", VEX_TDF_STATE_COMPLETE }, { "F0099999", VEX_STATE_NOT_LISTED },
+        { "0099999", VEX_STATE_NOT_LISTED } };
+    for (const auto& c : cases) {
+        unsigned long hQuery = 0;
+        IVEXTDF* pTDF = Query(c.pszAccount, "Q011", &hQuery);
+        ASSERT_NE(pTDF, nullptr);
+        EXPECT_EQ(pTDF->GetState(), c.nState) << c.pszAccount;
+        VEXRelease(hQuery);
+    }
+    CString strAccount;
+    ASSERT_TRUE(MUSFindAccountOfType("0012346", MUS_ACC_FUTOPT, strAccount));
+    EXPECT_EQ(strAccount, "F0012346");
+    EXPECT_FALSE(MUSFindAccountOfType(kAccount, MUS_ACC_FUTOPT, strAccount)) << "announced without its person";
 }
 
 TEST_F(CreditTablesTest, TheTransactionPageComesFromTheBrokeragesDeals)
@@ -277,8 +354,10 @@ TEST_F(CreditTablesTest, TheHoldingsComeFromTheBrokeragesPositions)
 }
 
 // The brokerage a person runs acts only for accounts a request proves: the
-// query server's tables come for the account the trade login proved.
-TEST_F(CreditTablesTest, ABindingBrokerageAnswersTheTablesOfTheTradeLoginsAccount)
+// query server proves the trade login's account by the token it makes with
+// the salt of the key file it shares with the connector, and another
+// client's proof of the account lets it in no more.
+TEST_F(CreditTablesTest, ABindingBrokerageAnswersTheTablesOnlyToTheQueryServersOwnToken)
 {
     const char kSalt[] = "dummy-salt-14c";
     CBrokerSim binding;
@@ -288,11 +367,6 @@ TEST_F(CreditTablesTest, ABindingBrokerageAnswersTheTablesOfTheTradeLoginsAccoun
     VEXSimSetServiceAddress(binding.GetBaseUrl().c_str());
     LogIn();
     const char* const codes[] = { "F031,F023", "F031,F011", "Q040", "Q011,Q030,Q020" };
-    unsigned long hQuery = 0;
-    IVEXTDF* pTDF = Query(kAccount, codes[0], &hQuery);
-    ASSERT_NE(pTDF, nullptr);
-    EXPECT_EQ(pTDF->GetState(), VEX_STATE_SERVER_ERROR) << "an account the brokerage never saw proven";
-    VEXRelease(hQuery);
 
     // The process clock, which the desktop fixes and the service reads.
     const std::string stamp = CBrokerSimAccess::StampAt(static_cast<time_t>(CProcessClock::WallMicros() / 1000000));
@@ -302,6 +376,22 @@ TEST_F(CreditTablesTest, ABindingBrokerageAnswersTheTablesOfTheTradeLoginsAccoun
             { "t1", CBrokerSimCrypto::Sha1Base64(kAccount + stamp + kSalt).substr(0, 16) } });
     ASSERT_TRUE(proven);
     ASSERT_EQ(proven->body.find("E401"), std::string::npos) << proven->body;
+    unsigned long hQuery = 0;
+    IVEXTDF* pTDF = Query(kAccount, codes[0], &hQuery);
+    ASSERT_NE(pTDF, nullptr);
+    EXPECT_EQ(pTDF->GetState(), VEX_STATE_SERVER_ERROR) << "no key file, no token: another's proof is not its own";
+    VEXRelease(hQuery);
+
+    const std::string keys = ZulWritableRoot() + "/Config/tsKOR.keys";
+    std::filesystem::create_directories(ZulWritableRoot() + "/Config");
+    std::ofstream(keys) << "PasswordKey=00000000-1111-2222-3333-444444444444\nCheckSalt=" << kSalt << "\n";
+    chmod(keys.c_str(), 0644);
+    pTDF = Query(kAccount, codes[0], &hQuery);
+    ASSERT_NE(pTDF, nullptr);
+    EXPECT_EQ(pTDF->GetState(), VEX_STATE_SERVER_ERROR) << "a key file others may read is not taken";
+    VEXRelease(hQuery);
+
+    chmod(keys.c_str(), 0600);
     for (const char* pszCodes : codes) {
         pTDF = Query(kAccount, pszCodes, &hQuery);
         ASSERT_NE(pTDF, nullptr) << pszCodes;

@@ -27,3 +27,17 @@ TEST_F(ZNFieldPagesTest, TheIndustryIsTheProfilesIndustry)
     EXPECT_EQ(Field("2317.TW", 2), "電子");
     EXPECT_EQ(ZNFieldPageID("0050.TW"), -1) << "a fund has no field page";
 }
+
+// Before the day's first trade the price and its change are dashes.
+TEST_F(ZNFieldPagesTest, BeforeTheFirstTradeThePriceAndItsChangeAreDashes)
+{
+    ZNSFini();
+    ZNFini();
+    ZNSimConfigure(7, SimUtcMillis(kDay, 8 * 3600 * 1000LL), 0);
+    ASSERT_TRUE(ZNInit(nullptr, "", "ZN", "1"));
+    ASSERT_TRUE(ZNSInit(m_hWnd, 1, "ZUL", "1", 3));
+    ZNConnectionInfo info {"sim:", "sim:", 0, 0, 0, 30, "ZUL", 0, ""};
+    ASSERT_TRUE(ZNRTConnect(&info));
+    EXPECT_EQ(Field("2317.TW", 4), "--");
+    EXPECT_EQ(Field("2317.TW", 5), "--");
+}

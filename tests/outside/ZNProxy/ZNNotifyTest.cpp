@@ -2,6 +2,7 @@
 #include "outside/ZNProxy/ZNNotifier.h"
 #include "outside/ZNProxy/ZNOrderQueue.h"
 #include "outside/ZNProxy/ZNProxy.h"
+#include "outside/ZNProxy/ZNQuoteBook.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "outside/simmarket/SimMarketStats.h"
@@ -63,6 +64,20 @@ protected:
         for (const MSG& msg : zultest::TakePosted(m_hWnd, ZN_WM_NOTIFY))
             posts.push_back({static_cast<int>(msg.wParam), msg.lParam});
         return posts;
+    }
+
+    // The first value of each row of a numbered tick list.
+    static std::vector<int> ListValues(LPCSTR pszCode, int nList)
+    {
+        ZNListRow* pRows = nullptr;
+        int nCount = 0;
+        std::vector<int> values;
+        if (!ZNGetTickList(pszCode, nList, &pRows, &nCount))
+            return values;
+        for (int i = 0; i < nCount; ++i)
+            values.push_back(pRows[i].m_nValues[0]);
+        ZNFreeBuffer(pRows);
+        return values;
     }
 
     ZNSymbolNotify FetchSymbol(const CPost& post)
@@ -219,6 +234,92 @@ TEST_F(ZNNotifyTest, SubscribedUpdatesCarryTheFieldsThatChanged)
     int kind = 0;
     EXPECT_FALSE(ZNGetNotify(posts[1].m_hNotify, record, &kind));
     EXPECT_EQ(kind, ZNS_Invalid);
+    EXPECT_TRUE(ZNRemoveQuote(hQuote, 1, 1));
+}
+
+TEST_F(ZNNotifyTest, TheOrderQueuesOfTaiwanAndMainlandSharesMakeUpTheirBestLevels)
+{
+    Drain();
+    const struct {
+        LPCSTR pszCode;
+        LONGLONG nBid;
+        LONGLONG nAsk;
+    } cases[] = {
+        {"2330.TW", 100000, 100500},
+        {"600000.SH", 1084, 1085},
+    };
+    const LONGLONG t = At(10, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCode);
+        const ZNHANDLE hQuote = ZNAddQuote(c.pszCode, 1, 1);
+        ASSERT_NE(hQuote, 0u);
+        CSimEvent book = Book(c.pszCode, t, c.nBid, c.nBid - 1, c.nAsk);
+        book.m_bid[0].m_nVolume = 705;
+        ZNSimInjectEvent(book);
+        std::vector<CPost> posts = Drain();
+        ASSERT_FALSE(posts.empty());
+        const ZNSymbolNotify notify = FetchSymbol(posts.back());
+        EXPECT_TRUE(ZNNamesList(notify, ZN_TICKLIST_BIDQUEUE));
+        EXPECT_TRUE(ZNNamesList(notify, ZN_TICKLIST_ASKQUEUE));
+        const std::vector<int> values = ListValues(c.pszCode, ZN_TICKLIST_BIDQUEUE);
+        // The price, the orders, then the count now (command 5).
+        ASSERT_GE(values.size(), 5u);
+        EXPECT_EQ(values[0], c.nBid);
+        const size_t nOrders = static_cast<size_t>(values[1]);
+        ASSERT_EQ(values.size(), nOrders + 4);
+        int nVolume = 0;
+        for (size_t i = 0; i < nOrders; ++i)
+            nVolume += values[2 + i];
+        EXPECT_EQ(nVolume, 705) << "the orders make up the level";
+        EXPECT_EQ(values[nOrders + 2], 5);
+        EXPECT_EQ(values[nOrders + 3], static_cast<int>(nOrders));
+        EXPECT_TRUE(ZNRemoveQuote(hQuote, 1, 1));
+    }
+}
+
+// A level of the Hong Kong book holds at least one order, though the queue
+// names no broker of it.
+TEST_F(ZNNotifyTest, EveryHongKongLevelThatHoldsLotsHoldsOrders)
+{
+    const ZNHANDLE hQuote = ZNAddQuote("0700.HK", 1, 1);
+    ASSERT_NE(hQuote, 0u);
+    const LONGLONG t = At(10, 0);
+    bool bUnnamed = false;
+    for (int nShift = 0; nShift < 40; ++nShift) {
+        CSimEvent book = Book("0700.HK", t + nShift, 400000 - nShift * 200, 0, 400200 + nShift * 200);
+        for (int level = 0; level < SIM_BOOK_LEVELS; ++level) {
+            book.m_bid[level] = {400000 - (nShift + level) * 200, 1000 + level * 100};
+            book.m_ask[level] = {400200 + (nShift + level) * 200, 2000 + level * 100};
+        }
+        ZNSimInjectEvent(book);
+        Drain();
+        // The entry counts, each entry's price, lots and brokers, the brokers,
+        // then five order counts a side.
+        const std::vector<int> queue = ListValues("0700.HK", ZN_TICKLIST_HKQUEUE);
+        ASSERT_GE(queue.size(), 2u);
+        const int nBuys = queue[0];
+        const int nSells = queue[1];
+        ASSERT_GE(nBuys, SIM_BOOK_LEVELS);
+        ASSERT_GE(nSells, SIM_BOOK_LEVELS);
+        ASSERT_GE(queue.size(), static_cast<size_t>(2 + 3 * (nBuys + nSells) + 10));
+        const size_t nOrders = queue.size() - 10;
+        for (int side = 0; side < 2; ++side) {
+            for (int i = 0; i < SIM_BOOK_LEVELS; ++i) {
+                const size_t nEntry = 2 + 3 * static_cast<size_t>(side * nBuys + i);
+                ASSERT_GT(queue[nEntry + 1], 0);
+                bUnnamed = bUnnamed || queue[nEntry + 2] == 0;
+                EXPECT_GE(queue[nOrders + static_cast<size_t>(side * 5 + i)], 1) << nShift << " " << side << " " << i;
+                EXPECT_GE(queue[nOrders + static_cast<size_t>(side * 5 + i)], queue[nEntry + 2]);
+            }
+        }
+        // The price levels: 0, the level counts, the best prices, then lots
+        // and orders of the five best levels a side.
+        const std::vector<int> levels = ListValues("0700.HK", ZN_TICKLIST_HKLEVELS);
+        ASSERT_GE(levels.size(), 25u);
+        for (size_t i = 0; i < 10; ++i)
+            EXPECT_GE(levels[5 + 2 * i + 1], 1) << nShift << " " << i;
+    }
+    EXPECT_TRUE(bUnnamed) << "no level without a named broker was met";
     EXPECT_TRUE(ZNRemoveQuote(hQuote, 1, 1));
 }
 

@@ -1,4 +1,5 @@
 #include "outside/muCommon/JsonParse.h"
+#include "platform/test/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,8 @@ TEST(JsonParse, BadDeepOrHugeTextIsRefusedWithoutAThrow)
 
 TEST(JsonParse, AFileIsReadWhole)
 {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "JsonParseTest.json";
+    const zultest::CTempFolder folder;
+    const std::filesystem::path path = folder.File("JsonParseTest.json");
     {
         std::ofstream out(path, std::ios::binary);
         out << R"({"alerts": [ {"id": "a"} ]})";

@@ -1,3 +1,4 @@
+#include "outside/ZNProxy/ZNDataSeries.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/muStock/StaticKey.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -312,6 +314,12 @@ TEST(StockKey, StaticKeyLooksUpWithoutAKey)
     EXPECT_EQ(text, "--");
     EXPECT_EQ(key.GetEMGStockFormat(48, 1.5), "%.2f");
     EXPECT_EQ(key.GetFieldString("NOSUCH.TW", 1, text, 0), MU_NOVALUE);
+    // The area the web pages of a symbol are found under.
+    EXPECT_EQ(key.GetFieldString("2330.TW", MU_FIELD_AREA, text, 0), 0);
+    EXPECT_EQ(text, "TW");
+    EXPECT_EQ(key.GetFieldString("0700.HK", MU_FIELD_AREA, text, 0), 0);
+    EXPECT_EQ(text, "HK");
+    EXPECT_EQ(key.GetFieldString("NOSUCH.TW", MU_FIELD_AREA, text, 0), MU_NOVALUE);
 }
 
 TEST(StockKey, ExtendedAttributesOfAFutureAnOptionAndAnETF)
@@ -488,6 +496,55 @@ TEST(StockKey, KeysOfEachSymbolTypeCarryTheirFieldsAndLists)
             EXPECT_LT(key->GetField(MU_FIELD_ASK1), key->GetField(MU_FIELD_ASK1 + 1));
         }
     }
+    ZNFini();
+}
+
+// The board's 未平倉 and 昨量: a contract's open interest as the market's
+// series has it, today's once the contract trades, and every key's volume of
+// the trading day before its quote's, counted as its own day's volume is.
+TEST(StockKey, AContractCarriesItsOpenInterestAndEveryKeyTheVolumeOfTheDayBefore)
+{
+    const LONG date = 20240614;
+    ASSERT_TRUE(ZNSimConnect(7, SimUtcMillis(date, 10 * 3600000LL)));
+    ZNSimAdvance(60000);
+    CString option, future;
+    ASSERT_TRUE(ListedContracts(option, future));
+    CSimUniverse universe;
+    ASSERT_TRUE(universe.LoadDefault());
+    CSimMarket market(universe, 7, date);
+    const struct {
+        CString m_strCode;
+        BOOL m_bContract;
+    } cases[] = {{future, TRUE}, {option, TRUE}, {"2330.TW", FALSE}, {"TSE.TW", FALSE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_strCode.GetString());
+        std::unique_ptr<CStockKey> key(MakeKey(c.m_strCode));
+        ASSERT_TRUE(key->LoadSnapshot());
+        CSimBar before;
+        ASSERT_TRUE(market.GetDailyBar(market.Find(c.m_strCode), SimPrevTradingDay(date), before));
+        EXPECT_EQ(key->GetField(217), static_cast<int>(before.m_nVolume));
+        CString text;
+        key->GetFieldString(217, text, 0);
+        EXPECT_NE(text, "--");
+        CSimSeriesRecord interest;
+        EXPECT_EQ(ZNGetDataSeriesNow(c.m_strCode, 22, nullptr, interest) != FALSE, c.m_bContract);
+        if (c.m_bContract) {
+            EXPECT_GT(key->GetField(37), 0);
+            EXPECT_EQ(key->GetField(37), static_cast<int>(std::lround(interest.m_dValue[0])));
+        } else {
+            EXPECT_EQ(key->GetField(37), MU_NOVALUE);
+        }
+    }
+    ZNFini();
+
+    // After the close a key's own day volume is its day's whole volume, in
+    // the units of the day before's.
+    ASSERT_TRUE(ZNSimConnect(7, SimUtcMillis(date, 14 * 3600000LL)));
+    std::unique_ptr<CStockKey> key(MakeKey("2330.TW"));
+    ASSERT_TRUE(key->LoadSnapshot());
+    CSimBar today;
+    ASSERT_TRUE(market.GetDailyBar(market.Find("2330.TW"), date, today));
+    EXPECT_EQ(key->GetField(MU_FIELD_TOTALVOL), static_cast<int>(today.m_nVolume));
     ZNFini();
 }
 

@@ -12,6 +12,8 @@
 
 class COpenDeskAccountTest : public CBrokerSimAccountTest {
 protected:
+    static constexpr const char* kFutAccount = "F9801234";
+
     void SetUp() override
     {
         CBrokerSimAccountTest::SetUp();
@@ -34,6 +36,29 @@ protected:
         order.SetPriceType(dLimit > 0 ? 0 : 4);
         order.SetPrice(dLimit);
         order.SetTimeInForce('R');
+        return Sent(order);
+    }
+
+    // The order number of a market sell of two contracts on the futures
+    // account, opening, which fills at once.
+    CString SellFutures(const char* pszSymbol)
+    {
+        COrder order;
+        order.SetProductKind(5);
+        order.SetMarket(COrderUtil::Transform(5));
+        order.SetAccount(kFutAccount);
+        order.SetOrderKind(5);
+        order.SetSide('S');
+        order.SetSymbol(pszSymbol);
+        order.SetQuantity(2);
+        order.SetPriceType(4);
+        order.SetTimeInForce('R');
+        return Sent(order);
+    }
+
+private:
+    static CString Sent(COrder& order)
+    {
         CPtrArray orders;
         orders.Add(&order);
         int nCount = 0;

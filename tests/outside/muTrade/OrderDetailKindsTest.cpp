@@ -107,26 +107,14 @@ TEST_F(OrderDetailKindsTest, AFuturesHistoryIsAskedByTheDateItsInformationKeepsL
 {
     const std::string fitx = m_session.Sim().Market().NearFuture("FITX");
     ASSERT_FALSE(fitx.empty());
-    COrder order;
-    order.SetProductKind(5);
-    order.SetMarket(COrderUtil::Transform(5));
-    order.SetAccount("F9801234");
-    order.SetOrderKind(5);
-    order.SetSide('S');
-    order.SetSymbol(fitx.c_str());
-    order.SetQuantity(2);
-    order.SetPriceType(4);
-    order.SetTimeInForce('R');
-    CPtrArray orders;
-    orders.Add(&order);
-    int nCount = 0;
-    ASSERT_TRUE(DealMgr()->SendOrder(orders, MUT_AUTH_NEW, &nCount, NULL)) << order.GetReplyText().GetString();
+    const CString strOrderNo = SellFutures(fitx.c_str());
+    ASSERT_FALSE(strOrderNo.IsEmpty());
 
     for (int nDate : { kToday, 20261224 }) {
         ZKP_TFX_QUERY_INFO info;
         info.nDate = 1;
         info.nReserved = nDate;
-        ZKPPutText(info.szText2, sizeof info.szText2, order.GetOrderNo());
+        ZKPPutText(info.szText2, sizeof info.szText2, strOrderNo);
         CTSPtr<ITSRequest> request;
         ASSERT_EQ(ZKPRequest_TFXQueryOrderDetailByTDate(m_object.Get(), &request, &info), 1);
         CTSPtr<ITSResult> result = Run(request.Get(), "F9801234");
@@ -141,7 +129,7 @@ TEST_F(OrderDetailKindsTest, AFuturesHistoryIsAskedByTheDateItsInformationKeepsL
         EXPECT_EQ(ZKPGetInt(history->GetRecord(0)->data, ZKP_TFD_KIND_OFFSET), 0);
         EXPECT_EQ(ZKPGetInt(pFill, ZKP_TFD_KIND_OFFSET), 5);
         EXPECT_EQ(ZKPGetText(pFill, ZKP_TFD_SYMBOL_OFFSET, ZKP_TFD_SYMBOL_SIZE), fitx.c_str());
-        EXPECT_EQ(ZKPGetText(pFill, ZKP_TFD_ORDERNO_OFFSET, ZKP_TFD_ID_SIZE), order.GetOrderNo());
+        EXPECT_EQ(ZKPGetText(pFill, ZKP_TFD_ORDERNO_OFFSET, ZKP_TFD_ID_SIZE), strOrderNo);
         EXPECT_EQ(ZKPGetInt(pFill, ZKP_TFD_SIDE_OFFSET), 2);
         EXPECT_EQ(ZKPGetInt(pFill, ZKP_TFD_QTYORDER_OFFSET), 2);
         EXPECT_EQ(ZKPGetInt(pFill, ZKP_TFD_QTYMATCHED_OFFSET), 2);

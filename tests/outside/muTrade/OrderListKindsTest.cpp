@@ -133,20 +133,8 @@ TEST_F(OrderListKindsTest, FuturesOrdersAndFillsComeAtTheirOffsets)
     CBrokerSimMarket& market = m_session.Sim().Market();
     const std::string fitx = market.NearFuture("FITX");
     ASSERT_FALSE(fitx.empty());
-    COrder order;
-    order.SetProductKind(5);
-    order.SetMarket(COrderUtil::Transform(5));
-    order.SetAccount("F9801234");
-    order.SetOrderKind(5);
-    order.SetSide('S');
-    order.SetSymbol(fitx.c_str());
-    order.SetQuantity(2);
-    order.SetPriceType(4);
-    order.SetTimeInForce('R');
-    CPtrArray orders;
-    orders.Add(&order);
-    int nCount = 0;
-    ASSERT_TRUE(DealMgr()->SendOrder(orders, MUT_AUTH_NEW, &nCount, NULL)) << order.GetReplyText().GetString();
+    const CString strOrderNo = SellFutures(fitx.c_str());
+    ASSERT_FALSE(strOrderNo.IsEmpty());
 
     ZKP_TFX_QUERY_INFO info;
     CTSPtr<ITSRequest> request;

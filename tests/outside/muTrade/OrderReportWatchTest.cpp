@@ -27,9 +27,11 @@
 
 #include <chrono>
 #include <mutex>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -442,6 +444,71 @@ TEST_F(OrderReportWatchTest, AnEmergingFillsReportTellsItsTradeTypeAndShares)
     EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_STATUS), ZKM_RPT_FILLED);
     EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_TRADETYPE), "4");
     EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_QUANTITY), "500");
+}
+
+// A futures order taken has its card, which says the order's 倉別 as sent:
+// none for an order the service opens or closes as it finds. Its fill's
+// card says what the service booked: a close of the position it closed.
+TEST_F(OrderReportWatchTest, AFuturesOrdersReportsSayItsOpenOrCloseAsSentAndAsBooked)
+{
+    static CReportTexts s_reports;
+    ASSERT_TRUE(ZKMInit(m_hWnd, &s_reports));
+    const std::string fitx = m_session.Sim().Market().NearFuture("FITX");
+    ASSERT_FALSE(fitx.empty());
+    ZKSimSetMsgRecords("RPTF", "F9801234", ZK_SIM_MSG_RECORD_SIZE, CStringArray());
+    const struct {
+        char cSide;
+        int nOpenClose;
+        const char* pszTaken;
+        const char* pszFilled;
+    } cases[] = {{'B', 0, "0", "0"}, {'S', 4, "", "1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nOpenClose);
+        COrder order = Buy(true);
+        order.SetProductKind(5);
+        order.SetMarket(COrderUtil::Transform(5));
+        order.SetAccount("F9801234");
+        order.SetSymbol(fitx.c_str());
+        order.SetSide(c.cSide);
+        order.SetQuantity(1);
+        order.m_nOpenClose = c.nOpenClose;
+        Send(order, MUT_AUTH_NEW);
+        std::vector<std::string> taken = s_reports.Taken();
+        ASSERT_EQ(taken.size(), 1u) << "the taken order's report";
+        EXPECT_NE(taken[0].find(std::string("5") + ZKM_REPORT_VALUE + "4"), std::string::npos) << "kind 4";
+        EXPECT_EQ(ReportItem(taken[0], ZKM_RPT_STATUS), ZKM_RPT_ACCEPTED);
+        EXPECT_EQ(ReportItem(taken[0], ZKM_RPT_ORDERNO), std::string(order.GetOrderNo().GetString()));
+        EXPECT_EQ(ReportItem(taken[0], ZKM_RPT_FO_SYMBOL), fitx);
+        EXPECT_EQ(ReportItem(taken[0], ZKM_RPT_FO_PRODUCT), "F");
+        EXPECT_EQ(ReportItem(taken[0], ZKM_RPT_SIDE), std::string(1, c.cSide));
+        EXPECT_EQ(ReportItem(taken[0], ZKM_RPT_PRICETYPE), "M");
+        EXPECT_EQ(ReportItem(taken[0], ZKM_RPT_QUANTITY), "1") << "contracts";
+        EXPECT_EQ(ReportItem(taken[0], ZKM_RPT_FO_OFFSET), c.pszTaken);
+        NextRound();
+        std::vector<std::string> filled;
+        for (const std::string& text : s_reports.Taken())
+            if (ReportItem(text, ZKM_RPT_STATUS) == ZKM_RPT_FILLED)
+                filled.push_back(text);
+        ASSERT_EQ(filled.size(), 1u);
+        EXPECT_EQ(ReportItem(filled[0], ZKM_RPT_FO_OFFSET), c.pszFilled);
+        EXPECT_GT(std::atof(ReportItem(filled[0], ZKM_RPT_FO_PRICE).c_str()), 1000) << "the fill's price";
+    }
+    // The fill texts of the match report lines: position 20 the 倉別 digit.
+    ASSERT_EQ(ZKAddMsg("RPTF", "F9801234", 0), 1);
+    void* hSymbol = ZKGetMsgSymbol("RPTF", "F9801234");
+    ASSERT_NE(hSymbol, nullptr);
+    ASSERT_EQ(ZKGetMsgSymbolCount(hSymbol), 2);
+    for (long nIndex : {1L, 2L}) {
+        BYTE* pData = nullptr;
+        long nLength = 0;
+        ASSERT_EQ(ZKGetMsgSymbolData(hSymbol, &pData, &nLength, nIndex, 1), 1);
+        const std::string fill(reinterpret_cast<const char*>(pData), strnlen(reinterpret_cast<const char*>(pData), nLength));
+        delete[] pData;
+        ASSERT_GE(fill.size(), 21u);
+        EXPECT_EQ(fill.substr(19, 2), nIndex == 1 ? "R0" : "R1");
+    }
+    ZKReleaseMsgSymbol(hSymbol);
+    ZKRemoveMsg("RPTF", "F9801234");
 }
 
 TEST_F(OrderReportWatchTest, APriceChangeIsReportedAsAChangeAndAFillAloneIsNot)

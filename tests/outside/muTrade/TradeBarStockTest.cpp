@@ -4,7 +4,10 @@
 // what it cannot take it says under the program's name.
 #include "outside/muTrade/TradeBarStock.h"
 
+#include "outside/ZNProxy/ZNProxy.h"
+#include "outside/ZNProxy/ZNSim.h"
 #include "outside/muCommon/muCommon.h"
+#include "outside/simmarket/SimCalendar.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/frame/LanguagePackDesktop.h"
 
@@ -114,6 +117,37 @@ TEST_F(TradeBarStockTest, WhatTheOrderLacksIsSaidUnderTheProgramsName)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "zulKOR");
     muSetCaption("");
+}
+
+// Between the stock and the emerging-stock page the symbol stays only when
+// the market lists it on the new page's board.
+TEST_F(TradeBarStockTest, TheEmergingPageTakesOnlyTheEmergingBoardsSymbols)
+{
+    ASSERT_TRUE(ZNSimConnect(7, SimUtcMillis(20270104, 10 * 3600000LL)));
+    const struct {
+        BOOL bFromEmerging;
+        const char* pszSymbol;
+        const char* pszAfter;
+    } cases[] = {
+        {FALSE, "2330.TW", ""},
+        {FALSE, "6588.TW", "6588.TW"},
+        {TRUE, "6588.TW", ""},
+        {TRUE, "2330.TW", "2330.TW"},
+        {FALSE, "23", "23"},
+    };
+    for (const auto& c : cases) {
+        m_page.SetEmerging(c.bFromEmerging);
+        m_page.SetDlgItemText(MUT_STOCKPAGE_SYMBOL, c.pszSymbol);
+        m_page.SetDlgItemText(MUT_STOCKPAGE_PRICE, "12.5");
+        m_page.SetEmerging(!c.bFromEmerging);
+        CString strSymbol;
+        m_page.GetDlgItemText(MUT_STOCKPAGE_SYMBOL, strSymbol);
+        EXPECT_EQ(strSymbol, c.pszAfter) << c.pszSymbol << (c.bFromEmerging ? " to stocks" : " to emerging");
+        CString strPrice;
+        m_page.GetDlgItemText(MUT_STOCKPAGE_PRICE, strPrice);
+        EXPECT_EQ(strPrice.IsEmpty(), *c.pszAfter == '\0') << c.pszSymbol;
+    }
+    ZNFini();
 }
 
 // In the main window's order bar, a key of the frame's accelerators typed in

@@ -36,7 +36,7 @@ protected:
         std::vector<std::string> texts;
         std::ifstream in(m_temp.File("TS20261219.log"));
         for (std::string line; std::getline(in, line);)
-            texts.push_back(line.substr(std::string("Mu 10:00:00.000 DEBUG ").size()));
+            texts.push_back(line.substr(std::string("Mu 10:00:00.000 INFO ").size()));
         return texts;
     }
 

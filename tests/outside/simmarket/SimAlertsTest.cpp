@@ -2,6 +2,7 @@
 
 #include "outside/simmarket/SimCalendar.h"
 #include "outside/simmarket/SimDay.h"
+#include "platform/test/TempFolder.h"
 #include "tests/outside/simmarket/ShippedUniverse.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,8 @@ TEST(SimAlerts, TheShippedRulesHoldTheBuiltInVolumeAlerts)
 
 TEST(SimAlerts, BadEntriesAreSkippedAndBadTextRefusedWithoutAThrow)
 {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "SimAlertsTest.json";
+    const zultest::CTempFolder folder;
+    const std::filesystem::path path = folder.File("SimAlertsTest.json");
     const struct {
         std::string text;
         size_t nRules;
@@ -61,7 +63,6 @@ TEST(SimAlerts, BadEntriesAreSkippedAndBadTextRefusedWithoutAThrow)
         EXPECT_EQ(rules.size(), c.nRules) << c.text.substr(0, 40);
         EXPECT_EQ(!strWhy.empty(), c.bTold) << c.text.substr(0, 40) << ": " << strWhy;
     }
-    std::filesystem::remove(path);
 }
 
 TEST(SimAlerts, NewHighsAreNewHighsAndTheDayIsTheSameForTheSameSeed)

@@ -374,3 +374,20 @@ TEST(SimMarketStats, SharesAndFuturesKeepTheirOwnOrdersAndDealsAtEachTrade)
     EXPECT_EQ(inner->back().Get(48), std::llround(static_cast<double>(last.m_nPrice) * scale));
     EXPECT_EQ(day.m_stats.GetList(day.m_market.Find("2330.TW"), SIM_LIST_INNERVALUE), nullptr);
 }
+
+// The index board's 委買金額 and 委賣金額 (40 and 42) sum its members' bids
+// and asks: in the board's units of ten thousand they differ, as the market
+// leans, by more than the draws of the books would by chance.
+TEST(SimMarketStats, AnIndexsBidsAndAsksDifferAsTheMarketLeans)
+{
+    const CDay& day = WholeDay();
+    for (const char* code : {"TSE.TW", "OTC.TW"}) {
+        SCOPED_TRACE(code);
+        const std::vector<CSimStatRecord>& flows = day.List(code, 2);
+        ASSERT_FALSE(flows.empty());
+        const double dBids = flows.back().Get(40);
+        const double dAsks = flows.back().Get(42);
+        ASSERT_GT(dBids + dAsks, 0);
+        EXPECT_GT(std::fabs(dBids - dAsks), 0.02 * std::max(dBids, dAsks)) << dBids << " " << dAsks;
+    }
+}

@@ -423,6 +423,42 @@ TEST_F(MuDocCommandsTest, ThePageButtonsTipsFollowThePagesState)
     EXPECT_FALSE(Tip(5065, FALSE, strTip));
 }
 
+// A new page saved under a name shows that name alone: nothing is left to save.
+TEST_F(MuDocCommandsTest, ANewPageSavedAsANameLosesItsModifiedMark)
+{
+    std::filesystem::create_directories(ZulNativePath(GetAppPaths()->GetPageFolder()));
+    CmuDoc* pDoc = Open(CPageUrl::MakeBlank());
+    ASSERT_NE(pDoc, nullptr);
+    CmuView* pView = m_pFrame->GetActivePageView();
+    ASSERT_NE(pView, nullptr);
+    auto* pPage = dynamic_cast<CPageViewWnd*>(pView->GetContentWnd());
+    ASSERT_NE(pPage, nullptr);
+    // An edit that the page asks about before saving.
+    pPage->RaiseModifiedLevel(2);
+    ASSERT_EQ(pDoc->GetModifiedLevel(), 2);
+    CFrameWnd* pChild = pView->GetParentFrame();
+    ASSERT_NE(pChild, nullptr);
+    CString strCaption;
+    pChild->GetWindowText(strCaption);
+    ASSERT_EQ(strCaption.Right(2), "**");
+    CScopedModalResponder responder([](const CModalRequest& request, INT_PTR* pResult) {
+        if (request.kind != ZUL_MODAL_DIALOG) {
+            *pResult = IDNO;
+            return true;
+        }
+        ::SetWindowText(::GetDlgItem(request.hwnd, SAVEPAGEDLG_NAME), "Fresh");
+        ::SendMessage(request.hwnd, WM_COMMAND, IDOK, 0);
+        return false;
+    });
+    Command(6004);
+    PumpUntilIdle();
+    EXPECT_EQ(pDoc->GetModifiedLevel(), 0);
+    pChild->GetWindowText(strCaption);
+    EXPECT_STREQ(strCaption, "Fresh");
+    pPage->RaiseModifiedLevel(1);
+    EXPECT_EQ(pDoc->GetModifiedLevel(), 1) << "an edit after the save marks the page again";
+}
+
 TEST_F(MuDocCommandsTest, SaveAsGivesTheChosenPageNumberAsTheUserAnswersForATakenOne)
 {
     std::filesystem::create_directories(ZulNativePath(GetAppPaths()->GetPageFolder()));

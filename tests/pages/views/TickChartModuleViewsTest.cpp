@@ -3,6 +3,7 @@
 // settings, and never marks the page modified.
 #include "pages/views/TickChartModuleViews.h"
 
+#include "outside/ZNProxy/ZNSim.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"
 #include "pages/views/TickTSModuleView.h"
@@ -17,6 +18,7 @@
 #include "charts/ToolPoint.h"
 #include "charts/tools/InfoRow.h"
 #include "base/TextUtil.h"
+#include "base/ColorSet.h"
 #include "base/FontSetting.h"
 #include "panes/tick/TickPaneWnd.h"
 #include "panes/tick/TickTSModuleWnd.h"
@@ -544,14 +546,21 @@ TEST_F(TickChartModuleViewsTest, ADealsRowShowsItsRecordOfTheSameDealID)
     CStockKey* pKey = pView->GetPane().GetStockKey();
     ASSERT_NE(pKey, nullptr);
     const CString strAll = "10,1,180-1,2,3,4,5-1,2,1";
-    pList->SendMessage(WM_MM_FILTER_TEXT, 0, reinterpret_cast<LPARAM>(&strAll));
-    const int nDeals = pKey->GetTickCurrentIndex(MU_TICKLIST_TRADES);
+    // The market's clock runs on, five minutes at a time, until it has cancelled a deal.
+    int nDeals = 0;
     int nCancelled = -1;
-    for (int i = 0; i < nDeals && nCancelled < 0; ++i)
-        if (pList->GetRowField(i, 224) == 2)
-            nCancelled = i;
-    if (nCancelled < 0)
-        GTEST_SKIP() << "no cancellation among " << nDeals << " deals yet";
+    for (int nStep = 0; nStep < 48 && nCancelled < 0; ++nStep) {
+        if (nStep > 0) {
+            ZNSimAdvance(5 * 60000LL);
+            PumpUntilIdle();
+        }
+        pList->SendMessage(WM_MM_FILTER_TEXT, 0, reinterpret_cast<LPARAM>(&strAll));
+        nDeals = pKey->GetTickCurrentIndex(MU_TICKLIST_TRADES);
+        for (int i = 0; i < nDeals && nCancelled < 0; ++i)
+            if (pList->GetRowField(i, 224) == 2)
+                nCancelled = i;
+    }
+    ASSERT_GE(nCancelled, 0) << "no cancellation among " << nDeals << " deals in four hours";
     const int nID = pList->GetRowField(nCancelled, MU_FIELD_DEALID);
     const std::vector<int>& rows = pList->GetDisplayRows();
     EXPECT_EQ(std::count(rows.begin(), rows.end(), nCancelled), 0);
@@ -594,6 +603,70 @@ TEST_F(TickChartModuleViewsTest, ADealsRowShowsItsRecordOfTheSameDealID)
                 && pList->GetRowField(i, MU_FIELD_DEALID) == pList->GetRowField(nTick, MU_FIELD_DEALID);
         EXPECT_GT(nPartners, 0);
     }
+}
+
+// The caption row stands 6 pixels taller than the plain list's; the gap after
+// each column is its share of the room left, 10 to 70; every cell is framed,
+// sharing its top line with the cell above, the row's last reaching the edge.
+TEST_F(TickChartModuleViewsTest, TheListsCaptionGapAndCellFramesAreItsOwn)
+{
+    auto* pView = OpenView<CTickTSBaseModuleWnd>("SIRQ.TW");
+    ASSERT_NE(pView, nullptr);
+    CTickTSModuleWnd* pList = pView->GetList();
+    ASSERT_NE(pList, nullptr);
+    CClientDC dc(pList);
+    const CRect rcCaption = pList->GetHeaderRect(&dc, FALSE);
+    const CRect rcPlain = pList->RUVBaseWnd::GetHeaderRect(&dc, FALSE);
+    EXPECT_EQ(rcCaption.TopLeft(), rcPlain.TopLeft());
+    EXPECT_EQ(rcCaption.Height(), rcPlain.Height() + 6);
+
+    int nSum = 0;
+    for (int w : pList->GetColumnWidths())
+        nSum += w;
+    const int nColumns = 7;
+    const struct {
+        int nRoom;
+        int nGap;
+    } gaps[] = {{0, 10}, {7 * 9, 10}, {7 * 30, 30}, {7 * 30 + 6, 30}, {7 * 70, 70}, {7 * 200, 70}};
+    for (const auto& g : gaps)
+        EXPECT_EQ(pList->GetColumnGap(CRect(0, 0, nSum + g.nRoom, 20), CRect(), nColumns), g.nGap) << g.nRoom;
+
+    ASSERT_NE(pList->GetColorSet(), nullptr);
+    const COLORREF crFrame = pList->GetColorSet()->GetColor(MM_COLOR_CELL_FRAME);
+    const COLORREF crCaption = pList->GetColorSet()->GetColor(MM_COLOR_TITLE_BACK);
+    ASSERT_FALSE(pList->GetDisplayRows().empty());
+    pList->ResolveRowMatch(pList->GetDisplayRows().front());
+    COLORREF crRow = 0;
+    ASSERT_TRUE(pList->GetRowColor(pList->GetRowStatus(), 0, &crRow));
+    ASSERT_NE(crFrame, crRow);
+    CDC mem;
+    ASSERT_TRUE(mem.CreateCompatibleDC(&dc));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, 200, 80));
+    CBitmap* pOld = mem.SelectObject(&bitmap);
+    const COLORREF crPaper = RGB(1, 2, 3);
+    mem.FillSolidRect(0, 0, 200, 80, crPaper);
+    pList->DrawTitleCellFrame(&mem, CRect(10, 10, 50, 30), MU_FIELD_TIME, 150);
+    pList->DrawCellFrame(&mem, CRect(10, 40, 50, 60), 0, MU_FIELD_TIME, 150);
+    pList->DrawCellFrame(&mem, CRect(160, 40, 190, 60), 0, MU_FIELD_TIME, 150);
+    const struct {
+        int x, y;
+        COLORREF cr;
+        const char* pszWhere;
+    } pixels[] = {
+        {10, 9, crFrame, "the caption's top line, a pixel up"},
+        {149, 20, crFrame, "the caption's right line at the edge"},
+        {100, 20, crCaption, "the caption's fill past its own width"},
+        {10, 8, crPaper, "above the caption"},
+        {150, 20, crPaper, "past the edge"},
+        {10, 39, crFrame, "the cell's top line, shared with the row above"},
+        {10, 59, crFrame, "the cell's bottom line"},
+        {30, 50, crRow, "the cell's fill, the row's colour"},
+        {175, 50, crPaper, "a cell past the edge"},
+    };
+    for (const auto& p : pixels)
+        EXPECT_EQ(mem.GetPixel(p.x, p.y), p.cr) << p.pszWhere;
+    mem.SelectObject(pOld);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/kit.h"
 #include "platform/kit/XTPControlCmdUI.h"
 #include "platform/kit/XTPControlComboBox.h"
+#include "platform/user/ModalResponder.h"
 #include "tests/trade/viewbase/FakeRequest.h"
 #include "tests/trade/workspace/PaneLayout.h"
 #include "tests/trade/workspace/TradeFrameTest.h"
@@ -18,6 +19,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -220,4 +222,30 @@ TEST_F(TradeViewWndTest, TheOpenedViewsGridReachesThePagesBottom)
     pView->ScreenToClient(&rcGrid);
     EXPECT_GT(rcView.Height(), 300);
     EXPECT_EQ(rcGrid.bottom, rcView.bottom);
+}
+
+// A trade screen whose account tab holds further tabs: choosing one makes
+// no view of the page's frame the active one, so the page slot keeps its
+// page and every later page opens in it.
+TEST_F(TradeViewWndTest, ATabOfTabsLeavesEveryLaterPageOpening)
+{
+    ASSERT_TRUE(UsePaneLayout(m_pFrame, "<GroupDocs><GroupDoc ID=\"500\" Description=\"Stocks\" InitView=\"0\">"
+                                        "<View-0 Class=\"CViewTabContainer\" Description=\"Accounts\" ViewData=\"2\" "
+                                        "InitView=\"1\"><View-0 Class=\"CViewBase\" Description=\"Orders\"/>"
+                                        "<View-1 Class=\"CViewBase\" Description=\"Fills\"/></View-0>"
+                                        "</GroupDoc></GroupDocs>"));
+    std::vector<std::string> boxes;
+    ZulSetModalResponder([&](const CModalRequest& request, INT_PTR* pResult) {
+        boxes.push_back(request.text.GetString());
+        *pResult = IDOK;
+        return true;
+    });
+    ASSERT_NE(m_pFrame->OpenPage("module://23?0", 0), nullptr);
+    PumpUntilIdle();
+    for (const char* pszUrl : {"module://23?1", "module://3", "page://", "module://23?0", "module://16?0700.HK"}) {
+        boxes.clear();
+        EXPECT_NE(m_pFrame->OpenPage(pszUrl, 0), nullptr) << pszUrl << ": " << (boxes.empty() ? "" : boxes.back());
+        PumpUntilIdle();
+    }
+    ZulSetModalResponder(nullptr);
 }

@@ -403,6 +403,43 @@ TEST_F(MuViewSlotTest, ThePreviewTakesTheWholeWindowSetsUpThePrinterAndPrints)
     m_app->m_pMainWnd = NULL;
 }
 
+// Every control of the preview bar says what it is; the whole-page button
+// brings the whole page back from a zoom.
+TEST_F(MuViewSlotTest, ThePreviewBarsControlsNameThemselvesAndTheWholePageButtonWorks)
+{
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+        ADD_FAILURE() << request.text.GetString();
+        *pResult = IDCANCEL;
+        return true;
+    });
+    CmuView* pView = Open("page://");
+    ASSERT_NE(pView, nullptr);
+    m_app->m_pMainWnd = m_pFrame;
+    EXPECT_TRUE(pView->OnCmdMsg(6007, CN_COMMAND, NULL, NULL));
+    auto* pPreview = dynamic_cast<CMUPreviewView*>(m_pFrame->GetActiveView());
+    ASSERT_NE(pPreview, nullptr);
+    const HWND hBar = ::GetDlgItem(m_pFrame->GetSafeHwnd(), AFX_IDW_PREVIEW_BAR);
+    ASSERT_NE(hBar, nullptr);
+    for (UINT nID : {58116u, 8435u, static_cast<UINT>(MUPREVIEW_PAGES), 58112u}) {
+        char szCaption[64] = {};
+        ::GetWindowText(::GetDlgItem(hBar, static_cast<int>(nID)), szCaption, sizeof(szCaption));
+        EXPECT_STRNE(szCaption, "") << nID;
+    }
+    for (UINT nID : {static_cast<UINT>(MUPREVIEW_ZOOMLIST), 58116u, 8435u, static_cast<UINT>(MUPREVIEW_PAGES), 58112u})
+        EXPECT_FALSE(pPreview->GetTipOf(nID).IsEmpty()) << nID;
+
+    const HWND hList = ::GetDlgItem(hBar, MUPREVIEW_ZOOMLIST);
+    ::SendMessage(hList, CB_SETCURSEL, 6, 0);
+    pPreview->SendMessage(WM_COMMAND, MAKEWPARAM(MUPREVIEW_ZOOMLIST, CBN_SELENDOK), reinterpret_cast<LPARAM>(hList));
+    EXPECT_NE(pPreview->GetZoomState(), MUPREVIEW_WHOLEPAGE);
+    pPreview->SendMessage(WM_COMMAND, MUPREVIEW_PAGES, 0);
+    EXPECT_EQ(pPreview->GetZoomState(), MUPREVIEW_WHOLEPAGE);
+    EXPECT_EQ(::SendMessage(hList, CB_GETCURSEL, 0, 0), CMUPreviewView::ListPositionOf(MUPREVIEW_WHOLEPAGE));
+    pPreview->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
+    PumpUntilIdle();
+    m_app->m_pMainWnd = NULL;
+}
+
 TEST_F(MuViewSlotTest, ANewsPaneKeepsTheOrientationForASelectionPrint)
 {
     std::vector<BOOL> enabled;

@@ -150,6 +150,47 @@ TEST_F(BidAskChartTest, AFlatSeriesStillDrawsItsLine)
     EXPECT_GT(CountColor(pChart, 28) + CountColor(pChart, 29) + CountColor(pChart, 78), 0);
 }
 
+// The hour labels under the chart at every width and font size keep their
+// texts at least a digit apart and inside the window: a text wider than the
+// box it was given no longer runs into the next ("12:0013:00").
+TEST_F(BidAskChartTest, TheHourLabelsLeaveOutThoseThatWouldTouch)
+{
+    CBidAskChart* pChart = OpenChart(Minutes(30), 1, 900);
+    ASSERT_NE(pChart, nullptr);
+    CClientDC dc(pChart);
+    const CRect rcMain = pChart->GetMainArea();
+    CRect rcClient;
+    pChart->GetClientRect(&rcClient);
+    int nWhole = 0;
+    for (int nSize = 8; nSize <= 20; ++nSize) {
+        SCOPED_TRACE(nSize);
+        m_pPane->m_data.SetFontSize(nSize);
+        CFont* pOld = dc.SelectObject(pChart->GetModeData()->GetSmallerFont(1));
+        const int nDigit = dc.GetTextExtent("0").cx;
+        for (int cx = 80; rcMain.left + cx <= rcMain.right; cx += 3) {
+            const CRect rcChart(rcMain.left, rcMain.top, rcMain.left + cx, rcMain.bottom);
+            const std::vector<CBidAskChart::HourLabel> labels = pChart->PlaceHourLabels(&dc, rcChart);
+            ASSERT_FALSE(labels.empty()) << cx;
+            int nPrevRight = 0;
+            for (size_t i = 0; i < labels.size(); ++i) {
+                const CBidAskChart::HourLabel& label = labels[i];
+                const int w = dc.GetTextExtent(label.strText).cx;
+                const int nLeft = label.rc.left + (label.rc.Width() - w) / 2;
+                EXPECT_GE(nLeft, rcClient.left) << cx << " " << label.strText.GetString();
+                EXPECT_LE(nLeft + w, rcClient.right) << cx << " " << label.strText.GetString();
+                if (i > 0) {
+                    EXPECT_GE(nLeft - nPrevRight, nDigit)
+                        << cx << ": " << labels[i - 1].strText.GetString() << " " << label.strText.GetString();
+                }
+                nPrevRight = nLeft + w;
+            }
+            nWhole += labels.size() == 5 && labels.back().strText == "13:00" ? 1 : 0;
+        }
+        dc.SelectObject(pOld);
+    }
+    EXPECT_GT(nWhole, 100);
+}
+
 TEST_F(BidAskChartTest, TabsStepAndWrapAndTheTimerRotatesOnlyWhileSet)
 {
     CBidAskChart* pChart = OpenChart(kTwoMinutes, 1);

@@ -119,6 +119,15 @@ protected:
         PumpUntilIdle();
         return m_pPane;
     }
+    // The article of a pane that shows the list and the article below.
+    CNewsDetailWnd* OpenArticle(int cy)
+    {
+        CTestNewsPane* pPane = Open(cy, [](CNewsModeData& data) {
+            data.SetType(2);
+            data.m_nShowDetailWnd = 1;
+        });
+        return pPane != NULL ? pPane->GetDetailWnd() : NULL;
+    }
     CNewsTitleListWnd* ListOf(CNewsPaneWnd* pPane)
     {
         CNewsTitleWnd* pTitle = pPane->GetTitleWnd();
@@ -626,12 +635,7 @@ TEST_F(NewsPaneWndTest, APageWithoutHeightPrintsOnePage)
 
 TEST_F(NewsPaneWndTest, TheArticlePrintsTheWholeDocumentNotTheScrolledPart)
 {
-    CTestNewsPane* pPane = Open(240, [](CNewsModeData& data) {
-        data.SetType(2);
-        data.m_nShowDetailWnd = 1;
-    });
-    ASSERT_NE(pPane, nullptr);
-    CNewsDetailWnd* pDetail = pPane->GetDetailWnd();
+    CNewsDetailWnd* pDetail = OpenArticle(240);
     ASSERT_NE(pDetail, nullptr);
     CRect rcView;
     pDetail->GetHtml().GetClientRect(&rcView);
@@ -662,6 +666,26 @@ TEST_F(NewsPaneWndTest, TheArticlePrintsTheWholeDocumentNotTheScrolledPart)
     // Another article makes the picture stale.
     pDetail->ShowNews(1);
     EXPECT_EQ(pDetail->GetViewImageSize(), CSize(0, 0));
+}
+
+// The picture a tall article prints holds its start: one of the whole page
+// would take gigabytes.
+TEST_F(NewsPaneWndTest, ATallArticlePrintsAPictureOfItsStart)
+{
+    CNewsDetailWnd* pDetail = OpenArticle(240);
+    ASSERT_NE(pDetail, nullptr);
+    std::string strPage;
+    for (int i = 0; i < 85; ++i)
+        strPage += "<p style=\"margin-top:100000px\">x</p>";
+    pDetail->GetHtml().SetHTML(strPage.c_str(), TRUE, NULL);
+    long nDocHeight = 0;
+    ASSERT_TRUE(pDetail->GetHtml().GetHtmlDocHeight(&nDocHeight));
+    ASSERT_GT(nDocHeight, CNewsDetailWnd::kPrintPictureLimit);
+    CRect rc;
+    pDetail->CalcPrintSize(rc);
+    EXPECT_EQ(rc.Height(), CNewsDetailWnd::kPrintPictureLimit + 16);
+    EXPECT_GT(pDetail->GetViewImageSize().cy, 0);
+    EXPECT_LE(pDetail->GetViewImageSize().cy, CNewsDetailWnd::kPrintPictureLimit);
 }
 
 TEST_F(NewsPaneWndTest, TheHtmlPrintPutsTheHeaderAndFooterOnEveryPage)

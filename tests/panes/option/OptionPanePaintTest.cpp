@@ -58,26 +58,35 @@ TEST_F(OptionPanePaintTest, APrintedPaneShowsItsTablesAsTheScreenDoes)
     ASSERT_NE(pPane, nullptr);
     CRect rcPane;
     pPane->GetClientRect(&rcPane);
-    const HWND hPaper = zultest::CreatePlainWindow(WS_POPUP | WS_VISIBLE, 0, 0, rcPane.Width(), rcPane.Height());
-    ASSERT_NE(hPaper, nullptr);
     PumpUntilIdle();
-    const QImage blank = ZulWindowImage(hPaper);
-    {
-        CClientDC paper(CWnd::FromHandle(hPaper));
-        pPane->Print(&paper, 1);
-    }
     const QImage screen = ZulWindowImage(pPane->GetSafeHwnd());
-    const QImage printed = ZulWindowImage(hPaper);
-    SaveWindowPng(hPaper, "option/print");
-    for (BOOL bCall : {TRUE, FALSE}) {
-        CRect rcTable;
-        pPane->GetTable(bCall)->GetWindowRect(&rcTable);
-        pPane->ScreenToClient(&rcTable);
-        EXPECT_GT(SameShare(screen, printed, rcTable), 0.95) << (bCall ? "call" : "put") << " table";
-        EXPECT_LT(SameShare(blank, printed, rcTable), 0.9) << "the table was printed";
+    // A print preview hides the page view, and with it the pane, while the pane prints.
+    for (BOOL bHidden : {FALSE, TRUE}) {
+        const HWND hPaper = zultest::CreatePlainWindow(WS_POPUP | WS_VISIBLE, 0, 0, rcPane.Width(), rcPane.Height());
+        ASSERT_NE(hPaper, nullptr);
+        PumpUntilIdle();
+        const QImage blank = ZulWindowImage(hPaper);
+        if (bHidden)
+            pPane->GetParent()->ShowWindow(SW_HIDE);
+        {
+            CClientDC paper(CWnd::FromHandle(hPaper));
+            pPane->Print(&paper, 1);
+        }
+        pPane->GetParent()->ShowWindow(SW_SHOW);
+        const QImage printed = ZulWindowImage(hPaper);
+        if (!bHidden)
+            SaveWindowPng(hPaper, "option/print");
+        const char* pszHow = bHidden ? ", the pane hidden" : "";
+        for (BOOL bCall : {TRUE, FALSE}) {
+            CRect rcTable;
+            pPane->GetTable(bCall)->GetWindowRect(&rcTable);
+            pPane->ScreenToClient(&rcTable);
+            EXPECT_GT(SameShare(screen, printed, rcTable), 0.95) << (bCall ? "call" : "put") << " table" << pszHow;
+            EXPECT_LT(SameShare(blank, printed, rcTable), 0.9) << "the table was printed" << pszHow;
+        }
+        EXPECT_GT(SameShare(screen, printed, pPane->GetStrikeColumnRect()), 0.95) << "the middle column" << pszHow;
+        DestroyWindow(hPaper);
     }
-    EXPECT_GT(SameShare(screen, printed, pPane->GetStrikeColumnRect()), 0.95) << "the middle column";
-    DestroyWindow(hPaper);
 }
 
 TEST_F(OptionPanePaintTest, TheGridSplitsByShowTypeAndGivesThePutsTwoThirdsBesideTheArbitrageColumns)

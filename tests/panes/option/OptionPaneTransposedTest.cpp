@@ -240,3 +240,56 @@ TEST_F(OptionPaneTransposedTest, AQuoteMarksTheCellOfItsSeriesColumnOnItsFieldLi
     EXPECT_FALSE(pPane->IsCellMarked(TRUE, nLine, 0)) << "another series";
     EXPECT_FALSE(pPane->IsCellMarked(FALSE, nLine, 1)) << "the put of the same month";
 }
+
+// A series that is missing, or with one side shown a placeholder, gets no
+// column: the columns after it stand for the series after it.
+TEST_F(OptionPaneTransposedTest, ASeriesWithoutAQuoteGetsNoColumn)
+{
+    const struct {
+        int nShowType;
+        bool bPlaceholder;
+    } cases[] = {{2, true}, {3, true}, {1, false}};
+    for (const auto& c : cases) {
+        CTestOptionPane* pPane = OpenTransposed(c.nShowType);
+        ASSERT_NE(pPane, nullptr);
+        // As the chain leaves a month without the strike, or without its call.
+        auto* pGroup = const_cast<CHAINGROUP*>(pPane->GetCurGroup());
+        ASSERT_NE(pGroup, nullptr);
+        ASSERT_GE(SeriesCount(pGroup), 3) << c.nShowType;
+        std::vector<SERIESREC*>& list = c.nShowType == 3 ? pGroup->puts : pGroup->calls;
+        const int nSeries = SeriesCount(pGroup);
+        int nGone = 0;
+        SERIESREC* pKept = nullptr;
+        int nKeptRow = 0;
+        if (c.bPlaceholder) {
+            pKept = list[0];
+            nKeptRow = pKept->nRow;
+            pKept->nRow = -1;
+        } else {
+            pKept = list.back();
+            list.pop_back();
+            nGone = static_cast<int>(list.size());
+        }
+        pPane->RebuildColumns();
+        COptionQuoteTableWnd* pTable = pPane->GetTable(TRUE);
+        EXPECT_EQ(pTable->GetColumnCount(), nSeries - 1) << c.nShowType;
+        const int nFirstShown = c.bPlaceholder ? 1 : 0;
+        EXPECT_EQ(pTable->GetColumn(0)->strTitle, FormatSeriesLabel(list[static_cast<size_t>(nFirstShown)]->terms))
+            << c.nShowType;
+        int nOf = -1;
+        int nPos = -1;
+        ASSERT_TRUE(pPane->GetCellAddress(0, 0, &nOf, &nPos));
+        EXPECT_EQ(nOf, nFirstShown) << c.nShowType;
+        int nLine = -1;
+        int nCol = -1;
+        EXPECT_FALSE(pPane->GetSeriesCell(c.bPlaceholder ? 0 : nGone, pPane->GetFirstLine(), &nLine, &nCol))
+            << c.nShowType;
+        ASSERT_TRUE(pPane->GetSeriesCell(1, pPane->GetFirstLine(), &nLine, &nCol));
+        EXPECT_EQ(nCol, c.bPlaceholder ? 0 : 1) << c.nShowType;
+        if (c.bPlaceholder)
+            pKept->nRow = nKeptRow;
+        else
+            list.push_back(pKept);
+        pPane->DestroyWindow();
+    }
+}

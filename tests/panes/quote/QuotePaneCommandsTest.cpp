@@ -353,10 +353,25 @@ TEST_F(QuotePaneCommandsTest, FieldsThatNoLinkCarriesLeaveTheExportWholeIdsOnly)
         EXPECT_EQ(CQuotePaneWnd::RemoveNonDDEFields(c.pszFields), c.pszLeft) << c.pszFields;
 }
 
+// Each export says what it copied: the clipboard alone shows nothing.
 TEST_F(QuotePaneCommandsTest, ExportPutsTheRowsOrTheCursorRowOnTheClipboardAsLinks)
 {
     ASSERT_NE(Open("2330.TW,2317.TW", 1, 1, "1;48;253"), nullptr);
+    std::vector<CString> boxes;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+        if (request.kind != ZUL_MODAL_MESSAGEBOX)
+            return false;
+        boxes.push_back(request.text);
+        *pResult = IDOK;
+        return true;
+    });
+    CString strTwo;
+    strTwo.Format(47433, 2);
+    CString strOne;
+    strOne.Format(47433, 1);
+    ASSERT_FALSE(strTwo.IsEmpty());
     m_pPane->SendMessage(WM_COMMAND, QUOTE_EXPORT_ALL_ID, 0);
+    EXPECT_EQ(boxes, (std::vector<CString> {strTwo}));
     EXPECT_EQ(ClipboardText(), "\t1\t48\r\n"
                                "2330.TW\t=DDE(\"ZULDDE\";\"2330.TW\";\"1\")\t=DDE(\"ZULDDE\";\"2330.TW\";\"48\")\r\n"
                                "2317.TW\t=DDE(\"ZULDDE\";\"2317.TW\";\"1\")\t=DDE(\"ZULDDE\";\"2317.TW\";\"48\")\r\n");
@@ -367,6 +382,7 @@ TEST_F(QuotePaneCommandsTest, ExportPutsTheRowsOrTheCursorRowOnTheClipboardAsLin
     m_pPane->SendMessage(WM_COMMAND, QUOTE_EXPORT_CURSOR_ID, 0);
     EXPECT_EQ(ClipboardText(), "\t1\t48\r\n"
                                "2317.TW\t=DDE(\"ZULDDE\";\"2317.TW\";\"1\")\t=DDE(\"ZULDDE\";\"2317.TW\";\"48\")\r\n");
+    EXPECT_EQ(boxes, (std::vector<CString> {strTwo, strOne}));
 }
 
 TEST_F(QuotePaneCommandsTest, SwitchCommandsFlipTheirSettingAndCheckTheirMenuItem)

@@ -517,3 +517,30 @@ TEST_F(QuotePaneListEditTest, ACyclingPaneAsksBeforeTheDialogOpensOnTheCursorsPa
         }
     }
 }
+
+// The page's last row may show only in part: on it, the cursor's row is
+// brought onto the page before the dialog opens.
+TEST_F(QuotePaneListEditTest, TheDialogTakesThePagesLastRowAsOffThePage)
+{
+    ASSERT_NE(OpenOwnList("U_LAST", kForty), nullptr);
+    const int nPage = m_pPane->GetRowsPerScreen();
+    ASSERT_GT(nPage, 2);
+    ASSERT_LT(nPage + 1, 40);
+    m_pPane->SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+    ASSERT_EQ(m_pPane->m_data.m_nScreenStart, 1);
+    m_pPane->SelectCell(nPage - 1, QUOTE_GRID_ID_BASE);
+    ASSERT_EQ(m_pPane->GetCurRow(), nPage);
+    ASSERT_EQ(m_pPane->m_data.m_nScreenStart, 1);
+    int nStartSeen = -1;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+        if (request.kind != ZUL_MODAL_DIALOG)
+            return false;
+        nStartSeen = m_pPane->m_data.m_nScreenStart;
+        *pResult = IDCANCEL;
+        return true;
+    });
+    m_pPane->SendMessage(WM_COMMAND, QUOTE_EDIT_LIST_ID, 0);
+    ASSERT_GE(nStartSeen, 0) << "no dialog";
+    EXPECT_LE(nStartSeen, nPage);
+    EXPECT_LT(nPage, nStartSeen + nPage - 1);
+}

@@ -8,9 +8,49 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 namespace {
 
-class QuotePanePrintOnPageTest : public CStartedProgram {};
+class QuotePanePrintOnPageTest : public CStartedProgram {
+protected:
+    // The lower half of each pane's place on a printed page: its rows, not its title.
+    struct CPrintedPage {
+        std::vector<std::vector<COLORREF>> panes;
+    };
+    CPrintedPage PrintWholePage(CPageViewWnd* pPage, const std::vector<CWnd*>& panes)
+    {
+        CPrintedPage printed;
+        HDC hPrinter = ::CreateDC("winspool", ZUL_PDF_PRINTER, nullptr, nullptr);
+        CDC dc;
+        dc.Attach(ZulCreatePreviewPageDC(hPrinter));
+        if (dc.GetSafeHdc() == nullptr) {
+            ::DeleteDC(hPrinter);
+            return printed;
+        }
+        CRect rcView;
+        pPage->GetClientRect(&rcView);
+        const int nScale = CmuView::PrintScale(dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES),
+            rcView.Width(), rcView.Height());
+        const int nSaved = dc.SaveDC();
+        pPage->Print(&dc, 1, 0, nullptr);
+        dc.RestoreDC(nSaved);
+        for (CWnd* pPane : panes) {
+            CRect rc;
+            pPane->GetWindowRect(&rc);
+            pPage->ScreenToClient(&rc);
+            std::vector<COLORREF> pixels;
+            for (int y = (rc.top + rc.Height() / 2) * nScale; y < (rc.bottom - 2) * nScale; y += 2)
+                for (int x = (rc.left + 2) * nScale; x < (rc.right - 2) * nScale; x += 2)
+                    pixels.push_back(dc.GetPixel(x, y));
+            printed.panes.push_back(pixels);
+        }
+        ::DeleteDC(dc.Detach());
+        ::DeleteDC(hPrinter);
+        return printed;
+    }
+};
 
 } // namespace
 
@@ -68,4 +108,30 @@ TEST_F(QuotePanePrintOnPageTest, APrintedTablePageFillsThePaperWithinItsMargins)
     EXPECT_LE(nRight, cx - 150);
     ::DeleteDC(dc.Detach());
     ::DeleteDC(hPrinter);
+}
+
+// The preview hides the page view while it prints the page; the table's rows
+// and the chart's bars must still be on its paper, as on the printer's.
+TEST_F(QuotePanePrintOnPageTest, ThePreviewPrintsTheTableAndTheChartAsThePrinterDoes)
+{
+    ASSERT_TRUE(Start([this] { return IsHomeShown(); })) << "active page: " << ActiveTitle();
+    auto* pTable = PaneOfMode<CQuotePaneWnd>(4);
+    auto* pChart = PaneOfMode<CKChartPaneWnd>(10);
+    CPageViewWnd* pPage = ActivePage();
+    CmuView* pView = MainFrame()->GetActivePageView();
+    ASSERT_NE(pPage, nullptr);
+    ASSERT_NE(pView, nullptr);
+    const std::vector<CWnd*> panes = {pTable, pChart};
+    CPrintedPage printed = PrintWholePage(pPage, panes);
+    pView->ShowWindow(SW_HIDE);
+    CPrintedPage previewed = PrintWholePage(pPage, panes);
+    pView->ShowWindow(SW_SHOW);
+    ASSERT_EQ(printed.panes.size(), 2u);
+    ASSERT_EQ(previewed.panes.size(), 2u);
+    const char* names[] = {"table", "chart"};
+    for (size_t i = 0; i < panes.size(); ++i) {
+        const std::set<COLORREF> colours(printed.panes[i].begin(), printed.panes[i].end());
+        EXPECT_GT(colours.size(), 2u) << "the printed " << names[i] << " has its content";
+        EXPECT_TRUE(printed.panes[i] == previewed.panes[i]) << "the " << names[i] << " in the preview";
+    }
 }

@@ -225,6 +225,10 @@ TEST_F(ActReportNotifyWndTest, FuturesSpreadFillsSumOrSubtractTheirLegPrices)
                               { 19, "10" }, { 20, "15" }, { 22, "1" } }),
         apart));
     EXPECT_DOUBLE_EQ(apart.m_dPrice, 5);
+    EXPECT_EQ(apart.GetCondition(), 2) << "a report without the 倉別 names none, not a new position";
+    COrder closing;
+    ASSERT_TRUE(Parse(Report("2", 4, { { 1, "2" }, { 10, "TXFA6" }, { 12, "F" }, { 22, "1" }, { 14, "1" } }), closing));
+    EXPECT_EQ(closing.GetCondition(), 1);
     COrder option;
     ASSERT_TRUE(Parse(Report("2", 4, { { 1, "5" }, { 10, "TXO" }, { 12, "O" }, { 22, "2" } }), option));
     EXPECT_EQ(option.m_nDeal, 2);

@@ -73,6 +73,27 @@ TEST_F(SectorStockGridTest, NarrowGridsDropColumnsInTheirOrder)
     EXPECT_EQ(seen, want);
 }
 
+// A shown column holds its whole header title.
+TEST_F(SectorStockGridTest, EveryShownColumnHoldsItsWholeTitle)
+{
+    CTestSectorPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    CSectorStockGrid& grid = pPane->GetGrid();
+    CClientDC dc(&grid);
+    CFont* pFont = pPane->m_data.GetFont(0);
+    for (const int cx : {800, 615, 400}) {
+        pPane->RecalcLayout(cx, 600);
+        for (int i = 0; i < grid.GetColumnCount(); ++i) {
+            const CTableColumn* pColumn = grid.GetColumn(i);
+            if (!pColumn->bShown || pColumn->strTitle.IsEmpty())
+                continue;
+            // The header cell gives its title two pixels more on each side.
+            EXPECT_GE(pColumn->nWidth + 4, SectorFont::TextSize(&dc, pFont, pColumn->strTitle).cx)
+                << cx << " column " << i << " " << pColumn->strTitle.GetString();
+        }
+    }
+}
+
 TEST_F(SectorStockGridTest, TheNameColumnSampleDependsOnTheRowCountAndTheMarker)
 {
     CMainFrame* pFrame = MakeMainFrameTheParent(m_hParent, TRUE);

@@ -1,5 +1,6 @@
 #include "panes/signal/StrategyStoreClient.h"
 #include "panes/signal/StrategyStoreURLFile.h"
+#include "platform/test/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -46,9 +47,9 @@ private:
 
 TEST(StrategyStoreClientTest, TheFilesAddressesComeBackWithPlainAmpersandsAndTheFileIsLeftAsItIs)
 {
-    char szFolder[] = "/tmp/zulstoreXXXXXX";
-    ASSERT_NE(mkdtemp(szFolder), nullptr);
-    const std::string path = std::string(szFolder) + "/StrategyStoreURL.xml";
+    const zultest::CTempFolder folder;
+    const char* szFolder = folder.Path().c_str();
+    const std::string path = folder.File("StrategyStoreURL.xml");
     EXPECT_TRUE(CStrategyStoreURLFile(szFolder).GetURLList().IsEmpty()) << "no file";
     std::ofstream(path) << R"(<Result><StrategyStore val="https://s.example"/><StrategyStoreKey val="K1"/>)"
                         << R"(<StrategyStoreURL val="Home:https://s.example/?a=1&amp;amp;b=2;x"/></Result>)";
@@ -61,8 +62,6 @@ TEST(StrategyStoreClientTest, TheFilesAddressesComeBackWithPlainAmpersandsAndThe
     ASSERT_EQ(stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0444u) << "a delivered file keeps its protection";
     EXPECT_TRUE(CStrategyStoreURLFile("").GetStoreURL().IsEmpty());
-    std::remove(path.c_str());
-    rmdir(szFolder);
 }
 
 TEST(StrategyStoreClientTest, TheTemplatesTakeTheStoreTheUserTokenAndTheLoginToken)

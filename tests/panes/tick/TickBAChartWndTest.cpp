@@ -196,6 +196,35 @@ TEST_F(TickBAChartWndTest, ItDrawsTheLinesTheHistogramAndOnlyTheNoticeWithoutASe
     EXPECT_GT(CountColor(pChart, 76) + CountColor(pChart, 77) + CountColor(pChart, 78), 0);
 }
 
+// The hour labels of the day's axis at every width stand at least a digit's
+// width apart, so none reads into the next ("12:0013:00").
+TEST_F(TickBAChartWndTest, TheTimeAxisLeavesOutLabelsThatWouldTouch)
+{
+    CTickBAChartWnd* pChart = OpenChart("TSE.TW");
+    ASSERT_NE(pChart, nullptr);
+    ASSERT_NE(pChart->GetModeData(), nullptr);
+    CFont* pFont = pChart->GetModeData()->GetSmallerFont(1);
+    ASSERT_NE(pFont, nullptr);
+    CClientDC dc(pChart);
+    CFont* pOld = dc.SelectObject(pFont);
+    const int nDigit = dc.GetTextExtent("0").cx;
+    int nWhole = 0;
+    for (int cx = 90; cx <= 700; cx += 2) {
+        const CRect rc(40, 10, 40 + cx, 200);
+        const CRect rcLabels(0, 200, 60 + cx, 216);
+        std::vector<int> grid;
+        const std::vector<PlacedTimeLabel> placed = pChart->PlaceTimeLabels(&dc, rc, rcLabels, pFont, &grid);
+        ASSERT_FALSE(placed.empty()) << cx;
+        for (size_t i = 1; i < placed.size(); ++i) {
+            EXPECT_GE(placed[i].nLeft - placed[i - 1].nRight, nDigit)
+                << cx << ": " << placed[i - 1].strText.GetString() << " " << placed[i].strText.GetString();
+        }
+        nWhole += placed.size() == 5 && placed.back().strText == "13:00" ? 1 : 0;
+    }
+    EXPECT_GT(nWhole, 50);
+    dc.SelectObject(pOld);
+}
+
 TEST_F(TickBAChartWndTest, NotificationsConcernItOnlyForItsSymbolAndSeries)
 {
     CTickBAChartWnd* pChart = OpenChart("TSE.TW");

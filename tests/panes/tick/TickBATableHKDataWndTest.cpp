@@ -26,11 +26,10 @@ TEST_F(TickBATableHKDataWndTest, RowsHoldTheBrokersOfEachLevelWithMarkersBetween
         std::vector<std::string> askRows;
         std::vector<INT_PTR> bidMarkers;
     } cases[] = {
-        // 12 is padded, 12345 kept as it is; 2950 and 12345 lie in no range;
-        // a firm name with "s" and "-" is a name, not a marker.
+        // 12 is padded, 12345 kept as it is; 2950 and 12345 lie in no range.
         {"levels of 3, 0 and 2 brokers", {{12, 1205, 4600}, {}, {2950, 12345}}, {{}},
             {"0012", "1205", "4600", "-1s", "", "-2s", "2950", "12345"},
-            {"", "中環證券", "Sai-Kung Securities", "-1s", "", "-2s", "", ""}, {""}, {3, 5}},
+            {"", "中環證券", "西貢證券", "-1s", "", "-2s", "", ""}, {""}, {3, 5}},
         {"a side without levels", {}, {{9000}, {7800, 7799}}, {}, {}, {"9000", "+1s", "7800", "7799"}, {}},
     };
     for (const auto& c : cases) {

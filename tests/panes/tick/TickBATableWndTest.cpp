@@ -435,6 +435,12 @@ TEST_F(TickBATableWndTest, PrintingPlacesTheControlsAtTheirScaledPlaces)
         rcRadio.top * 2 + rcRadio.Height());
     EXPECT_GT(printed(rcTwice), 0);
     EXPECT_EQ(printed(CRect(rcTwice.right, 0, 1000, 700)), 0);
+    // A print preview hides the page view, and with it the pane, while the table prints.
+    pDC->FillSolidRect(0, 0, 1000, 700, crMark);
+    m_pPane->ShowWindow(SW_HIDE);
+    pTable->Print(pDC, 2);
+    m_pPane->ShowWindow(SW_SHOW);
+    EXPECT_GT(printed(rcTwice), 0) << "the pane hidden";
 }
 
 TEST_F(TickBATableWndTest, ABondPaintsItsStatisticsButPrintsTheNotice)

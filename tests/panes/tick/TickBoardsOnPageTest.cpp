@@ -108,3 +108,16 @@ TEST_F(TickBoardsOnPageTest, TheBoardsHoldEveryLevelWithTradesBelow)
             << ActiveTitle() << ": a header and three trades";
     }
 }
+
+// The order-queue page shows the symbol its address names: the page before,
+// here on an index, does not hand its own symbol on.
+TEST_F(TickBoardsOnPageTest, TheLevel2QueuePageShowsTheSymbolItsAddressNames)
+{
+    ASSERT_TRUE(Start([this] { return IsHomeShown(); })) << ActiveTitle();
+    ASSERT_NE(MainFrame()->OpenPage("page://[ZUL.RCFILE]\\Level2Queue?2330.TW;PG,000001.SH", 0), nullptr);
+    PumpUntilIdle();
+    const std::vector<CPaneShown> panes = PanesShown();
+    ASSERT_FALSE(panes.empty());
+    for (const CPaneShown& pane : panes)
+        EXPECT_EQ(pane.strSymbol, "2330.TW") << pane.nMode;
+}

@@ -3,6 +3,7 @@
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -289,6 +290,45 @@ TEST_F(TickChartWndTest, TheMinuteAxisLabelsHoursSessionEdgesAndSharedBoundaries
         for (size_t i = 0; i < labels.size(); ++i)
             EXPECT_STREQ(labels[i].strText, c.texts[i]) << c.texts.front() << " " << i;
     }
+}
+
+
+// A Hong Kong day's minute axis at every width: the labels it draws stand at
+// least a digit's width apart and inside the axis, so none reads into the
+// next ("12:00/13:0016", "12:0013:00"), and the shared noon label is kept
+// wherever it fits.
+TEST_F(TickChartWndTest, TheMinuteAxisLeavesOutLabelsThatWouldTouch)
+{
+    CTableTickChart* pChart = OpenTableChart("0700.HK");
+    ASSERT_NE(pChart, nullptr);
+    ASSERT_TRUE(pChart->LoadTradeSessions(pChart->GetStockKey(), &Data()));
+    ASSERT_GE(pChart->GetSessionCount(), 2);
+    CFont* pFont = nullptr;
+    ASSERT_TRUE(pChart->GetChartFont(&pFont, FALSE));
+    CClientDC dc(pChart);
+    CFont* pOld = dc.SelectObject(pFont);
+    const int nDigit = dc.GetTextExtent("0").cx;
+    int nWithNoon = 0;
+    for (int cx = 120; cx <= 900; cx += 3) {
+        const CRect rcPanel(0, 0, cx, 200);
+        const CRect rcTime(0, 200, cx, 220);
+        std::vector<int> grid;
+        std::vector<PlacedTimeLabel> placed = pChart->PlaceMinTimeLabels(&dc, rcTime, rcPanel, &grid);
+        ASSERT_FALSE(placed.empty()) << cx;
+        std::sort(placed.begin(), placed.end(),
+            [](const PlacedTimeLabel& a, const PlacedTimeLabel& b) { return a.nLeft < b.nLeft; });
+        for (size_t i = 0; i < placed.size(); ++i) {
+            EXPECT_GE(placed[i].nLeft, rcTime.left) << cx << " " << placed[i].strText.GetString();
+            EXPECT_LT(placed[i].nRight, rcTime.right) << cx << " " << placed[i].strText.GetString();
+            if (i > 0) {
+                EXPECT_GE(placed[i].nLeft - placed[i - 1].nRight, nDigit)
+                    << cx << ": " << placed[i - 1].strText.GetString() << " " << placed[i].strText.GetString();
+            }
+            nWithNoon += placed[i].strText == "12:00/13:00" ? 1 : 0;
+        }
+    }
+    EXPECT_GT(nWithNoon, 100);
+    dc.SelectObject(pOld);
 }
 
 } // namespace

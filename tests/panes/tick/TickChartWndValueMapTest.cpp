@@ -178,6 +178,26 @@ TEST_F(TickChartScalesTest, TheVolumeMaximumOnlyRisesInTheTimeBasedChart)
     EXPECT_EQ(pChart->GetMaxVolume(), 5);
 }
 
+// After an update only the newest minutes are scanned; a reset, as for
+// another symbol, scans the whole day again, or the morning's large minutes
+// would stand above the axis.
+TEST_F(TickChartScalesTest, AResetVolumeMaximumIsTakenOverTheWholeDay)
+{
+    CTestTickChart* pChart = OpenChart();
+    ASSERT_NE(pChart, nullptr);
+    std::vector<CTestTick> ticks;
+    for (int i = 0; i < 120; ++i)
+        ticks.push_back(CTestTick {9 * 3600 + 60 * i, 100, i == 3 ? 9000 : 30, 0});
+    pChart->SetTicks(ticks);
+    ASSERT_TRUE(pChart->CalcMaxVolume(NULL));
+    ASSERT_EQ(pChart->GetMaxVolume(), 9000);
+    CRect rcUpdate;
+    ASSERT_TRUE(pChart->CalcUpdateRect(&rcUpdate));
+    ASSERT_TRUE(pChart->ResetChartState(FALSE));
+    ASSERT_TRUE(pChart->CalcMaxVolume(NULL));
+    EXPECT_EQ(pChart->GetMaxVolume(), 9000);
+}
+
 TEST_F(TickChartScalesTest, TheTickByTickChartScrollsOnlyWhenTheNewestTickReachesTheEdge)
 {
     CTestTickChart* pChart = OpenChart();

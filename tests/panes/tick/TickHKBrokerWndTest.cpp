@@ -155,7 +155,6 @@ TEST_F(TickHKBrokerWndTest, GridColumnsShowRunsOfRowsAndFirmsShowAsTipsThatASwit
     ASSERT_NE(pWnd, nullptr);
     pWnd->SendMessage(WM_COMMAND, TICK_HKBROKER_GRID_ID);
     Resize(pWnd, 10 * m_h1, 4);
-    // Sai-Kung Securities has an "s" and a "-" in its name.
     ScriptQueue(Brokers(45), {{4600}, {1300}});
     Reload(pWnd);
     ASSERT_EQ(pWnd->GetColumns(), 4);
@@ -171,7 +170,7 @@ TEST_F(TickHKBrokerWndTest, GridColumnsShowRunsOfRowsAndFirmsShowAsTipsThatASwit
     const CPoint ptFirm = firm.m_rcCell.CenterPoint();
     const INT_PTR nFirm = pWnd->OnToolHitTest(ptFirm, nullptr);
     ASSERT_GE(nFirm, 0);
-    EXPECT_EQ(TipText(pWnd, nFirm), "Sai-Kung Securities");
+    EXPECT_EQ(TipText(pWnd, nFirm), "西貢證券");
     EXPECT_EQ(TipText(pWnd, marker.m_nIndex), "");
     Scroll(pWnd, SB_LINEDOWN);
     Scroll(pWnd, SB_LINEDOWN);

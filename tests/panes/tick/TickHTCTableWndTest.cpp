@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -131,7 +132,27 @@ TEST_F(TickHTCTableWndTest, TradesAppendFollowTheEndAndTurnWithTheToggle)
     const QImage image = Paint();
     image.save(QString::fromStdString(zultest::ArtifactFile("panes/tick-htc-table.png")), "PNG");
     // Printing draws the same rows with the button and the bar at twice their places.
-    pWnd->Print(m_pPane->GetBufferDC(840, 400, FALSE), 2);
+    CDC* pBuffer = m_pPane->GetBufferDC(840, 400, FALSE);
+    CRect rcButton;
+    pWnd->GetOrderButton()->GetWindowRect(&rcButton);
+    pWnd->ScreenToClient(&rcButton);
+    ASSERT_TRUE(pWnd->GetOrderButton()->IsWindowVisible());
+    const auto printedButton = [&] {
+        pBuffer->FillSolidRect(0, 0, 840, 400, RGB(1, 2, 3));
+        pWnd->Print(pBuffer, 2);
+        std::vector<COLORREF> pixels;
+        for (int y = rcButton.top * 2; y < rcButton.bottom * 2; ++y)
+            for (int x = rcButton.left * 2; x < std::min(840, static_cast<int>(rcButton.right) * 2); ++x)
+                pixels.push_back(pBuffer->GetPixel(x, y));
+        return pixels;
+    };
+    const std::vector<COLORREF> shown = printedButton();
+    EXPECT_NE(std::count(shown.begin(), shown.end(), RGB(1, 2, 3)), static_cast<long>(shown.size()));
+    // A print preview hides the page view, and with it the pane, while the table prints.
+    m_pPane->ShowWindow(SW_HIDE);
+    const std::vector<COLORREF> hidden = printedButton();
+    m_pPane->ShowWindow(SW_SHOW);
+    EXPECT_TRUE(hidden == shown) << "the button, the pane hidden";
 
     // Newest first: the view goes to the top, where the newest row is.
     const BOOL bWas = m_pPane->m_data.GetSeriesDescending();

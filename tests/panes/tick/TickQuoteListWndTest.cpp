@@ -9,6 +9,8 @@
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/simmarket/SimCalendar.h"
+#include "panes/tick/QuoteFieldGrid.h"
+#include "quotedata/QuoteCellDraw.h"
 #include "tests/panes/tick/QuoteListDesktop.h"
 #include "tests/panes/tick/TickChartWindowDesktop.h"
 
@@ -495,3 +497,57 @@ TEST_F(TickQuoteListWndTest, ANameGivesWayToItsAlertMark)
 }
 
 } // namespace
+
+namespace {
+
+class CHeaderProbe : public CQuoteFieldGrid {
+public:
+    using CQuoteFieldGrid::DrawHeaderCell;
+};
+
+} // namespace
+
+// A header too narrow for a character and an ellipsis shows the ellipsis
+// alone, whatever its title; a wide one shows its own title.
+TEST_F(TickQuoteListWndTest, ANarrowHeaderShowsOnlyAnEllipsis)
+{
+    CTestTickPane* pPane = OpenList("TSE.TW", 18);
+    ASSERT_NE(pPane, nullptr);
+    CQuoteFieldGrid* pGrid = ListOf(pPane, 18)->GetGrid();
+    ASSERT_NE(pGrid->GetModeData(), nullptr);
+    // Two value columns of other titles: both are aligned alike.
+    std::vector<int> values;
+    for (int i = 0; i < pGrid->GetColumnCount() && values.size() < 2; ++i) {
+        const int nField = pGrid->GetColumnField(i);
+        if (!IsTextField(nField) && (values.empty() || pGrid->GetColumn(i)->strTitle != pGrid->GetColumn(values[0])->strTitle))
+            values.push_back(i);
+    }
+    ASSERT_EQ(values.size(), 2u);
+    CClientDC dc(pGrid);
+    CFont* pOldFont = dc.SelectObject(pGrid->GetModeData()->GetFont(0));
+    const int nNarrow = dc.GetTextExtent(CString("國...")).cx - 3;
+    dc.SelectObject(pOldFont);
+    ASSERT_GT(nNarrow, 4);
+    CDC mem;
+    ASSERT_TRUE(mem.CreateCompatibleDC(&dc));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, 240, 24));
+    CBitmap* pOld = mem.SelectObject(&bitmap);
+    const auto draw = [&](int nCol, int nWidth) {
+        mem.FillSolidRect(0, 0, 240, 24, RGB(1, 2, 3));
+        CRect rc(4, 2, 4 + nWidth, 22);
+        (pGrid->*(&CHeaderProbe::DrawHeaderCell))(nCol, &rc, &mem);
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 240; ++x)
+                pixels.push_back(mem.GetPixel(x, y));
+        return pixels;
+    };
+    const std::vector<COLORREF> narrow0 = draw(values[0], nNarrow);
+    const std::vector<COLORREF> narrow1 = draw(values[1], nNarrow);
+    EXPECT_TRUE(narrow0 == narrow1) << "both titles gave way to the ellipsis";
+    const std::vector<COLORREF> wide0 = draw(values[0], 200);
+    const std::vector<COLORREF> wide1 = draw(values[1], 200);
+    EXPECT_FALSE(wide0 == wide1) << "wide, each shows its own title";
+    mem.SelectObject(pOld);
+}

@@ -2,12 +2,20 @@
 #include "platform/core/OleDateTime.h"
 #include "platform/core/Time.h"
 #include "platform/core/TimeFunctions.h"
+#include "platform/test/ChildProcess.h"
+#include "platform/test/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -21,6 +29,7 @@ protected:
 
 TEST_F(TimeTest, ClockStandsStillWhenSetAndAdvancesBothClocks)
 {
+    const LONGLONG running = CProcessClock::WallMicros();
     CProcessClock::SetWall(kFriday * 1000000LL + 250000);
     LONGLONG monotonic = CProcessClock::MonotonicMicros();
     EXPECT_EQ(CProcessClock::WallMicros(), kFriday * 1000000LL + 250000);
@@ -30,8 +39,88 @@ TEST_F(TimeTest, ClockStandsStillWhenSetAndAdvancesBothClocks)
     EXPECT_EQ(CProcessClock::WallMicros(), kFriday * 1000000LL + 1750000);
     EXPECT_EQ(CProcessClock::MonotonicMicros(), monotonic + 1500000);
 
+    // Back where it ran, however ZUL_CLOCK moved it.
     CProcessClock::Reset();
-    EXPECT_NEAR(static_cast<double>(CProcessClock::WallMicros()) / 1e6, static_cast<double>(time(nullptr)), 2.0);
+    EXPECT_NEAR(static_cast<double>(CProcessClock::WallMicros() - running) / 1e6, 0.0, 2.0);
+}
+
+TEST(ClockMoveTest, OnlyATaipeiMinuteOrSecondPinnedOrNotMovesTheClock)
+{
+    // 2027-01-09 11:00 in Taipei, a Saturday.
+    const LONGLONG saturday = 1799463600LL * 1000000;
+    const LONGLONG now = 1767225600LL * 1000000;
+    const struct {
+        const char* text;
+        BOOL bParsed;
+        LONGLONG move;
+    } cases[] = {
+        {"2027-01-09T11:00", TRUE, saturday - now},
+        {"2027-01-09T11:00:30", TRUE, saturday + 30000000 - now},
+        {"2027-01-09T11:00@1799000000", TRUE, saturday - 1799000000LL * 1000000},
+        {"2027-01-09T11:00:30@0", TRUE, saturday + 30000000},
+        {"2027-01-09", FALSE, 0},
+        {"2027-1-09T11:00", FALSE, 0},
+        {"2027-13-09T11:00", FALSE, 0},
+        {"2027-02-29T11:00", FALSE, 0},
+        {"2027-01-09T24:00", FALSE, 0},
+        {"2027-01-09T11:60", FALSE, 0},
+        {"2027-01-09T11:00:5", FALSE, 0},
+        {"2027-01-09T11:00Z", FALSE, 0},
+        {"2027-01-09T11:00@", FALSE, 0},
+        {"2027-01-09T11:00@-5", FALSE, 0},
+        {"2027-01-09T11:00@17x", FALSE, 0},
+        {"", FALSE, 0},
+    };
+    for (const auto& c : cases) {
+        LONGLONG move = -1;
+        EXPECT_EQ(CProcessClock::ParseMove(c.text, now, &move), c.bParsed) << c.text;
+        EXPECT_EQ(move, c.move) << c.text;
+    }
+}
+
+// Writes its wall clock's seconds and its ZUL_CLOCK to ARGS[0]; with a second
+// file, a second later starts itself again to write there.
+ZUL_TEST_CHILD(WriteTheClock)
+{
+    const char* pszClock = std::getenv("ZUL_CLOCK");
+    std::ofstream(args[0]) << CProcessClock::WallMicros() / 1000000 << ' ' << (pszClock != nullptr ? pszClock : "");
+    if (args.size() < 2)
+        return 0;
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    return zultest::WaitChild(zultest::SpawnChild("WriteTheClock", {args[1]}));
+}
+
+// ZUL_CLOCK set for a program moves its clock there; what the program
+// starts keeps the same moved time rather than starting it over.
+TEST(ClockMoveTest, AMovedClockRunsOnInTheProgramsAProgramStarts)
+{
+    zultest::CTempFolder folder;
+    const char* pszBefore = std::getenv("ZUL_CLOCK");
+    const std::string before = pszBefore != nullptr ? pszBefore : "";
+    setenv("ZUL_CLOCK", "2027-01-09T11:00:30", 1);
+    const pid_t child = zultest::SpawnChild("WriteTheClock", {folder.File("child"), folder.File("grandchild")});
+    setenv("ZUL_CLOCK", "2027-01-09T25:00", 1);
+    const pid_t wrong = zultest::SpawnChild("WriteTheClock", {folder.File("wrong")});
+    if (pszBefore != nullptr)
+        setenv("ZUL_CLOCK", before.c_str(), 1);
+    else
+        unsetenv("ZUL_CLOCK");
+    ASSERT_EQ(zultest::WaitChild(child), 0);
+    EXPECT_EQ(zultest::WaitChild(wrong), 2) << "a clock that is no time is taken";
+    EXPECT_FALSE(std::filesystem::exists(folder.File("wrong")));
+
+    long long childSeconds = 0;
+    long long grandchildSeconds = 0;
+    std::string childClock;
+    std::string grandchildClock;
+    std::istringstream(zultest::ReadAll(folder.File("child"))) >> childSeconds >> childClock;
+    std::istringstream(zultest::ReadAll(folder.File("grandchild"))) >> grandchildSeconds >> grandchildClock;
+    // 2027-01-09 11:00:30 in Taipei.
+    EXPECT_NEAR(static_cast<double>(childSeconds), 1799463630.0, 5.0);
+    EXPECT_EQ(childClock.rfind("2027-01-09T11:00:30@", 0), 0u) << childClock;
+    EXPECT_EQ(grandchildClock, childClock);
+    EXPECT_GE(grandchildSeconds - childSeconds, 1);
+    EXPECT_LE(grandchildSeconds - childSeconds, 5);
 }
 
 TEST_F(TimeTest, CurrentTimeFollowsTheProcessClock)

@@ -36,6 +36,10 @@ constexpr UINT ID_BUY = 401;
 constexpr UINT ID_SELL = 402;
 constexpr UINT ID_MORE = 403;
 constexpr UINT ID_HOOK = 500;
+constexpr UINT IDD_MENU_DIALOG = 600;
+
+// The closes the frames heard, and whether a menu loop still ran then.
+std::vector<std::string> g_closes;
 
 const char kPack[] = R"rc(LANGUAGE LANG_CHINESE, SUBLANG_CHINESE_TRADITIONAL
 STRINGTABLE
@@ -69,6 +73,13 @@ BEGIN
             MENUITEM "明細", 403
         END
     END
+END
+600 DIALOGEX 0, 0, 160, 80
+STYLE DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU
+CAPTION "對話框"
+FONT 9, "新細明體"
+BEGIN
+    PUSHBUTTON "確定", 1, 10, 10, 50, 14
 END
 300 TOOLBAR DISCARDABLE 16, 15
 BEGIN
@@ -150,6 +161,11 @@ protected:
         return CXTPFrameWnd::PreTranslateMessage(pMsg);
     }
     afx_msg void OnLButtonDown(UINT, CPoint) { m_log.push_back("press"); }
+    afx_msg void OnClose()
+    {
+        g_closes.push_back(CXTPCommandBarsTracker::Get()->IsRunning() ? "close in menu" : "close");
+        CXTPFrameWnd::OnClose();
+    }
     DECLARE_MESSAGE_MAP()
 };
 
@@ -163,6 +179,7 @@ BEGIN_MESSAGE_MAP(CBarsFrame, CXTPFrameWnd)
     ON_MESSAGE(WM_XTP_TOOLBARCONTEXTMENU, OnToolBarContextMenu)
     ON_WM_KEYDOWN()
     ON_WM_LBUTTONDOWN()
+    ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
 // Runs when the bar's keyboard mode holds it; the key goes on to the frame.
@@ -184,6 +201,8 @@ protected:
         AfxSetResourceHandle(m_hPack);
         m_pFrame = MakeFrame();
         ASSERT_NE(m_pFrame, nullptr);
+        m_hFrame = m_pFrame->m_hWnd;
+        g_closes.clear();
     }
     void TearDown() override
     {
@@ -202,7 +221,6 @@ protected:
         auto* pFrame = new CBarsFrame;
         if (!pFrame->Create(nullptr, "zulKOR", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 640, 400)))
             return nullptr;
-        m_hFrame = pFrame->m_hWnd;
         pFrame->SetFocus();
         if (!pFrame->InitCommandBars() || pFrame->GetCommandBars()->SetMenu("ZUL Menu", 2) == nullptr)
             return nullptr;
@@ -563,6 +581,62 @@ TEST_F(XTPCommandBarsTest, KeyboardModeWalksTheMenuBar)
     EXPECT_EQ(m_pFrame->m_log, (std::vector<std::string>{"key " + std::to_string(VK_F7)}));
 }
 
+// A menu closed with Escape leaves its bar in keyboard mode; a shortcut of
+// the frame pressed then ends that mode and runs, wherever the focus was.
+TEST_F(XTPCommandBarsTest, AShortcutRunsWhileTheMenuBarIsLeftInKeyboardModeByEscape)
+{
+    ACCEL accels[] = {{FVIRTKEY, VK_F11, ID_QUOTE}, {FVIRTKEY | FCONTROL, VK_F10, ID_CHART}};
+    HACCEL hAccel = ::CreateAcceleratorTable(accels, 2);
+    Bars()->GetShortcutManager()->SetDefaultAccelerator(hAccel);
+    Bars()->GetShortcutManager()->Reset();
+    ::DestroyAcceleratorTable(hAccel);
+    CWnd page;
+    ASSERT_TRUE(page.Create("STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 200, 300, 300), m_pFrame, 0x7001));
+    struct Case {
+        const char* pszName;
+        BOOL bPageFocus;
+        BOOL bControl;
+        UINT nCommand;
+    };
+    const Case cases[] = {
+        {"F11, frame focused", FALSE, FALSE, ID_QUOTE},
+        {"F11, page focused", TRUE, FALSE, ID_QUOTE},
+        {"Ctrl+F10, page focused", TRUE, TRUE, ID_CHART},
+    };
+    int nClick = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        (c.bPageFocus ? &page : static_cast<CWnd*>(m_pFrame))->SetFocus();
+        BOOL bEscaped = FALSE;
+        BOOL bPressed = FALSE;
+        WhileTracking([&](CXTPCommandBar* pInnermost, INT_PTR*) {
+            if (pInnermost == nullptr || bPressed)
+                return true;
+            if (pInnermost->GetType() == xtpBarTypePopup && !bEscaped) {
+                bEscaped = TRUE;
+                PressKey(m_hFrame, VK_ESCAPE);
+            } else if (pInnermost->GetType() != xtpBarTypePopup && bEscaped) {
+                bPressed = TRUE;
+                if (c.bControl)
+                    KeyDown(m_hFrame, VK_CONTROL);
+                PressKey(m_hFrame, c.bControl ? VK_F10 : VK_F11);
+                if (c.bControl)
+                    KeyUp(m_hFrame, VK_CONTROL);
+            }
+            return false;
+        });
+        m_pFrame->m_log.clear();
+        // Apart by more than a double click's reach, so that each is a click.
+        ClickControl(Bars()->GetMenuBar()->GetControl(0), 4 + 8 * nClick++);
+        PumpUntilIdle();
+        EXPECT_TRUE(bPressed);
+        EXPECT_FALSE(CXTPCommandBarsTracker::Get()->IsTracking());
+        std::erase_if(m_pFrame->m_log, [](const std::string& s) { return s.rfind("command", 0) != 0; });
+        EXPECT_EQ(m_pFrame->m_log, (std::vector<std::string>{"command " + std::to_string(c.nCommand)}));
+    }
+    page.DestroyWindow();
+}
+
 // A button runs once a click, on its release over it: a press alone or a
 // release elsewhere runs nothing, and the button is not left pressed.
 TEST_F(XTPCommandBarsTest, AButtonRunsOnceOnItsReleaseOverIt)
@@ -592,6 +666,34 @@ TEST_F(XTPCommandBarsTest, AButtonRunsOnceOnItsReleaseOverIt)
     PumpUntilIdle();
     EXPECT_TRUE(m_pFrame->m_log.empty());
     EXPECT_FALSE(pButton->GetPressed());
+}
+
+// A combo's list dropped from the keyboard runs no menu loop: a button of its
+// bar clicked meanwhile closes the list and runs.
+TEST_F(XTPCommandBarsTest, AButtonClickedWhileAComboListIsDroppedRunsAndClosesTheList)
+{
+    CXTPToolBar* pBar = AddLongBar(2);
+    ASSERT_NE(pBar, nullptr);
+    auto* pCombo = new CXTPControlComboBox;
+    pCombo->SetDropDownListStyle(TRUE);
+    pCombo->AddString("2330.TW");
+    pCombo->AddString("2317.TW");
+    pBar->GetControls()->Add(pCombo, 510);
+    m_pFrame->RecalcLayout();
+    PumpUntilIdle();
+    pCombo->OnClick(TRUE, CPoint(0, 0));
+    PumpUntilIdle();
+    CXTPControlComboBoxList* pList = pCombo->GetComboBoxList();
+    ASSERT_NE(pList, nullptr);
+    ASSERT_TRUE(pList->IsTrackingMode());
+    ASSERT_FALSE(CXTPCommandBarsTracker::Get()->IsRunning());
+
+    m_pFrame->m_log.clear();
+    ClickControl(pBar->GetControl(1));
+    EXPECT_EQ(m_pFrame->m_log, std::vector<std::string>{"command 101"});
+    EXPECT_FALSE(pList->IsTrackingMode());
+    EXPECT_FALSE(pList->IsWindowVisible());
+    EXPECT_FALSE(pBar->IsTrackingMode());
 }
 
 TEST_F(XTPCommandBarsTest, AButtonsHotMarkGoesWhenThePointerLeavesTheBar)
@@ -1106,6 +1208,7 @@ TEST_F(XTPCommandBarsTest, BarStateComesBackAndSkipsGoneBarsAndDamagedValues)
     ::RegCloseKey(hKey);
     m_pFrame = MakeFrame();
     ASSERT_NE(m_pFrame, nullptr);
+    m_hFrame = m_pFrame->m_hWnd;
     AddMainBars(Bars(), FALSE);
     std::string strDefault6992 = PlaceOf(Bars()->GetToolBar(6992));
     Bars()->LoadBarState("1\\BarState");
@@ -1215,4 +1318,161 @@ TEST_F(XTPCommandBarsTest, APopupOfEightOrMoreItemsLoadsAsAPopupNotASeparator)
     EXPECT_EQ(pPopup->GetControl(1)->GetType(), xtpControlPopup);
     EXPECT_TRUE(pPopup->GetControl(1)->GetBeginGroup());
     pPopup->InternalRelease();
+}
+
+namespace {
+
+HWND g_hDoomed = nullptr;
+
+// Takes the doomed window away from inside a menu loop, as a page switch's
+// timer or the program's end would.
+VOID CALLBACK DestroyDoomed(HWND hwnd, UINT, UINT_PTR nID, DWORD)
+{
+    ::KillTimer(hwnd, nID);
+    if (::IsWindow(g_hDoomed))
+        ::DestroyWindow(g_hDoomed);
+}
+
+// A modal dialog that opens a popup menu of the kit once it shows.
+class CMenuDialog : public CDialog {
+public:
+    CMenuDialog(CWnd* pParent, CXTPCommandBars* pBars) : CDialog(IDD_MENU_DIALOG, pParent), m_pBars(pBars) {}
+
+    std::vector<std::string> m_log;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        PostMessage(WM_APP);
+        return TRUE;
+    }
+    afx_msg LRESULT OnOpenMenu(WPARAM, LPARAM)
+    {
+        CMenu menu;
+        menu.LoadMenu(IDR_CONTEXT);
+        UINT nResult = CXTPCommandBars::TrackPopupMenu(menu.GetSubMenu(0), 0, 40, 40, this, nullptr, nullptr, m_pBars);
+        m_log.push_back("menu returned " + std::to_string(nResult));
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CXTPCommandBars* m_pBars;
+};
+
+BEGIN_MESSAGE_MAP(CMenuDialog, CDialog)
+    ON_MESSAGE(WM_APP, OnOpenMenu)
+END_MESSAGE_MAP()
+
+} // namespace
+
+// A second main window that closes or goes while one of its menus is open: a
+// press on its close box and a close posted to it come once the menu loop has
+// handed back; a timer that takes the window away ends the loop, which then
+// touches nothing of it.
+TEST_F(XTPCommandBarsTest, AWindowClosedOrTakenAwayWhileItsMenuIsOpenEndsTheMenuFirst)
+{
+    enum EWay { kCloseBox, kPostedClose, kTimer };
+    struct CCase {
+        const char* name;
+        EWay way;
+        std::vector<std::string> closes;
+    };
+    const CCase cases[] = {
+        {"its close box", kCloseBox, {"close"}},
+        {"a close posted to it", kPostedClose, {"close"}},
+        {"a timer that destroys it", kTimer, {}},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_closes.clear();
+        CBarsFrame* pSecond = MakeFrame();
+        ASSERT_NE(pSecond, nullptr);
+        const HWND hSecond = pSecond->m_hWnd;
+        g_hDoomed = hSecond;
+        PumpUntilIdle();
+        CRect rcWindow;
+        ::GetWindowRect(hSecond, &rcWindow);
+        int nAsked = 0;
+        BOOL bShown = FALSE;
+        ZulSetModalResponder([&](const CModalRequest& request, INT_PTR* pResult) {
+            *pResult = 0;
+            if (request.kind != ZUL_MODAL_MENU)
+                return false;
+            // A loop still running over a window gone is ended here, and counted.
+            if (nAsked++ > 0)
+                return true;
+            bShown = CXTPCommandBarsTracker::Get()->IsTracking();
+            switch (c.way) {
+            case kCloseBox: {
+                const POINT pt = {rcWindow.right - 26, rcWindow.top + 19};
+                MoveMouseOnScreen(pt);
+                ButtonOnScreen(WM_LBUTTONDOWN, pt);
+                ButtonOnScreen(WM_LBUTTONUP, pt);
+                break;
+            }
+            case kPostedClose:
+                ::PostMessage(hSecond, WM_CLOSE, 0, 0);
+                break;
+            case kTimer:
+                ::SetTimer(m_hFrame, 1, 10, DestroyDoomed);
+                AdvanceClock(20);
+                break;
+            }
+            return false;
+        });
+        ClickControl(pSecond->GetCommandBars()->GetMenuBar()->GetControl(1));
+        ZulSetModalResponder(nullptr);
+        EXPECT_TRUE(bShown);
+        EXPECT_EQ(nAsked, 1);
+        EXPECT_EQ(g_closes, c.closes);
+        EXPECT_FALSE(::IsWindow(hSecond));
+        EXPECT_FALSE(CXTPCommandBarsTracker::Get()->IsTracking());
+        EXPECT_FALSE(CXTPCommandBarsTracker::Get()->IsRunning());
+    }
+}
+
+// A popup menu open over a dialog that ends, or over a window that goes, ends
+// with it, choosing nothing.
+TEST_F(XTPCommandBarsTest, APopupMenuEndsWithTheDialogOrWindowItWasOpenedFor)
+{
+    int nAsked = 0;
+    std::function<void()> onFirstAsk;
+    ZulSetModalResponder([&](const CModalRequest& request, INT_PTR* pResult) {
+        *pResult = IDCANCEL;
+        if (request.kind != ZUL_MODAL_MENU)
+            return true;
+        *pResult = 0;
+        if (nAsked++ > 0)
+            return true;
+        onFirstAsk();
+        return false;
+    });
+
+    CMenuDialog dlg(m_pFrame, Bars());
+    onFirstAsk = [&dlg] { dlg.EndDialog(IDOK); };
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(nAsked, 1);
+    EXPECT_EQ(dlg.m_log, std::vector<std::string>{"menu returned 0"});
+    EXPECT_FALSE(CXTPCommandBarsTracker::Get()->IsRunning());
+
+    nAsked = 0;
+    const HWND hOwner = ::CreateWindowEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 10, 10, 100, 40, m_hFrame, nullptr,
+        nullptr, nullptr);
+    ASSERT_NE(hOwner, nullptr);
+    g_hDoomed = hOwner;
+    onFirstAsk = [this] {
+        ::SetTimer(m_hFrame, 1, 10, DestroyDoomed);
+        AdvanceClock(20);
+    };
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_CONTEXT));
+    EXPECT_EQ(CXTPCommandBars::TrackPopupMenu(menu.GetSubMenu(0), 0, 200, 300, CWnd::FromHandle(hOwner), nullptr,
+                  nullptr, Bars()),
+        0u);
+    EXPECT_EQ(nAsked, 1);
+    EXPECT_FALSE(::IsWindow(hOwner));
+    EXPECT_FALSE(CXTPCommandBarsTracker::Get()->IsRunning());
+    ZulSetModalResponder(nullptr);
 }

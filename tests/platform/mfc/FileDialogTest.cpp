@@ -110,7 +110,7 @@ TEST_F(FileDialogTest, WithoutAFolderItStartsInTheCurrentOneOnlyWhenItHoldsTheFi
     struct {
         const char* filter;
         CString expected;
-    } const cases[] = {{kFilter, m_dir}, {kOther, ZulWindowsPath(home.Path())}};
+    } const cases[] = {{kFilter, ZulNativePath(m_dir).c_str()}, {kOther, home.Path().c_str()}};
     for (const auto& c : cases) {
         CString shown;
         CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
@@ -189,17 +189,25 @@ TEST_F(FileDialogTest, TheLabelsAndButtonsSpeakTheProcesssLanguage)
             GetWindowText(GetDlgItem(request.hwnd, nID), text, sizeof(text));
             texts.push_back(text);
         }
+        for (int nID : {cmb1, cmb2}) {
+            char text[MAX_PATH] = {};
+            GetWindowText(GetDlgItem(request.hwnd, nID), text, sizeof(text));
+            texts.push_back(text);
+        }
         *result = IDCANCEL;
         return true;
     });
     OPENFILENAME ofn = Ofn(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY);
+    ofn.lpstrFilter = "muo Files (*.muo)\0*.muo\0";
     EXPECT_FALSE(GetOpenFileName(&ofn));
     ASSERT_TRUE(SetProcessPreferredUILanguages(MUI_LANGUAGE_ID, nullptr, nullptr));
     if (strDesktop.empty())
         unsetenv("LANG");
     else
         setenv("LANG", strDesktop.c_str(), 1);
-    EXPECT_EQ(texts, (std::vector<std::string>{"開啟", "查詢(&I):", "檔案名稱(&N):", "檔案類型(&T):", "開啟(&O)", "取消"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"開啟", "查詢(&I):", "檔案名稱(&N):", "檔案類型(&T):", "開啟(&O)", "取消",
+                         "muo 檔案 (*.muo)", m_files.Path()}))
+        << "the folder as the file system writes it";
 }
 
 TEST_F(FileDialogTest, TheListShowsFoldersAndFilteredFilesAndTypingAFolderEntersIt)

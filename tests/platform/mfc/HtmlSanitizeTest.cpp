@@ -1,4 +1,5 @@
 #include "platform/mfc/HtmlSanitize.h"
+#include "platform/mfc/HtmlStyleBound.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "tests/platform/mfc/HtmlPageShape.h"
 #include "tests/platform/mfc/StallingPages.h"
@@ -6,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QTextBlock>
 #include <QTextDocument>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -151,10 +154,16 @@ TEST(HtmlSanitize, OrdinaryPagesAreNotCut)
     std::string strQuotes = "<table border=1 cellspacing=0>";
     for (int n = 0; n < 900; ++n)
         strQuotes += "<tr><td>2330</td><td>台積電</td><td>1,005</td><td>+5</td><td>0.5%</td><td>31,234</td></tr>";
+    const std::string strStyled = "<html><head><style>body { font-family: Arial, 'Noto Sans CJK TC', sans-serif; "
+                                  "line-height: 1.5 } h1 { font-size: 24px; margin: 20px 0 } .n { color: #c00000 }"
+                                  "</style></head><body><h1 style=\"margin-bottom:12px\">標題</h1>"
+                                  + Repeat("<p class=\"n\" style=\"text-indent:2em;padding:4px 8px\">段落 "
+                                           "<font face=\"Courier New\" size=\"+1\">2330</font></p>", 2000)
+                                  + "<img src=\"a.png\" width=\"1920\" height=\"1080\"></body></html>";
     const std::string strSoup = "<HTML><BODY bgcolor=#ffffff><center><font size=2 color=red>公告<p>第一段<p>第二段<ul>"
                                 "<li>一<li><a href=a.htm>二</a><li><a href=b>三<a href=c>四</a></ul><table width=100%>"
                                 "<tr><td>1<td>2<tr><td>3<td colspan=3>4</table></font><p>x</b>y</i></BODY></HTML>";
-    for (const std::string& strPage : {strArticle, strQuotes, strSoup}) {
+    for (const std::string& strPage : {strArticle, strQuotes, strStyled, strSoup}) {
         CHtmlCuts cuts;
         const QString strRebuilt = ZulSanitizeHtml(QString::fromStdString(strPage), &cuts);
         EXPECT_FALSE(cuts.Any()) << strPage.substr(0, 80);
@@ -180,5 +189,50 @@ TEST_F(HtmlSanitizeLayout, AWordLongerThanALineIsOfferedBreaksAndKeepsItsCharact
         QString strText = doc.toPlainText();
         EXPECT_EQ(strText.count(kBreak), c.nBreaks) << c.strPage.substr(0, 40);
         EXPECT_EQ(strText.remove(kBreak).trimmed(), c.strText) << c.strPage.substr(0, 40);
+    }
+}
+
+// Past about 8.4 million pixels in height Qt's layout never returns: each
+// length is capped, and a page the rebuild reckons taller ends.
+TEST_F(HtmlSanitizeLayout, ATallPageIsCutAndEachOfItsLengthsBounded)
+{
+    const std::vector<std::string> pages = StallingHtmlPages();
+    const struct {
+        const char* pszName;
+        size_t nPage;
+        bool bEnded;
+    } cases[] = {{"margins", 11, false}, {"tall images", 12, false}, {"tall wide images", 13, false},
+        {"a sheet's margins", 14, true}, {"large words in a narrow cell", 15, true}, {"line ends", 16, true}};
+    for (const auto& c : cases) {
+        CHtmlCuts cuts;
+        const QString strPage = ZulSanitizeHtml(QString::fromStdString(pages[c.nPage]), &cuts);
+        ASSERT_FALSE(strPage.contains("100000")) << c.pszName;
+        ASSERT_EQ(cuts.bEnded, c.bEnded) << c.pszName;
+        EXPECT_EQ(strPage.endsWith(QString::fromUtf8("<p>\u2026</p>")), c.bEnded) << c.pszName;
+        QTextDocument doc;
+        doc.setTextWidth(800);
+        doc.setHtml(strPage);
+        EXPECT_LT(doc.size().height(), kHtmlHeightLimit) << c.pszName;
+        EXPECT_GT(doc.size().height(), 100000) << c.pszName << ": what is bounded still shows";
+    }
+}
+
+// Each face is a font lookup with fallback: a page of thousands took seconds.
+TEST_F(HtmlSanitizeLayout, APageNamesABoundedCountOfFontFacesAndItsTextStays)
+{
+    const std::vector<std::string> pages = StallingHtmlPages();
+    for (size_t nPage : {17, 18}) {
+        CHtmlCuts cuts;
+        const QString strPage = ZulSanitizeHtml(QString::fromStdString(pages[nPage]), &cuts);
+        EXPECT_GT(cuts.nStyles, 0) << nPage;
+        QTextDocument doc;
+        doc.setHtml(strPage);
+        std::set<QString> faces;
+        for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                for (const QString& strFace : it.fragment().charFormat().fontFamilies().toStringList())
+                    faces.insert(strFace.toLower());
+        EXPECT_LE(faces.size(), static_cast<size_t>(kHtmlFaceLimit)) << nPage;
+        EXPECT_EQ(doc.toPlainText().count('x'), 19000) << nPage;
     }
 }

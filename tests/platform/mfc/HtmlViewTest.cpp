@@ -1,10 +1,13 @@
 #include "platform/mfc.h"
+#include "platform/mfc/HtmlSanitize.h"
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "tests/platform/mfc/HtmlPrintedPage.h"
 #include "tests/platform/mfc/StallingPages.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
 
 #include <chrono>
 #include <fstream>
@@ -126,6 +129,7 @@ TEST_F(HtmlViewTest, PagesThatStalledTheLayoutAreShown)
         PumpUntilIdle();
         m_view.RedrawWindow();
         PumpUntilIdle();
+        EXPECT_LT(m_view.GetDocHeight(), kHtmlHeightLimit) << strPage.substr(0, 60);
     }
     EXPECT_TRUE(m_view.GetSafeHwnd() != NULL);
 }
@@ -166,4 +170,66 @@ TEST_F(HtmlViewTest, APageThatAsksToBeLoadedAgainFollowsItsSource)
     ASSERT_TRUE(waitFor("still"));
     write("still.htm", "", "changed");
     EXPECT_FALSE(waitFor("changed"));
+}
+
+// What the page fetches counts to its height too: a linked sheet's margins
+// on each paragraph, and a picture far taller than wide, whose height follows
+// the width the page gives it.
+TEST_F(HtmlViewTest, APageIsBoundedWithTheSheetsAndPicturesItFetches)
+{
+    zultest::CTempFolder folder;
+    std::ofstream(folder.File("tall.css")) << "p { margin-top: 100000px }";
+    QImage picture(1, 100000, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    ASSERT_TRUE(picture.save(QString::fromStdString(folder.File("tall.png"))));
+    std::string strPage = "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"tall.css\"></head><body>";
+    for (int i = 0; i < 20; ++i)
+        strPage += "<img src=\"tall.png\" width=\"800\">";
+    for (int i = 0; i < 2000; ++i)
+        strPage += "<p>x</p>";
+    std::ofstream(folder.File("tall.htm")) << strPage << "</body></html>";
+    m_view.Navigate(CString(("file://" + folder.File("tall.htm")).c_str()));
+    for (int i = 0; i < 100 && m_view.GetBodyText().Find("\xE2\x80\xA6") < 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        PumpUntilIdle();
+    }
+    EXPECT_GE(m_view.GetBodyText().Find("\xE2\x80\xA6"), 0) << "the sheet's margins end the page";
+    EXPECT_LT(m_view.GetDocHeight(), kHtmlHeightLimit);
+    EXPECT_GT(m_view.GetDocHeight(), 20 * 800);
+}
+
+// An element's text is read from the page as rebuilt: Qt's reader alone took
+// minutes over a page of nested tags.
+TEST_F(HtmlViewTest, AnElementsTextIsReadFromThePageAsRebuilt)
+{
+    std::string strPage = "<html><body>";
+    for (int i = 0; i < 280000; ++i)
+        strPage += "<b>";
+    ASSERT_TRUE(m_view.LoadHtml(CString((strPage + "bold</body></html>").c_str())));
+    const CString strText = m_view.GetElementText("body");
+    EXPECT_GE(strText.Find("bold"), 0);
+    EXPECT_LT(strText.GetLength(), 16);
+}
+
+// Each line of a plain page is a block of the layout's own: a megabyte of
+// line ends took seconds to lay out.
+TEST_F(HtmlViewTest, APlainPageShowsItsFirstLinesAndEndsInAnEllipsis)
+{
+    zultest::CTempFolder folder;
+    std::ofstream(folder.File("lines.txt")) << "first" << std::string(1 << 20, '\n') << "last";
+    std::ofstream(folder.File("short.txt")) << "one\ntwo\n";
+    const auto show = [&](const char* name, const char* text) {
+        m_view.Navigate(CString(("file://" + folder.File(name)).c_str()));
+        for (int i = 0; i < 100 && m_view.GetBodyText().Find(text) < 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            PumpUntilIdle();
+        }
+        return m_view.GetBodyText();
+    };
+    const CString strLong = show("lines.txt", "first");
+    EXPECT_EQ(strLong.Left(5), "first");
+    EXPECT_EQ(strLong.Right(4), "\n\xE2\x80\xA6");
+    EXPECT_LE(std::count(strLong.GetString(), strLong.GetString() + strLong.GetLength(), '\n'), kHtmlPlainLineLimit);
+    EXPECT_LT(m_view.GetDocHeight(), kHtmlHeightLimit);
+    EXPECT_EQ(show("short.txt", "two"), "one\ntwo\n") << "a page within the bounds stays as it is";
 }

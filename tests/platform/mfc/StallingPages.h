@@ -2,8 +2,11 @@
 // or ended the program: nested tables at depth 20 and 3,000, 20,000 nested
 // blocks, a span far past its table's columns, images whose width is no
 // number; 280,000 open bold tags, 100,000 unclosed bold words, a megabyte of
-// nested blocks, 20,000 images, a cell of 100,000 attributes and a hundred
-// rows of cells spanning a hundred rows and columns.
+// nested blocks, 20,000 images, a cell of 100,000 attributes, a hundred
+// rows of cells spanning a hundred rows and columns; pages past 8.4 million
+// pixels in height (paragraphs with tall margins, tall images, a sheet's
+// margins on many paragraphs, large words squeezed into a narrow cell, a
+// preformatted run of line ends) and 19,000 font faces, by tag and by style.
 #pragma once
 
 #include <string>
@@ -15,6 +18,12 @@ inline std::vector<std::string> StallingHtmlPages()
         std::string strOut;
         for (int i = 0; i < nTimes; ++i)
             strOut += strText;
+        return strOut;
+    };
+    auto faces = [](const std::string& strBefore, const std::string& strAfter) {
+        std::string strOut;
+        for (int i = 0; i < 19000; ++i)
+            strOut += strBefore + std::to_string(i) + strAfter;
         return strOut;
     };
     return {
@@ -29,5 +38,13 @@ inline std::vector<std::string> StallingHtmlPages()
         repeat("<img src=\"a.png\" alt=\"圖\">", 20000),
         "<table><tr><td" + repeat(" a=1", 100000) + ">cell</td></tr></table>",
         "<table>" + repeat("<tr><td colspan=100 rowspan=100>x", 100) + "</table>",
+        repeat("<p style=\"margin-top:100000px\">x</p>", 85),
+        repeat("<img src=\"a.png\" height=\"100000\">", 100),
+        repeat("<img src=\"a.png\" width=\"800\" height=\"100000\">", 200),
+        "<style>p { margin-top: 100000px }</style>" + repeat("<p>x</p>", 2000),
+        "<table><tr><td style=\"font-size:96px\">" + repeat("w ", 100000) + "</td><td width=\"4000\">x</td></tr></table>",
+        "<pre>" + std::string(500000, '\n') + "x</pre>",
+        faces("<font face=\"F", "\">x</font>"),
+        faces("<span style=\"font-family:F", ", serif\">x</span>"),
     };
 }

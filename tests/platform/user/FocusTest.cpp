@@ -98,6 +98,26 @@ TEST_F(FocusTest, DisablingTheFocusRemovesIt)
     EXPECT_TRUE(EnableWindow(m_a, TRUE));
 }
 
+// As a modal dialog's owner is: a window disabled, or inside a disabled
+// one, takes neither the focus nor the activation.
+TEST_F(FocusTest, ADisabledWindowOrOneInsideItTakesNoFocus)
+{
+    HWND dialog = CreateWindowEx(0, "ZulFocusTest", "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, m_top, nullptr,
+        nullptr, nullptr);
+    ASSERT_EQ(GetActiveWindow(), dialog);
+    EnableWindow(m_top, FALSE);
+    for (HWND hWnd : {m_a, m_top}) {
+        EXPECT_EQ(SetFocus(hWnd), nullptr);
+        EXPECT_EQ(GetFocus(), dialog);
+        EXPECT_EQ(GetActiveWindow(), dialog);
+    }
+    EnableWindow(m_top, TRUE);
+    SetFocus(m_a);
+    EXPECT_EQ(GetFocus(), m_a);
+    EXPECT_EQ(GetActiveWindow(), m_top);
+    DestroyWindow(dialog);
+}
+
 TEST_F(FocusTest, ActivationMovesFocusBetweenTopLevels)
 {
     SetFocus(m_a);

@@ -155,6 +155,26 @@ TEST_F(MenuTest, ItemsByPositionAndByCommand)
     EXPECT_FALSE(ModifyMenu(m_menu, 999, MF_BYCOMMAND, 1, "x"));
 }
 
+// However many menus the process has made, a command's search never meets a
+// popup item, whose identifier is its menu's handle: a menu of popups made
+// after thousands of others still finds the command behind them.
+TEST_F(MenuTest, ACommandIsFoundBehindPopupsWhateverTheirHandles)
+{
+    std::vector<HMENU> made;
+    for (int i = 0; i < 20000; ++i)
+        made.push_back(CreatePopupMenu());
+    HMENU bar = CreateMenu();
+    for (HMENU popup : made)
+        ASSERT_TRUE(AppendMenu(bar, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup), "Popup"));
+    HMENU last = CreatePopupMenu();
+    ASSERT_TRUE(AppendMenu(last, MF_STRING, 6492, "Command"));
+    ASSERT_TRUE(AppendMenu(bar, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(last), "Last"));
+    char text[32];
+    EXPECT_EQ(GetMenuString(bar, 6492, text, sizeof(text), MF_BYCOMMAND), 7);
+    EXPECT_STREQ(text, "Command");
+    DestroyMenu(bar);
+}
+
 TEST_F(MenuTest, RemoveKeepsTheSubmenuDeleteDestroysIt)
 {
     HMENU other = CreatePopupMenu();

@@ -347,6 +347,34 @@ TEST_F(MessageQueueTest, KeysTranslateToCodePoints)
     DestroyWindow(hwnd);
 }
 
+// The wheel goes to the focus while the pointer is over it or its children,
+// else to the window under the pointer, though that has no focus.
+TEST_F(MessageQueueTest, TheWheelTurnsTheFocusOrElseTheWindowUnderThePointer)
+{
+    HWND top = MakeWindow(WS_POPUP | WS_VISIBLE);
+    HWND left = zultest::CreatePlainWindow(WS_CHILD | WS_VISIBLE, 0, 0, 100, 100, top);
+    HWND inner = zultest::CreatePlainWindow(WS_CHILD | WS_VISIBLE, 10, 10, 30, 30, left);
+    HWND right = zultest::CreatePlainWindow(WS_CHILD | WS_VISIBLE, 100, 0, 100, 100, top);
+    SetFocus(left);
+    struct Case {
+        POINT pt;
+        HWND hwndExpected;
+    };
+    const Case cases[] = {{{60, 60}, left}, {{30, 30}, left}, {{160, 60}, right}};
+    for (const Case& c : cases) {
+        CMessageSpy spyLeft(left);
+        CMessageSpy spyInner(inner);
+        CMessageSpy spyRight(right);
+        CInputRouter::Wheel(WM_MOUSEWHEEL, c.pt, -WHEEL_DELTA);
+        PumpUntilIdle();
+        const std::vector<int> counts = {spyLeft.Count(WM_MOUSEWHEEL), spyInner.Count(WM_MOUSEWHEEL),
+            spyRight.Count(WM_MOUSEWHEEL)};
+        EXPECT_EQ(counts, (std::vector<int>{c.hwndExpected == left, 0, c.hwndExpected == right}))
+            << c.pt.x << "," << c.pt.y;
+    }
+    DestroyWindow(top);
+}
+
 // Alt+F4 may close the window the Alt's release went to: the next key, with
 // no modifier held, is a plain key again and not a system key.
 TEST_F(MessageQueueTest, AModifierReleasedElsewhereIsUpAtTheNextKey)

@@ -1013,6 +1013,23 @@ TEST_F(QtUnderWindowManager, MaximizedByTheWindowManager)
     EXPECT_EQ(rc.bottom - rc.top, 300);
 }
 
+// Hidden while maximized (mini mode hides the main windows so) and shown
+// again, a window is maximized by the window manager again, not left at the
+// place Win32 keeps for it, whose borders stand past the screen's edges.
+TEST_F(QtUnderWindowManager, AMaximizedWindowHiddenComesBackMaximized)
+{
+    const std::string asksMaximized = "xprop -id " + Id() + " _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ";
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        ShowWindow(m_hwnd, SW_SHOWMAXIMIZED);
+        ASSERT_TRUE(PumpUntil([&] { return Tool(asksMaximized) && Settled(); })) << nRound;
+        ShowWindow(m_hwnd, SW_HIDE);
+        ASSERT_TRUE(PumpUntil([&] { return !Surface()->isExposed(); })) << nRound;
+        ShowWindow(m_hwnd, SW_SHOW);
+        EXPECT_TRUE(PumpUntil([&] { return Surface()->isExposed() && Tool(asksMaximized) && Settled(); })) << nRound;
+        EXPECT_TRUE(IsZoomed(m_hwnd)) << nRound;
+    }
+}
+
 // A window maximized without its caption asks the window manager for full
 // screen, as a full-screen program does on X11, and the window manager gives
 // it the whole screen; with its caption back it is only maximized again.

@@ -393,6 +393,9 @@ TEST_F(ViewRAVFutOptTFXQueryOITest, TheShippedGroupsShowTheOpenInterestAndTheBas
     ASSERT_EQ(desk.size(), 2u);
     int nContracts = 0;
     for (const CBrokerSimOrderDesk::Order& placed : desk) {
+        EXPECT_TRUE(placed.bContract) << "a futures close is booked as a futures order";
+        EXPECT_EQ(placed.strOffset, "1") << "as the close it is";
+        EXPECT_EQ(placed.strOrderNo.substr(0, 1), "F");
         EXPECT_EQ(placed.strSide, "S");
         nContracts += std::stoi(placed.strOriginal);
     }

@@ -9,6 +9,7 @@
 #include "tests/trade/editions/HoldingViewFixture.h"
 #include "trade/workspace/MutView.h"
 #include "outside/muStock/StockKey.h"
+#include "tests/trade/viewbase/DayLimitsProbe.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "trade/TradeMessages.h"
@@ -215,9 +216,18 @@ TEST_F(ViewRAVStockHoldingBuyTest, TheSellViewsFilterShowsOneKindAndItsMenuCheck
 
 // An emerging stock's sell of more than 999 shares goes in whole lots: told
 // between the quantity and the price checks.
+int RecordAndAnswerYes(HWND, LPCTSTR lpszText, LPCTSTR, UINT)
+{
+    CBrokerSimTradeSession::Boxes().push_back(lpszText);
+    return IDYES;
+}
+
 TEST_F(ViewRAVStockHoldingBuyTest, TheSellViewSendsAnEmergingStockAboveAThousandInWholeLotsOnly)
 {
     CViewRAVStockHoldingSell* pView = ShowView<CViewRAVStockHoldingSell>(4);
+    // The price of 10 lies below the day's limits: the question is answered Yes.
+    MU_WINDOW_CALLS calls = { RecordAndAnswerYes, nullptr, nullptr };
+    muSetWindowCalls(&calls);
     struct {
         int nDeal;
         int nShares;
@@ -243,6 +253,39 @@ TEST_F(ViewRAVStockHoldingBuyTest, TheSellViewSendsAnEmergingStockAboveAThousand
         if (c.nCode == 11) {
             EXPECT_EQ(Boxes(), std::vector<std::string>{ Text(59590) });
         }
+    }
+    pView->DestroyWindow();
+}
+
+// 持股賣出 asks before a limit off the tick grid or outside the day's
+// limits of a symbol whose key nobody holds; a No keeps the row back.
+TEST_F(ViewRAVStockHoldingBuyTest, TheSellViewAsksBeforeALimitOffTheGridOrOutsideTheDaysLimits)
+{
+    zultest::CDayLimits limits;
+    ASSERT_TRUE(zultest::ProbeDayLimits("2330.TW", [this] { PumpUntilIdle(); }, &limits));
+    const double dDown = limits.dDown;
+    const double dUp = limits.dUp;
+    const double dUnit = limits.dUnit;
+    CViewRAVStockHoldingSell* pView = ShowView<CViewRAVStockHoldingSell>(4);
+    const struct {
+        const char* pszKind;
+        double dPrice;
+        int nCode;
+    } cases[] = { { "off the grid", dDown + dUnit, 13 }, { "above the limit-up", dUp + 100, 13 },
+        { "the limit-down", dDown, 7 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszKind);
+        Boxes().clear();
+        COrder order;
+        order.SetSymbol("2330.TW");
+        order.SetQuantity(1000);
+        order.SetPriceType(0);
+        order.SetPrice(c.dPrice);
+        order.SetSide('S');
+        CViewOrderSet set;
+        set.orders.push_back(order);
+        EXPECT_EQ(pView->ConfirmAction(RAVORDER_CMD_SEND, set), c.nCode);
+        EXPECT_EQ(Boxes(), c.nCode == 13 ? std::vector<std::string>{ Text(60519) } : std::vector<std::string>{});
     }
     pView->DestroyWindow();
 }

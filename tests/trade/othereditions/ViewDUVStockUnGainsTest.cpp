@@ -15,6 +15,8 @@
 #include "trade/othereditions/AvgCostDlg.h"
 #include "trade/othereditions/UnGainsAvgCostDlg.h"
 #include "trade/othereditions/ViewDUVStockUnGainsDetail.h"
+#include "platform/kit/XTPReportColumn.h"
+#include "platform/kit/XTPReportColumns.h"
 #include "trade/viewbase/MutReportCtrl.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +133,13 @@ TEST_F(ViewDUVStockUnGainsTest, PositionsListWithTotalsAndABuysCostChangeMovesTh
     for (int i = 0; i + 1 < nRows; ++i)
         dNet += CaptionNumber(RecordCaption(pReport, i, DUVUG_NET));
     EXPECT_DOUBLE_EQ(CaptionNumber(RecordCaption(pReport, nRows - 1, DUVUG_NET)), dNet);
+    // The service's gain is net of the sale's fee and tax, and says so beside
+    // the 未實現損益明細's gain before them.
+    EXPECT_NEAR(CaptionNumber(RecordCaption(pReport, nRow, DUVUG_NET)),
+        CaptionNumber(RecordCaption(pReport, nRow, DUVUG_INCOME)) - CaptionNumber(RecordCaption(pReport, nRow, DUVUG_AMT)), 1);
+    EXPECT_LT(CaptionNumber(RecordCaption(pReport, nRow, DUVUG_INCOME)),
+        CaptionNumber(RecordCaption(pReport, nRow, DUVUG_MARKETAMT)));
+    EXPECT_EQ(CString(pReport->GetColumns()->Find(DUVUG_NET)->GetCaption()), "淨損益");
     pView->UpdateWindow();
     SaveWindowPng(pTradeView->GetSafeHwnd(), "trade/duv-ungains");
 

@@ -649,6 +649,7 @@ TEST_F(ViewRAVStockQueryOrderTest, TheFuturesViewMergesAReportedOrderWithoutANew
     ASSERT_TRUE(pView->GetRowOrder(0, listed, nLeg));
     EXPECT_EQ(listed.GetOrderNo(), CString(placed.strOrderNo.c_str()));
     EXPECT_EQ(nLeg, 0);
+    EXPECT_EQ(pView->FormatCell(listed, TFXQO_PRICE, 0, 0), "1") << "the price as the contract gives it";
     ASSERT_TRUE(pView->OnOrderNotify(notice.data()));
     EXPECT_EQ(pView->GetVirtualRowCount(), 1) << "a newer version takes the old one's place";
     pView->DestroyWindow();

@@ -13,6 +13,8 @@
 #include "tests/trade/editions/OrderDeskFixture.h"
 #include "tests/trade/queryviews/QueryListDriving.h"
 #include "trade/queryviews/edition/RAVStockUnGainRec.h"
+#include "platform/kit/XTPReportColumn.h"
+#include "platform/kit/XTPReportColumns.h"
 #include "trade/viewbase/MutReportCtrl.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +174,8 @@ TEST_F(ViewRAVStockUnGainTest, TheBooksPositionsAreRepricedWithTheTotalRowLast)
     EXPECT_DOUBLE_EQ(totals.dValue, dValue);
     EXPECT_DOUBLE_EQ(totals.dGain, dGain);
     EXPECT_NEAR(Figure(Caption(pView, nTotal, RAVUG_GAIN)), dGain, 0.5);
+    EXPECT_EQ(CString(pView->GetReport()->GetColumns()->Find(RAVUG_GAIN)->GetCaption()), "帳面損益")
+        << "the market value less the cost, before the sale's fee and tax";
     EXPECT_NEAR(totals.dRate, dGain / dCost * 100, 1e-9);
 
     EXPECT_EQ(pView->GetCellText(nTotal, RAVUG_QTY), "") << "the total row has no quantity";

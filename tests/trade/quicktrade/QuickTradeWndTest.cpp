@@ -267,6 +267,22 @@ TEST_F(QuickTradeWndTest, ALookUpThatFailsIsLoggedAndAFullQueryFollows)
     EXPECT_FALSE(::KillTimer(m_pWnd->GetSafeHwnd(), 4));
 }
 
+// A fill opens or closes a position: its notice asks for the positions
+// again, so the side panel's 未平倉 follows a close.
+TEST_F(QuickTradeWndTest, AFillsNoticeAsksForThePositionsAgain)
+{
+    ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    m_pWnd->SetAccountState(const_cast<char*>(DealMgr()->GetActServiceTSID().GetString()), 1);
+    ASSERT_TRUE(m_pWnd->ChangeSymbol(kSymbol, 1));
+    Settle();
+    ::KillTimer(m_pWnd->GetSafeHwnd(), 4);
+    BYTE record[ZK_NOTIFY_RECORD_SIZE] = {};
+    FillNoticeHead(record);
+    ZKPPutText(record, ZK_NOTIFY_MATCH_ID1_OFFSET, ZK_NOTIFY_MATCH_ID_SIZE, "NOSUCHOID");
+    Notify(ZK_NOTIFY_MATCH, record);
+    EXPECT_TRUE(::KillTimer(m_pWnd->GetSafeHwnd(), 4));
+}
+
 TEST_F(QuickTradeWndTest, RefreshRequestsFoldIntoOneQueryOfEachKind)
 {
     ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
@@ -733,5 +749,90 @@ TEST_F(QuickTradeWndTest, TheLadderOpensOnTheLastDealAndTheWheelScrollsIt)
     Grid()->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), MAKELPARAM(rc.CenterPoint().x, rc.CenterPoint().y));
     PumpUntilIdle();
     EXPECT_EQ(Grid()->GetTopRowIndex(), nTop + 3);
+    // Turned over the ladder while the focus is in another window of the dialog.
+    HWND hOther = zultest::CreatePlainWindow(WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, m_hParent);
+    ::SetFocus(hOther);
+    WheelOnScreen(rc.CenterPoint(), -WHEEL_DELTA);
+    PumpUntilIdle();
+    EXPECT_EQ(Grid()->GetTopRowIndex(), nTop + 6);
+    ::DestroyWindow(hOther);
     ZNSFini();
+}
+
+// The market moves away in steps: the rows shown follow it, its last deal
+// and five levels of its book a side in view; once the user scrolled it out
+// of view, the rows stay where the user put them.
+TEST_F(QuickTradeWndTest, TheLadderFollowsTheMarketWhileTheUserKeepsItInView)
+{
+    ASSERT_TRUE(ZNSInit(m_hParent, 1, "ZUL", "1", 3));
+    ASSERT_TRUE(m_pWnd->ChangeSymbol(kSymbol, 1));
+    const CQTPriceList& prices = Ladder()->GetPriceList();
+    ASSERT_GT(prices.GetRowCount(), 400);
+    const int nSymbol = ZNSimFindSymbol(kSymbol);
+    ASSERT_GE(nSymbol, 0);
+    LONGLONG nAt = SimUtcMillis(20240614, 10 * 3600000LL);
+    // The book around the price of row nRow, then a deal there.
+    auto moveTo = [&](int nRow) {
+        CSimEvent book;
+        book.m_nKind = SIM_EVENT_BOOK;
+        book.m_nSymbol = nSymbol;
+        book.m_nTime = nAt += 500;
+        for (int i = 0; i < SIM_BOOK_LEVELS; ++i) {
+            book.m_ask[i] = {prices.GetAt(nRow - 1 - i), 5};
+            book.m_bid[i] = {prices.GetAt(nRow + 1 + i), 5};
+        }
+        ZNSimInjectEvent(book);
+        CSimEvent tick;
+        tick.m_nKind = SIM_EVENT_TICK;
+        tick.m_nSymbol = nSymbol;
+        tick.m_nTime = nAt += 500;
+        tick.m_nPrice = prices.GetAt(nRow);
+        tick.m_nVolume = 1;
+        tick.m_nTotalVolume = 99999;
+        ZNSimInjectEvent(tick);
+        DeliverQuotes();
+        PumpUntilIdle();
+    };
+    auto shown = [&](int nRow) { return nRow >= Grid()->GetTopRowIndex() && nRow < Ladder()->GetSummaryRow(); };
+    int nRow = prices.GetCurPriceRow();
+    for (int nStep = 0; nStep < 10; ++nStep, nRow += 6) {
+        SCOPED_TRACE(nStep);
+        moveTo(nRow);
+        ASSERT_EQ(prices.GetCurPriceRow(), nRow);
+        EXPECT_TRUE(shown(nRow - SIM_BOOK_LEVELS)) << "the fifth ask";
+        EXPECT_TRUE(shown(nRow + SIM_BOOK_LEVELS)) << "the fifth bid";
+    }
+    CRect rc;
+    Grid()->GetWindowRect(&rc);
+    for (int i = 0; i < 10; ++i)
+        Grid()->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), MAKELPARAM(rc.CenterPoint().x, rc.CenterPoint().y));
+    PumpUntilIdle();
+    const int nTop = Grid()->GetTopRowIndex();
+    ASSERT_FALSE(shown(nRow - 6));
+    moveTo(nRow - 12);
+    EXPECT_EQ(Grid()->GetTopRowIndex(), nTop) << "scrolled away by the user";
+    ZNSFini();
+}
+
+// A symbol picked before its quote came: once the quote comes the rows are
+// made, and the ladder shows the market, not the middle of the day's limits.
+TEST_F(QuickTradeWndTest, ALadderWhoseQuoteComesAfterThePickOpensOnTheMarket)
+{
+    ASSERT_TRUE(m_pWnd->ChangeSymbol(kSymbol, 1));
+    CStockkeyPoolMgr* pPool = Ladder()->GetKeyPool();
+    ASSERT_NE(pPool, nullptr);
+    Ladder()->SetKeyPool(nullptr);
+    ASSERT_TRUE(Ladder()->SetSymbol(kSymbol));
+    Ladder()->SetKeyPool(pPool);
+    ASSERT_TRUE(Ladder()->Refresh());
+    const CQTPriceList& prices = Ladder()->GetPriceList();
+    ASSERT_GT(prices.GetRowCount(), 400);
+    CStockKey* pKey = pPool->GetPoolStockKey(kSymbol);
+    const int nTop = Grid()->GetTopRowIndex();
+    const int nSummary = Ladder()->GetSummaryRow();
+    for (int nRow : {prices.GetCurPriceRow(), prices.FindRow(pKey->GetField(MU_FIELD_ASK1)),
+             prices.FindRow(pKey->GetField(MU_FIELD_BID1))}) {
+        EXPECT_GE(nRow, nTop);
+        EXPECT_LT(nRow, nSummary);
+    }
 }

@@ -7,6 +7,8 @@
 #include "servers/ServerModules.h"
 #include "trade/reports/ReportMatchViewFX.h"
 
+#include "trade/reports/ReportFXOPTOI.h"
+
 #include "frame/MainFrame.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSQueryAccount.h"
@@ -192,6 +194,26 @@ TEST_F(ReportMatchFutOptWndTest, TheFinanceFiguresOnlyForUsersWhoSeeThem)
         m_pFrame->SetQueryLoggedIn(FALSE);
     }
 
+}
+
+// The query login names the person by his securities account; both futures
+// pages ask, and hear of, his futures account, not another person's.
+TEST_F(ReportMatchFutOptWndTest, TheFuturesPagesAreTheQueryAccountHoldersFuturesAccount)
+{
+    reporttest::AnnounceTradePerson("u1", "0012346", "F0012346");
+    reporttest::AnnounceTradePerson("u2", "0099999", "F0099999");
+    m_pFrame->SetQueryAccount("0012346", "");
+    ZNMsgSetNotifyWnd(Window().GetSafeHwnd());
+    m_pFrame->SetQueryLoggedIn(TRUE);
+    m_pView->SendMessage(WM_QUERYLOGIN_SUCCEEDED, 0, 0);
+    PumpUntilIdle();
+    EXPECT_STREQ(Window().GetFillRequest().MsgKey, "F0012346");
+    EXPECT_STREQ(Window().GetHeaderRequest().szAccount, "F0012346");
+    auto* pPositions = OpenPage<CReportFXOPTOI>(RUNTIME_CLASS(CReportFXOPTOI), 900, 600);
+    ASSERT_NE(pPositions, nullptr);
+    PumpUntilIdle();
+    EXPECT_STREQ(pPositions->GetReportWnd().GetHeaderRequest().szAccount, "F0012346");
+    EXPECT_STREQ(pPositions->GetReportWnd().GetMsgRequest().MsgKey, "F0012346") << "its ready notices too";
 }
 
 TEST_F(ReportMatchFutOptWndTest, AnAddressHandsOverOnlyAnAnnouncedAccount)

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <mutex>
+#include <utility>
 
 namespace reporttest {
 
@@ -36,6 +37,19 @@ inline void AnnounceTradeUser(std::initializer_list<const char*> accounts)
         ASSERT_TRUE(MUSAddTSAccount(kTradeService, &account));
     }
     ASSERT_TRUE(MUSSetTSStatus(kTradeService, 1));
+}
+
+// A person's securities and futures accounts, added to what the service
+// announced under his login id.
+inline void AnnounceTradePerson(const char* pszUID, const char* pszStock, const char* pszFutOpt)
+{
+    for (const auto& [nType, pszID] : { std::pair { MUS_ACC_STOCK, pszStock }, std::pair { MUS_ACC_FUTOPT, pszFutOpt } }) {
+        MUS_ACCOUNTINFO account {};
+        account.nType = nType;
+        strncpy(account.szTradeID, pszID, sizeof account.szTradeID - 1);
+        strncpy(account.szUID, pszUID, sizeof account.szUID - 1);
+        ASSERT_TRUE(MUSAddTSAccount(kTradeService, &account));
+    }
 }
 
 // The service logged out, and the login server's record of it to pFrame.

@@ -633,7 +633,7 @@ TEST_F(ViewTitleBaseAccountTest, ATradeNoticeReachesOnlyTheCurrentTabOfItsServic
         PumpUntilIdle();
         GetMgrZK()->TermPre();
     });
-    ASSERT_TRUE(UsePaneLayout(pFrame, "<GroupDocs><GroupDoc ID=\"500\"><View-0 Class=\"CViewTitleBase\"/></GroupDoc></GroupDocs>"));
+    ASSERT_TRUE(UsePaneLayout(pFrame, "<GroupDocs><GroupDoc ID=\"500\"><View-0 Class=\"CViewTitleBase\"/><View-1 Class=\"CViewTitleBase\"/></GroupDoc></GroupDocs>"));
     auto* pMutView = new CMutView;
     ASSERT_TRUE(pMutView->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 400, 300), pFrame, 0x5000));
     ASSERT_TRUE(pMutView->SetGroupDoc(0));
@@ -705,6 +705,38 @@ TEST_F(ViewTitleBaseAccountTest, ATradeNoticeReachesOnlyTheCurrentTabOfItsServic
     m_pView->OnTradeNotify(2, nullptr, 0);
     EXPECT_FALSE(::PeekMessage(&msg, m_pView->m_hWnd, VIEWTITLE_WM_ACCOUNT_CHANGED, VIEWTITLE_WM_ACCOUNT_CHANGED, PM_REMOVE))
         << "a view that is no trade view's current tab";
+
+    // A notice for a hidden tab's view is kept until the tab shows.
+    pMutView->SelectTab(1);
+    auto* pHidden = dynamic_cast<CViewTitleBase*>(pMutView->GetTabView(1));
+    ASSERT_NE(pHidden, nullptr);
+    pMutView->SelectTab(0);
+    auto drained = [&msg](CWnd* pWnd) {
+        int nCount = 0;
+        while (::PeekMessage(&msg, pWnd->m_hWnd, VIEWTITLE_WM_ACCOUNT_CHANGED, VIEWTITLE_WM_ACCOUNT_CHANGED, PM_REMOVE))
+            ++nCount;
+        return nCount;
+    };
+    drained(pHidden);
+    pMutView->SelectTab(1);
+    pMutView->SelectTab(0);
+    EXPECT_EQ(drained(pHidden), 0) << "showing a tab alone queries nothing";
+    pHidden->OnTradeConnChanged("SIM1", TRUE);
+    drained(pHidden);
+    BYTE match[ZK_NOTIFY_RECORD_SIZE] = {};
+    ZKPPutText(match, ZK_NOTIFY_TSID_OFFSET, ZK_NOTIFY_TSID_SIZE, "SIM1");
+    ZKPPutText(match, ZK_NOTIFY_ACCOUNT_OFFSET, ZK_NOTIFY_ACCOUNT_SIZE, "A1");
+    ZKPPutInt(match, ZK_NOTIFY_ACCKIND_OFFSET, 1);
+    pHidden->OnTradeNotify(5, match, 1);
+    EXPECT_EQ(drained(pHidden), 0) << "no query while hidden";
+    pMutView->SelectTab(1);
+    EXPECT_EQ(drained(pHidden), 1) << "the fill it missed is queried when the tab shows";
+    pMutView->SelectTab(0);
+    pMutView->SelectTab(1);
+    EXPECT_EQ(drained(pHidden), 0) << "once";
+    pMutView->SelectTab(0);
+    drained(pTab);
+
     pTab->OnTradeConnChanged("SIM1", FALSE);
     BYTE record[ZK_NOTIFY_RECORD_SIZE] = {};
     ZKPPutText(record, ZK_NOTIFY_TSID_OFFSET, ZK_NOTIFY_TSID_SIZE, "SIM1");

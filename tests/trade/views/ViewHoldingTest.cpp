@@ -13,6 +13,7 @@
 #include "trade/records/StockHoldingDealRec.h"
 #include "trade/records/StockHoldingRec.h"
 #include "trade/viewbase/MutRecItemComboSpin.h"
+#include "tests/trade/viewbase/DayLimitsProbe.h"
 #include "trade/views/ViewHoldingBuy.h"
 #include "trade/views/ViewHoldingSell.h"
 #include "trade/views/ViewQueryNext.h"
@@ -298,4 +299,38 @@ TEST_F(ViewHoldingTest, TheShippedStockGroupOpensTheHoldingDealAndOrderDetailVie
     ASSERT_TRUE(pHolding->RunQuery());
     EXPECT_EQ(pHolding->GetReport()->GetRecords()->GetCount(), 4) << "the desk's starting book";
     pTradeView->DestroyWindow();
+}
+
+TEST_F(ViewHoldingTest, ASellLimitOffTheGridOrOutsideTheDaysLimitsAsksBeforeItGoes)
+{
+    zultest::CDayLimits limits;
+    ASSERT_TRUE(zultest::ProbeDayLimits("2330.TW", [this] { PumpUntilIdle(); }, &limits));
+    const double dDown = limits.dDown;
+    const double dUp = limits.dUp;
+    const double dUnit = limits.dUnit;
+    auto* pSell = CreateView<CViewHoldingSell>();
+    ASSERT_TRUE(pSell->RunQuery());
+    const struct {
+        const char* pszKind;
+        double dPrice;
+        bool bAsks;
+    } cases[] = {{"off the grid", dDown + dUnit, true}, {"above the limit-up", dUp + 100, true},
+        {"below the limit-down", dDown - 100, true}, {"the limit-up", dUp, false}};
+    for (const auto& c : cases) {
+        CStockTradeRec* pCash = Row(pSell, "2330.TW", 0);
+        ASSERT_NE(pCash, nullptr) << c.pszKind;
+        pCash->GetOrder()->SetQuantity(1000);
+        pCash->GetOrder()->SetPriceType(0);
+        pCash->GetOrder()->SetPrice(c.dPrice);
+        CBrokerSimTradeSession::Boxes().clear();
+        const size_t nBefore = m_session.Sim().GetDeskOrders(kAccount).size();
+        pSell->RunRowCommand(pCash, VIEWHOLDING_CMD_SEND);
+        PumpUntilIdle();
+        ASSERT_FALSE(c.bAsks && CBrokerSimTradeSession::Boxes().empty()) << c.pszKind;
+        if (c.bAsks) {
+            EXPECT_EQ(CBrokerSimTradeSession::Boxes()[0], std::string(CStrUtil::LoadResourceString(60519))) << c.pszKind;
+        }
+        EXPECT_EQ(m_session.Sim().GetDeskOrders(kAccount).size(), nBefore + (c.bAsks ? 0 : 1)) << c.pszKind;
+    }
+    pSell->DestroyWindow();
 }

@@ -281,9 +281,18 @@ TEST_F(ViewTradeMTest, OnADayWithoutTradingNothingLeavesAndNoRowIsFocused)
     EXPECT_EQ(m_pView->GetOrderCount(), 1);
 }
 
+int AnswerYes(HWND, LPCTSTR lpszText, LPCTSTR, UINT)
+{
+    CBrokerSimTradeSession::Boxes().push_back(lpszText);
+    return IDYES;
+}
+
 TEST_F(ViewTradeMTest, CheckedRowsReachTheDeskAndAcceptedOnesLeaveUnlessKept)
 {
     ASSERT_EQ(m_session.Login(kAccount, "pw1234"), ZKP_LOGIN_OK);
+    // The rows' prices lie outside the day's limits: the send asks first.
+    MU_WINDOW_CALLS calls = {AnswerYes, nullptr, nullptr};
+    muSetWindowCalls(&calls);
     AddRow(StockOrder(0, 1000, 'B', 550));
     AddRow(StockOrder(0, 3000, 'S', 551));
     AddRow(StockOrder(0, 2000), FALSE);
@@ -311,12 +320,6 @@ TEST_F(ViewTradeMTest, CheckedRowsReachTheDeskAndAcceptedOnesLeaveUnlessKept)
     m_pView->GetReport()->RedrawControl();
     m_pView->UpdateWindow();
     EXPECT_FALSE(SaveWindowPng(m_pView->GetSafeHwnd(), "trade/basket").empty());
-}
-
-int AnswerYes(HWND, LPCTSTR lpszText, LPCTSTR, UINT)
-{
-    CBrokerSimTradeSession::Boxes().push_back(lpszText);
-    return IDYES;
 }
 
 TEST_F(ViewTradeMTest, TheButtonsActOnTheCheckedRowsAndARowsSendButtonSendsItAlone)

@@ -231,6 +231,7 @@ TEST_F(ViewTradeMVariantsTest, AFuturesSpreadRowIsSentAsOneOrder)
     spread.m_anExt[MUT_OI_LEG_SIDE] = 'S';
     spread.m_nPriceType = 4;
     spread.m_nCondition = 'I';
+    spread.m_nOpenClose = 1;
     ASSERT_TRUE(Add(pBasket, spread));
     ASSERT_TRUE(Add(pBasket, Order(1, MUT_TT_FUTURES, kNear, 1)));
     pBasket->GetReport()->CheckAllItems(FALSE, FUTOPTM_COL_CHECK);
@@ -240,6 +241,13 @@ TEST_F(ViewTradeMVariantsTest, AFuturesSpreadRowIsSentAsOneOrder)
     EXPECT_EQ(m_session.Sim().GetRequestCount(), nBefore + 1) << "one request for both legs";
     ASSERT_EQ(pBasket->GetOrderCount(), 1) << "the accepted spread left";
     EXPECT_EQ(pBasket->GetOrderAt(0)->m_nDeal, 1);
+    // A row the basket was handed with its deal alone is booked as the
+    // futures order it is, closing as its row says.
+    const auto desk = m_session.Sim().GetDeskOrders(std::string(pBasket->GetOrderAt(0)->GetAccount()));
+    ASSERT_FALSE(desk.empty());
+    EXPECT_TRUE(desk.back().bContract);
+    EXPECT_EQ(desk.back().strOrderNo.substr(0, 1), "F");
+    EXPECT_EQ(desk.back().strOffset, "1");
     pBasket->DestroyWindow();
 }
 

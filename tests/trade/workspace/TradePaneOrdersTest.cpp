@@ -4,8 +4,10 @@
 #include "outside/MULog/MULog.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
+#include "outside/muTrade/StockMgr2.h"
 #include "outside/muTrade/TradeBar.h"
 #include "outside/muTrade/TradeBarCtxBase.h"
+#include "outside/muTrade/TradeBarStock.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muUtil/MuLogMgr.h"
 #include "outside/muUtil/StrUtil.h"
@@ -18,6 +20,8 @@
 #include "platform/test/desktop/PlainWindow.h"
 #include "tests/brokersim/BrokerSimTradeSession.h"
 #include "tests/frame/LanguagePackDesktop.h"
+#include "tests/quotedata/SimulatedMarket.h"
+#include "tests/trade/viewbase/DayLimitsProbe.h"
 #include "trade/workspace/TradePane.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +159,35 @@ TEST_F(TradePaneOrdersTest, ASentOrderAndTheBarsFocusAreToldToTheTradeProgram)
     EXPECT_EQ(Event(), "F:" + std::string(DealMgr()->GetActServiceTSID()) + ":0:11");
 }
 
+// A main window opened after the trade login makes its order pane's bar
+// then, before or after the pane learns its service: the bar offers the
+// service's accounts at once.
+TEST_F(TradePaneOrdersTest, ABarMadeAfterTheLoginOffersTheServicesAccounts)
+{
+    Start("notify.sh");
+    const CString strTSID = DealMgr()->GetActServiceTSID();
+    DealMgr()->SetConnState(2, strTSID);
+    for (bool bContentFirst : {true, false}) {
+        SCOPED_TRACE(bContentFirst ? "the bar before the service" : "the service before the bar");
+        CTradePane pane;
+        pane.SetTSID(bContentFirst ? "" : strTSID.GetString());
+        ASSERT_TRUE(pane.CreateContent(m_pFrame, TRUE));
+        if (bContentFirst)
+            pane.SetTSID(strTSID);
+        CTradeBarCtxBase* pPage = pane.GetTradeBar()->GetActiveTradeDlg();
+        ASSERT_NE(pPage, nullptr);
+        EXPECT_TRUE(pPage->IsLoggedIn());
+        CWnd* pAccounts = pPage->GetDlgItem(MUT_STOCKPAGE_ACCOUNT);
+        ASSERT_NE(pAccounts, nullptr);
+        EXPECT_GT(pAccounts->SendMessage(CB_GETCOUNT), 0);
+        CString strAccount;
+        pAccounts->GetWindowText(strAccount);
+        EXPECT_FALSE(strAccount.IsEmpty()) << "the account shown";
+        pane.GetTradeBar()->DestroyWindow();
+    }
+    DealMgr()->SetConnState(0, strTSID);
+}
+
 TEST_F(TradePaneOrdersTest, AnOrderOfADayWithoutTradingStopsTheBatchBeforeAnyGoes)
 {
     Start("notify.sh");
@@ -174,6 +207,56 @@ TEST_F(TradePaneOrdersTest, AnOrderOfADayWithoutTradingStopsTheBatchBeforeAnyGoe
     ASSERT_FALSE(StopLog().empty());
     EXPECT_EQ(StopLog().back(), "[CHECK_STOP] " + std::string(CStrUtil::LoadResourceString(37021)));
     EXPECT_FALSE(std::filesystem::exists(m_strEvent));
+}
+
+// The order bars of a main window, docked and in the workspace, send through
+// the pane manager with the market behind the quotes: a limit off the tick
+// grid or outside the day's limits asks first, also for a symbol no window
+// holds a quote of, and goes only with a Yes.
+class TradePaneOrderPriceTest : public TradePaneOrdersTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(zultest::StartSimulatedMarket());
+        TradePaneOrdersTest::SetUp();
+    }
+    void TearDown() override
+    {
+        TradePaneOrdersTest::TearDown();
+        StockMgr()->Fini();
+        ZNFini();
+    }
+};
+
+TEST_F(TradePaneOrderPriceTest, ALimitOffTheGridOrOutsideTheDaysLimitsAsksBeforeItGoes)
+{
+    Start("notify.sh");
+    CProcessClock::SetWall(SimUtcMillis(20261228, 10 * 3600000LL) * 1000);
+    zultest::CDayLimits limits;
+    ASSERT_TRUE(zultest::ProbeDayLimits("2330.TW", [this] { PumpUntilIdle(); }, &limits));
+    const double dDown = limits.dDown;
+    const double dUp = limits.dUp;
+    const double dUnit = limits.dUnit;
+    const struct {
+        const char* pszKind;
+        double dPrice;
+        bool bAsks;
+    } cases[] = {{"the limit-down", dDown, false}, {"off the grid", dDown + dUnit, true},
+        {"above the limit-up", dUp + 100, true}};
+    for (const auto& c : cases) {
+        COrder order = StockOrder();
+        order.SetSymbol("2330.TW");
+        order.SetPriceType(0);
+        order.SetPrice(c.dPrice);
+        CBrokerSimTradeSession::Boxes().clear();
+        const size_t nBefore = m_session.Sim().GetRequestCount();
+        m_manager.HandleTradeMessage(-1, &order);
+        ASSERT_EQ(CBrokerSimTradeSession::Boxes().size(), c.bAsks ? 1u : 0u) << c.pszKind;
+        if (c.bAsks) {
+            EXPECT_EQ(CBrokerSimTradeSession::Boxes()[0], std::string(CStrUtil::LoadResourceString(60519))) << c.pszKind;
+        }
+        EXPECT_EQ(m_session.Sim().GetRequestCount() > nBefore, !c.bAsks) << c.pszKind << ": a No keeps it back";
+    }
 }
 
 TEST_F(TradePaneOrdersTest, ATradeProgramOutsideTheProgramFolderIsNeverStarted)

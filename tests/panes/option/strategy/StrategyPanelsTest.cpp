@@ -8,6 +8,7 @@
 #include "panes/option/strategy/StrategyStatDlg.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/kit/XTPDrawHelpers.h"
+#include "platform/kit/XTPPaintManager.h"
 #include "platform/mfc/MessageMap.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/MessageSpy.h"
@@ -19,6 +20,7 @@
 
 #include <cmath>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -453,6 +455,61 @@ TEST_F(StrategyPanelsTest, TheNextMonthsIronCondorIsPicturedWithItsReadout)
     EXPECT_EQ(chart.GetTip().m_lines.GetSize(), 5);
     SaveWindowPng(m_analysis.GetSafeHwnd(), "panes/option/strategy-payoff");
     SaveWindowPng(chart.GetTip().GetSafeHwnd(), "panes/option/strategy-payoff-readout");
+
+    // The price labels under the plot stand apart: inked columns closer
+    // than a digit's width belong to one label, which is never wider than
+    // the widest price. The chart is made as wide as puts a hundred points
+    // just over one label's width apart.
+    CClientDC dc(&chart);
+    CFont* pOldFont = dc.SelectObject(XTPPaintManager()->GetRegularFont());
+    const CSize sizeLabel = dc.GetTextExtent(CString("99999"));
+    dc.SelectObject(pOldFont);
+    const int nPoints = legs.m_curve.GetPointCount();
+    ASSERT_GT(nPoints, 0);
+    CRect rcWindow;
+    chart.GetWindowRect(&rcWindow);
+    chart.GetParent()->ScreenToClient(&rcWindow);
+    BOOL bFound = FALSE;
+    for (int w = 200; w < 2000 && !bFound; ++w) {
+        chart.MoveWindow(rcWindow.left, rcWindow.top, w, rcWindow.Height(), FALSE);
+        chart.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+        const double dSpacing = static_cast<double>(chart.GetPlotRect().Width()) / nPoints * 100;
+        bFound = dSpacing >= sizeLabel.cx + 1 && dSpacing < sizeLabel.cx + sizeLabel.cx / 5 - 1;
+    }
+    ASSERT_TRUE(bFound);
+    PumpUntilIdle();
+    const CRect rcPlotNow = chart.GetPlotRect();
+    const COLORREF crBack = dc.GetPixel(rcPlotNow.left + 2, rcPlotNow.bottom + sizeLabel.cy / 4);
+    // What of the chart its parent shows.
+    CRect rcShown;
+    chart.GetParent()->GetClientRect(&rcShown);
+    chart.GetParent()->ClientToScreen(&rcShown);
+    chart.ScreenToClient(&rcShown);
+    CRect rcClient;
+    chart.GetClientRect(&rcClient);
+    rcShown.IntersectRect(&rcShown, &rcClient);
+    std::vector<int> inked;
+    for (int x = rcShown.left; x < rcShown.right - sizeLabel.cx; ++x) {
+        for (int y = rcPlotNow.bottom + sizeLabel.cy / 2; y < rcPlotNow.bottom + 2 * sizeLabel.cy; ++y)
+            if (dc.GetPixel(x, y) != crBack) {
+                inked.push_back(x);
+                break;
+            }
+    }
+    ASSERT_FALSE(inked.empty());
+    const int nDigit = sizeLabel.cx / 5;
+    int nLabels = 1;
+    int nStart = inked.front();
+    for (size_t i = 1; i <= inked.size(); ++i) {
+        if (i < inked.size() && inked[i] - inked[i - 1] < nDigit)
+            continue;
+        EXPECT_LE(inked[i - 1] - nStart + 1, sizeLabel.cx + 1) << "labels from x " << nStart << " run together";
+        if (i < inked.size()) {
+            nStart = inked[i];
+            ++nLabels;
+        }
+    }
+    EXPECT_GE(nLabels, 3);
     SaveWindowPng(m_stat.GetSafeHwnd(), "panes/option/strategy-stats");
 }
 
