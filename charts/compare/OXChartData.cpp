@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <tuple>
 
 namespace {
@@ -73,7 +74,7 @@ BOOL COXChartData::Load(CKChartModeData* pData, CStockKey* pKey, int nVisible)
             return FALSE;
         ApplyLive(pData, pKey, nVisible);
         // Steps grow with the price: a box fit for the close may fall between the steps near the top.
-        if (nPass > 0 || !FitBoxToStepAt(m_nMaxTop, pKey))
+        if (nPass > 0 || !FitBoxToSteps(pKey))
             break;
         Reset();
     }
@@ -109,20 +110,43 @@ void COXChartData::CalcBoxSize(CStockKey* pKey)
     m_nReversal = std::max(m_nReversal, 1);
 }
 
-BOOL COXChartData::FitBoxToStepAt(int nValue, CStockKey* pKey)
+BOOL COXChartData::FitBoxToSteps(CStockKey* pKey)
 {
     if (m_nBoxMethod != 1 || m_columns.empty())
         return FALSE;
-    int nRaw = nValue;
-    for (int d = m_nDecimals; d < 4; ++d)
-        nRaw /= 10;
-    for (int d = m_nDecimals; d > 4; --d)
-        nRaw = static_cast<int>(std::min<long long>(nRaw * 10LL, COXColumnBuilder::MAX_PRICE));
-    const int nStep = COXColumnBuilder::Normalize(pKey->FindSpread(nRaw), m_nDecimals);
+    const int nDecimals = m_nDecimals;
+    auto stepAt = [pKey, nDecimals](int nValue) {
+        int nRaw = nValue;
+        for (int d = nDecimals; d < 4; ++d)
+            nRaw /= 10;
+        for (int d = nDecimals; d > 4; --d)
+            nRaw = static_cast<int>(std::min<long long>(nRaw * 10LL, COXColumnBuilder::MAX_PRICE));
+        return COXColumnBuilder::Normalize(pKey->FindSpread(nRaw), nDecimals);
+    };
+    const int nStep = CommonStep(m_nMinBottom, m_nMaxTop, stepAt);
     if (nStep <= 0 || m_nBoxSize % nStep == 0)
         return FALSE;
     m_nBoxSize = std::clamp(std::max(m_nBoxSize / nStep, 1) * nStep, 1, COXColumnBuilder::MAX_PRICE);
     return TRUE;
+}
+
+int COXChartData::CommonStep(int nLow, int nHigh, const std::function<int(int)>& stepAt)
+{
+    long long nCommon = 0;
+    // Walked a step at a time; the bound keeps a malformed rule from running long.
+    int nValue = std::max(nLow, 0);
+    for (int n = 0; n < (1 << 20); ++n) {
+        const int nStep = stepAt(nValue);
+        if (nStep <= 0)
+            break;
+        nCommon = nCommon == 0 ? nStep : std::lcm(nCommon, static_cast<long long>(nStep));
+        if (nCommon > COXColumnBuilder::MAX_PRICE)
+            return COXColumnBuilder::MAX_PRICE;
+        if (nValue >= nHigh)
+            break;
+        nValue = static_cast<int>(std::min<long long>(static_cast<long long>(nValue) + nStep, nHigh));
+    }
+    return static_cast<int>(nCommon);
 }
 
 BOOL COXChartData::ReadPage(const MUHistData* pAnchor, BOOL bBackward, std::vector<MUHistData>* pPage)

@@ -9,6 +9,7 @@
 #include "outside/muStock/muStockConstants.h"
 #include "platform/mfc.h"
 
+#include <functional>
 #include <vector>
 
 class CKChartModeData;
@@ -55,12 +56,17 @@ public:
     // Whether the newest history record lies in the trading date's period: a
     // week with its year, a month with its year, else the day.
     static BOOL IsSamePeriod(int nFreq, int nDate, int nTradingDate);
+    // The least price that is a whole number of every step STEPAT gives from
+    // nLow to nHigh: steps that do not divide each other (0.02 below 20 and
+    // 0.05 above) need their least common multiple. 0 without a step.
+    static int CommonStep(int nLow, int nHigh, const std::function<int(int)>& stepAt);
 
 private:
     BOOL TakeSettings(CKChartModeData* pData, CStockKey* pKey);
     void CalcBoxSize(CStockKey* pKey);
-    // A percentage box made whole price steps at nValue too; FALSE when it already is.
-    BOOL FitBoxToStepAt(int nValue, CStockKey* pKey);
+    // A percentage box made a whole number of every price step met between
+    // the lowest and the highest box; FALSE when it already is.
+    BOOL FitBoxToSteps(CStockKey* pKey);
     BOOL IsTickFreq() const;
     BOOL LoadOlder(int nExtra, int nVisible);
     BOOL LoadNewer(int nFirst, int nVisible);

@@ -101,6 +101,28 @@ TEST_F(OXChartDataTest, APercentBoxIsAShareOfTheLastDailyCloseInWholeSteps)
     }
 }
 
+// Hong Kong's steps (four decimals): 0.01 to 10, 0.02 to 20, 0.05 to 100,
+// 0.1 to 200, 0.2 to 500, 0.5 above. A box of 0.05 over 19 to 21 would put
+// boxes at 19.95, which trades in steps of 0.02.
+TEST(OXChartDataSteps, TheCommonStepIsAWholeNumberOfEveryStepInTheRange)
+{
+    auto hk = [](int n) {
+        return n < 100000 ? 100 : n < 200000 ? 200 : n < 1000000 ? 500 : n < 2000000 ? 1000 : n < 5000000 ? 2000 : 5000;
+    };
+    const struct {
+        int nLow, nHigh, nCommon;
+    } cases[] = {
+        {120000, 180000, 200},   // one band
+        {190000, 210000, 1000},  // 0.02 and 0.05
+        {50000, 250000, 1000},   // 0.01, 0.02 and 0.05
+        {4500000, 5500000, 10000}, // 0.2 and 0.5
+        {300000, 300000, 500},   // one price
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(COXChartData::CommonStep(c.nLow, c.nHigh, hk), c.nCommon) << c.nLow << ".." << c.nHigh;
+    EXPECT_EQ(COXChartData::CommonStep(100, 200, [](int) { return 0; }), 0);
+}
+
 TEST_F(OXChartDataTest, ABoxAndReversalOfZeroAreOne)
 {
     Connect(20240612, 10, 0);
