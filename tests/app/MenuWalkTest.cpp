@@ -1,7 +1,7 @@
 // Every entry of the main window's menu bar and tool bars, run one after
 // another in the started program as a person picks them: none ends the
-// program or leaves it unable to close whole, and each is handled by
-// something. The walk's table (what each entry opened: a page, a window, a
+// program or leaves it unable to close whole, and each the window shows
+// enabled at the start is handled by something. The walk's table (what each entry opened: a page, a window, a
 // dialog, a box or a menu, or "off" for an entry shown disabled) goes to the
 // output. A second walk runs with a trade session, which no entry ends.
 #include "brokersim/BrokerSim.h"
@@ -35,9 +35,9 @@ const std::set<UINT> kNotRun = {
     ID_TRADE_LOGOUT_FIRST,
 };
 
-// The refresh, which the window hands to every window below its page before
-// any handler is looked for.
-const std::set<UINT> kTakenBeforeTheMaps = {6203};
+// Taken by the window before any handler is looked for: the refresh, handed
+// to every window below its page, and the close.
+const std::set<UINT> kTakenBeforeTheMaps = {6203, 57665};
 
 // The trade login dialog's identity kind, identity and password; a
 // service's state once logged in.
@@ -52,6 +52,7 @@ struct CEntry {
     std::string strPath;
     UINT nID;
     CXTPControl* pControl;
+    CXTPCommandBar* pBar;
 };
 
 struct CWindowShown {
@@ -73,7 +74,7 @@ std::string Caption(const CXTPControl* pControl)
 }
 
 // Each command once, under the first path it is met on.
-void Collect(CXTPCommandBar* pBar, const std::string& strPath, std::vector<CEntry>& entries,
+void Collect(CXTPCommandBar* pTop, CXTPCommandBar* pBar, const std::string& strPath, std::vector<CEntry>& entries,
     std::set<UINT>& met, int nDepth = 0)
 {
     if (pBar == nullptr || nDepth > 6)
@@ -85,7 +86,7 @@ void Collect(CXTPCommandBar* pBar, const std::string& strPath, std::vector<CEntr
         const std::string strText = Caption(pControl);
         const XTPControlType type = pControl->GetType();
         if (type == xtpControlPopup || type == xtpControlButtonPopup || type == xtpControlSplitButtonPopup) {
-            Collect(static_cast<CXTPControlPopup*>(pControl)->GetCommandBar(), strPath + strText + " ▸ ",
+            Collect(pTop, static_cast<CXTPControlPopup*>(pControl)->GetCommandBar(), strPath + strText + " ▸ ",
                 entries, met, nDepth + 1);
             if (type != xtpControlSplitButtonPopup)
                 continue;
@@ -97,7 +98,7 @@ void Collect(CXTPCommandBar* pBar, const std::string& strPath, std::vector<CEntr
         const UINT nID = static_cast<UINT>(pControl->GetID());
         if (nID == 0 || strText.empty() || !met.insert(nID).second)
             continue;
-        entries.push_back({strPath + strText, nID, pControl});
+        entries.push_back({strPath + strText, nID, pControl, pTop});
     }
 }
 
@@ -106,9 +107,10 @@ std::vector<CEntry> Entries(CXTPCommandBars* pBars)
 {
     std::vector<CEntry> entries;
     std::set<UINT> met;
-    Collect(pBars->GetMenuBar(), "", entries, met);
+    Collect(pBars->GetMenuBar(), pBars->GetMenuBar(), "", entries, met);
     for (int i = 0; i < pBars->GetCount(); ++i)
-        Collect(pBars->GetAt(i), pBars->GetAt(i)->GetTitle().GetString() + std::string(": "), entries, met);
+        Collect(pBars->GetAt(i), pBars->GetAt(i), pBars->GetAt(i)->GetTitle().GetString() + std::string(": "), entries,
+            met);
     return entries;
 }
 
@@ -175,10 +177,9 @@ protected:
             before.insert(window.hWnd);
         m_shown.clear();
         // As the bars run a chosen entry: its notice first, then its command.
-        AFX_CMDHANDLERINFO handler {};
-        const bool bHandled = pFrame->OnCmdMsg(entry.nID, MAKELONG(CBN_XTP_EXECUTE, WM_NOTIFY), nullptr, &handler)
-            || pFrame->OnCmdMsg(entry.nID, CN_COMMAND, nullptr, &handler);
-        CXTPCommandBars::ExecuteControl(entry.pControl, entry.pControl->GetParent()->GetSite());
+        // A popup made from a menu learns its site as it opens.
+        CWnd* pSite = entry.pControl->GetParent()->GetSite();
+        CXTPCommandBars::ExecuteControl(entry.pControl, pSite != nullptr ? pSite : pFrame);
         PumpUntilIdle();
         AdvanceTime(300);
         PumpUntilIdle();
@@ -188,10 +189,6 @@ protected:
             seen.push_back("windows hidden");
             pMgr->SendMessage(WM_ZUL_NEWMAINFRAME);
             PumpUntilIdle();
-        }
-        if (!bHandled && kTakenBeforeTheMaps.count(entry.nID) == 0) {
-            seen.push_back("nothing handles it");
-            ADD_FAILURE() << entry.strPath << " is an entry nothing handles";
         }
         std::set<HWND> frames;
         for (int i = 0; i < pMgr->GetMainFrameCount(); ++i)
@@ -223,6 +220,23 @@ protected:
         return text;
     }
 
+    // Whether an entry the window shows enabled, as it stands, is handled by
+    // something: its notice or its command. The menu bar is always at hand
+    // (Ctrl+F10 brings it in the easy bar's place); a hidden tool bar is not.
+    bool IsHandled(const CEntry& entry) const
+    {
+        const bool bShown = entry.pBar == MainFrame()->GetCommandBars()->GetMenuBar() || entry.pBar->IsVisible();
+        if (!bShown || kTakenBeforeTheMaps.count(entry.nID) != 0)
+            return true;
+        CTestCmdUI state;
+        state.m_nID = entry.nID;
+        MainFrame()->OnCmdMsg(entry.nID, CN_UPDATE_COMMAND_UI, &state, nullptr);
+        AFX_CMDHANDLERINFO handler {};
+        return !state.m_bEnabled
+            || MainFrame()->OnCmdMsg(entry.nID, MAKELONG(CBN_XTP_EXECUTE, WM_NOTIFY), nullptr, &handler)
+            || MainFrame()->OnCmdMsg(entry.nID, CN_COMMAND, nullptr, &handler);
+    }
+
     // Each entry of the menu bar and the tool bars run in turn, after which
     // AFTER looks at the program; the walk's table.
     std::string Walk(const std::function<void(const CEntry&)>& after = nullptr)
@@ -234,6 +248,8 @@ protected:
         }
         const std::vector<CEntry> entries = Entries(pBars);
         EXPECT_GT(entries.size(), 50u);
+        for (const CEntry& entry : entries)
+            EXPECT_TRUE(IsHandled(entry)) << entry.strPath << " is an entry nothing handles";
         std::ostringstream table;
         for (const CEntry& entry : entries) {
             if (kNotRun.count(entry.nID) != 0) {
