@@ -648,6 +648,8 @@ protected:
     // The status bar with one page tab, showing the connection states.
     BOOL CreateStatusBar();
     afx_msg void OnUpdateTradePaneToggle(CCmdUI* pCmdUI);
+    // The order pane's and the report pane's entries act as their status-bar buttons.
+    afx_msg void OnTradePaneToggle(UINT nID);
     afx_msg void OnClose();
     afx_msg void OnDestroy();
     afx_msg void OnTimer(UINT_PTR nIDEvent);

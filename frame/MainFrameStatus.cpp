@@ -281,6 +281,13 @@ void CMainFrame::OnUpdateTradePaneToggle(CCmdUI* pCmdUI)
         m_wndStatusBar.OnUpdateTradePaneToggle(pCmdUI);
 }
 
+void CMainFrame::OnTradePaneToggle(UINT nID)
+{
+    CTradePaneToggleWnd& toggle = m_wndStatusBar.GetTradePaneToggle();
+    if (m_wndStatusBar.GetSafeHwnd() != NULL && toggle.GetSafeHwnd() != NULL)
+        toggle.SendMessage(WM_COMMAND, nID);
+}
+
 // The command a second start handed over while logged out waits for the
 // login; a logout drops it.
 void CMainFrame::RunPendingShellCommand(int nState)

@@ -98,26 +98,9 @@ protected:
         // Each time a dialog's loop idles: boxes are answered, the login
         // dialog is filled in once, and the clock moves on for the login and
         // the first refresh, which wait on it.
-        ZulSetModalResponder([this](const CModalRequest& request, INT_PTR* pResult) {
-            if (request.kind == ZUL_MODAL_MESSAGEBOX) {
-                m_boxes.push_back(request.text.GetString());
-                m_captions.push_back(request.caption.GetString());
-                *pResult = IDOK;
-                return true;
-            }
-            if (::GetDlgItem(request.hwnd, kUserIdEdit) != NULL && !m_bLoggedIn) {
-                m_bLoggedIn = true;
-                ::SetWindowText(::GetDlgItem(request.hwnd, kUserIdEdit), "newcomer");
-                ::SetWindowText(::GetDlgItem(request.hwnd, kPasswordEdit), "secret");
-                ::PostMessage(request.hwnd, WM_COMMAND, IDOK, 0);
-                return false;
-            }
-            if (++m_nModalSteps > kModalSteps) {
-                *pResult = 0;
-                return true;
-            }
-            AdvanceClock(100);
-            return false;
+        AnswerAsAPerson(kUserIdEdit, &m_bLoggedIn, [](HWND hDlg) {
+            ::SetWindowText(::GetDlgItem(hDlg, kUserIdEdit), "newcomer");
+            ::SetWindowText(::GetDlgItem(hDlg, kPasswordEdit), "secret");
         });
         m_bStarted = m_app->InitInstance() != FALSE;
         if (!m_bStarted)
@@ -128,6 +111,33 @@ protected:
         }
         PumpUntilIdle();
         return ready();
+    }
+
+    // Each time a dialog's loop idles: boxes are kept and answered, the
+    // dialog holding nEditID is filled in by FILL and confirmed once
+    // (*pbFilled), and the clock moves on for what the dialogs wait on.
+    void AnswerAsAPerson(int nEditID, bool* pbFilled, std::function<void(HWND)> fill)
+    {
+        ZulSetModalResponder([this, nEditID, pbFilled, fill](const CModalRequest& request, INT_PTR* pResult) {
+            if (request.kind == ZUL_MODAL_MESSAGEBOX) {
+                m_boxes.push_back(request.text.GetString());
+                m_captions.push_back(request.caption.GetString());
+                *pResult = IDOK;
+                return true;
+            }
+            if (::GetDlgItem(request.hwnd, nEditID) != NULL && !*pbFilled) {
+                *pbFilled = true;
+                fill(request.hwnd);
+                ::PostMessage(request.hwnd, WM_COMMAND, IDOK, 0);
+                return false;
+            }
+            if (++m_nModalSteps > kModalSteps) {
+                *pResult = 0;
+                return true;
+            }
+            AdvanceClock(100);
+            return false;
+        });
     }
 
     // As the program ends: the windows close, the manager's end posts the
