@@ -36,6 +36,7 @@ const int kLastGroupLink = 49;
 const int kSalesMenuModule = 5000;
 const int kSalesMenuSlot = 5;
 const UINT kMsgTradeLoginFirst = 47432;
+const UINT kMsgMaintLoginFirst = 47438;
 
 // The service of the ID is logged in for trading.
 BOOL IsTradeLoggedIn(const CString& strTSID)
@@ -235,7 +236,12 @@ void CMainFrame::OnTradeSetting() { RunTradeSettingDlg(this); }
 
 void CMainFrame::OnTradeSafeSetting() { RunTradeSafeSettingDlg(this); }
 
-void CMainFrame::OnMaintAcct() { DealMgr()->SetMaintAcct(this); }
+void CMainFrame::OnMaintAcct()
+{
+    // Without a trade login the service has no accounts to maintain: the user is told so.
+    if (!DealMgr()->SetMaintAcct(this))
+        ShowMessageID(this, kMsgMaintLoginFirst, MB_OK | MB_ICONINFORMATION);
+}
 
 // The choice runs once the popup menu has closed.
 void CMainFrame::OnSymbolPopupCommand(UINT nID) { PostMessage(WM_COMMAND, nID + kSymbolPopupDelay, 0); }

@@ -94,8 +94,8 @@ TEST_F(FrameMgrIdentityTest, TheAccountManagerOpensForAnIdentityWithSeveralAccou
     EXPECT_EQ(rows, (std::vector<std::string> {"B02 (已登入)"}));
 }
 
-// Before a trade login there are no accounts to manage: the entry is there,
-// and a box says why nothing opens.
+// Before a trade login there are no accounts to manage: 交易帳號管理 and
+// 帳號維護 are there, and a box says why nothing opens.
 TEST_F(FrameMgrIdentityTest, TheAccountManagerBeforeATradeLoginSaysWhy)
 {
     CMainFrame* pFrame = m_pMgr->GetMainFrameAt(0);
@@ -103,28 +103,35 @@ TEST_F(FrameMgrIdentityTest, TheAccountManagerBeforeATradeLoginSaysWhy)
     // Quotes logged in, trading not; boxes shown as the program shows them.
     SetServerConnState(2);
     zultest::InstallAppWindowCalls();
-    BOOL bEnabled = FALSE;
-    struct CEnableProbe : CCmdUI {
-        BOOL* pEnabled;
-        void Enable(BOOL bOn) override
-        {
-            *pEnabled = bOn;
-            m_bEnableChanged = TRUE;
-        }
-    } probe;
-    probe.m_nID = 6699;
-    probe.pEnabled = &bEnabled;
-    probe.DoUpdate(pFrame, FALSE);
-    EXPECT_TRUE(bEnabled);
-    zultest::CDialogRun run;
-    run.Run(
-        [&] {
-            pFrame->SendMessage(WM_COMMAND, 6699, 0);
-            return static_cast<INT_PTR>(IDOK);
-        },
-        [](HWND) {});
-    EXPECT_EQ(run.m_nDialogs, 0);
+    const struct {
+        UINT nCommand;
+        UINT nMessage;
+    } cases[] = {{6699, 47432}, {1937, 47438}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nCommand);
+        BOOL bEnabled = FALSE;
+        struct CEnableProbe : CCmdUI {
+            BOOL* pEnabled;
+            void Enable(BOOL bOn) override
+            {
+                *pEnabled = bOn;
+                m_bEnableChanged = TRUE;
+            }
+        } probe;
+        probe.m_nID = c.nCommand;
+        probe.pEnabled = &bEnabled;
+        probe.DoUpdate(pFrame, FALSE);
+        EXPECT_TRUE(bEnabled);
+        zultest::CDialogRun run;
+        run.Run(
+            [&] {
+                pFrame->SendMessage(WM_COMMAND, c.nCommand, 0);
+                return static_cast<INT_PTR>(IDOK);
+            },
+            [](HWND) {});
+        EXPECT_EQ(run.m_nDialogs, 0);
+        EXPECT_EQ(run.m_boxes, (std::vector<CString> {LoadResString(c.nMessage)}));
+    }
     muSetWindowCalls(NULL);
     SetServerConnState(0);
-    EXPECT_EQ(run.m_boxes, (std::vector<CString> {LoadResString(47432)}));
 }
