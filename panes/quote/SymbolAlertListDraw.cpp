@@ -143,6 +143,17 @@ void CSymbolAlertListWnd::DrawHeaderCell(int nCol, CRect* pRect, CDC* pDC)
             rcText.bottom -= 1;
         }
     }
+    // While the columns overflow, the pane's column buttons cover the header's
+    // right end: a title laid out beneath them would show cut in half.
+    if (ColumnsOverflow(0)) {
+        CRect client;
+        GetClientRect(&client);
+        rcText.right = std::min(rcText.right, client.right - ALERTLIST_COLUMN_BUTTON_WIDTH);
+    }
+    if (rcText.Width() <= 0) {
+        pDC->SelectObject(pOld);
+        return;
+    }
     CString strText = pColumn->strTitle;
     if (pDC->GetTextExtent("國...").cx >= rcText.Width())
         strText = "...";

@@ -48,6 +48,9 @@ struct ZNSpreadRule;
 #define ALERTLIST_TAB_ID 8426
 #define ALERTLIST_TIMER 1004
 #define ALERTLIST_NO_VALUE static_cast<int>(0x80000000)
+// The width of the pane's two column buttons, which stand over the right end
+// of the header while the columns overflow.
+#define ALERTLIST_COLUMN_BUTTON_WIDTH 16
 
 // The stores take each alert at the front; a deque does that in constant time.
 using SymbolAlertRecordDeque = std::deque<SymbolAlertRecordPtr>;

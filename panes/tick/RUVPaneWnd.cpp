@@ -370,9 +370,9 @@ void RUVPaneWnd::RecalcLayout()
         pTable->ClientToScreen(&rcHead);
         ScreenToClient(&rcHead);
         const int nHalf = rcHead.Height() / 2;
-        const int x = rcHead.right - 16;
-        m_pBtnPrev->MoveWindow(x, rcHead.top, 16, nHalf);
-        m_pBtnNext->MoveWindow(x, rcHead.top + nHalf, 16, nHalf);
+        const int x = rcHead.right - ALERTLIST_COLUMN_BUTTON_WIDTH;
+        m_pBtnPrev->MoveWindow(x, rcHead.top, ALERTLIST_COLUMN_BUTTON_WIDTH, nHalf);
+        m_pBtnNext->MoveWindow(x, rcHead.top + nHalf, ALERTLIST_COLUMN_BUTTON_WIDTH, nHalf);
         m_pBtnPrev->ShowWindow(SW_SHOW);
         m_pBtnNext->ShowWindow(SW_SHOW);
         ::SetWindowPos(m_pBtnPrev->GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);

@@ -175,7 +175,9 @@ void CXTButtonTheme::DrawButtonText(CDC* pDC, UINT nState, CRect rcText, CXTButt
     // Text beside an image starts next to it; below one or alone it is centred.
     const bool image = pButton->GetImage() != nullptr;
     const bool below = image && (pButton->GetXButtonStyle() & BS_XT_TWOROWS) != 0;
-    const UINT line = DT_SINGLELINE | (below ? DT_TOP : DT_VCENTER);
+    // A line wider than the button keeps its start and ends in "...": centred
+    // whole, it would lose its first characters as well as its last.
+    const UINT line = DT_SINGLELINE | DT_END_ELLIPSIS | (below ? DT_TOP : DT_VCENTER);
     UINT format = (pButton->GetStyle() & BS_MULTILINE) != 0 ? DT_WORDBREAK : line;
     format |= image && !below ? DT_LEFT : DT_CENTER;
     pDC->DrawText(text, &rcText, format);

@@ -483,3 +483,31 @@ TEST_F(SymbolAlertListOnPageTest, TheFindBarsKindButtonsHaveTheirTips)
         EXPECT_NE(info.uFlags & TTF_SUBCLASS, 0u) << "the button's own moves show it";
     }
 }
+
+// While the columns overflow, the pane's column buttons stand over the
+// header's right end: the title of a column cut there is kept left of them,
+// where it does not show cut in half.
+TEST_F(SymbolAlertListOnPageTest, NoTitleIsDrawnBeneathTheColumnButtons)
+{
+    CSymbolAlertListWnd* pList = OpenList();
+    ASSERT_NE(pList, nullptr) << "no alerts reached the page's list";
+    const int nCount = ColumnOf(m_pPane, pList, -2);
+    ASSERT_GT(nCount, pList->GetFirstScrolledColumn());
+    int nRight = 0;
+    for (int nCol = 0; nCol <= nCount; ++nCol)
+        nRight += pList->GetColumn(nCol)->nWidth;
+    // The first column widened until the list's right edge cuts the count
+    // column, whose title stands at its right, 6 pixels before its end.
+    CRect rcList;
+    pList->GetClientRect(&rcList);
+    pList->SetColumnWidth(0, pList->GetColumn(0)->nWidth + rcList.Width() + 6 - nRight, FALSE);
+    pList->RecalcLayout();
+    pList->Invalidate();
+    PumpUntilIdle();
+    ASSERT_TRUE(pList->ColumnsOverflow(0));
+    const QImage image = ZulWindowImage(pList->GetSafeHwnd());
+    const int nHeader = pList->GetHeaderHeight();
+    const int nButtons = rcList.right - ALERTLIST_COLUMN_BUTTON_WIDTH;
+    EXPECT_GT(CountColour(image, CRect(0, 0, nButtons, nHeader), Colour(56)), 0);
+    EXPECT_EQ(CountColour(image, CRect(nButtons, 0, rcList.right, nHeader), Colour(56)), 0);
+}

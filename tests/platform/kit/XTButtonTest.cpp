@@ -234,6 +234,60 @@ TEST_F(XTButtonTest, ALowButtonShowsItsCaptionWhole)
     sheet.DestroyWindow();
 }
 
+// A caption wider than its button starts with its first character whole,
+// as that character looks drawn alone: centred whole, the button would cut
+// off its start as well as its end.
+TEST_F(XTButtonTest, AWideCaptionKeepsItsFirstCharacterWhole)
+{
+    CFont font;
+    ASSERT_TRUE(font.CreateFont(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0,
+        "Noto Sans CJK TC"));
+    constexpr int kWidth = 100;
+    constexpr int kHeight = 20;
+    CWnd sheet;
+    ASSERT_TRUE(sheet.CreateEx(0, AfxRegisterWndClass(0, nullptr, GetSysColorBrush(COLOR_BTNFACE)), "Wide",
+        WS_POPUP | WS_VISIBLE, 0, 0, 200, 40, nullptr, nullptr));
+    CXTButton button;
+    ASSERT_TRUE(button.Create("國國國國國國國國國國國國", WS_CHILD | WS_VISIBLE,
+        CRect(10, 10, 10 + kWidth, 10 + kHeight), &sheet, 100));
+    button.SetFontEx(&font);
+    button.Invalidate();
+    PumpUntilIdle();
+    // Dark pixels in each column, from the first column that has any.
+    auto inkColumns = [](auto pixel, int left, int right, int cy) {
+        std::vector<int> counts;
+        for (int x = left; x < right; ++x) {
+            int n = 0;
+            for (int y = 0; y < cy; ++y)
+                n += GetRValue(pixel(x, y)) < 96 && GetGValue(pixel(x, y)) < 96 ? 1 : 0;
+            if (n > 0 || !counts.empty())
+                counts.push_back(n);
+        }
+        return counts;
+    };
+    CClientDC dc(&button);
+    // Inside the button's edge, which draws dark lines of its own.
+    std::vector<int> shown =
+        inkColumns([&](int x, int y) { return dc.GetPixel(x, y + 3); }, 3, kWidth - 3, kHeight - 6);
+    CDC mem;
+    ASSERT_TRUE(mem.CreateCompatibleDC(&dc));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, 40, kHeight));
+    CBitmap* pOldBitmap = mem.SelectObject(&bitmap);
+    mem.FillSolidRect(0, 0, 40, kHeight, RGB(255, 255, 255));
+    CFont* pOldFont = mem.SelectObject(&font);
+    mem.TextOut(10, 2, "國");
+    std::vector<int> alone = inkColumns([&](int x, int y) { return mem.GetPixel(x, y); }, 0, 40, kHeight);
+    mem.SelectObject(pOldFont);
+    mem.SelectObject(pOldBitmap);
+    while (!alone.empty() && alone.back() == 0)
+        alone.pop_back();
+    ASSERT_FALSE(alone.empty());
+    ASSERT_GE(shown.size(), alone.size());
+    EXPECT_EQ(std::vector<int>(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(alone.size())), alone);
+    sheet.DestroyWindow();
+}
+
 TEST_F(XTButtonTest, PictureOfTheStylesInEveryState)
 {
     const DWORD styles[] = {0, BS_XT_SEMIFLAT, BS_XT_THEMED | BS_XT_SHOWFOCUS};
