@@ -1476,3 +1476,28 @@ TEST_F(XTPCommandBarsTest, APopupMenuEndsWithTheDialogOrWindowItWasOpenedFor)
     EXPECT_FALSE(CXTPCommandBarsTracker::Get()->IsRunning());
     ZulSetModalResponder(nullptr);
 }
+
+// The program ending while a menu of its window is open: the menu loop ends
+// first, choosing nothing, and hands the end on to the loop outside it.
+TEST_F(XTPCommandBarsTest, TheProgramsEndWhileAMenuIsOpenEndsTheMenuFirst)
+{
+    int nAsked = 0;
+    ZulSetModalResponder([&](const CModalRequest& request, INT_PTR* pResult) {
+        *pResult = 0;
+        if (request.kind != ZUL_MODAL_MENU)
+            return false;
+        if (nAsked++ > 0)
+            return true;
+        ::PostQuitMessage(7);
+        return false;
+    });
+    ClickControl(Bars()->GetMenuBar()->GetControl(1));
+    ZulSetModalResponder(nullptr);
+    EXPECT_EQ(nAsked, 1);
+    EXPECT_FALSE(CXTPCommandBarsTracker::Get()->IsTracking());
+    EXPECT_FALSE(CXTPCommandBarsTracker::Get()->IsRunning());
+    EXPECT_TRUE(::IsWindow(m_hFrame));
+    MSG msg {};
+    ASSERT_TRUE(::PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 7u);
+}
