@@ -284,8 +284,6 @@ BOOL CmuApp::InitInstance()
         return FALSE;
     }
     m_pFrameMgr->ShowDialogBar();
-    // The notification icon is no part of the first frame.
-    m_pFrameMgr->CreateTrayIcon();
     EnsureInternetOnline();
     if (!damagedStore.empty()) {
         s_log(MULOG_LEVEL_ERROR).Write("CmuApp::InitInstance() - damaged settings store set aside as %s",

@@ -86,7 +86,8 @@ public:
     // lends its rectangle.
     void ShowAtStartUp(int nMode, CWnd* pPlaceLike);
     // What the first frame does not show, made once it is on screen unless
-    // asked for before: the two bottom bars, hidden, and the symbol table.
+    // asked for before: the two bottom bars, hidden, the symbol table and the
+    // notification icon.
     void MakeAfterFirstFrame();
     // The saved bars (the group bar hidden), the status bar's state and the
     // window's settings, as a page workspace shows them.

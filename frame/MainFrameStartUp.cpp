@@ -72,9 +72,13 @@ void CMainFrame::ShowAtStartUp(int nMode, CWnd* pPlaceLike)
 
 // The match report bar keeps its accounts' fills from the first login on,
 // shown or not; the news bar above it is made first. The symbol table a
-// look-up has not built yet is built too, and the hidden HTML control.
+// look-up has not built yet is built too, the hidden HTML control, and the
+// notification icon, whose making waits on the display: it would hold back
+// the login dialog that the first frame shows over the window.
 void CMainFrame::MakeAfterFirstFrame()
 {
+    if (CFrameMgr* pFrameMgr = GetFrameMgr())
+        pFrameMgr->CreateTrayIcon();
     if (CSymbolTableMgr* pTable = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolTableMgr() : NULL)
         pTable->BuildPending();
     CLayoutHold hold(this);

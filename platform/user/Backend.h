@@ -54,8 +54,9 @@ public:
     // Called with the window mutex held. The surface's own pixels as HWND's
     // backing image of WIDTH x HEIGHT, holding OLD's pixels (none: white), so
     // that what its DCs draw is what the platform shows, with no copy between.
-    // Null when the surface cannot lend them now (another thread, or a surface
-    // that holds none of the window's pixels yet); OLD is then as it was.
+    // Null when the surface cannot lend them now (another thread's window, or
+    // OLD an image of the window's own, which the surface takes over when
+    // exposed); OLD is then as it was.
     virtual std::unique_ptr<QImage> LendSurfaceImage(HWND hwnd, int width, int height, const QImage* old);
     // The window holds the lent pixels no longer: the surface may let them go.
     virtual void ReturnSurfaceImage(HWND) {}

@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -107,16 +108,30 @@ TEST_F(muAppStartTest, AStartThatPrintsNothingLoadsNoPrintSupport)
         ::dlclose(qt);
 }
 
-// The notification icon is made once the first frame is up: when the start
-// is over it is there, with the program's title.
+// The notification icon is made once the first frame, the login dialog over
+// the window, is up: the start's own steps leave none, and when the start is
+// over it is there, with the program's title.
 TEST_F(muAppStartTest, TheTrayIconPutOffTillAfterTheFirstFrameIsThere)
 {
-    ASSERT_TRUE(Start([this] { return IsHomeShown(); })) << "active page: " << ActiveTitle();
     auto* pBackend = dynamic_cast<CHeadlessBackend*>(ZulBackend());
     ASSERT_NE(pBackend, nullptr);
-    const std::vector<CBackendTrayIcon> icons = pBackend->TrayIcons();
-    auto program = std::find_if(icons.begin(), icons.end(), [](const CBackendTrayIcon& icon) { return icon.id == 6688; });
-    ASSERT_NE(program, icons.end());
+    auto programIcon = [pBackend] {
+        const std::vector<CBackendTrayIcon> icons = pBackend->TrayIcons();
+        auto found =
+            std::find_if(icons.begin(), icons.end(), [](const CBackendTrayIcon& icon) { return icon.id == 6688; });
+        return found != icons.end() ? std::optional<CBackendTrayIcon>(*found) : std::nullopt;
+    };
+    bool bFirstLook = true;
+    bool bMadeByTheStartUp = false;
+    ASSERT_TRUE(Start([&] {
+        if (bFirstLook)
+            bMadeByTheStartUp = programIcon().has_value();
+        bFirstLook = false;
+        return IsHomeShown();
+    })) << "active page: " << ActiveTitle();
+    EXPECT_FALSE(bMadeByTheStartUp);
+    const std::optional<CBackendTrayIcon> program = programIcon();
+    ASSERT_TRUE(program.has_value());
     EXPECT_NE(program->icon, nullptr);
     CString strTitle;
     ASSERT_TRUE(strTitle.LoadString(0xE000));

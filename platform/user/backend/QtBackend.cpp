@@ -401,10 +401,17 @@ bool CQtBackend::ShowsAllDrawn() const
 // on its resizes on the main thread keep drawing into them.
 std::unique_ptr<QImage> CQtBackend::LendSurfaceImage(HWND hwnd, int width, int height, const QImage* old)
 {
-    if (GetCurrentThreadId() != m_mainThread || old == nullptr)
+    if (GetCurrentThreadId() != m_mainThread)
         return nullptr;
     CSurfaceWindow* window = Find(hwnd);
-    return window != nullptr && window->Holds(*old) ? window->Lend(width, height, old) : nullptr;
+    if (window == nullptr)
+        return nullptr;
+    if (old != nullptr)
+        return window->Holds(*old) ? window->Lend(width, height, old) : nullptr;
+    // A window of this thread draws its first image straight into the store:
+    // an image of its own would be filled, painted and then copied over.
+    auto record = ZulFindWindowRecord(hwnd);
+    return record != nullptr && record->ThreadId() == m_mainThread ? window->Lend(width, height, nullptr) : nullptr;
 }
 
 // Without running what other threads asked before: the window mutex may be held.

@@ -903,6 +903,20 @@ TEST_F(QtOnScreen, AWindowDrawsIntoTheImageItsSurfaceShows)
     Pump();
 }
 
+// A window of the main thread draws into its surface's pixels from its show
+// on: its first paint is the one the screen shows, with no image of its own
+// filled first and copied over when the platform shows it.
+TEST_F(QtOnScreen, AShownWindowPaintsStraightIntoItsSurface)
+{
+    const COLORREF green = RGB(0, 150, 0);
+    HWND hwnd = CreateSolid(RECT{300, 200, 500, 350}, green);
+    EXPECT_TRUE(DrawsIntoTheSurface(m_backend, hwnd)) << "before the platform showed it";
+    EXPECT_TRUE(PumpUntil([&] { return ScreenColor(POINT{400, 275}) == green; }));
+    EXPECT_TRUE(DrawsIntoTheSurface(m_backend, hwnd));
+    DestroyWindow(hwnd);
+    Pump();
+}
+
 TEST_F(QtOnScreen, AltF4ClosesWithoutAWindowManager)
 {
     HWND hwnd = CreateSolid(RECT{300, 200, 700, 500}, RGB(0, 150, 0), WS_OVERLAPPEDWINDOW);
