@@ -7,9 +7,21 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
-class OptionSpreadViewOnPageTest : public COptionPageProgram {};
+class OptionSpreadViewOnPageTest : public COptionPageProgram {
+protected:
+    // The market's thread needs real time as well as the clock's to deliver
+    // the quotes a step of the clock makes due.
+    void Step(DWORD nMillis)
+    {
+        AdvanceTime(nMillis);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+};
 
 BOOL HasMarks(const std::vector<SPREADROW>& rows)
 {
@@ -41,13 +53,13 @@ TEST_F(OptionSpreadViewOnPageTest, TheSpreadShowTypeShowsOneGridOfSpreadsThatMov
     // The market opens: the legs' quotes give the spreads their values, and
     // the cells they change are marked.
     for (int i = 0; i < 600 && !HasMarks(pPane->GetSpreadRows()); ++i)
-        AdvanceTime(1000);
+        Step(1000);
     EXPECT_NE(pPane->GetSpreadRows()[0].cells[0].strText, "--");
     SaveWindowPng(MainFrame()->GetSafeHwnd(), "option/spread-view");
     for (int i = 0; i < 10 && HasMarks(pPane->GetSpreadRows()); ++i)
-        AdvanceTime(500);
+        Step(500);
     for (int i = 0; i < 600 && !HasMarks(pPane->GetSpreadRows()); ++i)
-        AdvanceTime(1000);
+        Step(1000);
     EXPECT_TRUE(HasMarks(pPane->GetSpreadRows()));
     SaveWindowPng(MainFrame()->GetSafeHwnd(), "option/spread-marks");
 }
