@@ -37,9 +37,13 @@ void CSignalCallBackDataAdapter::AddListener(ISignalDataListener* pListener)
 {
     if (!pListener)
         return;
-    std::lock_guard<std::mutex> lock(m_listenerLock);
-    const bool bWasEmpty = m_listeners.empty();
-    m_listeners.insert(pListener);
+    std::lock_guard<std::mutex> event(m_eventLock);
+    bool bWasEmpty = false;
+    {
+        std::lock_guard<std::mutex> lock(m_listenerLock);
+        bWasEmpty = m_listeners.empty();
+        m_listeners.insert(pListener);
+    }
     if (bWasEmpty)
         m_proxy.addEvent(1, &CSignalCallBackDataAdapter::OnCallBackData);
 }
@@ -48,9 +52,16 @@ void CSignalCallBackDataAdapter::RemoveListener(ISignalDataListener* pListener)
 {
     if (!pListener)
         return;
-    std::lock_guard<std::mutex> lock(m_listenerLock);
-    m_listeners.erase(pListener);
-    if (m_listeners.empty())
+    // The proxy's removal waits for its delivering thread, which may be
+    // waiting for the listeners: they are not held meanwhile.
+    std::lock_guard<std::mutex> event(m_eventLock);
+    bool bEmpty = false;
+    {
+        std::lock_guard<std::mutex> lock(m_listenerLock);
+        m_listeners.erase(pListener);
+        bEmpty = m_listeners.empty();
+    }
+    if (bEmpty)
         m_proxy.removeEvent(1, &CSignalCallBackDataAdapter::OnCallBackData);
 }
 

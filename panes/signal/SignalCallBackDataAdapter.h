@@ -51,6 +51,8 @@ public:
     CSignalDataStore& GetStore() { return m_store; }
 
 private:
+    // Orders the proxy's event calls as the listeners come and go.
+    std::mutex m_eventLock;
     std::mutex m_listenerLock;
     std::set<ISignalDataListener*> m_listeners;
     CSignalDataStore m_store;

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -262,4 +265,36 @@ TEST(SignalSeqSetTest, HoldsEachNumberOnceInAnyOrderAndDropsASetOfThemInOnePass)
     for (uint32_t nSeq : {2u, 9u})
         EXPECT_FALSE(seqs.Contains(nSeq)) << nSeq;
     EXPECT_TRUE(seqs.Insert(2)) << "an erased number comes back as new";
+}
+
+// As the signal service's removal does: its delivering thread ends before the
+// removal returns, and may be delivering at that moment.
+TEST(SignalAdapterRemoval, TheLastListenerGoesWhileTheServiceIsDelivering)
+{
+    CSignalCallBackDataAdapter* pAdapter = nullptr;
+    std::thread delivering;
+    bool bDeliveredDuringRemoval = false;
+    std::promise<void> delivered;
+    CSignalProxyCalls proxy;
+    proxy.addEvent = [](int, CSignalProxyCalls::CCallBack) {};
+    proxy.removeEvent = [&](int, CSignalProxyCalls::CCallBack) {
+        std::future<void> done = delivered.get_future();
+        delivering = std::thread([&pAdapter, &delivered] {
+            const std::vector<char> block = Block(20260105, 0, 5);
+            pAdapter->DoSignalCallBack(Msg(block));
+            delivered.set_value();
+        });
+        bDeliveredDuringRemoval = done.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    };
+    proxy.addData = [](int, const CString&) {};
+    proxy.removeData = [](int, const CString&) {};
+    proxy.updateData = [](const CString&, int, const CString&) {};
+    CSignalCallBackDataAdapter adapter(proxy);
+    pAdapter = &adapter;
+    CListener listener;
+    adapter.AddListener(&listener);
+    adapter.RemoveListener(&listener);
+    delivering.join();
+    EXPECT_TRUE(bDeliveredDuringRemoval);
+    EXPECT_TRUE(listener.events.empty());
 }
