@@ -41,7 +41,8 @@ void CTaskQueue::Post(std::function<void()> task)
         std::lock_guard<std::mutex> guard(m_lock);
         m_tasks.push_back(std::move(task));
     }
-    m_ready.notify_one();
+    // A stopped worker not yet ended may be waiting beside the new one.
+    m_ready.notify_all();
 }
 
 void CTaskQueue::Clear()
@@ -56,20 +57,27 @@ void CTaskQueue::Clear()
 
 void CTaskQueue::Stop()
 {
-    std::lock_guard<std::mutex> control(m_control);
-    if (m_nRunning.load() == 0)
-        return;
-    m_nRunning.store(0);
     std::deque<std::function<void()>> dropped;
+    std::thread worker;
     {
-        std::lock_guard<std::mutex> guard(m_lock);
-        dropped.swap(m_tasks);
-        m_bOpen = false;
+        std::lock_guard<std::mutex> control(m_control);
+        if (m_nRunning.load() == 0)
+            return;
+        m_nRunning.store(0);
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            dropped.swap(m_tasks);
+            m_bOpen = false;
+        }
+        if (m_worker.joinable() && m_worker.get_id() != std::this_thread::get_id())
+            worker = std::move(m_worker);
     }
     m_ready.notify_all();
     dropped.clear();
-    if (m_worker.joinable() && m_worker.get_id() != std::this_thread::get_id())
-        m_worker.join();
+    // Not under m_control: the running task may wait for a thread that is
+    // about to Start the queue again.
+    if (worker.joinable())
+        worker.join();
 }
 
 bool CTaskQueue::IsRunning() const
@@ -77,11 +85,13 @@ bool CTaskQueue::IsRunning() const
     return m_nRunning.load() != 0;
 }
 
-std::function<void()> CTaskQueue::Take()
+std::function<void()> CTaskQueue::Take(unsigned nEpoch)
 {
     std::unique_lock<std::mutex> lock(m_lock);
-    m_ready.wait(lock, [this] { return !m_bOpen || !m_tasks.empty(); });
-    if (!m_bOpen)
+    // A stopped worker still being waited for leaves the tasks to the next.
+    const auto ended = [this, nEpoch] { return !m_bOpen || m_nEpoch.load() != nEpoch; };
+    m_ready.wait(lock, [&] { return ended() || !m_tasks.empty(); });
+    if (ended())
         return {};
     std::function<void()> task = std::move(m_tasks.front());
     m_tasks.pop_front();
@@ -91,7 +101,7 @@ std::function<void()> CTaskQueue::Take()
 void CTaskQueue::Run(unsigned nEpoch)
 {
     while (m_nRunning.load() != 0 && m_nEpoch.load() == nEpoch) {
-        std::function<void()> task = Take();
+        std::function<void()> task = Take(nEpoch);
         if (!task)
             continue;
         try {

@@ -27,12 +27,13 @@ public:
     void Clear();
     // Drops the waiting tasks and waits for the running one to end; called
     // from a task, it returns at once and the worker ends after that task.
+    // A Start meanwhile from another thread does not wait for that end.
     void Stop();
     bool IsRunning() const;
 
 private:
     void Run(unsigned nEpoch);
-    std::function<void()> Take();
+    std::function<void()> Take(unsigned nEpoch);
 
     // Taken before m_lock, never by the worker.
     std::mutex m_control;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <future>
 #include <mutex>
 #include <stdexcept>
@@ -120,6 +122,65 @@ TEST(TaskQueueTest, StopFromATaskReturnsAndTheQueueStartsAgain)
     queue.Post([&] { ++ran; });
     Drain(queue);
     EXPECT_EQ(ran.load(), 1) << "the task waiting at the Stop was dropped";
+    queue.Stop();
+}
+
+// A lock a thread holds while it starts the queue, as the signal service's
+// delivering thread holds its listeners; the running task waits for it.
+class CHeldLock {
+public:
+    void Release()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_bReleased = true;
+        m_released.notify_all();
+    }
+    void Wait()
+    {
+        std::unique_lock<std::mutex> guard(m_lock);
+        m_released.wait(guard, [this] { return m_bReleased; });
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_released;
+    bool m_bReleased = false;
+};
+
+TEST(TaskQueueTest, AStartDuringAStopDoesNotWaitForTheTaskThatWaitsForItsCaller)
+{
+    CTaskQueue queue;
+    queue.Start();
+    CHeldLock held;
+    std::promise<void> started;
+    queue.Post([&] {
+        started.set_value();
+        held.Wait();
+    });
+    auto owned = std::make_shared<int>(0);
+    queue.Post([owned] {});
+    started.get_future().wait();
+    std::thread stopper([&] { queue.Stop(); });
+    // The waiting task dropped: the stop is under way.
+    while (owned.use_count() > 1)
+        std::this_thread::yield();
+    std::promise<void> restarted;
+    std::thread holder([&] {
+        queue.Start();
+        restarted.set_value();
+        held.Release();
+    });
+    const bool bRestarted = restarted.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!bRestarted)
+        held.Release();
+    holder.join();
+    stopper.join();
+    EXPECT_TRUE(bRestarted);
+    EXPECT_TRUE(queue.IsRunning());
+    std::atomic<int> ran{0};
+    queue.Post([&] { ++ran; });
+    Drain(queue);
+    EXPECT_EQ(ran.load(), 1);
     queue.Stop();
 }
 
