@@ -604,11 +604,14 @@ void CBrokerSimFront::Serve(Connection* pConnection)
         bool bClose;
         {
             const CBrokerSimWire wire = m_handler(request);
+            const bool bAskedToClose
+                = strcasecmp(request.Header("Connection").c_str(), "close") == 0 || request.strVersion == "HTTP/1.0";
+            // The body's room is given back before its answer goes: a client
+            // that has the answer may send its next body at once.
+            Release(pConnection, &request);
             const bool bWritten = WriteWire(pConnection, wire);
-            bClose = !bWritten || wire.fault != CBrokerSimReply::FaultNone
-                || strcasecmp(request.Header("Connection").c_str(), "close") == 0 || request.strVersion == "HTTP/1.0";
+            bClose = !bWritten || wire.fault != CBrokerSimReply::FaultNone || bAskedToClose;
         }
-        Release(pConnection, &request);
         pConnection->nWaitSinceMs = NowMs();
         if (bClose)
             bOpen = false;

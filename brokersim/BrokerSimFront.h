@@ -104,5 +104,5 @@ private:
     size_t m_nStarting = 0; // threads started that have not yet taken a connection
     int64_t m_nAcceptAgainMs = 0; // out of descriptors with none to give up: accepting waits until then
     int m_nConnections = 0; // taken since the start
-    std::atomic<size_t> m_nBodyBytes { 0 }; // reserved by the requests being read or answered
+    std::atomic<size_t> m_nBodyBytes { 0 }; // reserved by the requests being read or handled
 };

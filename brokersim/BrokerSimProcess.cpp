@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,8 +36,17 @@ bool CBrokerSimProcess::Start(const std::string& program, const std::vector<std:
     for (std::string& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
+    const pid_t parent = getpid();
+    // The signal comes when the forking thread ends: only the main thread's
+    // end is the program's.
+    const bool bWithParent = gettid() == parent;
     m_pid = fork();
     if (m_pid == 0) {
+        // The service goes with the program that started it, however that
+        // ends: left over, it would hold the port, the store and the output
+        // that whoever waits on that program reads.
+        if (bWithParent && (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent))
+            _exit(127);
         dup2(pipeFds[1], STDOUT_FILENO);
         execv(program.c_str(), argv.data());
         _exit(127);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -48,6 +49,24 @@ private:
     std::string m_old;
 };
 
+// The client writes without MSG_NOSIGNAL: a body the service refuses part way
+// must fail its post, not end the test program.
+class CPipeSignalIgnored {
+public:
+    CPipeSignalIgnored()
+    {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGPIPE, &ignore, &m_old);
+    }
+    ~CPipeSignalIgnored() { sigaction(SIGPIPE, &m_old, nullptr); }
+    CPipeSignalIgnored(const CPipeSignalIgnored&) = delete;
+    CPipeSignalIgnored& operator=(const CPipeSignalIgnored&) = delete;
+
+private:
+    struct sigaction m_old {};
+};
+
 // The resident memory of the process, in bytes; 0 when it cannot be read.
 size_t ResidentBytes(pid_t pid)
 {
@@ -67,6 +86,7 @@ size_t ResidentBytes(pid_t pid)
 TEST(BrokerSimMemoryTest, LargeBodiesAreGivenBackOnceAnswered)
 {
     zultest::CTempFolder folder;
+    CPipeSignalIgnored pipeSignalIgnored;
     CBrokerSimProcess service;
     {
         CNoQuarantine noQuarantine;

@@ -7,6 +7,7 @@
 #include "brokersim/BrokerSimStore.h"
 
 #include "platform/core/Clock.h"
+#include "platform/test/ChildProcess.h"
 #include "platform/test/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <pugixml.hpp>
 
 #include <atomic>
+#include <csignal>
 #include <chrono>
 #include <cstring>
 #include <ctime>
@@ -131,6 +133,41 @@ std::string LogHeader(const std::string& path)
 }
 
 } // namespace
+
+// A program that starts the service and is killed before it stops it, as a
+// test program ended by its timeout is.
+ZUL_TEST_CHILD(StartsTheServiceAndIsKilled)
+{
+    CBrokerSimProcess service;
+    if (args.size() != 2 || !service.Start(CBrokerSimProcess::BesideThisProgram(), { "--store", args[0] }))
+        return 2;
+    std::ofstream(args[1]) << service.GetPid();
+    raise(SIGKILL);
+    return 3;
+}
+
+// Whoever waits for the killed program's output is not held by the service it
+// started: the service has gone with it.
+TEST(BrokerSimProcessTest, TheServiceGoesWithTheProgramThatStartedIt)
+{
+    zultest::CTempFolder folder;
+    const std::string pidFile = folder.File("service.pid");
+    const pid_t child = zultest::SpawnChild("StartsTheServiceAndIsKilled", { folder.File("brokersim.db"), pidFile });
+    ASSERT_EQ(zultest::WaitChild(child), 128 + SIGKILL);
+    int nService = 0;
+    std::ifstream(pidFile) >> nService;
+    ASSERT_GT(nService, 0);
+    auto running = [nService] {
+        std::ifstream stat("/proc/" + std::to_string(nService) + "/stat");
+        std::string pid, name, state;
+        return static_cast<bool>(stat >> pid >> name >> state) && state != "Z";
+    };
+    for (int i = 0; i < 1000 && running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(running());
+    if (running())
+        kill(nService, SIGKILL);
+}
 
 // A service started again on its store, after it was killed with -9 and
 // after it was stopped, answers every query as it did before.

@@ -952,6 +952,51 @@ TEST(BrokerSimLimitsTest, TheBodiesKeepTheirBudget)
         << "the answered body gave its room back";
 }
 
+// One answer read by its length, the connection left open.
+std::string ReadAnswer(int nSocket)
+{
+    const timeval timeout { 10, 0 };
+    setsockopt(nSocket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
+    std::string reply;
+    size_t nWanted = std::string::npos;
+    char buffer[4096];
+    while (reply.size() < nWanted) {
+        const ssize_t n = recv(nSocket, buffer, sizeof(buffer), 0);
+        if (n <= 0)
+            break;
+        reply.append(buffer, static_cast<size_t>(n));
+        const size_t end = reply.find("\r\n\r\n");
+        if (nWanted == std::string::npos && end != std::string::npos) {
+            const size_t at = reply.find("Content-Length: ");
+            nWanted = end + 4 + (at < end ? std::stoul(reply.substr(at + 16)) : 0);
+        }
+    }
+    return reply;
+}
+
+// A client that has read its answer may send its next body at once: the room
+// the answered body held is free by then.
+TEST(BrokerSimLimitsTest, AnAnsweredBodysRoomIsFreeOnceItsAnswerIsRead)
+{
+    CBrokerSimLimits limits;
+    limits.nMaxBody = 8u << 20;
+    limits.nMaxBodies = limits.nMaxBody;
+    CBrokerSim sim(limits);
+    ASSERT_TRUE(sim.Start());
+    const std::string request = "POST /ts/check.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: "
+        + std::to_string(limits.nMaxBody) + "\r\n\r\n" + std::string(limits.nMaxBody, 'b');
+    const int kPosts = 20;
+    std::vector<std::string> statuses;
+    for (int i = 0; i < kPosts; ++i) {
+        const int nSocket = Connect(sim.GetPort());
+        ASSERT_GE(nSocket, 0);
+        SendAll(nSocket, request);
+        statuses.push_back(StatusOf(ReadAnswer(nSocket)));
+        close(nSocket);
+    }
+    EXPECT_EQ(statuses, std::vector<std::string>(kPosts, "HTTP/1.1 200"));
+}
+
 // Clients that send their head a byte a second hold their connections, each
 // on its own thread: an ordinary request is answered while they all still
 // hold theirs.
