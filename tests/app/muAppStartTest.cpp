@@ -109,8 +109,10 @@ TEST_F(muAppStartTest, AStartThatPrintsNothingLoadsNoPrintSupport)
 }
 
 // The notification icon is made once the first frame, the login dialog over
-// the window, is up: the start's own steps leave none, and when the start is
-// over it is there, with the program's title.
+// the window, is up, with the rest put off till then: a start step that
+// waits, and so runs the window's messages, may already have made both, but
+// never the icon alone. When the start is over it is there, with the
+// program's title.
 TEST_F(muAppStartTest, TheTrayIconPutOffTillAfterTheFirstFrameIsThere)
 {
     auto* pBackend = dynamic_cast<CHeadlessBackend*>(ZulBackend());
@@ -122,14 +124,14 @@ TEST_F(muAppStartTest, TheTrayIconPutOffTillAfterTheFirstFrameIsThere)
         return found != icons.end() ? std::optional<CBackendTrayIcon>(*found) : std::nullopt;
     };
     bool bFirstLook = true;
-    bool bMadeByTheStartUp = false;
+    bool bMadeBeforeTheRest = false;
     ASSERT_TRUE(Start([&] {
         if (bFirstLook)
-            bMadeByTheStartUp = programIcon().has_value();
+            bMadeBeforeTheRest = programIcon().has_value() && MainFrame()->GetControlBar(0xE827) == nullptr;
         bFirstLook = false;
         return IsHomeShown();
     })) << "active page: " << ActiveTitle();
-    EXPECT_FALSE(bMadeByTheStartUp);
+    EXPECT_FALSE(bMadeBeforeTheRest);
     const std::optional<CBackendTrayIcon> program = programIcon();
     ASSERT_TRUE(program.has_value());
     EXPECT_NE(program->icon, nullptr);
