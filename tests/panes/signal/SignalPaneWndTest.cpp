@@ -82,8 +82,12 @@ protected:
     }
     // The proxy's signal thread's round, then the manager's worker, then the
     // server's records as the hub sends them on, then the posted messages.
+    // The proxy's own thread is stopped first, once any round of its own has
+    // handed on what it took: a round of its own in the meantime would take
+    // the records and hand them on after the wait.
     void Settle()
     {
+        CZNSignals::Get().Stop();
         m_pPane->GetDataManager().WaitIdle();
         CZNSignals::Get().Deliver();
         m_pPane->GetDataManager().WaitIdle();
