@@ -173,12 +173,14 @@ bool CBrokerSim::WriteCaPem(const std::string& path) const
 void CBrokerSim::SetReply(const std::string& page, const CBrokerSimReply& reply)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_routes.AddScripted(page);
     m_standing[page] = reply;
 }
 
 void CBrokerSim::QueueReply(const std::string& page, const CBrokerSimReply& reply)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_routes.AddScripted(page);
     m_queued[page].push_back(reply);
 }
 
@@ -200,6 +202,12 @@ void CBrokerSim::SetAccountSecrets(const std::string& passwordGuid, const std::s
     std::lock_guard<std::mutex> lock(m_mutex);
     m_strPasswordGuid = passwordGuid;
     m_strTokenSalt = tokenSalt;
+}
+
+void CBrokerSim::SetLaunchKey(const std::string& key)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_strLaunchKey = key;
 }
 
 void CBrokerSim::SetAccountBinding(bool bOn)
@@ -316,17 +324,26 @@ std::string CBrokerSim::Gzip(const std::string& bytes)
 
 CBrokerSimWire CBrokerSim::Exchange(CBrokerSimRequest& request)
 {
+    CBrokerSimRoutes::Route route;
+    const CBrokerSimRoutes::Outcome outcome = m_routes.Find(request.strPath, &route);
+    request.strPage = route.strPage;
     std::string password;
     std::vector<std::string> salts;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         request.nSeq = m_nNextSeq++;
-        Decode(&request, &password);
+        Decode(&request, route.proof, &password);
         Record(request);
-        salts = m_access.SaltsToCheck(request);
+        salts = m_access.SaltsToCheck(request, route.proof);
     }
     m_arrived.notify_all();
-    if (CBrokerSimFiles::IsFileRequest(request))
+    if (outcome != CBrokerSimRoutes::Found) {
+        CBrokerSimReply missing = CBrokerSimReply::Status(outcome == CBrokerSimRoutes::BadPath ? 400 : 404);
+        missing.strContentType = "text/plain";
+        missing.strBody = "no such page";
+        return Render(request, missing);
+    }
+    if (route.part == CBrokerSimRoutes::PartFiles)
         return m_files.Answer(request);
     const CBrokerSimAccess::Digests digests = CBrokerSimAccess::DigestsUnder(salts, password);
 
@@ -338,12 +355,12 @@ CBrokerSimWire CBrokerSim::Exchange(CBrokerSimRequest& request)
         // shown, then lost at the next start.
         if (m_store.IsBroken()) {
             reply = Unkept();
-        } else if (std::string refusal = m_access.Check(request, password, digests); !refusal.empty()) {
+        } else if (std::string refusal = m_access.Check(request, route.proof, password, digests); !refusal.empty()) {
             reply = CBrokerSimReply::Xml(BrokerSimResultHead(m_market.LocalTime(kBrokerSimServerTime)) + "<Error"
                 + BrokerSimAttribute("Code", refusal) + BrokerSimAttribute("Msg", BrokerSimRefusalText(refusal))
                 + " /></Result>");
         } else {
-            reply = PickReply(request);
+            reply = PickReply(request, route);
             nTicket = Keep();
         }
     }
@@ -430,7 +447,7 @@ CBrokerSimReply CBrokerSim::Unkept() const
         + " /></Result>");
 }
 
-CBrokerSimReply CBrokerSim::PickReply(const CBrokerSimRequest& request)
+CBrokerSimReply CBrokerSim::PickReply(const CBrokerSimRequest& request, const CBrokerSimRoutes::Route& route)
 {
     const std::string& page = request.strPage;
     // Resting orders fill as the market moves, seen at each request.
@@ -447,6 +464,47 @@ CBrokerSimReply CBrokerSim::PickReply(const CBrokerSimRequest& request)
     auto standing = m_standing.find(page);
     if (standing != m_standing.end())
         return standing->second;
+    if (route.part == CBrokerSimRoutes::PartHome) {
+        CBrokerSimReply reply;
+        reply.strBody = CBrokerSimHomePage::Answer(request);
+        reply.strContentType = "text/html; charset=utf-8";
+        reply.gzip = CBrokerSimReply::GzipNone;
+        return reply;
+    }
+    // The service pages read the body the record keeps.
+    auto recorded = std::find_if(m_requests.begin(), m_requests.end(),
+        [&request](const CBrokerSimRequest& kept) { return kept.nSeq == request.nSeq; });
+    if (std::string body; route.part == CBrokerSimRoutes::PartService
+        && CBrokerSimServicePages::Answer(recorded != m_requests.end() ? *recorded : request, body)) {
+        CBrokerSimReply reply;
+        reply.strBody = body;
+        reply.strContentType = "text/html; charset=utf-8";
+        reply.gzip = CBrokerSimReply::GzipNone;
+        return reply;
+    }
+    if (route.part == CBrokerSimRoutes::PartHtml) {
+        const size_t nQuery = request.strPath.find('?');
+        const std::string query = nQuery == std::string::npos ? std::string() : request.strPath.substr(nQuery);
+        // An account page answers for the account its request proved.
+        std::string account;
+        if (route.proof == CBrokerSimRoutes::ProofAccount)
+            account = request.Field("u0");
+        else if (route.proof == CBrokerSimRoutes::ProofLaunch)
+            CBrokerSimServicePages::LaunchAccount(query.empty() ? query : query.substr(1), m_strLaunchKey, &account);
+        CBrokerSimReply reply;
+        reply.nStatus = m_htmlPages.Answer(page + query, account, m_desk, reply.strBody) ? 200 : 404;
+        reply.strContentType = "text/html; charset=utf-8";
+        reply.gzip = CBrokerSimReply::GzipNone;
+        return reply;
+    }
+    // Only the trade pages remain, which their desks answer by name; a
+    // scripted page without its script is none.
+    if (route.part != CBrokerSimRoutes::PartTrade) {
+        CBrokerSimReply missing = CBrokerSimReply::Status(404);
+        missing.strBody = "no such page: " + page;
+        missing.strContentType = "text/plain";
+        return missing;
+    }
     if (page == "check.aspx") {
         CBrokerSimReply reply = CBrokerSimReply::Xml("<Result />");
         reply.gzip = CBrokerSimReply::GzipNone;
@@ -480,37 +538,13 @@ CBrokerSimReply CBrokerSim::PickReply(const CBrokerSimRequest& request)
         missing.strContentType = "text/plain";
         return missing;
     }
-    if (CBrokerSimHomePage::Serves(page)) {
-        CBrokerSimReply reply;
-        reply.strBody = CBrokerSimHomePage::Answer(request);
-        reply.strContentType = "text/html; charset=utf-8";
-        reply.gzip = CBrokerSimReply::GzipNone;
-        return reply;
-    }
-    // The service pages read the body the record keeps.
-    auto recorded = std::find_if(m_requests.begin(), m_requests.end(),
-        [&request](const CBrokerSimRequest& kept) { return kept.nSeq == request.nSeq; });
-    if (std::string body; CBrokerSimServicePages::Answer(recorded != m_requests.end() ? *recorded : request, body)) {
-        CBrokerSimReply reply;
-        reply.strBody = body;
-        reply.strContentType = "text/html; charset=utf-8";
-        reply.gzip = CBrokerSimReply::GzipNone;
-        return reply;
-    }
-    if (CBrokerSimHtmlPages::Serves(request.strPath)) {
-        CBrokerSimReply reply;
-        reply.nStatus = m_htmlPages.Answer(request.strPath, m_desk, reply.strBody) ? 200 : 404;
-        reply.strContentType = "text/html; charset=utf-8";
-        reply.gzip = CBrokerSimReply::GzipNone;
-        return reply;
-    }
     CBrokerSimReply reply = CBrokerSimReply::Status(404);
     reply.strBody = "no such page: " + page;
     reply.strContentType = "text/plain";
     return reply;
 }
 
-void CBrokerSim::Decode(CBrokerSimRequest* pRequest, std::string* pPassword) const
+void CBrokerSim::Decode(CBrokerSimRequest* pRequest, CBrokerSimRoutes::Proof proof, std::string* pPassword) const
 {
     pRequest->bEncrypted = pRequest->Header("X-YQ-EncMethod") == "M1";
     pRequest->strBody = pRequest->strRawBody;
@@ -526,7 +560,10 @@ void CBrokerSim::Decode(CBrokerSimRequest* pRequest, std::string* pPassword) con
             pRequest->bDecryptFailed = true;
         }
     }
-    pRequest->form = BrokerSimParseForm(pRequest->strBody);
+    const size_t nQuery = pRequest->strPath.find('?');
+    const bool bQueryFields = pRequest->strMethod == "GET" && nQuery != std::string::npos
+        && (proof == CBrokerSimRoutes::ProofAccount || proof == CBrokerSimRoutes::ProofLogin);
+    pRequest->form = BrokerSimParseForm(bQueryFields ? pRequest->strPath.substr(nQuery + 1) : pRequest->strBody);
 
     std::string passwordKey;
     std::string cipher;

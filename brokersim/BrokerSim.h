@@ -23,6 +23,7 @@
 #include "brokersim/BrokerSimOrderDesk.h"
 #include "brokersim/BrokerSimReply.h"
 #include "brokersim/BrokerSimRequest.h"
+#include "brokersim/BrokerSimRoutes.h"
 #include "brokersim/BrokerSimStore.h"
 #include "brokersim/BrokerSimTls.h"
 
@@ -61,7 +62,8 @@ public:
     bool WriteTlsPagesCaPem(const std::string& path) const;
 
     // Replies by exact page name ("eOrder.aspx"): queued ones first, one per
-    // request, then the standing one. A page with neither answers 404, except
+    // request, then the standing one; a page the route table does not name
+    // answers at /ts/ and /html/ (CBrokerSimRoutes). A page with neither answers 404, except
     // check.aspx, which answers an empty result, the order pages, which
     // the order desk answers, the conditional-order pages, which its own
     // desk answers, the positions and history pages, which the book
@@ -78,6 +80,9 @@ public:
     // Key material shared with the connector (dummy values in tests).
     void SetKeyLines(const std::vector<std::string>& lines);
     void SetAccountSecrets(const std::string& passwordGuid, const std::string& tokenSalt);
+    // The install's check key the terminal signs its launch values with
+    // (Config/RequestCheck.key); without one no launch values hold.
+    void SetLaunchKey(const std::string& key);
 
     // The account book the positions pages answer from.
     CBrokerSimBook& Book() { return m_book; }
@@ -123,14 +128,15 @@ public:
 
 private:
     CBrokerSimWire Exchange(CBrokerSimRequest& request);
-    CBrokerSimReply PickReply(const CBrokerSimRequest& request);
+    CBrokerSimReply PickReply(const CBrokerSimRequest& request, const CBrokerSimRoutes::Route& route);
     // The error a request gets when what it moved could not be kept.
     CBrokerSimReply Unkept() const;
     // Under m_mutex: what the request changed goes to the store's queue, if
     // any; the ticket to wait for, 0 without a store.
     uint64_t Keep();
     // *pPassword: the text u4 deciphers to when it is a password's cipher.
-    void Decode(CBrokerSimRequest* pRequest, std::string* pPassword) const;
+    // A GET's fields are its query's when it must prove an account.
+    void Decode(CBrokerSimRequest* pRequest, CBrokerSimRoutes::Proof proof, std::string* pPassword) const;
     // Adds to the record and drops its oldest requests beyond the limits.
     void Record(const CBrokerSimRequest& request);
     CBrokerSimWire Render(const CBrokerSimRequest& request, const CBrokerSimReply& reply) const;
@@ -143,6 +149,7 @@ private:
     CBrokerSimCrypto m_crypto;
     std::string m_strPasswordGuid;
     std::string m_strTokenSalt;
+    std::string m_strLaunchKey;
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_arrived;
@@ -162,6 +169,7 @@ private:
     CBrokerSimHtmlPages m_htmlPages;
     CBrokerSimStore m_store;
     CBrokerSimAccess m_access;
+    CBrokerSimRoutes m_routes;
     // The first save after a store of one document was taken writes every
     // account and order in its part.
     bool m_bKeepAll = false;

@@ -1,7 +1,6 @@
 #include "brokersim/BrokerSimAccess.h"
 
 #include "brokersim/BrokerSimCrypto.h"
-#include "brokersim/BrokerSimHtmlPages.h"
 #include "brokersim/BrokerSimState.h"
 #include "brokersim/BrokerSimText.h"
 
@@ -14,17 +13,13 @@
 namespace {
 
 const char kNotProven[] = "E401";
-// The pages a request naming no account may ask: the service's check, the
-// certificate's signature check and the lists of warning stocks, which act
-// for none, and the bank balance's polls, which name their account by the
-// cookie that its proven first request was given.
-const char* const kOpenPages[] = { "check.aspx", "eCASignCheck.aspx", "eCaveator.aspx", "eCaveatorGroup.aspx",
-    "eHKBankBalance2.aspx" };
 const size_t kLongestPassword = 64;
 const size_t kSaltBytes = 16;
+// What a text that is no password is digested as instead.
+const char kStandIn[] = "-";
+const LONGLONG kSecondMicros = 1000000;
+const LONGLONG kHourMicros = 3600 * kSecondMicros;
 
-// The trade pages; the pages of the terminal's web views, some of them
-// ".aspx" too, act for no account.
 std::vector<std::string> Accounts(const CBrokerSimRequest& request)
 {
     std::vector<std::string> accounts;
@@ -34,17 +29,9 @@ std::vector<std::string> Accounts(const CBrokerSimRequest& request)
     return accounts;
 }
 
-bool ActsForAnAccount(const CBrokerSimRequest& request)
+bool ChecksAccounts(CBrokerSimRoutes::Proof proof)
 {
-    const std::string& page = request.strPage;
-    const std::string suffix = ".aspx";
-    if (page.size() < suffix.size() || page.compare(page.size() - suffix.size(), suffix.size(), suffix) != 0
-        || CBrokerSimHtmlPages::Serves(request.strPath))
-        return false;
-    for (const char* pszPage : kOpenPages)
-        if (page == pszPage)
-            return false;
-    return true;
+    return proof == CBrokerSimRoutes::ProofAccount || proof == CBrokerSimRoutes::ProofLogin;
 }
 
 bool IsWellFormed(const std::string& password)
@@ -89,12 +76,16 @@ bool IsFresh(const std::string& stamp, int nMinutes)
 
 } // namespace
 
-std::vector<std::string> CBrokerSimAccess::SaltsToCheck(const CBrokerSimRequest& request) const
+std::vector<std::string> CBrokerSimAccess::SaltsToCheck(
+    const CBrokerSimRequest& request, CBrokerSimRoutes::Proof proof)
 {
     std::vector<std::string> salts;
-    if (!m_bOn || !request.HasField("u4"))
+    if (!m_bOn || !ChecksAccounts(proof) || !request.HasField("u4"))
         return salts;
-    for (const std::string& account : Accounts(request)) {
+    const std::vector<std::string> accounts = Accounts(request);
+    if (!MayCheck(accounts, CProcessClock::MonotonicMicros()))
+        return salts;
+    for (const std::string& account : accounts) {
         auto held = m_held.find(account);
         if (held != m_held.end() && !SameDigest(held->second.matched, request.strPasswordDigest))
             salts.push_back(held->second.salt);
@@ -105,37 +96,40 @@ std::vector<std::string> CBrokerSimAccess::SaltsToCheck(const CBrokerSimRequest&
 CBrokerSimAccess::Digests CBrokerSimAccess::DigestsUnder(
     const std::vector<std::string>& salts, const std::string& password)
 {
+    // A text that is no password costs the digest a password costs, so
+    // that no refusal's time tells the two apart.
+    const bool bWellFormed = IsWellFormed(password);
     Digests digests;
-    if (IsWellFormed(password))
-        for (const std::string& salt : salts)
-            digests.emplace(salt, CBrokerSimCrypto::KeptDigest(password, salt));
+    for (const std::string& salt : salts) {
+        std::string digest = CBrokerSimCrypto::KeptDigest(bWellFormed ? password : kStandIn, salt);
+        if (bWellFormed)
+            digests.emplace(salt, std::move(digest));
+    }
     return digests;
 }
 
-std::string CBrokerSimAccess::Check(CBrokerSimRequest& request, const std::string& password, const Digests& digests)
+std::string CBrokerSimAccess::Check(
+    CBrokerSimRequest& request, CBrokerSimRoutes::Proof proof, const std::string& password, const Digests& digests)
 {
-    const std::vector<std::string> accounts = Accounts(request);
     request.bBound = m_bOn;
-    if (!m_bOn)
+    if (!m_bOn || !ChecksAccounts(proof))
         return std::string();
+    const std::vector<std::string> accounts = Accounts(request);
     if (accounts.empty())
-        return ActsForAnAccount(request) ? kNotProven : std::string();
-    const bool bToken = request.HasField("t1");
+        return kNotProven;
     const bool bPassword = request.HasField("u4");
-    if (bToken && !(request.bTokenValid && IsFresh(request.Field("t0"), kStampMinutes)))
+    const LONGLONG now = CProcessClock::MonotonicMicros();
+    // Refused unchecked while an account's delay runs: nothing waits for it.
+    if (bPassword && !MayCheck(accounts, now))
         return kNotProven;
-    if (bPassword && !IsWellFormed(password))
+    if (!Proves(request, proof == CBrokerSimRoutes::ProofLogin, accounts, password, digests)) {
+        if (bPassword)
+            for (const std::string& account : accounts)
+                if (auto held = m_held.find(account); held != m_held.end())
+                    held->second.failures.push_back(now);
         return kNotProven;
-    const bool bLogin = request.strPage == kLoginPage;
-    if ((!bToken && !bPassword) || (bLogin && !(bToken && bPassword)))
-        return kNotProven;
-    for (const std::string& account : accounts) {
-        auto held = m_held.find(account);
-        if (held == m_held.end() ? !bToken
-                                 : bPassword && !Matches(held->second, password, request.strPasswordDigest, digests))
-            return kNotProven;
     }
-    if (bLogin) {
+    if (proof == CBrokerSimRoutes::ProofLogin) {
         for (const std::string& account : accounts) {
             if (m_held.count(account) != 0)
                 continue;
@@ -148,6 +142,43 @@ std::string CBrokerSimAccess::Check(CBrokerSimRequest& request, const std::strin
     }
     request.proven = accounts;
     return std::string();
+}
+
+bool CBrokerSimAccess::Proves(CBrokerSimRequest& request, bool bLogin, const std::vector<std::string>& accounts,
+    const std::string& password, const Digests& digests)
+{
+    const bool bToken = request.HasField("t1");
+    const bool bPassword = request.HasField("u4");
+    if (bToken && !(request.bTokenValid && IsFreshStamp(request.Field("t0"))))
+        return false;
+    if (bPassword && !IsWellFormed(password))
+        return false;
+    if ((!bToken && !bPassword) || (bLogin && !(bToken && bPassword)))
+        return false;
+    for (const std::string& account : accounts) {
+        auto held = m_held.find(account);
+        if (held == m_held.end() ? !bToken
+                                 : bPassword && !Matches(held->second, password, request.strPasswordDigest, digests))
+            return false;
+    }
+    return true;
+}
+
+bool CBrokerSimAccess::MayCheck(const std::vector<std::string>& accounts, LONGLONG now)
+{
+    for (const std::string& account : accounts) {
+        auto held = m_held.find(account);
+        if (held == m_held.end())
+            continue;
+        std::deque<LONGLONG>& failures = held->second.failures;
+        while (!failures.empty() && now - failures.front() >= kHourMicros)
+            failures.pop_front();
+        // One second more after each failure of the hour, and no more than so many in it.
+        if (failures.size() >= static_cast<size_t>(kFailuresAnHour)
+            || (!failures.empty() && now - failures.back() < static_cast<LONGLONG>(failures.size()) * kSecondMicros))
+            return false;
+    }
+    return true;
 }
 
 bool CBrokerSimAccess::Matches(
@@ -196,6 +227,11 @@ bool CBrokerSimAccess::Load(const std::string& document)
         m_held[node.attribute("ID").as_string()] = held;
     }
     return true;
+}
+
+bool CBrokerSimAccess::IsFreshStamp(const std::string& stamp)
+{
+    return IsFresh(stamp, kStampMinutes);
 }
 
 std::string CBrokerSimAccess::StampAt(time_t at)

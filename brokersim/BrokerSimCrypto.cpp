@@ -8,11 +8,14 @@
 #include <nettle/sha2.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 
 namespace {
+
+std::atomic<unsigned long long> s_nKeptDigests { 0 };
 
 std::string Rc4(const std::string& phrase, const std::string& bytes)
 {
@@ -97,10 +100,16 @@ std::string CBrokerSimCrypto::KeptDigest(const std::string& password, const std:
 {
     // As many rounds as the terminal's own password stores take.
     const unsigned kRounds = 100000;
+    ++s_nKeptDigests;
     uint8_t digest[SHA256_DIGEST_SIZE];
     pbkdf2_hmac_sha256(password.size(), reinterpret_cast<const uint8_t*>(password.data()), kRounds, salt.size(),
         reinterpret_cast<const uint8_t*>(salt.data()), sizeof(digest), digest);
     return Base64(std::string(reinterpret_cast<const char*>(digest), sizeof(digest)));
+}
+
+unsigned long long CBrokerSimCrypto::KeptDigestCount()
+{
+    return s_nKeptDigests;
 }
 
 std::string CBrokerSimCrypto::RandomBytes(size_t nBytes)

@@ -29,6 +29,8 @@ public:
     static std::string PasswordDigest(const std::string& password);
     // PBKDF2-HMAC-SHA256 of the password under a salt, to be kept.
     static std::string KeptDigest(const std::string& password, const std::string& salt);
+    // How many KeptDigest has worked out in this process.
+    static unsigned long long KeptDigestCount();
     // Random bytes of the system's.
     static std::string RandomBytes(size_t nBytes);
 

@@ -14,7 +14,6 @@
 #include <sstream>
 
 namespace {
-const char kPrefix[] = "/files/";
 
 std::string HttpDate(time_t t)
 {
@@ -82,11 +81,6 @@ bool Inside(const std::string& folder, const std::string& path)
 
 CBrokerSimFiles::CBrokerSimFiles(const std::string& folder) : m_folder(folder) {}
 
-bool CBrokerSimFiles::IsFileRequest(const CBrokerSimRequest& request)
-{
-    return request.strMethod == "GET" && request.strPath.compare(0, sizeof kPrefix - 1, kPrefix) == 0;
-}
-
 void CBrokerSimFiles::SetFolder(const std::string& folder)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -117,12 +111,9 @@ CBrokerSimWire CBrokerSimFiles::Answer(const CBrokerSimRequest& request)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     ++m_nAnswers;
-    std::string name = BrokerSimUrlDecode(request.strPath.substr(sizeof kPrefix - 1, request.strPath.find('?')
-        - (sizeof kPrefix - 1)));
-    // The system would read the name only up to a NUL.
-    if (name.find('\0') != std::string::npos)
-        return Status(400, "Bad Request");
-    if (name.empty() || name[0] == '.' || name.find('/') != std::string::npos || name.find('\\') != std::string::npos)
+    const std::string& name = request.strPage;
+    if (request.strMethod != "GET" || name.empty() || name[0] == '.' || name.find('/') != std::string::npos
+        || name.find('\\') != std::string::npos)
         return Status(404, "Not Found");
     std::string path = m_folder + "/" + name;
     struct stat info {};

@@ -12,10 +12,10 @@ class CBrokerSimFiles {
 public:
     explicit CBrokerSimFiles(const std::string& folder);
 
-    static bool IsFileRequest(const CBrokerSimRequest& request);
-    // 200 with the whole file, 206 with the one range of "Range: bytes=N-",
-    // "bytes=N-M" or "bytes=-N", 416 for a range at or past the end, 404 for
-    // a missing file or a name that would leave the folder, links resolved.
+    // The file its route names (the request's page), GET only: 200 with the
+    // whole file, 206 with the one range of "Range: bytes=N-", "bytes=N-M" or
+    // "bytes=-N", 416 for a range at or past the end, 404 for a missing file
+    // or a name that would leave the folder, links resolved.
     CBrokerSimWire Answer(const CBrokerSimRequest& request);
 
     void SetFolder(const std::string& folder);

@@ -679,9 +679,6 @@ bool CBrokerSimFront::ReadRequest(Connection* pConnection, CBrokerSimRequest* pR
     pRequest->strMethod = line.substr(0, first);
     pRequest->strPath = line.substr(first + 1, last - first - 1);
     pRequest->strVersion = line.substr(last + 1);
-    size_t query = pRequest->strPath.find('?');
-    std::string path = pRequest->strPath.substr(0, query);
-    pRequest->strPage = path.substr(path.rfind('/') + 1);
 
     for (;;) {
         status = pConnection->ReadLine(&line, nLeft);

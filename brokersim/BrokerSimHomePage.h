@@ -16,7 +16,6 @@ public:
     // service entry ("HomeSeed").
     static const char kSeed[];
 
-    static bool Serves(const std::string& page) { return page == "home.htm"; }
     // A text the terminal's engine sealed under the seed of seedText; false
     // when it does not open.
     static bool Unseal(const std::string& seedText, const std::string& base64, std::string& plain);

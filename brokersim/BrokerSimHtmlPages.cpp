@@ -1,7 +1,5 @@
 #include "brokersim/BrokerSimHtmlPages.h"
 
-#include "brokersim/BrokerSimServicePages.h"
-
 #include "brokersim/BrokerSimMoneyMarketPage.h"
 
 #include "brokersim/BrokerSimMarket.h"
@@ -17,8 +15,6 @@
 #include <vector>
 
 namespace {
-
-const char kPrefix[] = "/html/";
 
 std::string Escaped(const std::string& text)
 {
@@ -82,12 +78,8 @@ CBrokerSimHtmlPages::CBrokerSimHtmlPages(const CBrokerSimMarket& market)
 
 CBrokerSimHtmlPages::~CBrokerSimHtmlPages() = default;
 
-bool CBrokerSimHtmlPages::Serves(const std::string& path)
-{
-    return path.compare(0, sizeof kPrefix - 1, kPrefix) == 0;
-}
-
-bool CBrokerSimHtmlPages::Answer(const std::string& path, const CBrokerSimOrderDesk& desk, std::string& page)
+bool CBrokerSimHtmlPages::Answer(
+    const std::string& path, const std::string& account, const CBrokerSimOrderDesk& desk, std::string& page)
 {
     size_t mark = path.find('?');
     std::string file = path.substr(0, mark);
@@ -125,7 +117,7 @@ bool CBrokerSimHtmlPages::Answer(const std::string& path, const CBrokerSimOrderD
         return true;
     }
     if (file == "/html/trade/query.htm" || file == "/html/trade/match.htm") {
-        page = SignedAccountPage(file == "/html/trade/match.htm", query, desk);
+        page = SignedAccountPage(file == "/html/trade/match.htm", query, account, desk);
         return true;
     }
     // The strategy store: a token for any user token, and its pages.
@@ -145,11 +137,11 @@ bool CBrokerSimHtmlPages::Answer(const std::string& path, const CBrokerSimOrderD
         return true;
     }
     if (file == "/html/report/stock.htm") {
-        page = AccountPage("證券帳務", desk.GetOrders(QueryValue(query, "acc")));
+        page = AccountPage("證券帳務", desk.GetOrders(account));
         return true;
     }
     if (file == "/html/report/future.htm") {
-        page = AccountPage("期貨帳務", desk.GetOrders(QueryValue(query, "acc")));
+        page = AccountPage("期貨帳務", desk.GetOrders(account));
         return true;
     }
     page = std::string(kHead) + "Not found</title></head><body><p>Not found</p></body></html>";
@@ -392,11 +384,12 @@ std::string CBrokerSimHtmlPages::AccountPage(const char* title, const std::vecto
     return page;
 }
 
-std::string CBrokerSimHtmlPages::SignedAccountPage(bool bFills, const std::string& query, const CBrokerSimOrderDesk& desk)
+std::string CBrokerSimHtmlPages::SignedAccountPage(
+    bool bFills, const std::string& query, const std::string& account, const CBrokerSimOrderDesk& desk)
 {
-    if (!CBrokerSimServicePages::LaunchValuesSigned(query) || QueryValue(query, "item") != (bFills ? "2" : "1"))
+    if (account.empty() || QueryValue(query, "item") != (bFills ? "2" : "1"))
         return std::string(kHead) + "登入失敗</title></head><body><p>登入資料不完整,請重新登入。</p></body></html>";
-    std::vector<CBrokerSimOrderDesk::Order> orders = desk.GetOrders(QueryValue(query, "acc"));
+    std::vector<CBrokerSimOrderDesk::Order> orders = desk.GetOrders(account);
     if (bFills)
         std::erase_if(orders, [](const CBrokerSimOrderDesk::Order& order) { return order.strMatched == "0"; });
     return AccountPage(bFills ? "成交回報" : "委託查詢", orders);

@@ -27,10 +27,11 @@ public:
     explicit CBrokerSimHtmlPages(const CBrokerSimMarket& market);
     ~CBrokerSimHtmlPages();
 
-    static bool Serves(const std::string& path);
     // The page of PATH (with its query); false with a 404 text for an
-    // unknown page or symbol.
-    bool Answer(const std::string& path, const CBrokerSimOrderDesk& desk, std::string& page);
+    // unknown page or symbol. The account pages list the orders of ACCOUNT,
+    // which the request proved (by its token, or its signed launch values).
+    bool Answer(const std::string& path, const std::string& account, const CBrokerSimOrderDesk& desk,
+        std::string& page);
 
 private:
     // The market's instrument of SYMBOL, loading the market at first; -1 when unknown.
@@ -45,10 +46,10 @@ private:
     static std::string AccountPage(const char* title, const std::vector<CBrokerSimOrderDesk::Order>& orders);
     // The web trade pages: the parameters the terminal sent, but for the signed ones.
     static std::string TradePage(const char* title, const std::string& query);
-    // The mini web pages: the account's orders, or only those with fills,
-    // for a request that carries the five signed login values; an error
-    // page for one that does not.
-    static std::string SignedAccountPage(bool bFills, const std::string& query, const CBrokerSimOrderDesk& desk);
+    // The mini web pages: the orders of the account the signed launch values
+    // named, or only those with fills; an error page without one.
+    static std::string SignedAccountPage(
+        bool bFills, const std::string& query, const std::string& account, const CBrokerSimOrderDesk& desk);
     static std::string WarrantSearchPage();
     // A stock's company profile; false for another kind of symbol.
     bool ProfilePage(const std::string& symbol, const std::string& func, std::string& page);

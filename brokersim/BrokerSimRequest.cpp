@@ -79,6 +79,22 @@ bool CBrokerSimRequest::PasswordIs(const std::string& password) const
     return !strPasswordDigest.empty() && strPasswordDigest == CBrokerSimCrypto::PasswordDigest(password);
 }
 
+bool BrokerSimPercentDecode(const std::string& text, std::string* pDecoded)
+{
+    pDecoded->clear();
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            *pDecoded += text[i];
+            continue;
+        }
+        if (i + 2 >= text.size() || HexValue(text[i + 1]) < 0 || HexValue(text[i + 2]) < 0)
+            return false;
+        *pDecoded += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+        i += 2;
+    }
+    return true;
+}
+
 std::string BrokerSimUrlDecode(const std::string& text)
 {
     std::string out;

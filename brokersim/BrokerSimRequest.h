@@ -13,7 +13,7 @@ struct CBrokerSimRequest {
     bool bTls = false;
     std::string strMethod;
     std::string strPath;    // as on the request line
-    std::string strPage;    // its last segment, without the query
+    std::string strPage;    // the page its route names (CBrokerSimRoutes); empty for none
     std::string strVersion;
     BrokerSimPairs headers; // as sent: spelling and order kept
     std::string strRawBody; // the bytes on the wire
@@ -53,3 +53,5 @@ std::string BrokerSimReplaceField(const std::string& body, const std::string& na
 // What the request holds in memory, near enough to bound a record of them.
 size_t BrokerSimRequestBytes(const CBrokerSimRequest& request);
 std::string BrokerSimUrlDecode(const std::string& text);
+// Every %XX of a path decoded, '+' kept; false for a '%' without two hex digits.
+bool BrokerSimPercentDecode(const std::string& text, std::string* pDecoded);

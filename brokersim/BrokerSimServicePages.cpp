@@ -1,5 +1,6 @@
 #include "brokersim/BrokerSimServicePages.h"
 
+#include "brokersim/BrokerSimAccess.h"
 #include "brokersim/BrokerSimHomePage.h"
 #include "brokersim/BrokerSimText.h"
 
@@ -154,8 +155,9 @@ std::string CBrokerSimServicePages::SessionCode(const std::string& input)
     return std::string(reinterpret_cast<const char*>(out.data()), static_cast<size_t>(length));
 }
 
-bool CBrokerSimServicePages::LaunchValuesSigned(const std::string& query)
+bool CBrokerSimServicePages::LaunchAccount(const std::string& query, const std::string& key, std::string* pAccount)
 {
+    pAccount->clear();
     std::vector<std::string> values;
     for (const char* name : {"a", "b", "c", "d", "e"}) {
         const std::vector<std::string> found = Values(query, name);
@@ -165,13 +167,7 @@ bool CBrokerSimServicePages::LaunchValuesSigned(const std::string& query)
     }
     const std::string& stamp = values[3];
     const std::string& check = values[4];
-    if (values[0].empty() || stamp.size() != 12 || stamp.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    const std::string signedText = std::string(kRequestCheckKey) + "," + values[0] + "," + values[1] + "," + stamp;
-    unsigned char digest[SHA256_DIGEST_LENGTH];
-    unsigned int size = 0;
-    EVP_Digest(signedText.data(), signedText.size(), digest, &size, EVP_sha256(), nullptr);
-    if (check != Hex(digest, size, false))
+    if (key.empty() || values[0].empty() || !CBrokerSimAccess::IsFreshStamp(stamp))
         return false;
 
     std::vector<unsigned char> sealed(values[2].size());
@@ -183,21 +179,35 @@ bool CBrokerSimServicePages::LaunchValuesSigned(const std::string& query)
     if (decoded < 0 || static_cast<size_t>(decoded) < kNonce + kTag + padding)
         return false;
     const size_t textSize = static_cast<size_t>(decoded) - padding - kNonce - kTag;
-    unsigned char key[SHA256_DIGEST_LENGTH];
-    EVP_Digest(check.data(), check.size(), key, &size, EVP_sha256(), nullptr);
+    unsigned char sealKey[SHA256_DIGEST_LENGTH];
+    unsigned int size = 0;
+    EVP_Digest(check.data(), check.size(), sealKey, &size, EVP_sha256(), nullptr);
     std::vector<unsigned char> plain(textSize + 1);
     EVP_CIPHER_CTX* pContext = EVP_CIPHER_CTX_new();
     int length = 0;
+    int final = 0;
     bool bOpened = pContext != nullptr
         && EVP_DecryptInit_ex(pContext, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1
         && EVP_CIPHER_CTX_ctrl(pContext, EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonce), nullptr) == 1
-        && EVP_DecryptInit_ex(pContext, nullptr, nullptr, key, sealed.data()) == 1
+        && EVP_DecryptInit_ex(pContext, nullptr, nullptr, sealKey, sealed.data()) == 1
         && EVP_DecryptUpdate(pContext, plain.data(), &length, sealed.data() + kNonce, static_cast<int>(textSize)) == 1
         && EVP_CIPHER_CTX_ctrl(pContext, EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTag), sealed.data() + kNonce + textSize)
             == 1
-        && EVP_DecryptFinal_ex(pContext, plain.data() + length, &length) == 1;
+        && EVP_DecryptFinal_ex(pContext, plain.data() + length, &final) == 1;
     EVP_CIPHER_CTX_free(pContext);
-    return bOpened;
+    if (!bOpened)
+        return false;
+    // The account is signed by e, which only the install's key makes: a
+    // text sealed anew under a seen e names no other account.
+    const std::string opened(reinterpret_cast<const char*>(plain.data()), static_cast<size_t>(length + final));
+    const std::string account = opened.substr(0, opened.find('\n'));
+    const std::string signedText = key + "," + values[0] + "," + values[1] + "," + stamp + "," + account;
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    EVP_Digest(signedText.data(), signedText.size(), digest, &size, EVP_sha256(), nullptr);
+    if (account.empty() || check != Hex(digest, size, false))
+        return false;
+    *pAccount = account;
+    return true;
 }
 
 bool CBrokerSimServicePages::Answer(const CBrokerSimRequest& request, std::string& page)

@@ -23,12 +23,13 @@ public:
     // The page's check of the session code: SHA-256 and Base64 of its own.
     static std::string SessionCode(const std::string& input);
 
-    // The check key the terminal's settings (mu.ini [App] "RequestCheckKey")
-    // share with the signed pages.
-    static constexpr const char* kRequestCheckKey = "9B3C2A61-7E4D-4f18-A5C0-3D6E81F2B947";
-    // Whether a query's login values hold: a user name, a value b (empty for
-    // a login made in the terminal), a minute stamp d of 12 digits, e the
-    // SHA-256 in hex of "<check key>,a,b,d", and c a text sealed under e
-    // (AES-256-GCM under the SHA-256 of e, Base64 of nonce, text and tag).
-    static bool LaunchValuesSigned(const std::string& query);
+    // The account of a query's signed launch values under the install's
+    // check KEY (the terminal's Config/RequestCheck.key): a user name a, a
+    // value b (empty for a login made in the terminal), a minute stamp d of
+    // 12 digits within 10 minutes of the service's clock, e the SHA-256 in
+    // hex of "<key>,a,b,d,<account>", and c "<account>\n<launch token>"
+    // sealed under e (AES-256-GCM under the SHA-256 of e, Base64 of nonce,
+    // text and tag); each value once. False, with *pAccount empty, when
+    // they do not hold or no key is given.
+    static bool LaunchAccount(const std::string& query, const std::string& key, std::string* pAccount);
 };

@@ -2,6 +2,7 @@
 #include "brokersim/BrokerSim.h"
 #include "brokersim/BrokerSimRefusals.h"
 
+#include "platform/kernel/InstallKey.h"
 #include "platform/kernel/MarketZone.h"
 #include "platform/kernel/PrivateProfile.h"
 
@@ -188,7 +189,9 @@ int Help()
                "                      FILE readable by its owner only\n"
                "  --tskor-keys FILE   the key lines, password GUID and token salt from the\n"
                "                      connector's key file; a missing FILE is made with\n"
-               "                      random keys, readable by its owner only\n"
+               "                      random keys, readable by its owner only; and the check\n"
+               "                      key of the terminal's web launch values from\n"
+               "                      RequestCheck.key beside it, made when missing\n"
                "  --reply PAGE=FILE   answer PAGE (\"eOrder.aspx\") with the Big5 text of FILE;\n"
                "                      may be given again for other pages\n"
                "  --files FOLDER      serve GET /files/NAME from FOLDER (with byte ranges);\n"
@@ -304,6 +307,16 @@ int main(int argc, char** argv)
                 return 1;
             sim.SetKeyLines(keys.lines);
             sim.SetAccountSecrets(keys.strPasswordKey, keys.strCheckSalt);
+            // The check key of the terminal's launch values lies beside it, in the program folder.
+            const std::string path = argv[i];
+            std::string launchKey;
+            if (!ZulInstallKeyText(path.substr(0, path.rfind('/') + 1) + kZulRequestCheckKeyFile,
+                    kZulRequestCheckKeyBytes, &launchKey)) {
+                std::fprintf(
+                    stderr, "brokersim: cannot read or make %s beside %s\n", kZulRequestCheckKeyFile, argv[i]);
+                return 1;
+            }
+            sim.SetLaunchKey(launchKey);
         } else if (std::strcmp(argv[i], "--files") == 0 && bHasValue) {
             sim.Files().SetFolder(argv[++i]);
         } else if (std::strcmp(argv[i], "--tls") == 0) {

@@ -7,6 +7,7 @@
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/StockMgr2.h"
+#include "outside/muTrade/TradeServiceMut.h"
 #include "outside/muUtil/StrUtil.h"
 #include "outside/muUtil/UrlEncoder.h"
 #include "trade/RUVServiceInfo.h"
@@ -30,6 +31,20 @@ RUVServiceInfo* ActiveServiceInfo()
 {
     CDealMgr* pDeal = DealMgr();
     return pDeal != NULL ? GetTSServiceInfo(pDeal->GetActServiceTSID()) : NULL;
+}
+
+// The securities account the brokerage's account pages list: the one last
+// chosen in a trade view, else the active service's first.
+CString SecuritiesAccount()
+{
+    CDealMgr* pDeal = DealMgr();
+    CTradeServiceMut* pService = pDeal != NULL ? pDeal->GetTradeService(pDeal->GetActServiceTSID()) : NULL;
+    if (!CDealMgr::strViewAccLastTradeID.IsEmpty() || pService == NULL)
+        return CDealMgr::strViewAccLastTradeID;
+    for (const TSAccountRecord& account : pService->GetAccounts())
+        if (account.m_nType == ZKP_ACCKIND_STOCK)
+            return account.m_strID;
+    return CString();
 }
 
 BOOL ServiceAddress(int nEntry, CString& strUrl)
@@ -107,7 +122,7 @@ void CWebTradeWnd::AppendUserParams(CString& strUrl)
     CString strStamp;
     CString strDigest;
     CString strSigned;
-    SignAndEncryptRequest(strName, strB, strToken, strStamp, strDigest, strSigned);
+    SignAndEncryptRequest(strName, strB, SecuritiesAccount(), strToken, strStamp, strDigest, strSigned);
     CString strParams;
     // The login values are encoded too, so that no name can add parameters of its own.
     strParams.Format("?a=%s&b=%s&c=%s&d=%s&e=%s", CUrlEncoder::Encode(strName).GetString(),

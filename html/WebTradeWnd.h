@@ -26,7 +26,8 @@ public:
     // The service's "TradeBar" address; FALSE without one.
     static BOOL GetTradeBaseUrl(CString& strUrl);
     // "?a=..&b=..&c=..&d=..&e=..": the login name, launch value b and the
-    // signed request over them, each URL-encoded.
+    // signed request over them and the securities account in view (c seals
+    // the account and the launch token), each URL-encoded.
     static void AppendUserParams(CString& strUrl);
     // "&f=<code>&g=B|S&h=0&i=<price, 2 decimals>".
     static void AppendOrderParams(CString& strUrl, const COrder& order);

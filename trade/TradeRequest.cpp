@@ -4,6 +4,8 @@
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muUtil/EncryptEngine.h"
 #include "outside/muUtil/UrlEncoder.h"
+#include "platform/kernel/AppPaths.h"
+#include "platform/kernel/InstallKey.h"
 
 namespace {
 
@@ -94,8 +96,8 @@ BOOL EncryptRequestM1(const CString& strPlain, CString& strHeaders, CString& str
     return TRUE;
 }
 
-BOOL SignAndEncryptRequest(const CString& strFirst, LPCTSTR lpszSecond, const CString& strPlain, CString& strStamp,
-    CString& strCheck, CString& strCipher)
+BOOL SignAndEncryptRequest(const CString& strFirst, LPCTSTR lpszSecond, const CString& strAccount,
+    const CString& strPlain, CString& strStamp, CString& strCheck, CString& strCipher)
 {
     CEncryptEngine engine;
     if (engine.Init() < 0)
@@ -103,21 +105,26 @@ BOOL SignAndEncryptRequest(const CString& strFirst, LPCTSTR lpszSecond, const CS
     CTime now = CTime::GetCurrentTime();
     strStamp.Format("%4d%02d%02d%02d%02d", now.GetYear(), now.GetMonth(), now.GetDay(), now.GetHour(),
         now.GetMinute());
-    MakeRequestCheckCode(strFirst, lpszSecond, strStamp, strCheck);
-    engine.EncryptMessage(strCheck, strPlain, strCipher);
+    if (!MakeRequestCheckCode(strFirst, lpszSecond, strStamp, strAccount, strCheck))
+        return FALSE;
+    // The account rides sealed under the check code, which signs it.
+    engine.EncryptMessage(strCheck, strAccount + "\n" + strPlain, strCipher);
     strCipher = CUrlEncoder::Encode(strCipher);
     strCheck = CUrlEncoder::Encode(strCheck);
     return TRUE;
 }
 
-BOOL MakeRequestCheckCode(const CString& strFirst, LPCTSTR lpszSecond, const CString& strStamp, CString& strCheck)
+BOOL MakeRequestCheckCode(const CString& strFirst, LPCTSTR lpszSecond, const CString& strStamp,
+    const CString& strAccount, CString& strCheck)
 {
     CEncryptEngine engine;
-    if (engine.Init() < 0)
+    std::string key;
+    const std::string path = ZulWritableRoot() + "/Config/" + kZulRequestCheckKeyFile;
+    if (engine.Init() < 0 || !ZulInstallKeyText(path, kZulRequestCheckKeyBytes, &key))
         return FALSE;
     CString strText;
-    strText.Format("%s,%s,%s,%s", (LPCTSTR)RequestSetting("RequestCheckKey"), (LPCTSTR)strFirst,
-        lpszSecond != NULL ? lpszSecond : "", (LPCTSTR)strStamp);
+    strText.Format("%s,%s,%s,%s,%s", key.c_str(), (LPCTSTR)strFirst, lpszSecond != NULL ? lpszSecond : "",
+        (LPCTSTR)strStamp, (LPCTSTR)strAccount);
     engine.HashMessage(strText, strCheck);
     return TRUE;
 }

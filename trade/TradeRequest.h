@@ -1,8 +1,10 @@
 // What the terminal sends to web services besides the quote and trading
 // servers: stamped and encrypted request texts, the "M1" request encryption
 // with its two headers, and the check code a web page verifies a request by.
-// The request key and the check key are mu.ini's [App] "RequestKey" and
-// "RequestCheckKey"; neither they nor the plain texts are logged.
+// The request key is mu.ini's [App] "RequestKey"; the check key is the
+// install's own, Config/RequestCheck.key under the writable root (made at
+// its first use, readable by its owner only), which the test brokerage reads
+// too. Neither they nor the plain texts are logged.
 #pragma once
 
 #include "platform/afx.h"
@@ -17,9 +19,11 @@ BOOL EncryptRequestText(const CString& strPlain, CString& strStamp, CString& str
 // Appends "X-YQ-EncMethod: M1" and "X-YQ-EncKey: <date>-<minute+second>"
 // (each ending CR LF) to the headers; the body is the cipher text.
 BOOL EncryptRequestM1(const CString& strPlain, CString& strHeaders, CString& strBody, DWORD& dwLength);
-// Stamp of the local minute, the check code of the two values and the stamp,
-// and the text encrypted with the check code; cipher and code URL-encoded.
-BOOL SignAndEncryptRequest(const CString& strFirst, LPCTSTR lpszSecond, const CString& strPlain, CString& strStamp,
-    CString& strCheck, CString& strCipher);
-// The digest of "<check key>,<first>,<second>,<stamp>".
-BOOL MakeRequestCheckCode(const CString& strFirst, LPCTSTR lpszSecond, const CString& strStamp, CString& strCheck);
+// Stamp of the local minute, the check code of the two values, the stamp and
+// the account, and "<account>\n<plain>" encrypted with the check code; cipher
+// and code URL-encoded. FALSE without the check key.
+BOOL SignAndEncryptRequest(const CString& strFirst, LPCTSTR lpszSecond, const CString& strAccount,
+    const CString& strPlain, CString& strStamp, CString& strCheck, CString& strCipher);
+// The digest of "<check key>,<first>,<second>,<stamp>,<account>".
+BOOL MakeRequestCheckCode(const CString& strFirst, LPCTSTR lpszSecond, const CString& strStamp,
+    const CString& strAccount, CString& strCheck);

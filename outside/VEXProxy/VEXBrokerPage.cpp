@@ -54,9 +54,9 @@ std::string CheckSalt()
     return std::string();
 }
 
-// "&t0=<stamp>&t1=<token>": the token the connector makes over the account,
-// stamped in the market's local time by the process's clock; empty without a salt.
-std::string TokenFields(const std::string& account)
+} // namespace
+
+std::string VEXBrokerTokenFields(const std::string& account)
 {
     const std::string salt = CheckSalt();
     if (salt.empty())
@@ -81,8 +81,6 @@ std::string TokenFields(const std::string& account)
     return std::string("&t0=") + stamp + "&t1=" + token;
 }
 
-} // namespace
-
 std::string VEXBrokerServiceAddress()
 {
     const std::string path = ZulFindInstallFile("Config\\SimBroker.xml");
@@ -106,7 +104,8 @@ BOOL VEXAskBrokerPage(const std::string& strAddress, const char* pszPage, const 
         return FALSE;
     const std::string url = strAddress + (strAddress.back() == '/' ? "" : "/") + pszPage;
     // The query server proves the account as the connector does, by the token.
-    const std::string body = std::string("u0=") + pEscaped.get() + TokenFields(strAccount.GetString()) + strFields;
+    const std::string body
+        = std::string("u0=") + pEscaped.get() + VEXBrokerTokenFields(strAccount.GetString()) + strFields;
     pAnswer->clear();
     CCurl::EasySetopt(pCurl.get(), CURLOPT_URL, url.c_str());
     CCurl::EasySetopt(pCurl.get(), CURLOPT_PROTOCOLS_STR, "http,https");

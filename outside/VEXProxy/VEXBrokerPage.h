@@ -6,6 +6,10 @@
 
 #include <string>
 
+// "&t0=<stamp>&t1=<token>": the token the connector makes over the account
+// with the salt of Config/tsKOR.keys, stamped in the market's local time by
+// the process's clock; empty without the salt.
+std::string VEXBrokerTokenFields(const std::string& account);
 // The trade service's address from Config/SimBroker.xml; empty without it.
 std::string VEXBrokerServiceAddress();
 // The answer of strPage ("efPosition.aspx") at strAddress

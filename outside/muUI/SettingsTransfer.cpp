@@ -11,7 +11,8 @@ const char kSection[] = "Settings";
 const char kCount[] = "Count";
 const char kFilter[] = "dsl Files (*.dsl)|*.dsl||";
 // What stays with the installation it was made for.
-const char* const kKept[] = {"Secrets.dat", "LogKey.bin", "tsKOR.keys", "MUSUsers.dat", "ZKTradeUsers.dat"};
+const char* const kKept[] = {
+    "Secrets.dat", "LogKey.bin", "tsKOR.keys", "RequestCheck.key", "MUSUsers.dat", "ZKTradeUsers.dat"};
 
 CString FolderOr(LPCTSTR lpszFolder)
 {

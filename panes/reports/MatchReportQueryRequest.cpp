@@ -2,6 +2,7 @@
 
 #include "base/AppContext.h"
 #include "frame/MainFrame.h"
+#include "outside/VEXProxy/VEXBrokerPage.h"
 #include "pages/ZULXML.h"
 
 namespace {
@@ -49,6 +50,8 @@ LRESULT OpenMatchReportQuery(CWnd* pWnd, const MatchReportQueryRequest* pRequest
     CString strUrl = BuildMatchReportQueryUrl(*pRequest, strStock, strFutOpt);
     if (strUrl.IsEmpty())
         return 0;
+    // The brokerage's account page lists the account only for its token, as its trade pages do.
+    strUrl += VEXBrokerTokenFields(pRequest->m_strAccount.GetString()).c_str();
     if (IAppContext* pApp = GetAppContext())
         strUrl = pApp->ExpandMacros(strUrl);
     pMain->OpenUrl(strUrl, 0);

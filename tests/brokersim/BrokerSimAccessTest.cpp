@@ -96,6 +96,26 @@ protected:
     CBrokerSim m_sim;
 };
 
+// The process's clock stopped, for a test that moves it by hand.
+class BrokerSimGuessTest : public BrokerSimAccessTest {
+protected:
+    void SetUp() override
+    {
+        CProcessClock::SetWall(CProcessClock::WallMicros());
+        BrokerSimAccessTest::SetUp();
+    }
+    void TearDown() override { CProcessClock::Reset(); }
+
+    // The code of an order with u4 alone, and the slow digests it cost.
+    std::pair<std::string, unsigned long long> Try(const std::string& u0, const std::string& u4)
+    {
+        const unsigned long long nBefore = CBrokerSimCrypto::KeptDigestCount();
+        const std::string code = Attribute(Order({ { "u0", u0 }, { "u4", u4 } }), "Code");
+        return { code, CBrokerSimCrypto::KeptDigestCount() - nBefore };
+    }
+    static void Wait(int nSeconds) { CProcessClock::Advance(nSeconds * 1000000LL); }
+};
+
 } // namespace
 
 TEST_F(BrokerSimAccessTest, TheServiceActsOnlyForTheAccountsARequestProves)
@@ -142,7 +162,7 @@ TEST_F(BrokerSimAccessTest, ABatchRowNamingAnotherAccountIsRefusedAndTheRestAreD
     EXPECT_EQ(m_sim.GetDeskOrders("B2").at(0).strState, "10") << "the other account's order still works";
 }
 
-TEST_F(BrokerSimAccessTest, APasswordIsHeldOnlyAtTheLoginPageAndAU4ThatIsNoPasswordProvesNothing)
+TEST_F(BrokerSimGuessTest, APasswordIsHeldOnlyAtTheLoginPageAndAU4ThatIsNoPasswordProvesNothing)
 {
     std::string key;
     CBrokerSimCrypto::DeriveKeyText(kGuid, &key);
@@ -181,6 +201,8 @@ TEST_F(BrokerSimAccessTest, APasswordIsHeldOnlyAtTheLoginPageAndAU4ThatIsNoPassw
         if (step.page != login && std::string(step.code) == "0")
             ++nTaken;
         EXPECT_EQ(m_sim.GetDeskOrders("O1").size(), nTaken) << step.what;
+        // Past the delay a failed password leaves.
+        Wait(60);
     }
     for (const CBrokerSimRequest& request : m_sim.GetRequests())
         EXPECT_EQ(request.strBody.find(Cipher("pw1234")), std::string::npos) << "the record keeps no u4";
@@ -276,4 +298,158 @@ TEST_F(BrokerSimAccessTest, APageThatActsForAnAccountRefusesARequestThatNamesNon
     ASSERT_TRUE(filter);
     EXPECT_EQ(filter->status, 200);
     EXPECT_EQ(filter->body.find("E401"), std::string::npos) << filter->body;
+}
+
+// Every request is routed by one table on its decoded path: a page under
+// another folder, or reached by climbing back, is no way past its proof.
+TEST_F(BrokerSimAccessTest, EveryPathIsRoutedByOneTableOnItsDecodedPath)
+{
+    const std::vector<std::string> order = { "", "0", "0", "B", "2330.TW", "1", "0", "1", "", "Z1", "", "", "0" };
+    const std::vector<std::string> withdrawal = { "NTD", "1000", "004", "0011223344" };
+    const struct {
+        const char* path;
+        const std::vector<std::string>* cells;
+        int status;
+        const char* code; // of the answer's Error or Data, when 200
+    } cases[] = {
+        { "/html/eOrder.aspx", &order, 404, "" },
+        { "/html/x/../../ts/eOrder.aspx", &order, 200, "E401" },
+        { "/ts/./eOrder.aspx", &order, 200, "E401" },
+        { "/ts/%65Order.aspx", &order, 200, "E401" },
+        { "/files/../ts/eOrder.aspx", &order, 200, "E401" },
+        { "/ts//eOrder.aspx", &order, 404, "" },
+        { "/ts/x/eOrder.aspx", &order, 404, "" },
+        { "/html/efOrder.aspx", &order, 404, "" },
+        { "/html/efWithdrawApply.aspx", &withdrawal, 404, "" },
+        { "/html/efQueryWithdraw.aspx", nullptr, 404, "" },
+        { "/html/eQueryTrade.aspx", nullptr, 404, "" },
+        { "/html/eRtPosition.aspx", nullptr, 404, "" },
+        { "/html/%2e%2e/%2e%2e/ts/check.aspx", nullptr, 404, "" },
+        { "/html/check.aspx", nullptr, 404, "" },
+        { "/ts/efWithdrawApply.aspx", &withdrawal, 200, "E401" },
+        { "/ts/check.aspx", nullptr, 200, "" },
+        { "/ts/%2e/check.aspx", nullptr, 200, "" },
+        { "/ts/check.aspx%00", nullptr, 400, "" },
+        { "/ts/eOrder.aspx%ZZ", &order, 404, "" },
+        { "/../ts/check.aspx", nullptr, 404, "" },
+    };
+    httplib::Client client("127.0.0.1", m_sim.GetPort());
+    for (const auto& c : cases) {
+        httplib::Params form { { "u0", "" } };
+        for (size_t i = 0; c.cells != nullptr && i < c.cells->size(); ++i)
+            form.emplace("p" + std::to_string(i), (*c.cells)[i]);
+        httplib::Result result = client.Post(c.path, form);
+        ASSERT_TRUE(result) << c.path;
+        EXPECT_EQ(result->status, c.status) << c.path;
+        if (c.status == 200) {
+            EXPECT_EQ(Attribute(result->body, "Code"), c.code) << c.path << ": " << result->body;
+        }
+    }
+    EXPECT_TRUE(m_sim.GetDeskOrders("").empty());
+    EXPECT_TRUE(m_sim.GetWithdrawals("").empty());
+    // The web trade's own home page is its own, not the brokerage's home page of the same name.
+    httplib::Result home = client.Get("/html/trade/home.htm");
+    ASSERT_TRUE(home);
+    EXPECT_NE(home->body.find("網路交易"), std::string::npos) << home->body;
+}
+
+// The match report's account pages list an account's orders only for a
+// request that proves that account, as the trade pages do.
+TEST_F(BrokerSimAccessTest, TheWebAccountPagesListOnlyTheOrdersOfTheAccountTheQueryProves)
+{
+    ASSERT_EQ(Attribute(Order(Token("R1")), "Code"), "0");
+    const std::string orderNo = m_sim.GetDeskOrders("R1").at(0).strOrderNo;
+    auto query = [](const httplib::Params& form) {
+        std::string text;
+        for (const auto& field : form)
+            text += (text.empty() ? "?" : "&") + field.first + "=" + httplib::detail::encode_query_param(field.second);
+        return text;
+    };
+    httplib::Params otherToken = Token("B2");
+    otherToken.find("u0")->second = "R1";
+    const struct {
+        std::string query;
+        bool bListed;
+    } cases[] = {
+        { "?acc=R1", false },
+        { "?u0=R1", false },
+        { query(otherToken), false },
+        { query(Token("R1", Stamp(-60))), false },
+        { query(PasswordAlone("R1", "guess")), false },
+        { query(Token("R1")), true },
+    };
+    httplib::Client client("127.0.0.1", m_sim.GetPort());
+    for (const char* pszPage : { "/html/report/stock.htm", "/html/report/future.htm" })
+        for (const auto& c : cases) {
+            httplib::Result result = client.Get((pszPage + c.query).c_str());
+            ASSERT_TRUE(result) << pszPage << c.query;
+            EXPECT_EQ(result->body.find(orderNo) != std::string::npos, c.bListed) << pszPage << c.query;
+            if (!c.bListed) {
+                EXPECT_EQ(Attribute(result->body, "Code"), "E401") << pszPage << c.query;
+            }
+        }
+}
+
+
+// A u4 that deciphers to no password costs the digest a wrong one costs, so
+// the refusals' times tell nothing of the cipher's key stream.
+TEST_F(BrokerSimGuessTest, AMalformedAndAWrongPasswordAreRefusedAfterTheSameDigest)
+{
+    ASSERT_EQ(LogIn("G1", "pw1234"), "0");
+    std::string key;
+    CBrokerSimCrypto::DeriveKeyText(kGuid, &key);
+    const struct {
+        const char* what;
+        std::string u4;
+    } cases[] = {
+        { "a wrong password", Cipher("guess") },
+        { "any Base64", "QUJDRA==" },
+        { "no Base64", "%%%" },
+        { "an empty u4", "" },
+        { "a cipher with a NUL inside",
+            CBrokerSimCrypto::Base64(CBrokerSimCrypto::EncryptRaw(key, std::string("pw\0x", 4))) },
+        { "a cipher of a control character", Cipher("\x01") },
+        { "a cipher of 65 letters", Cipher(std::string(65, 'a')) },
+        { "a cipher that goes on after its zero", Cipher("guess") + "QUJD" },
+    };
+    int nSeconds = 1;
+    for (const auto& c : cases) {
+        const auto [code, nDigests] = Try("G1", c.u4);
+        EXPECT_EQ(code, "E401") << c.what;
+        EXPECT_EQ(nDigests, 1u) << c.what;
+        Wait(nSeconds++);
+    }
+    const auto [code, nDigests] = Try("G1", Cipher("pw1234"));
+    EXPECT_EQ(code, "0");
+    EXPECT_EQ(nDigests, 0u) << "the password this process matched already";
+}
+
+// After each failed check of an account's password the next waits a second
+// longer, and an hour holds at most 60; a proof that comes sooner is refused
+// unchecked. Nothing locks the account: its token proves it meanwhile, and
+// its password again once the hour has passed.
+TEST_F(BrokerSimGuessTest, AnAccountsFailedPasswordsAreBoundedByAGrowingDelayAndLockNothing)
+{
+    ASSERT_EQ(LogIn("D1", "pw1234"), "0");
+    ASSERT_EQ(LogIn("D2", "pw5678"), "0");
+    EXPECT_EQ(Try("D1", Cipher("guess")), std::make_pair(std::string("E401"), 0ull + 1));
+    EXPECT_EQ(Try("D1", Cipher("pw1234")), std::make_pair(std::string("E401"), 0ull)) << "within its delay";
+    EXPECT_EQ(Try("D2", Cipher("pw5678")).first, "0") << "another account's password";
+    EXPECT_EQ(Attribute(Order(Token("D1")), "Code"), "0") << "its token";
+    Wait(1);
+    EXPECT_EQ(Try("D1", Cipher("pw1234")).first, "0") << "its delay passed";
+    int nElapsed = 1;
+    for (int nFailures = 1; nFailures < CBrokerSimAccess::kFailuresAnHour; ++nFailures) {
+        ASSERT_EQ(Try("D1", Cipher("guess")), std::make_pair(std::string("E401"), 0ull + 1)) << nFailures;
+        Wait(nFailures + 1);
+        nElapsed += nFailures + 1;
+    }
+    ASSERT_LT(nElapsed + 60, 3600) << "the test's 61st try lies within the hour";
+    Wait(60);
+    nElapsed += 60;
+    EXPECT_EQ(Try("D1", Cipher("guess")), std::make_pair(std::string("E401"), 0ull)) << "the 61st is not checked";
+    EXPECT_EQ(Try("D1", Cipher("pw1234")), std::make_pair(std::string("E401"), 0ull));
+    EXPECT_EQ(Attribute(Order(Token("D1")), "Code"), "0");
+    Wait(3600 - nElapsed);
+    EXPECT_EQ(Try("D1", Cipher("pw1234")).first, "0") << "the first failure has left the hour";
 }

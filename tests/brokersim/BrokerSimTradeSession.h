@@ -11,6 +11,7 @@
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muUtil/RequestTracker.h"
 #include "platform/kernel/AppPaths.h"
+#include "platform/kernel/InstallKey.h"
 #include "platform/test/TempFolder.h"
 #include "tests/connector/ConnectorTestKeys.h"
 
@@ -43,6 +44,11 @@ public:
         m_sim.SetKeyLines(lines);
         m_sim.SetAccountSecrets(conntest::PasswordKey(), conntest::CheckSalt());
         m_sim.SetAccountBinding(true);
+        // The check key of the terminal's launch values, which the service reads beside the key file.
+        std::string launchKey;
+        if (!ZulInstallKeyText(m_home->File("Config/RequestCheck.key"), kZulRequestCheckKeyBytes, &launchKey))
+            return false;
+        m_sim.SetLaunchKey(launchKey);
         const std::string origin = m_sim.GetBaseUrl().substr(0, m_sim.GetBaseUrl().find('/', 7));
         for (size_t at = strServiceValues.find("$SIM"); at != std::string::npos; at = strServiceValues.find("$SIM", at))
             strServiceValues.replace(at, 4, origin);

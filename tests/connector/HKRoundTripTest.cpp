@@ -35,10 +35,11 @@ protected:
 
     void InitAddresses(bool bTradeAddress)
     {
+        // The service's one folder under two names of this machine, to tell the addresses apart.
         const std::string base = m_sim.GetBaseUrl();
-        std::string settings = "<HKStockServer>" + base + "hk/</HKStockServer>";
+        std::string settings = "<HKStockServer>" + Named(kHKHost) + "</HKStockServer>";
         if (bTradeAddress)
-            settings += "<HKStockServerForTrade>" + base + "hktrade/</HKStockServerForTrade>";
+            settings += "<HKStockServerForTrade>" + Named(kTradeHost) + "</HKStockServerForTrade>";
         Init(base, 0, settings);
     }
 
@@ -56,7 +57,20 @@ protected:
         return m_pGateway->Request(5, nSub, &accounts, nullptr, &rows, nullptr, &result, pMirror);
     }
 
-    std::string LastPath() { return m_sim.GetLastRequest().strPath; }
+    static constexpr const char* kHKHost = "localhost";
+    static constexpr const char* kTradeHost = "127.0.0.1";
+    std::string Named(const char* pszHost) const
+    {
+        return "http://" + std::string(pszHost) + ":" + std::to_string(m_sim.GetPort()) + "/ts/";
+    }
+    // The address the last request went to, by its host's name, and its page.
+    std::string LastPath()
+    {
+        const CBrokerSimRequest request = m_sim.GetLastRequest();
+        const std::string host = request.Header("Host");
+        return (host.rfind(kHKHost, 0) == 0 ? "/hk/" : host.rfind(kTradeHost, 0) == 0 ? "/hktrade/" : "/?/")
+            + request.strPage + " " + request.strPath;
+    }
 
     LONGLONG m_nBefore = 0;
     LONGLONG m_nOpen = 0;

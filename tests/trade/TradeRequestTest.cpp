@@ -2,6 +2,14 @@
 #include "outside/muUtil/EncryptEngine.h"
 #include "outside/muUtil/UrlEncoder.h"
 #include "platform/core/Clock.h"
+#include "platform/kernel/AppPaths.h"
+#include "platform/test/TempFolder.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +22,26 @@ void SetLocalTime(int y, int m, int d, int h, int mi, int s)
 
 struct ClockReset {
     ~ClockReset() { CProcessClock::Reset(); }
+};
+
+// A program folder of its own for as long as it lives.
+struct CHome {
+    zultest::CTempFolder folder;
+    const char* pszWas = std::getenv("ZUL_HOME");
+    std::string was = pszWas != nullptr ? pszWas : "";
+    CHome()
+    {
+        setenv("ZUL_HOME", folder.Path().c_str(), 1);
+        ZulResetAppPaths();
+    }
+    ~CHome()
+    {
+        if (pszWas != nullptr)
+            setenv("ZUL_HOME", was.c_str(), 1);
+        else
+            unsetenv("ZUL_HOME");
+        ZulResetAppPaths();
+    }
 };
 
 }
@@ -63,22 +91,43 @@ TEST(TradeRequest, M1HeadersNameTheSeedTheReceiverDecryptsWith)
     }
 }
 
-TEST(TradeRequest, TheCheckCodeIsRecomputedFromTheStampAndTheValues)
+// The launch values are signed under the install's own key, made at the
+// first signing in the owner's program folder: another install's code
+// differs, and the code covers the values and the account, which rides
+// sealed under it.
+TEST(TradeRequest, TheCheckCodeSignsTheValuesAndTheAccountUnderTheInstallsOwnKey)
 {
     ClockReset reset;
     SetLocalTime(2024, 3, 15, 9, 7, 30);
     CString strStamp;
     CString strCheck;
     CString strCipher;
-    ASSERT_TRUE(SignAndEncryptRequest("user1", "broker", "a=1", strStamp, strCheck, strCipher));
-    EXPECT_STREQ(strStamp, "202403150907");
     CString strAgain;
-    ASSERT_TRUE(MakeRequestCheckCode("user1", "broker", strStamp, strAgain));
-    EXPECT_STREQ(strCheck, CUrlEncoder::Encode(strAgain));
-    CString strOther;
-    ASSERT_TRUE(MakeRequestCheckCode("user2", "broker", strStamp, strOther));
-    EXPECT_STRNE(strOther, strAgain);
-    EXPECT_FALSE(strCipher.IsEmpty());
+    CString strOtherInstall;
+    {
+        CHome home;
+        ASSERT_TRUE(SignAndEncryptRequest("user1", "broker", "9801234", "a=1", strStamp, strCheck, strCipher));
+        EXPECT_STREQ(strStamp, "202403150907");
+        struct stat info {};
+        ASSERT_EQ(stat(home.folder.File("Config/RequestCheck.key").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+        EXPECT_EQ(info.st_size, 32);
+        ASSERT_TRUE(MakeRequestCheckCode("user1", "broker", strStamp, "9801234", strAgain));
+        EXPECT_STREQ(strCheck, CUrlEncoder::Encode(strAgain)) << "the same key at the next signing";
+        for (const auto& [pszUser, pszAccount] : {std::pair {"user2", "9801234"}, std::pair {"user1", "9801235"}}) {
+            CString strOther;
+            ASSERT_TRUE(MakeRequestCheckCode(pszUser, "broker", strStamp, pszAccount, strOther));
+            EXPECT_STRNE(strOther, strAgain) << pszUser << " " << pszAccount;
+        }
+        CEncryptEngine engine;
+        ASSERT_GE(engine.Init(), 0);
+        CString strPlain;
+        ASSERT_GE(engine.DecryptMessage(strAgain, CUrlEncoder::Decode(strCipher), strPlain), 0);
+        EXPECT_STREQ(strPlain, "9801234\na=1");
+    }
+    CHome other;
+    ASSERT_TRUE(MakeRequestCheckCode("user1", "broker", strStamp, "9801234", strOtherInstall));
+    EXPECT_STRNE(strOtherInstall, strAgain) << "each install signs with its own key";
 }
 
 TEST(TradeRequest, AnEmptyKeyTakesTheRequestKey)

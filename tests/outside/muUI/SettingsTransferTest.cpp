@@ -23,6 +23,7 @@ TEST(SettingsTransfer, SecretsKeysAndIdentityStoresNeverTravelNorDoNamesOutsideT
         {"Config\\Secrets.dat", FALSE},
         {"Config\\LOGKEY.BIN", FALSE},
         {"tsKOR.keys", FALSE},
+        {"Config\\RequestCheck.key", FALSE},
         {"Config\\MUSUsers.dat", FALSE},
         {"ZKTradeUsers.dat", FALSE},
         {"..\\x.xml", FALSE},
