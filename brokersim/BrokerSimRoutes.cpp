@@ -172,7 +172,9 @@ CBrokerSimRoutes::Outcome CBrokerSimRoutes::Normalise(const std::string& target,
     for (const char c : decoded)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
             return BadPath;
-    // Segment by segment: "." stays, ".." climbs, and a climb past the root is no page.
+    // Segment by segment: "." and an empty one stay (the connector asks
+    // "<address>/check.aspx" of an address that ends in "/"), ".." climbs,
+    // and a climb past the root is no page.
     std::vector<std::string> segments;
     size_t start = 1;
     for (;;) {
@@ -182,7 +184,7 @@ CBrokerSimRoutes::Outcome CBrokerSimRoutes::Normalise(const std::string& target,
             if (segments.empty())
                 return NoPage;
             segments.pop_back();
-        } else if (segment != ".") {
+        } else if (segment != "." && !segment.empty()) {
             segments.push_back(segment);
         }
         if (end == std::string::npos)

@@ -37,7 +37,7 @@ public:
     enum Outcome { Found, NoPage, BadPath };
 
     // The path of a request target (its query cut off) percent-decoded, with
-    // its "." and ".." segments resolved; NoPage for one that is no
+    // its "." and ".." segments resolved and empty ones dropped; NoPage for one that is no
     // absolute path or climbs out of the root, BadPath for a control
     // character, which a reader of the name would stop at.
     static Outcome Normalise(const std::string& target, std::string* pPath);

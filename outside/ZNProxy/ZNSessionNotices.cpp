@@ -8,8 +8,8 @@
 namespace {
 const int kIDTypeApp = 1;
 const int kWarningFeedHeld = 2;
-// A page of the brokerage test service.
-const char kNoticeLink[] = "http://127.0.0.1:47380/html/report/stock.htm";
+// The brokerage test service's notice: its account pages answer only a request that proves the account.
+const char kNoticeLink[] = "http://127.0.0.1:47380/html/notice.htm";
 
 struct SESSIONTEXT {
     const char* pszTitle;

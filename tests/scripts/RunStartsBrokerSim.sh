@@ -1,7 +1,7 @@
 #!/bin/sh
 # scripts/run over a stand-in terminal: the brokerage test service answers
 # at the address the connector's settings name while the terminal runs, its
-# key file is the owner's alone, and it is gone once the terminal has ended.
+# key files are the owner's alone, and it is gone once the terminal has ended.
 # A clock moved by ZUL_CLOCK reaches the terminal pinned to the run's start.
 # With the port held by another program, a clear error comes first and the
 # terminal still starts.
@@ -35,6 +35,7 @@ chmod +x "$dir/build/bin/zulKOR"
 ZUL_HOME="$dir/home" DISPLAY=:0 "$run" "$dir/build"
 grep -q "<Result" "$dir/answered"
 test "$(stat -c %a "$dir/home/Config/tsKOR.keys")" = 600
+test "$(stat -c %a "$dir/home/Config/RequestCheck.key")" = 600
 ! curl -fs -o /dev/null "http://127.0.0.1:$port/ts/check.aspx"
 ZUL_CLOCK=2027-01-09T11:00 ZUL_HOME="$dir/home" DISPLAY=:0 "$run" "$dir/build"
 grep -qx '2027-01-09T11:00@[0-9]*' "$dir/clock"
