@@ -2,6 +2,7 @@
 
 #include "brokersim/BrokerSimAccess.h"
 #include "brokersim/BrokerSimHomePage.h"
+#include "brokersim/BrokerSimRoutes.h"
 #include "brokersim/BrokerSimText.h"
 
 #include <openssl/evp.h>
@@ -212,8 +213,11 @@ bool CBrokerSimServicePages::LaunchAccount(const std::string& query, const std::
 
 bool CBrokerSimServicePages::Answer(const CBrokerSimRequest& request, std::string& page)
 {
+    // The page of the path decoded, as the route table reads it; the query as sent.
     const size_t mark = request.strPath.find('?');
-    const std::string file = request.strPath.substr(0, mark);
+    std::string file;
+    if (CBrokerSimRoutes::Normalise(request.strPath, &file) != CBrokerSimRoutes::Found)
+        return false;
     const std::string query = mark == std::string::npos ? std::string() : request.strPath.substr(mark + 1);
     if (file == "/html/brisel/list.htm") {
         page = ServicePage(query);

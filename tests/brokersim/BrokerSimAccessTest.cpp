@@ -352,6 +352,10 @@ TEST_F(BrokerSimAccessTest, EveryPathIsRoutedByOneTableOnItsDecodedPath)
     httplib::Result home = client.Get("/html/trade/home.htm");
     ASSERT_TRUE(home);
     EXPECT_NE(home->body.find("網路交易"), std::string::npos) << home->body;
+    // A page is its decoded path's, whoever answers it.
+    httplib::Result login = client.Get("/html/./woj/%6Cogin.htm");
+    ASSERT_TRUE(login);
+    EXPECT_NE(login->body.find("網路下單登入"), std::string::npos) << login->body;
 }
 
 // The match report's account pages list an account's orders only for a
