@@ -585,6 +585,9 @@ void CBrokerSim::Decode(CBrokerSimRequest* pRequest, CBrokerSimRoutes::Proof pro
         pRequest->strBody = BrokerSimReplaceField(pRequest->strBody, "u4", kMasked);
         if (!pRequest->bEncrypted)
             pRequest->strRawBody = pRequest->strBody;
+        if (bQueryFields)
+            pRequest->strPath = pRequest->strPath.substr(0, nQuery + 1)
+                + BrokerSimReplaceField(pRequest->strPath.substr(nQuery + 1), "u4", kMasked);
     }
     if (!m_strTokenSalt.empty() && pRequest->HasField("t1")) {
         std::string expected

@@ -393,6 +393,9 @@ TEST_F(BrokerSimAccessTest, TheWebAccountPagesListOnlyTheOrdersOfTheAccountTheQu
                 EXPECT_EQ(Attribute(result->body, "Code"), "E401") << pszPage << c.query;
             }
         }
+    for (const CBrokerSimRequest& request : m_sim.GetRequests())
+        EXPECT_EQ(request.strPath.find(httplib::detail::encode_query_param(Cipher("guess"))), std::string::npos)
+            << "the record keeps no u4";
 }
 
 
