@@ -6,6 +6,7 @@
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/MUSProxy/MUSQueryAccount.h"
+#include "outside/VEXProxy/VEXBrokerPage.h"
 #include "outside/VEXProxy/VEXCreditSource.h"
 #include "outside/VEXProxy/VEXProxy.h"
 #include "outside/ZKProxy2/ZKObj.h"
@@ -397,6 +398,17 @@ TEST_F(CreditTablesTest, ABindingBrokerageAnswersTheTablesOnlyToTheQueryServersO
         ASSERT_NE(pTDF, nullptr) << pszCodes;
         EXPECT_EQ(pTDF->GetState(), VEX_TDF_STATE_COMPLETE) << pszCodes;
         VEXRelease(hQuery);
+    }
+    // The match report opens the brokerage's account pages with the same token in the query.
+    for (const char* pszPage : { "/html/report/stock.htm", "/html/report/future.htm" }) {
+        const std::string path = std::string(pszPage) + "?u0=" + kAccount;
+        httplib::Result bare = client.Get(path.c_str());
+        ASSERT_TRUE(bare);
+        EXPECT_NE(bare->body.find("E401"), std::string::npos) << pszPage << ": " << bare->body;
+        httplib::Result page = client.Get((path + VEXBrokerTokenFields(kAccount)).c_str());
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->status, 200) << pszPage;
+        EXPECT_NE(page->body.find("帳務</h2>"), std::string::npos) << pszPage << ": " << page->body;
     }
     VEXSimSetServiceAddress(NULL);
     binding.Stop();
