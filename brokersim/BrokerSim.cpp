@@ -119,6 +119,7 @@ CBrokerSim::CBrokerSim(const CBrokerSimLimits& limits)
       m_condDesk(m_market, m_desk), m_ledger(m_market, m_book), m_hkDesk(m_market, m_book), m_fixturePages(DefaultPagesFolder()), m_files(DefaultFilesFolder()),
       m_htmlPages(m_market)
 {
+    m_desk.SetAvailableMargin([this](const std::string& account) { return m_ledger.Available(account); });
 }
 
 CBrokerSim::~CBrokerSim()
@@ -373,6 +374,8 @@ bool CBrokerSim::SetStore(const std::string& path, std::string* pError)
         // A store of one document holds the accounts in it; one of parts, in a
         // part each.
         pugi::xml_node state = doc.child("State");
+        m_nStoreReached = state.attribute("Reached").as_llong();
+        m_nStoreDay = state.attribute("Day").as_int();
         m_book.Load(state.child("Book"));
         m_desk.Load(state.child("Desk"));
         m_condDesk.Load(state.child("CondDesk"));
@@ -389,6 +392,18 @@ bool CBrokerSim::SetStore(const std::string& path, std::string* pError)
     return restore.AddTo(m_book, m_desk, pError);
 }
 
+bool CBrokerSim::KeepTimeForward(std::string* pError)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_nStoreDay > m_market.TradingDay()) {
+        *pError = "the clock's trading day " + std::to_string(m_market.TradingDay()) + " is before the store's last, "
+            + std::to_string(m_nStoreDay) + "; `make run RESET=1` starts afresh with a new store";
+        return false;
+    }
+    m_market.ResumeAt(m_nStoreReached);
+    return true;
+}
+
 // The accounts and orders the request looked at or moved are written again;
 // the others stand as they were, so that an answer does not wait for the
 // whole service's state.
@@ -399,6 +414,8 @@ uint64_t CBrokerSim::Keep()
     std::map<std::string, std::string> parts;
     pugi::xml_document doc;
     pugi::xml_node state = doc.append_child("State");
+    state.append_attribute("Reached") = static_cast<long long>(m_market.Now());
+    state.append_attribute("Day") = static_cast<int>(m_market.TradingDay());
     m_desk.SaveNumbering(state.append_child("Desk"));
     m_condDesk.Save(state.append_child("CondDesk"));
     m_ledger.Save(state.append_child("Ledger"));

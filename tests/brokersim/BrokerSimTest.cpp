@@ -441,7 +441,9 @@ TEST(BrokerSimStoreTest, ARestartedServiceKeepsTheDaysOrdersFillsAndHoldings)
         holdings = sim.Book().GetHoldings("A1");
         positions = sim.Book().GetPositions("F1");
     }
+    // Started again on the same day: a later one would roll the day's counts.
     CBrokerSim again;
+    again.Market().SetClock(nAt, 0);
     std::string error;
     ASSERT_TRUE(again.SetStore(path, &error)) << error;
     const std::vector<CBrokerSimOrderDesk::Order> kept = again.GetDeskOrders("A1");
