@@ -470,7 +470,6 @@ std::string CBrokerSimBook::CreditCheckPage(const std::string& account, int nKin
 std::string CBrokerSimBook::ContractsPage(const std::string& account)
 {
     Positions positions = GetPositions(account);
-    LONGLONG now = m_market.Now();
     std::string rows;
     for (const auto& entry : positions) {
         const auto [contract, contract2] = Legs(entry.first.first);
@@ -480,8 +479,8 @@ std::string CBrokerSimBook::ContractsPage(const std::string& account)
         CBrokerSimMarket::Symbol quote2;
         if (!m_market.Find(contract, &quote) || (!contract2.empty() && !m_market.Find(contract2, &quote2)))
             continue;
-        double dCurrent = quote.dRefPrice;
-        m_market.LastTrade(contract, now, &dCurrent);
+        // The day's last trade so far, its close once the session is over.
+        const double dCurrent = quote.dPriceNow;
         double dUnits = static_cast<double>(quote.nMultiplier * position.nQty);
         double dGain = (dCurrent - position.dAvgPrice) * dUnits * (cSide == 'B' ? 1 : -1);
         bool bOption = quote.nKind == SIM_KIND_OPTION;
@@ -490,8 +489,7 @@ std::string CBrokerSimBook::ContractsPage(const std::string& account)
         if (!contract2.empty()) {
             // The second month was sold (or bought) against the first at its previous close.
             const char cSide2 = cSide == 'B' ? 'S' : 'B';
-            double dCurrent2 = quote2.dRefPrice;
-            m_market.LastTrade(contract2, now, &dCurrent2);
+            const double dCurrent2 = quote2.dPriceNow;
             const double dUnits2 = static_cast<double>(quote2.nMultiplier * position.nQty);
             dGain += (dCurrent2 - quote2.dRefPrice) * dUnits2 * (cSide2 == 'B' ? 1 : -1);
             leg2 = BrokerSimAttribute("CommID2", contract2) + BrokerSimAttribute("CommName2", quote2.strName)

@@ -725,7 +725,8 @@ void CBrokerSimOrderDesk::FillResting()
             continue;
         }
         ++working;
-        // An order works on its own day up to its session's end, and then ends.
+        // An order fills on its own day up to its session's end; with the
+        // trading checks, it then ends.
         const LONGLONG nEnd = m_market.SessionEnd(order.strSymbol, std::atol(order.strTDate.c_str()));
         const LONGLONG nUpTo = std::min(nDeskNow, nEnd);
         if (nUpTo > order.nSeen) {
@@ -740,7 +741,7 @@ void CBrokerSimOrderDesk::FillResting()
                 FillOrder(order, dPrice, order.nUnits, nAt);
             order.nSeen = nUpTo;
         }
-        if (IsWorking(order) && nDeskNow >= nEnd)
+        if (m_bTradingChecks && IsWorking(order) && nDeskNow >= nEnd)
             EndOrder(order);
     }
 }

@@ -28,7 +28,11 @@
 // refuses what a brokerage refuses once it has the order: a limit outside
 // the day's limits and a cash sell (order type 0) of more shares than the
 // account holds and has not yet offered. It numbers and keeps such an order, failed, with
-// its code and message in its row.
+// its code and message in its row. With them it also keeps the brokerage's day: no order or
+// change outside the symbol's session or while the market replays (E36), no opening order
+// beyond the futures account's free margin (E37), and an order whose day's session is over has
+// ended. Whatever the checks, an order fills only on its own day and the day's lists are the
+// trading day's.
 #pragma once
 
 #include "brokersim/BrokerSimBook.h"
@@ -140,7 +144,8 @@ public:
 
     // Fills the working orders whose limit the market has reached since
     // they were last looked at, each at the price that reached it, on the
-    // order's own day; an order whose day's session is over has ended.
+    // order's own day; with the trading checks, an order whose day's session
+    // is over has ended.
     void FillResting();
 
     // A new order as its page takes its cells, for the service's own desks

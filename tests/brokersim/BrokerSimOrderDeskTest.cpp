@@ -8,6 +8,7 @@
 #include "outside/simmarket/SimCalendar.h"
 #include "outside/simmarket/SimMarket.h"
 #include "outside/simmarket/SimUniverse.h"
+#include "platform/core/Clock.h"
 #include "platform/test/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -269,8 +270,6 @@ TEST_F(BrokerSimOrderDeskTest, NothingFillsOutsideTheSessionNorOnADayAfterTheOrd
     ASSERT_EQ(orders.size(), 3u);
     for (const auto& order : orders)
         EXPECT_EQ(order.strMatched, "0") << order.strOrderNo;
-    EXPECT_EQ(orders[0].strState, "30") << "ended";
-    EXPECT_EQ(orders[2].strState, "30") << "ended";
     EXPECT_EQ(Held("2330.TW", CBrokerSimBook::Cash).nBoughtFilled, 0);
     EXPECT_EQ(Held("2330.TW", CBrokerSimBook::Cash).nSoldFilled, 0);
 }
@@ -822,13 +821,14 @@ TEST(BrokerSimRefusals, EachCodeHasOneTextInTheScriptTheLanguageGives)
 
 namespace {
 
-// F1 (the balance) of the futures account's equity history row.
-long long Balance(CBrokerSimLedger& ledger, const std::string& account)
+// A figure of the futures account's equity history row: F1 the balance, F5
+// the equity.
+long long Equity(CBrokerSimLedger& ledger, const std::string& account, const char* pszFigure = "F1")
 {
     CBrokerSimRequest request;
     request.strPage = "efHisEquity.aspx";
     request.form.emplace_back("u0", account);
-    std::string figure = Attribute(ledger.Answer(request), "F1");
+    std::string figure = Attribute(ledger.Answer(request), pszFigure);
     figure.erase(std::remove(figure.begin(), figure.end(), ','), figure.end());
     return std::atoll(figure.c_str());
 }
@@ -837,7 +837,8 @@ long long Balance(CBrokerSimLedger& ledger, const std::string& account)
 
 // A week at the brokerage by its clock: in session each order is taken, at the
 // close, in the evening, on the Saturday and the holiday none is (E36), the
-// futures still trading a quarter of an hour after the stocks; each morning
+// futures still trading a quarter of an hour after the stocks; after their
+// close the positions keep the day's last prices; each morning
 // the last day's resting order has ended, 昨餘 is the last day's 今餘, the
 // day's list holds only the day's orders, and the futures account's balance
 // is the start with the realised gains less the fees.
@@ -857,11 +858,13 @@ TEST_F(BrokerSimOrderDeskTest, AWeekOfMomentsKeepsTheDayRule)
         { "202701050930", true, true }, { "202701051331", false, true }, { "202701052000", false, false },
         { "202701060930", true, true }, { "202701061331", false, true }, { "202701062000", false, false },
         { "202701070930", true, true }, { "202701071331", false, true }, { "202701072000", false, false },
-        { "202701080930", true, true }, { "202701081331", false, true }, { "202701082000", false, false },
+        { "202701080930", true, true }, { "202701081331", false, true }, { "202701081350", false, false },
+        { "202701082000", false, false },
         { "202701091100", false, false }, // Saturday
     };
     long long nTodayLeft = -1; // the last trading day's 今餘 of 2330
     std::string lastDay;
+
     for (const auto& moment : moments) {
         SCOPED_TRACE(moment.pszMinute);
         LONGLONG nAt = 0;
@@ -894,6 +897,12 @@ TEST_F(BrokerSimOrderDeskTest, AWeekOfMomentsKeepsTheDayRule)
         const std::string list = Post("eQueryAll.aspx", kAccount, { "0", "", "", "" });
         for (size_t at = list.find(" TDate='"); at != std::string::npos; at = list.find(" TDate='", at + 1))
             EXPECT_EQ(list.substr(at + 8, 8), day) << list;
+        // The positions are valued at the day's last trade, its close once the session is over.
+        CBrokerSimMarket::Symbol quote;
+        ASSERT_TRUE(m_market.Find(fitx, &quote));
+        const std::string positions = m_book.ContractsPage(kFutures);
+        EXPECT_DOUBLE_EQ(std::atof(Attribute(positions, "CurPrice", positions.find("CommID='" + fitx + "'")).c_str()),
+            quote.dPriceNow);
         lastDay = day;
         const CBrokerSimBook::Quantities after = Held("2330.TW", CBrokerSimBook::Cash);
         nTodayLeft = after.nPrevious + after.nBoughtFilled - after.nSoldFilled;
@@ -907,7 +916,7 @@ TEST_F(BrokerSimOrderDeskTest, AWeekOfMomentsKeepsTheDayRule)
         for (const auto& fill : order.fills)
             nFees += std::atoll(fill.strFee.c_str()) + std::atoll(fill.strTax.c_str());
     EXPECT_GT(nFees, 0);
-    EXPECT_EQ(Balance(ledger, kFutures), CBrokerSimLedger::kBalance + std::llround(dMoved) - nFees);
+    EXPECT_EQ(Equity(ledger, kFutures), CBrokerSimLedger::kBalance + std::llround(dMoved) - nFees);
 }
 
 // An opening futures order that would hold more margin than the account has
@@ -930,4 +939,50 @@ TEST_F(BrokerSimOrderDeskTest, AnOpeningOrderBeyondTheFreeMarginIsRefused)
     EXPECT_EQ(Attribute(Contract(fitx, "B", std::to_string(nTooMany - 1), "4", "0", "0"), "Code"), "0");
     // The account holds long positions now: selling them closes, whatever the margin.
     EXPECT_EQ(Attribute(Contract(fitx, "S", "2", "4", "0", "1"), "Code"), "0");
+}
+
+// Started by the terminal's setting outside a session, the market replays the
+// last trading day: the brokerage takes no order while it does, and the
+// replayed day's own orders, whose session is over, have ended unfilled
+// below the day's every price.
+TEST_F(BrokerSimOrderDeskTest, WhileTheMarketReplaysADayNoOrderIsTaken)
+{
+    m_desk.SetTradingChecks(true);
+    const zultest::CTempFolder folder;
+    const std::string ini = folder.File("mu.ini");
+    std::ofstream(ini) << "[SimMarket]\nClock=session\n";
+    struct CWallBack {
+        ~CWallBack() { CProcessClock::Reset(); }
+    } wallBack;
+    auto wallAt = [&](const char* pszMinute) {
+        LONGLONG nAt = 0;
+        ASSERT_TRUE(SimParseLocalMinute(pszMinute, &nAt));
+        CProcessClock::SetWall(nAt * 1000);
+        ASSERT_TRUE(m_market.ReadClockSetting(ini));
+        m_desk.FillResting();
+    };
+    // Friday in session: the wall clock, no replay; a buy under the day's limit-down rests.
+    wallAt("202701081000");
+    ASSERT_FALSE(m_market.Replays());
+    double dDown = 0;
+    double dUp = 0;
+    ASSERT_TRUE(m_market.DayLimits("2330.TW", m_market.Now(), &dDown, &dUp));
+    char limit[32];
+    std::snprintf(limit, sizeof(limit), "%.2f", dDown);
+    EXPECT_EQ(Attribute(Stock("0", "0", "B", "2330.TW", "1", "0", limit), "State"), "10");
+    for (const char* pszMinute : { "202701091100", "202701082000", "202701111000" }) {
+        SCOPED_TRACE(pszMinute);
+        wallAt(pszMinute);
+        const bool bReplays = std::string(pszMinute) != "202701111000";
+        EXPECT_EQ(m_market.Replays(), bReplays);
+        if (bReplays) {
+            EXPECT_EQ(m_market.LocalTime("%Y%m%d"), "20270108") << "the market replays Friday";
+        }
+        EXPECT_EQ(Attribute(Stock("0", "0", "B", "2330.TW", "1", "4", "0"), "Code"), bReplays ? "E36" : "0");
+        EXPECT_EQ(Attribute(Contract(m_market.NearFuture("FITX"), "B", "1", "4", "0", "0"), "Code"),
+            bReplays ? "E36" : "0");
+        const CBrokerSimOrderDesk::Order friday = m_desk.GetOrders(kAccount)[0];
+        EXPECT_EQ(friday.strState, "30") << "Friday's order has ended";
+        EXPECT_EQ(friday.strMatched, "0");
+    }
 }
