@@ -340,9 +340,10 @@ CBrokerSimWire CBrokerSim::Exchange(CBrokerSimRequest& request)
         if (m_store.IsBroken()) {
             reply = Unkept();
         } else if (std::string refusal = m_access.Check(request, password, digests); !refusal.empty()) {
-            reply = CBrokerSimReply::Xml(BrokerSimResultHead(m_market.LocalTime(kBrokerSimServerTime)) + "<Error"
-                + BrokerSimAttribute("Code", refusal) + BrokerSimAttribute("Msg", BrokerSimRefusalText(refusal))
-                + " /></Result>");
+            reply = Refusal(refusal);
+        } else if (BrokerSimHoldsControl(request.Field("u0"))) {
+            // The accounts name what the store keeps: a control character would go in with them.
+            reply = Refusal("E21");
         } else {
             reply = PickReply(request);
             nTicket = Keep();
@@ -440,11 +441,15 @@ uint64_t CBrokerSim::Keep()
     return m_store.Queue(std::move(parts));
 }
 
+CBrokerSimReply CBrokerSim::Refusal(const std::string& code) const
+{
+    return CBrokerSimReply::Xml(BrokerSimResultHead(m_market.LocalTime(kBrokerSimServerTime)) + "<Error"
+        + BrokerSimAttribute("Code", code) + BrokerSimAttribute("Msg", BrokerSimRefusalText(code)) + " /></Result>");
+}
+
 CBrokerSimReply CBrokerSim::Unkept() const
 {
-    return CBrokerSimReply::Xml(BrokerSimResultHead(m_market.LocalTime(kBrokerSimServerTime))
-        + "<Error" + BrokerSimAttribute("Code", "E500") + BrokerSimAttribute("Msg", BrokerSimRefusalText("E500"))
-        + " /></Result>");
+    return Refusal("E500");
 }
 
 CBrokerSimReply CBrokerSim::PickReply(const CBrokerSimRequest& request)

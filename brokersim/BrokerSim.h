@@ -129,6 +129,8 @@ public:
 private:
     CBrokerSimWire Exchange(CBrokerSimRequest& request);
     CBrokerSimReply PickReply(const CBrokerSimRequest& request);
+    // The result's error CODE with its text.
+    CBrokerSimReply Refusal(const std::string& code) const;
     // The error a request gets when what it moved could not be kept.
     CBrokerSimReply Unkept() const;
     // Under m_mutex: what the request changed goes to the store's queue, if
