@@ -711,7 +711,7 @@ void CBrokerSimOrderDesk::FillFromBook(Order& order, LONGLONG nAt)
         const long long nUnits = std::min(order.nUnits, level.nVolume / std::max(order.nUnitSize, 1LL));
         if (order.nUnits <= 0 || !bInside || nUnits <= 0)
             return;
-        FillOrder(order, level.dPrice, nUnits);
+        FillOrder(order, level.dPrice, nUnits, nAt);
     }
 }
 
@@ -727,7 +727,9 @@ void CBrokerSimOrderDesk::FillResting()
         ++working;
         // An order fills on its own day up to its session's end; with the
         // trading checks, it then ends.
-        const LONGLONG nEnd = m_market.SessionEnd(order.strSymbol, std::atol(order.strTDate.c_str()));
+        if (order.nDayEnd == 0)
+            order.nDayEnd = m_market.SessionEnd(order.strSymbol, std::atol(order.strTDate.c_str()));
+        const LONGLONG nEnd = order.nDayEnd;
         const LONGLONG nUpTo = std::min(nDeskNow, nEnd);
         if (nUpTo > order.nSeen) {
             double dPrice = 0;

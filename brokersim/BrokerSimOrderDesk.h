@@ -136,6 +136,7 @@ public:
         int nOffset = 2;
         LONGLONG nPlaced = 0; // the market's time, UTC milliseconds
         LONGLONG nSeen = 0; // the last time the market's path was looked at
+        LONGLONG nDayEnd = 0; // the end of its day's session; 0 until looked up
         std::string strFillPrice;
         std::string strFillDate; // yyyymmdd
         std::string strFillTime; // hhmmss
