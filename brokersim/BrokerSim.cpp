@@ -119,6 +119,7 @@ CBrokerSim::CBrokerSim(const CBrokerSimLimits& limits)
       m_condDesk(m_market, m_desk), m_ledger(m_market, m_book), m_hkDesk(m_market, m_book), m_fixturePages(DefaultPagesFolder()), m_files(DefaultFilesFolder()),
       m_htmlPages(m_market)
 {
+    m_desk.SetAvailableMargin([this](const std::string& account) { return m_ledger.Available(account); });
 }
 
 CBrokerSim::~CBrokerSim()
@@ -356,9 +357,10 @@ CBrokerSimWire CBrokerSim::Exchange(CBrokerSimRequest& request)
         if (m_store.IsBroken()) {
             reply = Unkept();
         } else if (std::string refusal = m_access.Check(request, route.proof, password, digests); !refusal.empty()) {
-            reply = CBrokerSimReply::Xml(BrokerSimResultHead(m_market.LocalTime(kBrokerSimServerTime)) + "<Error"
-                + BrokerSimAttribute("Code", refusal) + BrokerSimAttribute("Msg", BrokerSimRefusalText(refusal))
-                + " /></Result>");
+            reply = Refusal(refusal);
+        } else if (BrokerSimHoldsControl(request.Field("u0"))) {
+            // The accounts name what the store keeps: a control character would go in with them.
+            reply = Refusal("E21");
         } else {
             reply = PickReply(request, route);
             nTicket = Keep();
@@ -390,6 +392,8 @@ bool CBrokerSim::SetStore(const std::string& path, std::string* pError)
         // A store of one document holds the accounts in it; one of parts, in a
         // part each.
         pugi::xml_node state = doc.child("State");
+        m_nStoreReached = state.attribute("Reached").as_llong();
+        m_nStoreDay = state.attribute("Day").as_int();
         m_book.Load(state.child("Book"));
         m_desk.Load(state.child("Desk"));
         m_condDesk.Load(state.child("CondDesk"));
@@ -406,6 +410,18 @@ bool CBrokerSim::SetStore(const std::string& path, std::string* pError)
     return restore.AddTo(m_book, m_desk, pError);
 }
 
+bool CBrokerSim::KeepTimeForward(std::string* pError)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_nStoreDay > m_market.TradingDay()) {
+        *pError = "the clock's trading day " + std::to_string(m_market.TradingDay()) + " is before the store's last, "
+            + std::to_string(m_nStoreDay) + "; `make run RESET=1` starts afresh with a new store";
+        return false;
+    }
+    m_market.ResumeAt(m_nStoreReached);
+    return true;
+}
+
 // The accounts and orders the request looked at or moved are written again;
 // the others stand as they were, so that an answer does not wait for the
 // whole service's state.
@@ -416,6 +432,8 @@ uint64_t CBrokerSim::Keep()
     std::map<std::string, std::string> parts;
     pugi::xml_document doc;
     pugi::xml_node state = doc.append_child("State");
+    state.append_attribute("Reached") = static_cast<long long>(m_market.Now());
+    state.append_attribute("Day") = static_cast<int>(m_market.TradingDay());
     m_desk.SaveNumbering(state.append_child("Desk"));
     m_condDesk.Save(state.append_child("CondDesk"));
     m_ledger.Save(state.append_child("Ledger"));
@@ -440,11 +458,15 @@ uint64_t CBrokerSim::Keep()
     return m_store.Queue(std::move(parts));
 }
 
+CBrokerSimReply CBrokerSim::Refusal(const std::string& code) const
+{
+    return CBrokerSimReply::Xml(BrokerSimResultHead(m_market.LocalTime(kBrokerSimServerTime)) + "<Error"
+        + BrokerSimAttribute("Code", code) + BrokerSimAttribute("Msg", BrokerSimRefusalText(code)) + " /></Result>");
+}
+
 CBrokerSimReply CBrokerSim::Unkept() const
 {
-    return CBrokerSimReply::Xml(BrokerSimResultHead(m_market.LocalTime(kBrokerSimServerTime))
-        + "<Error" + BrokerSimAttribute("Code", "E500") + BrokerSimAttribute("Msg", BrokerSimRefusalText("E500"))
-        + " /></Result>");
+    return Refusal("E500");
 }
 
 CBrokerSimReply CBrokerSim::PickReply(const CBrokerSimRequest& request, const CBrokerSimRoutes::Route& route)

@@ -106,6 +106,11 @@ public:
     // PATH, written before each answer, and takes back what it holds; false,
     // with the reason in *pError, when the file cannot be had or read.
     bool SetStore(const std::string& path, std::string* pError);
+    // The day rule's time never runs back: with the clock set, a start on a
+    // day the store has lived resumes where it left, a later one starts where
+    // the clock says; false, with *pError naming the fresh start, for a clock
+    // before the store's last trading day.
+    bool KeepTimeForward(std::string* pError);
     // The store, to make its saves fail.
     CBrokerSimStore& Store() { return m_store; }
     // The orders the desk keeps for an account.
@@ -129,6 +134,8 @@ public:
 private:
     CBrokerSimWire Exchange(CBrokerSimRequest& request);
     CBrokerSimReply PickReply(const CBrokerSimRequest& request, const CBrokerSimRoutes::Route& route);
+    // The result's error CODE with its text.
+    CBrokerSimReply Refusal(const std::string& code) const;
     // The error a request gets when what it moved could not be kept.
     CBrokerSimReply Unkept() const;
     // Under m_mutex: what the request changed goes to the store's queue, if
@@ -173,4 +180,8 @@ private:
     // The first save after a store of one document was taken writes every
     // account and order in its part.
     bool m_bKeepAll = false;
+    // Where the store's market had got to (UTC milliseconds) and its trading
+    // day (yyyymmdd); 0 for a store that kept none.
+    LONGLONG m_nStoreReached = 0;
+    LONG m_nStoreDay = 0;
 };

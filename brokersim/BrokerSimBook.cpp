@@ -39,8 +39,9 @@ std::pair<std::string, std::string> Legs(const std::string& contract)
     return { contract.substr(0, nSlash), contract.substr(nSlash + 1) };
 }
 
-// The share of a futures contract's value held as margin.
-const double kMarginRate = 0.1;
+// The share of a futures contract's value held as margin, about what the
+// exchange asks of its index futures: the starting book leaves room to open more.
+const double kMarginRate = 0.04;
 
 // Credit terms of every securities account: the share of a financed buy
 // the brokerage lends, the share of a short sale's value the seller puts
@@ -164,10 +165,25 @@ bool CBrokerSimBook::ReadBook(const std::string& text, Holdings* pBook, std::str
 CBrokerSimBook::Account& CBrokerSimBook::AccountOf(const std::string& account)
 {
     m_touched.insert(account);
+    const std::string today = std::to_string(m_market.TradingDay());
     auto found = m_accounts.find(account);
-    if (found != m_accounts.end())
-        return found->second;
+    if (found != m_accounts.end()) {
+        Account& kept = found->second;
+        // A store kept before the days were kept starts its day here.
+        if (!kept.strDay.empty() && kept.strDay < today)
+            for (auto& holding : kept.holdings)
+                for (int nFamily = 0; nFamily < FamilyCount; ++nFamily) {
+                    Quantities& q = holding.second[static_cast<size_t>(nFamily)];
+                    Quantities rolled;
+                    rolled.nPrevious = Current(q, nFamily == Short);
+                    q = rolled;
+                }
+        if (kept.strDay < today)
+            kept.strDay = today;
+        return kept;
+    }
     Account& fresh = m_accounts[account];
+    fresh.strDay = today;
     fresh.holdings = m_startingBook;
     SeedHistory(fresh);
     for (const StartingPosition& start : kStartingPositions) {
@@ -210,22 +226,28 @@ void CBrokerSimBook::Ordered(const std::string& account, const std::string& symb
 }
 
 void CBrokerSimBook::Filled(const std::string& account, const std::string& symbol, Family family, char cSide,
-    long long nShares, double dPrice)
+    long long nShares, double dPrice, LONGLONG nAt)
 {
+    const LONGLONG nWhen = nAt != 0 ? nAt : m_market.Now();
     std::lock_guard<std::mutex> lock(m_mutex);
     Account& book = AccountOf(account);
     Quantities& quantities = book.holdings[symbol][family];
-    (cSide == 'B' ? quantities.nBoughtFilled : quantities.nSoldFilled) += nShares;
     PastFill fill;
-    fill.strDate = m_market.LocalTime("%Y%m%d");
-    fill.strTime = m_market.LocalTime("%H%M%S");
+    fill.strDate = CBrokerSimMarket::LocalTimeOf(nWhen, "%Y%m%d");
+    fill.strTime = CBrokerSimMarket::LocalTimeOf(nWhen, "%H%M%S");
+    // A short position grows with sales, any other with buys.
+    const bool bPast = fill.strDate < book.strDay;
+    if (bPast)
+        quantities.nPrevious += (cSide == 'S') == (family == Short) ? nShares : -nShares;
+    const long long nToday = bPast ? 0 : nShares;
+    (cSide == 'B' ? quantities.nBoughtFilled : quantities.nSoldFilled) += nToday;
     fill.strSymbol = symbol;
     fill.family = family;
     fill.cSide = cSide;
     fill.nShares = nShares;
     fill.dPrice = dPrice;
     book.fills.push_back(fill);
-    (cSide == 'B' ? quantities.dBoughtValue : quantities.dSoldValue) += dPrice * static_cast<double>(nShares);
+    (cSide == 'B' ? quantities.dBoughtValue : quantities.dSoldValue) += dPrice * static_cast<double>(nToday);
 }
 
 std::vector<CBrokerSimBook::Closed> CBrokerSimBook::GetClosed(const std::string& account)
@@ -235,14 +257,16 @@ std::vector<CBrokerSimBook::Closed> CBrokerSimBook::GetClosed(const std::string&
 }
 
 long long CBrokerSimBook::FilledContract(const std::string& account, const std::string& contract, char cSide,
-    long long nQty, double dPrice, int nOffset)
+    long long nQty, double dPrice, int nOffset, LONGLONG nAt, double dCharges)
 {
     CBrokerSimMarket::Symbol quote;
     const double dMultiplier = m_market.Find(contract, &quote) ? static_cast<double>(quote.nMultiplier) : 1.0;
-    const std::string date = m_market.LocalTime("%Y%m%d");
-    const std::string time = m_market.LocalTime("%H%M%S");
+    const LONGLONG nWhen = nAt != 0 ? nAt : m_market.Now();
+    const std::string date = CBrokerSimMarket::LocalTimeOf(nWhen, "%Y%m%d");
+    const std::string time = CBrokerSimMarket::LocalTimeOf(nWhen, "%H%M%S");
     std::lock_guard<std::mutex> lock(m_mutex);
     Account& book = AccountOf(account);
+    book.dCharges += dCharges;
     Positions& positions = book.positions;
     char cOther = cSide == 'B' ? 'S' : 'B';
     auto other = positions.find({ contract, cOther });
@@ -273,6 +297,28 @@ long long CBrokerSimBook::FilledContract(const std::string& account, const std::
         / static_cast<double>(position.nQty + nQty);
     position.nQty += nQty;
     return nClosed;
+}
+
+double CBrokerSimBook::MoneyMoved(const std::string& account)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const Account& book = AccountOf(account);
+    double dMoved = -book.dCharges;
+    for (const Closed& closed : book.closed)
+        dMoved += closed.dGain;
+    return dMoved;
+}
+
+double CBrokerSimBook::Deposit(const std::string& contract, char cSide, long long nQty, double dPrice)
+{
+    CBrokerSimMarket::Symbol quote;
+    if (!m_market.Find(contract, &quote))
+        return 0;
+    const double dUnits = static_cast<double>(quote.nMultiplier * nQty);
+    // An option's buyer has paid the premium; its seller holds it twice over.
+    if (quote.nKind == SIM_KIND_OPTION)
+        return dPrice * dUnits * (cSide == 'B' ? 1 : 2);
+    return quote.dRefPrice * dUnits * kMarginRate;
 }
 
 std::string CBrokerSimBook::Answer(const CBrokerSimRequest& request)
@@ -424,7 +470,6 @@ std::string CBrokerSimBook::CreditCheckPage(const std::string& account, int nKin
 std::string CBrokerSimBook::ContractsPage(const std::string& account)
 {
     Positions positions = GetPositions(account);
-    LONGLONG now = m_market.Now();
     std::string rows;
     for (const auto& entry : positions) {
         const auto [contract, contract2] = Legs(entry.first.first);
@@ -434,19 +479,17 @@ std::string CBrokerSimBook::ContractsPage(const std::string& account)
         CBrokerSimMarket::Symbol quote2;
         if (!m_market.Find(contract, &quote) || (!contract2.empty() && !m_market.Find(contract2, &quote2)))
             continue;
-        double dCurrent = quote.dRefPrice;
-        m_market.LastTrade(contract, now, &dCurrent);
+        // The day's last trade so far, its close once the session is over.
+        const double dCurrent = quote.dPriceNow;
         double dUnits = static_cast<double>(quote.nMultiplier * position.nQty);
         double dGain = (dCurrent - position.dAvgPrice) * dUnits * (cSide == 'B' ? 1 : -1);
         bool bOption = quote.nKind == SIM_KIND_OPTION;
-        // An option's buyer has paid the premium; its seller holds it twice over.
-        double dDeposit = bOption ? position.dAvgPrice * dUnits * (cSide == 'B' ? 1 : 2) : quote.dRefPrice * dUnits * kMarginRate;
+        const double dDeposit = Deposit(contract, cSide, position.nQty, position.dAvgPrice);
         std::string leg2;
         if (!contract2.empty()) {
             // The second month was sold (or bought) against the first at its previous close.
             const char cSide2 = cSide == 'B' ? 'S' : 'B';
-            double dCurrent2 = quote2.dRefPrice;
-            m_market.LastTrade(contract2, now, &dCurrent2);
+            const double dCurrent2 = quote2.dPriceNow;
             const double dUnits2 = static_cast<double>(quote2.nMultiplier * position.nQty);
             dGain += (dCurrent2 - quote2.dRefPrice) * dUnits2 * (cSide2 == 'B' ? 1 : -1);
             leg2 = BrokerSimAttribute("CommID2", contract2) + BrokerSimAttribute("CommName2", quote2.strName)

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "brokersim/BrokerSimRequest.h"
+#include "platform/core/Types.h"
 
 #include <pugixml.hpp>
 
@@ -84,14 +85,24 @@ public:
 
     // An order taken (SHARES > 0) or withdrawn (< 0) before it fills.
     void Ordered(const std::string& account, const std::string& symbol, Family family, char cSide, long long nShares);
-    // A fill of what was ordered at DPRICE; the ordered count keeps it, as it
-    // counts the day's orders, filled or not.
+    // A fill of what was ordered at DPRICE, at the market's time AT (0: now);
+    // the ordered count keeps it, as it counts the day's orders, filled or
+    // not. A fill of a day before the account's goes into its 昨餘.
     void Filled(const std::string& account, const std::string& symbol, Family family, char cSide, long long nShares,
-        double dPrice);
-    // A futures or options fill: OFFSET 0 opens, 1 closes and anything else
-    // closes the other side first and opens the rest; the contracts it closed.
+        double dPrice, LONGLONG nAt = 0);
+    // A futures or options fill at AT (0: now): OFFSET 0 opens, 1 closes and
+    // anything else closes the other side first and opens the rest; the
+    // contracts it closed. CHARGES, its fee and tax, leave the account's money.
     long long FilledContract(const std::string& account, const std::string& contract, char cSide, long long nQty,
-        double dPrice, int nOffset);
+        double dPrice, int nOffset, LONGLONG nAt = 0, double dCharges = 0);
+    // What the futures account's money moved by since it started: the gains
+    // its closing fills realised less their fees and taxes.
+    double MoneyMoved(const std::string& account);
+    // The margin NQTY of CONTRACT on side CSIDE hold, opened at DPRICE: a
+    // future's share of its value at the previous close, an option's premium
+    // for its buyer and twice that for its seller; 0 for a contract the
+    // market does not list.
+    double Deposit(const std::string& contract, char cSide, long long nQty, double dPrice);
     Positions GetPositions(const std::string& account);
     // The account's closed positions, oldest first.
     std::vector<Closed> GetClosed(const std::string& account);
@@ -159,10 +170,14 @@ public:
 
 private:
     struct Account {
+        // The trading day (yyyymmdd) the day's counts are of.
+        std::string strDay;
         Holdings holdings;
         Positions positions;
         std::vector<Closed> closed;
         std::vector<PastFill> fills;
+        // The fees and taxes of the futures account's fills.
+        double dCharges = 0;
         // The fills the store holds as they stand; false once one changed.
         size_t nFillsKept = 0;
         bool bFillsKept = true;
@@ -171,7 +186,8 @@ private:
     // The fills that bought a new account's starting book, and one sale.
     void SeedHistory(Account& account);
 
-    // Under m_mutex.
+    // Under m_mutex; an account of an earlier trading day rolls to today's:
+    // each 今餘 becomes its 昨餘 and the day's counts start at nothing.
     Account& AccountOf(const std::string& account);
     // Closed between the two dates (yyyymmdd), each bound left out when empty.
     std::string ClosedPage(const std::string& account, const std::string& from, const std::string& to);

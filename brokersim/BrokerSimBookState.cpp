@@ -88,6 +88,8 @@ void CBrokerSimBook::Save(pugi::xml_node node, const std::string& id)
         const Account& account = kept->second;
         pugi::xml_node row = node.append_child("Account");
         row.append_attribute("ID") = id.c_str();
+        row.append_attribute("Day") = account.strDay.c_str();
+        row.append_attribute("Charges") = account.dCharges;
         SaveHoldings(row, account.holdings);
         for (const auto& position : account.positions) {
             pugi::xml_node item = row.append_child("Position");
@@ -154,6 +156,8 @@ void CBrokerSimBook::Load(pugi::xml_node node)
     for (pugi::xml_node row : node.children("Account")) {
         Account& account = m_accounts[row.attribute("ID").as_string()];
         account = Account();
+        account.strDay = row.attribute("Day").as_string();
+        account.dCharges = row.attribute("Charges").as_double();
         account.holdings = LoadHoldings(row);
         for (pugi::xml_node item : row.children("Position")) {
             Position& position = account.positions[{item.attribute("Contract").as_string(),

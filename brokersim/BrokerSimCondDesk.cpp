@@ -6,6 +6,7 @@
 #include "brokersim/BrokerSimRequest.h"
 #include "brokersim/BrokerSimText.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -137,7 +138,7 @@ std::string CBrokerSimCondDesk::SetUp(const std::string& account, const std::vec
     const double dTrigger = std::strtod(Cell(cells, bFutures ? kFutTriggerPrice : kTriggerPrice).c_str(), nullptr);
     const std::string symbol = Cell(cells, SymbolCell(bFutures));
     if (!m_market.Find(symbol, &quote) || std::atoll(Cell(cells, bFutures ? kFutQuantity : kQuantity).c_str()) <= 0
-        || dTrigger <= 0)
+        || dTrigger <= 0 || std::any_of(cells.begin(), cells.end(), BrokerSimHoldsControl))
         return ErrorRow(kBadSetUpCode);
     Order order;
     char number[16];

@@ -217,7 +217,7 @@ CBrokerSimHKDesk::Order* CBrokerSimHKDesk::Place(const std::string& account, con
     const bool bListed = order.strSymbol.size() > 3
         && order.strSymbol.compare(order.strSymbol.size() - 3, 3, ".HK") == 0 && m_market.Find(order.strSymbol, &quote);
     const long long nLot = bListed && quote.nLotSize > 0 ? quote.nLotSize : 1;
-    if (!bListed)
+    if (!bListed || std::any_of(cells.begin(), cells.end(), BrokerSimHoldsControl))
         *pError = kNoSuchStock;
     else if (order.strSide != "B" && order.strSide != "S")
         *pError = kBadSide;

@@ -5,6 +5,7 @@
 #include "brokersim/BrokerSimRefusals.h"
 #include "brokersim/BrokerSimText.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -148,7 +149,8 @@ std::string CBrokerSimLedger::Apply(const std::string& account, const CBrokerSim
 {
     const std::string amount = request.Field("p1");
     const Bank* pBank = FindBank(request.Field("p2"), request.Field("p3"));
-    if (pBank == nullptr || !BrokerSimIsWholePositive(amount) || std::atoll(amount.c_str()) > Withdrawable(account))
+    if (pBank == nullptr || !BrokerSimIsWholePositive(amount) || std::atoll(amount.c_str()) > Withdrawable(account)
+        || BrokerSimHoldsControl(request.Field("p0")))
         return std::string();
     Withdrawal withdrawal;
     char number[16];
@@ -205,13 +207,18 @@ std::vector<CBrokerSimLedger::Withdrawal> CBrokerSimLedger::GetWithdrawals(const
     return found != m_withdrawals.end() ? found->second : std::vector<Withdrawal>();
 }
 
-long long CBrokerSimLedger::Withdrawable(const std::string& account) const
+long long CBrokerSimLedger::Withdrawn(const std::string& account) const
 {
-    long long nLeft = kBalance;
+    long long nWithdrawn = 0;
     for (const Withdrawal& withdrawal : GetWithdrawals(account))
         if (!withdrawal.bCancelled)
-            nLeft -= withdrawal.nAmount;
-    return nLeft;
+            nWithdrawn += withdrawal.nAmount;
+    return nWithdrawn;
+}
+
+long long CBrokerSimLedger::Withdrawable(const std::string& account) const
+{
+    return kBalance + std::llround(m_book.MoneyMoved(account)) - Withdrawn(account);
 }
 
 CBrokerSimLedger::Figures CBrokerSimLedger::FiguresOf(const std::string& account)
@@ -225,6 +232,11 @@ CBrokerSimLedger::Figures CBrokerSimLedger::FiguresOf(const std::string& account
     figures.nHolding = static_cast<long long>(static_cast<double>(figures.nMargin) * kHoldingShare);
     figures.nAvailable = figures.nEquity - figures.nMargin;
     return figures;
+}
+
+long long CBrokerSimLedger::Available(const std::string& account)
+{
+    return FiguresOf(account).nAvailable;
 }
 
 std::string CBrokerSimLedger::Statement(const std::string& account)
@@ -246,7 +258,7 @@ std::string CBrokerSimLedger::MoneyPage(const std::string& account, const std::s
 {
     const Figures money = FiguresOf(account);
     const std::pair<const char*, long long> figures[] = { { "帳戶餘額", money.nBalance },
-        { "已出金", kBalance - money.nBalance }, { "未平倉損益", money.nFloating }, { "權益數", money.nEquity },
+        { "已出金", Withdrawn(account) }, { "未平倉損益", money.nFloating }, { "權益數", money.nEquity },
         { "保證金", money.nMargin }, { "可用餘額", money.nAvailable } };
     std::string html = "<html><body style=\"font-family:sans-serif\"><h3>" + title + "</h3>" + kTable
         + "<tr><th>帳號</th><td>" + account + "</td><th>日期</th><td>" + when

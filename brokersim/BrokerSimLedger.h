@@ -51,15 +51,20 @@ public:
     void Save(pugi::xml_node node) const;
     void Load(pugi::xml_node node);
 
-    // What the account holds before any withdrawal, in NTD.
+    // What the account holds before any withdrawal, gain or fee, in NTD.
     static const long long kBalance = 2000000;
+    // The account's equity left over the margin its positions hold, which
+    // an opening order's margin may take.
+    long long Available(const std::string& account);
 
 private:
     std::string Apply(const std::string& account, const CBrokerSimRequest& request);
     std::string Cancel(const std::string& account, const std::string& oid);
     std::string WithdrawalRow(const std::string& account, const Withdrawal& withdrawal, bool bHistory) const;
     long long Withdrawable(const std::string& account) const;
-    // The account's money: the balance left after withdrawals, the open
+    long long Withdrawn(const std::string& account) const;
+    // The account's money: the balance, which the start, the realised gains,
+    // the fees and taxes and the withdrawals make, the open
     // positions' floating profit, the equity of the two, the initial and
     // maintenance margins the positions hold, and the equity left over the
     // initial margin. The statements, the reports and the equity history

@@ -322,7 +322,12 @@ bool RunBrokerSimLoad(ITSGateway* pGateway, CBrokerSimLoadPlan plan, const std::
         *pError = "the service did not start again after a kill";
         return false;
     }
+    // Read on the service's own day: another would roll the day's counts.
     CBrokerSim restored;
+    LONGLONG nStart = 0;
+    double dSpeed = 0;
+    CBrokerSimMarket::ParseClock(kClock, &nStart, &dSpeed);
+    restored.Market().SetClock(nStart, dSpeed);
     if (!restored.SetStore(store, pError))
         return false;
     pRun->nRequests = load.Requests();

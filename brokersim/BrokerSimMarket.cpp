@@ -34,6 +34,13 @@ bool InSession(const CSimInstrument& instrument, LONGLONG nUtcMillis)
     return false;
 }
 
+// A symbol is looked up as a C string: one holding a control character (a
+// NUL above all) would be found by its part before it.
+int IndexOf(CSimMarket* pMarket, const std::string& symbol)
+{
+    return pMarket != nullptr && !BrokerSimHoldsControl(symbol) ? pMarket->Find(symbol.c_str()) : -1;
+}
+
 } // namespace
 
 CBrokerSimMarket::CBrokerSimMarket() = default;
@@ -43,6 +50,16 @@ void CBrokerSimMarket::SetClock(LONGLONG nStartUtcMillis, double dSpeed)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_clock = CSimClock(nStartUtcMillis, dSpeed, 0);
+    m_dSpeed = dSpeed;
+    m_bReplays = false;
+}
+
+void CBrokerSimMarket::ResumeAt(LONGLONG nReached)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const LONGLONG nNow = m_clock.Now();
+    if (nReached > nNow && SimLocalDate(nReached) == SimLocalDate(nNow))
+        m_clock = CSimClock(nReached, m_dSpeed, 0);
 }
 
 bool CBrokerSimMarket::ParseClock(const std::string& text, LONGLONG* pStartUtcMillis, double* pSpeed)
@@ -74,8 +91,12 @@ bool CBrokerSimMarket::ReadClockSetting(const std::string& iniPath, const std::s
     LONGLONG nStart = 0;
     double dSpeed = 1;
     // As the quote server chooses: by the hours of the market's first instrument.
-    setting.Choose(CSimClock().Now(), m_pUniverse->m_instruments.front().m_sessions, &nStart, &dSpeed);
+    const LONGLONG nWall = CSimClock().Now();
+    const std::vector<CSimSession>& sessions = m_pUniverse->m_instruments.front().m_sessions;
+    setting.Choose(nWall, sessions, &nStart, &dSpeed);
     m_clock = nStart != 0 ? CSimClock(nStart, dSpeed, 0) : CSimClock();
+    m_dSpeed = nStart != 0 ? dSpeed : 1;
+    m_bReplays = setting.Replays(nWall, sessions);
     return true;
 }
 
@@ -85,9 +106,53 @@ LONGLONG CBrokerSimMarket::Now() const
     return m_clock.Now();
 }
 
+bool CBrokerSimMarket::Replays() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bReplays;
+}
+
+LONGLONG CBrokerSimMarket::DeskNow() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bReplays ? CSimClock().Now() : m_clock.Now();
+}
+
+LONG CBrokerSimMarket::TradingDay() const
+{
+    const LONG date = SimLocalDate(DeskNow());
+    return SimIsTradingDay(date) ? date : SimPrevTradingDay(date);
+}
+
+bool CBrokerSimMarket::TakesOrders(const std::string& symbol)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const LONGLONG nNow = m_clock.Now();
+    CSimMarket* pMarket = Market(SimLocalDate(nNow));
+    const int index = IndexOf(pMarket, symbol);
+    return !m_bReplays && index >= 0 && InSession(pMarket->GetInstrument(index), nNow);
+}
+
+LONGLONG CBrokerSimMarket::SessionEnd(const std::string& symbol, LONG date)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    CSimMarket* pMarket = Market(SimLocalDate(m_clock.Now()));
+    const int index = IndexOf(pMarket, symbol);
+    if (index < 0)
+        return 0;
+    LONGLONG nEnd = 0;
+    for (const CSimSession& session : pMarket->GetInstrument(index).m_sessions)
+        nEnd = std::max(nEnd, SimUtcMillis(date, session.m_nEnd * 60000LL));
+    return nEnd;
+}
+
 std::string CBrokerSimMarket::LocalTime(const char* format) const
 {
-    LONGLONG now = Now();
+    return LocalTimeOf(Now(), format);
+}
+
+std::string CBrokerSimMarket::LocalTimeOf(LONGLONG now, const char* format)
+{
     LONG date = SimLocalDate(now);
     LONGLONG seconds = SimLocalMillisOfDay(now) / 1000;
     std::tm local = {};
@@ -122,7 +187,7 @@ bool CBrokerSimMarket::Find(const std::string& symbol, Symbol* pSymbol)
     std::lock_guard<std::mutex> lock(m_mutex);
     LONG today = SimLocalDate(m_clock.Now());
     CSimMarket* pMarket = Market(today);
-    int index = pMarket != nullptr ? pMarket->Find(symbol.c_str()) : -1;
+    int index = IndexOf(pMarket, symbol);
     if (index < 0)
         return false;
     const CSimInstrument& instrument = pMarket->GetInstrument(index);
@@ -158,7 +223,7 @@ bool CBrokerSimMarket::LastTrade(const std::string& symbol, LONGLONG nNow, doubl
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     CSimMarket* pMarket = Market(SimLocalDate(nNow));
-    int index = pMarket != nullptr ? pMarket->Find(symbol.c_str()) : -1;
+    int index = IndexOf(pMarket, symbol);
     if (index < 0 || !InSession(pMarket->GetInstrument(index), nNow))
         return false;
     std::shared_ptr<const CSimDay> day = pMarket->GetDay(index, SimLocalDate(nNow));
@@ -177,7 +242,7 @@ bool CBrokerSimMarket::Book(const std::string& symbol, LONGLONG nNow, bool bAsks
     std::lock_guard<std::mutex> lock(m_mutex);
     pLevels->clear();
     CSimMarket* pMarket = Market(SimLocalDate(nNow));
-    const int index = pMarket != nullptr ? pMarket->Find(symbol.c_str()) : -1;
+    const int index = IndexOf(pMarket, symbol);
     CSimEvent book;
     if (index < 0 || !InSession(pMarket->GetInstrument(index), nNow) || !CSimBook::At(*pMarket, index, nNow, book))
         return false;
@@ -195,7 +260,7 @@ bool CBrokerSimMarket::DayLimits(const std::string& symbol, LONGLONG nNow, doubl
     std::lock_guard<std::mutex> lock(m_mutex);
     const LONG today = SimLocalDate(nNow);
     CSimMarket* pMarket = Market(today);
-    const int index = pMarket != nullptr ? pMarket->Find(symbol.c_str()) : -1;
+    const int index = IndexOf(pMarket, symbol);
     if (index < 0 || pMarket->GetInstrument(index).m_nLimitPercent == 0)
         return false;
     std::shared_ptr<const CSimDay> day
@@ -213,7 +278,7 @@ bool CBrokerSimMarket::IsOnTickGrid(const std::string& symbol, LONGLONG nNow, do
     std::lock_guard<std::mutex> lock(m_mutex);
     const LONG today = SimLocalDate(nNow);
     CSimMarket* pMarket = Market(today);
-    const int index = pMarket != nullptr ? pMarket->Find(symbol.c_str()) : -1;
+    const int index = IndexOf(pMarket, symbol);
     if (index < 0)
         return true;
     const CSimInstrument& instrument = pMarket->GetInstrument(index);
@@ -230,12 +295,13 @@ bool CBrokerSimMarket::IsOnTickGrid(const std::string& symbol, LONGLONG nNow, do
     return day != nullptr && (nScaled == day->m_nLimitUp || nScaled == day->m_nLimitDown);
 }
 
-bool CBrokerSimMarket::TradedThrough(const std::string& symbol, LONGLONG nFrom, LONGLONG nTo, bool bBuy, double dLimit)
+bool CBrokerSimMarket::TradedThrough(const std::string& symbol, LONGLONG nFrom, LONGLONG nTo, bool bBuy, double dLimit,
+    double* pPrice, LONGLONG* pAt)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     // The market of the last day gives the earlier days too.
     CSimMarket* pMarket = Market(SimLocalDate(nTo));
-    int index = pMarket != nullptr ? pMarket->Find(symbol.c_str()) : -1;
+    int index = IndexOf(pMarket, symbol);
     if (index < 0 || nTo <= nFrom)
         return false;
     const CSimInstrument& instrument = pMarket->GetInstrument(index);
@@ -247,8 +313,13 @@ bool CBrokerSimMarket::TradedThrough(const std::string& symbol, LONGLONG nFrom, 
         for (const CSimTick& tick : day->m_ticks) {
             if (tick.m_nTime <= nFrom || tick.m_nTime > nTo || !InSession(instrument, tick.m_nTime))
                 continue;
-            if (bBuy ? tick.m_nPrice <= limit : tick.m_nPrice >= limit)
+            if (bBuy ? tick.m_nPrice <= limit : tick.m_nPrice >= limit) {
+                if (pPrice != nullptr)
+                    *pPrice = static_cast<double>(tick.m_nPrice) / Scale(instrument.m_nDecimals);
+                if (pAt != nullptr)
+                    *pAt = tick.m_nTime;
                 return true;
+            }
         }
     }
     return false;

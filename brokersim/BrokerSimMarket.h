@@ -51,8 +51,29 @@ public:
     // of the day, resumes the day where its market had got to.
     bool ReadClockSetting(const std::string& iniPath, const std::string& dayPath = std::string());
     LONGLONG Now() const;
+    // The clock goes on from REACHED, at its speed, when that is later on
+    // the clock's own day: the market's time never runs back.
+    void ResumeAt(LONGLONG nReached);
+    // Whether the market replays a day gone by: started by the terminal's
+    // setting outside a session, it runs from an earlier open.
+    bool Replays() const;
+    // The brokerage's own time, which the day rule goes by: the market's
+    // clock, or the wall clock while the market replays.
+    LONGLONG DeskNow() const;
+    // The brokerage's trading day (yyyymmdd) at DeskNow: that day when it
+    // trades, else the last one before it.
+    LONG TradingDay() const;
+    // Whether the brokerage takes an order of SYMBOL now: in the symbol's
+    // session of a trading day, the market not replaying; false for a symbol
+    // the market does not list.
+    bool TakesOrders(const std::string& symbol);
+    // The end of the symbol's last session of DATE (UTC milliseconds); 0 for
+    // a symbol the market does not list.
+    LONGLONG SessionEnd(const std::string& symbol, LONG date);
     // The clock's Taipei time in strftime's FORMAT.
     std::string LocalTime(const char* format) const;
+    // The Taipei time of AT (UTC milliseconds) in strftime's FORMAT.
+    static std::string LocalTimeOf(LONGLONG nAt, const char* format);
 
     // False for a symbol the market does not list today.
     bool Find(const std::string& symbol, Symbol* pSymbol);
@@ -78,8 +99,10 @@ public:
     // the market does not list, which no grid is known of.
     bool IsOnTickGrid(const std::string& symbol, LONGLONG nNow, double dPrice);
     // Whether a trade of (FROM, TO] in session reached LIMIT: at or below it
-    // for a buy, at or above it for a sell.
-    bool TradedThrough(const std::string& symbol, LONGLONG nFrom, LONGLONG nTo, bool bBuy, double dLimit);
+    // for a buy, at or above it for a sell; *PPRICE and *PAT, when given, the
+    // first such trade's price and time.
+    bool TradedThrough(const std::string& symbol, LONGLONG nFrom, LONGLONG nTo, bool bBuy, double dLimit,
+        double* pPrice = nullptr, LONGLONG* pAt = nullptr);
     // The nearest month's contract of a futures product; empty when none.
     std::string NearFuture(const std::string& product);
     // The month after the nearest one's; empty when none is listed.
@@ -92,7 +115,9 @@ private:
 
     mutable std::mutex m_mutex;
     CSimClock m_clock;
+    double m_dSpeed = 1;
     std::unique_ptr<CSimUniverse> m_pUniverse;
     std::unique_ptr<CSimMarket> m_pMarket;
     LONG m_nMarketDate = 0;
+    bool m_bReplays = false;
 };

@@ -95,6 +95,8 @@ const char kTooManyRows[] = "E32";
 const char kBadPriceType[] = "E33";
 const char kBadOffset[] = "E34";
 const char kBadTimeInForce[] = "E35";
+const char kOutsideSession[] = "E36";
+const char kNoMargin[] = "E37";
 const char kNoSuchOrder[] = "E404";
 const char kNoLongerWorks[] = "E409";
 const char kNotYours[] = "E403";
@@ -238,10 +240,13 @@ const char* HomeRefusalOf(CBrokerSimMarket& market, const BrokerSimOrderLayout& 
 const char* RefusalOf(CBrokerSimMarket& market, const BrokerSimOrderLayout& layout, const std::vector<std::string>& cells,
     bool bListed)
 {
+    std::string symbol2 = Cell(cells, layout.nSymbol2);
+    for (size_t i = 0; i < cells.size(); ++i)
+        if (BrokerSimHoldsControl(cells[i]))
+            return static_cast<int>(i) == layout.nSymbol || static_cast<int>(i) == layout.nSymbol2 ? kBadSymbol : kBadCell;
     for (const std::string& cell : cells)
         if (HoldsSeparator(cell))
             return kBadCell;
-    std::string symbol2 = Cell(cells, layout.nSymbol2);
     if (!IsSymbol(Cell(cells, layout.nSymbol)) || (!symbol2.empty() && !IsSymbol(symbol2)))
         return kBadSymbol;
     if (!IsSide(Cell(cells, layout.nSide)))
@@ -658,6 +663,10 @@ std::string CBrokerSimOrderDesk::NewOrder(const BrokerSimOrderLayout& layout, co
         else if (m_bTradingChecks && !order.bContract && order.cSide == 'S' && Number(order.strOrderType, 0) == 0
             && order.nUnits * order.nUnitSize > CashSellable(m_book, account, order.strSymbol))
             pszRefusal = kNotHeld;
+        else if (m_bTradingChecks && !m_market.TakesOrders(order.strSymbol))
+            pszRefusal = kOutsideSession;
+        else if (m_bTradingChecks && order.bContract && !MarginSuffices(order))
+            pszRefusal = kNoMargin;
         if (pszRefusal != nullptr) {
             order.strState = kRefused;
             order.strCode = pszRefusal;
@@ -702,13 +711,13 @@ void CBrokerSimOrderDesk::FillFromBook(Order& order, LONGLONG nAt)
         const long long nUnits = std::min(order.nUnits, level.nVolume / std::max(order.nUnitSize, 1LL));
         if (order.nUnits <= 0 || !bInside || nUnits <= 0)
             return;
-        FillOrder(order, level.dPrice, nUnits);
+        FillOrder(order, level.dPrice, nUnits, nAt);
     }
 }
 
 void CBrokerSimOrderDesk::FillResting()
 {
-    LONGLONG now = m_market.Now();
+    const LONGLONG nDeskNow = m_market.DeskNow();
     for (auto working = m_working.begin(); working != m_working.end();) {
         Order& order = m_orders[working->first][working->second];
         if (!IsWorking(order)) {
@@ -716,31 +725,74 @@ void CBrokerSimOrderDesk::FillResting()
             continue;
         }
         ++working;
-        if (now <= order.nSeen)
-            continue;
-        if (!order.strSymbol2.empty())
-            TryFillSpread(order, now);
-        else if (order.bMarket)
-            FillFromBook(order, now);
-        else if (m_market.TradedThrough(order.strSymbol, order.nSeen, now, order.cSide == 'B', order.dLimit))
-            FillOrder(order, order.dLimit, order.nUnits);
-        order.nSeen = now;
+        // An order fills on its own day up to its session's end; with the
+        // trading checks, it then ends.
+        if (order.nDayEnd == 0)
+            order.nDayEnd = m_market.SessionEnd(order.strSymbol, std::atol(order.strTDate.c_str()));
+        const LONGLONG nEnd = order.nDayEnd;
+        const LONGLONG nUpTo = std::min(nDeskNow, nEnd);
+        if (nUpTo > order.nSeen) {
+            double dPrice = 0;
+            LONGLONG nAt = 0;
+            if (!order.strSymbol2.empty())
+                TryFillSpread(order, nUpTo);
+            else if (order.bMarket)
+                FillFromBook(order, nUpTo);
+            else if (m_market.TradedThrough(
+                         order.strSymbol, order.nSeen, nUpTo, order.cSide == 'B', order.dLimit, &dPrice, &nAt))
+                FillOrder(order, dPrice, order.nUnits, nAt);
+            order.nSeen = nUpTo;
+        }
+        if (m_bTradingChecks && IsWorking(order) && nDeskNow >= nEnd)
+            EndOrder(order);
     }
 }
 
-std::string CBrokerSimOrderDesk::Stamp() const
+void CBrokerSimOrderDesk::EndOrder(Order& order)
 {
-    char millis[8];
-    std::snprintf(millis, sizeof(millis), "%03d", static_cast<int>(((m_market.Now() % 1000) + 1000) % 1000));
-    return m_market.LocalTime("%Y%m%d %H%M%S") + millis;
+    m_touched.emplace(order.strAccount, order.strOID);
+    // A day the book has rolled past counts no orders any more.
+    if (!order.bContract && order.strTDate == std::to_string(m_market.TradingDay()))
+        m_book.Ordered(order.strAccount, order.strSymbol, order.family, order.cSide, -order.nUnits * order.nUnitSize);
+    order.strCurrent = order.strMatched;
+    order.strState = kCancelled;
+    order.nUnits = 0;
 }
 
-void CBrokerSimOrderDesk::AddAction(Order& order, const char* pszAction)
+bool CBrokerSimOrderDesk::MarginSuffices(const Order& order)
+{
+    if (order.bOption && order.cSide == 'B')
+        return true;
+    // What the order opens: all of it, or what it does not close.
+    long long nOpens = order.nUnits;
+    if (order.nOffset != 0) {
+        const CBrokerSimBook::Positions positions = m_book.GetPositions(order.strAccount);
+        auto other = positions.find({ order.strSymbol, order.cSide == 'B' ? 'S' : 'B' });
+        nOpens -= other != positions.end() ? std::min(nOpens, other->second.nQty) : 0;
+    }
+    if (nOpens <= 0 || order.nOffset == 1 || !m_availableMargin)
+        return true;
+    double dPrice = order.dLimit;
+    if (order.bMarket || dPrice <= 0)
+        m_market.LastTrade(order.strSymbol, order.nPlaced, &dPrice);
+    const double dDeposit = m_book.Deposit(order.strSymbol, order.cSide, nOpens, dPrice);
+    return dDeposit <= static_cast<double>(m_availableMargin(order.strAccount));
+}
+
+std::string CBrokerSimOrderDesk::Stamp(LONGLONG nAt) const
+{
+    const LONGLONG nWhen = nAt != 0 ? nAt : m_market.Now();
+    char millis[8];
+    std::snprintf(millis, sizeof(millis), "%03d", static_cast<int>(((nWhen % 1000) + 1000) % 1000));
+    return CBrokerSimMarket::LocalTimeOf(nWhen, "%Y%m%d %H%M%S") + millis;
+}
+
+void CBrokerSimOrderDesk::AddAction(Order& order, const char* pszAction, LONGLONG nAt)
 {
     m_touched.emplace(order.strAccount, order.strOID);
     Action action;
     action.strAction = pszAction;
-    action.strTime = order.strUpdated = Stamp();
+    action.strTime = order.strUpdated = Stamp(nAt);
     long long nCancelled = std::strtoll(order.strOriginal.c_str(), nullptr, 10)
         - std::strtoll(order.strCurrent.c_str(), nullptr, 10);
     action.strQcancel = std::to_string(nCancelled);
@@ -760,20 +812,22 @@ bool CBrokerSimOrderDesk::TryFillSpread(Order& order, LONGLONG nAt)
     if (!order.bMarket && dNet > order.dLimit + 1e-9)
         return false;
     const long long nUnits = order.nUnits;
-    FillOrder(order, dNet, nUnits);
+    FillOrder(order, dNet, nUnits, nAt);
     Fill& fill = order.fills.back();
     char price[32];
     std::snprintf(price, sizeof(price), "%.4f", dLeg1);
     fill.strPrice = price;
     std::snprintf(price, sizeof(price), "%.4f", dLeg2);
     fill.strPrice2 = price;
-    m_book.FilledContract(order.strAccount, order.strSymbol, order.cSide, nUnits, dLeg1, order.nOffset);
-    m_book.FilledContract(order.strAccount, order.strSymbol2, order.cSide2, nUnits, dLeg2, order.nOffset);
+    m_book.FilledContract(order.strAccount, order.strSymbol, order.cSide, nUnits, dLeg1, order.nOffset, nAt,
+        std::strtod(fill.strFee.c_str(), nullptr) + std::strtod(fill.strTax.c_str(), nullptr));
+    m_book.FilledContract(order.strAccount, order.strSymbol2, order.cSide2, nUnits, dLeg2, order.nOffset, nAt);
     return true;
 }
 
-void CBrokerSimOrderDesk::FillOrder(Order& order, double dPrice, long long nUnits)
+void CBrokerSimOrderDesk::FillOrder(Order& order, double dPrice, long long nUnits, LONGLONG nAt)
 {
+    const LONGLONG nWhen = nAt != 0 ? nAt : m_market.Now();
     m_touched.emplace(order.strAccount, order.strOID);
     const long long nMatched = std::strtoll(order.strMatched.c_str(), nullptr, 10) + nUnits;
     order.strMatched = std::to_string(nMatched);
@@ -782,8 +836,8 @@ void CBrokerSimOrderDesk::FillOrder(Order& order, double dPrice, long long nUnit
         order.strState = kFilled;
     char price[32];
     std::snprintf(price, sizeof(price), "%.4f", dPrice);
-    order.strFillDate = m_market.LocalTime("%Y%m%d");
-    order.strFillTime = m_market.LocalTime("%H%M%S");
+    order.strFillDate = CBrokerSimMarket::LocalTimeOf(nWhen, "%Y%m%d");
+    order.strFillTime = CBrokerSimMarket::LocalTimeOf(nWhen, "%H%M%S");
     Fill fill;
     char omid[16];
     std::snprintf(omid, sizeof(omid), "M%06d", m_nNextFill++);
@@ -791,7 +845,7 @@ void CBrokerSimOrderDesk::FillOrder(Order& order, double dPrice, long long nUnit
     fill.strOrderNo = order.strOrderNo;
     fill.strOID = order.strOID;
     fill.strDate = order.strFillDate;
-    fill.strTime = Stamp().substr(9);
+    fill.strTime = Stamp(nWhen).substr(9);
     fill.strPrice = price;
     fill.strQty = std::to_string(nUnits);
     // The broker's fee, and the sale's tax on securities, whole dollars.
@@ -804,14 +858,16 @@ void CBrokerSimOrderDesk::FillOrder(Order& order, double dPrice, long long nUnit
         dValue += std::strtod(each.strPrice.c_str(), nullptr) * std::strtod(each.strQty.c_str(), nullptr);
     std::snprintf(price, sizeof(price), "%.4f", dValue / static_cast<double>(nMatched));
     order.strFillPrice = price;
-    AddAction(order, kFillAction);
+    AddAction(order, kFillAction, nWhen);
     order.actions.back().strPrice = fill.strPrice;
     // A spread's legs are booked at their own prices by TryFillSpread.
     if (!order.bContract)
-        m_book.Filled(order.strAccount, order.strSymbol, order.family, order.cSide, nUnits * order.nUnitSize, dPrice);
+        m_book.Filled(order.strAccount, order.strSymbol, order.family, order.cSide, nUnits * order.nUnitSize, dPrice,
+            nWhen);
     else if (order.strSymbol2.empty())
         order.fills.back().strOffset = BookedOffset(order.nOffset, nUnits,
-            m_book.FilledContract(order.strAccount, order.strSymbol, order.cSide, nUnits, dPrice, order.nOffset));
+            m_book.FilledContract(order.strAccount, order.strSymbol, order.cSide, nUnits, dPrice, order.nOffset, nWhen,
+                std::strtod(fill.strFee.c_str(), nullptr) + std::strtod(fill.strTax.c_str(), nullptr)));
 }
 
 std::string CBrokerSimOrderDesk::ChangeOrder(const BrokerSimOrderLayout& layout, const std::string& account,
@@ -819,18 +875,19 @@ std::string CBrokerSimOrderDesk::ChangeOrder(const BrokerSimOrderLayout& layout,
 {
     std::string orderNo = Cell(cells, layout.nOrderNo);
     Order* pOrder = Find(account, orderNo, Cell(cells, layout.nOID));
-    if (pOrder == nullptr) {
-        std::string row = "<Row" + BrokerSimAttribute("OrderNo", orderNo);
+    // A batch row's refusal, or a single request's.
+    auto refuse = [&layout](const std::string& number, const char* pszCode) {
+        std::string row = "<Row" + BrokerSimAttribute("OrderNo", number);
         if (layout.bBatch)
-            return row + ErrorAttributes("ErrCode", "ErrMsg", kNoSuchOrder) + " />";
-        return row + " Mode='1'" + ErrorAttributes("Code", "CodeMsg", kNoSuchOrder) + " />";
-    }
-    if (pOrder->strState != kWorking) {
-        std::string row = "<Row" + BrokerSimAttribute("OrderNo", pOrder->strOrderNo);
-        if (layout.bBatch)
-            return row + ErrorAttributes("ErrCode", "ErrMsg", kNoLongerWorks) + " />";
-        return row + " Mode='1'" + ErrorAttributes("Code", "CodeMsg", kNoLongerWorks) + " />";
-    }
+            return row + ErrorAttributes("ErrCode", "ErrMsg", pszCode) + " />";
+        return row + " Mode='1'" + ErrorAttributes("Code", "CodeMsg", pszCode) + " />";
+    };
+    if (pOrder == nullptr)
+        return refuse(orderNo, kNoSuchOrder);
+    if (pOrder->strState != kWorking)
+        return refuse(pOrder->strOrderNo, kNoLongerWorks);
+    if (m_bTradingChecks && layout.kind != BrokerSimOrderLayout::KindCancel && !m_market.TakesOrders(pOrder->strSymbol))
+        return refuse(pOrder->strOrderNo, kOutsideSession);
     long long nBefore = pOrder->nUnits;
     const std::string price = Cell(cells, layout.nPrice);
     if (layout.kind == BrokerSimOrderLayout::KindCancel) {
@@ -896,7 +953,7 @@ std::string CBrokerSimOrderDesk::FillsPage(const std::string& account, const std
 
 std::string CBrokerSimOrderDesk::TodaysFillsPage(const std::string& account) const
 {
-    const std::string today = m_market.LocalTime("%Y%m%d");
+    const std::string today = std::to_string(m_market.TradingDay());
     return FillsPage(account, today, today);
 }
 
@@ -905,7 +962,7 @@ std::string CBrokerSimOrderDesk::StockFillsPage(const std::string& account) cons
     auto kept = m_orders.find(account);
     if (kept == m_orders.end())
         return std::string();
-    std::string today = m_market.LocalTime("%Y%m%d");
+    const std::string today = std::to_string(m_market.TradingDay());
     std::string rows;
     for (const Order& order : kept->second) {
         if (order.bContract)
@@ -930,10 +987,11 @@ std::string CBrokerSimOrderDesk::OrdersPage(const std::string& account, bool bCo
     auto kept = m_orders.find(account);
     if (kept == m_orders.end())
         return std::string();
+    // Without a date, the day's orders.
+    const std::string day = date.empty() ? std::to_string(m_market.TradingDay()) : date;
     std::string rows;
     for (const Order& order : kept->second)
-        if (order.bContract == bContracts && (orderNo.empty() || order.strOrderNo == orderNo)
-            && (date.empty() || order.strTDate == date))
+        if (order.bContract == bContracts && (orderNo.empty() || order.strOrderNo == orderNo) && order.strTDate == day)
             rows += bContracts ? FutQueryRow(order) : StockQueryRow(order);
     return rows;
 }

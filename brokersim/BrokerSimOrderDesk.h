@@ -28,7 +28,11 @@
 // refuses what a brokerage refuses once it has the order: a limit outside
 // the day's limits and a cash sell (order type 0) of more shares than the
 // account holds and has not yet offered. It numbers and keeps such an order, failed, with
-// its code and message in its row.
+// its code and message in its row. With them it also keeps the brokerage's day: no order or
+// change outside the symbol's session or while the market replays (E36), no opening order
+// beyond the futures account's free margin (E37), and an order whose day's session is over has
+// ended. Whatever the checks, an order fills only on its own day and the day's lists are the
+// trading day's.
 #pragma once
 
 #include "brokersim/BrokerSimBook.h"
@@ -37,6 +41,7 @@
 
 #include <pugixml.hpp>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -55,6 +60,12 @@ public:
 
     static bool Serves(const std::string& page);
     void SetTradingChecks(bool bOn) { m_bTradingChecks = bOn; }
+    // The futures account's margin still free, by which the trading checks
+    // refuse an opening order that would hold more.
+    void SetAvailableMargin(std::function<long long(const std::string&)> available)
+    {
+        m_availableMargin = std::move(available);
+    }
     // The Result XML (Big5) for a request to one of the pages it serves.
     std::string Answer(const CBrokerSimRequest& request);
 
@@ -125,6 +136,7 @@ public:
         int nOffset = 2;
         LONGLONG nPlaced = 0; // the market's time, UTC milliseconds
         LONGLONG nSeen = 0; // the last time the market's path was looked at
+        LONGLONG nDayEnd = 0; // the end of its day's session; 0 until looked up
         std::string strFillPrice;
         std::string strFillDate; // yyyymmdd
         std::string strFillTime; // hhmmss
@@ -132,7 +144,9 @@ public:
     std::vector<Order> GetOrders(const std::string& account) const;
 
     // Fills the working orders whose limit the market has reached since
-    // they were last looked at.
+    // they were last looked at, each at the price that reached it, on the
+    // order's own day; with the trading checks, an order whose day's session
+    // is over has ended.
     void FillResting();
 
     // A new order as its page takes its cells, for the service's own desks
@@ -169,8 +183,13 @@ public:
 private:
     // Whether the order may still fill.
     static bool IsWorking(const Order& order);
-    // NUNITS of the order fill at DPRICE; the order is filled once none is left.
-    void FillOrder(Order& order, double dPrice, long long nUnits);
+    // NUNITS of the order fill at DPRICE at the market's time AT (0: now);
+    // the order is filled once none is left.
+    void FillOrder(Order& order, double dPrice, long long nUnits, LONGLONG nAt = 0);
+    // What the order did not fill works no longer: its day is over.
+    void EndOrder(Order& order);
+    // Whether what a futures order opens finds its margin free.
+    bool MarginSuffices(const Order& order);
     // A market order takes the book's other side best price first, a limit
     // order what stands at or inside its limit; what the book lacks keeps
     // working.
@@ -178,14 +197,15 @@ private:
     // A spread's legs fill together at their last trades when their net
     // price, bought legs less sold ones, is no more than the order's limit.
     bool TryFillSpread(Order& order, LONGLONG nAt);
-    void AddAction(Order& order, const char* pszAction);
-    // yyyymmdd hhmmssmmm of the market's clock.
-    std::string Stamp() const;
+    void AddAction(Order& order, const char* pszAction, LONGLONG nAt = 0);
+    // yyyymmdd hhmmssmmm of the market's time AT (0: now).
+    std::string Stamp(LONGLONG nAt = 0) const;
     // The futures and options fills of the days from and to (yyyymmdd).
     std::string FillsPage(const std::string& account, const std::string& from, const std::string& to) const;
     std::string TodaysFillsPage(const std::string& account) const;
     std::string StockFillsPage(const std::string& account) const;
-    // An order number or a date (yyyymmdd) keeps only the orders of it.
+    // An order number or a date (yyyymmdd) keeps only the orders of it;
+    // without a date, the orders of the trading day.
     std::string OrdersPage(const std::string& account, bool bContracts, const std::string& orderNo,
         const std::string& date) const;
     // The futures or stock orders of the days from FROM to TO (yyyymmdd,
@@ -217,6 +237,7 @@ private:
     int m_nNext = 1;
     int m_nNextFill = 1;
     bool m_bTradingChecks = false;
+    std::function<long long(const std::string&)> m_availableMargin;
     std::set<std::pair<std::string, std::string>> m_touched;
     // The orders that may still fill, by account and place in its list; one
     // that no longer works leaves at the next look.

@@ -102,3 +102,11 @@ bool BrokerSimIsWholePositive(const std::string& text)
             return false;
     return std::atoll(text.c_str()) > 0;
 }
+
+bool BrokerSimHoldsControl(const std::string& text)
+{
+    for (char c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return true;
+    return false;
+}

@@ -23,3 +23,6 @@ std::string BrokerSimResultHead(const std::string& serverTime);
 bool BrokerSimIsWholePositive(const std::string& text);
 // The pieces between separators; a separator at the end gives an empty last piece.
 std::vector<std::string> BrokerSimSplit(const std::string& text, char separator);
+// Whether TEXT holds a control character (below the blank, or DEL), which
+// no cell the service keeps may: it would end a C string or break the XML.
+bool BrokerSimHoldsControl(const std::string& text);

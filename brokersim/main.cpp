@@ -386,6 +386,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "brokersim: cannot take the market's clock from %s\n", marketIni);
         return 1;
     }
+    if (std::string error; !sim.KeepTimeForward(&error)) {
+        std::fprintf(stderr, "brokersim: %s\n", error.c_str());
+        return 1;
+    }
     if (marketIni != nullptr)
         BrokerSimSetScript(BrokerSimScriptOfLang(static_cast<int>(::GetPrivateProfileInt("App", "Lang", 0, marketIni))));
     if (settingsPath != nullptr && (nPort = PortOfSettings(settingsPath, bTls)) < 0) {

@@ -68,6 +68,20 @@ BOOL CSimClockSetting::Parse(const CString& strClock, const CString& strStart, c
     return bParsed;
 }
 
+BOOL CSimClockSetting::InSession(LONGLONG nNow, const std::vector<CSimSession>& sessions)
+{
+    const LONGLONG nMinute = SimLocalMillisOfDay(nNow) / 60000;
+    BOOL bInSession = FALSE;
+    for (const CSimSession& session : sessions)
+        bInSession = bInSession || (nMinute >= session.m_nStart && nMinute < session.m_nEnd);
+    return bInSession && SimIsTradingDay(SimLocalDate(nNow));
+}
+
+BOOL CSimClockSetting::Replays(LONGLONG nNow, const std::vector<CSimSession>& sessions) const
+{
+    return !m_bWall && m_nStart == 0 && !sessions.empty() && !InSession(nNow, sessions);
+}
+
 void CSimClockSetting::Choose(LONGLONG nNow, const std::vector<CSimSession>& sessions, LONGLONG* pStart,
                               double* pSpeed) const
 {
@@ -76,13 +90,10 @@ void CSimClockSetting::Choose(LONGLONG nNow, const std::vector<CSimSession>& ses
         *pStart = m_nStart;
         return;
     }
-    const LONG nToday = SimLocalDate(nNow);
-    const LONGLONG nMinute = SimLocalMillisOfDay(nNow) / 60000;
-    BOOL bInSession = FALSE;
-    for (const CSimSession& session : sessions)
-        bInSession = bInSession || (nMinute >= session.m_nStart && nMinute < session.m_nEnd);
-    bInSession = bInSession && SimIsTradingDay(nToday);
-    if (m_bWall || sessions.empty() || (bInSession && m_dSpeed == 1)) {
+    const BOOL bInSession = InSession(nNow, sessions);
+    // Where the market had got to later that day, it goes on from there.
+    const BOOL bResume = !m_bWall && m_nReached > nNow && SimLocalDate(m_nReached) == SimLocalDate(nNow);
+    if (m_bWall || sessions.empty() || (bInSession && m_dSpeed == 1 && !bResume)) {
         *pStart = 0;
         *pSpeed = 1;
         return;
@@ -91,6 +102,8 @@ void CSimClockSetting::Choose(LONGLONG nNow, const std::vector<CSimSession>& ses
         *pStart = nNow;
     } else {
         // The latest open that is not still to come.
+        const LONG nToday = SimLocalDate(nNow);
+        const LONGLONG nMinute = SimLocalMillisOfDay(nNow) / 60000;
         const int nOpen = sessions.front().m_nStart;
         const LONG nDay = SimIsTradingDay(nToday) && nMinute >= nOpen ? nToday : SimPrevTradingDay(nToday);
         *pStart = SimUtcMillis(nDay, nOpen * 60000LL);

@@ -8,7 +8,8 @@
 //   Speed=n        virtual seconds a real one (1 by default; 0 stands still).
 // Apart from the setting, the day's state file keeps where the market had got
 // to when it last stopped ("Reached=", UTC milliseconds): a start that would
-// begin earlier on that day resumes there, so a restart shows the same day.
+// begin earlier on that day resumes there, in a session too, so that a
+// restart shows the same day and the market's time never runs back.
 #pragma once
 
 #include "outside/simmarket/SimInstrument.h"
@@ -33,8 +34,14 @@ public:
     // For a market whose hours are SESSIONS, started at NOW (UTC
     // milliseconds): the clock's start (0: the wall clock) and its speed.
     void Choose(LONGLONG nNow, const std::vector<CSimSession>& sessions, LONGLONG* pStart, double* pSpeed) const;
+    // Whether the clock Choose gives for NOW replays a day gone by: started
+    // outside a session, by the setting's default, it runs from an open
+    // already past.
+    BOOL Replays(LONGLONG nNow, const std::vector<CSimSession>& sessions) const;
 
 private:
+    static BOOL InSession(LONGLONG nNow, const std::vector<CSimSession>& sessions);
+
     BOOL m_bWall = FALSE;
     // UTC milliseconds; 0: none given.
     LONGLONG m_nStart = 0;

@@ -1,17 +1,22 @@
 #include "brokersim/BrokerSimOrderDesk.h"
 
 #include "brokersim/BrokerSimBook.h"
+#include "brokersim/BrokerSimLedger.h"
 #include "brokersim/BrokerSimMarket.h"
 #include "brokersim/BrokerSimRefusals.h"
 #include "brokersim/BrokerSimText.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "outside/simmarket/SimMarket.h"
 #include "outside/simmarket/SimUniverse.h"
+#include "platform/core/Clock.h"
 #include "platform/test/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -238,7 +243,7 @@ TEST_F(BrokerSimOrderDeskTest, ARestingOrderFillsAtItsLimitOnceTheMarketTradesTh
     EXPECT_NE(cancel.find("ErrCode='E409'"), std::string::npos) << cancel;
 }
 
-TEST_F(BrokerSimOrderDeskTest, NothingFillsOutsideTheSessionNorForASymbolTheMarketLacks)
+TEST_F(BrokerSimOrderDeskTest, NothingFillsOutsideTheSessionNorOnADayAfterTheOrders)
 {
     LONGLONG nEvening = m_nOpen + 10 * 60 * kMinute;
     At(nEvening);
@@ -247,7 +252,7 @@ TEST_F(BrokerSimOrderDeskTest, NothingFillsOutsideTheSessionNorForASymbolTheMark
     std::string unknown = Stock("0", "0", "B", "2330", "1", "4", "0");
     EXPECT_EQ(Attribute(unknown, "Qmatched"), "0") << unknown;
 
-    // A sell resting overnight at the next morning's first trade.
+    // A sell at the next morning's first trade, sent the evening before.
     CSimUniverse universe;
     ASSERT_TRUE(universe.LoadDefault());
     CSimMarket market(universe, 1, 20261229);
@@ -257,21 +262,52 @@ TEST_F(BrokerSimOrderDeskTest, NothingFillsOutsideTheSessionNorForASymbolTheMark
     std::snprintf(limit, sizeof(limit), "%.2f", static_cast<double>(day->m_ticks.front().m_nPrice) / 100);
     EXPECT_EQ(Attribute(Stock("0", "0", "S", "2330.TW", "2", "0", limit), "Qmatched"), "0");
 
-    LONGLONG nBeforeOpen = 0;
-    ASSERT_TRUE(SimParseLocalMinute("202612290859", &nBeforeOpen));
-    At(nBeforeOpen);
-    EXPECT_EQ(m_desk.GetOrders(kAccount)[0].strMatched, "0");
-    // The next morning's session fills the market order at its last trade.
+    // The orders' day was over when they came: the next morning fills none.
     LONGLONG nNextOpen = 0;
     ASSERT_TRUE(SimParseLocalMinute("202612290905", &nNextOpen));
     At(nNextOpen);
     std::vector<CBrokerSimOrderDesk::Order> orders = m_desk.GetOrders(kAccount);
     ASSERT_EQ(orders.size(), 3u);
-    EXPECT_EQ(orders[0].strMatched, "1");
-    EXPECT_EQ(orders[1].strMatched, "0");
-    EXPECT_EQ(orders[2].strMatched, "2");
-    EXPECT_EQ(Held("2330.TW", CBrokerSimBook::Cash).nBoughtFilled, 1000);
-    EXPECT_EQ(Held("2330.TW", CBrokerSimBook::Cash).nSoldFilled, 2000);
+    for (const auto& order : orders)
+        EXPECT_EQ(order.strMatched, "0") << order.strOrderNo;
+    EXPECT_EQ(Held("2330.TW", CBrokerSimBook::Cash).nBoughtFilled, 0);
+    EXPECT_EQ(Held("2330.TW", CBrokerSimBook::Cash).nSoldFilled, 0);
+}
+
+// A buy limit under the day's every price never fills; one above the day's
+// low fills at the price of the trade that reached it, off the grid as the
+// limit may be.
+TEST_F(BrokerSimOrderDeskTest, ALimitFillsOnlyAtAPriceTheMarketTraded)
+{
+    CSimUniverse universe;
+    ASSERT_TRUE(universe.LoadDefault());
+    CSimMarket market(universe, 1, 20261228);
+    std::shared_ptr<const CSimDay> day = market.GetDay(market.Find("2330.TW"), 20261228);
+    ASSERT_TRUE(day != nullptr && !day->m_ticks.empty());
+    LONGLONG nLow = LLONG_MAX;
+    for (const CSimTick& tick : day->m_ticks)
+        nLow = std::min(nLow, tick.m_nPrice);
+    LONGLONG nOpen = 0;
+    LONGLONG nClose = 0;
+    ASSERT_TRUE(SimParseLocalMinute("202612280900", &nOpen));
+    ASSERT_TRUE(SimParseLocalMinute("202612281329", &nClose));
+    At(nOpen + 1);
+    for (LONGLONG nLimit : { nLow - 100, nLow + 100 }) {
+        char limit[32];
+        std::snprintf(limit, sizeof(limit), "%.2f", static_cast<double>(nLimit) / 100);
+        Stock("0", "0", "B", "2330.TW", "1", "0", limit);
+    }
+    At(nClose);
+    const std::vector<CBrokerSimOrderDesk::Order> orders = m_desk.GetOrders(kAccount);
+    ASSERT_EQ(orders.size(), 2u);
+    EXPECT_EQ(orders[0].strMatched, "0") << "a limit under the day's every price, " << orders[0].strPrice;
+    ASSERT_EQ(orders[1].strMatched, "1") << orders[1].strPrice;
+    const double dFill = std::atof(orders[1].fills[0].strPrice.c_str());
+    EXPECT_LE(dFill, orders[1].dLimit);
+    bool bTraded = false;
+    for (const CSimTick& tick : day->m_ticks)
+        bTraded = bTraded || std::llround(dFill * 100) == tick.m_nPrice;
+    EXPECT_TRUE(bTraded) << dFill << " is no price the day traded";
 }
 
 TEST_F(BrokerSimOrderDeskTest, FuturesFillsOpenAndCloseTheBooksPositions)
@@ -710,6 +746,12 @@ TEST_F(BrokerSimOrderDeskTest, OrdersOfSymbolsAndCodesTheHomeBrokerageDoesNotKno
         { "a spread of an unknown second leg", true, future(fitx, "0", "0", "R", "XXX202701.TF", "S"), "E22" },
         { "a spread of a share as second leg", true, future(fitx, "0", "0", "R", "2330.TW", "S"), "E22" },
         { "a spread whose second leg has no side", true, future(fitx, "0", "0", "R", call, "X"), "E28" },
+        // A control character would be kept, a NUL ending the text where it is read as a C string.
+        { "a symbol holding a NUL", false, stock(std::string("2330.TW\0x", 9), "4", "0"), "E22" },
+        { "a symbol ending in a line feed", false, stock("2330.TW\n", "4", "0"), "E22" },
+        { "a contract holding a NUL", true, future(fitx + std::string("\0junk", 5), "4", "0", "R"), "E22" },
+        { "a second leg holding a DEL", true, future(fitx, "0", "0", "R", call + "\x7f", "S"), "E22" },
+        { "a time in force holding a NUL", true, future(fitx, "4", "0", std::string("R\0", 2)), "E21" },
     };
     for (const auto& c : cases) {
         const std::string answer
@@ -775,4 +817,172 @@ TEST(BrokerSimRefusals, EachCodeHasOneTextInTheScriptTheLanguageGives)
     ASSERT_TRUE(BrokerSimRecode("BIG5", "UTF-8", "委託價格超過當日漲跌停範圍", &traditional));
     EXPECT_EQ(carried, traditional) << "Big5 has no place for the simplified text";
     EXPECT_EQ(BrokerSimRefusalText("E999"), "");
+}
+
+namespace {
+
+// A figure of the futures account's equity history row: F1 the balance, F5
+// the equity.
+long long Equity(CBrokerSimLedger& ledger, const std::string& account, const char* pszFigure = "F1")
+{
+    CBrokerSimRequest request;
+    request.strPage = "efHisEquity.aspx";
+    request.form.emplace_back("u0", account);
+    std::string figure = Attribute(ledger.Answer(request), pszFigure);
+    figure.erase(std::remove(figure.begin(), figure.end(), ','), figure.end());
+    return std::atoll(figure.c_str());
+}
+
+} // namespace
+
+// A week at the brokerage by its clock: in session each order is taken, at the
+// close, in the evening, on the Saturday and the holiday none is (E36), the
+// futures still trading a quarter of an hour after the stocks; after their
+// close the positions keep the day's last prices; each morning
+// the last day's resting order has ended, 昨餘 is the last day's 今餘, the
+// day's list holds only the day's orders, and the futures account's balance
+// is the start with the realised gains less the fees.
+TEST_F(BrokerSimOrderDeskTest, AWeekOfMomentsKeepsTheDayRule)
+{
+    m_desk.SetTradingChecks(true);
+    CBrokerSimLedger ledger(m_market, m_book);
+    m_desk.SetAvailableMargin([&ledger](const std::string& account) { return ledger.Available(account); });
+    const std::string fitx = m_market.NearFuture("FITX");
+    const struct {
+        const char* pszMinute;
+        bool bStocks;
+        bool bFutures;
+    } moments[] = {
+        { "202701011000", false, false }, // New Year's Day
+        { "202701040930", true, true }, { "202701041331", false, true }, { "202701042000", false, false },
+        { "202701050930", true, true }, { "202701051331", false, true }, { "202701052000", false, false },
+        { "202701060930", true, true }, { "202701061331", false, true }, { "202701062000", false, false },
+        { "202701070930", true, true }, { "202701071331", false, true }, { "202701072000", false, false },
+        { "202701080930", true, true }, { "202701081331", false, true }, { "202701081350", false, false },
+        { "202701082000", false, false },
+        { "202701091100", false, false }, // Saturday
+    };
+    long long nTodayLeft = -1; // the last trading day's 今餘 of 2330
+    std::string lastDay;
+
+    for (const auto& moment : moments) {
+        SCOPED_TRACE(moment.pszMinute);
+        LONGLONG nAt = 0;
+        ASSERT_TRUE(SimParseLocalMinute(moment.pszMinute, &nAt));
+        At(nAt);
+        const std::string day = std::to_string(m_market.TradingDay());
+        const CBrokerSimBook::Quantities held = Held("2330.TW", CBrokerSimBook::Cash);
+        if (day != lastDay && nTodayLeft >= 0) {
+            EXPECT_EQ(held.nPrevious, nTodayLeft) << "昨餘 is the last day's 今餘";
+            EXPECT_EQ(held.nBoughtOrdered + held.nBoughtFilled, 0) << "the day's counts start at nothing";
+            const std::string past = Post("eQueryHisOrder.aspx", kAccount, { lastDay, lastDay });
+            EXPECT_EQ(past.find("State='10'"), std::string::npos) << "the last day's orders have ended: " << past;
+        }
+        // A resting buy at the limit-down price, a market buy, and a FITX buy
+        // that opens and a sell that closes.
+        double dDown = 0;
+        double dUp = 0;
+        ASSERT_TRUE(m_market.DayLimits("2330.TW", nAt, &dDown, &dUp));
+        char limitDown[32];
+        std::snprintf(limitDown, sizeof(limitDown), "%.2f", dDown);
+        const size_t nBefore = m_desk.GetOrders(kAccount).size();
+        for (const std::string& answer : { Stock("0", "0", "B", "2330.TW", "1", "0", limitDown),
+                 Stock("0", "0", "B", "2330.TW", "1", "4", "0") })
+            EXPECT_EQ(Attribute(answer, "Code"), moment.bStocks ? "0" : "E36") << answer;
+        EXPECT_EQ(m_desk.GetOrders(kAccount).size(), nBefore + 2) << "refused or not, each order is kept";
+        for (const std::string& answer :
+            { Contract(fitx, "B", "1", "4", "0", "0"), Contract(fitx, "S", "1", "4", "0", "1") })
+            EXPECT_EQ(Attribute(answer, "Code"), moment.bFutures ? "0" : "E36") << answer;
+        // The day's list: only the day's orders.
+        const std::string list = Post("eQueryAll.aspx", kAccount, { "0", "", "", "" });
+        for (size_t at = list.find(" TDate='"); at != std::string::npos; at = list.find(" TDate='", at + 1))
+            EXPECT_EQ(list.substr(at + 8, 8), day) << list;
+        // The positions are valued at the day's last trade, its close once the session is over.
+        CBrokerSimMarket::Symbol quote;
+        ASSERT_TRUE(m_market.Find(fitx, &quote));
+        const std::string positions = m_book.ContractsPage(kFutures);
+        EXPECT_DOUBLE_EQ(std::atof(Attribute(positions, "CurPrice", positions.find("CommID='" + fitx + "'")).c_str()),
+            quote.dPriceNow);
+        lastDay = day;
+        const CBrokerSimBook::Quantities after = Held("2330.TW", CBrokerSimBook::Cash);
+        nTodayLeft = after.nPrevious + after.nBoughtFilled - after.nSoldFilled;
+    }
+    // Every fill moved the balance: the gains the closes realised, less the fees.
+    double dMoved = 0;
+    for (const auto& closed : m_book.GetClosed(kFutures))
+        dMoved += closed.dGain;
+    long long nFees = 0;
+    for (const auto& order : m_desk.GetOrders(kFutures))
+        for (const auto& fill : order.fills)
+            nFees += std::atoll(fill.strFee.c_str()) + std::atoll(fill.strTax.c_str());
+    EXPECT_GT(nFees, 0);
+    EXPECT_EQ(Equity(ledger, kFutures), CBrokerSimLedger::kBalance + std::llround(dMoved) - nFees);
+}
+
+// An opening futures order that would hold more margin than the account has
+// free is refused; a closing one, or one the margin covers, is taken.
+TEST_F(BrokerSimOrderDeskTest, AnOpeningOrderBeyondTheFreeMarginIsRefused)
+{
+    m_desk.SetTradingChecks(true);
+    CBrokerSimLedger ledger(m_market, m_book);
+    m_desk.SetAvailableMargin([&ledger](const std::string& account) { return ledger.Available(account); });
+    const std::string fitx = m_market.NearFuture("FITX");
+    const double dOne = m_book.Deposit(fitx, 'B', 1, 0);
+    ASSERT_GT(dOne, 0);
+    const long long nFree = ledger.Available(kFutures);
+    const long long nTooMany = static_cast<long long>(static_cast<double>(nFree) / dOne) + 1;
+    const std::string refused = Contract(fitx, "B", std::to_string(nTooMany), "4", "0", "0");
+    EXPECT_EQ(Attribute(refused, "Code"), "E37") << refused;
+    std::string big5;
+    ASSERT_TRUE(BrokerSimRecode("BIG5", "UTF-8", "可用保證金不足", &big5));
+    EXPECT_NE(refused.find(big5), std::string::npos);
+    EXPECT_EQ(Attribute(Contract(fitx, "B", std::to_string(nTooMany - 1), "4", "0", "0"), "Code"), "0");
+    // The account holds long positions now: selling them closes, whatever the margin.
+    EXPECT_EQ(Attribute(Contract(fitx, "S", "2", "4", "0", "1"), "Code"), "0");
+}
+
+// Started by the terminal's setting outside a session, the market replays the
+// last trading day: the brokerage takes no order while it does, and the
+// replayed day's own orders, whose session is over, have ended unfilled
+// below the day's every price.
+TEST_F(BrokerSimOrderDeskTest, WhileTheMarketReplaysADayNoOrderIsTaken)
+{
+    m_desk.SetTradingChecks(true);
+    const zultest::CTempFolder folder;
+    const std::string ini = folder.File("mu.ini");
+    std::ofstream(ini) << "[SimMarket]\nClock=session\n";
+    struct CWallBack {
+        ~CWallBack() { CProcessClock::Reset(); }
+    } wallBack;
+    auto wallAt = [&](const char* pszMinute) {
+        LONGLONG nAt = 0;
+        ASSERT_TRUE(SimParseLocalMinute(pszMinute, &nAt));
+        CProcessClock::SetWall(nAt * 1000);
+        ASSERT_TRUE(m_market.ReadClockSetting(ini));
+        m_desk.FillResting();
+    };
+    // Friday in session: the wall clock, no replay; a buy under the day's limit-down rests.
+    wallAt("202701081000");
+    ASSERT_FALSE(m_market.Replays());
+    double dDown = 0;
+    double dUp = 0;
+    ASSERT_TRUE(m_market.DayLimits("2330.TW", m_market.Now(), &dDown, &dUp));
+    char limit[32];
+    std::snprintf(limit, sizeof(limit), "%.2f", dDown);
+    EXPECT_EQ(Attribute(Stock("0", "0", "B", "2330.TW", "1", "0", limit), "State"), "10");
+    for (const char* pszMinute : { "202701091100", "202701082000", "202701111000" }) {
+        SCOPED_TRACE(pszMinute);
+        wallAt(pszMinute);
+        const bool bReplays = std::string(pszMinute) != "202701111000";
+        EXPECT_EQ(m_market.Replays(), bReplays);
+        if (bReplays) {
+            EXPECT_EQ(m_market.LocalTime("%Y%m%d"), "20270108") << "the market replays Friday";
+        }
+        EXPECT_EQ(Attribute(Stock("0", "0", "B", "2330.TW", "1", "4", "0"), "Code"), bReplays ? "E36" : "0");
+        EXPECT_EQ(Attribute(Contract(m_market.NearFuture("FITX"), "B", "1", "4", "0", "0"), "Code"),
+            bReplays ? "E36" : "0");
+        const CBrokerSimOrderDesk::Order friday = m_desk.GetOrders(kAccount)[0];
+        EXPECT_EQ(friday.strState, "30") << "Friday's order has ended";
+        EXPECT_EQ(friday.strMatched, "0");
+    }
 }

@@ -317,3 +317,45 @@ TEST(BrokerSimRestart, UnderSteadySavesTheLogIsStartedOver)
     // And what was copied reads back.
     EXPECT_EQ(store.Load("order/0/0"), std::string(600, 'o'));
 }
+
+// The brokerage's time never runs back: started again at an earlier moment of
+// the day its store has lived, it resumes where it left; at a later one it
+// starts there; on a clock before the store's last trading day it does not
+// start at all.
+TEST(BrokerSimRestart, AStartEarlierOnTheStoresDayResumesWhereItLeft)
+{
+    zultest::CTempFolder folder;
+    const std::string secrets = folder.File("secrets.txt");
+    std::ofstream(secrets) << kSecrets;
+    std::filesystem::permissions(secrets, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    auto args = [&](const char* pszClock) {
+        return std::vector<std::string> { "--store", folder.File("brokersim.db"), "--clock", pszClock, "--secrets",
+            secrets };
+    };
+    auto serverTime = [](int nPort) {
+        const std::string answer = Post(nPort, "eQueryAll.aspx", { { "u0", kStock } });
+        const size_t at = answer.find("ServerTime='");
+        return at == std::string::npos ? answer : answer.substr(at + 12, 15);
+    };
+    const struct {
+        const char* pszClock;
+        bool bStarts;
+        const char* pszTime;
+    } starts[] = {
+        { "202701051000,0", true, "20270105 100000" },
+        { "202701050945,0", true, "20270105 100000" },
+        { "202701051100,0", true, "20270105 110000" },
+        { "202701041000,0", false, "" },
+        { "202701060900,0", true, "20270106 090000" },
+        { "202701051200,0", false, "" },
+    };
+    for (const auto& start : starts) {
+        CBrokerSimProcess service;
+        ASSERT_EQ(service.Start(CBrokerSimProcess::BesideThisProgram(), args(start.pszClock)), start.bStarts)
+            << start.pszClock;
+        if (!start.bStarts)
+            continue;
+        EXPECT_EQ(serverTime(service.GetPort()), start.pszTime) << start.pszClock;
+        EXPECT_EQ(service.Stop(), 0);
+    }
+}

@@ -316,6 +316,11 @@ TEST_F(BrokerSimTest, TheDeskRefusesOrdersNoBrokerageTakes)
         { { { 7, "5|50" } }, "<Error Code='E21'" },
         { { { 8, "A&B" } }, "<Error Code='E21'" },
         { { { 8, "\xA4\x7C" } }, "<Row OrderNo=" },
+        // A control character, a NUL above all, goes into no kept cell.
+        { { { 4, std::string("2330.TW\0x", 9) } }, "<Error Code='E22'" },
+        { { { 4, "2330\r" } }, "<Error Code='E22'" },
+        { { { 8, "na\x01me" } }, "<Error Code='E21'" },
+        { { { 7, std::string("550\0", 4) } }, "<Error Code='E21'" },
     };
     size_t nTaken = 0;
     for (const auto& c : cases) {
@@ -331,6 +336,13 @@ TEST_F(BrokerSimTest, TheDeskRefusesOrdersNoBrokerageTakes)
             ++nTaken;
     }
     EXPECT_EQ(m_sim.GetDeskOrders("A1").size(), nTaken);
+    // Nor into the accounts the orders are kept for.
+    std::string form = "u0=" + UrlEncoded(std::string("A1\0x", 4));
+    for (size_t i = 0; i < cells.size(); ++i)
+        form += "&p" + std::to_string(i) + "=" + UrlEncoded(cells[i]);
+    const std::string refused = Inflate(BodyOf(RawExchange(m_sim.GetPort(), Post("/ts/eOrder.aspx", form))));
+    EXPECT_NE(refused.find("<Error Code='E21'"), std::string::npos) << refused;
+    EXPECT_TRUE(m_sim.GetDeskOrders(std::string("A1\0x", 4)).empty());
 
     // A batch refuses the row, and takes the others.
     std::string answer = Inflate(BodyOf(RawExchange(m_sim.GetPort(),
@@ -441,7 +453,9 @@ TEST(BrokerSimStoreTest, ARestartedServiceKeepsTheDaysOrdersFillsAndHoldings)
         holdings = sim.Book().GetHoldings("A1");
         positions = sim.Book().GetPositions("F1");
     }
+    // Started again on the same day: a later one would roll the day's counts.
     CBrokerSim again;
+    again.Market().SetClock(nAt, 0);
     std::string error;
     ASSERT_TRUE(again.SetStore(path, &error)) << error;
     const std::vector<CBrokerSimOrderDesk::Order> kept = again.GetDeskOrders("A1");

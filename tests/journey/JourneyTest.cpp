@@ -7,6 +7,7 @@
 #include "outside/simmarket/SimCalendar.h"
 #include "outside/simmarket/SimMarket.h"
 #include "outside/simmarket/SimUniverse.h"
+#include "platform/core/Clock.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -776,8 +777,8 @@ protected:
         std::this_thread::sleep_for(2s);
     }
 
-    // In the order pane: 2330.TW, 買, 1 張, 市價, 送出; its report window shows.
-    void BuyAtTheMarket()
+    // In the order pane: 2330.TW, 買, 1 張, 市價, 送出.
+    void SendABuyAtTheMarket() const
     {
         Click(316, 826);
         Type("2330.TW");
@@ -785,6 +786,12 @@ protected:
         Click(655, 826);
         Click(632, 859);
         Click(655, 852);
+    }
+
+    // The buy at the market, and its report window shows.
+    void BuyAtTheMarket()
+    {
+        SendABuyAtTheMarket();
         ASSERT_FALSE(WaitForWindow("^委託與成交回報$", 30s).empty()) << "no report of the order";
         std::this_thread::sleep_for(3s);
         Save("2-order");
@@ -1381,6 +1388,60 @@ TEST_F(Journey, TheGeneralVersionOpensANewPageThroughTheSettingsWizard)
     Save("5-unsaved-page");
     Activate(save);
     Key("alt+n");
+    ExpectACleanEnd();
+}
+
+// Whether the stocks trade at the test's clock: a trading day's 09:00-13:30, Taipei.
+bool StocksTradeNow()
+{
+    const LONGLONG nNow = CProcessClock::WallMicros() / 1000;
+    const LONGLONG nMinute = SimLocalMillisOfDay(nNow) / 60000;
+    return SimIsTradingDay(SimLocalDate(nNow)) && nMinute >= 9 * 60 && nMinute < 13 * 60 + 30;
+}
+
+// At whatever hour the test is given, a market buy of 2330 from the order pane
+// is booked only in the stocks' session: after the close, in the evening, on
+// a weekend or holiday, while the market replays a day, the brokerage's store
+// holds no working or filled order (the terminal sent none, or the brokerage
+// refused it).
+TEST_F(Journey, AnOrderIsBookedOnlyInTheSession)
+{
+    const bool bAtTheStart = StocksTradeNow();
+    StartTheBrokerage();
+    StartProgram();
+    LogIn();
+    ASSERT_FALSE(WaitForWindow("看盤", 60s).empty()) << "the home page did not open";
+    LogInToTrade();
+    const bool bBeforeTheSend = StocksTradeNow();
+    SendABuyAtTheMarket();
+    const bool bAfterTheSend = StocksTradeNow();
+    std::this_thread::sleep_for(8s);
+    Save("2-order");
+    // A box that tells why nothing was sent is closed as a person closes it.
+    if (const std::string box = WaitForWindow("^祖爾行情交易系統$", 0ms); !box.empty()) {
+        Activate(box);
+        Key("Return");
+    }
+    int nBooked = 0;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    const std::string store = Home() + "/Config/SimBroker.db";
+    if (sqlite3_open_v2(store.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+        && sqlite3_prepare_v2(db, "SELECT doc FROM state WHERE part LIKE 'order/%'", -1, &statement, nullptr) == SQLITE_OK)
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const auto* pDoc = static_cast<const char*>(sqlite3_column_blob(statement, 0));
+            const std::string doc(pDoc != nullptr ? pDoc : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+            if (doc.find("2330.TW") != std::string::npos
+                && (doc.find("State=\"10\"") != std::string::npos || doc.find("State=\"40\"") != std::string::npos))
+                ++nBooked;
+        }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    // At the bell itself either may hold.
+    if (bBeforeTheSend == bAfterTheSend && bAtTheStart == bBeforeTheSend) {
+        EXPECT_EQ(nBooked, bBeforeTheSend ? 1 : 0) << "the store at " << (bBeforeTheSend ? "a session" : "no session");
+    }
+    CloseTheWindow();
     ExpectACleanEnd();
 }
 

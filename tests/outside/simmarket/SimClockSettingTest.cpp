@@ -92,8 +92,9 @@ TEST(SimClockSetting, ReadsItsSectionOfTheFile)
     EXPECT_EQ(nStart, 0);
 }
 
-// A start on the day the market had reached resumes there; another day,
-// an explicit start or the wall clock in session take no notice of it.
+// A start on the day the market had reached resumes there, in a session as
+// after it: the market's time never runs back. Another day, an explicit
+// start or a moment already past take no notice of it.
 TEST(SimClockSetting, AStartOnTheDayReachedResumesThere)
 {
     zultest::CTempFolder folder;
@@ -109,7 +110,8 @@ TEST(SimClockSetting, AStartOnTheDayReachedResumesThere)
         {"the next morning", "", At(20240614, 11, 23), At(20240617, 8, 0), At(20240614, 11, 23)},
         {"a day later", "", At(20240614, 11, 23), At(20240617, 20, 0), At(20240617, 9, 0)},
         {"before the open", "", At(20240617, 8, 0), At(20240617, 20, 0), At(20240617, 9, 0)},
-        {"in session", "", At(20240617, 12, 0), At(20240617, 10, 0), 0},
+        {"in session, later reached", "", At(20240617, 12, 0), At(20240617, 10, 0), At(20240617, 12, 0)},
+        {"in session, earlier reached", "", At(20240617, 9, 30), At(20240617, 10, 0), 0},
         {"a start of its own", "202406170930", At(20240617, 11, 23), At(20240617, 20, 0), At(20240617, 9, 30)},
     };
     for (const auto& c : cases) {
@@ -121,6 +123,22 @@ TEST(SimClockSetting, AStartOnTheDayReachedResumesThere)
         double dSpeed = -1;
         setting.Choose(c.nNow, kHours, &nStart, &dSpeed);
         EXPECT_EQ(nStart, c.nStart) << c.pszCase;
+    }
+    // Only a start outside a session, by the default, replays a day gone by.
+    const struct {
+        const char* pszClock;
+        const char* pszStart;
+        LONGLONG nNow;
+        BOOL bReplays;
+    } replays[] = {
+        {"", "", At(20240617, 10, 0), FALSE}, {"", "", At(20240617, 13, 30), TRUE},
+        {"session", "", At(20240615, 11, 0), TRUE}, {"wall", "", At(20240617, 20, 0), FALSE},
+        {"", "202406170930", At(20240617, 20, 0), FALSE},
+    };
+    for (const auto& c : replays) {
+        CSimClockSetting setting;
+        EXPECT_TRUE(setting.Parse(c.pszClock, c.pszStart, ""));
+        EXPECT_EQ(setting.Replays(c.nNow, kHours), c.bReplays) << c.pszClock << c.pszStart << " " << c.nNow;
     }
     // A file that is missing or says nothing useful resumes nothing.
     std::ofstream(path) << "[SimMarket]\nReached=soon\n";
