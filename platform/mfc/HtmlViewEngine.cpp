@@ -60,7 +60,7 @@ CHtmlViewEngine::CHtmlViewEngine()
 {
     QFont font;
     font.setFamilies({"Noto Sans CJK TC", "Noto Sans", "Liberation Sans"});
-    font.setPixelSize(13);
+    font.setPixelSize(kHtmlFontPixels);
     m_doc.setDefaultFont(font);
     m_doc.setDocumentMargin(kPageMargin);
     m_doc.setUndoRedoEnabled(false);

@@ -217,6 +217,23 @@ TEST_F(HtmlSanitizeLayout, ATallPageIsCutAndEachOfItsLengthsBounded)
     }
 }
 
+// Qt wraps a one-pixel cell at every character: whatever the width the page is
+// laid out at, its height stays within what the rebuild reckoned.
+TEST_F(HtmlSanitizeLayout, LettersWhereACellMayBeNarrowStayWithinTheReckonedHeight)
+{
+    for (const auto& [strName, strPage] : NarrowCellHtmlPages()) {
+        CHtmlCuts cuts;
+        QTextDocument doc;
+        doc.setHtml(ZulSanitizeHtml(QString::fromStdString(strPage), &cuts));
+        EXPECT_LE(cuts.nHeight, kHtmlHeightLimit) << strName;
+        for (int nWidth : {800, 1}) {
+            doc.setTextWidth(nWidth);
+            EXPECT_LE(doc.size().height(), cuts.nHeight) << strName << " at " << nWidth << " px";
+        }
+        EXPECT_GT(doc.toPlainText().size(), 10000) << strName << ": what is bounded still shows";
+    }
+}
+
 // Each face is a font lookup with fallback: a page of thousands took seconds.
 TEST_F(HtmlSanitizeLayout, APageNamesABoundedCountOfFontFacesAndItsTextStays)
 {
