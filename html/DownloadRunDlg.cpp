@@ -84,6 +84,7 @@ BOOL CDownloadRunDlg::StartDownload(const CString& strPath, const CString& strAd
 {
     if (strPath.IsEmpty() || strAddress.IsEmpty() || m_worker.IsRunning())
         return FALSE;
+    m_bFailed = FALSE;
     m_worker.SetParams(strAddress, strPath, 1);
     m_worker.SetNotifyWnd(GetSafeHwnd());
     m_worker.Open();
@@ -101,6 +102,7 @@ LRESULT CDownloadRunDlg::OnDownloadNotify(WPARAM wParam, LPARAM lParam)
         ShowPercent(static_cast<int>(lParam));
         break;
     case kNotifyFailed:
+        m_bFailed = TRUE;
         SetDlgItemText(kStatusText, Resource(kIdsFailed));
         PostMessage(WM_COMMAND, IDCANCEL, 0);
         break;

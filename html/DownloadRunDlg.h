@@ -21,6 +21,8 @@ public:
     CString GetPath() const { return m_strPath; }
     int GetTotal() const { return m_nTotal; }
     BOOL IsDownloading() { return m_worker.IsRunning(); }
+    // The last download failed (its file did not come or did not match its digest).
+    BOOL HasFailed() const { return m_bFailed; }
 
     // FALSE for an empty path or address, or while the worker runs.
     BOOL StartDownload(const CString& strPath, const CString& strAddress);
@@ -46,5 +48,6 @@ private:
     CString m_strAddress;
     CString m_strPath;
     int m_nTotal = 0;
+    BOOL m_bFailed = FALSE;
     CWnd* m_pParentWnd;
 };

@@ -22,6 +22,7 @@
 #include "platform/kit/XTPCommandBars.h"
 #include "quotedata/StockMgr.h"
 
+#include <cctype>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,9 @@ const UINT kIdsDataSet = 10018;
 const UINT kIdsDdeServer = 47300;
 const int kPageUrlItem = 3;
 const DWORD kMaxRegistryValue = 65535;
+const UINT kIdsNoDigest = 36079;
+const UINT kIdsNotMatched = 36080;
+const char kDigestMark[] = "#sha256=";
 
 CString Resource(UINT nID)
 {
@@ -321,6 +325,20 @@ CString CHtmlViewWnd::DownloadFileName(const CString& strUrl)
     return strName;
 }
 
+BOOL CHtmlViewWnd::NamesSha256(const CString& strUrl)
+{
+    const int nMark = strUrl.Find(kDigestMark);
+    if (nMark < 0)
+        return FALSE;
+    const CString strDigest = strUrl.Mid(nMark + static_cast<int>(sizeof kDigestMark) - 1);
+    if (strDigest.GetLength() != 64)
+        return FALSE;
+    for (int i = 0; i < strDigest.GetLength(); ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(strDigest.GetAt(i))))
+            return FALSE;
+    return TRUE;
+}
+
 BOOL CHtmlViewWnd::DownloadAndRun(const CString& strUrl)
 {
     if (m_pDownloadDlg == NULL)
@@ -328,6 +346,16 @@ BOOL CHtmlViewWnd::DownloadAndRun(const CString& strUrl)
     CString strName = DownloadFileName(strUrl);
     if (strName.IsEmpty() || !IsOnHtmlServer(strUrl)) {
         s_log(MULOG_LEVEL_ERROR).Write("CHtmlViewWnd::DownloadAndRun() - refused: [%s]", strName.GetString());
+        return FALSE;
+    }
+    auto tell = [&](UINT nID) {
+        CString strText;
+        strText.Format(Resource(nID), strName.GetString(), strUrl.GetString());
+        MessageBox(strText, NULL, MB_OK | MB_ICONWARNING);
+    };
+    if (!NamesSha256(strUrl)) {
+        s_log(MULOG_LEVEL_ERROR).Write("CHtmlViewWnd::DownloadAndRun() - no SHA-256: [%s]", strName.GetString());
+        tell(kIdsNoDigest);
         return FALSE;
     }
     char szTemp[MAX_PATH + 1] = {};
@@ -340,7 +368,12 @@ BOOL CHtmlViewWnd::DownloadAndRun(const CString& strUrl)
     strPath += strName;
     ::DeleteFile(strPath);
     m_pDownloadDlg->SetSource(strUrl, strPath);
-    return m_pDownloadDlg->DoModal() == IDOK;
+    if (m_pDownloadDlg->DoModal() == IDOK)
+        return TRUE;
+    // The downloader puts nothing in place whose digest does not match.
+    if (m_pDownloadDlg->HasFailed())
+        tell(kIdsNotMatched);
+    return FALSE;
 }
 
 void CHtmlViewWnd::RefreshScroll()

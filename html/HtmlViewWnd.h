@@ -143,7 +143,12 @@ public:
 
     // Downloads a file of the HTML server into the temporary folder and,
     // once the user agrees, starts it; TRUE when it was downloaded and started.
+    // The address names the file's SHA-256 at its end ("#sha256=<64 hex
+    // digits>"): without it nothing is fetched, and a file that does not
+    // match is not run; a box tells the user either way.
     BOOL DownloadAndRun(const CString& strUrl);
+    // Whether the address ends in a well-formed "#sha256=<64 hex digits>".
+    static BOOL NamesSha256(const CString& strUrl);
     // The file name an address gives, cut before its query; empty when that is
     // no plain file name.
     static CString DownloadFileName(const CString& strUrl);

@@ -1,17 +1,29 @@
 #include "charts/indicators/TaskQueue.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
+
+namespace {
+
+void JoinUnlessSelf(std::thread& worker)
+{
+    if (!worker.joinable())
+        return;
+    if (worker.get_id() == std::this_thread::get_id())
+        worker.detach();
+    else
+        worker.join();
+}
+
+} // namespace
 
 CTaskQueue::~CTaskQueue()
 {
     Stop();
-    if (m_worker.joinable()) {
-        if (m_worker.get_id() == std::this_thread::get_id())
-            m_worker.detach();
-        else
-            m_worker.join();
-    }
+    JoinUnlessSelf(m_worker);
+    for (std::thread& worker : m_retired)
+        JoinUnlessSelf(worker);
 }
 
 void CTaskQueue::Start()
@@ -19,13 +31,10 @@ void CTaskQueue::Start()
     std::lock_guard<std::mutex> control(m_control);
     if (m_nRunning.load() != 0)
         return;
-    // A worker that a task of its own stopped: it ends once that task returns.
-    if (m_worker.joinable()) {
-        if (m_worker.get_id() == std::this_thread::get_id())
-            m_worker.detach();
-        else
-            m_worker.join();
-    }
+    // A worker that a task of its own stopped ends once that task returns,
+    // which may wait for this caller: it is joined later.
+    if (m_worker.joinable())
+        m_retired.push_back(std::move(m_worker));
     const unsigned nEpoch = m_nEpoch.fetch_add(1) + 1;
     m_nRunning.store(1);
     {
@@ -58,7 +67,7 @@ void CTaskQueue::Clear()
 void CTaskQueue::Stop()
 {
     std::deque<std::function<void()>> dropped;
-    std::thread worker;
+    std::vector<std::thread> workers;
     {
         std::lock_guard<std::mutex> control(m_control);
         if (m_nRunning.load() == 0)
@@ -69,15 +78,26 @@ void CTaskQueue::Stop()
             dropped.swap(m_tasks);
             m_bOpen = false;
         }
-        if (m_worker.joinable() && m_worker.get_id() != std::this_thread::get_id())
-            worker = std::move(m_worker);
+        // From a task the workers are left to a later Stop or the destructor.
+        if (!IsWorker()) {
+            workers.swap(m_retired);
+            if (m_worker.joinable())
+                workers.push_back(std::move(m_worker));
+        }
     }
     m_ready.notify_all();
     dropped.clear();
     // Not under m_control: the running task may wait for a thread that is
     // about to Start the queue again.
-    if (worker.joinable())
+    for (std::thread& worker : workers)
         worker.join();
+}
+
+bool CTaskQueue::IsWorker() const
+{
+    const std::thread::id self = std::this_thread::get_id();
+    return m_worker.get_id() == self
+        || std::any_of(m_retired.begin(), m_retired.end(), [self](const std::thread& worker) { return worker.get_id() == self; });
 }
 
 bool CTaskQueue::IsRunning() const

@@ -10,6 +10,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 class CTaskQueue {
 public:
@@ -27,13 +28,17 @@ public:
     void Clear();
     // Drops the waiting tasks and waits for the running one to end; called
     // from a task, it returns at once and the worker ends after that task.
-    // A Start meanwhile from another thread does not wait for that end.
+    // A Start meanwhile, or after a task stopped the queue, does not wait for
+    // that end: the next Stop from outside the queue's workers, or the
+    // destructor, does.
     void Stop();
     bool IsRunning() const;
 
 private:
     void Run(unsigned nEpoch);
     std::function<void()> Take(unsigned nEpoch);
+    // Under m_control: whether the caller is one of the queue's workers.
+    bool IsWorker() const;
 
     // Taken before m_lock, never by the worker.
     std::mutex m_control;
@@ -46,4 +51,7 @@ private:
     // a later Start runs before it has seen the stop.
     std::atomic<unsigned> m_nEpoch{0};
     std::thread m_worker;
+    // Workers a Start replaced, ending or ended: joined by the next Stop
+    // from outside them.
+    std::vector<std::thread> m_retired;
 };

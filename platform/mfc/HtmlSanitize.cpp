@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -302,30 +303,28 @@ std::string ImageName(const GumboNode* pImage)
     return strName;
 }
 
-// A line's end counts as this many words: kept as written, it makes a block
+// A line's end counts as this many lines: kept as written, it makes a block
 // of its own, which lays out as slowly as that many lines of one block.
-constexpr long long kLineEndWords = 3;
+constexpr long long kLineEndLines = 3;
 
-// The words of TEXT, a character of a script without blanks counting as one
-// (squeezed into a narrow cell, each takes a line), up to NMAX; where the text
-// past them starts goes to *PNEND.
-long long WordsOf(const std::string& strText, long long nMax, size_t* pnEnd)
+// The lines TEXT may take, up to NMAX: each character one, whatever its
+// script and however long its run, as a one-pixel cell wraps at every
+// character; where the text past them starts goes to *PNEND.
+long long LinesOf(const std::string& strText, long long nMax, size_t* pnEnd)
 {
-    long long nWords = 0;
-    bool bInWord = false;
+    long long nLines = 0;
     for (size_t i = 0; i < strText.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(strText[i]);
         const bool bBlank = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-        const long long nStarts = bBlank ? (c == '\n' ? kLineEndWords : 0) : c >= 0x80 ? (c & 0xC0) != 0x80 : !bInWord;
-        bInWord = !bBlank && c < 0x80;
-        if (nWords + nStarts > nMax) {
+        const long long nStarts = bBlank ? (c == '\n' ? kLineEndLines : 0) : (c & 0xC0) != 0x80;
+        if (nLines + nStarts > nMax) {
             *pnEnd = i;
-            return nWords;
+            return nLines;
         }
-        nWords += nStarts;
+        nLines += nStarts;
     }
     *pnEnd = strText.size();
-    return nWords;
+    return nLines;
 }
 
 // The line of the font a tag asks for; 0 when it asks for none.
@@ -387,6 +386,7 @@ public:
             m_cuts.bEnded = true;
         }
         m_cuts.nStyles = m_style.Cuts();
+        m_cuts.nHeight = m_nHeight;
         return m_strOut;
     }
 
@@ -442,22 +442,26 @@ private:
         }
     }
 
+    // Past the bound on text the page ends, with what fits of this text.
     void AppendText(const char* psz)
     {
-        const size_t nLength = std::strlen(psz);
-        if (m_nText + nLength > static_cast<size_t>(kHtmlTextLimit)) {
-            m_bFull = true;
-            return;
+        size_t nLength = std::strlen(psz);
+        const size_t nRoom = static_cast<size_t>(kHtmlTextLimit) - m_nText;
+        const bool bPast = nLength > nRoom;
+        if (bPast) {
+            nLength = nRoom;
+            while (nLength > 0 && (static_cast<unsigned char>(psz[nLength]) & 0xC0) == 0x80)
+                --nLength;
         }
         m_nText += nLength;
-        std::string strText = BreakableRuns(psz);
+        std::string strText = BreakableRuns(std::string_view(psz, nLength));
         const long long nLine = std::max(1LL, (m_stack.empty() ? m_root : m_stack.back()).Line());
         size_t nEnd = 0;
-        const long long nWords = WordsOf(strText, (kHtmlHeightLimit - m_nHeight) / nLine, &nEnd);
+        const long long nLines = LinesOf(strText, (kHtmlHeightLimit - m_nHeight) / nLine, &nEnd);
         const bool bCut = nEnd < strText.size();
         strText.resize(nEnd);
         AppendEscaped(m_strOut, strText.c_str(), false);
-        if (!Charge(nWords * nLine) || bCut)
+        if (!Charge(nLines * nLine) || bCut || bPast)
             m_bFull = true;
     }
 
@@ -498,25 +502,25 @@ private:
             (void)sheets.Sheet(strSheet);
         m_sheetRoom = sheets.SheetRoom();
         // The page's elements start from the default font, as the sheets may grow it.
-        m_root.nFontLine = std::max(kTextLine, m_sheetRoom.nLine);
+        m_root.nFontLine = std::max(CHtmlStyleBound::LineOf(kHtmlFontPixels), m_sheetRoom.nLine);
         m_root.nLinePercent = std::max(100, m_sheetRoom.nLinePercent);
     }
 
     // The text with a zero-width space in each run of characters without a
     // blank at every kHtmlRunLimit characters: the layout breaks a word wider
     // than its line in a time that grows with the square of the word.
-    std::string BreakableRuns(const char* psz)
+    std::string BreakableRuns(std::string_view text)
     {
         std::string strOut;
-        for (; *psz != '\0'; ++psz) {
-            const unsigned char c = static_cast<unsigned char>(*psz);
+        for (const char ch : text) {
+            const unsigned char c = static_cast<unsigned char>(ch);
             if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f') {
                 m_nRun = 0;
             } else if ((c & 0xC0) != 0x80 && ++m_nRun > kHtmlRunLimit) {
                 strOut += "\xE2\x80\x8B";
                 m_nRun = 1;
             }
-            strOut += *psz;
+            strOut += ch;
         }
         return strOut;
     }
@@ -706,8 +710,7 @@ private:
         m_stack.pop_back();
     }
 
-    // The line of the default font, and the margins Qt gives a block of its own.
-    static constexpr int kTextLine = 17;
+    // The margins Qt gives a block of its own.
     static constexpr int kBlockRoom = 24;
 
     CHtmlCuts& m_cuts;

@@ -25,11 +25,14 @@ constexpr int kHtmlElementLimit = 20000;
 constexpr int kHtmlTextLimit = 1 << 20;
 constexpr int kHtmlStyleLimit = 256 << 10;
 constexpr int kHtmlAttributeValueLimit = 4096;
+// The view's default font size, by which the rebuild reckons the lines of
+// text that asks for none.
+constexpr int kHtmlFontPixels = 13;
 // Characters of text without a blank before the rebuild offers a line break.
 constexpr int kHtmlRunLimit = 256;
 constexpr int kHtmlSizeLimit = 4 << 20;
-// Pixels of the page's height as the rebuild reckons it, each word on a line
-// of its own: Qt's layout never returns past about 8.4 million.
+// Pixels of the page's height as the rebuild reckons it, each character on a
+// line of its own: Qt's layout never returns past about 8.4 million.
 constexpr long long kHtmlHeightLimit = 4000000;
 
 // What the rebuild cut, each a count.
@@ -42,6 +45,9 @@ struct CHtmlCuts {
     // Lengths capped, font faces and declarations left out.
     int nStyles = 0;
     bool bEnded = false;
+    // The height the rebuild reckoned for what it kept: the layout's stays
+    // below it at any width.
+    long long nHeight = 0;
 
     bool Any() const { return nNesting + nTables + nImages + nSpans + nAttributes + nStyles > 0 || bEnded; }
 };

@@ -280,7 +280,9 @@ int KeywordLine(const std::string& strValue)
 
 int CHtmlStyleBound::LineOf(double dFontPixels)
 {
-    return static_cast<int>(std::ceil(dFontPixels * 1.3));
+    // The tallest font text may fall back to (Noto Sans CJK's line is 1.45
+    // of its size), its ascent and descent each rounded up.
+    return static_cast<int>(std::ceil(dFontPixels * 1.5)) + 2;
 }
 
 bool CHtmlStyleBound::TakeSheet()

@@ -60,7 +60,7 @@ CHtmlViewEngine::CHtmlViewEngine()
 {
     QFont font;
     font.setFamilies({"Noto Sans CJK TC", "Noto Sans", "Liberation Sans"});
-    font.setPixelSize(13);
+    font.setPixelSize(kHtmlFontPixels);
     m_doc.setDefaultFont(font);
     m_doc.setDocumentMargin(kPageMargin);
     m_doc.setUndoRedoEnabled(false);
@@ -100,12 +100,13 @@ void CHtmlViewEngine::SetPage(const QString& strHtml, bool bPlain, const QString
 {
     m_strSource = strHtml;
     m_bPlain = bPlain;
-    m_doc.setDefaultStyleSheet(strStyleSheet);
+    // The view's own sheet is bounded and reckoned as the page's are.
+    m_doc.setDefaultStyleSheet(ZulSanitizeStyleSheet(strStyleSheet));
     m_doc.m_missing.clear();
     if (bPlain) {
         m_doc.setPlainText(ZulBoundPlainText(strHtml));
     } else {
-        std::vector<QString> sheets;
+        std::vector<QString> sheets = {strStyleSheet};
         for (const auto& [strName, resource] : m_doc.m_resources)
             if (resource.typeId() == QMetaType::QString)
                 sheets.push_back(resource.toString());

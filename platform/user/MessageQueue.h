@@ -108,6 +108,9 @@ public:
     bool IsHung() const;
 
 private:
+    // A hover's time when TrackMouseEvent names none.
+    static constexpr DWORD kHoverDefaultMs = 400;
+
     struct CTimer {
         HWND hwnd;
         UINT_PTR id;

@@ -2,6 +2,7 @@
 
 #include "base/BrowserUtil.h"
 #include "base/AppContext.h"
+#include "base/Sha256.h"
 #include "tests/app/TestApp.h"
 #include "base/ModalGuard.h"
 #include "base/SysParam.h"
@@ -22,8 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 TEST(HtmlViewWnd, TheListSuffixGoesOnlyUpToItsListPart)
@@ -497,6 +500,71 @@ TEST_F(HtmlViewWndTest, ThePageAddsAndSearchesSymbolsUnderTheModalGuard)
     }
     EXPECT_EQ(nDialogs, 2);
     EXPECT_EQ(nGuards, 1);
+}
+
+// A page's download runs only when its link names the file's SHA-256 and the
+// file matches it; otherwise nothing runs, and a box says why.
+TEST_F(HtmlViewWndTest, ADownloadRunsOnlyWhenItsLinkNamesTheSha256OfTheFile)
+{
+    zultest::CTempFolder served;
+    m_host.Files().SetFolder(served.Path());
+    // Its own name: the download lands in the shared temporary folder.
+    const std::string name = "tool-" + std::to_string(getpid()) + ".bin";
+    const std::string bytes(3000, 'z');
+    std::ofstream(served.File(name), std::ios::binary) << bytes;
+    const std::string url = "http://127.0.0.1:" + std::to_string(m_host.GetPort()) + "/files/" + name;
+    const std::string digest = Sha256Hex(bytes.data(), bytes.size()).GetString();
+    CString strNoDigest;
+    strNoDigest.LoadString(36079);
+    CString strNotMatched;
+    strNotMatched.LoadString(36080);
+    CString strAskRun;
+    strAskRun.LoadString(36078);
+    // The address as the view reads the link: its own fragment cut, then decoded.
+    auto shown = [](std::string link) {
+        link = link.substr(0, link.find('#'));
+        const size_t nMark = link.find("%23");
+        return nMark == std::string::npos ? link : link.replace(nMark, 3, "#");
+    };
+    const struct {
+        const char* pszWhat;
+        std::string link;
+        bool bDialog;
+        CString strBox;
+    } cases[] = {
+        {"no digest", url, false, strNoDigest},
+        {"the link's own fragment", url + "#sha256=" + digest, false, strNoDigest},
+        {"a digest a digit short", url + "%23sha256=" + digest.substr(1), false, strNoDigest},
+        {"a digest not in hex", url + "%23sha256=" + std::string(64, 'g'), false, strNoDigest},
+        {"another file's digest", url + "%23sha256=" + std::string(Sha256Hex("other", 5).GetString()), true,
+            strNotMatched},
+        {"the file's digest", url + "%23sha256=" + digest, true, strAskRun},
+    };
+    CHtmlViewWnd* pView = Open(HostUrl("a.htm"));
+    ASSERT_NE(pView, nullptr);
+    for (const auto& c : cases) {
+        int nDialogs = 0;
+        std::vector<CString> boxes;
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+            if (request.kind == ZUL_MODAL_MESSAGEBOX) {
+                boxes.push_back(request.text);
+                *result = IDNO;
+                return true;
+            }
+            if (request.kind == ZUL_MODAL_DIALOG)
+                ++nDialogs;
+            return false;
+        });
+        pView->GetHtmlCtrl()->OnLinkClicked(("zulext:DownloadAndRun?" + c.link).c_str(), "");
+        EXPECT_EQ(nDialogs > 0, c.bDialog) << c.pszWhat;
+        CString strExpected;
+        strExpected.Format(c.strBox, name.c_str(), shown(c.link).c_str());
+        ASSERT_EQ(boxes.size(), 1u) << c.pszWhat;
+        EXPECT_EQ(boxes[0], strExpected) << c.pszWhat;
+    }
+    char szTemp[MAX_PATH + 1] = {};
+    ::GetTempPath(MAX_PATH, szTemp);
+    ::DeleteFile((CString(szTemp) + "/" + name.c_str()).GetString());
 }
 
 TEST_F(HtmlViewWndTest, DownloadsAreRefusedForUnsafeNamesAndOtherHosts)

@@ -138,6 +138,16 @@ BENCHMARK_CAPTURE(LayOutAndPaint, LineEnds1MB, "<pre>" + std::string(1 << 20, '\
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LayOutAndPaint, WordsInANarrowCell, "<table><tr><td>" + Repeat("x ", 450000) + "</td><td width=\"4000\">y</td></tr></table>",
     true)->Unit(benchmark::kMillisecond);
+// Letters where a cell may be narrow: a one-pixel cell wraps at every one.
+BENCHMARK_CAPTURE(LayOutAndPaint, Letters96pxInANarrowCell60000,
+    "<table><tr><td width=1 style=\"font-size:96px\">" + std::string(60000, 'x') + "</td></tr></table>", true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOutAndPaint, LettersInANarrowCell1MB, "<table><tr><td width=1>" + std::string(1 << 20, 'x') + "</td></tr></table>",
+    true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOutAndPaint, ChineseInANarrowCell1MB, "<table><tr><td width=1>" + Repeat("\xE8\x82\xA1", 349525) + "</td></tr></table>",
+    true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LayOutAndPaint, Letters96px1MB, "<p style=\"font-size:96px\">" + std::string(1 << 20, 'x'), true)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LayOutAndPaint, FontFaces20000, Faces("<font face=\"F", "\">x</font>"), true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LayOutAndPaint, FontFamilies20000, Faces("<span style=\"font-family:F", ", serif\">x</span>"), true)
     ->Unit(benchmark::kMillisecond);

@@ -110,12 +110,17 @@ TEST(TaskQueueTest, StopFromATaskReturnsAndTheQueueStartsAgain)
     CTaskQueue queue;
     queue.Start();
     std::promise<void> stopped;
+    std::promise<void> posted;
     std::atomic<int> ran{0};
-    queue.Post([&] {
+    // The next task waits in the queue when the stop comes, however late
+    // this thread posts it.
+    queue.Post([&, queued = posted.get_future().share()] {
+        queued.wait();
         queue.Stop();
         stopped.set_value();
     });
     queue.Post([&] { ++ran; });
+    posted.set_value();
     ASSERT_EQ(stopped.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
     EXPECT_FALSE(queue.IsRunning());
     queue.Start();
@@ -147,6 +152,22 @@ private:
     bool m_bReleased = false;
 };
 
+// Whether a thread that holds HELD starts QUEUE within 10 s; it lets go after the start.
+bool StartsWhileHolding(CTaskQueue& queue, CHeldLock& held)
+{
+    std::promise<void> restarted;
+    std::thread holder([&] {
+        queue.Start();
+        restarted.set_value();
+        held.Release();
+    });
+    const bool bRestarted = restarted.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!bRestarted)
+        held.Release();
+    holder.join();
+    return bRestarted;
+}
+
 TEST(TaskQueueTest, AStartDuringAStopDoesNotWaitForTheTaskThatWaitsForItsCaller)
 {
     CTaskQueue queue;
@@ -164,19 +185,30 @@ TEST(TaskQueueTest, AStartDuringAStopDoesNotWaitForTheTaskThatWaitsForItsCaller)
     // The waiting task dropped: the stop is under way.
     while (owned.use_count() > 1)
         std::this_thread::yield();
-    std::promise<void> restarted;
-    std::thread holder([&] {
-        queue.Start();
-        restarted.set_value();
-        held.Release();
-    });
-    const bool bRestarted = restarted.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
-    if (!bRestarted)
-        held.Release();
-    holder.join();
+    const bool bRestarted = StartsWhileHolding(queue, held);
     stopper.join();
     EXPECT_TRUE(bRestarted);
     EXPECT_TRUE(queue.IsRunning());
+    std::atomic<int> ran{0};
+    queue.Post([&] { ++ran; });
+    Drain(queue);
+    EXPECT_EQ(ran.load(), 1);
+    queue.Stop();
+}
+
+TEST(TaskQueueTest, AStartAfterATaskStoppedTheQueueDoesNotWaitForThatTask)
+{
+    CTaskQueue queue;
+    queue.Start();
+    CHeldLock held;
+    std::promise<void> stopped;
+    queue.Post([&] {
+        queue.Stop();
+        stopped.set_value();
+        held.Wait();
+    });
+    stopped.get_future().wait();
+    EXPECT_TRUE(StartsWhileHolding(queue, held));
     std::atomic<int> ran{0};
     queue.Post([&] { ++ran; });
     Drain(queue);

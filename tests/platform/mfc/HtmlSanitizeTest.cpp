@@ -1,5 +1,6 @@
 #include "platform/mfc/HtmlSanitize.h"
 #include "platform/mfc/HtmlStyleBound.h"
+#include "platform/mfc/HtmlViewEngine.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "tests/platform/mfc/HtmlPageShape.h"
 #include "tests/platform/mfc/StallingPages.h"
@@ -215,6 +216,33 @@ TEST_F(HtmlSanitizeLayout, ATallPageIsCutAndEachOfItsLengthsBounded)
         EXPECT_LT(doc.size().height(), kHtmlHeightLimit) << c.pszName;
         EXPECT_GT(doc.size().height(), 100000) << c.pszName << ": what is bounded still shows";
     }
+}
+
+// Qt wraps a one-pixel cell at every character: whatever the width the page is
+// laid out at, its height stays within what the rebuild reckoned.
+TEST_F(HtmlSanitizeLayout, LettersWhereACellMayBeNarrowStayWithinTheReckonedHeight)
+{
+    for (const auto& [strName, strPage] : NarrowCellHtmlPages()) {
+        CHtmlCuts cuts;
+        QTextDocument doc;
+        doc.setHtml(ZulSanitizeHtml(QString::fromStdString(strPage), &cuts));
+        EXPECT_LE(cuts.nHeight, kHtmlHeightLimit) << strName;
+        for (int nWidth : {800, 1}) {
+            doc.setTextWidth(nWidth);
+            EXPECT_LE(doc.size().height(), cuts.nHeight) << strName << " at " << nWidth << " px";
+        }
+        EXPECT_GT(doc.toPlainText().size(), 10000) << strName << ": what is bounded still shows";
+    }
+}
+
+// The view's own style sheet grows the page's lines as the page's sheets do.
+TEST_F(HtmlSanitizeLayout, TheViewsStyleSheetCountsToThePagesHeight)
+{
+    CHtmlViewEngine engine;
+    const std::string strPage = "<table><tr><td width=1>" + std::string(10000, 'x') + "</td></tr></table>";
+    engine.SetPage(QString::fromStdString(strPage), false, "td { font-size: 96px; line-height: 300% } p { margin: 100000px }", 800);
+    EXPECT_LT(engine.m_doc.size().height(), kHtmlHeightLimit);
+    EXPECT_FALSE(engine.m_doc.defaultStyleSheet().contains("100000")) << "its lengths bounded";
 }
 
 // Each face is a font lookup with fallback: a page of thousands took seconds.

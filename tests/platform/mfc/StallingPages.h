@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 inline std::vector<std::string> StallingHtmlPages()
@@ -46,5 +47,36 @@ inline std::vector<std::string> StallingHtmlPages()
         "<pre>" + std::string(500000, '\n') + "x</pre>",
         faces("<font face=\"F", "\">x</font>"),
         faces("<span style=\"font-family:F", ", serif\">x</span>"),
+    };
+}
+
+// Letters where a cell may be narrow: a one-pixel cell wraps at every
+// character, so that 60,000 letters at 96 px or 500,000 in the default font
+// were laid out for minutes or never; with each their name.
+inline std::vector<std::pair<std::string, std::string>> NarrowCellHtmlPages()
+{
+    auto repeat = [](const std::string& strText, size_t nTimes) {
+        std::string strOut;
+        strOut.reserve(strText.size() * nTimes);
+        for (size_t i = 0; i < nTimes; ++i)
+            strOut += strText;
+        return strOut;
+    };
+    auto cell = [](const std::string& strText) { return "<table><tr><td width=1>" + strText + "</td></tr></table>"; };
+    const std::string strLarge = "<span style=\"font-size:96px\">" + std::string(60000, 'x') + "</span>";
+    return {
+        {"60,000 letters at 96 px", cell(strLarge)},
+        {"500,000 letters", cell(std::string(500000, 'x'))},
+        {"a megabyte of letters", cell(std::string(1 << 20, 'x'))},
+        {"a megabyte of letters at 96 px outside a table", "<p style=\"font-size:96px\">" + std::string(1 << 20, 'x')},
+        {"Chinese", cell(repeat("\xE8\x82\xA1", 300000))},
+        {"long words with zero-width spaces", cell(repeat("abcdefghij\xE2\x80\x8B", 90000))},
+        {"words", cell(repeat("abcdefgh ", 110000))},
+        {"nested tables", cell(cell(cell(strLarge)))},
+        {"preformatted", cell("<pre>" + repeat(std::string(99, 'x') + "\n", 10000) + "</pre>")},
+        {"many narrow cells", "<table><tr>" + repeat("<td width=1>" + std::string(20000, 'x') + "</td>", 50) + "</tr></table>"},
+        {"beside a wide cell", "<table><tr><td>" + std::string(500000, 'x') + "</td><td width=4000>y</td></tr></table>"},
+        {"headings", repeat(cell("<h1>" + std::string(5000, 'x') + "</h1>"), 20)},
+        {"a tall line", cell("<div style=\"line-height:300%\"><font size=7>" + std::string(100000, 'x') + "</font></div>")},
     };
 }

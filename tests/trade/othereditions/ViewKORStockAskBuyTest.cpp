@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -45,6 +46,22 @@ protected:
     std::string ServiceValues() const override
     {
         return "Notices=10009:StockAskBuyMessage:400:300:<p>申購公告</p>\n";
+    }
+    // The requests of the view's own pages whose name holds strPage: the
+    // workspace's other views (the order list among them) ask the same
+    // service at times of their own.
+    std::vector<CBrokerSimRequest> Asked(const std::string& strPage = "Underwriting")
+    {
+        std::vector<CBrokerSimRequest> asked;
+        for (const CBrokerSimRequest& request : m_session.Sim().GetRequests())
+            if (request.strPage.find(strPage) != std::string::npos)
+                asked.push_back(request);
+        return asked;
+    }
+    CBrokerSimRequest LastAsked(const std::string& strPage)
+    {
+        const std::vector<CBrokerSimRequest> asked = Asked(strPage);
+        return asked.empty() ? CBrokerSimRequest() : asked.back();
     }
     bool WaitForRows(CViewKORStockAskBuy* pView, int nRows, UINT nSecondAction)
     {
@@ -162,17 +179,17 @@ TEST_F(ViewKORStockAskBuyTest, TheShippedTabAppliesForTheOpenOfferingAndWithdraw
     EXPECT_EQ(RecordCaption(pReport, 1, KORAB_QTY), "1,000");
 
     // Another account shows the same list and asks nothing.
-    const size_t nAsked = m_session.Sim().GetRequestCount();
+    const size_t nAsked = Asked().size();
     SelectHistoryAccount(pView, 0);
     EXPECT_EQ(pReport->GetRecords()->GetCount(), 2);
-    EXPECT_EQ(m_session.Sim().GetRequestCount(), nAsked);
+    EXPECT_EQ(Asked().size(), nAsked);
 
     zultest::CDialogRun run;
     CXTPReportRow* pOpen = pReport->GetRows()->GetAt(1);
     EXPECT_EQ(run.Run([&] { return pView->RunAction(pOpen, KORAB_APPLY_ID); },
                   [](HWND hDlg) { ::SendMessage(hDlg, WM_COMMAND, IDCANCEL, 0); }),
         IDCANCEL);
-    EXPECT_EQ(m_session.Sim().GetRequestCount(), nAsked) << "nothing sent";
+    EXPECT_EQ(Asked().size(), nAsked) << "nothing sent";
     EXPECT_EQ(pView->RunAction(pOpen, KORAB_CANCEL_ID), -1) << "an open offering has no 取消";
     {
         // A refusal stays in the dialog, OK off, and the list asks nothing.
@@ -200,8 +217,8 @@ TEST_F(ViewKORStockAskBuyTest, TheShippedTabAppliesForTheOpenOfferingAndWithdraw
                       ::SendMessage(hDlg, WM_COMMAND, IDOK, 0);
                   }),
         IDOK);
-    EXPECT_EQ(m_session.Sim().GetLastRequest().Field("p0"), "3231.TW");
-    EXPECT_EQ(m_session.Sim().GetLastRequest().Field("p1"), std::to_string(GetActiveTradeDate(-1)));
+    EXPECT_EQ(LastAsked("eOrderUnderwriting").Field("p0"), "3231.TW");
+    EXPECT_EQ(LastAsked("eOrderUnderwriting").Field("p1"), std::to_string(GetActiveTradeDate(-1)));
     ASSERT_TRUE(WaitForRows(pView, 2, KORAB_CANCEL_ID)) << "asked again: the application may be withdrawn";
     pTradeView->UpdateWindow();
     SaveWindowPng(pTradeView->GetSafeHwnd(), "trade/kor-askbuy");
@@ -212,7 +229,7 @@ TEST_F(ViewKORStockAskBuyTest, TheShippedTabAppliesForTheOpenOfferingAndWithdraw
     EXPECT_EQ(run.Run([&] { return pView->RunAction(pApplied, KORAB_CANCEL_ID); },
                   [](HWND hDlg) { ::SendMessage(hDlg, WM_COMMAND, IDOK, 0); }),
         IDOK);
-    EXPECT_EQ(m_session.Sim().GetLastRequest().Field("p1"),
+    EXPECT_EQ(LastAsked("eCancelUnderwriting").Field("p1"),
         std::to_string(applied.GetYear() * 10000 + applied.GetMonth() * 100 + applied.GetDay()))
         << "the application's own date";
     ASSERT_TRUE(WaitForRows(pView, 3, 0)) << "the withdrawn application, and the offering open again";
