@@ -147,6 +147,8 @@ BEGIN_MESSAGE_MAP(CFrameMgr, CXTPFrameWnd)
     ON_COMMAND(ID_ZUL_LOGIN, OnLoginCommand)
     ON_COMMAND(ID_ZUL_CHANGEPWD, OnChangePwdCommand)
     ON_COMMAND(ID_ZUL_EXIT, OnExitCommand)
+    ON_COMMAND(ID_ZUL_SHOWMAINWINDOWS, OnShowMainWindows)
+    ON_UPDATE_COMMAND_UI(ID_ZUL_SHOWMAINWINDOWS, OnUpdateShowMainWindows)
     ON_COMMAND_RANGE(ID_ZUL_APPHELP_FIRST, ID_ZUL_APPHELP_LAST, OnAppHelp)
     ON_COMMAND_RANGE(ID_ZUL_APPRUN_FIRST, ID_ZUL_APPRUN_LAST, OnAppRun)
     ON_UPDATE_COMMAND_UI_RANGE(ID_ZUL_APPRUN_FIRST, ID_ZUL_APPRUN_LAST, OnUpdateAppRun)
@@ -813,12 +815,11 @@ void CFrameMgr::OnTimer(UINT_PTR nIDEvent)
 
 LRESULT CFrameMgr::OnNewMainFrame(WPARAM wParam, LPARAM lParam)
 {
-    if (!CreateMainWindows(1, NULL))
-        return 0;
-    // A second launch brings back the windows that mini or hidden mode hid.
-    if (m_nDisplayMode != 0)
-        SetDisplayMode(0);
-    return 1;
+    // A second launch brings back the windows that mini or hidden mode hid,
+    // and opens nothing more: that is the way back the hidden mode names.
+    if (ShowHiddenMainWindows())
+        return 1;
+    return CreateMainWindows(1, NULL) ? 1 : 0;
 }
 
 BOOL BringWindowToFront(CWnd* pWnd)

@@ -65,6 +65,8 @@ class ITimerSink;
 #define WM_ZUL_VERTYPECHANGED 0x5B1
 // Exit the program.
 #define ID_ZUL_EXIT 1942
+// The tray's way back from mini mode to the main windows.
+#define ID_ZUL_SHOWMAINWINDOWS 1938
 // The maker's applications of the list: help (key - 100) and start (key).
 #define ID_ZUL_APPHELP_FIRST 1800
 #define ID_ZUL_APPHELP_LAST 1809
@@ -229,6 +231,9 @@ public:
     // the icons too, 0 shows them again; any other mode changes nothing.
     // Leaving mode 0 hides the report popups and the activity report list.
     void SetDisplayMode(int nMode);
+    // Back to the normal mode, the first main window in front; FALSE when the
+    // windows show already or all are closing.
+    BOOL ShowHiddenMainWindows();
     IMiniWindow* GetMiniWindow() const { return m_pMiniWindow; }
     BOOL IsMiniModeShown() const { return m_pMiniWindow != NULL && m_nDisplayMode == 1; }
     // Made over the first main window and shown, or hidden and destroyed;
@@ -406,6 +411,8 @@ protected:
     afx_msg void OnLoginCommand();
     afx_msg void OnChangePwdCommand();
     afx_msg void OnExitCommand();
+    afx_msg void OnShowMainWindows();
+    afx_msg void OnUpdateShowMainWindows(CCmdUI* pCmdUI);
     afx_msg LRESULT OnMainFrameClosed(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnServerClock(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnMakeTradeBook(WPARAM wParam, LPARAM lParam);

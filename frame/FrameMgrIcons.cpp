@@ -183,10 +183,14 @@ LRESULT CFrameMgr::OnTrayMenu(WPARAM, LPARAM)
     ::GetCursorPos(&pt);
     CFrameTrayIcon& icon = m_icons.GetProgramIcon();
     RECT rcIcon = {};
-    if (icon.GetSafeHwnd() != NULL && GetTrayIconRect(icon.GetSafeHwnd(), icon.GetTrayIconID(), &rcIcon))
-        pt = CPoint(rcIcon.left, rcIcon.top);
+    // Below the icon, or above it where the screen ends: never over it, where
+    // a second click on the icon would land on the menu's last row.
+    const BOOL bAtIcon
+        = icon.GetSafeHwnd() != NULL && GetTrayIconRect(icon.GetSafeHwnd(), icon.GetTrayIconID(), &rcIcon);
+    if (bAtIcon)
+        pt = CPoint(rcIcon.left, rcIcon.bottom);
     SetForegroundWindow();
-    CXTPCommandBars::TrackPopupMenu(pPopup, TPM_RIGHTBUTTON, pt.x, pt.y, this, NULL, this);
+    CXTPCommandBars::TrackPopupMenu(pPopup, TPM_RIGHTBUTTON, pt.x, pt.y, this, bAtIcon ? &rcIcon : NULL, this);
     // So that the menu closes when the user clicks elsewhere.
     PostMessage(WM_NULL);
     return 0;

@@ -75,6 +75,25 @@ void CFrameMgr::SetDisplayMode(int nMode)
         ShowHotKeyShortcuts();
 }
 
+BOOL CFrameMgr::ShowHiddenMainWindows()
+{
+    if (m_nDisplayMode == 0 || m_hWnd == NULL || IsClosing())
+        return FALSE;
+    SetDisplayMode(0);
+    BringWindowToFront(GetMainFrameAt(0));
+    return TRUE;
+}
+
+void CFrameMgr::OnShowMainWindows()
+{
+    ShowHiddenMainWindows();
+}
+
+void CFrameMgr::OnUpdateShowMainWindows(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_nDisplayMode != 0);
+}
+
 BOOL CFrameMgr::PreTranslateMessage(MSG* pMsg)
 {
     CMuAlertMgr* pAlert = GetMgrAlert()->getAlertMgr();

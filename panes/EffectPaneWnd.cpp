@@ -7,6 +7,7 @@
 #include "base/ModalGuard.h"
 #include "base/ColorSet.h"
 #include "panes/PaneActivateGuard.h"
+#include "panes/PrintOriginShift.h"
 #include "base/SysParam.h"
 #include "base/MemDCCache.h"
 #include "charts/compare/EffectCompareChecks.h"
@@ -906,18 +907,15 @@ int CEffectPaneWnd::Print(CDC* pDC, int nScale)
     CDC* pTarget = pMem != NULL ? pMem : pDC;
     const int f = pMem != NULL ? 1 : nScale;
     if (m_pChart != nullptr && m_pChart->GetSafeHwnd() != NULL) {
-        const CPoint org = pTarget->SetViewportOrg(f * m_rcChart.left, f * m_rcChart.top);
+        const CPoint org = pTarget->SetViewportOrg(0, 0);
+        pTarget->SetViewportOrg(org.x + f * m_rcChart.left, org.y + f * m_rcChart.top);
         m_pChart->DrawAll(pTarget);
         pTarget->SetViewportOrg(org.x, org.y);
     }
     DrawPane(pTarget);
     if (m_dateBar.GetSafeHwnd() != NULL) {
-        CRect rcBar;
-        m_dateBar.GetWindowRect(&rcBar);
-        ScreenToClient(&rcBar);
-        const CPoint org = pTarget->SetViewportOrg(f * rcBar.left, f * rcBar.top);
+        CPrintOriginShift shift(pTarget, this, &m_dateBar, f);
         m_dateBar.Print(pTarget, f);
-        pTarget->SetViewportOrg(org.x, org.y);
     }
     if (pMem != NULL)
         PaintFromMemDC(pDC, pMem, rc, bPreview);

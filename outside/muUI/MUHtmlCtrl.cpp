@@ -280,9 +280,13 @@ BOOL CMUHtmlCtrl::FireEvent(const CString& strName, CStringArray&)
     return TRUE;
 }
 
+// Only in the window the user works in: a page that reloads itself in a
+// window behind a dialog would otherwise take the activation and come up
+// over it.
 void CMUHtmlCtrl::SetFocusToDocument()
 {
-    if (m_hWnd != nullptr && !m_bNoFocus && IsWindowVisible())
+    if (m_hWnd != nullptr && !m_bNoFocus && IsWindowVisible()
+        && ::GetActiveWindow() == ::GetAncestor(m_hWnd, GA_ROOT))
         SetFocus();
 }
 

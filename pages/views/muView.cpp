@@ -334,9 +334,11 @@ void CmuView::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPrevi
     CView::OnEndPrintPreview(pDC, pInfo, point, pView);
 }
 
+// A page that prints nothing, a trade page for one, offers no print command
+// that would do nothing.
 void CmuView::OnUpdatePrint(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_bPrintable);
+    pCmdUI->Enable(m_bPrintable && GetPageDoc() != NULL && !PrintsNothing(pCmdUI->m_nID == kCmdPreview));
 }
 
 DWORD CmuView::PrintDialogFlags(DWORD dwFlags, int nMode, BOOL bPage, BOOL bModule)

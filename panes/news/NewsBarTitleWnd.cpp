@@ -6,7 +6,7 @@
 #include "panes/ModeData.h"
 #include "panes/news/NewsBarWnd.h"
 #include "panes/news/NewsList.h"
-#include "panes/news/NewsOriginShift.h"
+#include "panes/PrintOriginShift.h"
 
 #include <algorithm>
 
@@ -305,7 +305,7 @@ void CNewsBarTitleWnd::Print(CDC* pDC, int nScale)
     for (CWnd* pChild : {static_cast<CWnd*>(&m_list), static_cast<CWnd*>(&m_btnNewest), static_cast<CWnd*>(&m_scroll)}) {
         if (pChild->GetSafeHwnd() == NULL || !pChild->IsWindowVisible())
             continue;
-        CNewsOriginShift shift(pDC, this, pChild, nScale);
+        CPrintOriginShift shift(pDC, this, pChild, nScale);
         if (pChild == &m_list)
             m_list.DrawTable(pDC);
         else if (pChild == &m_btnNewest)

@@ -5,7 +5,7 @@
 #include "panes/PaneWnd.h"
 #include "panes/news/NewsFilter.h"
 #include "panes/news/NewsList.h"
-#include "panes/news/NewsOriginShift.h"
+#include "panes/PrintOriginShift.h"
 #include "panes/news/NewsProviderList.h"
 #include "platform/kit/XTPCommandBars.h"
 #include "quotedata/StockMgr.h"
@@ -125,7 +125,7 @@ void CNewsBarWnd::PrintTo(CDC* pDC, int nScale)
 {
     if (pDC == NULL || m_wndTitle.GetSafeHwnd() == NULL)
         return;
-    CNewsOriginShift shift(pDC, this, &m_wndTitle, nScale);
+    CPrintOriginShift shift(pDC, this, &m_wndTitle, nScale);
     m_wndTitle.Print(pDC, nScale);
 }
 

@@ -13,7 +13,7 @@
 #include "panes/news/NewsList.h"
 #include "panes/news/NewsListWndBase.h"
 #include "panes/news/NewsModeData.h"
-#include "panes/news/NewsOriginShift.h"
+#include "panes/PrintOriginShift.h"
 #include "panes/news/NewsPaneWnd.h"
 #include "panes/news/NewsSplitWnd.h"
 #include "platform/kit/XTPCommandBars.h"
@@ -717,18 +717,18 @@ void CNewsDetailWnd::PrintTo(CDC* pDC, int nScale)
     DrawBackground(pDC, rc);
     DrawHeader(pDC);
     if (m_btnClose.GetSafeHwnd() != NULL) {
-        CNewsOriginShift shift(pDC, this, &m_btnClose, nScale);
+        CPrintOriginShift shift(pDC, this, &m_btnClose, nScale);
         DrawCloseButton(pDC, CRect(CPoint(0, 0), shift.GetSize()), FALSE);
     }
     for (CNewsImageButton* pButton : {&m_btnPin, &m_btnMail}) {
         if (pButton->GetSafeHwnd() == NULL)
             continue;
-        CNewsOriginShift shift(pDC, this, pButton, nScale);
+        CPrintOriginShift shift(pDC, this, pButton, nScale);
         pButton->Draw(pDC, CRect(CPoint(0, 0), shift.GetSize()));
     }
     if (m_html.GetSafeHwnd() == NULL)
         return;
-    CNewsOriginShift shift(pDC, this, &m_html, nScale);
+    CPrintOriginShift shift(pDC, this, &m_html, nScale);
     if (m_sizeViewImage.cx <= 0) {
         m_html.Printing(pDC, nScale);
         return;

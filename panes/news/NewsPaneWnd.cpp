@@ -15,7 +15,7 @@
 #include "panes/news/NewsHtml.h"
 #include "panes/news/NewsList.h"
 #include "panes/news/NewsModeData.h"
-#include "panes/news/NewsOriginShift.h"
+#include "panes/PrintOriginShift.h"
 #include "panes/news/NewsPaneArea.h"
 #include "panes/news/NewsProviderList.h"
 #include "panes/news/NewsTitleWnd.h"
@@ -876,7 +876,7 @@ int CNewsPaneWnd::Print(CDC* pDC, int nScale)
         return 0;
     for (int i = 0; i < m_wndSplit.GetPaneCount(); ++i) {
         CWnd* pChild = m_wndSplit.GetPane(i);
-        CNewsOriginShift shift(pDC, this, pChild, nScale);
+        CPrintOriginShift shift(pDC, this, pChild, nScale);
         if (auto* pTitle = dynamic_cast<CNewsTitleWnd*>(pChild))
             pTitle->Print(pDC, nScale, CRect(0, 0, 0, 0), FALSE);
         else if (auto* pDetail = dynamic_cast<CNewsDetailWnd*>(pChild))

@@ -7,7 +7,7 @@
 #include "panes/news/NewsHtml.h"
 #include "panes/news/NewsList.h"
 #include "panes/news/NewsModeData.h"
-#include "panes/news/NewsOriginShift.h"
+#include "panes/PrintOriginShift.h"
 #include "panes/news/NewsPaneWnd.h"
 #include "panes/news/NewsProviderList.h"
 #include "panes/news/NewsTitleListWnd.h"
@@ -542,7 +542,7 @@ void CNewsTitleWnd::Print(CDC* pDC, int nScale, const CRect& rcPrint, BOOL bPrin
     if (pData != NULL && pData->m_nShowTitle != 0)
         DrawCaption(pDC, rc);
     if (m_pList != NULL && m_pList->GetSafeHwnd() != NULL) {
-        CNewsOriginShift shift(pDC, this, m_pList, nScale);
+        CPrintOriginShift shift(pDC, this, m_pList, nScale);
         if (bPrinting)
             m_pList->PrintRows(pDC, nScale, rcPrint, rc);
         else
@@ -551,11 +551,11 @@ void CNewsTitleWnd::Print(CDC* pDC, int nScale, const CRect& rcPrint, BOOL bPrin
     if (bPrinting)
         return;
     if (m_btnNewest.IsWindowVisible()) {
-        CNewsOriginShift shift(pDC, this, &m_btnNewest, nScale);
+        CPrintOriginShift shift(pDC, this, &m_btnNewest, nScale);
         m_btnNewest.Printing(pDC, kNewestBitmap, kBarWidth, kBarWidth, kNewestImage);
     }
     if (m_scroll.IsWindowVisible()) {
-        CNewsOriginShift shift(pDC, this, &m_scroll, nScale);
+        CPrintOriginShift shift(pDC, this, &m_scroll, nScale);
         m_scroll.Printing(pDC);
     }
 }

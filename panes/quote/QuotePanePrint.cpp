@@ -1,5 +1,6 @@
 #include "panes/quote/QuotePaneWnd.h"
 
+#include "panes/PrintOriginShift.h"
 #include "panes/PrintedChild.h"
 #include "panes/quote/QuoteModeData.h"
 
@@ -11,13 +12,8 @@ void PrintControlAt(CWnd* pPane, CWnd& control, CDC* pDC, int nScale, TDraw draw
 {
     if (!IsPrintedChild(control))
         return;
-    CRect rect;
-    control.GetWindowRect(&rect);
-    pPane->ScreenToClient(&rect);
-    const CPoint ptOld = pDC->SetViewportOrg(0, 0);
-    pDC->SetViewportOrg(ptOld.x + rect.left * nScale, ptOld.y + rect.top * nScale);
+    CPrintOriginShift shift(pDC, pPane, &control, nScale);
     draw();
-    pDC->SetViewportOrg(ptOld.x, ptOld.y);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "base/ColorSet.h"
 #include "outside/muGraphic/DrawFunc.h"
 #include "outside/muSymbol/SymbolTableMgr.h"
+#include "panes/PrintOriginShift.h"
 #include "panes/tick/RUVPaneWnd.h"
 #include "quotedata/StockMgr.h"
 
@@ -451,17 +452,12 @@ void CSymbolAlertListWnd::Print(CDC* pDC, int nScale)
     CWnd* pParent = GetParent();
     if (pDC == nullptr || pParent == nullptr || GetSafeHwnd() == NULL)
         return;
-    CRect rect;
-    GetWindowRect(&rect);
-    pParent->ScreenToClient(&rect);
-    const CPoint ptOld = pDC->SetViewportOrg(rect.left * nScale, rect.top * nScale);
-    DrawTable(pDC);
-    pDC->SetViewportOrg(ptOld.x, ptOld.y);
+    {
+        CPrintOriginShift shift(pDC, pParent, this, nScale);
+        DrawTable(pDC);
+    }
     if (m_tabCtrl.GetSafeHwnd() != NULL) {
-        m_tabCtrl.GetWindowRect(&rect);
-        pParent->ScreenToClient(&rect);
-        const CPoint ptTabs = pDC->SetViewportOrg(rect.left * nScale, rect.top * nScale);
+        CPrintOriginShift shift(pDC, pParent, &m_tabCtrl, nScale);
         m_tabCtrl.Print(pDC, nScale);
-        pDC->SetViewportOrg(ptTabs.x, ptTabs.y);
     }
 }

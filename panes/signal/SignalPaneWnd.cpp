@@ -13,6 +13,7 @@
 #include "pages/windows/PageViewWnd.h"
 #include "panes/PaneItem.h"
 #include "panes/PaneSettingsDispatch.h"
+#include "panes/PrintOriginShift.h"
 #include "panes/signal/SignalModeData.h"
 #include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
@@ -1030,12 +1031,8 @@ int CSignalPaneWnd::Print(CDC* pDC, int nScale)
     auto printAt = [&](CWnd& child, const std::function<void()>& draw) {
         if (child.GetSafeHwnd() == NULL || !child.IsWindowVisible())
             return;
-        CRect rc;
-        child.GetWindowRect(&rc);
-        ScreenToClient(&rc);
-        const CPoint old = pDC->SetViewportOrg(nScale * rc.left, nScale * rc.top);
+        CPrintOriginShift shift(pDC, this, &child, nScale);
         draw();
-        pDC->SetViewportOrg(old.x, old.y);
     };
     if (pData->GetType() == 2) {
         printAt(m_marquee, [&] { m_marquee.Print(pDC); });

@@ -5,6 +5,7 @@
 #include "base/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/ExchAuthUtil.h"
+#include "panes/PrintOriginShift.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickPMSChartWnd.h"
 #include "panes/tick/TickPMSTSWnd.h"
@@ -307,19 +308,11 @@ void CTickPreMarketSimWnd::Print(CDC* pDC, int nScale)
         return;
     if (pKey == NULL)
         return;
-    auto place = [&](CWnd* pWnd) {
-        CRect rcWnd;
-        pWnd->GetWindowRect(&rcWnd);
-        ScreenToClient(&rcWnd);
-        return CPoint(rcWnd.left * nScale, rcWnd.top * nScale);
-    };
     for (CMUTwoStateBtn* pButton : {&m_btnTrades, &m_btnChart}) {
         if (pButton->GetSafeHwnd() == NULL)
             continue;
-        const CPoint pt = place(pButton);
-        const CPoint old = pDC->SetViewportOrg(pt.x, pt.y);
+        CPrintOriginShift shift(pDC, this, pButton, nScale);
         pButton->Printing(pDC);
-        pDC->SetViewportOrg(old.x, old.y);
     }
     CTickChildWnd* pView = NULL;
     if (m_nViewMode == 1)
@@ -328,10 +321,8 @@ void CTickPreMarketSimWnd::Print(CDC* pDC, int nScale)
         pView = m_pChartView.get();
     if (pView == NULL || pView->GetSafeHwnd() == NULL)
         return;
-    const CPoint pt = place(pView);
-    const CPoint old = pDC->SetViewportOrg(pt.x, pt.y);
+    CPrintOriginShift shift(pDC, this, pView, nScale);
     pView->Print(pDC, nScale);
-    pDC->SetViewportOrg(old.x, old.y);
 }
 
 void CTickPreMarketSimWnd::OnSize(UINT nType, int cx, int cy)

@@ -1,5 +1,6 @@
 #include "platform/mfc/ColorDialog.h"
 
+#include "platform/mfc/SafeOwner.h"
 #include "platform/mfc/WinApp.h"
 
 #include <algorithm>
@@ -34,7 +35,7 @@ void CColorDialog::SetCurrentColor(COLORREF clr)
 
 INT_PTR CColorDialog::DoModal()
 {
-    CWnd* pParent = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
+    CWnd* pParent = AfxGetSafeOwner(m_pParentWnd);
     if (m_cc.hwndOwner == nullptr && pParent != nullptr)
         m_cc.hwndOwner = pParent->GetSafeHwnd();
     return ChooseColor(&m_cc) ? IDOK : IDCANCEL;

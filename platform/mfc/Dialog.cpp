@@ -1,5 +1,6 @@
 #include "platform/mfc/Dialog.h"
 
+#include "platform/mfc/SafeOwner.h"
 #include "platform/controls/ButtonControl.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/controls/EditControl.h"
@@ -175,7 +176,7 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, bool child)
 
 INT_PTR CDialog::DoModal()
 {
-    CWnd* pParent = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
+    CWnd* pParent = AfxGetSafeOwner(m_pParentWnd);
     CModalWindowRun run(pParent != nullptr ? pParent->GetSafeHwnd() : nullptr);
     if (!CreateFromTemplate(pParent))
         return -1;

@@ -1,5 +1,6 @@
 #include "platform/mfc/FileDialog.h"
 
+#include "platform/mfc/SafeOwner.h"
 #include "platform/mfc/ModuleState.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/mfc/WndClass.h"
@@ -43,8 +44,9 @@ INT_PTR CFileDialog::DoModal()
 {
     if (m_pParentWnd == nullptr)
         m_pParentWnd = AfxGetMainWnd();
-    if (m_ofn.hwndOwner == nullptr && m_pParentWnd != nullptr)
-        m_ofn.hwndOwner = m_pParentWnd->GetSafeHwnd();
+    CWnd* pOwner = AfxGetSafeOwner(m_pParentWnd);
+    if (m_ofn.hwndOwner == nullptr && pOwner != nullptr)
+        m_ofn.hwndOwner = pOwner->GetSafeHwnd();
     if (m_strFilter.GetLength() > 0)
         m_ofn.lpstrFilter = m_strFilter.GetString();
     BOOL ok = ZulRunFileDialog(&m_ofn, !m_bOpenFileDialog, [this](HWND hFrame) { return CreateInFrame(hFrame); });

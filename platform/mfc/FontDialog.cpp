@@ -1,5 +1,6 @@
 #include "platform/mfc/FontDialog.h"
 
+#include "platform/mfc/SafeOwner.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/WinApp.h"
 
@@ -23,7 +24,7 @@ CFontDialog::CFontDialog(LPLOGFONT lplfInitial, DWORD dwFlags, CDC* pdcPrinter, 
 
 INT_PTR CFontDialog::DoModal()
 {
-    CWnd* pParent = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
+    CWnd* pParent = AfxGetSafeOwner(m_pParentWnd);
     if (m_cf.hwndOwner == nullptr && pParent != nullptr)
         m_cf.hwndOwner = pParent->GetSafeHwnd();
     return ChooseFont(&m_cf) ? IDOK : IDCANCEL;

@@ -1,5 +1,6 @@
 #include "platform/mfc/PrintDialog.h"
 
+#include "platform/mfc/SafeOwner.h"
 #include "platform/controls/ButtonControl.h"
 #include "platform/controls/ComboBoxControl.h"
 #include "platform/controls/DialogCodes.h"
@@ -254,8 +255,9 @@ INT_PTR CPrintDialog::RunDialog()
         if (!found)
             return IDCANCEL;
     }
-    if (m_pd.hwndOwner == nullptr && m_pParentWnd != nullptr)
-        m_pd.hwndOwner = m_pParentWnd->GetSafeHwnd();
+    CWnd* pOwner = AfxGetSafeOwner(m_pParentWnd);
+    if (m_pd.hwndOwner == nullptr && pOwner != nullptr)
+        m_pd.hwndOwner = pOwner->GetSafeHwnd();
     // The template comes from its own module; the resource handle is given back
     // as soon as the controls exist (WindowProc, WM_INITDIALOG).
     m_hPreviousResources = AfxGetResourceHandle();

@@ -1,5 +1,6 @@
 #include "platform/mfc/PropertySheet.h"
 
+#include "platform/mfc/SafeOwner.h"
 #include "platform/controls/ButtonControl.h"
 #include "platform/controls/StaticControl.h"
 #include "platform/gdi/GdiObjects.h"
@@ -71,7 +72,7 @@ void CPropertySheet::Construct(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelec
 
 INT_PTR CPropertySheet::DoModal()
 {
-    CWnd* pParent = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
+    CWnd* pParent = AfxGetSafeOwner(m_pParentWnd);
     CModalWindowRun run(pParent != nullptr ? pParent->GetSafeHwnd() : nullptr);
     m_bModeless = false;
     if (!BuildWindow(pParent, static_cast<DWORD>(-1), 0))

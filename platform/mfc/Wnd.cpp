@@ -1,5 +1,6 @@
 #include "platform/mfc/Wnd.h"
 
+#include "platform/mfc/SafeOwner.h"
 #include "platform/controls/ButtonControl.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/core/CodePage.h"
@@ -596,11 +597,8 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
 
 int AFXAPI AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT)
 {
-    CWnd* pMain = AfxGetMainWnd();
-    HWND hOwner = pMain != nullptr ? pMain->GetSafeHwnd() : nullptr;
-    if (hOwner != nullptr && !::IsWindowEnabled(hOwner))
-        hOwner = ::GetActiveWindow();
-    return ::MessageBox(hOwner, lpszText, AfxGetAppName(), nType);
+    CWnd* pOwner = AfxGetSafeOwner();
+    return ::MessageBox(pOwner != nullptr ? pOwner->GetSafeHwnd() : nullptr, lpszText, AfxGetAppName(), nType);
 }
 
 int AFXAPI AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp)

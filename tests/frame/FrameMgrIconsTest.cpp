@@ -53,17 +53,18 @@ protected:
     {
         return m_backend->TrayBalloon(icon.GetSafeHwnd(), icon.GetTrayIconID()).text;
     }
-    // Clicks the icon and pumps; the screen point of each menu it opened.
-    std::vector<CPoint> Click(CFrameTrayIcon& icon, UINT nMessage)
+    // Clicks the icon, chooses COMMAND in the menu it opens and pumps; the
+    // screen place of each menu it opened.
+    std::vector<CRect> Click(CFrameTrayIcon& icon, UINT nMessage, UINT nCommand = 0)
     {
-        std::vector<CPoint> menus;
+        std::vector<CRect> menus;
         CScopedModalResponder answer([&](const CModalRequest& request, INT_PTR* result) {
             if (request.kind != ZUL_MODAL_MENU)
                 return false;
             CRect rc;
             ::GetWindowRect(request.hwnd, &rc);
-            menus.push_back(rc.TopLeft());
-            *result = 0;
+            menus.push_back(rc);
+            *result = nCommand;
             return true;
         });
         EXPECT_TRUE(m_backend->ClickTrayIcon(icon.GetSafeHwnd(), icon.GetTrayIconID(), nMessage));
@@ -121,17 +122,36 @@ TEST_F(FrameMgrIconsTest, AFillFlashesTheMessageIconAndItsClickStopsItWithoutThe
     EXPECT_FALSE(Message().IsFlashing());
 }
 
+// The menu opens at the icon when the shell places it, on the screen and
+// never over the icon, whichever edge the icon is at; else at the cursor.
 TEST_F(FrameMgrIconsTest, TheMenuOpensAtTheIconWhenTheShellPlacesItElseAtTheCursor)
 {
     MoveMouseOnScreen(POINT {300, 200});
-    std::vector<CPoint> menus = Click(Program(), WM_RBUTTONUP);
+    std::vector<CRect> menus = Click(Program(), WM_RBUTTONUP);
     ASSERT_EQ(menus.size(), 1u);
-    EXPECT_EQ(menus[0], CPoint(300, 200));
+    EXPECT_EQ(menus[0].TopLeft(), CPoint(300, 200));
 
+    const CRect rcScreen(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+    const int cx = rcScreen.right;
+    const int cy = rcScreen.bottom;
+    const CRect icons[] = {{700, 400, 716, 416}, {cx - 40, cy - 24, cx - 24, cy - 8}, {cx - 24, 4, cx - 8, 20},
+        {4, cy - 20, 20, cy - 4}};
+    for (const CRect& rcIcon : icons) {
+        SCOPED_TRACE(rcIcon.left);
+        SCOPED_TRACE(rcIcon.top);
+        m_backend->SetTrayIconRect(Program().GetSafeHwnd(), Program().GetTrayIconID(), rcIcon);
+        menus = Click(Program(), WM_LBUTTONUP);
+        ASSERT_EQ(menus.size(), 1u);
+        CRect rcBoth;
+        EXPECT_FALSE(rcBoth.IntersectRect(menus[0], rcIcon)) << "a row under the icon";
+        CRect rcOn;
+        rcOn.IntersectRect(menus[0], rcScreen);
+        EXPECT_EQ(rcOn, menus[0]) << "off the screen";
+    }
     m_backend->SetTrayIconRect(Program().GetSafeHwnd(), Program().GetTrayIconID(), RECT {700, 400, 716, 416});
     menus = Click(Program(), WM_LBUTTONUP);
     ASSERT_EQ(menus.size(), 1u);
-    EXPECT_EQ(menus[0], CPoint(700, 400));
+    EXPECT_EQ(menus[0].TopLeft(), CPoint(700, 416)) << "below the icon where there is room";
 
     // A double click does nothing.
     EXPECT_TRUE(Click(Program(), WM_LBUTTONDBLCLK).empty());
@@ -146,7 +166,7 @@ TEST_F(FrameMgrIconsTest, TheMenuHoldsTheManagersCommandsWithoutThePlaceholder)
     ASSERT_NE(pPopup, nullptr);
     CXTPControls* pControls = pPopup->GetCommandBar()->GetControls();
     EXPECT_EQ(pControls->FindControl(1943), nullptr);
-    for (int nID : {1940, 1920, 1924, 1925, 1942, 1911, 1930, 1931, 1935, 1913, 1914})
+    for (int nID : {1938, 1940, 1920, 1924, 1925, 1942, 1911, 1930, 1931, 1935, 1913, 1914})
         EXPECT_NE(pControls->FindControl(nID), nullptr) << nID;
 }
 
@@ -247,6 +267,13 @@ TEST_F(FrameMgrIconsTest, MiniModeStandsInForTheMainWindowsAndTheIconBringsItBac
     EXPECT_TRUE(Click(Program(), WM_LBUTTONUP).empty()) << "the click restores, no menu";
     EXPECT_FALSE(::IsIconic(pMini->GetHwnd()));
     EXPECT_EQ(Click(Program(), WM_LBUTTONUP).size(), 1u) << "a shown mini-mode window leaves the menu";
+
+    // The menu's way back to the main window.
+    EXPECT_EQ(Click(Program(), WM_LBUTTONUP, ID_ZUL_SHOWMAINWINDOWS).size(), 1u);
+    EXPECT_EQ(m_pMgr->GetDisplayMode(), 0);
+    EXPECT_EQ(m_pMgr->GetMiniWindow(), nullptr);
+    EXPECT_TRUE(pFrame->IsWindowVisible());
+    m_pMgr->SetDisplayMode(1);
 
     m_pMgr->SetDisplayMode(2);
     EXPECT_EQ(m_pMgr->GetDisplayMode(), 2);

@@ -10,6 +10,7 @@
 #include "outside/MuAlert/MuAlertMgr.h"
 #include "outside/miniKWApp/miniKWApp.h"
 #include "platform/kernel/Module.h"
+#include "platform/user/ModalResponder.h"
 #include "servers/ServerModules.h"
 #include "tests/frame/FrameMgrDesktop.h"
 
@@ -225,20 +226,38 @@ TEST_F(FrameMgrMiniModeTest, MiniModeStopsAPageRotation)
     EXPECT_FALSE(m_pFrame->IsPageRotationRunning());
 }
 
-// A second launch in mini or hidden mode opens its window and brings back
-// the normal mode: the hidden windows show again and the mini window goes.
-TEST_F(FrameMgrMiniModeTest, ASecondLaunchReturnsToTheNormalMode)
+// A second launch in mini or hidden mode brings back the normal mode and
+// opens nothing more: the hidden windows show again, the mini window goes,
+// and no box says the windows are at their limit, with one window or with
+// as many as may open.
+TEST_F(FrameMgrMiniModeTest, ASecondLaunchOnlyBringsBackTheHiddenWindows)
 {
-    for (int nMode : {1, 2}) {
-        m_pMgr->SetDisplayMode(nMode);
-        ASSERT_FALSE(m_pFrame->IsWindowVisible());
-        EXPECT_EQ(m_pMgr->SendMessage(WM_ZUL_NEWMAINFRAME), 1);
-        EXPECT_EQ(m_pMgr->GetDisplayMode(), 0) << nMode;
-        EXPECT_EQ(m_pMgr->GetMiniWindow(), nullptr) << nMode;
-        EXPECT_TRUE(m_pFrame->IsWindowVisible()) << nMode;
-        ASSERT_EQ(m_pMgr->GetMainFrameCount(), 2);
-        // Without the application the window does not leave the list itself.
-        CMainFrame* pNew = m_pMgr->GetMainFrameAt(1);
+    std::vector<CString> boxes;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+        boxes.push_back(request.text);
+        *result = IDOK;
+        return true;
+    });
+    for (bool bAtLimit : {false, true}) {
+        while (bAtLimit && m_pMgr->CreateMainWindows(1, NULL))
+            continue;
+        boxes.clear();
+        const int nFrames = m_pMgr->GetMainFrameCount();
+        for (int nMode : {1, 2}) {
+            m_pMgr->SetDisplayMode(nMode);
+            ASSERT_FALSE(m_pFrame->IsWindowVisible());
+            EXPECT_EQ(m_pMgr->SendMessage(WM_ZUL_NEWMAINFRAME), 1);
+            EXPECT_EQ(m_pMgr->GetDisplayMode(), 0) << nMode << bAtLimit;
+            EXPECT_EQ(m_pMgr->GetMiniWindow(), nullptr) << nMode << bAtLimit;
+            EXPECT_EQ(m_pMgr->GetMainFrameCount(), nFrames) << nMode << bAtLimit;
+            for (int i = 0; i < nFrames; ++i)
+                EXPECT_TRUE(m_pMgr->GetMainFrameAt(i)->IsWindowVisible()) << nMode << bAtLimit << i;
+            EXPECT_TRUE(boxes.empty()) << nMode << bAtLimit;
+        }
+    }
+    // Without the application the windows do not leave the list themselves.
+    while (m_pMgr->GetMainFrameCount() > 1) {
+        CMainFrame* pNew = m_pMgr->GetMainFrameAt(m_pMgr->GetMainFrameCount() - 1);
         m_pMgr->RemoveMainFrame(pNew);
         pNew->DestroyWindow();
     }

@@ -6,6 +6,7 @@
 #include "platform/kernel/Thread.h"
 #include "platform/user/AppActivation.h"
 #include "platform/user/Cursor.h"
+#include "platform/user/ShownOwner.h"
 #include "platform/user/WindowTable.h"
 #include "platform/user/backend/QtTray.h"
 #include "platform/user/backend/SurfaceWindow.h"
@@ -236,17 +237,9 @@ void CQtBackend::Shape(CSurfaceWindow* window) const
     CSurfaceKind kind = KindOf(window->Handle());
     if (window->flags() != kind.flags)
         window->setFlags(kind.flags);
-    CSurfaceWindow* owner = nullptr;
-    if (kind.owner != nullptr) {
-        if (auto record = ZulFindWindowRecord(kind.owner)) {
-            HWND top;
-            {
-                std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
-                top = record->TopLevel()->m_hwnd;
-            }
-            owner = Find(top);
-        }
-    }
+    // The window manager keeps a window above a shown one only: a hidden
+    // owner gives way to the shown window it stands for.
+    CSurfaceWindow* owner = kind.owner != nullptr ? Find(ZulShownOwner(kind.owner, window->Handle())) : nullptr;
     window->setTransientParent(owner);
 }
 

@@ -326,3 +326,22 @@ TEST_F(MUHtmlCtrlTest, ScrollBarsFollowTheScrollSwitch)
     m_html.SetScroll(TRUE);
     EXPECT_TRUE(hasBar());
 }
+
+// A document takes the keyboard in the window the user works in only: with a
+// dialog active over its window, it leaves the activation where it is.
+TEST_F(MUHtmlCtrlTest, TheDocumentTakesTheFocusOnlyInTheActiveWindow)
+{
+    CWnd dialog;
+    ASSERT_TRUE(dialog.CreateEx(0, AfxRegisterWndClass(0), "dialog", WS_POPUP | WS_CAPTION | WS_VISIBLE,
+        CRect(40, 40, 240, 160), &m_parent, 0));
+    dialog.SetActiveWindow();
+    ASSERT_EQ(::GetActiveWindow(), dialog.GetSafeHwnd());
+    m_html.SetFocusToDocument();
+    EXPECT_EQ(::GetActiveWindow(), dialog.GetSafeHwnd());
+    EXPECT_NE(::GetFocus(), m_html.GetSafeHwnd());
+
+    m_parent.SetActiveWindow();
+    m_html.SetFocusToDocument();
+    EXPECT_EQ(::GetFocus(), m_html.GetSafeHwnd());
+    dialog.DestroyWindow();
+}

@@ -260,6 +260,8 @@ TEST_F(MuViewSlotTest, APageSavesAsAPictureWhereModuleTwentyThreeMayNot)
     EXPECT_EQ(state.nEnabled, 0);
 }
 
+// They offer neither command either: the menu's entries are greyed, where
+// a page offers both.
 TEST_F(MuViewSlotTest, ModulesWithoutPrintableContentNeitherPrintNorPreview)
 {
     int nBoxes = 0;
@@ -268,14 +270,30 @@ TEST_F(MuViewSlotTest, ModulesWithoutPrintableContentNeitherPrintNorPreview)
         *pResult = IDCANCEL;
         return true;
     });
+    struct CState : CCmdUI {
+        void Enable(BOOL bOn) override { nEnabled = bOn ? 1 : 0; }
+        int nEnabled = -1;
+    };
+    auto offered = [](CmuView* pView, UINT nID) {
+        CState state;
+        state.m_nID = nID;
+        state.DoUpdate(pView, FALSE);
+        return state.nEnabled;
+    };
     for (const char* pszUrl : {"module://0", "module://3", "module://23", "http://host/a"}) {
         CmuView* pView = Open(pszUrl);
         ASSERT_NE(pView, nullptr) << pszUrl;
+        EXPECT_EQ(offered(pView, 6007), 0) << pszUrl;
+        EXPECT_EQ(offered(pView, 6008), 0) << pszUrl;
         EXPECT_TRUE(pView->OnCmdMsg(6007, CN_COMMAND, NULL, NULL));
         EXPECT_TRUE(pView->OnCmdMsg(6008, CN_COMMAND, NULL, NULL));
         EXPECT_FALSE(pView->IsPrintPreview()) << pszUrl;
     }
     EXPECT_EQ(nBoxes, 0);
+    CmuView* pPage = Open("page://");
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_EQ(offered(pPage, 6007), 1);
+    EXPECT_EQ(offered(pPage, 6008), 1);
 }
 
 TEST_F(MuViewSlotTest, APagePreviewsWithTheZoomStepsAndEndsBackOnThePage)

@@ -511,3 +511,62 @@ TEST_F(SymbolAlertListOnPageTest, NoTitleIsDrawnBeneathTheColumnButtons)
     EXPECT_GT(CountColour(image, CRect(0, 0, nButtons, nHeader), Colour(56)), 0);
     EXPECT_EQ(CountColour(image, CRect(nButtons, 0, rcList.right, nHeader), Colour(56)), 0);
 }
+
+// The page prints the list through the page's own mapping, where the page
+// shows it: the paper holds the list's picture at the list's place on the
+// page, below the header's band, which stays blank, as does the margin.
+TEST_F(SymbolAlertListOnPageTest, ThePrintedPageShowsTheListAtItsPlace)
+{
+    CSymbolAlertListWnd* pList = OpenList();
+    ASSERT_NE(pList, nullptr) << "no alerts reached the page's list";
+    CPageViewWnd* pPage = ActivePage();
+    ASSERT_NE(pPage, nullptr);
+    CRect rcPage;
+    pPage->GetClientRect(&rcPage);
+    CClientDC screen(pPage);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+    // A paper as wide as the screen, on which the page prints at its own size,
+    // centred and 200 down.
+    const int cx = dc.GetDeviceCaps(HORZRES);
+    const int cy = rcPage.Height() + 400;
+    ASSERT_EQ(CmuView::PrintScale(cx, dc.GetDeviceCaps(VERTRES), rcPage.Width(), rcPage.Height()), 1);
+    const int nLeft = (cx - rcPage.Width()) / 2;
+    const int nTop = 200;
+    ASSERT_GE(nLeft, 0);
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, cx, cy));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    const COLORREF crPaper = RGB(255, 255, 255);
+    dc.FillSolidRect(0, 0, cx, cy, crPaper);
+    pPage->Print(&dc, 1, 1, NULL);
+
+    int nStray = 0;
+    for (int y = 0; y < cy; y += 2)
+        for (int x = 0; x < cx; x += 2)
+            nStray += (y < nTop || x < nLeft) && dc.GetPixel(x, y) != crPaper ? 1 : 0;
+    EXPECT_EQ(nStray, 0) << "drawn over the header or the margin";
+
+    // The list's texts and marks, all that is not its background, where the
+    // screen shows them.
+    CRect rcList;
+    pList->GetWindowRect(&rcList);
+    pPage->ScreenToClient(&rcList);
+    const QImage shown = ZulWindowImage(pList->GetSafeHwnd());
+    const QRgb background = shown.pixel(shown.width() - 1, shown.height() - 1);
+    int nSame = 0;
+    int nDrawn = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb px = shown.pixel(x, y);
+            if (px == background)
+                continue;
+            ++nDrawn;
+            nSame += dc.GetPixel(nLeft + rcList.left + x, nTop + rcList.top + y) == RGB(qRed(px), qGreen(px), qBlue(px))
+                ? 1 : 0;
+        }
+    }
+    ASSERT_GT(nDrawn, 0);
+    EXPECT_GT(nSame, nDrawn * 4 / 5) << nSame << " of " << nDrawn << " drawn pixels where the screen shows them";
+    dc.SelectObject(pOld);
+}

@@ -238,6 +238,50 @@ TEST_F(DialogTest, AChildParentHoldsItsTopLevelWindowUntilTheDialogEnds)
     ::DestroyWindow(hTop);
 }
 
+// Whatever a dialog is opened over, it is owned by, and holds, the shown
+// window that stands for it, as MFC's safe owner: a child's or a pane's
+// top-level window, the active window for a hidden helper window (an
+// application's main window may be one) or for none, and a hidden window's
+// shown owner; the hidden helper itself is never held.
+TEST_F(DialogTest, ADialogIsOwnedByTheShownWindowItsParentStandsFor)
+{
+    HWND hTop = zultest::CreatePlainWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200);
+    HWND hChild = ::CreateWindowEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 200, 150, hTop, nullptr, nullptr,
+        nullptr);
+    HWND hPane = ::CreateWindowEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 5, 5, 100, 60, hChild, nullptr, nullptr,
+        nullptr);
+    HWND hHelper = zultest::CreatePlainWindow(WS_OVERLAPPED, 0, 0, 1, 1);
+    HWND hOwnedHelper = ::CreateWindowEx(0, "STATIC", "", WS_POPUP, 0, 0, 1, 1, hTop, nullptr, nullptr, nullptr);
+    ASSERT_FALSE(::IsWindowVisible(hHelper));
+    ::SetActiveWindow(hTop);
+    const struct {
+        const char* name;
+        HWND parent;
+    } cases[] = {{"a child", hChild}, {"a pane", hPane}, {"a hidden helper", hHelper},
+        {"a hidden owned window", hOwnedHelper}, {"none", nullptr}};
+    for (const auto& c : cases) {
+        HWND hOwner = nullptr;
+        BOOL bTopEnabled = TRUE;
+        BOOL bHelperEnabled = FALSE;
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+            hOwner = ::GetWindow(request.hwnd, GW_OWNER);
+            bTopEnabled = ::IsWindowEnabled(hTop);
+            bHelperEnabled = ::IsWindowEnabled(hHelper);
+            *result = IDCANCEL;
+            return true;
+        });
+        COrderDialog dlg(c.parent != nullptr ? CWnd::FromHandle(c.parent) : nullptr);
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL) << c.name;
+        EXPECT_EQ(hOwner, hTop) << c.name;
+        EXPECT_FALSE(bTopEnabled) << c.name;
+        EXPECT_TRUE(bHelperEnabled) << c.name;
+        EXPECT_TRUE(::IsWindowEnabled(hTop)) << c.name;
+    }
+    ::DestroyWindow(hOwnedHelper);
+    ::DestroyWindow(hHelper);
+    ::DestroyWindow(hTop);
+}
+
 // While a modal dialog runs its owner takes no input: what a person clicks
 // and types there is refused, and what follows reaches the dialog.
 TEST_F(DialogTest, TheOwnerTakesNoInputWhileAModalDialogRuns)

@@ -464,3 +464,30 @@ TEST_F(PropertySheetTest, ASheetWithoutAShownOwnerIsCentredAndItsCombosDropBelow
 }
 
 } // namespace
+
+// A sheet opened over a hidden helper window, or over none, is owned by and
+// holds the window the user works in, never the helper.
+TEST_F(PropertySheetTest, ASheetOverAHiddenHelperIsOwnedByTheActiveWindow)
+{
+    HWND hFrame = zultest::CreatePlainWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300);
+    HWND hHelper = zultest::CreatePlainWindow(WS_OVERLAPPED, 0, 0, 1, 1);
+    ::SetActiveWindow(hFrame);
+    for (HWND hParent : {hHelper, static_cast<HWND>(nullptr)}) {
+        CNumberPage price(200, 10);
+        CPropertySheet sheet("Settings", hParent != nullptr ? CWnd::FromHandle(hParent) : nullptr);
+        sheet.AddPage(&price);
+        HWND hOwner = nullptr;
+        BOOL bFrameEnabled = TRUE;
+        Run(sheet, [&](HWND hwnd) {
+            hOwner = ::GetWindow(hwnd, GW_OWNER);
+            bFrameEnabled = ::IsWindowEnabled(hFrame);
+            Press(hwnd, IDCANCEL);
+            return true;
+        });
+        EXPECT_EQ(hOwner, hFrame) << (hParent != nullptr ? "the helper" : "none");
+        EXPECT_FALSE(bFrameEnabled);
+        EXPECT_TRUE(::IsWindowEnabled(hFrame));
+    }
+    ::DestroyWindow(hHelper);
+    ::DestroyWindow(hFrame);
+}

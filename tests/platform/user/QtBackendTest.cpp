@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -1182,4 +1183,71 @@ TEST_F(QtUnderWindowManager, AWindowTheWindowManagerMovesIsWhereItShows)
         << under.x() << "," << under.y();
     SendMessage(combo, CB_SHOWDROPDOWN, FALSE, 0);
     DestroyWindow(sheet);
+}
+
+namespace {
+
+// The window a surface is transient for, as the window manager reads it; 0 for none.
+unsigned long TransientFor(WId id)
+{
+    std::string command = "xprop -id " + std::to_string(id) + " WM_TRANSIENT_FOR";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return 0;
+    char line[256] = {};
+    std::string text;
+    while (std::fgets(line, sizeof line, pipe) != nullptr)
+        text += line;
+    pclose(pipe);
+    size_t at = text.find("# 0x");
+    return at != std::string::npos ? std::stoul(text.substr(at + 2), nullptr, 16) : 0;
+}
+
+} // namespace
+
+// Whatever a dialog is created over, the window manager keeps it above the
+// shown window that owner stands for, and the main window raised does not
+// cover it: the top-level window of a child or of a pane inside one, the
+// window the user works in for a hidden helper window, a hidden window's
+// shown owner; a dialog of no owner stays above no window.
+TEST_F(QtUnderWindowManager, ADialogStaysAboveTheShownWindowItsOwnerStandsFor)
+{
+    auto make = [](DWORD style, const RECT& rc, HWND parent) {
+        return CreateWindowEx(0, "ZulQtSolid", "", style, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
+            parent, nullptr, nullptr, nullptr);
+    };
+    HWND child = make(WS_CHILD | WS_VISIBLE, RECT{10, 10, 300, 250}, m_hwnd);
+    HWND pane = make(WS_CHILD | WS_VISIBLE, RECT{5, 5, 200, 150}, child);
+    HWND helper = make(WS_OVERLAPPED, RECT{0, 0, 1, 1}, nullptr);
+    HWND ownedHelper = make(WS_POPUP, RECT{0, 0, 1, 1}, m_hwnd);
+    ASSERT_FALSE(IsWindowVisible(helper));
+    const struct {
+        const char* name;
+        HWND owner;
+        bool above;
+    } cases[] = {{"a child", child, true}, {"a pane", pane, true}, {"a hidden helper", helper, true},
+        {"a hidden owned window", ownedHelper, true}, {"none", nullptr, false}};
+    const COLORREF red = RGB(200, 0, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND dialog = make(WS_POPUP | WS_CAPTION | WS_SYSMENU, RECT{300, 250, 500, 370}, c.owner);
+        SetWindowLongPtr(dialog, GWLP_USERDATA, static_cast<LONG_PTR>(red));
+        ShowWindow(dialog, SW_SHOW);
+        QWindow* surface = m_backend->SurfaceWindow(dialog);
+        ASSERT_NE(surface, nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return surface->isExposed(); }));
+        EXPECT_EQ(surface->transientParent(), c.above ? Surface() : nullptr);
+        if (c.above) {
+            EXPECT_EQ(TransientFor(surface->winId()), Surface()->winId());
+            SetActiveWindow(m_hwnd);
+            SetWindowPos(m_hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+            const QRect shown = surface->geometry();
+            EXPECT_TRUE(PumpUntil([&] { return ScreenColor(POINT{shown.center().x(), shown.center().y()}) == red; }))
+                << "the main window raised covers it";
+        }
+        DestroyWindow(dialog);
+        Pump();
+    }
+    DestroyWindow(ownedHelper);
+    DestroyWindow(helper);
 }

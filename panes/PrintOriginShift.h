@@ -4,12 +4,12 @@
 
 #include "platform/mfc.h"
 
-class CNewsOriginShift {
+class CPrintOriginShift {
 public:
-    CNewsOriginShift(CDC* pDC, CWnd* pParent, CWnd* pChild, int nScale);
-    ~CNewsOriginShift();
-    CNewsOriginShift(const CNewsOriginShift&) = delete;
-    CNewsOriginShift& operator=(const CNewsOriginShift&) = delete;
+    CPrintOriginShift(CDC* pDC, CWnd* pParent, CWnd* pChild, int nScale);
+    ~CPrintOriginShift();
+    CPrintOriginShift(const CPrintOriginShift&) = delete;
+    CPrintOriginShift& operator=(const CPrintOriginShift&) = delete;
 
     // The child's client size.
     CSize GetSize() const { return m_size; }

@@ -1,6 +1,6 @@
-#include "panes/news/NewsOriginShift.h"
+#include "panes/PrintOriginShift.h"
 
-CNewsOriginShift::CNewsOriginShift(CDC* pDC, CWnd* pParent, CWnd* pChild, int nScale) : m_pDC(pDC)
+CPrintOriginShift::CPrintOriginShift(CDC* pDC, CWnd* pParent, CWnd* pChild, int nScale) : m_pDC(pDC)
 {
     CRect rc;
     pChild->GetWindowRect(&rc);
@@ -10,7 +10,7 @@ CNewsOriginShift::CNewsOriginShift(CDC* pDC, CWnd* pParent, CWnd* pChild, int nS
     pDC->SetViewportOrg(m_ptOld.x + nScale * rc.left, m_ptOld.y + nScale * rc.top);
 }
 
-CNewsOriginShift::~CNewsOriginShift()
+CPrintOriginShift::~CPrintOriginShift()
 {
     m_pDC->SetViewportOrg(m_ptOld.x, m_ptOld.y);
 }
