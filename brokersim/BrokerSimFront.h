@@ -79,9 +79,8 @@ private:
     Framed Frame(Connection* pConnection);
     // Reads the request's line and headers from its whole head.
     Framed ReadRequest(Connection* pConnection, const std::string& head);
+    // Moves the body's bytes from strInput into the request as they come, taking their room.
     Framed FrameBody(Connection* pConnection);
-    // Moves body bytes from strInput into the request, taking their room.
-    Framed TakeBody(Connection* pConnection, size_t nBytes);
     // Always FramedRefused: queues the refusal, after which the connection closes.
     Framed Refuse(Connection* pConnection, int nStatus, const char* pszReason);
     void SetPhase(Connection* pConnection, CBrokerSimFrontConnection::Phase phase);
