@@ -262,6 +262,10 @@ TEST(BrokerSimFrontTest, SlowClientsOfEveryKindHoldNoThread)
         client.set_read_timeout(10, 0);
         httplib::Result result = client.Get("/html/woj/login.htm");
         EXPECT_TRUE(result && result->status == 200) << "the https door answers";
+        // A client that reads nothing has one answer waiting: its next request is not served meanwhile.
+        if (kind.bHears) {
+            EXPECT_LE(sim.GetRequestCount(), slow.size() + 2);
+        }
         for (int nSocket : slow) {
             EXPECT_TRUE(kind.bHears || StillHeld(nSocket));
             close(nSocket);
