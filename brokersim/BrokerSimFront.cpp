@@ -20,7 +20,6 @@
 #include <chrono>
 #include <csignal>
 #include <iterator>
-#include <limits>
 #include <string_view>
 #include <system_error>
 

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <deque>
 #include <list>
-#include <memory>
 #include <string>
 
 typedef struct ssl_st SSL;
