@@ -95,8 +95,10 @@ CBrokerSimFrontConnection::Io CBrokerSimFrontConnection::Flush(int64_t nNowMs)
 {
     while (!pieces.empty()) {
         Piece& piece = pieces.front();
+        // The clock's milliseconds are cut down: one more keeps a pause at least as long as asked.
         if (nPieceDueMs < 0)
-            nPieceDueMs = piece.nPauseMs == kNever ? std::numeric_limits<int64_t>::max() : nNowMs + piece.nPauseMs;
+            nPieceDueMs = piece.nPauseMs == kNever ? std::numeric_limits<int64_t>::max()
+                                                   : nNowMs + piece.nPauseMs + (piece.nPauseMs > 0 ? 1 : 0);
         if (nNowMs < nPieceDueMs) {
             nResumeMs = nPieceDueMs;
             return IoWait;
