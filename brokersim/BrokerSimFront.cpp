@@ -1,13 +1,12 @@
 #include "brokersim/BrokerSimFront.h"
 
-#include <openssl/ssl.h>
+#include "platform/kernel/Heap.h"
 
-#include <malloc.h>
+#include <openssl/ssl.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <poll.h>
 #include <strings.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
@@ -28,8 +27,7 @@ namespace {
 
 // Chunk-size lines are short; a longer one belongs to no chunked body.
 const size_t kMaxChunkLine = 1024;
-// What the service still reads, and drops, after an answer that refuses.
-const size_t kMaxDrain = 1024 * 1024;
+// How long the service still reads, and drops, what a refused client sends.
 const int kDrainMs = 1000;
 // How long a connection with a request waits for a thread when all serve.
 const int kThreadWaitMs = 200;
@@ -137,172 +135,55 @@ int64_t NowMs()
         .count();
 }
 
+// The answer as the pieces the loop writes, the fault's pauses between them.
+std::deque<CBrokerSimFrontConnection::Piece> PiecesOf(const CBrokerSimWire& wire)
+{
+    std::string all = wire.strHead + wire.strBody;
+    std::deque<CBrokerSimFrontConnection::Piece> pieces;
+    // 0 waits until the service stops, as a stall without an end does.
+    const int nPauseMs = wire.nFaultMs > 0 ? wire.nFaultMs : CBrokerSimFrontConnection::kNever;
+    const auto Add = [&pieces](std::string bytes, int nPause) {
+        CBrokerSimFrontConnection::Piece piece;
+        piece.bytes = std::move(bytes);
+        piece.nPauseMs = nPause;
+        pieces.push_back(std::move(piece));
+    };
+    switch (wire.fault) {
+    case CBrokerSimReply::FaultNone:
+        Add(std::move(all), 0);
+        break;
+    case CBrokerSimReply::FaultDrop:
+        break;
+    case CBrokerSimReply::FaultCloseMidReply: {
+        const size_t count = wire.nFaultBytes >= 0 ? static_cast<size_t>(wire.nFaultBytes) : all.size() / 2;
+        Add(all.substr(0, std::min(count, all.size())), 0);
+        break;
+    }
+    case CBrokerSimReply::FaultStall:
+        Add(std::move(all), nPauseMs);
+        break;
+    case CBrokerSimReply::FaultTrickle:
+        for (size_t i = 0; i < all.size(); ++i)
+            Add(std::string(1, all[i]), i == 0 ? 0 : std::max(1, wire.nFaultMs));
+        break;
+    case CBrokerSimReply::FaultPauseMidBody: {
+        size_t sent = wire.nFaultBytes >= 0 ? static_cast<size_t>(wire.nFaultBytes) : wire.strBody.size() / 2;
+        sent = wire.strHead.size() + std::min(sent, wire.strBody.size());
+        Add(all.substr(0, sent), 0);
+        Add(all.substr(sent), nPauseMs);
+        break;
+    }
+    case CBrokerSimReply::FaultShortBody: {
+        size_t withheld = wire.nFaultBytes >= 0 ? static_cast<size_t>(wire.nFaultBytes) : wire.strBody.size() / 2;
+        withheld = std::max<size_t>(1, std::min(withheld, wire.strBody.size()));
+        Add(all.substr(0, all.size() - withheld), 0);
+        break;
+    }
+    }
+    return pieces;
+}
+
 } // namespace
-
-struct CBrokerSimFront::Connection {
-    enum Status { StatusOk, StatusEnd, StatusTooLong };
-    enum Place { PlaceWaiting, PlaceReady, PlaceServed };
-
-    int nSocket = -1;
-    int nNumber = 0;
-    SSL* pSsl = nullptr;
-    Place place = PlaceWaiting;
-    std::list<std::unique_ptr<Connection>>::iterator self;
-    std::list<Connection*>::iterator waiting; // while PlaceWaiting
-    // Steady-clock milliseconds since the service waits for its next request,
-    // and since it waits for a thread.
-    int64_t nWaitSinceMs = 0;
-    int64_t nReadySinceMs = 0;
-    // Steady-clock milliseconds after which reading is cut; 0 for none.
-    std::atomic<int64_t> nDeadlineMs { 0 };
-    std::atomic<bool> bTimedOut { false };
-    // The same for writing, which is cut both ways.
-    std::atomic<int64_t> nWriteDeadlineMs { 0 };
-    int nWriteTimeoutMs = 0;
-    bool bRefused = false; // an answer that refuses went out
-    size_t nReserved = 0; // of the service's room for bodies, for the current request's
-    std::string strPending; // bytes read past the current request
-
-    void SetDeadline(int nMs) { SetDeadlineFrom(NowMs(), nMs); }
-    void SetDeadlineFrom(int64_t nSinceMs, int nMs) { nDeadlineMs = nMs > 0 ? nSinceMs + nMs : 0; }
-
-    // A signal cuts a call short; the connection goes on.
-    ssize_t Read(char* buffer, size_t size)
-    {
-        for (;;) {
-            if (pSsl != nullptr) {
-                int n = SSL_read(pSsl, buffer, static_cast<int>(size));
-                if (n > 0)
-                    return n;
-                if (SSL_get_error(pSsl, n) != SSL_ERROR_WANT_READ)
-                    return -1;
-                continue;
-            }
-            ssize_t n = recv(nSocket, buffer, size, 0);
-            if (n >= 0 || errno != EINTR)
-                return n;
-        }
-    }
-
-    bool Write(const char* data, size_t size)
-    {
-        nWriteDeadlineMs = nWriteTimeoutMs > 0 ? NowMs() + nWriteTimeoutMs : 0;
-        const bool bWritten = WriteAll(data, size);
-        nWriteDeadlineMs = 0;
-        return bWritten;
-    }
-
-    bool WriteAll(const char* data, size_t size)
-    {
-        while (size > 0) {
-            ssize_t n;
-            if (pSsl != nullptr) {
-                n = SSL_write(pSsl, data, static_cast<int>(size));
-                if (n <= 0 && SSL_get_error(pSsl, static_cast<int>(n)) == SSL_ERROR_WANT_WRITE)
-                    continue;
-            } else {
-                n = send(nSocket, data, size, MSG_NOSIGNAL);
-                if (n < 0 && errno == EINTR)
-                    continue;
-            }
-            if (n <= 0)
-                return false;
-            data += n;
-            size -= static_cast<size_t>(n);
-        }
-        return true;
-    }
-
-    // Whether a request can be read at once: bytes held here, in TLS, or on the socket.
-    bool HasInput()
-    {
-        pollfd input { nSocket, POLLIN, 0 };
-        return !strPending.empty() || (pSsl != nullptr && SSL_has_pending(pSsl) == 1) || poll(&input, 1, 0) > 0;
-    }
-
-    // Appends what the peer sends to strPending; false at its end.
-    bool Fill()
-    {
-        char buffer[16384];
-        ssize_t n = Read(buffer, sizeof(buffer));
-        if (n <= 0)
-            return false;
-        strPending.append(buffer, static_cast<size_t>(n));
-        return true;
-    }
-
-    // A line of at most nMax bytes with its CRLF.
-    Status ReadLine(std::string* pLine, size_t nMax)
-    {
-        size_t end;
-        while ((end = strPending.find("\r\n")) == std::string::npos) {
-            if (strPending.size() >= nMax)
-                return StatusTooLong;
-            if (!Fill())
-                return StatusEnd;
-        }
-        if (end + 2 > nMax)
-            return StatusTooLong;
-        pLine->assign(strPending, 0, end);
-        strPending.erase(0, end + 2);
-        return StatusOk;
-    }
-
-    // Straight into pBytes: a big body is not held twice.
-    bool ReadBytes(size_t count, std::string* pBytes)
-    {
-        size_t taken = std::min(count, strPending.size());
-        pBytes->append(strPending, 0, taken);
-        strPending.erase(0, taken);
-        count -= taken;
-        char buffer[16384];
-        while (count > 0) {
-            ssize_t n = Read(buffer, std::min(count, sizeof(buffer)));
-            if (n <= 0)
-                return false;
-            pBytes->append(buffer, static_cast<size_t>(n));
-            count -= static_cast<size_t>(n);
-        }
-        return true;
-    }
-
-    // Always false, for the reader that gives up with it.
-    bool Refuse(int nStatus, const char* pszReason)
-    {
-        std::string answer = StatusAnswer(nStatus, pszReason);
-        Write(answer.data(), answer.size());
-        bRefused = true;
-        return false;
-    }
-
-    // An end cut by the deadline is answered 408, a line too long nTooLong.
-    bool Fail(Status status, int nTooLong, const char* pszTooLong)
-    {
-        if (status == StatusTooLong)
-            return Refuse(nTooLong, pszTooLong);
-        if (bTimedOut)
-            return Refuse(408, "Request Timeout");
-        return false;
-    }
-
-    // Reads and drops what the peer still sends after a refusal: closing on
-    // unread bytes would reset the connection and could take the answer with it.
-    void Drain()
-    {
-        shutdown(nSocket, SHUT_WR);
-        SetDeadline(kDrainMs);
-        char buffer[16384];
-        size_t total = 0;
-        while (total < kMaxDrain) {
-            ssize_t n = recv(nSocket, buffer, sizeof(buffer), 0);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            total += static_cast<size_t>(n);
-        }
-    }
-};
 
 CBrokerSimFront::CBrokerSimFront(const CBrokerSimLimits& limits) : m_limits(limits) {}
 
@@ -352,6 +233,7 @@ bool CBrokerSimFront::Start(SSL_CTX* pTls, Handler handler, int nPort)
     m_nPort = ntohs(address.sin_port);
     m_bStopping = false;
     m_nAcceptAgainMs = 0;
+    m_nNextExpireMs = 0;
     m_loopThread = std::thread([this] { Loop(); });
     return true;
 }
@@ -363,65 +245,78 @@ void CBrokerSimFront::Stop()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_bStopping = true;
-        for (auto& connection : m_connections)
-            if (connection->place == Connection::PlaceServed)
-                shutdown(connection->nSocket, SHUT_RDWR);
     }
-    m_stopped.notify_all();
-    const uint64_t nOne = 1;
-    while (write(m_nWake, &nOne, sizeof(nOne)) < 0 && errno == EINTR) {
-    }
+    Wake();
     m_loopThread.join();
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         m_stopped.wait(lock, [this] { return m_nThreads == 0; });
     }
-    for (auto& connection : m_connections) {
-        if (connection->pSsl != nullptr)
-            SSL_free(connection->pSsl);
-        close(connection->nSocket);
-    }
     m_connections.clear();
     m_waiting.clear();
+    m_paused.clear();
     m_ready.clear();
+    m_answered.clear();
     m_nStarting = 0;
+    m_nBodyBytes = 0;
     for (int* pFd : { &m_nListen, &m_nEpoll, &m_nWake }) {
         close(*pFd);
         *pFd = -1;
     }
 }
 
+void CBrokerSimFront::Wake()
+{
+    const uint64_t nOne = 1;
+    while (write(m_nWake, &nOne, sizeof(nOne)) < 0 && errno == EINTR) {
+    }
+}
+
 void CBrokerSimFront::Loop()
 {
-    const int nTickMs = std::clamp(
-        std::min({ m_limits.nHeadTimeoutMs, m_limits.nBodyTimeoutMs, m_limits.nWriteTimeoutMs }) / 4, 1, 250);
     epoll_event events[256];
     for (;;) {
-        const int n = epoll_wait(m_nEpoll, events, static_cast<int>(std::size(events)), nTickMs);
-        bool bAccept = false;
+        int64_t nWaitMs = TickMs();
+        const int64_t now = NowMs();
+        for (const Connection* pConnection : m_paused)
+            nWaitMs = std::min(nWaitMs, std::max<int64_t>(0, pConnection->nResumeMs - now));
+        const int n = epoll_wait(m_nEpoll, events, static_cast<int>(std::size(events)), static_cast<int>(nWaitMs));
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             if (m_bStopping)
                 return;
-            for (int i = 0; i < n; ++i) {
-                if (events[i].data.ptr == nullptr)
-                    bAccept = true;
-                else if (events[i].data.ptr != &m_nWake)
-                    Stirred(static_cast<Connection*>(events[i].data.ptr));
+        }
+        bool bAccept = false;
+        bool bAnswered = false;
+        for (int i = 0; i < n; ++i) {
+            if (events[i].data.ptr == nullptr) {
+                bAccept = true;
+            } else if (events[i].data.ptr == &m_nWake) {
+                uint64_t nCount = 0;
+                bAnswered = read(m_nWake, &nCount, sizeof(nCount)) == sizeof(nCount) || bAnswered;
+            } else {
+                Pump(static_cast<Connection*>(events[i].data.ptr));
             }
         }
+        if (bAnswered)
+            TakeAnswered();
         if (bAccept)
             AcceptWaiting();
-        std::lock_guard<std::mutex> lock(m_mutex);
         Expire();
         StartThreads();
     }
 }
 
+int64_t CBrokerSimFront::TickMs() const
+{
+    return std::clamp(
+        std::min({ m_limits.nHeadTimeoutMs, m_limits.nBodyTimeoutMs, m_limits.nWriteTimeoutMs }) / 4, 1, 250);
+}
+
 void CBrokerSimFront::AcceptWaiting()
 {
     for (size_t nAccepted = 0; nAccepted < kAcceptsAtOnce; ++nAccepted) {
-        const int nSocket = accept4(m_nListen, nullptr, nullptr, SOCK_CLOEXEC);
+        const int nSocket = accept4(m_nListen, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (nSocket < 0) {
             if (errno == EINTR || errno == ECONNABORTED)
                 continue;
@@ -429,7 +324,6 @@ void CBrokerSimFront::AcceptWaiting()
                 return;
             // Out of descriptors or memory: a connection that only waits gives its up,
             // else the newcomers stay queued a while.
-            std::lock_guard<std::mutex> lock(m_mutex);
             if (DropOldestWaiting())
                 continue;
             epoll_event pause {};
@@ -440,81 +334,333 @@ void CBrokerSimFront::AcceptWaiting()
         }
         int on = 1;
         setsockopt(nSocket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
-        std::lock_guard<std::mutex> lock(m_mutex);
-        auto connection = std::make_unique<Connection>();
+        auto connection = std::make_unique<Connection>(nSocket, ++m_nConnections, m_pTls, m_limits.nWriteTimeoutMs);
+        if (m_pTls != nullptr && connection->pSsl == nullptr)
+            continue;
         Connection* pConnection = connection.get();
-        pConnection->nSocket = nSocket;
-        pConnection->nNumber = ++m_nConnections;
-        pConnection->nWriteTimeoutMs = m_limits.nWriteTimeoutMs;
+        m_connections.emplace(pConnection, std::move(connection));
         pConnection->nWaitSinceMs = NowMs();
-        pConnection->self = m_connections.insert(m_connections.end(), std::move(connection));
-        pConnection->waiting = m_waiting.insert(m_waiting.end(), pConnection);
-        epoll_event event {};
-        event.events = EPOLLIN | EPOLLRDHUP;
-        event.data.ptr = pConnection;
-        if (epoll_ctl(m_nEpoll, EPOLL_CTL_ADD, nSocket, &event) != 0)
-            CloseUnserved(pConnection);
+        SetPhase(pConnection, pConnection->phase);
+        if (!Watch(pConnection))
+            Close(pConnection);
         if (m_waiting.size() > static_cast<size_t>(std::max(1, m_limits.nMaxWaiting)))
             DropOldestWaiting();
     }
 }
 
-void CBrokerSimFront::Stirred(Connection* pConnection)
+bool CBrokerSimFront::Watch(Connection* pConnection)
 {
-    char c;
-    const ssize_t n = recv(pConnection->nSocket, &c, 1, MSG_PEEK | MSG_DONTWAIT);
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
-        return;
-    // Closed, or failed, before a byte of a request: nothing to answer.
-    if (n <= 0) {
-        CloseUnserved(pConnection);
-        return;
+    const uint32_t nInterest = pConnection->Interest();
+    if (nInterest == pConnection->nInterest)
+        return true;
+    epoll_event event {};
+    event.events = nInterest;
+    event.data.ptr = pConnection;
+    const int nOperation = nInterest == 0 ? EPOLL_CTL_DEL : pConnection->nInterest == 0 ? EPOLL_CTL_ADD : EPOLL_CTL_MOD;
+    if (epoll_ctl(m_nEpoll, nOperation, pConnection->nSocket, &event) != 0)
+        return false;
+    pConnection->nInterest = nInterest;
+    return true;
+}
+
+void CBrokerSimFront::SetPhase(Connection* pConnection, CBrokerSimFrontConnection::Phase phase)
+{
+    const bool bWaits = phase == Connection::PhaseHandshake || phase == Connection::PhaseHead
+        || phase == Connection::PhaseBody;
+    if (bWaits && !pConnection->bWaiting)
+        pConnection->waiting = m_waiting.insert(m_waiting.end(), pConnection);
+    else if (!bWaits && pConnection->bWaiting)
+        m_waiting.erase(pConnection->waiting);
+    pConnection->bWaiting = bWaits;
+    pConnection->phase = phase;
+}
+
+void CBrokerSimFront::Pump(Connection* pConnection)
+{
+    Step step;
+    while ((step = StepOf(pConnection)) == StepOn) {
     }
-    epoll_ctl(m_nEpoll, EPOLL_CTL_DEL, pConnection->nSocket, nullptr);
-    m_waiting.erase(pConnection->waiting);
-    pConnection->place = Connection::PlaceReady;
-    pConnection->nReadySinceMs = NowMs();
-    m_ready.push_back(pConnection);
+    if (step == StepWait && !Watch(pConnection))
+        step = StepClose;
+    if (step == StepClose)
+        Close(pConnection);
+}
+
+CBrokerSimFront::Step CBrokerSimFront::StepOf(Connection* pConnection)
+{
+    const int64_t now = NowMs();
+    switch (pConnection->phase) {
+    case Connection::PhaseHandshake: {
+        const Connection::Io io = pConnection->Handshake();
+        if (io != Connection::IoDone)
+            return io == Connection::IoWait ? StepWait : StepClose;
+        // The head's time runs from the end of the handshake.
+        pConnection->nWaitSinceMs = now;
+        SetPhase(pConnection, Connection::PhaseHead);
+        return StepOn;
+    }
+    case Connection::PhaseHead:
+    case Connection::PhaseBody: {
+        if (pConnection->HasOutput()) {
+            const Connection::Io io = pConnection->Flush(now);
+            if (io == Connection::IoEnd || io == Connection::IoFailed)
+                return StepClose;
+        }
+        const Framed framed = Frame(pConnection);
+        if (framed == FramedRefused)
+            return StepOn;
+        if (framed == FramedComplete) {
+            SetPhase(pConnection, Connection::PhaseServed);
+            pConnection->nReadySinceMs = now;
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_ready.push_back(pConnection);
+            return StepWait;
+        }
+        const Connection::Io io = pConnection->Fill();
+        // The peer ended, or failed, before its request was whole: nothing to answer.
+        return io == Connection::IoDone ? StepOn : io == Connection::IoWait ? StepWait : StepClose;
+    }
+    case Connection::PhaseServed:
+        return StepWait;
+    case Connection::PhaseAnswer: {
+        const Connection::Io io = pConnection->Flush(now);
+        if (io == Connection::IoWait) {
+            // Paused until a time, or waiting for the client to take more.
+            if (pConnection->nResumeMs != 0)
+                m_paused.insert(pConnection);
+            else
+                m_paused.erase(pConnection);
+            return StepWait;
+        }
+        m_paused.erase(pConnection);
+        if (io != Connection::IoDone)
+            return StepClose;
+        if (pConnection->bRefused && pConnection->pSsl == nullptr) {
+            // Closing on unread bytes would reset the connection and could take the answer with it.
+            shutdown(pConnection->nSocket, SHUT_WR);
+            pConnection->nDrainUntilMs = now + kDrainMs;
+            SetPhase(pConnection, Connection::PhaseDrain);
+            return StepOn;
+        }
+        if (pConnection->bRefused || pConnection->bCloseAfter) {
+            pConnection->SayGoodbye();
+            return StepClose;
+        }
+        pConnection->nWaitSinceMs = now;
+        pConnection->nHeadScanned = 0;
+        // A connection that only waits holds no room from its last head.
+        if (pConnection->strInput.empty())
+            std::string().swap(pConnection->strInput);
+        SetPhase(pConnection, Connection::PhaseHead);
+        return StepOn;
+    }
+    case Connection::PhaseDrain:
+        return pConnection->Drain() == Connection::IoWait ? StepWait : StepClose;
+    }
+    return StepClose;
+}
+
+CBrokerSimFront::Framed CBrokerSimFront::Frame(Connection* pConnection)
+{
+    if (pConnection->phase == Connection::PhaseBody)
+        return FrameBody(pConnection);
+    std::string& input = pConnection->strInput;
+    const size_t nFrom = pConnection->nHeadScanned >= 3 ? pConnection->nHeadScanned - 3 : 0;
+    const size_t end = input.find("\r\n\r\n", nFrom);
+    if (end == std::string::npos) {
+        pConnection->nHeadScanned = input.size();
+        return input.size() >= m_limits.nMaxHead ? Refuse(pConnection, 431, "Request Header Fields Too Large")
+                                                 : FramedMore;
+    }
+    pConnection->nHeadScanned = 0;
+    if (end + 4 > m_limits.nMaxHead)
+        return Refuse(pConnection, 431, "Request Header Fields Too Large");
+    const std::string head = input.substr(0, end + 2);
+    input.erase(0, end + 4);
+    if (ReadRequest(pConnection, head) == FramedRefused)
+        return FramedRefused;
+    CBrokerSimRequest& request = pConnection->request;
+    pConnection->nBodySinceMs = NowMs();
+    SetPhase(pConnection, Connection::PhaseBody);
+    const bool bAsksToContinue = strcasecmp(request.Header("Expect").c_str(), "100-continue") == 0;
+    if (request.HasHeader("Transfer-Encoding")) {
+        // Both framings at once leave the body's end in doubt.
+        if (request.HasHeader("Content-Length"))
+            return Refuse(pConnection, 400, "Bad Request");
+        pConnection->framing = Connection::FramingChunkSize;
+    } else {
+        size_t size = 0;
+        if (!ContentLength(request, &size))
+            return Refuse(pConnection, 400, "Bad Request");
+        if (size > m_limits.nMaxBody)
+            return Refuse(pConnection, 413, "Payload Too Large");
+        // A client that waits to be asked for its body is not asked for one
+        // that has no room now.
+        if (bAsksToContinue && size > FreeRoom())
+            return Refuse(pConnection, 503, "Service Unavailable");
+        pConnection->framing = Connection::FramingLength;
+        pConnection->nBodyLeft = size;
+    }
+    if (bAsksToContinue)
+        pConnection->Queue("HTTP/1.1 100 Continue\r\n\r\n");
+    return FrameBody(pConnection);
+}
+
+CBrokerSimFront::Framed CBrokerSimFront::ReadRequest(Connection* pConnection, const std::string& head)
+{
+    CBrokerSimRequest* pRequest = &pConnection->request;
+    pRequest->bTls = m_pTls != nullptr;
+    pRequest->nConnection = pConnection->nNumber;
+    size_t at = head.find("\r\n");
+    std::string line = head.substr(0, at);
+    size_t first = line.find(' ');
+    size_t last = line.rfind(' ');
+    if (first == std::string::npos || last == first)
+        return Refuse(pConnection, 400, "Bad Request");
+    pRequest->strMethod = line.substr(0, first);
+    pRequest->strPath = line.substr(first + 1, last - first - 1);
+    pRequest->strVersion = line.substr(last + 1);
+
+    // Each line of the head ends in CRLF; the empty one that ends it is not here.
+    for (at += 2; at < head.size();) {
+        const size_t end = head.find("\r\n", at);
+        line = head.substr(at, end - at);
+        at = end + 2;
+        size_t colon = line.find(':');
+        if (colon == std::string::npos || colon == 0)
+            return Refuse(pConnection, 400, "Bad Request");
+        pRequest->headers.emplace_back(line.substr(0, colon), Trim(line.substr(colon + 1)));
+    }
+    if (const int nRefusal = HeadRefusal(*pRequest); nRefusal != 0)
+        return Refuse(pConnection, nRefusal, nRefusal == 505 ? "HTTP Version Not Supported" : "Bad Request");
+    return FramedMore;
+}
+
+CBrokerSimFront::Framed CBrokerSimFront::FrameBody(Connection* pConnection)
+{
+    std::string& input = pConnection->strInput;
+    for (;;) {
+        switch (pConnection->framing) {
+        case Connection::FramingLength:
+        case Connection::FramingChunkData: {
+            const size_t nTaken = std::min(pConnection->nBodyLeft, input.size());
+            if (nTaken > 0 && !Reserve(pConnection, nTaken))
+                return Refuse(pConnection, 503, "Service Unavailable");
+            pConnection->request.strRawBody.append(input, 0, nTaken);
+            input.erase(0, nTaken);
+            pConnection->nBodyLeft -= nTaken;
+            if (pConnection->nBodyLeft > 0)
+                return FramedMore;
+            if (pConnection->framing == Connection::FramingLength)
+                return FramedComplete;
+            pConnection->framing = Connection::FramingChunkEnd;
+            break;
+        }
+        case Connection::FramingChunkEnd:
+            if (input.size() < 2)
+                return FramedMore;
+            if (input.compare(0, 2, "\r\n") != 0)
+                return Refuse(pConnection, 400, "Bad Request");
+            input.erase(0, 2);
+            pConnection->framing = Connection::FramingChunkSize;
+            break;
+        case Connection::FramingChunkSize: {
+            const size_t end = input.find("\r\n");
+            if (end == std::string::npos)
+                return input.size() >= kMaxChunkLine ? Refuse(pConnection, 400, "Bad Request") : FramedMore;
+            const std::string line = input.substr(0, end);
+            input.erase(0, end + 2);
+            size_t size = 0;
+            if (end + 2 > kMaxChunkLine || !ParseSize(Trim(line.substr(0, line.find(';'))), 16, &size))
+                return Refuse(pConnection, 400, "Bad Request");
+            // Subtracted, not added: a size near the top of size_t must not wrap past the limit.
+            if (size > m_limits.nMaxBody - pConnection->request.strRawBody.size())
+                return Refuse(pConnection, 413, "Payload Too Large");
+            pConnection->nBodyLeft = size;
+            pConnection->nTrailerLeft = m_limits.nMaxHead;
+            pConnection->framing = size == 0 ? Connection::FramingTrailer : Connection::FramingChunkData;
+            break;
+        }
+        case Connection::FramingTrailer: {
+            const size_t end = input.find("\r\n");
+            if (end == std::string::npos || end + 2 > pConnection->nTrailerLeft)
+                return end == std::string::npos && input.size() < pConnection->nTrailerLeft
+                    ? FramedMore
+                    : Refuse(pConnection, 431, "Request Header Fields Too Large");
+            input.erase(0, end + 2);
+            pConnection->nTrailerLeft -= end + 2;
+            if (end == 0)
+                return FramedComplete;
+            break;
+        }
+        }
+    }
+}
+
+CBrokerSimFront::Framed CBrokerSimFront::Refuse(Connection* pConnection, int nStatus, const char* pszReason)
+{
+    Release(pConnection);
+    pConnection->Queue(StatusAnswer(nStatus, pszReason));
+    pConnection->bRefused = true;
+    SetPhase(pConnection, Connection::PhaseAnswer);
+    return FramedRefused;
+}
+
+void CBrokerSimFront::TakeAnswered()
+{
+    std::vector<Answered> answered;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        answered.swap(m_answered);
+    }
+    for (Answered& one : answered) {
+        Connection* pConnection = one.pConnection;
+        pConnection->Queue(std::move(one.pieces));
+        pConnection->bCloseAfter = one.bClose;
+        SetPhase(pConnection, Connection::PhaseAnswer);
+        Pump(pConnection);
+    }
 }
 
 bool CBrokerSimFront::DropOldestWaiting()
 {
     if (m_waiting.empty())
         return false;
-    CloseUnserved(m_waiting.front());
+    Close(m_waiting.front());
     return true;
 }
 
-void CBrokerSimFront::CloseUnserved(Connection* pConnection)
+void CBrokerSimFront::Close(Connection* pConnection)
 {
-    if (pConnection->place == Connection::PlaceWaiting) {
+    if (pConnection->nInterest != 0)
         epoll_ctl(m_nEpoll, EPOLL_CTL_DEL, pConnection->nSocket, nullptr);
+    if (pConnection->bWaiting)
         m_waiting.erase(pConnection->waiting);
-    }
-    if (pConnection->pSsl != nullptr)
-        SSL_free(pConnection->pSsl);
-    close(pConnection->nSocket);
-    m_connections.erase(pConnection->self);
+    m_paused.erase(pConnection);
+    Release(pConnection);
+    m_connections.erase(pConnection);
 }
 
 void CBrokerSimFront::Expire()
 {
     const int64_t now = NowMs();
-    // A connection kept open that no request came on closes without a word:
-    // a client sending its next one just then must not take an answer for it.
-    while (!m_waiting.empty() && m_limits.nHeadTimeoutMs > 0
-        && now - m_waiting.front()->nWaitSinceMs >= m_limits.nHeadTimeoutMs)
-        CloseUnserved(m_waiting.front());
-    while (!m_ready.empty() && now - m_ready.front()->nReadySinceMs >= kThreadWaitMs) {
-        Connection* pConnection = m_ready.front();
-        m_ready.pop_front();
-        // A TLS client could not read a plain answer; it sees the close.
-        if (m_pTls == nullptr) {
-            std::string answer = StatusAnswer(503, "Service Unavailable");
-            send(pConnection->nSocket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-            shutdown(pConnection->nSocket, SHUT_WR);
+    std::vector<Connection*> due;
+    for (Connection* pConnection : m_paused)
+        if (pConnection->nResumeMs <= now)
+            due.push_back(pConnection);
+    for (Connection* pConnection : due)
+        Pump(pConnection);
+    due.clear();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        while (!m_ready.empty() && now - m_ready.front()->nReadySinceMs >= kThreadWaitMs) {
+            due.push_back(m_ready.front());
+            m_ready.pop_front();
         }
-        CloseUnserved(pConnection);
+    }
+    for (Connection* pConnection : due) {
+        Refuse(pConnection, 503, "Service Unavailable");
+        Pump(pConnection);
     }
     if (m_nAcceptAgainMs != 0 && now >= m_nAcceptAgainMs) {
         m_nAcceptAgainMs = 0;
@@ -523,19 +669,47 @@ void CBrokerSimFront::Expire()
         again.data.ptr = nullptr;
         epoll_ctl(m_nEpoll, EPOLL_CTL_MOD, m_nListen, &again);
     }
-    for (auto& connection : m_connections) {
-        if (connection->place != Connection::PlaceServed)
-            continue;
-        int64_t deadline = connection->nDeadlineMs;
-        // Only the reading side: the service still answers 408.
-        if (deadline != 0 && now >= deadline && !connection->bTimedOut.exchange(true))
-            shutdown(connection->nSocket, SHUT_RD);
-        // A client that takes no more of its answer holds the writer until it is cut.
-        int64_t writeDeadline = connection->nWriteDeadlineMs;
-        if (writeDeadline != 0 && now >= writeDeadline) {
-            connection->nWriteDeadlineMs = 0;
-            shutdown(connection->nSocket, SHUT_RDWR);
+    if (now < m_nNextExpireMs)
+        return;
+    m_nNextExpireMs = now + TickMs();
+    const auto Past = [now](int64_t nSinceMs, int nLimitMs) { return nLimitMs > 0 && now - nSinceMs >= nLimitMs; };
+    std::vector<Connection*> closed;
+    std::vector<Connection*> late;
+    for (const auto& entry : m_connections) {
+        Connection* pConnection = entry.first;
+        switch (pConnection->phase) {
+        case Connection::PhaseHandshake:
+            if (Past(pConnection->nWaitSinceMs, m_limits.nHeadTimeoutMs))
+                closed.push_back(pConnection);
+            break;
+        case Connection::PhaseHead:
+            // A connection kept open that no request came on closes without a word:
+            // a client sending its next one just then must not take an answer for it.
+            if (Past(pConnection->nWaitSinceMs, m_limits.nHeadTimeoutMs))
+                (pConnection->strInput.empty() ? closed : late).push_back(pConnection);
+            break;
+        case Connection::PhaseBody:
+            if (Past(pConnection->nBodySinceMs, m_limits.nBodyTimeoutMs))
+                late.push_back(pConnection);
+            break;
+        case Connection::PhaseServed:
+            break;
+        case Connection::PhaseAnswer:
+            // A client that takes no more of its answer is cut.
+            if (pConnection->nWriteDeadlineMs != 0 && now >= pConnection->nWriteDeadlineMs)
+                closed.push_back(pConnection);
+            break;
+        case Connection::PhaseDrain:
+            if (now >= pConnection->nDrainUntilMs)
+                closed.push_back(pConnection);
+            break;
         }
+    }
+    for (Connection* pConnection : closed)
+        Close(pConnection);
+    for (Connection* pConnection : late) {
+        Refuse(pConnection, 408, "Request Timeout");
+        Pump(pConnection);
     }
 }
 
@@ -546,13 +720,14 @@ size_t CBrokerSimFront::MaxThreads() const
 
 void CBrokerSimFront::StartThreads()
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
     while (m_ready.size() > m_nStarting && m_nThreads < MaxThreads()) {
         ++m_nThreads;
         ++m_nStarting;
         try {
             std::thread([this] { Work(); }).detach();
         } catch (const std::system_error&) {
-            // The connections wait for a thread that ends, else get 503.
+            // The requests wait for a thread that ends, else get 503.
             --m_nThreads;
             --m_nStarting;
             return;
@@ -567,190 +742,26 @@ void CBrokerSimFront::Work()
     while (!m_bStopping && !m_ready.empty()) {
         Connection* pConnection = m_ready.front();
         m_ready.pop_front();
-        pConnection->place = Connection::PlaceServed;
         lock.unlock();
-        Serve(pConnection);
+        Answered answered = Serve(pConnection);
         lock.lock();
+        m_answered.push_back(std::move(answered));
+        Wake();
     }
     --m_nThreads;
     m_stopped.notify_all();
 }
 
-void CBrokerSimFront::Serve(Connection* pConnection)
+CBrokerSimFront::Answered CBrokerSimFront::Serve(Connection* pConnection)
 {
-    bool bOpen = true;
-    // The bytes that woke the connection are read at once; after a
-    // handshake, or an answer, only those already come.
-    bool bReadable = true;
-    if (m_pTls != nullptr && pConnection->pSsl == nullptr) {
-        pConnection->SetDeadlineFrom(pConnection->nWaitSinceMs, m_limits.nHeadTimeoutMs);
-        pConnection->pSsl = SSL_new(m_pTls);
-        SSL_set_fd(pConnection->pSsl, pConnection->nSocket);
-        bOpen = SSL_accept(pConnection->pSsl) == 1;
-        pConnection->nWaitSinceMs = NowMs();
-        bReadable = false;
-    }
-    while (bOpen && (bReadable || pConnection->HasInput())) {
-        bReadable = false;
-        CBrokerSimRequest request;
-        request.bTls = m_pTls != nullptr;
-        request.nConnection = pConnection->nNumber;
-        if (!ReadRequest(pConnection, &request)) {
-            Release(pConnection, &request);
-            bOpen = false;
-            break;
-        }
-        pConnection->SetDeadline(0);
-        bool bClose;
-        {
-            const CBrokerSimWire wire = m_handler(request);
-            const bool bAskedToClose
-                = strcasecmp(request.Header("Connection").c_str(), "close") == 0 || request.strVersion == "HTTP/1.0";
-            // The body's room is given back before its answer goes: a client
-            // that has the answer may send its next body at once.
-            Release(pConnection, &request);
-            const bool bWritten = WriteWire(pConnection, wire);
-            bClose = !bWritten || wire.fault != CBrokerSimReply::FaultNone || bAskedToClose;
-        }
-        pConnection->nWaitSinceMs = NowMs();
-        if (bClose)
-            bOpen = false;
-    }
-    pConnection->SetDeadline(0);
-    if (bOpen && HandBack(pConnection))
-        return;
-    Close(pConnection);
-}
-
-bool CBrokerSimFront::HandBack(Connection* pConnection)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_bStopping)
-        return false;
-    epoll_event event {};
-    event.events = EPOLLIN | EPOLLRDHUP;
-    event.data.ptr = pConnection;
-    pConnection->place = Connection::PlaceWaiting;
-    // A connection that only waits holds no room from its last head.
-    if (pConnection->strPending.empty())
-        std::string().swap(pConnection->strPending);
-    pConnection->waiting = m_waiting.insert(m_waiting.end(), pConnection);
-    if (epoll_ctl(m_nEpoll, EPOLL_CTL_ADD, pConnection->nSocket, &event) != 0) {
-        m_waiting.erase(pConnection->waiting);
-        pConnection->place = Connection::PlaceServed;
-        return false;
-    }
-    return true;
-}
-
-void CBrokerSimFront::Close(Connection* pConnection)
-{
-    if (pConnection->pSsl != nullptr) {
-        SSL_shutdown(pConnection->pSsl);
-        SSL_free(pConnection->pSsl);
-        pConnection->pSsl = nullptr;
-    } else if (pConnection->bRefused) {
-        pConnection->Drain();
-    }
-    // Stop shuts the served sockets down under the lock: closed outside it,
-    // the number could be another's by then.
-    std::lock_guard<std::mutex> lock(m_mutex);
-    close(pConnection->nSocket);
-    m_connections.erase(pConnection->self);
-}
-
-bool CBrokerSimFront::ReadRequest(Connection* pConnection, CBrokerSimRequest* pRequest)
-{
-    pConnection->SetDeadlineFrom(pConnection->nWaitSinceMs, m_limits.nHeadTimeoutMs);
-    size_t nLeft = m_limits.nMaxHead;
-    std::string line;
-    Connection::Status status = pConnection->ReadLine(&line, nLeft);
-    // A connection kept open that no request came on closes without a word:
-    // a client sending its next one just then must not take an answer for it.
-    if (status == Connection::StatusEnd && pConnection->strPending.empty())
-        return false;
-    if (status != Connection::StatusOk)
-        return pConnection->Fail(status, 431, "Request Header Fields Too Large");
-    nLeft -= line.size() + 2;
-    size_t first = line.find(' ');
-    size_t last = line.rfind(' ');
-    if (first == std::string::npos || last == first)
-        return pConnection->Refuse(400, "Bad Request");
-    pRequest->strMethod = line.substr(0, first);
-    pRequest->strPath = line.substr(first + 1, last - first - 1);
-    pRequest->strVersion = line.substr(last + 1);
-
-    for (;;) {
-        status = pConnection->ReadLine(&line, nLeft);
-        if (status != Connection::StatusOk)
-            return pConnection->Fail(status, 431, "Request Header Fields Too Large");
-        nLeft -= line.size() + 2;
-        if (line.empty())
-            break;
-        size_t colon = line.find(':');
-        if (colon == std::string::npos || colon == 0)
-            return pConnection->Refuse(400, "Bad Request");
-        pRequest->headers.emplace_back(line.substr(0, colon), Trim(line.substr(colon + 1)));
-    }
-    if (const int nRefusal = HeadRefusal(*pRequest); nRefusal != 0)
-        return pConnection->Refuse(nRefusal, nRefusal == 505 ? "HTTP Version Not Supported" : "Bad Request");
-    return ReadBody(pConnection, pRequest);
-}
-
-bool CBrokerSimFront::ReadBody(Connection* pConnection, CBrokerSimRequest* pRequest)
-{
-    pConnection->SetDeadline(m_limits.nBodyTimeoutMs);
-    std::string& body = pRequest->strRawBody;
-    // A client that waits to be asked for its body is asked only once the
-    // body has its room: a body refused is never sent.
-    const auto Continue = [pConnection, pRequest] {
-        if (strcasecmp(pRequest->Header("Expect").c_str(), "100-continue") == 0)
-            pConnection->Write("HTTP/1.1 100 Continue\r\n\r\n", 25);
-    };
-    if (pRequest->HasHeader("Transfer-Encoding")) {
-        // Both framings at once leave the body's end in doubt.
-        if (pRequest->HasHeader("Content-Length"))
-            return pConnection->Refuse(400, "Bad Request");
-        Continue();
-        std::string line;
-        for (;;) {
-            Connection::Status status = pConnection->ReadLine(&line, kMaxChunkLine);
-            if (status != Connection::StatusOk)
-                return pConnection->Fail(status, 400, "Bad Request");
-            size_t size = 0;
-            if (!ParseSize(Trim(line.substr(0, line.find(';'))), 16, &size))
-                return pConnection->Refuse(400, "Bad Request");
-            if (size == 0)
-                break;
-            // Subtracted, not added: a size near the top of size_t must not wrap past the limit.
-            if (size > m_limits.nMaxBody - body.size())
-                return pConnection->Refuse(413, "Payload Too Large");
-            if (!Reserve(pConnection, size))
-                return pConnection->Refuse(503, "Service Unavailable");
-            if (!pConnection->ReadBytes(size, &body))
-                return pConnection->Fail(Connection::StatusEnd, 400, "Bad Request");
-            status = pConnection->ReadLine(&line, 2);
-            if (status != Connection::StatusOk)
-                return pConnection->Fail(status, 400, "Bad Request");
-        }
-        size_t nLeft = m_limits.nMaxHead;
-        do {
-            Connection::Status status = pConnection->ReadLine(&line, nLeft);
-            if (status != Connection::StatusOk)
-                return pConnection->Fail(status, 431, "Request Header Fields Too Large");
-            nLeft -= line.size() + 2;
-        } while (!line.empty());
-        return true;
-    }
-    size_t size = 0;
-    if (!ContentLength(*pRequest, &size))
-        return pConnection->Refuse(400, "Bad Request");
-    if (size > m_limits.nMaxBody)
-        return pConnection->Refuse(413, "Payload Too Large");
-    if (!Reserve(pConnection, size))
-        return pConnection->Refuse(503, "Service Unavailable");
-    Continue();
-    return pConnection->ReadBytes(size, &body) || pConnection->Fail(Connection::StatusEnd, 400, "Bad Request");
+    CBrokerSimRequest& request = pConnection->request;
+    const CBrokerSimWire wire = m_handler(request);
+    const bool bAskedToClose
+        = strcasecmp(request.Header("Connection").c_str(), "close") == 0 || request.strVersion == "HTTP/1.0";
+    // The body's room is given back before its answer goes: a client that
+    // has the answer may send its next body at once.
+    Release(pConnection);
+    return Answered { pConnection, PiecesOf(wire), wire.fault != CBrokerSimReply::FaultNone || bAskedToClose };
 }
 
 bool CBrokerSimFront::Reserve(Connection* pConnection, size_t nBytes)
@@ -764,67 +775,25 @@ bool CBrokerSimFront::Reserve(Connection* pConnection, size_t nBytes)
     return true;
 }
 
-void CBrokerSimFront::Release(Connection* pConnection, CBrokerSimRequest* pRequest)
+size_t CBrokerSimFront::FreeRoom() const
+{
+    return m_limits.nMaxBodies - std::min(m_nBodyBytes.load(), m_limits.nMaxBodies);
+}
+
+void CBrokerSimFront::Release(Connection* pConnection)
 {
     const size_t nReserved = pConnection->nReserved;
     // Moved out, not assigned over: a string assigned an empty one keeps its room.
     {
-        const CBrokerSimRequest dropped(std::move(*pRequest));
+        const CBrokerSimRequest dropped(std::move(pConnection->request));
     }
-    *pRequest = CBrokerSimRequest();
+    pConnection->request = CBrokerSimRequest();
     if (nReserved == 0)
         return;
     m_nBodyBytes -= nReserved;
     pConnection->nReserved = 0;
     // The allocator keeps what a big body freed for its next use, and each
-    // connection's thread may have an arena of its own: it is given back.
+    // thread may have an arena of its own: it is given back.
     if (nReserved >= kTrimBytes)
-        malloc_trim(0);
-}
-
-bool CBrokerSimFront::Pause(int nMs)
-{
-    std::unique_lock<std::mutex> lock(m_mutex);
-    if (nMs <= 0) {
-        m_stopped.wait(lock, [this] { return m_bStopping; });
-        return false;
-    }
-    return !m_stopped.wait_for(lock, std::chrono::milliseconds(nMs), [this] { return m_bStopping; });
-}
-
-bool CBrokerSimFront::WriteWire(Connection* pConnection, const CBrokerSimWire& wire)
-{
-    std::string all = wire.strHead + wire.strBody;
-    switch (wire.fault) {
-    case CBrokerSimReply::FaultNone:
-        return pConnection->Write(all.data(), all.size());
-    case CBrokerSimReply::FaultDrop:
-        return false;
-    case CBrokerSimReply::FaultCloseMidReply: {
-        size_t count = wire.nFaultBytes >= 0 ? static_cast<size_t>(wire.nFaultBytes) : all.size() / 2;
-        pConnection->Write(all.data(), std::min(count, all.size()));
-        return false;
-    }
-    case CBrokerSimReply::FaultStall:
-        return Pause(wire.nFaultMs) && pConnection->Write(all.data(), all.size());
-    case CBrokerSimReply::FaultTrickle:
-        for (char c : all) {
-            if (!pConnection->Write(&c, 1) || !Pause(std::max(1, wire.nFaultMs)))
-                return false;
-        }
-        return true;
-    case CBrokerSimReply::FaultPauseMidBody: {
-        size_t sent = wire.nFaultBytes >= 0 ? static_cast<size_t>(wire.nFaultBytes) : wire.strBody.size() / 2;
-        sent = wire.strHead.size() + std::min(sent, wire.strBody.size());
-        return pConnection->Write(all.data(), sent) && Pause(wire.nFaultMs)
-            && pConnection->Write(all.data() + sent, all.size() - sent);
-    }
-    case CBrokerSimReply::FaultShortBody: {
-        size_t withheld = wire.nFaultBytes >= 0 ? static_cast<size_t>(wire.nFaultBytes) : wire.strBody.size() / 2;
-        withheld = std::max<size_t>(1, std::min(withheld, wire.strBody.size()));
-        pConnection->Write(all.data(), all.size() - withheld);
-        return false;
-    }
-    }
-    return false;
+        HeapCompact(GetProcessHeap(), 0);
 }

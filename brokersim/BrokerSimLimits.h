@@ -10,8 +10,8 @@ struct CBrokerSimLimits {
     size_t nMaxBody = 16 * 1024 * 1024;   // one body; beyond it 413
     size_t nMaxBodies = 64 * 1024 * 1024; // the bodies of every connection at once; beyond them 503
     int nMaxConnections = 1024;           // requests served side by side, a thread each; beyond them 503 after 200 ms
-    // Waiting for a request, a descriptor each: beyond them, or out of
-    // descriptors, the one waiting longest is closed.
+    // Waiting for a request or for the rest of one, a descriptor each: beyond
+    // them, or out of descriptors, the one waiting longest is closed.
     int nMaxWaiting = 16384;
     int nHeadTimeoutMs = 5 * 1000;        // a whole head, from the moment the service waits for it
     int nBodyTimeoutMs = 30 * 1000;       // a whole body

@@ -4,14 +4,20 @@
 #include "brokersim/BrokerSimProcess.h"
 #include "outside/ZKProxy2/include/TSGateway.h"
 #include "platform/kernel/AppPaths.h"
+#include "platform/kernel/MarketZone.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
-#include <sys/stat.h>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,9 +39,49 @@ std::string RecordField(const CString& result, int nField)
     return text.substr(begin, text.find('\'', begin) - begin);
 }
 
+// The connector's command request, which asks the page its request tag names.
+const int kCommandMarket = 6;
+const int kCommandSub = 3;
+
 bool IsTransportFailure(const CString& result)
 {
     return result.Find("(E001)") != -1 || result.Find("(E002)") != -1;
+}
+
+double MillisecondsSince(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+}
+
+// The key file the connector took at its first start in this process: it
+// keeps those keys for the process's life, so each later service takes them too.
+std::string& KeysOfTheProcess()
+{
+    static std::string s_keys;
+    return s_keys;
+}
+
+bool ReadFile(const std::string& path, std::string* pText)
+{
+    std::ifstream file(path, std::ios::binary);
+    pText->assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return file.good() || file.eof();
+}
+
+// Owner only, as the service and the connector take it.
+bool WriteKeys(const std::string& path, const std::string& text)
+{
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n <= 0)
+            break;
+        done += static_cast<size_t>(n);
+    }
+    return close(fd) == 0 && done == text.size();
 }
 
 void AddAccount(TSAccountList& accounts, const std::string& account)
@@ -100,6 +146,21 @@ void CBrokerSimLoad::Step(int nClient, int nStep, Tally& tally)
     AddAccount(accounts, account);
     TSCertificate certificate;
     TSParamRows rows;
+    CString result;
+    MirrorResult mirror;
+    if (m_plan.bFloor) {
+        const auto sent = std::chrono::steady_clock::now();
+        // The page the request tag names, check.aspx while the floor runs.
+        const int nAnswer = m_pGateway->Request(kCommandMarket, kCommandSub, &accounts, &certificate, &rows, nullptr,
+            &result, &mirror);
+        ++tally.nRequests;
+        if (nAnswer < 0 || IsTransportFailure(result)) {
+            ++tally.nUnknown;
+            return;
+        }
+        tally.takenMs[KindCheck].push_back(MillisecondsSince(sent));
+        return;
+    }
     int nSub = 1;
     const int nKind = nStep % 4;
     Order* pLast = tally.orders.empty() ? nullptr : &tally.orders.back();
@@ -118,12 +179,9 @@ void CBrokerSimLoad::Step(int nClient, int nStep, Tally& tally)
         nSub = 12;
         AddCells(rows, { account, pLast->strTDate, "0", "0", pLast->strOID, pLast->strOrderNo, m_plan.strSymbol, "1" });
     }
-    CString result;
-    MirrorResult mirror;
     const auto sent = std::chrono::steady_clock::now();
     const int nAnswer = m_pGateway->Request(2, nSub, &accounts, &certificate, &rows, nullptr, &result, &mirror);
-    tally.latenciesMs.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count());
+    const double dTakenMs = MillisecondsSince(sent);
     ++tally.nRequests;
     if (nAnswer != 1 || result.Find("<Result Code='0'>") == -1) {
         if (IsTransportFailure(result)) {
@@ -139,18 +197,23 @@ void CBrokerSimLoad::Step(int nClient, int nStep, Tally& tally)
         order.strOrderNo = RecordField(result, 1);
         order.strTDate = RecordField(result, 2);
         order.strOID = RecordField(result, 3);
-        if (order.strOrderNo.empty())
+        if (order.strOrderNo.empty()) {
             ++tally.nRefused;
-        else
-            tally.orders.push_back(order);
+            return;
+        }
+        tally.orders.push_back(order);
+        tally.takenMs[KindPlace].push_back(dTakenMs);
     } else if (nSub == 2) {
         // A change's row carries the service's code, a cancellation's its error.
-        if (RecordField(result, 6) == "0")
-            pLast->bChanged = true;
-        else
+        if (RecordField(result, 6) != "0") {
             ++tally.nRefused;
+            return;
+        }
+        pLast->bChanged = true;
+        tally.takenMs[KindChange].push_back(dTakenMs);
     } else if (RecordField(result, 1).empty() && RecordField(result, 4) == pLast->strOrderNo) {
         pLast->bCancelled = true;
+        tally.takenMs[KindCancel].push_back(dTakenMs);
     } else {
         ++tally.nRefused;
     }
@@ -173,16 +236,23 @@ int CBrokerSimLoad::Accepted() const
     return n;
 }
 
-double CBrokerSimLoad::Percentile(double dFraction) const
+CBrokerSimLoadFigures CBrokerSimLoad::Figures(Kind kind) const
 {
     std::vector<double> all;
     for (const Tally& tally : m_tallies)
-        all.insert(all.end(), tally.latenciesMs.begin(), tally.latenciesMs.end());
+        all.insert(all.end(), tally.takenMs[kind].begin(), tally.takenMs[kind].end());
+    CBrokerSimLoadFigures figures;
+    figures.nCount = static_cast<int>(all.size());
     if (all.empty())
-        return 0;
-    const size_t nAt = std::min(all.size() - 1, static_cast<size_t>(dFraction * static_cast<double>(all.size())));
-    std::nth_element(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(nAt), all.end());
-    return all[nAt];
+        return figures;
+    const auto At = [&all](double dFraction) {
+        const size_t nAt = std::min(all.size() - 1, static_cast<size_t>(dFraction * static_cast<double>(all.size())));
+        std::nth_element(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(nAt), all.end());
+        return all[nAt];
+    };
+    figures.dP50Ms = At(0.5);
+    figures.dP99Ms = At(0.99);
+    return figures;
 }
 
 std::vector<std::string> CBrokerSimLoad::Check(CBrokerSim& restored, long long* pFilledShares) const
@@ -280,11 +350,23 @@ bool RunBrokerSimLoad(ITSGateway* pGateway, CBrokerSimLoadPlan plan, const std::
     // the service makes it and takes the same keys.
     setenv("ZUL_HOME", folder.c_str(), 1);
     ZulResetAppPaths();
+    // The terminal keeps the market's zone, and the connector stamps its
+    // token in the process's: a stamp of another zone proves nothing.
+    ZulUseMarketZone();
     mkdir((folder + "/Config").c_str(), 0700);
-    std::vector<std::string> args { "--store", store, "--clock", kClock, "--tskor-keys", folder + "/Config/tsKOR.keys" };
+    const std::string keys = folder + "/Config/tsKOR.keys";
+    if (!KeysOfTheProcess().empty() && !WriteKeys(keys, KeysOfTheProcess())) {
+        *pError = "the connector's keys could not be written to " + keys;
+        return false;
+    }
+    std::vector<std::string> args { "--store", store, "--clock", kClock, "--tskor-keys", keys };
     CBrokerSimProcess service;
     if (!service.Start(program, args)) {
         *pError = program + " did not start";
+        return false;
+    }
+    if (KeysOfTheProcess().empty() && !ReadFile(keys, &KeysOfTheProcess())) {
+        *pError = "the service wrote no keys to " + keys;
         return false;
     }
     if (plan.strRestingPrice.empty()
@@ -299,6 +381,7 @@ bool RunBrokerSimLoad(ITSGateway* pGateway, CBrokerSimLoadPlan plan, const std::
         *pError = "the connector did not take " + settings;
         return false;
     }
+    pGateway->SetRequestTag(plan.bFloor ? "check" : "");
     CBrokerSimLoad load(pGateway, plan);
     std::thread killer;
     bool bRestarted = true;
@@ -315,6 +398,7 @@ bool RunBrokerSimLoad(ITSGateway* pGateway, CBrokerSimLoadPlan plan, const std::
         });
     }
     load.Run();
+    pGateway->SetRequestTag("");
     if (killer.joinable())
         killer.join();
     service.Stop();
@@ -334,8 +418,8 @@ bool RunBrokerSimLoad(ITSGateway* pGateway, CBrokerSimLoadPlan plan, const std::
     pRun->nAccepted = load.Accepted();
     pRun->nUnknown = load.Unknown();
     pRun->nRefused = load.Refused();
-    pRun->dP50Ms = load.Percentile(0.5);
-    pRun->dP99Ms = load.Percentile(0.99);
+    for (int kind = 0; kind < CBrokerSimLoad::KindCount; ++kind)
+        pRun->figures[kind] = load.Figures(static_cast<CBrokerSimLoad::Kind>(kind));
     pRun->faults = load.Check(restored, &pRun->nFilledShares);
     return true;
 }

@@ -19,6 +19,16 @@ struct CBrokerSimLoadPlan {
     std::string strSymbol = "2330.TW";
     // A limit that rests: inside the day's limits, below the market.
     std::string strRestingPrice;
+    // Each request is the connector's check of the service (check.aspx),
+    // which the front answers without the desk: the floor of the figures.
+    bool bFloor = false;
+};
+
+// The time from request to reply of one kind of request that was taken.
+struct CBrokerSimLoadFigures {
+    int nCount = 0;
+    double dP50Ms = 0;
+    double dP99Ms = 0;
 };
 
 class CBrokerSimLoad {
@@ -31,6 +41,8 @@ public:
         bool bChanged = false;
         bool bCancelled = false;
     };
+    // The kinds of request whose times are kept: refusals and failures are not.
+    enum Kind { KindPlace, KindChange, KindCancel, KindCheck, KindCount };
     struct Tally {
         std::vector<Order> orders;
         int nRequests = 0;
@@ -38,7 +50,7 @@ public:
         // Requests whose outcome no reply told: the connection failed.
         int nUnknown = 0;
         int nUnknownPlaces = 0;
-        std::vector<double> latenciesMs;
+        std::vector<double> takenMs[KindCount];
     };
 
     CBrokerSimLoad(ITSGateway* pGateway, const CBrokerSimLoadPlan& plan);
@@ -54,8 +66,8 @@ public:
     int Refused() const { return Total(&Tally::nRefused); }
     // Orders numbered, and changes and cancellations taken.
     int Accepted() const;
-    // Of every request answered, in milliseconds; FRACTION 0.5 the median.
-    double Percentile(double dFraction) const;
+    // Of the requests of that kind that were taken, in milliseconds.
+    CBrokerSimLoadFigures Figures(Kind kind) const;
 
     // What the store kept and the clients were not told, or were told and
     // it lacks: orders lost or numbered twice, answers taken twice, fills
@@ -66,7 +78,7 @@ public:
 private:
     void RunClient(int nClient);
     // One request of the client's cycle: a resting order, its change, its
-    // cancellation, a market order that fills.
+    // cancellation, a market order that fills; or a check, for the floor.
     void Step(int nClient, int nStep, Tally& tally);
     int Total(int Tally::*pCount) const;
 
@@ -84,8 +96,7 @@ struct CBrokerSimLoadRun {
     int nRefused = 0;
     int nKills = 0;
     long long nFilledShares = 0;
-    double dP50Ms = 0;
-    double dP99Ms = 0;
+    CBrokerSimLoadFigures figures[CBrokerSimLoad::KindCount];
     std::vector<std::string> faults;
 };
 
@@ -93,8 +104,9 @@ struct CBrokerSimLoadRun {
 // takes it): the day's lowest. Empty when the symbol has no day limits.
 std::string BrokerSimRestingPrice(const std::string& symbol, const char* pszClock);
 
-// Makes FOLDER the program folder (ZUL_HOME) for the connector's keys and
-// starts the service program (build/bin/brokersim) on a store in it,
+// Makes FOLDER the program folder (ZUL_HOME) for the connector's keys, keeps
+// the market's zone as the terminal does (the connector stamps its token in
+// it) and starts the service program (build/bin/brokersim) on a store in it,
 // its market in session, runs PLAN against it through the connector's
 // GATEWAY, killing it with -9 and starting it again on its port and store
 // nKills times spread over the load, stops it and holds the clients' tallies

@@ -2,11 +2,11 @@
 #include "brokersim/BrokerSim.h"
 #include "brokersim/BrokerSimRefusals.h"
 
+#include "platform/kernel/Heap.h"
 #include "platform/kernel/InstallKey.h"
 #include "platform/kernel/MarketZone.h"
 #include "platform/kernel/PrivateProfile.h"
 
-#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -270,7 +270,7 @@ int main(int argc, char** argv)
     // Memory of a megabyte or more is a map of its own, given back when freed:
     // left to itself, the allocator raises that threshold past the first big
     // body it frees and keeps the next ones in its per-thread arenas.
-    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+    ZulSetHeapMappedFrom(1024 * 1024);
     // The brokerage keeps the market's hours: a token's stamp is read in the
     // zone the terminal writes it in.
     ZulUseMarketZone();

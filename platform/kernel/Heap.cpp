@@ -46,3 +46,12 @@ void ZulSetHeapThresholds()
     mallopt(M_MMAP_THRESHOLD, MAPPED_FROM);
     mallopt(M_TRIM_THRESHOLD, KEPT_FREE);
 }
+
+void ZulSetHeapMappedFrom(size_t nBytes)
+{
+#if !defined(__SANITIZE_ADDRESS__)
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(nBytes));
+#else
+    static_cast<void>(nBytes);
+#endif
+}

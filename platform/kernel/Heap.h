@@ -15,3 +15,7 @@ SIZE_T HeapCompact(HANDLE hHeap, DWORD dwFlags);
 // series made again takes the same pages instead of faulting in new ones;
 // HeapCompact gives them back.
 void ZulSetHeapThresholds();
+// Sets the C library's allocator once, at the start of a process, to give
+// each block of nBytes or more a mapping of its own, which goes back to the
+// system when it is freed; the sanitizer's allocator maps big blocks itself.
+void ZulSetHeapMappedFrom(size_t nBytes);

@@ -748,14 +748,14 @@ TEST(BrokerSimLimitsTest, HoldsItsLimitsAndAnswersAfterThem)
         "HTTP/1.1 431");
     EXPECT_TRUE(Answers(nPort));
 
-    // Two slow clients hold both connections: the next is turned away, and
-    // they are cut at their head's deadline.
+    // Two slow clients hold no thread: the next is answered, and they are
+    // cut at their head's deadline.
     int slow[2];
     for (int& nSocket : slow) {
         nSocket = SlowClient(nPort);
         ASSERT_GE(nSocket, 0);
     }
-    EXPECT_EQ(StatusOf(RawExchange(nPort, Post("/ts/check.aspx", ""))), "HTTP/1.1 503");
+    EXPECT_EQ(StatusOf(RawExchange(nPort, Post("/ts/check.aspx", ""))), "HTTP/1.1 200");
     for (int nSocket : slow) {
         bool bClosed = false;
         EXPECT_EQ(StatusOf(ReadAll(nSocket, 20000, &bClosed)), "HTTP/1.1 408");
@@ -941,9 +941,9 @@ TEST(BrokerSimLimitsTest, TheBodiesKeepTheirBudget)
     const std::string head = "POST /ts/check.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Length: ";
     EXPECT_EQ(StatusOf(RawExchange(nPort, head + "1001\r\n\r\n" + std::string(1001, 'b'))), "HTTP/1.1 413");
 
-    // A body on its way holds 1000 of the 1500: another of 1000 is refused
-    // until the first is answered. The client asked to be told when its body
-    // is taken on, and is told only once its room is held.
+    // A body on its way holds what of it came, 900 of the 1500: another of
+    // 1000 is refused until the first is answered. A client that asks to be
+    // told when its body is taken on is told only when there is room for it.
     const int nHeld = Connect(nPort);
     ASSERT_GE(nHeld, 0);
     SendAll(nHeld, head + "1000\r\nExpect: 100-continue\r\n\r\n");
@@ -954,12 +954,13 @@ TEST(BrokerSimLimitsTest, TheBodiesKeepTheirBudget)
     while (interim.find("\r\n\r\n") == std::string::npos && recv(nHeld, &c, 1, 0) == 1)
         interim += c;
     ASSERT_EQ(interim, "HTTP/1.1 100 Continue\r\n\r\n");
-    SendAll(nHeld, std::string(10, 'h'));
-    EXPECT_EQ(StatusOf(RawExchange(nPort, head + "1000\r\nExpect: 100-continue\r\n\r\n")), "HTTP/1.1 503")
-        << "a body without room is refused before it is asked for";
+    SendAll(nHeld, std::string(900, 'h'));
+    // Answered after the service read the 900 bytes sent before it.
     EXPECT_EQ(StatusOf(RawExchange(nPort, head + "400\r\n\r\n" + std::string(400, 'b'))), "HTTP/1.1 200")
         << "what is left of the budget still serves";
-    SendAll(nHeld, std::string(990, 'h'));
+    EXPECT_EQ(StatusOf(RawExchange(nPort, head + "1000\r\nExpect: 100-continue\r\n\r\n")), "HTTP/1.1 503")
+        << "a body without room is refused before it is asked for";
+    SendAll(nHeld, std::string(100, 'h'));
     EXPECT_EQ(StatusOf(ReadAll(nHeld, 10000)), "HTTP/1.1 200");
     close(nHeld);
     EXPECT_EQ(StatusOf(RawExchange(nPort, head + "1000\r\n\r\n" + std::string(1000, 'b'))), "HTTP/1.1 200")
@@ -1011,9 +1012,8 @@ TEST(BrokerSimLimitsTest, AnAnsweredBodysRoomIsFreeOnceItsAnswerIsRead)
     EXPECT_EQ(statuses, std::vector<std::string>(kPosts, "HTTP/1.1 200"));
 }
 
-// Clients that send their head a byte a second hold their connections, each
-// on its own thread: an ordinary request is answered while they all still
-// hold theirs.
+// Clients that send their head a byte a second hold their connections: an
+// ordinary request is answered while they all still hold theirs.
 TEST(BrokerSimLimitsTest, SlowClientsKeepNoOrdinaryRequestFromItsAnswer)
 {
     CBrokerSimLimits limits;
