@@ -21,6 +21,7 @@
 #include "trade/records/FutOptTFXQueryOIRec.h"
 #include "trade/viewbase/MutRecItemButtons.h"
 #include "trade/viewbase/MutReportCol.h"
+#include "trade/viewbase/ViewOrderUtil.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -42,7 +43,6 @@ const int kFutOptTradeType = 7;
 const UINT kTitle = 37322;
 const UINT kSummaryLabel = 37935;
 const UINT kNoneChecked = 37462;
-const UINT kNoTradeDay = 37021;
 const UINT kCheckBuy = 58230;
 const UINT kCheckSell = 58231;
 const UINT kCheckAll = 58232;
@@ -54,7 +54,6 @@ const int kGroupDocBase = 500;
 const int kAccountDataKind = 2;
 // The trade notices of the view's accounts it asks again on.
 const int kTradeNoticeClass = 5;
-const DWORD kCheckStop = 8;
 const char* const kNoValue = "--";
 
 #define COL(n, caption, width, align, sortable, visible) \
@@ -744,9 +743,8 @@ BOOL CViewRAVFutOptTFXQueryOI::ClosePositions()
     }
     for (const COrder* pPosition : checked) {
         COrder probe = *pPosition;
-        DealMgr()->GetOrderTDate(&probe);
-        if (probe.m_dwFlags & kCheckStop) {
-            ShowMessageStr(this, CStrUtil::LoadResourceString(kNoTradeDay), MB_OK | MB_ICONEXCLAMATION);
+        if (const UINT nRefusal = OrderSessionRefusal(probe)) {
+            ShowMessageStr(this, CStrUtil::LoadResourceString(nRefusal), MB_OK | MB_ICONEXCLAMATION);
             return FALSE;
         }
     }

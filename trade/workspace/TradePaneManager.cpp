@@ -56,7 +56,6 @@ constexpr int kMarketPrice = 4;
 constexpr int kNoMarket = 99;
 constexpr int kNoOrderType = 999;
 // "No trading today": an order of a day without trading stops the batch.
-constexpr UINT kNoTradeDay = 37021;
 // The clear-after-send bits of the price setting's clear types.
 constexpr int kClearBits = 0x400 | 0x1;
 
@@ -400,9 +399,8 @@ BOOL CTradePaneManager::SendOrders(CPtrArray& orders)
         return FALSE;
     for (INT_PTR i = 0; i < orders.GetSize(); ++i) {
         auto* pOrder = static_cast<COrder*>(orders[i]);
-        DealMgr()->GetOrderTDate(pOrder);
-        if ((pOrder->m_dwFlags & MUT_ORDER_NOTDATE) != 0) {
-            const CString strText = CStrUtil::LoadResourceString(kNoTradeDay);
+        if (const UINT nRefusal = OrderSessionRefusal(*pOrder)) {
+            const CString strText = CStrUtil::LoadResourceString(nRefusal);
             ShowMessageStr(GetFrameWndOf(m_pFrame), strText, MB_OK | MB_ICONEXCLAMATION);
             CMuLogMgr::WriteLog("CViewTradeM", "CHECK_STOP", strText);
             return FALSE;
