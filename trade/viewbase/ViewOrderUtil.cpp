@@ -242,3 +242,14 @@ UINT OrderSessionRefusal(COrder& order)
         return kNoTradeDay;
     return CDealMgr::IsOrderInSession(order) ? 0 : kOutsideSession;
 }
+
+BOOL IsRefusedOrder(const COrder& order)
+{
+    const int kRefusedState = 90;
+    return order.m_nStatusCode == kRefusedState;
+}
+
+int OutstandingQuantity(const COrder& order)
+{
+    return IsRefusedOrder(order) ? 0 : std::max(order.m_nQty2 - order.m_nMatchQty, 0);
+}

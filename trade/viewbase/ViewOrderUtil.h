@@ -53,3 +53,8 @@ BOOL ConfirmOrderPrice(CWnd* pOwner, const COrder& order);
 // moment outside its market's session, the market replaying a past one
 // among them). The order gets its trade date.
 UINT OrderSessionRefusal(COrder& order);
+// Whether the service refused the order it was sent (its state 90): such an
+// order has nothing outstanding, whatever its quantities say.
+BOOL IsRefusedOrder(const COrder& order);
+// What of the order still works: none of a refused one.
+int OutstandingQuantity(const COrder& order);
