@@ -21,6 +21,7 @@
 #include "trade/records/FutOptTFXQueryOIRec.h"
 #include "trade/viewbase/MutRecItemButtons.h"
 #include "trade/viewbase/MutReportCol.h"
+#include "trade/RUVServiceInfo.h"
 #include "trade/viewbase/ViewOrderUtil.h"
 
 #include <algorithm>
@@ -684,8 +685,12 @@ void CViewRAVFutOptTFXQueryOI::ShowProfitSummary()
         return;
     m_wndSummary.DeleteAllItems();
     m_wndSummary.InsertItem(0, CStrUtil::LoadResourceString(kSummaryLabel));
+    // A currency shows by the service's name of it, not its code.
+    const RUVServiceInfo* pInfo = GetTSServiceInfo(DealMgr()->GetActServiceTSID());
     for (size_t i = 0; i < m_summary.size() && 2 * i + 2 < kSummaryColumns; ++i) {
-        m_wndSummary.SetItemText(0, static_cast<int>(2 * i + 1), " " + m_summary[i].first);
+        const CString& strCode = m_summary[i].first;
+        m_wndSummary.SetItemText(
+            0, static_cast<int>(2 * i + 1), " " + (pInfo != nullptr ? pInfo->GetCurrencyName(strCode) : strCode));
         m_wndSummary.SetItemText(0, static_cast<int>(2 * i + 2), Money(m_summary[i].second) + " ");
     }
     AutoSizeListColumns(&m_wndSummary, 0);

@@ -17,6 +17,7 @@
 #include "trade/editions/FutOptRiskSummary.h"
 #include "trade/editions/ViewRAVTradeM.h"
 #include "trade/editions/ViewRAVTradeMFutOpt.h"
+#include "trade/RUVServiceInfo.h"
 #include "trade/records/FutOptTFXQueryOIRec.h"
 #include "trade/viewbase/MutRecItemCombo.h"
 #include "trade/viewbase/MutRecItemComboSpin.h"
@@ -82,6 +83,9 @@ protected:
 TEST_F(ViewRAVFutOptTFXQueryOITest, TheStartingPositionsShowWithLivePricesProfitAtThePointValueAndMargin)
 {
     LogIn();
+    RUVServiceInfo* pInfo = GetTSServiceInfo(DealMgr()->GetActServiceTSID());
+    ASSERT_NE(pInfo, nullptr);
+    pInfo->SetCurrencyName("UST", "美元");
     CreateView();
     ASSERT_TRUE(WaitForRows(m_pView, 4)) << "the view queries once it is set up";
 
@@ -143,6 +147,7 @@ TEST_F(ViewRAVFutOptTFXQueryOITest, TheStartingPositionsShowWithLivePricesProfit
     ASSERT_NE(m_pView->GetSummaryList(), nullptr);
     ASSERT_EQ(m_pView->GetSummaryList()->GetItemCount(), 1);
     EXPECT_EQ(m_pView->GetSummaryList()->GetItemText(0, 1), " NTD");
+    EXPECT_EQ(m_pView->GetSummaryList()->GetItemText(0, 3), " 美元") << "the service's name of the currency";
 }
 
 // The risk summary sums each leg's signed quantity times its figures per
