@@ -104,7 +104,7 @@ BOOL CTradeBarStock::OnInitDialog()
     CTradeBarCtxBase::OnInitDialog();
     FillChoices();
     FillAccounts();
-    SetItemText(MUT_STOCKPAGE_SEND, CStrUtil::LoadResourceString(GetWndMode() == 1 ? kAddText : kSendText));
+    SetWndMode(GetWndMode());
     CheckRadioButton(MUT_STOCKPAGE_BUY, MUT_STOCKPAGE_SELL, MUT_STOCKPAGE_BUY);
     if (m_edPrice.m_hWnd == NULL && GetDlgItem(MUT_STOCKPAGE_PRICE) != NULL)
         m_edPrice.SubclassDlgItem(MUT_STOCKPAGE_PRICE, this);
@@ -285,6 +285,13 @@ BOOL CTradeBarStock::LoadOrder(const COrder& order)
     SetItemText(MUT_STOCKPAGE_LOTS, strLots);
     WatchSymbol();
     return TRUE;
+}
+
+void CTradeBarStock::SetWndMode(int nMode)
+{
+    CTradeBarCtxBase::SetWndMode(nMode);
+    if (m_hWnd != NULL)
+        SetItemText(MUT_STOCKPAGE_SEND, CStrUtil::LoadResourceString(nMode == 1 ? kAddText : kSendText));
 }
 
 CString CTradeBarStock::SymbolText()

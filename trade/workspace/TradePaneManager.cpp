@@ -39,6 +39,7 @@ namespace {
 // The trade message's codes the manager answers.
 constexpr int kTradeCodeSendList = -13;
 constexpr int kTradeCodeSendOne = -1;
+constexpr int kTradeCodeAdd = -2;
 constexpr int kTradeCodeHidePane = -8;
 constexpr int kTradeCodeRebind = -5;
 constexpr int kTradeCodeFocus = -4;
@@ -444,6 +445,15 @@ int CTradePaneManager::HandleTradeMessage(int nCode, void* pData)
         CPtrArray one;
         one.Add(pData);
         return SendOrders(one);
+    }
+    // The order the trade page's bar adds while a basket is in front goes
+    // into that basket.
+    if (nCode == kTradeCodeAdd && pData != nullptr) {
+        CMutView* pView = m_pFrame != nullptr ? m_pFrame->GetTradeView() : nullptr;
+        const HWND hActive = pView != nullptr ? pView->GetActiveWnd() : NULL;
+        return hActive != NULL
+            ? static_cast<int>(::SendMessage(hActive, MUT_WM_TRADECMD, kTradeCodeAdd, reinterpret_cast<LPARAM>(pData)))
+            : 0;
     }
     if (nCode == kTradeCodeHidePane) {
         const int nID = pData != nullptr ? static_cast<int>(reinterpret_cast<INT_PTR>(pData)) : TRADEPANE_FIRST_ID;
