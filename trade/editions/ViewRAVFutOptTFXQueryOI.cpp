@@ -545,7 +545,7 @@ void CViewRAVFutOptTFXQueryOI::RefreshPrices()
     BOOL bChanged = FALSE;
     for (const CString& strSymbol : m_heldSymbols)
         ApplySymbolPrice(strSymbol, bChanged);
-    RefreshRowValues(nullptr);
+    RefreshRowValues();
     SumProfitByCurrency();
     ShowProfitSummary();
     m_pReport->AdjustColumnWidths(TRUE, std::make_pair(static_cast<int>(FUTOI_COL_SYMBOL), 60));
@@ -556,16 +556,16 @@ void CViewRAVFutOptTFXQueryOI::RefreshPrices()
 void CViewRAVFutOptTFXQueryOI::OnQuoteNotify(LPCTSTR lpszSymbol)
 {
     BOOL bChanged = FALSE;
-    CStockKey* pKey = ApplySymbolPrice(lpszSymbol, bChanged);
-    if (pKey == nullptr)
+    if (ApplySymbolPrice(lpszSymbol, bChanged) == nullptr)
         return;
-    RefreshRowValues(pKey);
+    // Every row is valued again with the total: both read the legs' prices
+    // now, so the rows add up to it (a spread's second leg moves it too).
+    RefreshRowValues();
     SumProfitByCurrency();
     if (m_wndSummary.GetSafeHwnd() != nullptr && m_wndSummary.GetItemCount() > 0)
         for (size_t i = 0; i < m_summary.size() && 2 * i + 2 < kSummaryColumns; ++i)
             m_wndSummary.SetItemText(0, static_cast<int>(2 * i + 2), Money(m_summary[i].second) + " ");
-    if (bChanged)
-        m_pReport->RedrawControl();
+    m_pReport->RedrawControl();
 }
 
 CStockKey* CViewRAVFutOptTFXQueryOI::ApplySymbolPrice(LPCTSTR lpszSymbol, BOOL& bChanged)
@@ -655,12 +655,12 @@ BOOL CViewRAVFutOptTFXQueryOI::UpdateRowValues(COrder* pOrder, CXTPReportRecord*
     return TRUE;
 }
 
-void CViewRAVFutOptTFXQueryOI::RefreshRowValues(CStockKey* pKey)
+void CViewRAVFutOptTFXQueryOI::RefreshRowValues()
 {
     CXTPReportRecords* pRecords = m_pReport->GetRecords();
     for (int i = 0; i < pRecords->GetCount(); ++i)
         if (CFutOptTFXQueryOIRec* pRow = GetRow(i))
-            UpdateRowValues(pRow->GetOrder(), pRow, pKey);
+            UpdateRowValues(pRow->GetOrder(), pRow, nullptr);
 }
 
 void CViewRAVFutOptTFXQueryOI::SumProfitByCurrency()

@@ -6,6 +6,7 @@
 
 #include "base/OrderKindText.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
+#include "outside/ZNProxy/ZNSim.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockKeyProducts.h"
 #include "outside/muTrade/FutOptOIImport.h"
@@ -452,6 +453,31 @@ TEST_F(ViewRAVFutOptTFXQueryOITest, TheViewGivesBackEveryQuoteKeyItsRowsTook)
 }
 
 namespace {
+
+// A quote of one contract values every row again with the total: after the
+// market moved, the rows' floating profits add up to 浮動損益合計 at the
+// first quote, a spread's second month's among them.
+TEST_F(ViewRAVFutOptTFXQueryOITest, TheRowsAddUpToTheTotalAfterAnyQuote)
+{
+    LogIn();
+    CreateView();
+    ASSERT_TRUE(WaitForRows(m_pView, 4));
+    ZNSimAdvance(40 * 60000LL);
+    PumpUntilIdle();
+    // Rows valued at another moment than the quote's: each is valued again.
+    for (int i = 0; CFutOptTFXQueryOIRec* pRow = m_pView->GetRow(i); ++i)
+        pRow->SetCell(FUTOI_COL_PROFIT, 12345, "12,345");
+    CFutOptTFXQueryOIRec* pSpread = Row("FITX", true);
+    ASSERT_NE(pSpread, nullptr);
+    m_pView->OnQuoteNotify(pSpread->GetOrder()->GetSymbol2());
+    EXPECT_NE(pSpread->GetCellValue(FUTOI_COL_PROFIT), 12345) << "the second month values the spread again";
+    double dRows = 0;
+    for (int i = 0; CFutOptTFXQueryOIRec* pRow = m_pView->GetRow(i); ++i)
+        dRows += pRow->GetCellValue(FUTOI_COL_PROFIT);
+    ASSERT_FALSE(m_pView->GetProfitSummary().empty());
+    EXPECT_EQ(m_pView->GetProfitSummary()[0].first, "NTD");
+    EXPECT_NEAR(m_pView->GetProfitSummary()[0].second, dRows, 1e-6);
+}
 
 // A quote of a spread's second month goes to its leg row only, and one of
 // another contract leaves the spread as it was.
