@@ -3,6 +3,7 @@
 #include "html/AppSettings.h"
 #include "servers/ServerModules.h"
 #include "trade/BrokerPageWnd.h"
+#include "trade/RUVUidList.h"
 #include "trade/WebFormFiller.h"
 
 #include <memory>
@@ -13,13 +14,15 @@ BOOL CMenuWOJFormFiller::Execute(LPCTSTR pszParam, LPCTSTR pszTSID, const CTrade
 {
     CString strUrl(pszParam != nullptr ? pszParam : "");
     strUrl.Trim();
-    if (!CWebFormFiller::IsSecureAddress(strUrl))
+    // The brokerage knows the user by the trade login's ID, not the quote login's name.
+    const RUVUidInfo* pIdentity = GetRUVUidList()->Find(pszTSID);
+    if (!CWebFormFiller::IsSecureAddress(strUrl) || pIdentity == nullptr || pIdentity->GetUID().IsEmpty())
         return FALSE;
     CBrokerPageWnd* pWnd = CBrokerPageWnd::Open(pszTSID);
     if (pWnd == nullptr)
         return FALSE;
-    pWnd->SetFiller(std::make_unique<CWebFormFiller>(
-        strUrl, GetAppSettings()->GetSetName(), GetAppSettings()->GetSetPassword()));
+    pWnd->SetFiller(
+        std::make_unique<CWebFormFiller>(strUrl, pIdentity->GetUID(), GetAppSettings()->GetSetPassword()));
     pWnd->GetView()->Navigate2(strUrl);
     return TRUE;
 }

@@ -86,7 +86,7 @@ void CZNServer::ChooseClock()
     if (szHold[0] != '\0' && !m_sessionNotices.SetScheduledHold(szHold))
         s_log(MULOG_LEVEL_ERROR).Write("CZNServer::Init() - [SimMarket] HoldFeed=%s is not hhmm,seconds", szHold);
     m_strDayFile = CZNServerClock::DayFile();
-    m_clock.Configure(nStart, dSpeed);
+    m_clock.Configure(nStart, dSpeed, CZNServerClock::IsReplay(nStart, m_feed.Universe().m_instruments.front().m_sessions));
 }
 
 void CZNServer::Fini()

@@ -6,13 +6,14 @@
 #include "outside/simmarket/SimMarketTime.h"
 #include "platform/kernel/AppPaths.h"
 
-void CZNServerClock::Configure(LONGLONG nStartUtcMillis, double dSpeed)
+void CZNServerClock::Configure(LONGLONG nStartUtcMillis, double dSpeed, BOOL bReplay)
 {
     if (nStartUtcMillis == 0)
         m_pClock = std::make_unique<CSimClock>();
     else
         m_pClock = std::make_unique<CSimClock>(nStartUtcMillis, dSpeed, 0);
-    SimPublishMarketClock(*m_pClock);
+    m_bReplay = bReplay;
+    Publish();
 }
 
 void CZNServerClock::Advance(LONGLONG nMillis)
@@ -25,8 +26,10 @@ void CZNServerClock::Advance(LONGLONG nMillis)
 
 void CZNServerClock::Publish() const
 {
-    if (m_pClock)
+    if (m_pClock) {
         SimPublishMarketClock(*m_pClock);
+        SimPublishMarketReplay(m_bReplay);
+    }
 }
 
 void CZNServerClock::Withdraw()
@@ -61,6 +64,19 @@ LONG CZNServerClock::PlannedDate(const std::vector<CSimSession>& sessions)
     double dSpeed = 1;
     Plan(sessions, &nStart, &dSpeed);
     return SimLocalDate(nStart != 0 ? nStart : CSimClock().Now());
+}
+
+BOOL CZNServerClock::IsReplay(LONGLONG nStartUtcMillis, const std::vector<CSimSession>& sessions)
+{
+    if (nStartUtcMillis == 0)
+        return FALSE;
+    const LONGLONG nWall = CSimClock().Now();
+    const LONG nToday = SimLocalDate(nWall);
+    const LONGLONG nMinute = SimLocalMillisOfDay(nWall) / 60000;
+    BOOL bInSession = FALSE;
+    for (const CSimSession& session : sessions)
+        bInSession = bInSession || (nMinute >= session.m_nStart && nMinute < session.m_nEnd);
+    return !bInSession || !SimIsTradingDay(nToday) || SimLocalDate(nStartUtcMillis) != nToday;
 }
 
 int CZNServerClock::GetServerDate() const

@@ -12,8 +12,9 @@
 class CZNServerClock {
 public:
     BOOL IsSet() const { return m_pClock != nullptr; }
-    // START 0: the wall clock; else a virtual one from START at SPEED.
-    void Configure(LONGLONG nStartUtcMillis, double dSpeed);
+    // START 0: the wall clock; else a virtual one from START at SPEED,
+    // with bReplay one that replays a session already past.
+    void Configure(LONGLONG nStartUtcMillis, double dSpeed, BOOL bReplay = FALSE);
     void Advance(LONGLONG nMillis);
     // The other servers of the process tell the time of this clock while the
     // server runs, and the wall clock's once it has stopped.
@@ -33,6 +34,9 @@ public:
     static BOOL Plan(const std::vector<CSimSession>& sessions, LONGLONG* pStart, double* pSpeed);
     // The local date such a start would give the market.
     static LONG PlannedDate(const std::vector<CSimSession>& sessions);
+    // Whether a clock started at START (0: the wall clock) replays a session
+    // already past: the wall clock is outside the sessions, or on another day.
+    static BOOL IsReplay(LONGLONG nStartUtcMillis, const std::vector<CSimSession>& sessions);
 
     int GetServerDate() const;
     int GetServerTime() const;
@@ -40,5 +44,6 @@ public:
 
 private:
     std::unique_ptr<CSimClock> m_pClock;
+    BOOL m_bReplay = FALSE;
     LONGLONG m_nServerOffset = 0;
 };

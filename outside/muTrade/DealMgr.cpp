@@ -735,6 +735,8 @@ BOOL CDealMgr::SendOne(COrder& order, AUTH_OPTION nAuth)
 
 BOOL CDealMgr::IsInSession(int nMarket)
 {
+    if (SimIsMarketReplaying())
+        return FALSE;
     LONGLONG nNowMillis = 0;
     if (!SimGetMarketNow(&nNowMillis))
         nNowMillis = CProcessClock::WallMicros() / 1000;
@@ -744,6 +746,12 @@ BOOL CDealMgr::IsInSession(int nMarket)
     // exchange's and the stock exchange's.
     const LONGLONG nMinute = SimLocalMillisOfDay(nNowMillis) / 60000;
     return nMarket == MUT_MARKET_FUTOPT ? nMinute >= 525 && nMinute < 825 : nMinute >= 540 && nMinute < 810;
+}
+
+BOOL CDealMgr::IsOrderInSession(const COrder& order)
+{
+    const BOOL bFutOpt = COrderUtil::Transform(order.GetProductKind()) == MUT_MARKET_FUTOPT || IsFutOptDeal(order.m_nDeal);
+    return IsInSession(bFutOpt ? MUT_MARKET_FUTOPT : MUT_MARKET_STOCK);
 }
 
 BOOL CDealMgr::IsInGroup(LPCTSTR lpszID, int nTable, const CString& strProduct, CString strGroup)

@@ -45,7 +45,8 @@ public:
 
     // The mode of the bar the page shows in (2 and 3 take market orders).
     virtual int GetWndMode() const { return m_nWndMode; }
-    void SetWndMode(int nMode) { m_nWndMode = nMode; }
+    // Mode 1 is a basket's: the page's order goes into the basket.
+    virtual void SetWndMode(int nMode) { m_nWndMode = nMode; }
     // The deal type (ZK_DEAL) of the orders the page makes.
     virtual int GetDealType() const { return 0; }
 

@@ -33,6 +33,7 @@ const UINT kSendText = 46103;
 const UINT kAddText = 46104;
 const UINT kNotEmerging = 46110;
 const UINT kEmergingText = 46111;
+const UINT kNoSymbol = 46112;
 const int kEmergingDeal = 5;
 const int kEmergingTradeType = 9;
 // The exchange suffix of the Taiwan market's stock codes: a user types 2330.
@@ -103,7 +104,7 @@ BOOL CTradeBarStock::OnInitDialog()
     CTradeBarCtxBase::OnInitDialog();
     FillChoices();
     FillAccounts();
-    SetItemText(MUT_STOCKPAGE_SEND, CStrUtil::LoadResourceString(GetWndMode() == 1 ? kAddText : kSendText));
+    SetWndMode(GetWndMode());
     CheckRadioButton(MUT_STOCKPAGE_BUY, MUT_STOCKPAGE_SELL, MUT_STOCKPAGE_BUY);
     if (m_edPrice.m_hWnd == NULL && GetDlgItem(MUT_STOCKPAGE_PRICE) != NULL)
         m_edPrice.SubclassDlgItem(MUT_STOCKPAGE_PRICE, this);
@@ -286,6 +287,13 @@ BOOL CTradeBarStock::LoadOrder(const COrder& order)
     return TRUE;
 }
 
+void CTradeBarStock::SetWndMode(int nMode)
+{
+    CTradeBarCtxBase::SetWndMode(nMode);
+    if (m_hWnd != NULL)
+        SetItemText(MUT_STOCKPAGE_SEND, CStrUtil::LoadResourceString(nMode == 1 ? kAddText : kSendText));
+}
+
 CString CTradeBarStock::SymbolText()
 {
     const CString strTyped = ItemText(MUT_STOCKPAGE_SYMBOL);
@@ -301,6 +309,10 @@ CString CTradeBarStock::SymbolText()
 BOOL CTradeBarStock::BuildOrder(COrder& order)
 {
     const CString strSymbol = SymbolText();
+    if (strSymbol.IsEmpty()) {
+        ShowMessage(this, CStrUtil::LoadResourceString(kNoSymbol));
+        return FALSE;
+    }
     ZNSymbolInfo info = {};
     const BOOL bKnown = !strSymbol.IsEmpty() && ZNGetTradeSymbolInfo2(strSymbol, &info, sizeof(info));
     if (!bKnown || (m_bEmerging && info.m_nType != MU_TYPE_EMG)) {
@@ -474,9 +486,20 @@ LRESULT CTradeBarStock::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CTradeBarCtxBase::WindowProc(message, wParam, lParam);
 }
 
+// Only 送出 sends: Enter on it does; Enter in 商品 takes the symbol, and in
+// any other field it goes on to the next, as Tab does.
 void CTradeBarStock::OnOK()
 {
-    SubmitOrder();
+    CWnd* pFocus = GetFocus();
+    const int nFocus = pFocus != NULL && IsChild(pFocus) ? pFocus->GetDlgCtrlID() : 0;
+    if (nFocus == MUT_STOCKPAGE_SEND) {
+        SubmitOrder();
+        return;
+    }
+    if (nFocus == MUT_STOCKPAGE_SYMBOL)
+        WatchSymbol();
+    if (pFocus != NULL && IsChild(pFocus))
+        NextDlgCtrl();
 }
 
 void CTradeBarStock::OnCancel() {}

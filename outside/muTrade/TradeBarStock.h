@@ -80,6 +80,8 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    // The send button says what it does: 加入 in a basket's mode, else 送出.
+    void SetWndMode(int nMode) override;
     void OnOK() override;
     void OnCancel() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

@@ -8,6 +8,7 @@ namespace {
 struct CPublished {
     std::mutex m_lock;
     std::optional<CSimClock> m_clock;
+    BOOL m_bReplay = FALSE;
 };
 
 CPublished& Published()
@@ -28,6 +29,7 @@ void SimWithdrawMarketClock()
 {
     std::lock_guard<std::mutex> guard(Published().m_lock);
     Published().m_clock.reset();
+    Published().m_bReplay = FALSE;
 }
 
 BOOL SimGetMarketNow(LONGLONG* pUtcMillis)
@@ -37,4 +39,16 @@ BOOL SimGetMarketNow(LONGLONG* pUtcMillis)
         return FALSE;
     *pUtcMillis = Published().m_clock->Now();
     return TRUE;
+}
+
+void SimPublishMarketReplay(BOOL bReplay)
+{
+    std::lock_guard<std::mutex> guard(Published().m_lock);
+    Published().m_bReplay = bReplay;
+}
+
+BOOL SimIsMarketReplaying()
+{
+    std::lock_guard<std::mutex> guard(Published().m_lock);
+    return Published().m_clock && Published().m_bReplay;
 }

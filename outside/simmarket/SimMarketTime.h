@@ -11,3 +11,8 @@ void SimPublishMarketClock(const CSimClock& clock);
 void SimWithdrawMarketClock();
 // The published clock's time, UTC milliseconds; FALSE before one is published.
 BOOL SimGetMarketNow(LONGLONG* pUtcMillis);
+// Whether the published clock replays a session already past (a quote
+// server started outside a session runs its market over the latest one),
+// so that no order is taken on its moments; FALSE once withdrawn.
+void SimPublishMarketReplay(BOOL bReplay);
+BOOL SimIsMarketReplaying();

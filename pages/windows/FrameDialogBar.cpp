@@ -14,8 +14,13 @@ BOOL CFrameDialogBar::Create(CFrameWnd* pFrame, UINT nCaptionID, UINT nBarID)
 void CFrameDialogBar::Show()
 {
     m_bShowWanted = TRUE;
-    if (m_bLoggedIn && GetSafeHwnd() != NULL)
+    if (m_bLoggedIn && HasContent())
         ShowWindow(SW_SHOWNOACTIVATE);
+}
+
+BOOL CFrameDialogBar::HasContent() const
+{
+    return GetSafeHwnd() != NULL && ::GetWindow(m_hWnd, GW_CHILD) != NULL;
 }
 
 void CFrameDialogBar::SetLoginState(BOOL bLoggedIn, LPCTSTR lpszTSID)
@@ -26,6 +31,6 @@ void CFrameDialogBar::SetLoginState(BOOL bLoggedIn, LPCTSTR lpszTSID)
         return;
     if (!bLoggedIn)
         ShowWindow(SW_HIDE);
-    else if (m_bShowWanted)
+    else if (m_bShowWanted && HasContent())
         ShowWindow(SW_SHOWNOACTIVATE);
 }

@@ -1,6 +1,7 @@
 // The frame manager's floating dialog bar: a tool window owned by the
 // manager, captioned with a resource string. It shows only while a trade
-// service is logged in, the state that gives it something to show.
+// service is logged in and it holds a window to show: an empty bar would
+// stand over the main window and take its clicks.
 #pragma once
 
 #include "platform/mfc.h"
@@ -16,6 +17,8 @@ public:
     BOOL IsLoggedIn() const { return m_bLoggedIn; }
 
 private:
+    BOOL HasContent() const;
+
     UINT m_nBarID;
     BOOL m_bLoggedIn;
     BOOL m_bShowWanted;

@@ -358,8 +358,10 @@ BOOL CActReportNotifyWnd::FillReportKind4(const CActReportFields& body, COrder* 
     SetReportTime(body, pOrder);
     if (!Field(body, 13).IsEmpty())
         pOrder->m_cOrderFlag = First(Field(body, 13));
-    // A report without the 倉別 names none.
+    // A report without the 倉別 names none; no futures report names the time
+    // in force, so its card claims none (a market order is booked IOC).
     pOrder->SetCondition(2);
+    pOrder->SetTimeInForce('\0');
     switch (First(Field(body, 14))) {
     case '0':
         pOrder->SetCondition(0);

@@ -130,6 +130,33 @@ TEST_F(FrameMgrOrdersTest, AnOrderFillsTheOrderWindowAtItsTradeTypeForAKnownServ
     }
 }
 
+// The manager's dialog bar shows after the start only while a service is
+// logged in and it holds a window: empty, it would stand over the main
+// window's menu and take its clicks.
+TEST_F(FrameMgrOrdersTest, TheDialogBarShowsOnlyWithAWindowInIt)
+{
+    CFrameDialogBar* pBar = m_pMgr->GetDialogBar();
+    ASSERT_NE(pBar, nullptr);
+    ASSERT_NE(pBar->GetSafeHwnd(), nullptr);
+    m_pMgr->ShowDialogBar();
+    for (int nState : {2, 0, 2}) {
+        m_pMgr->SetTradeWindowsLoginState(nState, "SIM1");
+        EXPECT_FALSE(pBar->IsWindowVisible()) << nState;
+    }
+    m_pMgr->ShowDialogBar();
+    EXPECT_FALSE(pBar->IsWindowVisible());
+    CWnd content;
+    ASSERT_TRUE(content.Create(AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 40, 20), pBar, 1));
+    m_pMgr->ShowDialogBar();
+    EXPECT_TRUE(pBar->IsWindowVisible());
+    m_pMgr->SetTradeWindowsLoginState(0, "SIM1");
+    EXPECT_FALSE(pBar->IsWindowVisible());
+    m_pMgr->SetTradeWindowsLoginState(2, "SIM1");
+    EXPECT_TRUE(pBar->IsWindowVisible());
+    content.DestroyWindow();
+    m_pMgr->SetTradeWindowsLoginState(0, "SIM1");
+}
+
 TEST_F(FrameMgrOrdersTest, ALoginChangeReachesTheTradeWindowsAndHidesThem)
 {
     auto pOwned = std::make_unique<CQuickTradeWnd>();

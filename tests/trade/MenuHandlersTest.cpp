@@ -240,7 +240,8 @@ TEST_F(MenuHandlersTest, ThePurchasePostAndTheFilledLoginReachTheBrokeragesCheck
     ASSERT_TRUE(sim.Start(CBrokerSim::TlsTrusted));
     ASSERT_TRUE(sim.WriteCaPem(CaFile()));
     const std::string strBase = "https://127.0.0.1:" + std::to_string(sim.GetPort());
-    GetAppSettings()->GetSetName("F123456789");
+    // The quote login's name is not the trade ID the brokerage knows.
+    GetAppSettings()->GetSetName("quoteuser");
     GetAppSettings()->GetSetPassword("pw1234");
 
     CMenuPurchaseHandler purchase;
@@ -255,6 +256,7 @@ TEST_F(MenuHandlersTest, ThePurchasePostAndTheFilledLoginReachTheBrokeragesCheck
 
     CMenuWOJFormFiller login;
     EXPECT_FALSE(login.Execute(("http://127.0.0.1:" + std::to_string(sim.GetPort()) + "/html/woj/login.htm").c_str(), "SIM1", nullptr));
+    EXPECT_FALSE(login.Execute((strBase + "/html/woj/login.htm").c_str(), "SIM2", nullptr)) << "no identity";
     ASSERT_TRUE(login.Execute((strBase + "/html/woj/login.htm").c_str(), "SIM1", nullptr));
     pPage = WaitForPage("驗證");
     ASSERT_NE(pPage, nullptr);

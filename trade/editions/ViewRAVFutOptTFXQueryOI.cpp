@@ -21,6 +21,8 @@
 #include "trade/records/FutOptTFXQueryOIRec.h"
 #include "trade/viewbase/MutRecItemButtons.h"
 #include "trade/viewbase/MutReportCol.h"
+#include "trade/RUVServiceInfo.h"
+#include "trade/viewbase/ViewOrderUtil.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -42,7 +44,6 @@ const int kFutOptTradeType = 7;
 const UINT kTitle = 37322;
 const UINT kSummaryLabel = 37935;
 const UINT kNoneChecked = 37462;
-const UINT kNoTradeDay = 37021;
 const UINT kCheckBuy = 58230;
 const UINT kCheckSell = 58231;
 const UINT kCheckAll = 58232;
@@ -54,7 +55,6 @@ const int kGroupDocBase = 500;
 const int kAccountDataKind = 2;
 // The trade notices of the view's accounts it asks again on.
 const int kTradeNoticeClass = 5;
-const DWORD kCheckStop = 8;
 const char* const kNoValue = "--";
 
 #define COL(n, caption, width, align, sortable, visible) \
@@ -545,7 +545,7 @@ void CViewRAVFutOptTFXQueryOI::RefreshPrices()
     BOOL bChanged = FALSE;
     for (const CString& strSymbol : m_heldSymbols)
         ApplySymbolPrice(strSymbol, bChanged);
-    RefreshRowValues(nullptr);
+    RefreshRowValues();
     SumProfitByCurrency();
     ShowProfitSummary();
     m_pReport->AdjustColumnWidths(TRUE, std::make_pair(static_cast<int>(FUTOI_COL_SYMBOL), 60));
@@ -556,16 +556,16 @@ void CViewRAVFutOptTFXQueryOI::RefreshPrices()
 void CViewRAVFutOptTFXQueryOI::OnQuoteNotify(LPCTSTR lpszSymbol)
 {
     BOOL bChanged = FALSE;
-    CStockKey* pKey = ApplySymbolPrice(lpszSymbol, bChanged);
-    if (pKey == nullptr)
+    if (ApplySymbolPrice(lpszSymbol, bChanged) == nullptr)
         return;
-    RefreshRowValues(pKey);
+    // Every row is valued again with the total: both read the legs' prices
+    // now, so the rows add up to it (a spread's second leg moves it too).
+    RefreshRowValues();
     SumProfitByCurrency();
     if (m_wndSummary.GetSafeHwnd() != nullptr && m_wndSummary.GetItemCount() > 0)
         for (size_t i = 0; i < m_summary.size() && 2 * i + 2 < kSummaryColumns; ++i)
             m_wndSummary.SetItemText(0, static_cast<int>(2 * i + 2), Money(m_summary[i].second) + " ");
-    if (bChanged)
-        m_pReport->RedrawControl();
+    m_pReport->RedrawControl();
 }
 
 CStockKey* CViewRAVFutOptTFXQueryOI::ApplySymbolPrice(LPCTSTR lpszSymbol, BOOL& bChanged)
@@ -655,12 +655,12 @@ BOOL CViewRAVFutOptTFXQueryOI::UpdateRowValues(COrder* pOrder, CXTPReportRecord*
     return TRUE;
 }
 
-void CViewRAVFutOptTFXQueryOI::RefreshRowValues(CStockKey* pKey)
+void CViewRAVFutOptTFXQueryOI::RefreshRowValues()
 {
     CXTPReportRecords* pRecords = m_pReport->GetRecords();
     for (int i = 0; i < pRecords->GetCount(); ++i)
         if (CFutOptTFXQueryOIRec* pRow = GetRow(i))
-            UpdateRowValues(pRow->GetOrder(), pRow, pKey);
+            UpdateRowValues(pRow->GetOrder(), pRow, nullptr);
 }
 
 void CViewRAVFutOptTFXQueryOI::SumProfitByCurrency()
@@ -685,8 +685,12 @@ void CViewRAVFutOptTFXQueryOI::ShowProfitSummary()
         return;
     m_wndSummary.DeleteAllItems();
     m_wndSummary.InsertItem(0, CStrUtil::LoadResourceString(kSummaryLabel));
+    // A currency shows by the service's name of it, not its code.
+    const RUVServiceInfo* pInfo = GetTSServiceInfo(DealMgr()->GetActServiceTSID());
     for (size_t i = 0; i < m_summary.size() && 2 * i + 2 < kSummaryColumns; ++i) {
-        m_wndSummary.SetItemText(0, static_cast<int>(2 * i + 1), " " + m_summary[i].first);
+        const CString& strCode = m_summary[i].first;
+        m_wndSummary.SetItemText(
+            0, static_cast<int>(2 * i + 1), " " + (pInfo != nullptr ? pInfo->GetCurrencyName(strCode) : strCode));
         m_wndSummary.SetItemText(0, static_cast<int>(2 * i + 2), Money(m_summary[i].second) + " ");
     }
     AutoSizeListColumns(&m_wndSummary, 0);
@@ -744,9 +748,8 @@ BOOL CViewRAVFutOptTFXQueryOI::ClosePositions()
     }
     for (const COrder* pPosition : checked) {
         COrder probe = *pPosition;
-        DealMgr()->GetOrderTDate(&probe);
-        if (probe.m_dwFlags & kCheckStop) {
-            ShowMessageStr(this, CStrUtil::LoadResourceString(kNoTradeDay), MB_OK | MB_ICONEXCLAMATION);
+        if (const UINT nRefusal = OrderSessionRefusal(probe)) {
+            ShowMessageStr(this, CStrUtil::LoadResourceString(nRefusal), MB_OK | MB_ICONEXCLAMATION);
             return FALSE;
         }
     }

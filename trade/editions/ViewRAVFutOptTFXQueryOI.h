@@ -116,7 +116,7 @@ private:
     // NULL when the symbol has no pooled key, else the key.
     CStockKey* ApplySymbolPrice(LPCTSTR lpszSymbol, BOOL& bChanged);
     // UpdateRowValues on every row.
-    void RefreshRowValues(CStockKey* pKey);
+    void RefreshRowValues();
     void SumProfitByCurrency();
     void ShowProfitSummary();
     void InitSummaryList();

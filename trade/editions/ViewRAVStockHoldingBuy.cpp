@@ -61,7 +61,6 @@ const int kModeControlB = 752;
 const int kModeControlC = 753;
 const int kModeControlD = 755;
 const UINT kNoOrder = 37462;
-const UINT kNoTradeDay = 37021;
 const UINT kNoVolume = 37460;
 const UINT kNoPrice = 37452;
 const UINT kNoWholeLots = 59590;
@@ -603,9 +602,8 @@ int CViewRAVStockHoldingBuy::ConfirmAction(int nActionID, CViewOrderSet& set)
     if (DealMgr() == nullptr)
         return kRefusedNoTradeManager;
     for (COrder& order : set.orders) {
-        DealMgr()->GetOrderTDate(&order);
-        if ((order.m_dwFlags & MUT_ORDER_NOTDATE) != 0)
-            return RefuseOrder(kNoTradeDay, "CHECK_STOP", kRefusedTradeDay, nullptr);
+        if (const UINT nRefusal = OrderSessionRefusal(order))
+            return RefuseOrder(nRefusal, "CHECK_STOP", kRefusedTradeDay, nullptr);
         if (order.GetQuantity() == 0)
             return RefuseOrder(kNoVolume, "CHECK_VOL", kRefusedVolume, order.m_pGridRecord);
         if (!AcceptsQuantity(order))

@@ -18,6 +18,7 @@
 #include "trade/quicktrade/SymbolAgent.h"
 #include "trade/quicktrade/TradeBarSetting.h"
 #include "trade/quicktrade/TradeBarSettingDlg.h"
+#include "trade/viewbase/ViewOrderUtil.h"
 
 #include <cstdlib>
 
@@ -42,7 +43,6 @@ const int kChangeRow = 1;
 const int kStateField = 79;
 const int kNameField = 2;
 const int kLastField = 48;
-const int kFailedStatus = -7;
 const DWORD kPositionClosedFlag = 0x20;
 const int kQuoteNotifySymbols = 2;
 const int kQuoteNotifyGroups = 14;
@@ -330,7 +330,7 @@ BOOL CCustomTradeWnd::SetOrders(CPtrArray* pOrders)
         if (order.GetSide() != 'B' && order.GetSide() != 'S')
             continue;
         const int s = order.GetSide() == 'B' ? 0 : 1;
-        const int nFailed = order.m_nStatusCode == kFailedStatus ? order.GetQuantity() : 0;
+        const int nFailed = IsRefusedOrder(order) ? order.GetQuantity() : 0;
         sums[0][s] += order.GetQuantity();
         sums[1][s] += order.m_nCancelQty;
         sums[2][s] += order.GetQuantity() - order.m_nCancelQty - order.m_nMatchQty - nFailed;

@@ -12,6 +12,9 @@
 
 namespace {
 
+// The flag of an open position, as the side panels read it.
+const DWORD kOpenPositionFlag = 0x10;
+
 // Futures and options, as the order queries take the trade type.
 const int kFutOptTradeType = 7;
 const int kOrderKind = 0;
@@ -168,6 +171,9 @@ void CQuickTradeFutOptWnd::OnPositionResult(ITSResult* pResult)
         auto pPosition = std::make_unique<COrder>();
         if (!ImportFutOptQueryOIData(pPosition.get(), typed->GetRecord(i)))
             continue;
+        // The panels read an open position by its flag and price it at its cost.
+        pPosition->m_dwFlags |= kOpenPositionFlag;
+        pPosition->SetPrice(pPosition->m_dMatchPrice);
         CQTOrderLookup::StampAccount(pPosition.get(), account);
         list.Add(pPosition.get());
         m_positions.push_back(std::move(pPosition));

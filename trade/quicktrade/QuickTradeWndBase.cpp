@@ -12,13 +12,13 @@
 #include "trade/quicktrade/QTLadderHost.h"
 #include "trade/quicktrade/QTOrderLookup.h"
 #include "trade/quicktrade/TradeAgent.h"
+#include "trade/viewbase/ViewOrderUtil.h"
 
 namespace {
 
 const CMULog s_log;
 
 // Shown when an order has no trade date.
-const UINT kNoTradeDateText = 37021;
 // Price kind 4: at the market.
 const int kMarketPrice = 4;
 
@@ -157,8 +157,8 @@ BOOL CQuickTradeWndBase::PlaceOrders(CPtrArray* pOrders, AUTH_OPTION nOption)
             pOrder->SetTimeInForce('I');
         s_log(MULOG_LEVEL_SUMMARY).Write("QuickBarSendOrder ID = %s Name = %s", pOrder->GetSymbol().GetString(),
             pOrder->GetName().GetString());
-        if (!DealMgr()->GetOrderTDate(pOrder)) {
-            ShowMessageID(this, kNoTradeDateText, MB_OK | MB_ICONEXCLAMATION);
+        if (const UINT nRefusal = OrderSessionRefusal(*pOrder)) {
+            ShowMessageID(this, nRefusal, MB_OK | MB_ICONEXCLAMATION);
             return FALSE;
         }
         if (GetOrderSource() != '\0')

@@ -4,6 +4,7 @@
 #include "base/MainWindow.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"
+#include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muUtil/StrUtil.h"
@@ -230,4 +231,25 @@ BOOL ConfirmOrderPrice(CWnd* pOwner, const COrder& order)
     pStocks->DelPoolStockKey(order.GetSymbol());
     return bValid
         || ShowMessageStr(pOwner, CStrUtil::LoadResourceString(kOffGridQuestion), MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+UINT OrderSessionRefusal(COrder& order)
+{
+    const UINT kNoTradeDay = 37021;
+    const UINT kOutsideSession = 60527;
+    DealMgr()->GetOrderTDate(&order);
+    if ((order.m_dwFlags & MUT_ORDER_NOTDATE) != 0)
+        return kNoTradeDay;
+    return CDealMgr::IsOrderInSession(order) ? 0 : kOutsideSession;
+}
+
+BOOL IsRefusedOrder(const COrder& order)
+{
+    const int kRefusedState = 90;
+    return order.m_nStatusCode == kRefusedState;
+}
+
+int OutstandingQuantity(const COrder& order)
+{
+    return IsRefusedOrder(order) ? 0 : std::max(order.m_nQty2 - order.m_nMatchQty, 0);
 }

@@ -48,3 +48,13 @@ BOOL IsValidOrderPrice(CStockKey* pKey, double dPrice);
 // question over pOwner (Yes/No); TRUE to send. The day's limits and grid
 // are the market's for the order's symbol, also of a key pooled just now.
 BOOL ConfirmOrderPrice(CWnd* pOwner, const COrder& order);
+// Before an order goes, in every window that sends one: 0 when its market
+// takes it now, else the message that stops it (a day without trading; a
+// moment outside its market's session, the market replaying a past one
+// among them). The order gets its trade date.
+UINT OrderSessionRefusal(COrder& order);
+// Whether the service refused the order it was sent (its state 90): such an
+// order has nothing outstanding, whatever its quantities say.
+BOOL IsRefusedOrder(const COrder& order);
+// What of the order still works: none of a refused one.
+int OutstandingQuantity(const COrder& order);

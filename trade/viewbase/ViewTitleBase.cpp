@@ -198,7 +198,7 @@ BOOL CViewTitleBase::SetRequestNotify(const CTSPtr<ITSRequest>& request)
     if (!request || m_hWnd == NULL)
         return FALSE;
     const LPARAM nNotice = m_nNextNotice++;
-    m_notices[nNotice] = KeyOf(request);
+    m_notices[nNotice] = request;
     const ZKP_NOTIFYPARAM notify = {m_hWnd, VIEWTITLE_WM_NOTICE, nNotice};
     if (request->SetNotify(notify.hWnd, notify.uMsg, notify.lParam) < 0 || request->Call(&notify) < 0) {
         m_notices.erase(nNotice);
@@ -243,10 +243,13 @@ LRESULT CViewTitleBase::OnRequestNotice(WPARAM, LPARAM lParam)
     auto notice = m_notices.find(lParam);
     if (notice == m_notices.end())
         return 1;
-    const RequestKey key = notice->second;
+    const CTSPtr<ITSRequest> answered = notice->second;
     m_notices.erase(notice);
+    const RequestKey key = KeyOf(answered);
+    // A query of the same kind sent since holds the key: the answer of the
+    // one it replaced is not its own.
     auto pending = m_mapPending.find(key);
-    if (pending == m_mapPending.end() || !pending->second)
+    if (pending == m_mapPending.end() || pending->second.Get() != answered.Get())
         return 1;
     KillTimer(VIEWTITLE_TIMER_QUERY);
     PostMessage(VIEWTITLE_WM_REQUEST_DONE, static_cast<WPARAM>(key.first), static_cast<LPARAM>(key.second));

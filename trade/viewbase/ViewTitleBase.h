@@ -262,7 +262,7 @@ private:
     std::vector<double> m_arrColWidth;
     std::map<RequestKey, CTSPtr<ITSRequest>> m_mapPending;
     // The notice records handed to the proxy, by the number it posts back.
-    std::map<LPARAM, RequestKey> m_notices;
+    std::map<LPARAM, CTSPtr<ITSRequest>> m_notices;
     LPARAM m_nNextNotice = 1;
     bool m_bRequeryPending = false;
     bool m_bMissedNotice = false;

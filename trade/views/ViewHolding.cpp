@@ -37,7 +37,6 @@ namespace {
 
 const UINT kTitle = 37301;
 const UINT kTotalLabel = 37539;
-const UINT kNotTradeDay = 37021;
 const UINT kNoPrice = 37452;
 const UINT kNothingChecked = 37462;
 const UINT kNoResult = 37490;
@@ -47,7 +46,6 @@ const int kOddLotTradeType = 1;
 // The order's status flags the trade manager sets.
 const DWORD kQueryAgainFlag = 0x1;
 const DWORD kPreOrderFlag = 0x2;
-const DWORD kNoTradeDateFlag = 0x8;
 const DWORD kSendingFlag = 0x80;
 
 #define HCOL(n, caption, width, sortable, align) \
@@ -555,9 +553,8 @@ void CViewHolding::RunRowCommand(CXTPReportRecord* pRecord, UINT nCommand)
     }
     if (nCommand != VIEWHOLDING_CMD_SEND)
         return;
-    DealMgr()->GetOrderTDate(pOrder);
-    if (pOrder->m_dwFlags & kNoTradeDateFlag) {
-        ShowMessageStr(this, CStrUtil::LoadResourceString(kNotTradeDay), MB_OK);
+    if (const UINT nRefusal = OrderSessionRefusal(*pOrder)) {
+        ShowMessageStr(this, CStrUtil::LoadResourceString(nRefusal), MB_OK);
         return;
     }
     if (pOrder->m_nDeal == kHongKongMarket) {
@@ -604,9 +601,8 @@ void CViewHolding::SendCheckedRows()
     std::vector<int> types;
     for (int i = 0; i < checked.GetSize(); ++i) {
         auto* pOrder = static_cast<COrder*>(checked[i]);
-        DealMgr()->GetOrderTDate(pOrder);
-        if (pOrder->m_dwFlags & kNoTradeDateFlag) {
-            ShowMessageStr(this, CStrUtil::LoadResourceString(kNotTradeDay), MB_OK);
+        if (const UINT nRefusal = OrderSessionRefusal(*pOrder)) {
+            ShowMessageStr(this, CStrUtil::LoadResourceString(nRefusal), MB_OK);
             return;
         }
         if (!ConfirmOrderPrice(this, *pOrder))

@@ -34,7 +34,6 @@ const int kHKAccount = 3;
 const int kHKMarket = 4;
 const DWORD kStatusBeforeSend = 16;
 const DWORD kPreOrderBit = 0x2;
-const UINT kNotTradeDate = 37021;
 const UINT kSendAnyway = 37464;
 const int kSymbolInfoSize = 93;
 const int kAnyTradeType = 999;
@@ -224,9 +223,8 @@ BOOL CViewTrade::SendSingleOrder(COrder* pOrder, CXTPReportControl* pGrid)
         return FALSE;
     CDealMgr* pMgr = DealMgr();
     pOrder->m_dwFlags = kStatusBeforeSend;
-    pMgr->GetOrderTDate(pOrder);
-    if (pOrder->m_dwFlags & MUT_ORDER_NOTDATE) {
-        ShowMessageStr(this, CStrUtil::LoadResourceString(kNotTradeDate), MB_ICONEXCLAMATION);
+    if (const UINT nRefusal = OrderSessionRefusal(*pOrder)) {
+        ShowMessageStr(this, CStrUtil::LoadResourceString(nRefusal), MB_ICONEXCLAMATION);
         return FALSE;
     }
     CPtrArray orders;

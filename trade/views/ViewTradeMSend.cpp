@@ -28,6 +28,7 @@
 #include "trade/viewbase/MutRecItemCombo.h"
 #include "trade/viewbase/MutRecItemComboSpin.h"
 #include "trade/viewbase/MutReportCol.h"
+#include "trade/viewbase/ViewOrderUtil.h"
 
 #include <memory>
 
@@ -60,14 +61,14 @@ const int kClearBits = 0x400 | 0x1;
 
 UINT CViewTradeM::CheckOrder(COrder& order, CString& strTag)
 {
-    DealMgr()->GetOrderTDate(&order);
+    const UINT nRefusal = OrderSessionRefusal(order);
     struct Check {
         bool bFails;
         UINT nMessage;
         const char* pszTag;
     };
     const Check checks[] = {
-        {(order.m_dwFlags & MUT_ORDER_NOTDATE) != 0, 37021, "CHECK_STOP"},
+        {nRefusal != 0, nRefusal, "CHECK_STOP"},
         {order.m_nBS != 'B' && order.m_nBS != 'S', 37453, "CHECK_BS"},
         {LacksPrice(order) != FALSE, 37452, "CHECK_PRICE"},
         {order.m_nQty == 0, 37460, "CHECK_VOL"},
@@ -158,9 +159,8 @@ BOOL CViewTradeM::SendRowOrder(CXTPReportRecord* pRecord)
         return FALSE;
     }
     pOrder->m_dwFlags = kCheckFlags;
-    DealMgr()->GetOrderTDate(pOrder);
-    if ((pOrder->m_dwFlags & MUT_ORDER_NOTDATE) != 0) {
-        ShowMessageStr(this, CStrUtil::LoadResourceString(37021), MB_OK | MB_ICONEXCLAMATION);
+    if (const UINT nRefusal = OrderSessionRefusal(*pOrder)) {
+        ShowMessageStr(this, CStrUtil::LoadResourceString(nRefusal), MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     if (!ConfirmOrderPrice(pOrder))

@@ -13,6 +13,7 @@
 #include "platform/kit.h"
 #include "trade/TradeMessages.h"
 #include "trade/viewbase/ViewBase.h"
+#include "trade/views/ViewTradeM.h"
 #include "trade/workspace/TradeLayout.h"
 #include "trade/workspace/ViewTabContainer.h"
 
@@ -47,6 +48,7 @@ const int kFirstGroupDoc = 500;
 const UINT kFirstViewID = AFX_IDW_PANE_FIRST;
 const int kViewBarMode = 3;
 const int kHomeBarMode = 4;
+const int kBasketBarMode = 1;
 const int kHomeGroup = 12;
 const int kBackColor = 5;
 // A group lists no more views than this.
@@ -121,7 +123,7 @@ void CMutView::ApplyGroupTradeKind(int nGroup, BOOL bChanged)
     }
     m_tradeBar.EnableWindow(TRUE);
     m_tradeBar.ShowWindow(SW_SHOW);
-    m_tradeBar.SetBarMode(nGroup == kHomeGroup ? kHomeBarMode : kViewBarMode);
+    ApplyBarMode(m_bSingleView ? m_pSingleView : GetTabView(m_nTab));
     // A new group's kind is asked again even when the bar has it already.
     if (bChanged || m_tradeBar.GetTradeType() != nKind)
         m_tradeBar.ChangeTrade(nKind);
@@ -129,6 +131,19 @@ void CMutView::ApplyGroupTradeKind(int nGroup, BOOL bChanged)
         pPage->OnServiceState(ActiveTSID(), IsServiceLoggedIn(), 0);
         pPage->SyncAccount();
     }
+}
+
+void CMutView::ApplyBarMode(const CViewBase* pView)
+{
+    if (m_tradeBar.GetSafeHwnd() == NULL)
+        return;
+    int nMode = m_nGroup == kHomeGroup ? kHomeBarMode : kViewBarMode;
+    // With a basket in front the bar's order goes into the basket, with its
+    // account, and is sent from there.
+    if (dynamic_cast<const CViewTradeM*>(pView) != nullptr)
+        nMode = kBasketBarMode;
+    if (m_tradeBar.GetBarMode() != nMode)
+        m_tradeBar.SetBarMode(nMode);
 }
 
 BOOL CMutView::SwitchGroup(int nGroup)
@@ -494,6 +509,7 @@ void CMutView::ActivateCurrentTab()
             SWP_NOZORDER | SWP_NOACTIVATE);
     }
     pView->SendMessage(WM_INITIALUPDATE);
+    ApplyBarMode(pView);
     // A view made after the login has not heard of it: it takes the
     // service's accounts now.
     if (bMade && IsServiceLoggedIn())

@@ -190,6 +190,8 @@ private:
     void SyncTabs();
     // The bar takes the group's trade kind and mode, or hides.
     void ApplyGroupTradeKind(int nGroup, BOOL bChanged);
+    // The bar's mode for the group and the view in front.
+    void ApplyBarMode(const CViewBase* pView);
 
     int m_nGroup = MUTVIEW_NO_GROUP;
     int m_nGroupID = 0;

@@ -39,6 +39,7 @@ namespace {
 // The trade message's codes the manager answers.
 constexpr int kTradeCodeSendList = -13;
 constexpr int kTradeCodeSendOne = -1;
+constexpr int kTradeCodeAdd = -2;
 constexpr int kTradeCodeHidePane = -8;
 constexpr int kTradeCodeRebind = -5;
 constexpr int kTradeCodeFocus = -4;
@@ -56,7 +57,6 @@ constexpr int kMarketPrice = 4;
 constexpr int kNoMarket = 99;
 constexpr int kNoOrderType = 999;
 // "No trading today": an order of a day without trading stops the batch.
-constexpr UINT kNoTradeDay = 37021;
 // The clear-after-send bits of the price setting's clear types.
 constexpr int kClearBits = 0x400 | 0x1;
 
@@ -400,9 +400,8 @@ BOOL CTradePaneManager::SendOrders(CPtrArray& orders)
         return FALSE;
     for (INT_PTR i = 0; i < orders.GetSize(); ++i) {
         auto* pOrder = static_cast<COrder*>(orders[i]);
-        DealMgr()->GetOrderTDate(pOrder);
-        if ((pOrder->m_dwFlags & MUT_ORDER_NOTDATE) != 0) {
-            const CString strText = CStrUtil::LoadResourceString(kNoTradeDay);
+        if (const UINT nRefusal = OrderSessionRefusal(*pOrder)) {
+            const CString strText = CStrUtil::LoadResourceString(nRefusal);
             ShowMessageStr(GetFrameWndOf(m_pFrame), strText, MB_OK | MB_ICONEXCLAMATION);
             CMuLogMgr::WriteLog("CViewTradeM", "CHECK_STOP", strText);
             return FALSE;
@@ -446,6 +445,15 @@ int CTradePaneManager::HandleTradeMessage(int nCode, void* pData)
         CPtrArray one;
         one.Add(pData);
         return SendOrders(one);
+    }
+    // The order the trade page's bar adds while a basket is in front goes
+    // into that basket.
+    if (nCode == kTradeCodeAdd && pData != nullptr) {
+        CMutView* pView = m_pFrame != nullptr ? m_pFrame->GetTradeView() : nullptr;
+        const HWND hActive = pView != nullptr ? pView->GetActiveWnd() : NULL;
+        return hActive != NULL
+            ? static_cast<int>(::SendMessage(hActive, MUT_WM_TRADECMD, kTradeCodeAdd, reinterpret_cast<LPARAM>(pData)))
+            : 0;
     }
     if (nCode == kTradeCodeHidePane) {
         const int nID = pData != nullptr ? static_cast<int>(reinterpret_cast<INT_PTR>(pData)) : TRADEPANE_FIRST_ID;

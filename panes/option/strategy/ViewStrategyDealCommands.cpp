@@ -15,13 +15,13 @@
 #include "trade/TradeMessages.h"
 #include "trade/records/StockTradeRec.h"
 #include "trade/viewbase/MutReportCtrl.h"
+#include "trade/viewbase/ViewOrderUtil.h"
 #include "trade/workspace/MutView.h"
 
 namespace {
 
 constexpr UINT kNothingChecked = 37462;
 constexpr UINT kAskDelete = 37463;
-constexpr UINT kNoTradeDate = 37021;
 constexpr UINT kNoSide = 37453;
 constexpr UINT kSendID = 752;
 constexpr UINT kLoadFileID = 758;
@@ -121,9 +121,8 @@ void CViewStrategyDeal::OnSendLegs()
     if (pAccount == nullptr)
         return;
     for (COrder& order : set.orders) {
-        DealMgr()->GetOrderTDate(&order);
-        if ((order.m_dwFlags & MUT_ORDER_NOTDATE) != 0) {
-            ShowTopMessageStr(CStrUtil::LoadResourceString(kNoTradeDate), this, MB_OK);
+        if (const UINT nRefusal = OrderSessionRefusal(order)) {
+            ShowTopMessageStr(CStrUtil::LoadResourceString(nRefusal), this, MB_OK);
             return;
         }
         if (order.GetSide() == 'N') {

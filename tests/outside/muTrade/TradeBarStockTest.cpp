@@ -7,6 +7,7 @@
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/muCommon/muCommon.h"
+#include "outside/muUtil/StrUtil.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/frame/LanguagePackDesktop.h"
@@ -193,4 +194,43 @@ TEST_F(TradeBarStockTest, TheFramesAcceleratorsComeBeforeTheFields)
     ::DestroyAcceleratorTable(frame.m_hAccelTable);
     frame.m_hAccelTable = nullptr;
     frame.DestroyWindow();
+}
+
+// Only 送出 sends: Enter on it tries the order (an empty one asks for a
+// symbol, by name, not with a blank code); Enter in 商品 takes the symbol
+// and, as in every other field, goes on to the next one without a try.
+TEST_F(TradeBarStockTest, OnlyEnterOnSendTriesTheOrder)
+{
+    muSetCaption("zulKOR");
+    std::vector<std::string> boxes;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+        boxes.push_back(request.text.GetString());
+        *pResult = IDOK;
+        return true;
+    });
+    const struct {
+        UINT nFocus;
+        bool bTries;
+    } cases[] = {
+        {MUT_STOCKPAGE_SYMBOL, false},
+        {MUT_STOCKPAGE_PRICE, false},
+        {MUT_STOCKPAGE_LOTS, false},
+        {MUT_STOCKPAGE_SEND, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nFocus);
+        boxes.clear();
+        CWnd* pField = m_page.GetDlgItem(static_cast<int>(c.nFocus));
+        ASSERT_NE(pField, nullptr);
+        pField->SetFocus();
+        MSG msg = {pField->m_hWnd, WM_KEYDOWN, VK_RETURN, 0, 0, {0, 0}};
+        EXPECT_TRUE(m_page.PreTranslateMessage(&msg));
+        if (c.bTries) {
+            EXPECT_EQ(boxes, std::vector<std::string> {CStrUtil::LoadResourceString(46112).GetString()});
+        } else {
+            EXPECT_TRUE(boxes.empty());
+            EXPECT_NE(CWnd::GetFocus(), pField) << "the focus goes on";
+        }
+    }
+    muSetCaption("");
 }

@@ -217,6 +217,7 @@ TEST_F(ActReportNotifyWndTest, FuturesSpreadFillsSumOrSubtractTheirLegPrices)
     EXPECT_EQ(same.m_nMatchQty, 1);
     EXPECT_EQ(same.GetCondition(), 3);
     EXPECT_EQ(same.m_nPriceType, 4);
+    EXPECT_EQ(same.GetTimeInForce(), '\0') << "the report names no time in force";
     EXPECT_EQ(same.m_strSymbol2, "TXFB6");
     EXPECT_EQ(same.m_nAccountType, 4);
     COrder apart;

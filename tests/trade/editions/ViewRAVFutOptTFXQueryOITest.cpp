@@ -6,6 +6,7 @@
 
 #include "base/OrderKindText.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
+#include "outside/ZNProxy/ZNSim.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockKeyProducts.h"
 #include "outside/muTrade/FutOptOIImport.h"
@@ -17,6 +18,7 @@
 #include "trade/editions/FutOptRiskSummary.h"
 #include "trade/editions/ViewRAVTradeM.h"
 #include "trade/editions/ViewRAVTradeMFutOpt.h"
+#include "trade/RUVServiceInfo.h"
 #include "trade/records/FutOptTFXQueryOIRec.h"
 #include "trade/viewbase/MutRecItemCombo.h"
 #include "trade/viewbase/MutRecItemComboSpin.h"
@@ -82,6 +84,9 @@ protected:
 TEST_F(ViewRAVFutOptTFXQueryOITest, TheStartingPositionsShowWithLivePricesProfitAtThePointValueAndMargin)
 {
     LogIn();
+    RUVServiceInfo* pInfo = GetTSServiceInfo(DealMgr()->GetActServiceTSID());
+    ASSERT_NE(pInfo, nullptr);
+    pInfo->SetCurrencyName("UST", "美元");
     CreateView();
     ASSERT_TRUE(WaitForRows(m_pView, 4)) << "the view queries once it is set up";
 
@@ -143,6 +148,7 @@ TEST_F(ViewRAVFutOptTFXQueryOITest, TheStartingPositionsShowWithLivePricesProfit
     ASSERT_NE(m_pView->GetSummaryList(), nullptr);
     ASSERT_EQ(m_pView->GetSummaryList()->GetItemCount(), 1);
     EXPECT_EQ(m_pView->GetSummaryList()->GetItemText(0, 1), " NTD");
+    EXPECT_EQ(m_pView->GetSummaryList()->GetItemText(0, 3), " 美元") << "the service's name of the currency";
 }
 
 // The risk summary sums each leg's signed quantity times its figures per
@@ -447,6 +453,31 @@ TEST_F(ViewRAVFutOptTFXQueryOITest, TheViewGivesBackEveryQuoteKeyItsRowsTook)
 }
 
 namespace {
+
+// A quote of one contract values every row again with the total: after the
+// market moved, the rows' floating profits add up to 浮動損益合計 at the
+// first quote, a spread's second month's among them.
+TEST_F(ViewRAVFutOptTFXQueryOITest, TheRowsAddUpToTheTotalAfterAnyQuote)
+{
+    LogIn();
+    CreateView();
+    ASSERT_TRUE(WaitForRows(m_pView, 4));
+    ZNSimAdvance(40 * 60000LL);
+    PumpUntilIdle();
+    // Rows valued at another moment than the quote's: each is valued again.
+    for (int i = 0; CFutOptTFXQueryOIRec* pRow = m_pView->GetRow(i); ++i)
+        pRow->SetCell(FUTOI_COL_PROFIT, 12345, "12,345");
+    CFutOptTFXQueryOIRec* pSpread = Row("FITX", true);
+    ASSERT_NE(pSpread, nullptr);
+    m_pView->OnQuoteNotify(pSpread->GetOrder()->GetSymbol2());
+    EXPECT_NE(pSpread->GetCellValue(FUTOI_COL_PROFIT), 12345) << "the second month values the spread again";
+    double dRows = 0;
+    for (int i = 0; CFutOptTFXQueryOIRec* pRow = m_pView->GetRow(i); ++i)
+        dRows += pRow->GetCellValue(FUTOI_COL_PROFIT);
+    ASSERT_FALSE(m_pView->GetProfitSummary().empty());
+    EXPECT_EQ(m_pView->GetProfitSummary()[0].first, "NTD");
+    EXPECT_NEAR(m_pView->GetProfitSummary()[0].second, dRows, 1e-6);
+}
 
 // A quote of a spread's second month goes to its leg row only, and one of
 // another contract leaves the spread as it was.

@@ -53,14 +53,15 @@ TEST_F(CustomTradeWndTest, TheSummarySumsEachSideByState)
         EXPECT_EQ(m_panel.GetSummaryText(r, 1), "--");
     std::vector<std::unique_ptr<COrder>> orders;
     Add(orders, 'B', 5, 2, 1);
-    Add(orders, 'B', 3, 0, 0, -7);
+    Add(orders, 'B', 3, 0, 0, 90);
     Add(orders, 'S', 4, 4, 0);
     Add(orders, 'X', 9, 9, 0);
     CPtrArray list;
     for (auto& pOrder : orders)
         list.Add(pOrder.get());
     ASSERT_TRUE(m_panel.SetOrders(&list));
-    // Ordered, cancelled, outstanding, matched, failed: written out by hand.
+    // Ordered, cancelled, outstanding, matched, failed (the service refused the
+    // order: its state 90): written out by hand.
     const char* const buy[] = {"8", "1", "2", "2", "3"};
     const char* const sell[] = {"4", "0", "0", "4", "0"};
     for (int r = 0; r < 5; ++r) {

@@ -9,6 +9,7 @@
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/StockMgr2.h"
+#include "outside/simmarket/SimCalendar.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/brokersim/BrokerSimTradeSession.h"
 #include "tests/trade/quicktrade/QuickTradeDesktop.h"
@@ -187,6 +188,27 @@ TEST_F(QuickTradeWnd3Test, ThePanelShowsTheAverageAndTheProfitAndLossOfThePositi
     ASSERT_TRUE(pPanel->SetPositions(&list));
     EXPECT_EQ(pPanel->GetProfitLossText(), "--");
     EXPECT_FALSE(pPanel->SetPositions(NULL));
+}
+
+// The positions the service answers are open positions priced at their
+// cost: after a filled market buy the panel shows that cost as 平均成本 and
+// values the position at the market, not 0.00 beside 未平倉 買進.
+TEST_F(QuickTradeWnd3Test, TheServicesPositionsGiveThePanelsAverageAndProfit)
+{
+    // The service's market keeps the terminal's, so that the buy fills.
+    m_session.Sim().Market().SetClock(SimUtcMillis(20240614, 10 * 3600000LL), 0);
+    LogIn();
+    ASSERT_TRUE(m_pWnd->SendOrder('B', 4, 0.0));
+    Settle();
+    m_pWnd->Refresh();
+    Settle();
+    CCustomTradeWnd3* pPanel = m_pWnd->GetSidePanel();
+    ASSERT_FALSE(Desk().empty());
+    EXPECT_EQ(Desk().back().strState, "40") << Desk().back().strCodeMsg;
+    ASSERT_NE(pPanel->GetSummaryText(5, 1), "--") << "the bought position is open";
+    ASSERT_NE(pPanel->GetSummaryText(5, 1), "0");
+    EXPECT_GT(atof(pPanel->GetAverageText()), 0) << pPanel->GetAverageText().GetString();
+    EXPECT_NE(pPanel->GetProfitLossText(), "--");
 }
 
 TEST_F(QuickTradeWnd3Test, AButtonReleasedOnThePanelHandsTheFocusBackToTheLadder)

@@ -558,6 +558,14 @@ TEST_F(QuickTradeWndTest, ClicksActAsTheSettingsSayAndNeverOnTheTotalsRow)
     ASSERT_GT(Desk().size(), nOrders);
     EXPECT_EQ(Desk().back().strCond, "I");
     EXPECT_EQ(Desk().back().strSide, "B");
+    // Footer 25104: a sell at the market, the same way.
+    const size_t nBought = Desk().size();
+    Grid()->SendMessage(WM_COMMAND, QT_IDC_SELLMARKET, 0);
+    PumpUntilIdle();
+    SettleUntil([&] { return Desk().size() > nBought; });
+    ASSERT_GT(Desk().size(), nBought);
+    EXPECT_EQ(Desk().back().strCond, "I");
+    EXPECT_EQ(Desk().back().strSide, "S");
 }
 
 TEST_F(QuickTradeWndTest, AMultiLevelClickSendsItsLevelsAsOneBatch)

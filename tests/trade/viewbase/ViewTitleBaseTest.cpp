@@ -152,6 +152,28 @@ TEST_F(ViewTitleBaseTest, AGoodResultReachesTheViewAndEndsTheQuery)
     EXPECT_EQ(m_pView->m_nResults, 1);
 }
 
+// A query of the same kind sent before the last one answered replaces it:
+// the earlier answer is not taken for the later query's (whose result is not
+// there yet), and the later answer ends the query without a box.
+TEST_F(ViewTitleBaseTest, TheAnswerOfAReplacedQueryIsNotTheNextOnes)
+{
+    CTSPtr<CFakeRequest> first = LineUp(7);
+    ASSERT_TRUE(m_pView->SendQuery());
+    CTSPtr<CFakeRequest> second = LineUp(7);
+    ASSERT_TRUE(m_pView->SendQuery());
+    first->Complete(0);
+    PumpUntilIdle();
+    EXPECT_TRUE(g_boxes.empty());
+    EXPECT_EQ(m_pView->m_nResults, 0);
+    EXPECT_EQ(m_pView->GetPendingCount(), 1);
+    second->Complete(0);
+    PumpUntilIdle();
+    EXPECT_TRUE(g_boxes.empty());
+    EXPECT_EQ(m_pView->m_nResults, 1);
+    EXPECT_EQ(m_pView->GetPendingCount(), 0);
+    EXPECT_TRUE(m_pView->m_bEnabled);
+}
+
 TEST_F(ViewTitleBaseTest, AResultAfterTheTimeOutIsDropped)
 {
     CTSPtr<CFakeRequest> request = LineUp(7);

@@ -277,11 +277,11 @@ TEST_F(ViewTradeMVariantsTest, TheShippedEmergingGroupSendsEmergingStocksInShare
         PumpUntilIdle();
         return m_session.Sim().GetDeskOrders(kAccount).size();
     };
+    // With the basket in front the bar's order goes into it, not to the desk.
     EXPECT_EQ(send("2330"), 0u) << "a listed stock is no emerging one";
-    EXPECT_EQ(send("6588"), 1u);
-    const COrder& kept = pPage->GetKeptOrder();
-    EXPECT_EQ(kept.m_nDeal, 5);
-    ASSERT_EQ(pBasket->SendMessage(MUT_WM_TRADECMD, MUT_TRADECMD_ADD, reinterpret_cast<LPARAM>(&kept)), 1);
+    EXPECT_EQ(pBasket->GetOrderCount(), 0);
+    EXPECT_EQ(send("6588"), 0u);
+    EXPECT_EQ(pPage->GetKeptOrder().m_nDeal, 5);
     ASSERT_EQ(pBasket->GetOrderCount(), 1);
     const COrder& row = *pBasket->GetOrderAt(0);
     EXPECT_EQ(row.GetSymbol(), "6588.TW");
@@ -292,16 +292,18 @@ TEST_F(ViewTradeMVariantsTest, TheShippedEmergingGroupSendsEmergingStocksInShare
     EXPECT_TRUE(pBasket->SendCheckedOrders());
     EXPECT_EQ(pBasket->GetOrderCount(), 0) << "the accepted row left";
     const std::vector<CBrokerSimOrderDesk::Order> orders = m_session.Sim().GetDeskOrders(kAccount);
-    ASSERT_EQ(orders.size(), 2u);
+    ASSERT_EQ(orders.size(), 1u);
     for (const CBrokerSimOrderDesk::Order& order : orders) {
         EXPECT_EQ(order.strSymbol, "6588.TW");
         EXPECT_EQ(order.strTradeType, "9");
         EXPECT_EQ(order.strOriginal, "500");
         EXPECT_NE(order.strState, "90") << order.strCodeMsg;
     }
-    // 委託查詢 of the group lists both in shares, named as emerging orders.
+    // With another tab in front the bar sends at once; 委託查詢 of the group
+    // lists both in shares, named as emerging orders.
     pTradeView->SelectTab(0);
     PumpUntilIdle();
+    EXPECT_EQ(send("6588"), 2u);
     auto* pQuery = dynamic_cast<CViewRAVStockQueryOrder*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
     ASSERT_NE(pQuery, nullptr);
     ASSERT_TRUE(WaitForRows(pQuery, 2));

@@ -6,6 +6,8 @@
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/TradeBarCtxBase.h"
+#include "outside/muUtil/StrUtil.h"
+#include "outside/muTrade/TradeBarStock.h"
 #include "platform/kit.h"
 #include "platform/test/TempFolder.h"
 #include "platform/user/ModalResponder.h"
@@ -466,6 +468,38 @@ TEST_F(MutViewTest, TheTradeBarStandsOverTheTabsAndFollowsTheGroup)
     EXPECT_EQ(pBar->GetBarMode(), 3);
     EXPECT_FALSE(pView->SwitchGroup(13));
     EXPECT_EQ(pView->GetGroupDocIndex(), 1);
+    pView->DestroyWindow();
+}
+
+// With a basket in front the bar puts its order into the basket: its send
+// button says 加入 and what it sends goes to the basket, not the brokerage;
+// another tab in front gives the bar its group's mode back.
+TEST_F(MutViewTest, WithABasketInFrontTheBarAddsItsOrderToTheBasket)
+{
+    CMutView* pView = OpenTradeView("<GroupDocs><TradeBar><TradeStock><Order BS=\"N\"/></TradeStock></TradeBar>"
+                                    "<GroupDoc ID=\"500\"><View-0 Class=\"CTabProbeView\" Description=\"委託查詢\"/>"
+                                    "<View-1 Class=\"CViewTradeM\" Description=\"證券下單暫存匣\"/></GroupDoc></GroupDocs>");
+    ASSERT_NE(pView, nullptr);
+    pView->SendMessage(WM_INITIALUPDATE);
+    CTradeBar* pBar = pView->GetTradeBar();
+    ASSERT_NE(pBar->GetSafeHwnd(), nullptr);
+    ASSERT_TRUE(pView->SwitchGroup(0));
+    CTradeBarCtxBase* pPage = pBar->GetActiveTradeDlg();
+    ASSERT_NE(pPage, nullptr);
+    const auto SendCaption = [pPage] {
+        CString strText;
+        pPage->GetDlgItemText(MUT_STOCKPAGE_SEND, strText);
+        return strText;
+    };
+    EXPECT_EQ(pBar->GetBarMode(), 3);
+    EXPECT_EQ(SendCaption(), CStrUtil::LoadResourceString(46103));
+    pView->SelectTab(1);
+    EXPECT_EQ(pBar->GetBarMode(), 1);
+    EXPECT_EQ(pPage->GetWndMode(), 1);
+    EXPECT_EQ(SendCaption(), CStrUtil::LoadResourceString(46104));
+    pView->SelectTab(0);
+    EXPECT_EQ(pBar->GetBarMode(), 3);
+    EXPECT_EQ(SendCaption(), CStrUtil::LoadResourceString(46103));
     pView->DestroyWindow();
 }
 

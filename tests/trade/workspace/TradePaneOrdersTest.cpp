@@ -12,6 +12,7 @@
 #include "outside/muUtil/MuLogMgr.h"
 #include "outside/muUtil/StrUtil.h"
 #include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimMarketTime.h"
 #include "platform/core/Clock.h"
 #include "platform/core/PathMap.h"
 #include "platform/core/PtrArray.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -188,25 +190,47 @@ TEST_F(TradePaneOrdersTest, ABarMadeAfterTheLoginOffersTheServicesAccounts)
     DealMgr()->SetConnState(0, strTSID);
 }
 
-TEST_F(TradePaneOrdersTest, AnOrderOfADayWithoutTradingStopsTheBatchBeforeAnyGoes)
+// Outside a session the bar's send stops before any order goes, with the
+// day's or the hour's message: a Sunday, a Monday evening, and a Monday
+// morning while the market replays a past session.
+TEST_F(TradePaneOrdersTest, AnOrderOutsideASessionStopsTheBatchBeforeAnyGoes)
 {
     Start("notify.sh");
-    // A Sunday.
-    CProcessClock::SetWall(SimUtcMillis(20261227, 10 * 3600000LL) * 1000);
-    COrder first = StockOrder();
-    COrder second = StockOrder();
-    CPtrArray orders;
-    orders.Add(&first);
-    orders.Add(&second);
-    CBrokerSimTradeSession::Boxes().clear();
-    const size_t nRequests = m_session.Sim().GetRequestCount();
-    EXPECT_EQ(m_manager.HandleTradeMessage(-13, &orders), FALSE);
-    EXPECT_EQ(m_session.Sim().GetRequestCount(), nRequests);
-    ASSERT_EQ(CBrokerSimTradeSession::Boxes().size(), 1u);
-    EXPECT_EQ(CBrokerSimTradeSession::Boxes()[0], std::string(CStrUtil::LoadResourceString(37021)));
-    ASSERT_FALSE(StopLog().empty());
-    EXPECT_EQ(StopLog().back(), "[CHECK_STOP] " + std::string(CStrUtil::LoadResourceString(37021)));
-    EXPECT_FALSE(std::filesystem::exists(m_strEvent));
+    const struct {
+        LONG nDate;
+        int nHour;
+        BOOL bReplay;
+        UINT nMessage;
+    } cases[] = {
+        {20261227, 10, FALSE, 37021},
+        {20261228, 20, FALSE, 60527},
+        {20261228, 10, TRUE, 60527},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nDate) + " " + std::to_string(c.nHour) + (c.bReplay ? " replaying" : ""));
+        CProcessClock::SetWall(SimUtcMillis(c.nDate, c.nHour * 3600000LL) * 1000);
+        if (c.bReplay) {
+            SimPublishMarketClock(CSimClock(SimUtcMillis(c.nDate, c.nHour * 3600000LL), 0, 0));
+            SimPublishMarketReplay(TRUE);
+        }
+        COrder first = StockOrder();
+        COrder second = StockOrder();
+        CPtrArray orders;
+        orders.Add(&first);
+        orders.Add(&second);
+        CBrokerSimTradeSession::Boxes().clear();
+        const size_t nRequests = m_session.Sim().GetRequestCount();
+        EXPECT_EQ(m_manager.HandleTradeMessage(-13, &orders), FALSE);
+        SimWithdrawMarketClock();
+        EXPECT_EQ(m_session.Sim().GetRequestCount(), nRequests);
+        ASSERT_EQ(CBrokerSimTradeSession::Boxes().size(), 1u);
+        EXPECT_EQ(CBrokerSimTradeSession::Boxes()[0], std::string(CStrUtil::LoadResourceString(c.nMessage)));
+        // The log keeps a file a day.
+        const std::vector<std::string> log = StopLog();
+        const std::string strStop = "[CHECK_STOP] " + std::string(CStrUtil::LoadResourceString(c.nMessage));
+        EXPECT_NE(std::find(log.begin(), log.end(), strStop), log.end());
+        EXPECT_FALSE(std::filesystem::exists(m_strEvent));
+    }
 }
 
 // The order bars of a main window, docked and in the workspace, send through

@@ -13,6 +13,7 @@
 #include "trade/viewbase/RecordItemVirtualCheck.h"
 #include "trade/viewbase/RecordItemVirtualImageButtons.h"
 #include "trade/viewbase/RecordItemVirtualText.h"
+#include "trade/viewbase/ViewOrderUtil.h"
 #include "trade/viewbase/ReportRecordItemNumber.h"
 #include "trade/viewbase/ReportRecordItemProdID.h"
 
@@ -119,7 +120,7 @@ CString CRAVTFXQueryOrderRec::CellText(const COrder& order, int nColumn, int nNu
     case TFXQO_MATCHED:
         return CountText(order.m_nMatchQty);
     case TFXQO_OPEN:
-        return CountText(order.m_nQty2 - order.m_nMatchQty);
+        return CountText(OutstandingQuantity(order));
     case TFXQO_TIME:
         return order.m_tOrderTime != 0 ? CTime(order.m_tOrderTime).Format("%Y/%m/%d %H:%M:%S") : CString();
     case TFXQO_SOURCE:

@@ -13,6 +13,7 @@
 #include "trade/queryviews/edition/RAVTFXQueryOrderRec.h"
 #include "trade/viewbase/MutReportCol.h"
 #include "trade/viewbase/MutReportCtrl.h"
+#include "trade/viewbase/ViewOrderUtil.h"
 
 #include <algorithm>
 #include <iterator>
@@ -378,7 +379,7 @@ CQuickReportSortValue CViewRAVTFXQueryOrder::GetSortKey(const COrder& order, int
     case TFXQO_QTY: number(order.GetQuantity()); break;
     case TFXQO_CANCELLED: number(order.m_nCancelQty); break;
     case TFXQO_MATCHED: number(order.m_nMatchQty); break;
-    case TFXQO_OPEN: number(order.m_nQty2); break;
+    case TFXQO_OPEN: number(OutstandingQuantity(order)); break;
     case TFXQO_TIME: number(static_cast<double>(order.m_tOrderTime)); break;
     case TFXQO_SOURCE: number(order.m_chSource); break;
     case TFXQO_REPLY: text(CRAVStockQueryOrderRec::StateText(order)); break;
