@@ -1,6 +1,6 @@
 // Exec to the first frame complete on the screen (with the main thread's run
-// time until then), and the resident memory five seconds after the exec,
-// against two floors in the same run: a minimal Qt program showing one window
+// time until then), and the resident memory five seconds after the exec and
+// at its peak until then, against two floors in the same run: a minimal Qt program showing one window
 // (bin/minimal_qt_window), and a Qt Widgets program showing what the first
 // frame shows (bin/same_first_frame_floor). Each is taken offscreen, on one
 // 1920x1080 screen, and, when DISPLAY names one, on that display (Xvfb with a
@@ -8,11 +8,22 @@
 // environment says. The terminal is bin/zulKOR as installed beside this
 // program; to start it on another date this program runs the same application
 // itself in a child, its wall clock moved on.
+//
+// On the display each program is timed by its pixels too, as a person sees the
+// start: the screen is read every few milliseconds from the exec on, and the
+// start ends at the first reading equal to the frame that stays, the screen
+// 150 ms after the program's first-frame byte.
 #include "app/muApp.h"
 #include "platform/core/Clock.h"
 #include "platform/kernel/CommandLine.h"
 
 #include <benchmark/benchmark.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -21,13 +32,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -77,6 +91,67 @@ const std::string& OffscreenPlatform()
     return platform;
 }
 
+// The display's root window, read whole through shared memory.
+class CScreenReader {
+public:
+    CScreenReader()
+    {
+        m_display = XOpenDisplay(nullptr);
+        if (m_display == nullptr || !XShmQueryExtension(m_display))
+            return;
+        const int screen = DefaultScreen(m_display);
+        m_root = RootWindow(m_display, screen);
+        m_image = XShmCreateImage(m_display, DefaultVisual(m_display, screen), DefaultDepth(m_display, screen),
+            ZPixmap, nullptr, &m_shm, DisplayWidth(m_display, screen), DisplayHeight(m_display, screen));
+        if (m_image == nullptr)
+            return;
+        m_bytes = static_cast<size_t>(m_image->bytes_per_line) * m_image->height;
+        m_shm.shmid = shmget(IPC_PRIVATE, m_bytes, IPC_CREAT | 0600);
+        if (m_shm.shmid < 0)
+            return;
+        m_shm.shmaddr = m_image->data = static_cast<char*>(shmat(m_shm.shmid, nullptr, 0));
+        m_shm.readOnly = False;
+        m_attached = XShmAttach(m_display, &m_shm) && XSync(m_display, False);
+        shmctl(m_shm.shmid, IPC_RMID, nullptr);
+    }
+    ~CScreenReader()
+    {
+        if (m_attached)
+            XShmDetach(m_display, &m_shm);
+        if (m_image != nullptr) {
+            if (m_image->data != nullptr)
+                shmdt(m_image->data);
+            m_image->data = nullptr;
+            XDestroyImage(m_image);
+        }
+        if (m_display != nullptr)
+            XCloseDisplay(m_display);
+    }
+    CScreenReader(const CScreenReader&) = delete;
+    CScreenReader& operator=(const CScreenReader&) = delete;
+
+    bool Works() const { return m_attached; }
+    // A digest of the screen's pixels now.
+    size_t Read()
+    {
+        XShmGetImage(m_display, m_root, m_image, 0, 0, AllPlanes);
+        return std::hash<std::string_view>()(std::string_view(m_image->data, m_bytes));
+    }
+
+private:
+    Display* m_display = nullptr;
+    Window m_root = 0;
+    XImage* m_image = nullptr;
+    XShmSegmentInfo m_shm = {};
+    size_t m_bytes = 0;
+    bool m_attached = false;
+};
+
+// Readings of the screen this far apart at most, and the frame that stays
+// read this long after the first-frame byte.
+constexpr auto kReadEvery = std::chrono::milliseconds(3);
+constexpr auto kStaysAfter = std::chrono::milliseconds(150);
+
 int RunTerminal(int years)
 {
     const LONGLONG yearMicros = 365LL * 86400 * 1000000;
@@ -89,14 +164,20 @@ int RunTerminal(int years)
 struct CStart {
     // Milliseconds from the exec to the first paint signal, -1 without one.
     double paintMs = -1;
-    // The child's resident kilobytes when asked, -1 when not asked.
+    // The child's resident kilobytes when asked, and the most it held until
+    // then; -1 when not asked.
     long rssKb = -1;
+    long peakKb = -1;
     // Milliseconds the child's main thread ran until the paint, which the
     // machine's load moves far less than the wall clock; -1 when unknown.
     double mainCpuMs = -1;
+    // Milliseconds from the exec to the first reading of the screen equal to
+    // the frame that stays, -1 when not read.
+    double pixelsMs = -1;
 };
 
-long ResidentKb(pid_t pid)
+// A size in kilobytes from /proc/<pid>/status: "VmRSS: %ld kB" now, "VmHWM: %ld kB" at the peak.
+long StatusKb(pid_t pid, const char* format)
 {
     FILE* status = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
     if (!status)
@@ -104,7 +185,7 @@ long ResidentKb(pid_t pid)
     long kb = -1;
     char line[256];
     while (kb < 0 && std::fgets(line, sizeof(line), status))
-        if (std::sscanf(line, "VmRSS: %ld kB", &kb) != 1)
+        if (std::sscanf(line, format, &kb) != 1)
             kb = -1;
     std::fclose(status);
     return kb;
@@ -123,10 +204,59 @@ double MainThreadCpuMs(pid_t pid)
     return read ? ns / 1e6 : -1;
 }
 
+// Waits for the first-frame byte on FD; with SCREEN, reads the screen
+// meanwhile and on until the frame that stays, and answers when it came.
+bool AwaitFrame(pid_t pid, int fd, std::chrono::steady_clock::time_point start, CScreenReader* screen,
+    CStart& result)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = start + std::chrono::milliseconds(kTimeoutMs);
+    std::vector<std::pair<Clock::time_point, size_t>> readings;
+    Clock::time_point signalled{};
+    bool painted = false;
+    for (;;) {
+        const auto now = Clock::now();
+        if (painted && (screen == nullptr || now >= signalled + kStaysAfter))
+            break;
+        if (now >= deadline) {
+            result.paintMs = -1;
+            return false;
+        }
+        if (!painted) {
+            pollfd wait = {fd, POLLIN, 0};
+            const int timeout = screen != nullptr ? static_cast<int>(kReadEvery.count()) : kTimeoutMs;
+            char byte = 0;
+            if (::poll(&wait, 1, timeout) == 1) {
+                if (::read(fd, &byte, 1) != 1)
+                    return false;
+                painted = true;
+                signalled = Clock::now();
+                result.paintMs = std::chrono::duration<double, std::milli>(signalled - start).count();
+                result.mainCpuMs = MainThreadCpuMs(pid);
+            }
+        } else {
+            std::this_thread::sleep_for(kReadEvery);
+        }
+        if (screen != nullptr)
+            readings.emplace_back(Clock::now(), screen->Read());
+    }
+    if (screen != nullptr) {
+        const size_t stays = readings.back().second;
+        for (const auto& [at, digest] : readings)
+            if (digest == stays) {
+                result.pixelsMs = std::chrono::duration<double, std::milli>(at - start).count();
+                break;
+            }
+    }
+    return true;
+}
+
 // One start to the first paint signal, with the resident memory RSSAFTERMS
-// after the exec when that is positive; the child is then asked to end and
-// waited for, so that the next start finds no instance.
-CStart StartOnce(const std::string& platform, const std::vector<std::string>& command, int rssAfterMs = 0)
+// after the exec when that is positive, and with SCREEN timed by its pixels;
+// the child is then asked to end and waited for, so that the next start finds
+// no instance.
+CStart StartOnce(const std::string& platform, const std::vector<std::string>& command, int rssAfterMs = 0,
+    CScreenReader* screen = nullptr)
 {
     const std::string home = Scratch() + "/home";
     const std::string runtime = Scratch() + "/run";
@@ -154,17 +284,13 @@ CStart StartOnce(const std::string& platform, const std::vector<std::string>& co
         ::_exit(127);
     }
     ::close(fds[1]);
-    pollfd wait = {fds[0], POLLIN, 0};
-    char byte = 0;
-    const bool painted = ::poll(&wait, 1, kTimeoutMs) == 1 && ::read(fds[0], &byte, 1) == 1;
-    const auto end = std::chrono::steady_clock::now();
+    const bool painted = AwaitFrame(pid, fds[0], start, screen, result);
     ::close(fds[0]);
     if (painted) {
-        result.paintMs = std::chrono::duration<double, std::milli>(end - start).count();
-        result.mainCpuMs = MainThreadCpuMs(pid);
         if (rssAfterMs > 0) {
             std::this_thread::sleep_until(start + std::chrono::milliseconds(rssAfterMs));
-            result.rssKb = ResidentKb(pid);
+            result.rssKb = StatusKb(pid, "VmRSS: %ld kB");
+            result.peakKb = StatusKb(pid, "VmHWM: %ld kB");
         }
     }
     ::kill(pid, SIGTERM);
@@ -203,8 +329,39 @@ void RunStarts(benchmark::State& state, const std::string& platform, const std::
         state.counters["main_cpu_ms"] = cpuMs / cpuCounted;
 }
 
-// Resident megabytes five seconds after the exec, the mean over the
-// iterations in the counter; the time is the first frame's.
+// The starts timed by the screen's pixels, with their median and the
+// first-frame byte's time in the counters: a clock on the screen that turns
+// between the frame and the reading that stays times a start by its turn.
+void RunPixels(benchmark::State& state, const std::string& platform, const std::vector<std::string>& command)
+{
+    CScreenReader screen;
+    if (!screen.Works()) {
+        state.SkipWithError("the display's pixels cannot be read");
+        return;
+    }
+    if (StartOnce(platform, command, 0, &screen).pixelsMs < 0) {
+        state.SkipWithError("no first frame");
+        return;
+    }
+    double byteMs = 0;
+    std::vector<double> pixelsMs;
+    for (auto _ : state) {
+        const CStart start = StartOnce(platform, command, 0, &screen);
+        if (start.pixelsMs < 0) {
+            state.SkipWithError("no first frame");
+            return;
+        }
+        byteMs += start.paintMs;
+        pixelsMs.push_back(start.pixelsMs);
+        state.SetIterationTime(start.pixelsMs / 1000);
+    }
+    state.counters["byte_ms"] = benchmark::Counter(byteMs, benchmark::Counter::kAvgIterations);
+    std::nth_element(pixelsMs.begin(), pixelsMs.begin() + pixelsMs.size() / 2, pixelsMs.end());
+    state.counters["median_ms"] = pixelsMs[pixelsMs.size() / 2];
+}
+
+// Resident megabytes five seconds after the exec and at the peak until then,
+// the means over the iterations in the counters; the time is the first frame's.
 void RunResident(benchmark::State& state, const std::string& platform, const std::vector<std::string>& command)
 {
     if (StartOnce(platform, command).paintMs < 0) {
@@ -212,16 +369,19 @@ void RunResident(benchmark::State& state, const std::string& platform, const std
         return;
     }
     double megabytes = 0;
+    double peakMegabytes = 0;
     for (auto _ : state) {
         const CStart start = StartOnce(platform, command, 5000);
-        if (start.rssKb < 0) {
+        if (start.rssKb < 0 || start.peakKb < 0) {
             state.SkipWithError("no resident size");
             return;
         }
         megabytes += start.rssKb / 1024.0;
+        peakMegabytes += start.peakKb / 1024.0;
         state.SetIterationTime(start.paintMs / 1000);
     }
     state.counters["rss_MB"] = benchmark::Counter(megabytes, benchmark::Counter::kAvgIterations);
+    state.counters["peak_MB"] = benchmark::Counter(peakMegabytes, benchmark::Counter::kAvgIterations);
 }
 
 // The floors are programs of their own, linked with Qt alone: this one
@@ -278,6 +438,9 @@ void RegisterStarts()
                 {SelfPath(), "--terminal", std::to_string(years)}, 20);
         for (const auto& [name, program] : programs)
             Register(name + "Resident" + suffix, RunResident, platform, BesideSelf(program), 3);
+        if (platform.value == "xcb")
+            for (const auto& [name, program] : programs)
+                Register(name + "ToSettledPixels" + suffix, RunPixels, platform, BesideSelf(program), 10);
     }
 }
 

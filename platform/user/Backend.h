@@ -79,6 +79,10 @@ public:
     virtual void Wake() = 0;
 
     virtual std::vector<CBackendMonitor> Monitors() const = 0;
+    // Whether the platform's window manager gives a maximized window its
+    // monitor's work area, its frame and all, as its own: a frame past the
+    // work area's edges, as Win32 places it, is laid out again at the area.
+    virtual bool MaximizesToWorkArea() const { return false; }
 
     // The notification area, from any thread. A backend without one shows
     // nothing; clicks come back through ZulTrayIconEvent on the main thread.

@@ -5,6 +5,7 @@
 #include "platform/user/WindowRecord.h"
 #include "platform/user/WindowTable.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -19,8 +20,17 @@ int SignalFd()
     return value && *value ? std::atoi(value) : -1;
 }
 
-std::atomic<bool> g_mainPainted{false};
-std::atomic<bool> g_signalled{false};
+// The descriptor's file, 0 for none: a frame is signalled once to each, so a
+// driver that names another (a test's next one) awaits its own frame.
+ino_t SignalFile()
+{
+    struct stat info = {};
+    const int fd = SignalFd();
+    return fd >= 0 && ::fstat(fd, &info) == 0 ? info.st_ino : 0;
+}
+
+std::atomic<ino_t> g_mainPaintedFor{0};
+std::atomic<ino_t> g_signalledTo{0};
 
 } // namespace
 
@@ -29,34 +39,37 @@ bool ZulFirstFrameAwaited()
     return SignalFd() >= 0;
 }
 
-// The main window: shown, captioned, top-level and owned by nobody, not a
-// floating bar's frame nor a dialog over it.
 bool ZulFirstFrameDue()
 {
-    return SignalFd() >= 0 && !g_signalled.load();
+    const ino_t file = SignalFile();
+    return file != 0 && g_signalledTo.load() != file;
 }
 
+// The main window: shown, captioned, top-level and owned by nobody, not a
+// floating bar's frame nor a dialog over it.
 void ZulNotePaintEnded(const CWindowRecord* record)
 {
-    if (SignalFd() < 0 || g_mainPainted.load())
+    const ino_t file = SignalFile();
+    if (file == 0 || g_mainPaintedFor.load() == file)
         return;
     std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
     if (record->IsChildStyle() || (record->m_style & WS_CAPTION) != WS_CAPTION ||
         (record->m_style & WS_VISIBLE) == 0 || record->m_owner != nullptr ||
         (record->m_exStyle & WS_EX_TOOLWINDOW) != 0)
         return;
-    g_mainPainted.store(true);
+    g_mainPaintedFor.store(file);
 }
 
 void ZulSignalFrameIfComplete(DWORD threadId)
 {
-    if (SignalFd() < 0 || !g_mainPainted.load() || g_signalled.load())
+    const ino_t file = SignalFile();
+    if (file == 0 || g_mainPaintedFor.load() != file || g_signalledTo.load() == file)
         return;
     if (ZulNextWindowToPaint(threadId) != nullptr)
         return;
     if (CBackend* backend = ZulBackend(); backend != nullptr && !backend->ShowsAllDrawn())
         return;
-    if (g_signalled.exchange(true))
+    if (g_signalledTo.exchange(file) == file)
         return;
     const char byte = 'p';
     [[maybe_unused]] const ssize_t written = ::write(SignalFd(), &byte, 1);

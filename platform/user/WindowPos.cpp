@@ -183,7 +183,9 @@ void ZulDefaultMinMax(CWindowRecord* record, MINMAXINFO* info)
     const bool wholeMonitor = CoversWholeMonitor(style);
     RECT work = {0, 0, kDefaultScreenX, kDefaultScreenY};
     RECT all = work;
+    bool frameInside = false;
     if (CBackend* backend = ZulBackend()) {
+        frameInside = backend->MaximizesToWorkArea();
         auto monitors = backend->Monitors();
         if (!monitors.empty()) {
             work = wholeMonitor ? monitors.front().rcMonitor : monitors.front().rcWork;
@@ -195,9 +197,10 @@ void ZulDefaultMinMax(CWindowRecord* record, MINMAXINFO* info)
             UnionRect(&all, &all, &monitor.rcMonitor);
         }
     }
-    int frame = FrameWidth(style, exStyle);
-    info->ptMaxSize = {work.right - work.left + 2 * frame, work.bottom - work.top + 2 * frame};
-    info->ptMaxPosition = {work.left - frame, work.top - frame};
+    const int frame = FrameWidth(style, exStyle);
+    const int outside = frameInside ? 0 : frame;
+    info->ptMaxSize = {work.right - work.left + 2 * outside, work.bottom - work.top + 2 * outside};
+    info->ptMaxPosition = {work.left - outside, work.top - outside};
     info->ptMinTrackSize = {kMinTrackX, kMinTrackY};
     info->ptMaxTrackSize = {all.right - all.left + 2 * frame + kMaxTrackExtra, all.bottom - all.top + 2 * frame + kMaxTrackExtra};
 }

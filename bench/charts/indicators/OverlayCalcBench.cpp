@@ -5,7 +5,6 @@
 #include "charts/indicators/families/OverlayCalc.h"
 
 #include "bench/HeapAtStart.h"
-#include "bench/HugePageHeap.h"
 
 #include "SeriesCache.h"
 

@@ -10,6 +10,7 @@
 #include "platform/user/WindowTable.h"
 #include "platform/user/backend/QtTray.h"
 #include "platform/user/backend/SurfaceWindow.h"
+#include "platform/user/backend/X11WindowManager.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCursor>
@@ -178,6 +179,7 @@ void CQtBackend::ReadMonitors()
     QScreen* primary = QGuiApplication::primaryScreen();
     for (QScreen* screen : QGuiApplication::screens())
         monitors.push_back(CBackendMonitor{ToRect(screen->geometry()), ToRect(screen->availableGeometry()), screen == primary});
+    m_managed = ZulX11WindowManagerRuns();
     std::lock_guard<std::mutex> lock(m_monitorLock);
     m_monitors = std::move(monitors);
 }

@@ -49,6 +49,7 @@ public:
     void Wake() override;
 
     std::vector<CBackendMonitor> Monitors() const override;
+    bool MaximizesToWorkArea() const override { return m_managed.load(); }
 
     void SetTrayIcon(const CBackendTrayIcon& icon) override;
     void RemoveTrayIcon(HWND hwnd, UINT id) override;
@@ -86,4 +87,6 @@ private:
 
     mutable std::mutex m_monitorLock;
     std::vector<CBackendMonitor> m_monitors;
+    // A window manager ran as the monitors were last read.
+    std::atomic<bool> m_managed{false};
 };

@@ -146,6 +146,12 @@ void CSurfaceWindow::GeometryChanged()
         m_settle.start(kSettleMilliseconds);
 }
 
+bool CSurfaceWindow::Settled() const
+{
+    // A report made is in the window's queue, which its thread empties first.
+    return !m_settle.isActive() || geometry() == ToQRect(m_rect);
+}
+
 void CSurfaceWindow::ReportGeometry()
 {
     QRect now = geometry();

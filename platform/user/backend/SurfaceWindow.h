@@ -36,8 +36,10 @@ public:
     void Place(const RECT& screenRect, bool maximized, bool fullScreen = false);
     // AREA of the backing image was drawn (image coordinates).
     void Presented(const QRect& area);
-    // Hidden, or on the screen with nothing presented left to show.
-    bool ShowsAllDrawn() const { return !isVisible() || (isExposed() && m_presented.isEmpty()); }
+    // Hidden, or on the screen with nothing presented left to show, at the
+    // geometry the window system laid it out for: news of another from the
+    // platform, waiting to be told, brings a layout and a frame of its own.
+    bool ShowsAllDrawn() const { return !isVisible() || (isExposed() && m_presented.isEmpty() && Settled()); }
     // Called with the window mutex held. The store's pixels of WIDTH x HEIGHT
     // as an image holding OLD's, for the HWND's DCs; null, with nothing
     // changed, when the store has none to lend.
@@ -75,6 +77,8 @@ private:
     // the first of a burst, except the answers to our own requests.
     void GeometryChanged();
     void ReportGeometry();
+    // No geometry of the platform's waits to reach the window system.
+    bool Settled() const;
     QImage* StoreImage() const;
     void TakeOver(CWindowRecord& record);
     // Shows REGION of the backing image on the screen.

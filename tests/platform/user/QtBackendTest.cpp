@@ -43,6 +43,9 @@
 #include <thread>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 
 namespace {
@@ -50,7 +53,9 @@ namespace {
 // Where the picture window sits, in screen coordinates.
 const RECT kPlace = {120, 90, 120 + 360, 90 + 260};
 
-LRESULT CALLBACK PictureProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+// On WM_PAINT, PAINT(hdc, client) paints the window; the rest goes to DefWindowProc.
+template <class Paint>
+LRESULT Painted(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, Paint paint)
 {
     if (msg != WM_PAINT)
         return DefWindowProc(hwnd, msg, wParam, lParam);
@@ -58,24 +63,31 @@ LRESULT CALLBACK PictureProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     HDC hdc = BeginPaint(hwnd, &ps);
     RECT client;
     GetClientRect(hwnd, &client);
-    HBRUSH face = CreateSolidBrush(RGB(230, 236, 240));
-    FillRect(hdc, &client, face);
-    DeleteObject(face);
-    HBRUSH red = CreateSolidBrush(RGB(200, 30, 40));
-    RECT block = {10, 10, 90, 60};
-    FillRect(hdc, &block, red);
-    DeleteObject(red);
-    HPEN pen = CreatePen(PS_SOLID, 3, RGB(20, 60, 180));
-    HGDIOBJ oldPen = SelectObject(hdc, pen);
-    Ellipse(hdc, 110, 20, 220, 110);
-    MoveToEx(hdc, 0, client.bottom - 1, nullptr);
-    LineTo(hdc, client.right, 0);
-    SelectObject(hdc, oldPen);
-    DeleteObject(pen);
-    SetBkMode(hdc, TRANSPARENT);
-    TextOut(hdc, 12, 130, "2330 台積電 +5.00", static_cast<int>(strlen("2330 台積電 +5.00")));
+    paint(hdc, client);
     EndPaint(hwnd, &ps);
     return 0;
+}
+
+LRESULT CALLBACK PictureProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    return Painted(hwnd, msg, wParam, lParam, [](HDC hdc, const RECT& client) {
+        HBRUSH face = CreateSolidBrush(RGB(230, 236, 240));
+        FillRect(hdc, &client, face);
+        DeleteObject(face);
+        HBRUSH red = CreateSolidBrush(RGB(200, 30, 40));
+        RECT block = {10, 10, 90, 60};
+        FillRect(hdc, &block, red);
+        DeleteObject(red);
+        HPEN pen = CreatePen(PS_SOLID, 3, RGB(20, 60, 180));
+        HGDIOBJ oldPen = SelectObject(hdc, pen);
+        Ellipse(hdc, 110, 20, 220, 110);
+        MoveToEx(hdc, 0, client.bottom - 1, nullptr);
+        LineTo(hdc, client.right, 0);
+        SelectObject(hdc, oldPen);
+        DeleteObject(pen);
+        SetBkMode(hdc, TRANSPARENT);
+        TextOut(hdc, 12, 130, "2330 台積電 +5.00", static_cast<int>(strlen("2330 台積電 +5.00")));
+    });
 }
 
 // The widest a solid window lets itself be made; 0 for no limit.
@@ -87,17 +99,11 @@ LRESULT CALLBACK SolidProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         auto pos = reinterpret_cast<WINDOWPOS*>(lParam);
         pos->cx = std::min(pos->cx, g_widest);
     }
-    if (msg != WM_PAINT)
-        return DefWindowProc(hwnd, msg, wParam, lParam);
-    PAINTSTRUCT ps;
-    HDC hdc = BeginPaint(hwnd, &ps);
-    RECT client;
-    GetClientRect(hwnd, &client);
-    HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(GetWindowLongPtr(hwnd, GWLP_USERDATA)));
-    FillRect(hdc, &client, brush);
-    DeleteObject(brush);
-    EndPaint(hwnd, &ps);
-    return 0;
+    return Painted(hwnd, msg, wParam, lParam, [hwnd](HDC hdc, const RECT& client) {
+        HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(GetWindowLongPtr(hwnd, GWLP_USERDATA)));
+        FillRect(hdc, &client, brush);
+        DeleteObject(brush);
+    });
 }
 
 // A window filled with COLOR, frameless unless STYLE says otherwise, shown and active.
@@ -941,6 +947,44 @@ TEST(WindowManager, RunsTheDesktopTestsUnderOpenbox)
     EXPECT_EQ(RunUnderOpenbox("QtUnderWindowManager.*"), 0);
 }
 
+// A program's main window as the terminal's: maximized, its content laid out
+// to its client area, a bar along the bottom and a mark at the right.
+LRESULT CALLBACK LaidOutProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    return Painted(hwnd, msg, wParam, lParam, [](HDC hdc, const RECT& client) {
+        const struct {
+            RECT rc;
+            COLORREF color;
+        } parts[] = {{client, RGB(0, 150, 0)}, {{0, client.bottom - 20, client.right, client.bottom}, RGB(0, 0, 200)},
+            {{client.right - 40, 0, client.right, 30}, RGB(200, 30, 40)}};
+        for (const auto& part : parts) {
+            HBRUSH brush = CreateSolidBrush(part.color);
+            FillRect(hdc, &part.rc, brush);
+            DeleteObject(brush);
+        }
+    });
+}
+
+// Started by QtUnderWindowManager.TheFirstFrameSignalledIsTheOneThatStays with
+// the paint descriptor, as a timed start: shows that window until ended.
+TEST(FirstFrameProgram, ShowsAMaximizedWindow)
+{
+    if (std::getenv("ZUL_FIRST_FRAME_PROGRAM") == nullptr)
+        GTEST_SKIP() << "started by QtUnderWindowManager.TheFirstFrameSignalledIsTheOneThatStays";
+    ZulEnsureWindowSystem();
+    WNDCLASS wc = {};
+    wc.lpfnWndProc = LaidOutProc;
+    wc.lpszClassName = "ZulQtLaidOut";
+    ASSERT_NE(RegisterClass(&wc), 0);
+    HWND hwnd = CreateWindowEx(0, "ZulQtLaidOut", "Laid out", WS_OVERLAPPEDWINDOW, 100, 100, 600, 400, nullptr,
+        nullptr, nullptr, nullptr);
+    ShowWindow(hwnd, SW_SHOWMAXIMIZED);
+    UpdateWindow(hwnd);
+    MSG msg;
+    while (GetMessage(&msg, nullptr, 0, 0) > 0)
+        DispatchMessage(&msg);
+}
+
 // These run on the display that WindowManager.RunsTheDesktopTestsUnderOpenbox
 // starts, with openbox managing it.
 class QtUnderWindowManager : public QtOnDisplay {
@@ -992,6 +1036,74 @@ protected:
     HWND m_hwnd = nullptr;
     std::unique_ptr<CMessageSpy> m_spy;
 };
+
+// A driver timing a start stops the program at its first-frame byte: the
+// screen then is the frame that stays, not one the window manager's geometry
+// lays out again a moment later.
+TEST_F(QtUnderWindowManager, TheFirstFrameSignalledIsTheOneThatStays)
+{
+    const QRect whole = QGuiApplication::primaryScreen()->geometry();
+    const RECT screen = {whole.left(), whole.top(), whole.right() + 1, whole.bottom() + 1};
+    for (int nStart = 0; nStart < 3; ++nStart) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(fds[0]);
+            setenv("ZUL_PAINT_SIGNAL_FD", std::to_string(fds[1]).c_str(), 1);
+            setenv("ZUL_FIRST_FRAME_PROGRAM", "1", 1);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDOUT_FILENO);
+            const std::string self = Self();
+            execl(self.c_str(), self.c_str(), "--gtest_filter=FirstFrameProgram.*", nullptr);
+            _exit(127);
+        }
+        close(fds[1]);
+        pollfd wait = {fds[0], POLLIN, 0};
+        char byte = 0;
+        const bool signalled = poll(&wait, 1, 20000) == 1 && read(fds[0], &byte, 1) == 1;
+        kill(pid, SIGSTOP);
+        close(fds[0]);
+        // What the program sent before it stopped reaches the screen.
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        const QImage atSignal = Screen(screen);
+        kill(pid, SIGCONT);
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        const QImage later = Screen(screen);
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        ASSERT_TRUE(signalled) << nStart;
+        EXPECT_EQ(atSignal.pixelColor(whole.width() / 2, whole.height() / 2), QColor(0, 150, 0)) << nStart;
+        if (atSignal != later) {
+            atSignal.save(QString::fromStdString(ArtifactPath("at-signal.png")));
+            later.save(QString::fromStdString(ArtifactPath("later.png")));
+        }
+        EXPECT_TRUE(atSignal == later) << "start " << nStart << " drew again after its byte";
+    }
+}
+
+// The window manager gives a maximized window the work area, frame and all:
+// the window is laid out once, there, not first with its frame past the edges.
+TEST_F(QtUnderWindowManager, AMaximizedWindowIsLaidOutOnceWhereItStays)
+{
+    ShowWindow(m_hwnd, SW_SHOWMAXIMIZED);
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_TRUE(PumpUntil([&] { return Surface()->isExposed() && Settled() && Surface()->geometry() == work; }))
+        << Surface()->geometry().width() << "x" << Surface()->geometry().height();
+    const auto later = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    while (std::chrono::steady_clock::now() < later)
+        Pump();
+    RECT rc;
+    GetWindowRect(m_hwnd, &rc);
+    EXPECT_EQ(QRect(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top), work);
+    RECT client;
+    GetClientRect(m_hwnd, &client);
+    std::vector<LPARAM> sizes;
+    for (const auto& m : m_spy->Messages())
+        if (m.message == WM_SIZE && m.wParam == SIZE_MAXIMIZED)
+            sizes.push_back(m.lParam);
+    EXPECT_EQ(sizes, std::vector<LPARAM>{MAKELPARAM(client.right, client.bottom)});
+}
 
 TEST_F(QtUnderWindowManager, MinimizedByTheWindowManagerAndRestoredByShowWindow)
 {
