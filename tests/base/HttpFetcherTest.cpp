@@ -1,6 +1,7 @@
 #include "base/HttpDownloadThread.h"
 #include "base/HttpFetcher.h"
 #include "brokersim/BrokerSimFiles.h"
+#include "tests/brokersim/RoutedFiles.h"
 #include "brokersim/BrokerSimFront.h"
 #include "brokersim/BrokerSimTls.h"
 #include "platform/test/ReplyServer.h"
@@ -93,7 +94,7 @@ public:
                 wire.strHead = "HTTP/1.1 " + std::to_string(m_nForcedStatus) + " Forced\r\nContent-Length: 0\r\n\r\n";
                 return wire;
             }
-            return m_files.Answer(request);
+            return RoutedFileAnswer(m_files, request);
         });
     }
     std::string Serve(const std::string& name, const std::string& bytes)

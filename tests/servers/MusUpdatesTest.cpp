@@ -5,6 +5,7 @@
 #include "base/FileUtil.h"
 #include "base/TextUtil.h"
 #include "brokersim/BrokerSimFiles.h"
+#include "tests/brokersim/RoutedFiles.h"
 #include "brokersim/BrokerSimFront.h"
 #include "frame/FrameMgr.h"
 #include "html/AppSettings.h"
@@ -231,7 +232,7 @@ TEST_F(MusUpdatesTest, ChangedConfigurationFilesLandInTheProgramFolderOrAreRefus
     zultest::CTempFolder served;
     CBrokerSimFront front {CBrokerSimLimits()};
     CBrokerSimFiles files(served.Path());
-    ASSERT_TRUE(front.Start(nullptr, [&](CBrokerSimRequest& request) { return files.Answer(request); }));
+    ASSERT_TRUE(front.Start(nullptr, [&](CBrokerSimRequest& request) { return RoutedFileAnswer(files, request); }));
     const std::string payload = "notice v2\n";
     std::ofstream(served.File("Notice.txt"), std::ios::binary) << payload;
     const std::string base = "http://127.0.0.1:" + std::to_string(front.GetPort()) + "/files/";

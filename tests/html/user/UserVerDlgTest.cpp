@@ -4,6 +4,7 @@
 #include "base/FileUtil.h"
 #include "base/Sha256.h"
 #include "brokersim/BrokerSimFiles.h"
+#include "tests/brokersim/RoutedFiles.h"
 #include "brokersim/BrokerSimFront.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "platform/core/PathMap.h"
@@ -61,7 +62,7 @@ public:
     ~CPackageServer() { m_front.Stop(); }
     bool Start()
     {
-        return m_front.Start(nullptr, [this](CBrokerSimRequest& request) { return m_files.Answer(request); });
+        return m_front.Start(nullptr, [this](CBrokerSimRequest& request) { return RoutedFileAnswer(m_files, request); });
     }
     // Half the body, then silence until the service stops.
     void PauseMidBody() { m_files.SetFault(CBrokerSimReply::FaultPauseMidBody, -1, 0); }
