@@ -89,7 +89,7 @@ TEST_F(TickBoardsOnPageTest, TheBoardsHoldEveryLevelWithTradesBelow)
     ASSERT_TRUE(Start([this] { return IsHomeShown(); })) << ActiveTitle();
     MainFrame()->ShowWindow(SW_RESTORE);
     MainFrame()->MoveWindow(0, 0, 1600, 1000);
-    for (const char* pszPage : {"", "page://[ZUL.RCFILE]\\SymbolQuote?2330.TW"}) {
+    for (const char* pszPage : {"", "page://[ZUL.RCFILE]\\SymbolQuote?2330.TW", "page://[ZUL.RCFILE]\\OptionQuote?2330.TW"}) {
         if (*pszPage != '\0')
             MainFrame()->OpenPage(pszPage, 0);
         PumpUntilIdle();
