@@ -121,3 +121,20 @@ TEST_F(TickBoardsOnPageTest, TheLevel2QueuePageShowsTheSymbolItsAddressNames)
     for (const CPaneShown& pane : panes)
         EXPECT_EQ(pane.strSymbol, "2330.TW") << pane.nMode;
 }
+
+// A symbol typed on the order-queue page moves both of its panes: the time
+// and sales under the queue are the same symbol's.
+TEST_F(TickBoardsOnPageTest, ASymbolTypedOnTheLevel2QueuePageMovesBothPanes)
+{
+    ASSERT_TRUE(Start([this] { return IsHomeShown(); })) << ActiveTitle();
+    ASSERT_NE(MainFrame()->OpenPage("page://[ZUL.RCFILE]\\Level2Queue?2330.TW", 0), nullptr);
+    PumpUntilIdle();
+    for (const char* pszSymbol : {"600000.SH", "2317.TW"}) {
+        ASSERT_TRUE(MainFrame()->HandSymbolToView(pszSymbol, FALSE)) << pszSymbol;
+        PumpUntilIdle();
+        const std::vector<CPaneShown> panes = PanesShown();
+        ASSERT_EQ(panes.size(), 2u);
+        for (const CPaneShown& pane : panes)
+            EXPECT_EQ(pane.strSymbol, pszSymbol) << pane.nMode;
+    }
+}
