@@ -46,6 +46,8 @@ const UINT kMainResource = 2;
 const UINT kTradePageResource = 1014;
 const UINT kAppTitle = 0xE000;
 const UINT kMsgCreateFailed = 35021;
+const UINT kMsgWebPageNotHome = 47445;
+const UINT kMsgBlankPageNotHome = 47446;
 const UINT kErrStartFailed = 35001;
 const UINT kRestoreLastPages = 6013;
 const UINT_PTR kTimer250 = 2;
@@ -653,17 +655,26 @@ BOOL CMainFrame::GetActivePageInfo(CString& strAddress, CString& strTitle, CStri
 {
     strError = "Unknown";
     CMDIChildWnd* pChild = GetActiveChild();
-    CDocument* pDoc = pChild != NULL ? pChild->GetActiveDocument() : NULL;
-    if (pDoc == NULL)
+    auto* pPage = pChild != NULL ? dynamic_cast<CmuDoc*>(pChild->GetActiveDocument()) : NULL;
+    if (pPage == NULL)
         return FALSE;
+    // A web address is the browser's, not a page the home can open.
+    const int nKind = pPage->GetPageUrl().GetKind();
+    if (nKind == PAGEURL_HTTP || nKind == PAGEURL_OHTTP || nKind == PAGEURL_OHTTPS || nKind == PAGEURL_HTTP2) {
+        strError = LoadResString(kMsgWebPageNotHome);
+        return FALSE;
+    }
     strAddress.Empty();
     strTitle.Empty();
-    strError.Empty();
-    auto* pPage = dynamic_cast<CmuDoc*>(pDoc);
-    if (pPage == NULL || pPage->IsBlankPage())
+    if (pPage->IsBlankPage()) {
+        strError = LoadResString(kMsgBlankPageNotHome);
         return FALSE;
+    }
     strAddress = pPage->GetAddress();
+    if (strAddress.IsEmpty())
+        return FALSE;
     strTitle = pPage->GetTitle();
+    strError.Empty();
     return TRUE;
 }
 

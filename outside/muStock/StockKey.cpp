@@ -87,8 +87,9 @@ void CStockKey::Reset()
     m_dayFigures = CDayFigures();
     if (HasAttr()) {
         m_fields[MU_FIELD_UNIT] = GetLotSize();
-        // The simulated market's values are not multiplied, and every user may see them live.
-        m_fields[MU_FIELD_MULTIPLIER] = 1;
+        // The simulated market's values are not multiplied, but for a money-market deal's volume, which
+        // counts units of the deal's face value; every user may see them live.
+        m_fields[MU_FIELD_MULTIPLIER] = GetSymbolType() == ZN_SYMTYPE_MONEY ? std::max(1, GetBaseAttr().m_nMultiplier) : 1;
         m_fields[MU_FIELD_QUOTERIGHT] = 0;
         // The market lets every listed share and fund be traded back the same day.
         if (GetSymbolType() == MU_TYPE_STOCK)

@@ -14,6 +14,8 @@ namespace {
 const int kPurposeBase = 1000;
 // Days of implied volatility the expected implied volatility averages.
 const int kImpliedDays = 5;
+// A contract's open interest in its prime, in days of its mean volume.
+const double kOpenInterestVolumes = 1.5;
 
 double Pow10(int n)
 {
@@ -362,13 +364,19 @@ const std::vector<CSimDataSeries::CChipDay>& CSimDataSeries::Chips(int symbol, L
     return days;
 }
 
-double CSimDataSeries::OpenInterestChange(const CSimInstrument& contract, LONG date, double dVolume) const
+double CSimDataSeries::OpenInterestAfter(const CSimInstrument& contract, LONG date, double dLevel, double dVolume) const
 {
-    // Interest builds up early in a contract's life and unwinds towards expiry.
+    // Interest builds up early in a contract's life and unwinds towards expiry,
+    // held near a multiple of a day's volume: each trade pulls it a step
+    // towards that level, so it neither runs away nor falls below nothing.
     const double life = std::max(1, SimDayNumber(contract.m_nExpiry) - SimDayNumber(contract.m_nListed));
     const double progress = Clamp((SimDayNumber(date) - SimDayNumber(contract.m_nListed)) / life, 0, 1);
+    const double mean = static_cast<double>(std::max<LONGLONG>(1, contract.m_nDailyVolume));
+    const double shape = std::min(1.0, 5 * progress) * std::min(1.0, 10 * (1 - progress));
+    const double target = kOpenInterestVolumes * mean * shape;
     CSimRandom random(Seed(contract.m_strCode, date, 22));
-    return std::round(dVolume * (0.25 * random.Uniform() + 0.1 - 0.3 * progress));
+    const double pull = Clamp(0.5 * (target - dLevel) / mean, -0.5, 0.5);
+    return std::max(0.0, std::round(dLevel + dVolume * (pull + 0.1 * (random.Uniform() - 0.5))));
 }
 
 const CSimDataSeries::CRunning& CSimDataSeries::OpenInterest(int symbol, LONG to)
@@ -387,7 +395,7 @@ const CSimDataSeries::CRunning& CSimDataSeries::OpenInterest(int symbol, LONG to
         const bool first = running.m_days.empty();
         CSimRandom random(Seed(contract.m_strCode, date, 23));
         const double volume = static_cast<double>(contract.m_nDailyVolume) * (0.5 + random.Uniform());
-        running.m_dLevel = first ? 0 : std::max(0.0, running.m_dLevel + OpenInterestChange(contract, date, volume));
+        running.m_dLevel = first ? 0 : OpenInterestAfter(contract, date, running.m_dLevel, volume);
         running.m_days.push_back(Record(date, running.m_dLevel));
     }
     running.m_nThrough = std::max(running.m_nThrough, to);
@@ -564,7 +572,7 @@ BOOL CSimDataSeries::Intraday(int nSeries, int symbol, const CTrading& t, LONGLO
         const bool first = running.m_days.empty() || date <= instrument.m_nListed;
         const double before = running.m_days.empty() ? 0 : running.m_days.back().m_dValue[0];
         // Today moves with the volume traded so far.
-        out = Record(date, first ? 0 : std::max(0.0, before + OpenInterestChange(instrument, date, t.m_dVolume)));
+        out = Record(date, first ? 0 : OpenInterestAfter(instrument, date, before, t.m_dVolume));
         return TRUE;
     }
     case 23: {

@@ -118,7 +118,8 @@ private:
     CChipDay ChipsOf(int symbol, const CSimBar& bar, CChipState& state) const;
     // Open interest of a contract through TO, from its listing.
     const CRunning& OpenInterest(int symbol, LONG to);
-    double OpenInterestChange(const CSimInstrument& contract, LONG date, double dVolume) const;
+    // The interest after a day's (or the day so far's) volume traded from dLevel.
+    double OpenInterestAfter(const CSimInstrument& contract, LONG date, double dLevel, double dVolume) const;
     // An information entry's figure through TO.
     const CRunning& InfoFigure(const CSimInstrument& calendar, const CSimInfoEntry& entry, LONG to);
     const CSimInfoEntry* FindEntry(int nList, const char* pszCode) const;

@@ -299,6 +299,7 @@ void CSimMarketStats::OnTick(const CSimEvent& event)
             index.m_nByDirection[2] += volume;
         if (bLimitDown)
             index.m_nByDirection[3] += volume;
+        index.m_dTurnover += amount;
         if (direction == 0)
             index.m_dTurnoverUp += amount;
         else if (direction == 1)
@@ -490,12 +491,12 @@ void CSimMarketStats::StampOwn(COwnFlow& own, LONGLONG utcMillis)
 void CSimMarketStats::StampSnapshot(CSnapshot& snapshot, int nSeconds)
 {
     const CIndex& index = m_indices[static_cast<size_t>(snapshot.m_nIndex)];
-    const LONGLONG deal = index.m_flows[0].m_nDealVolume;
     const LONGLONG* counts = index.m_breadth;
     const LONGLONG(&sums)[3][4] = index.m_book;
     const LONGLONG* by = index.m_nByDirection;
     auto put = [&](int nList, const CSimStatRecord& record) { snapshot.m_lists[nList].assign(1, record); };
-    put(11, Record(nSeconds, {{48, ValueNow(index)}, {51, deal - snapshot.m_nLastDeal}}));
+    // The amount traded since the last renewal, in the index's own volume unit (NT$10,000).
+    put(11, Record(nSeconds, {{48, ValueNow(index)}, {51, std::llround(index.m_dTurnover - snapshot.m_dLastTurnover)}}));
     put(12, Record(nSeconds, {{54, index.m_nAtBid}, {55, index.m_nAtAsk}}));
     put(13, Record(nSeconds, {{14, index.m_nAtBid}, {15, index.m_nAtAsk}}));
     for (int k = 0; k < 3; ++k)
@@ -503,7 +504,7 @@ void CSimMarketStats::StampSnapshot(CSnapshot& snapshot, int nSeconds)
     put(17, Record(nSeconds, {{56, counts[0]}, {57, counts[1]}}));
     put(18, Record(nSeconds, {{61, by[0]}, {62, by[1]}}));
     put(23, Record(nSeconds, {{165, std::llround(index.m_dTurnoverUp)}, {166, std::llround(index.m_dTurnoverDown)}}));
-    snapshot.m_nLastDeal = deal;
+    snapshot.m_dLastTurnover = index.m_dTurnover;
 }
 
 LONGLONG CSimMarketStats::ValueNow(const CIndex& index) const

@@ -34,7 +34,8 @@
 // renewed at every statistics event, time the event's: 11 (48 TSE.TW's
 // value at the event, weighed from its members' last prices as the index's
 // own minutes are, which it publishes only at each minute's end; 51 the
-// members' deal volume since the last renewal), 12 (54, 55),
+// members' turnover (NT$10,000, the index's own volume unit) since the last
+// renewal), 12 (54, 55),
 // 13 (14, 15: the same volumes at the bid and ask), 14 to 16 (72 to 75 of
 // lists 8, 19, 20), 17 (56, 57), 18 (61, 62), 23 (165, 166) of TSE.TW.
 //
@@ -106,7 +107,7 @@ private:
         LONGLONG m_nAtBid = 0, m_nAtAsk = 0;
         // Up, down, limit-up, limit-down, unchanged.
         LONGLONG m_nByDirection[5] = {};
-        double m_dTurnoverUp = 0, m_dTurnoverDown = 0;
+        double m_dTurnover = 0, m_dTurnoverUp = 0, m_dTurnoverDown = 0;
         int m_nSymbol = -1;
         // The members' weights times their bases, the value's denominator.
         double m_dBaseWeight = 0;
@@ -155,7 +156,7 @@ private:
     };
     struct CSnapshot {
         int m_nIndex = -1;
-        LONGLONG m_nLastDeal = 0;
+        double m_dLastTurnover = 0;
         std::map<int, std::vector<CSimStatRecord>> m_lists;
     };
 

@@ -112,6 +112,8 @@ BOOL ReadInstrument(CReader& reader, const Json::Value& item, CSimInstrument& ou
     out.m_nDecimals = item["decimals"].asInt();
     out.m_nLimitPercent = item["limit"].asInt();
     out.m_nLotSize = item.get("lot", 1).asInt();
+    // A money-market deal's volume counts units of this face value.
+    out.m_nMultiplier = item.get("multiplier", 1).asInt();
     out.m_nBase = item["base"].asInt64();
     out.m_dVolatility = item.get("vol", 0.2).asDouble();
     out.m_dActivity = item.get("activity", 1).asDouble();

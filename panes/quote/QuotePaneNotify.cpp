@@ -1,7 +1,10 @@
 #include "panes/quote/QuotePaneWnd.h"
 
+#include "outside/MULog/MULog.h"
+#include "outside/ZNProxy/ZNOptionInfoNotice.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "panes/PaneFrame.h"
+#include "panes/PaneStopwatch.h"
 #include "panes/quote/BackProcProgressDlg.h"
 #include "panes/quote/QuoteModeData.h"
 #include "panes/quote/QuotePaneSignalEventAdapter.h"
@@ -16,13 +19,21 @@
 
 namespace {
 
+const CMULog s_log;
 // Field 58's change is the trade of the group fields.
 constexpr int kGroupTradeField = 58;
+// A notification that takes longer is written to the performance log.
+constexpr unsigned kSlowNotifyMs = 10;
 
 BOOL IsSymbolRecordKind(int nKind)
 {
     return nKind == ZNS_SymbolDayStart || nKind == ZNS_SymbolChange || nKind == ZNS_SymbolTick
         || nKind == ZNS_SymbolTickListChange || nKind == ZNS_SymbolTickArray;
+}
+
+BOOL IsOptionInfoKind(short nInfo)
+{
+    return nInfo == ZN_INFO_OPTION_FIGURES || nInfo == ZN_INFO_OPTION_VOLATILITY;
 }
 
 } // namespace
@@ -33,6 +44,8 @@ LRESULT CQuotePaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
     void* pRecord = reinterpret_cast<void*>(lParam);
     if (!IsReady() || m_pStockList == NULL || GetModeData() == NULL)
         return 0;
+    // Kind 0 carries no data for the rows and is refused; the connection's
+    // coming only builds the underlyings a pane made before it lacks.
     if (nKind == ZNS_SystemStatus) {
         OnQuoteSystemStatus(pRecord);
         return 0;
@@ -51,6 +64,9 @@ LRESULT CQuotePaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
     CArray<int> indices;
     const int nAccept = m_pStockList->OnDataNotify(nKind, pRecord, &indices, &m_mapShownSymbols);
     m_keyPool.DoZNSDataNotify(nKind, pRecord);
+    const CPaneStopwatch watch;
+    const CString strLogSymbol = IsSymbolRecordKind(nKind) && pRecord != NULL && watch.IsRunning()
+        ? CString(static_cast<const ZNSymbolNotify*>(pRecord)->m_szCode) : CString();
     CStockKey* pSpot = NULL;
     CStockKey* pRelated = NULL;
     // Without underlyings or related contracts a tick allocates nothing here.
@@ -90,6 +106,11 @@ LRESULT CQuotePaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
         if (pRelated != NULL)
             RefreshRelatedCells(pRelated);
         break;
+    case ZNS_InfoDataChange:
+        // The option figures and volatilities the computed fields read.
+        if (pRecord != NULL && IsOptionInfoKind(*static_cast<const short*>(pRecord)))
+            RecalcVisibleRows();
+        break;
     case ZNS_GropTypeChange:
     case ZNS_GroupChange:
         if (!IsPaneActive())
@@ -108,6 +129,10 @@ LRESULT CQuotePaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
+    const int nElapsed = watch.ElapsedMs();
+    if (static_cast<unsigned>(nElapsed) > kSlowNotifyMs)
+        s_log(MULOG_LEVEL_TRACE).Write("[%s]QuotePaneWnd OnZNDataNotify over elapse([%d]millisecs, message=[%d])!",
+            static_cast<LPCTSTR>(strLogSymbol), nElapsed, nKind);
     return nAccept;
 }
 

@@ -271,14 +271,32 @@ BOOL CQuotePaneWnd::RefreshCell(const CQuoteRow& row, CStockKey* pKey, CStockKey
 
 void CQuotePaneWnd::RefreshSpreadFields()
 {
-    if (m_pStockList == NULL)
-        return;
     std::vector<int> fields;
     for (int nField : kSpreadFields) {
         if (m_pTitle->HasField(nField))
             fields.push_back(nField);
     }
-    if (fields.empty())
+    RefreshVisibleFields(fields);
+}
+
+void CQuotePaneWnd::RecalcVisibleRows()
+{
+    std::vector<int> fields;
+    if (!m_grids.empty()) {
+        const CQuoteGridWnd* pGrid = m_grids.front().get();
+        for (int c = 0; c < pGrid->GetColumnCount(); ++c) {
+            const int nField = pGrid->GetColumnField(c);
+            if (nField > 0 && nField != QUOTE_SIGNAL_FIELD && nField != QUOTE_KBAR_FIELD
+                && std::find(fields.begin(), fields.end(), nField) == fields.end())
+                fields.push_back(nField);
+        }
+    }
+    RefreshVisibleFields(fields);
+}
+
+void CQuotePaneWnd::RefreshVisibleFields(const std::vector<int>& fields)
+{
+    if (m_pStockList == NULL || fields.empty())
         return;
     for (int nGrid = 0; nGrid < static_cast<int>(m_grids.size()); ++nGrid) {
         CQuoteGridWnd* pGrid = m_grids[static_cast<size_t>(nGrid)].get();

@@ -243,6 +243,9 @@ public:
     void RedrawVisibleRows();
     // Group and spread-table changes: the spread fields of the visible rows.
     void RefreshSpreadFields();
+    // New option figures or volatilities: every computed field of the visible rows.
+    void RecalcVisibleRows();
+    void RefreshVisibleFields(const std::vector<int>& fields);
     // The title holds a field that needs the spot keys.
     BOOL ShowsSpotColumns() const;
     void SubscribeSpots(BOOL bVisibleOnly);

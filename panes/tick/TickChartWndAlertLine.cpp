@@ -63,9 +63,10 @@ void CTickChartWnd::CalcVolumeLabelWidth(CDC* pDC)
             if (VolumeToY(m_nVolumeLabel[i], rc, nLog == 0, m_nMaxVolume) < rc.top)
                 break;
             CString text;
-            FormatKeyFieldValue(pKey, &text, m_nVolumeLabel[i], MU_FIELD_TICKVOL, NULL, FALSE);
-            // The value as the text shows it, after the key's multiplier.
-            const double dShown = std::atof(text);
+            // The value as the text shows it, in the volumes' own units: a text in
+            // hundreds of millions or thousands stands for the volume it rounds.
+            double dShown = 0;
+            FormatKeyFieldValue(pKey, &text, m_nVolumeLabel[i], MU_FIELD_TICKVOL, &dShown, FALSE);
             const int cx = MeasureChartText(pDst, pFontRef, text).cx;
             if (i == 0) {
                 dFirst = dShown;

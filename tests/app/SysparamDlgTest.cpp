@@ -218,7 +218,7 @@ TEST_F(SystemDialogPacksTest, BothPacksCarryTheTemplatesTextsAndMenuEntries)
         ASSERT_NE(hPack, nullptr);
         for (UINT nTemplate : {219u, 220u, 387u, 212u, 356u})
             EXPECT_NE(::FindResource(hPack, MAKEINTRESOURCE(nTemplate), RT_DIALOG), nullptr) << nTemplate;
-        for (UINT nText : {60090u, 43505u, 43506u, 62900u, 62504u, 40136u, 37183u, 37190u, 37193u}) {
+        for (UINT nText : {60090u, 43505u, 43506u, 62900u, 62504u, 47445u, 47446u, 40136u, 37183u, 37190u, 37193u}) {
             char szText[256] = {};
             EXPECT_GT(::LoadString(hPack, nText, szText, sizeof szText), 0) << nText;
         }

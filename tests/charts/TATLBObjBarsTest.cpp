@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,17 @@ protected:
         pKey->SetField(FIELD_STATE, 0);
         pKey->SetField(FIELD_TOTAL_VOLUME, nTotal);
         return pKey;
+    }
+
+    // The library's newest bar of the frequency.
+    bool NewestBar(int nFreq, MUHistData& bar)
+    {
+        int n = 0;
+        MUHistData* pNewest = m_key.GetNewKData(nFreq, -1, 0, 0, 1, FALSE, FALSE, n);
+        if (n == 1)
+            bar = pNewest[0];
+        CTAObj::FreeLibraryData(pNewest);
+        return n == 1;
     }
 
     CFreqModeData m_settings{FREQ_DAY};
@@ -307,5 +319,97 @@ TEST_F(TATLBObjBarsTest, TheLastFetchedBarTakesTodaysBarByItsPeriod)
         EXPECT_EQ(old.lHigh, older.lHigh);
         EXPECT_DOUBLE_EQ(old.dVolume, older.dVolume);
         m_chart.ClearData(&m_key, FALSE);
+    }
+}
+
+// The line-break chart merges today's bar into the library's newest bar of its
+// period unless the library already holds today: on Saturday Friday's quote is
+// in the history of every period and the bar stays as the library gave it; on
+// a trading day it takes today's close.
+TEST_F(TATLBObjBarsTest, TheLastBarTakesTodaysQuoteOnlyWhenTheLibraryHasNotAcknowledgedIt)
+{
+    const LONG kSaturday = 20240615;
+    for (const LONG nDate : {kSaturday, kToday}) {
+        ZNFini();
+        Connect(nDate, 11, 0);
+        for (const int nFreq : {FREQ_WEEK, FREQ_MONTH, FREQ_QUARTER, FREQ_HALFYEAR, FREQ_YEAR}) {
+            SCOPED_TRACE(testing::Message() << nDate << " frequency " << nFreq);
+            Load(m_key, nFreq);
+            CTAObj& source = m_chart.GetSource();
+            ASSERT_TRUE(source.HasLineBreakRules());
+            ASSERT_NE(source.GetTodayBars(), nullptr);
+            EXPECT_EQ(m_key.GetHistAckDate(nFreq) == m_key.GetEndDate(), nDate == kSaturday);
+            const MUHistData today = source.GetTodayBars()[0];
+            MUHistData newest{};
+            ASSERT_TRUE(NewestBar(nFreq, newest));
+            MUHistData bar = newest;
+            source.MergePeriodBar(&bar, &m_key, nFreq == FREQ_WEEK || nFreq == FREQ_MONTH);
+            if (nDate == kSaturday) {
+                EXPECT_EQ(std::memcmp(&bar, &newest, sizeof bar), 0);
+            } else {
+                EXPECT_EQ(bar.lClose, today.lClose);
+                EXPECT_EQ(bar.lHigh, std::max(newest.lHigh, today.lHigh));
+            }
+            m_chart.ClearData(&m_key, FALSE);
+        }
+    }
+}
+
+// Without a valid quote the quote counts as undated: nothing is merged.
+TEST_F(TATLBObjBarsTest, AnInvalidQuoteMergesNothing)
+{
+    CStockKey unread;
+    ASSERT_TRUE(unread.Setup("2330.TW", 0, nullptr, "ZUL", 1, FALSE));
+    ASSERT_FALSE(unread.IsQuoteValid());
+    for (const int nFreq : {FREQ_WEEK, FREQ_MONTH, FREQ_QUARTER, FREQ_YEAR}) {
+        SCOPED_TRACE(nFreq);
+        Load(m_key, nFreq);
+        MUHistData newest{};
+        ASSERT_TRUE(NewestBar(nFreq, newest));
+        MUHistData bar = newest;
+        m_chart.GetSource().MergePeriodBar(&bar, &unread, TRUE);
+        EXPECT_EQ(std::memcmp(&bar, &newest, sizeof bar), 0);
+        m_chart.ClearData(&m_key, FALSE);
+    }
+}
+
+// A quarter, half-year or year is never "not before" another date for the
+// line-break chart; a candle chart compares the dates.
+TEST_F(TATLBObjBarsTest, LongPeriodsAreNeverNotBeforeForTheLineBreakChart)
+{
+    CTAObj kline;
+    kline.SetModeData(&m_settings);
+    const std::pair<int, int> dates[] = {{20240614, 20240614}, {20240614, 20240301}, {20240301, 20240614}};
+    for (const int nFreq : {FREQ_QUARTER, FREQ_HALFYEAR, FREQ_YEAR, FREQ_MONTH}) {
+        Load(m_key, nFreq);
+        for (const auto& [a, b] : dates) {
+            SCOPED_TRACE(testing::Message() << nFreq << ": " << a << " against " << b);
+            const BOOL bKLine = nFreq == FREQ_MONTH ? a >= b || a / 100 == b / 100 : a >= b;
+            EXPECT_EQ(kline.IsDateNotBefore(&m_key, a, b), bKLine);
+            EXPECT_EQ(m_chart.GetSource().IsDateNotBefore(&m_key, a, b), nFreq == FREQ_MONTH ? bKLine : FALSE);
+        }
+        m_chart.ClearData(&m_key, FALSE);
+    }
+    kline.SetModeData(nullptr);
+}
+
+// The chart's own data sets are made under its own data types: two indicators
+// that read the price bars on the line-break chart get none of their own.
+TEST(TATLBObjDataSetTest, TheChartMakesItsSetsUnderItsOwnDataTypes)
+{
+    struct {
+        int nID;
+        int nLineBreak;
+        int nKLine;
+    } const cases[] = {{214, 0, 23}, {46, 0, 63}, {32, 23, 23}};
+    for (const auto& c : cases) {
+        CTATLBObj chart;
+        CTAObj kline;
+        for (CTAObj* pChart : {static_cast<CTAObj*>(&chart), &kline}) {
+            ASSERT_TRUE(pChart->CreateDataSet(nullptr, c.nID, "set", nullptr, 10, 2, 0, 0, 10));
+            const int nType = pChart == &kline ? c.nKLine : c.nLineBreak;
+            EXPECT_NE(pChart->FindDataSet(nType, "set", nullptr), nullptr) << c.nID;
+        }
+        EXPECT_EQ(chart.FindDataSet(c.nKLine, "set", nullptr) != nullptr, c.nKLine == c.nLineBreak) << c.nID;
     }
 }

@@ -4,6 +4,7 @@
 #include "panes/option/strategy/StrategyAnalysisDlg.h"
 
 #include "base/AppContext.h"
+#include "base/TextUtil.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "panes/option/strategy/StrategyStatDlg.h"
@@ -24,6 +25,11 @@ const int kGreekColumn = 3;
 const int kRatioRow = 6;
 const int kGreekCount = 5;
 
+// A price range of an extreme: "%d以下", "%d以上" and "%d~%d".
+const UINT kAtOrBelow = 37364;
+const UINT kAtOrAbove = 38078;
+const UINT kFromTo = 38079;
+
 // The value every calculation that reached the calculator took.
 double s_dLastSigma = 2.0;
 
@@ -32,6 +38,40 @@ CString Format(LPCTSTR lpszFormat, double dValue)
     CString str;
     str.Format(lpszFormat, dValue);
     return str;
+}
+
+// The price an extreme is reached at, or the prices it holds over when the
+// combination's curve stays at it (to what its text shows): a run reaching an
+// end of the curve goes on past it, so that side stays open.
+CString ExtremePriceText(const CStrategyCurve& curve, double dExtreme, double dPrice)
+{
+    const int n = curve.GetPointCount();
+    const auto atExtreme = [&](int i) { return std::fabs(curve.GetPoint(i)->values[0] - dExtreme) < 0.5; };
+    int nAt = -1;
+    for (int i = 0; i < n && nAt < 0; ++i) {
+        if (curve.GetPoint(i)->nPrice >= dPrice - 0.5 && atExtreme(i))
+            nAt = i;
+    }
+    if (nAt < 0)
+        return Format("%.0f", dPrice);
+    int nFirst = nAt;
+    int nLast = nAt;
+    while (nFirst > 0 && atExtreme(nFirst - 1))
+        --nFirst;
+    while (nLast + 1 < n && atExtreme(nLast + 1))
+        ++nLast;
+    CString strText;
+    const int nLow = curve.GetPoint(nFirst)->nPrice;
+    const int nHigh = curve.GetPoint(nLast)->nPrice;
+    if (nFirst == nLast)
+        strText.Format("%d", nLow);
+    else if (nFirst == 0 && nLast < n - 1)
+        strText.Format(LoadResString(kAtOrBelow), nHigh);
+    else if (nLast == n - 1 && nFirst > 0)
+        strText.Format(LoadResString(kAtOrAbove), nLow);
+    else
+        strText.Format(LoadResString(kFromTo), nLow, nHigh);
+    return strText;
 }
 
 void UpdateRange(double (&range)[2], double dValue)
@@ -175,8 +215,8 @@ void CStrategyAnalysisDlg::FillStatistics()
     else
         strRatio.LoadString(kNoRatio);
     const CString texts[] = {Format("%.2f", v[0]), strPrice, Format("%.2f", v[1]), strBreakEvens,
-        Format("%.2f%%", v[2] * 100), Format("%.0f", v[3]), Format("%.0f", v[4]), Format("%.0f", v[5]),
-        Format("%.0f", v[6]), strRatio};
+        Format("%.2f%%", v[2] * 100), Format("%.0f", v[3]), ExtremePriceText(m_legs.m_curve, v[3], v[4]),
+        Format("%.0f", v[5]), ExtremePriceText(m_legs.m_curve, v[5], v[6]), strRatio};
     for (int nRow = 0; nRow < static_cast<int>(std::size(texts)); ++nRow)
         SetStatCell(nRow, kValueColumn, texts[nRow]);
 }

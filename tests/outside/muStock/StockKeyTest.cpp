@@ -660,3 +660,30 @@ TEST(StockKey, StoresSurviveARestart)
     EXPECT_EQ(xml.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u) << xml;
     CStockKey::SetDataFolder(nullptr);
 }
+
+// A money-market deal's volume counts units of its face value, which field
+// 128 carries: the deal lists read their amounts in millions from the two.
+// Other keys' values are not multiplied.
+TEST(StockKey, AMoneyMarketDealCarriesItsFaceValue)
+{
+    ASSERT_TRUE(ZNSimConnect(7, SimUtcMillis(20240614, 10 * 3600000LL)));
+    for (const char* pszCode : {"SIRQ.TW", "rit01.TW", "ri06.TW"}) {
+        SCOPED_TRACE(pszCode);
+        std::unique_ptr<CStockKey> key(MakeKey(pszCode));
+        ASSERT_TRUE(key->LoadSnapshot());
+        const int n = key->GetTickCurrentIndex(MU_TICKLIST_TRADES);
+        ASSERT_GT(n, 0);
+        for (int i = 0; i < n; ++i) {
+            const double dMillions = static_cast<double>(key->GetTickField(MU_TICKLIST_TRADES, i, MU_FIELD_TICKVOL))
+                * key->GetField(MU_FIELD_MULTIPLIER) / 1e6;
+            EXPECT_GE(dMillions, 1.0) << i;
+            EXPECT_LE(dMillions, 1e5) << i;
+        }
+    }
+    for (const char* pszCode : {"2330.TW", "TSE.TW"}) {
+        std::unique_ptr<CStockKey> key(MakeKey(pszCode));
+        ASSERT_TRUE(key->LoadSnapshot());
+        EXPECT_EQ(key->GetField(MU_FIELD_MULTIPLIER), 1) << pszCode;
+    }
+    ZNFini();
+}

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -202,4 +203,39 @@ TEST(SimDataSeries, TodaySoFarAndItsMinutes)
     EXPECT_DOUBLE_EQ(inner, sofar.m_dValue[0]);
     EXPECT_DOUBLE_EQ(outer, sofar.m_dValue[1]);
     EXPECT_FALSE(series.GetMinutes(1, stock, kToday, noon, minutes));
+}
+
+// Every contract's open interest stays near a multiple of its day's volume
+// through its life: it builds up, holds and unwinds, and never runs away.
+TEST(SimDataSeries, OpenInterestStaysNearAMultipleOfTheDaysVolume)
+{
+    CSimMarket market(ShippedUniverse(), kSeed, kToday);
+    CSimDataSeries series(market);
+    int nContracts = 0;
+    for (int symbol = 0; symbol < market.GetCount() && nContracts < 200; ++symbol) {
+        const CSimInstrument& contract = market.GetInstrument(symbol);
+        if (contract.m_nKind != SIM_KIND_FUTURE && contract.m_nKind != SIM_KIND_OPTION)
+            continue;
+        ++nContracts;
+        SCOPED_TRACE(std::string(contract.m_strCode));
+        const double mean = static_cast<double>(contract.m_nDailyVolume);
+        const double life = SimDayNumber(contract.m_nExpiry) - SimDayNumber(contract.m_nListed);
+        const LONG to = std::min<LONG>(kToday - 1, contract.m_nExpiry);
+        if (to <= contract.m_nListed)
+            continue;
+        for (const CSimSeriesRecord& r : Days(series, 22, symbol, contract.m_nListed, to)) {
+            const double progress = (SimDayNumber(r.m_nDate) - SimDayNumber(contract.m_nListed)) / life;
+            EXPECT_GE(r.m_dValue[0], 0) << r.m_nDate;
+            EXPECT_LE(r.m_dValue[0], 2 * mean) << r.m_nDate;
+            if (progress > 0.3 && progress < 0.8) {
+                EXPECT_GE(r.m_dValue[0], 0.5 * mean) << r.m_nDate;
+            }
+        }
+        // Today's figure moves from yesterday's by the volume so far.
+        const auto today = Days(series, 22, symbol, kToday, kToday);
+        if (!today.empty() && kToday < contract.m_nExpiry) {
+            EXPECT_LE(today[0].m_dValue[0], 2 * mean);
+        }
+    }
+    EXPECT_GT(nContracts, 20);
 }

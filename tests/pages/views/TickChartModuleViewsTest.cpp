@@ -585,9 +585,12 @@ TEST_F(TickChartModuleViewsTest, ADealsRowShowsItsRecordOfTheSameDealID)
     EXPECT_EQ(pList->CellText(nRow, MU_FIELD_TICKVOL),
         CTickTSModuleWnd::VolumeText(pKey, pList->GetRowField(pList->GetMatchedTick(), MU_FIELD_TICKVOL)));
 
-    // The volume in millions of the key's unit, the rate in percent.
-    ASSERT_EQ(pKey->GetField(MU_FIELD_MULTIPLIER), 1);
-    EXPECT_EQ(CTickTSModuleWnd::VolumeText(pKey, 12500000), "12.50");
+    // The volume in millions of the key's unit, a deal's face value of a
+    // million, so that every deal shows its amount; the rate in percent.
+    ASSERT_EQ(pKey->GetField(MU_FIELD_MULTIPLIER), 1000000);
+    EXPECT_EQ(CTickTSModuleWnd::VolumeText(pKey, 125), "125.00");
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_GT(std::atof(pList->CellText(static_cast<int>(i), MU_FIELD_TICKVOL)), 0.0) << i;
     EXPECT_EQ(CTickTSModuleWnd::VolumeText(pKey, 0), CTickTSModuleWnd::VolumeText(pKey, MU_NOVALUE));
     EXPECT_EQ(CTickTSModuleWnd::RateText(pKey, 0), CTickTSModuleWnd::VolumeText(pKey, 0));
 

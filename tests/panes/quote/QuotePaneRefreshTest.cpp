@@ -198,6 +198,29 @@ TEST_F(QuotePaneRefreshTest, ASpreadTableChangeRedrawsOnlyTheSpreadColumn)
         EXPECT_EQ(row, "..x.");
 }
 
+// New option figures or volatilities recompute every computed cell of the
+// visible rows; other information tables leave the rows alone.
+TEST_F(QuotePaneRefreshTest, NewOptionFiguresRecomputeTheVisibleRows)
+{
+    ASSERT_NE(Open(kTwice, 1, 1, "1;2;137;48"), nullptr);
+    HWND hGrid = m_pPane->GetGrid(0)->GetSafeHwnd();
+    struct Case {
+        short nInfo;
+        const char* pszRow;
+    } const cases[] = {{14, "xxxx"}, {15, "xxxx"}, {13, "...."}, {26, "...."}, {0, "...."}};
+    for (const Case& c : cases) {
+        Mark(hGrid);
+        const short record[40] = {c.nInfo};
+        EXPECT_EQ(SendToPane(ZNS_InfoDataChange, record), 0);
+        for (const std::string& row : Redrawn(hGrid, 4, 4))
+            EXPECT_EQ(row, c.pszRow) << c.nInfo;
+    }
+    Mark(hGrid);
+    SendToPane(ZNS_InfoDataChange, nullptr);
+    for (const std::string& row : Redrawn(hGrid, 4, 4))
+        EXPECT_EQ(row, "....");
+}
+
 TEST_F(QuotePaneRefreshTest, RowsSharingAnUnderlyingSubscribeItOnce)
 {
     // Spot column: both futures on the index, the stock on none.

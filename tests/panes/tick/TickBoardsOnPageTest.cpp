@@ -89,7 +89,7 @@ TEST_F(TickBoardsOnPageTest, TheBoardsHoldEveryLevelWithTradesBelow)
     ASSERT_TRUE(Start([this] { return IsHomeShown(); })) << ActiveTitle();
     MainFrame()->ShowWindow(SW_RESTORE);
     MainFrame()->MoveWindow(0, 0, 1600, 1000);
-    for (const char* pszPage : {"", "page://[ZUL.RCFILE]\\SymbolQuote?2330.TW"}) {
+    for (const char* pszPage : {"", "page://[ZUL.RCFILE]\\SymbolQuote?2330.TW", "page://[ZUL.RCFILE]\\OptionQuote?2330.TW"}) {
         if (*pszPage != '\0')
             MainFrame()->OpenPage(pszPage, 0);
         PumpUntilIdle();
@@ -120,4 +120,21 @@ TEST_F(TickBoardsOnPageTest, TheLevel2QueuePageShowsTheSymbolItsAddressNames)
     ASSERT_FALSE(panes.empty());
     for (const CPaneShown& pane : panes)
         EXPECT_EQ(pane.strSymbol, "2330.TW") << pane.nMode;
+}
+
+// A symbol typed on the order-queue page moves both of its panes: the time
+// and sales under the queue are the same symbol's.
+TEST_F(TickBoardsOnPageTest, ASymbolTypedOnTheLevel2QueuePageMovesBothPanes)
+{
+    ASSERT_TRUE(Start([this] { return IsHomeShown(); })) << ActiveTitle();
+    ASSERT_NE(MainFrame()->OpenPage("page://[ZUL.RCFILE]\\Level2Queue?2330.TW", 0), nullptr);
+    PumpUntilIdle();
+    for (const char* pszSymbol : {"600000.SH", "2317.TW"}) {
+        ASSERT_TRUE(MainFrame()->HandSymbolToView(pszSymbol, FALSE)) << pszSymbol;
+        PumpUntilIdle();
+        const std::vector<CPaneShown> panes = PanesShown();
+        ASSERT_EQ(panes.size(), 2u);
+        for (const CPaneShown& pane : panes)
+            EXPECT_EQ(pane.strSymbol, pszSymbol) << pane.nMode;
+    }
 }

@@ -84,9 +84,9 @@ public:
 class CTickChartDesktop : public CTickPaneDesktop {
 protected:
     // The chart of a pane showing 2330.TW, its sessions 09:00 to 13:30.
-    CTestTickChart* OpenChart(CRect rc = CRect(0, 0, 600, 400))
+    CTestTickChart* OpenChart(CRect rc = CRect(0, 0, 600, 400), const char* pszSymbol = "2330.TW")
     {
-        CTestChartPane* pPane = Open<CTestChartPane>("2330.TW", 4, rc);
+        CTestChartPane* pPane = Open<CTestChartPane>(pszSymbol, 4, rc);
         if (pPane == nullptr)
             return nullptr;
         m_pChartPane = pPane;

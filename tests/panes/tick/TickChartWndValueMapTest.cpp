@@ -2,6 +2,7 @@
 
 #include "charts/tools/ToolArea.h"
 #include "outside/muStock/StockKey.h"
+#include "quotedata/QuoteFieldFormat.h"
 
 namespace {
 
@@ -309,6 +310,43 @@ TEST_F(TickChartScalesTest, VolumeLabelsByScaleAndAxis)
     pChart->SetVolumeMode(0);
     EXPECT_FALSE(pChart->CalcVolumeLabels(NULL));
     EXPECT_EQ(labels(), (std::vector<int>{0, 0, 0, 0}));
+}
+
+// A label stands at the volume its text shows, in the volumes' own units,
+// whatever unit the symbol's texts are written in: an index's hundreds of
+// millions, a Hong Kong share's or a stock's lots.
+TEST_F(TickChartScalesTest, VolumeLabelsStayAtTheVolumesTheirTextsShow)
+{
+    for (const char* pszSymbol : {"2330.TW", "TSE.TW", "0700.HK", "0050.TW"}) {
+        SCOPED_TRACE(pszSymbol);
+        if (m_pPane != nullptr)
+            m_pPane->DestroyWindow();
+        CTestTickChart* pChart = OpenChart(CRect(0, 0, 600, 400), pszSymbol);
+        ASSERT_NE(pChart, nullptr);
+        m_pChartPane->m_data.SetShowInd(0);
+        pChart->ApplyIndicator();
+        m_pChartPane->m_data.SetVolumeScale(1);
+        m_pChartPane->m_data.SetYLabel(1);
+        for (const int nMax : {9876, 987654}) {
+            pChart->SetTicks({{9 * 3600, 100, 120, 120}, {9 * 3600 + 60, 100, nMax, nMax + 120}});
+            pChart->SetVolumeMode(1);
+            ASSERT_TRUE(pChart->CalcMaxVolume(NULL));
+            ASSERT_TRUE(pChart->CalcVolumeLabels(NULL));
+            std::vector<int> labels;
+            for (int i = 0; i < 4; ++i)
+                labels.push_back(pChart->GetVolumeLabel(i));
+            pChart->CalcVolumeLabelWidth(NULL);
+            for (int i = 1; i < 4; ++i) {
+                CString strText;
+                double dShown = 0;
+                FormatKeyFieldValue(pChart->GetStockKey(), &strText, labels[static_cast<size_t>(i)], MU_FIELD_TICKVOL,
+                    &dShown, FALSE);
+                EXPECT_EQ(pChart->GetVolumeLabel(i), static_cast<int>(dShown + 0.0001)) << nMax << " " << i;
+                EXPECT_GT(pChart->GetVolumeLabel(i), pChart->GetVolumeLabel(i - 1)) << nMax << " " << i;
+            }
+            EXPECT_GE(pChart->GetVolumeLabel(3), nMax / 2) << nMax;
+        }
+    }
 }
 
 TEST_F(TickChartScalesTest, LogarithmicPercentLabelsAreFourOfTheRangesPercentages)

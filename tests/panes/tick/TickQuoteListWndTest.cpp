@@ -515,14 +515,12 @@ TEST_F(TickQuoteListWndTest, ANarrowHeaderShowsOnlyAnEllipsis)
     ASSERT_NE(pPane, nullptr);
     CQuoteFieldGrid* pGrid = ListOf(pPane, 18)->GetGrid();
     ASSERT_NE(pGrid->GetModeData(), nullptr);
-    // Two value columns of other titles: both are aligned alike.
-    std::vector<int> values;
-    for (int i = 0; i < pGrid->GetColumnCount() && values.size() < 2; ++i) {
-        const int nField = pGrid->GetColumnField(i);
-        if (!IsTextField(nField) && (values.empty() || pGrid->GetColumn(i)->strTitle != pGrid->GetColumn(values[0])->strTitle))
-            values.push_back(i);
+    int nValue = -1;
+    for (int i = 0; i < pGrid->GetColumnCount() && nValue < 0; ++i) {
+        if (!IsTextField(pGrid->GetColumnField(i)))
+            nValue = i;
     }
-    ASSERT_EQ(values.size(), 2u);
+    ASSERT_GE(nValue, 0);
     CClientDC dc(pGrid);
     CFont* pOldFont = dc.SelectObject(pGrid->GetModeData()->GetFont(0));
     const int nNarrow = dc.GetTextExtent(CString("國...")).cx - 3;
@@ -533,21 +531,25 @@ TEST_F(TickQuoteListWndTest, ANarrowHeaderShowsOnlyAnEllipsis)
     CBitmap bitmap;
     ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, 240, 24));
     CBitmap* pOld = mem.SelectObject(&bitmap);
-    const auto draw = [&](int nCol, int nWidth) {
+    const auto draw = [&](const char* pszTitle, int nWidth) {
+        pGrid->SetColumnTitle(nValue, pszTitle);
         mem.FillSolidRect(0, 0, 240, 24, RGB(1, 2, 3));
         CRect rc(4, 2, 4 + nWidth, 22);
-        (pGrid->*(&CHeaderProbe::DrawHeaderCell))(nCol, &rc, &mem);
+        (pGrid->*(&CHeaderProbe::DrawHeaderCell))(nValue, &rc, &mem);
         std::vector<COLORREF> pixels;
         for (int y = 0; y < 24; ++y)
             for (int x = 0; x < 240; ++x)
                 pixels.push_back(mem.GetPixel(x, y));
         return pixels;
     };
-    const std::vector<COLORREF> narrow0 = draw(values[0], nNarrow);
-    const std::vector<COLORREF> narrow1 = draw(values[1], nNarrow);
-    EXPECT_TRUE(narrow0 == narrow1) << "both titles gave way to the ellipsis";
-    const std::vector<COLORREF> wide0 = draw(values[0], 200);
-    const std::vector<COLORREF> wide1 = draw(values[1], 200);
-    EXPECT_FALSE(wide0 == wide1) << "wide, each shows its own title";
+    // Titles whose first characters are narrow would fit a letter before
+    // the ellipsis; the rule leaves the ellipsis alone all the same.
+    for (const int nWidth : {nNarrow, nNarrow - 4}) {
+        const std::vector<COLORREF> ellipsis = draw("...", nWidth);
+        for (const char* pszTitle : {"1國國國", "il國國", "成交量", "1.5%漲幅"}) {
+            EXPECT_TRUE(draw(pszTitle, nWidth) == ellipsis) << pszTitle << " at " << nWidth;
+            EXPECT_FALSE(draw(pszTitle, 200) == draw("...", 200)) << "wide, " << pszTitle << " shows itself";
+        }
+    }
     mem.SelectObject(pOld);
 }

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <tuple>
 #include <vector>
 
@@ -226,6 +227,50 @@ TEST_F(StrategyPanelsTest, ABullCallSpreadFillsTheStatisticsAndTheDaysRange)
     EXPECT_EQ(Cell(0, 1), "0.00");
     EXPECT_EQ(Cell(3, 1), "");
     EXPECT_EQ(Cell(9, 1), "無限大");
+}
+
+// A bull call spread loses the same at every price below its lower strike
+// and gains the same above its upper one: the statistics name the range of
+// prices each extreme holds over, open on the side the curve runs out at.
+TEST_F(StrategyPanelsTest, AnExtremeHeldOverARangeOfPricesShowsTheRange)
+{
+    CreatePanels(&m_stat);
+    AddBullCallSpread();
+    m_analysis.GetDlgItem(STRATEGY_ANALYSIS_DAYS)->SetWindowText("1");
+    CStrategyLegList& legs = m_analysis.GetLegList();
+    ASSERT_EQ(legs.GetDays(), 1);
+    const CStrategyCurve& curve = legs.m_curve;
+    ASSERT_GT(curve.GetPointCount(), 2);
+    const int nLowStrike = legs.GetItems()[0].nStrike;
+    const int nHighStrike = legs.GetItems()[1].nStrike;
+    const struct {
+        int nRow;
+        double dExtreme;
+        const char* pszOpen;
+        BOOL bBelow;
+    } cases[] = {{8, legs.m_stats[5], "以下", TRUE}, {6, legs.m_stats[3], "以上", FALSE}};
+    for (const auto& c : cases) {
+        const CString strText = Cell(c.nRow, 1);
+        SCOPED_TRACE(strText.GetString());
+        ASSERT_EQ(strText.Right(static_cast<int>(std::strlen(c.pszOpen))), CString(c.pszOpen));
+        const int nEdge = std::atoi(strText);
+        EXPECT_TRUE(c.bBelow ? nEdge <= nLowStrike : nEdge >= nHighStrike);
+        int nHeld = 0;
+        for (int i = 0; i < curve.GetPointCount(); ++i) {
+            const StrategyCurvePoint* pPoint = curve.GetPoint(i);
+            const BOOL bInRange = c.bBelow ? pPoint->nPrice <= nEdge : pPoint->nPrice >= nEdge;
+            EXPECT_EQ(std::fabs(pPoint->values[0] - c.dExtreme) < 0.5, bInRange) << pPoint->nPrice;
+            nHeld += bInRange;
+        }
+        EXPECT_GT(nHeld, 1);
+    }
+    // Where the extreme is reached at one price only, that price.
+    legs.m_stats[6] = curve.GetPoint(curve.GetPointCount() / 2)->nPrice;
+    legs.m_stats[5] = curve.GetPoint(curve.GetPointCount() / 2)->values[0];
+    m_analysis.FillStatistics();
+    CString strMiddle;
+    strMiddle.Format("%d", curve.GetPoint(curve.GetPointCount() / 2)->nPrice);
+    EXPECT_EQ(Cell(8, 1), strMiddle);
 }
 
 TEST_F(StrategyPanelsTest, OnlyBoughtLegsShowNoDeltaRatio)
