@@ -319,7 +319,7 @@ TEST(BrokerSimFrontTest, PastItsThreadsARequestIsRefusedAfterItsWait)
     CBrokerSimFront front(limits);
     ASSERT_TRUE(front.Start(nullptr, [&](CBrokerSimRequest& request) {
         std::unique_lock<std::mutex> lock(mutex);
-        if (request.strPage == "hold") {
+        if (request.strPath == "/hold") {
             bHolding = true;
             changed.notify_all();
             changed.wait(lock, [&] { return bLetGo; });
