@@ -132,9 +132,11 @@ TEST_F(ViewRAVStockQueryCreditTest, TheAccountsFiguresShowOverItsPositionsAndARo
         EXPECT_NE(strTitle.Find("2882"), -1) << strTitle.GetString();
         CRect rcDialog;
         ::GetWindowRect(hDlg, &rcDialog);
+        // A dialog belongs to the window its parent stands in, and centres on it.
         CRect rcOwner;
-        pView->GetWindowRect(&rcOwner);
-        EXPECT_LE(std::abs(rcDialog.CenterPoint().x - rcOwner.CenterPoint().x), 1) << "centred on the list";
+        ::GetWindowRect(::GetWindow(hDlg, GW_OWNER), &rcOwner);
+        EXPECT_EQ(::GetWindow(hDlg, GW_OWNER), ::GetAncestor(pView->GetSafeHwnd(), GA_ROOT));
+        EXPECT_LE(std::abs(rcDialog.CenterPoint().x - rcOwner.CenterPoint().x), 1) << "centred on its owner";
         EXPECT_LE(std::abs(rcDialog.CenterPoint().y - rcOwner.CenterPoint().y), 1);
         ::RedrawWindow(hDlg, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         SaveWindowPng(hDlg, "trade/credit-detail");
