@@ -120,6 +120,14 @@ BOOL HasControlOrBlank(const CString& strText)
     return FALSE;
 }
 
+// The page an address names, without its query and fragment: what those
+// carry (an identity, a session code) is for the page, not for the screen.
+CString PageOfAddress(const CString& strUrl)
+{
+    const int nEnd = strUrl.FindOneOf("?#");
+    return nEnd >= 0 ? strUrl.Left(nEnd) : strUrl;
+}
+
 CString ErrorText(UINT nID, LPCTSTR lpszFallback)
 {
     CString strText = LoadResString(nID);
@@ -149,7 +157,7 @@ BOOL OpenUrlInDefaultBrowser(LPCTSTR lpszUrl)
     // xdg-open without a browser for web addresses fails out of sight: the
     // user is told instead. A launcher of the caller's own chooses for itself.
     if (!launcher && strScheme != "file" && !HasDesktopBrowser()) {
-        muShowMessage(NULL, kMsgNoBrowser, MB_OK | MB_ICONWARNING, static_cast<LPCTSTR>(strUrl));
+        muShowMessage(NULL, kMsgNoBrowser, MB_OK | MB_ICONWARNING, static_cast<LPCTSTR>(PageOfAddress(strUrl)));
         return TRUE;
     }
     std::vector<std::string> argv = {"xdg-open", strUrl.GetString()};

@@ -14,6 +14,7 @@
 namespace {
 
 const CMULog s_log(MULOG_CHANNEL_MU);
+const int kSlowCallMs = 1000;
 
 const char* const kSecretFields[] = { "u4", "t1", "ca0", "ca1", "ca2", "ca3", "ca5" };
 
@@ -179,7 +180,10 @@ BOOL CBrokerTransport::Send(CBrokerCall& call) const
     call.m_nDuration = static_cast<int>(GetTickCount64() - start);
     if (bFailed)
         call.SetFailure(failure, client.GetSystemError(), client.GetStatus());
-    s_log(MULOG_LEVEL_TRACE).Write("TimeCost: %d ms, URL: %s?%s", call.m_nDuration, call.m_strURL.GetString(),
+    // Every call's time is a routine summary; a slow one is a step the day's
+    // log shows.
+    s_log(call.m_nDuration > kSlowCallMs ? MULOG_LEVEL_TRACE : MULOG_LEVEL_SUMMARY)
+        .Write("TimeCost: %d ms, URL: %s?%s", call.m_nDuration, call.m_strURL.GetString(),
         MULogTyped(call.LoggedBody(), MULOG_RECORD_MAX));
     client.Close();
     return !bFailed;

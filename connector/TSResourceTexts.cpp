@@ -145,7 +145,7 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 		<GroupDoc type="16" ID="509" Description="港  股" Tips="港股" InitView="0" OrderBucket="509,0" OrderView="-1,-1" QueryView="-1,-1" MatchView="-1,-1" PreOrderView="-1,-1" ViewCount="4">
 			<View-0 Class="CViewHKTradeM" Description="港股暫存匣" NoTitle="1" ViewData="" Footer="5201"><Orders /></View-0>
 			<View-1 Class="CViewTradeMHK" Description="港股暫存匣(整股)" NoTitle="1" ViewData="" Footer="5201"><Orders /></View-1>
-			<View-2 Class="CViewHRLTradeM" Description="港股暫存匣(HRL)" NoTitle="1" ViewData="" Footer="5201"><Orders /></View-2>
+			<View-2 Class="CViewHRLTradeM" Description="港股暫存匣(券商)" NoTitle="1" ViewData="" Footer="5201"><Orders /></View-2>
 			<View-3 Class="CViewVoskTradeMHK" Description="港股暫存匣(市場)" NoTitle="1" ViewData="" Footer="5201"><Orders /></View-3>
 		</GroupDoc>
 	</GroupDocs>
@@ -204,7 +204,7 @@ const char kTSTradeLayoutText[] = R"ZUL(<?xml version='1.0' encoding='big5' ?>
 		<MenuItem Text="港股" type="16">
 			<MenuItem Text="港股暫存匣" Url="509,0" Tips="港股暫存匣" />
 			<MenuItem Text="港股暫存匣(整股)" Url="509,1" Tips="港股暫存匣(整股)" />
-			<MenuItem Text="港股暫存匣(HRL)" Url="509,2" Tips="港股暫存匣(HRL)" />
+			<MenuItem Text="港股暫存匣(券商)" Url="509,2" Tips="港股暫存匣(券商)" />
 			<MenuItem Text="港股暫存匣(市場)" Url="509,3" Tips="港股暫存匣(市場)" />
 		</MenuItem>
 		<MenuItem Text="帳務" type="31">

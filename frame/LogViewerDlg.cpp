@@ -3,6 +3,7 @@
 #include "base/TextUtil.h"
 #include "base/AppPaths.h"
 #include "base/FileUtil.h"
+#include "base/ListColumnFit.h"
 #include "frame/FrameMgr.h"
 #include "outside/MULog/MULogCipher.h"
 #include "platform/core/PathMap.h"
@@ -122,6 +123,12 @@ CString CLogViewerDlg::GetDayLogPath(const CString& strFolder, LPCTSTR lpszPrefi
 CString CLogViewerDlg::DayLogPath(int nPart) const
 {
     return GetDayLogPath(m_strFolder, kPrefix, m_tReadDay, nPart);
+}
+
+CString CLogViewerDlg::LevelText(const CString& strLevel)
+{
+    const int nIndex = LevelIndexOf(strLevel);
+    return nIndex >= 0 ? LoadResString(kLevelNames + static_cast<UINT>(nIndex)) : strLevel;
 }
 
 int CLogViewerDlg::LevelIndexOf(const CString& strLevel)
@@ -292,11 +299,13 @@ void CLogViewerDlg::InsertLines(std::vector<LogLine>& lines)
             line.strText = strPlain;
         const int nItem = m_list.InsertItem(static_cast<int>(i), line.strTag);
         m_list.SetItemText(nItem, 1, line.strTime);
-        m_list.SetItemText(nItem, 2, line.strLevel);
+        m_list.SetItemText(nItem, 2, LevelText(line.strLevel));
         m_list.SetItemText(nItem, 3, line.strText);
     }
     while (m_list.GetItemCount() > m_nMaxRows)
         m_list.DeleteItem(m_list.GetItemCount() - 1);
+    // The tag, time and level show whole; the text column takes the rest.
+    WidenListColumnsToText(&m_list, 3, static_cast<int>(nKeep));
     m_list.SetRedraw(TRUE);
 }
 

@@ -29,6 +29,8 @@ public:
     static CString GetDayLogPath(const CString& strFolder, LPCTSTR lpszPrefix, const CTime& tTime, int nPart = 0);
     // -1 for a word that is none of error, warn, info and debug.
     static int LevelIndexOf(const CString& strLevel);
+    // The picker's name of one of those; any other word as the log wrote it.
+    static CString LevelText(const CString& strLevel);
 
     void SetFolder(const CString& strFolder);
     CString GetFolder() const { return m_strFolder; }

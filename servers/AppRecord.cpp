@@ -77,11 +77,16 @@ BOOL CAppRecord::Execute(CString strArgs)
     return MUSWinExec(GetAppId(), m_strExecutable, strArgs);
 }
 
+// The application's help is the address the login service gives for it;
+// without one it does nothing, and says so, so that the caller's program
+// help runs instead of a click that shows nothing.
 BOOL CAppRecord::ShowHelp()
 {
     IAppContext* pApp = GetAppContext();
-    if (pApp != NULL)
-        pApp->WinHelp(0, 1);
+    char szAddress[1024] = {};
+    if (pApp == NULL || !MUSGetUserInfo(LIF_HELP, szAddress, GetAppId(), sizeof(szAddress)) || szAddress[0] == '\0')
+        return FALSE;
+    pApp->WinHelp(0, 1);
     return TRUE;
 }
 

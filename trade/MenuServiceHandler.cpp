@@ -64,17 +64,22 @@ CString CMenuServiceHandler::SessionCode(const CString& strInput)
     return EncodeBase64Text(strHex);
 }
 
+// An empty value adds nothing to the code input, so the page reads its
+// absence alike: the address carries only the parameters that have values.
 CString CMenuServiceHandler::BuildAddress(const CString& strPage, const CServiceRequest& request)
 {
+    auto param = [](const char* pszName, const CString& strValue) {
+        return strValue.IsEmpty() ? CString() : CString("&") + pszName + "=" + CUrlEncoder::Encode(strValue);
+    };
     CString strAccounts;
     CString strBrokers;
     for (const CString& strAccount : request.accounts) {
         CString strBroker, strNumber;
         SplitAccount(strAccount, strBroker, strNumber);
-        strAccounts += "&account=" + CUrlEncoder::Encode(strNumber);
-        strBrokers += "&brokerNo=" + CUrlEncoder::Encode(strBroker);
+        strAccounts += param("account", strNumber);
+        strBrokers += param("brokerNo", strBroker);
     }
-    return strPage + "?idno=" + CUrlEncoder::Encode(request.strUID) + "&name=" + CUrlEncoder::Encode(request.strName)
+    return strPage + "?idno=" + CUrlEncoder::Encode(request.strUID) + param("name", request.strName)
         + strAccounts + strBrokers + "&loginTime=" + CUrlEncoder::Encode(request.strLoginTime)
         + "&SessionCode=" + CUrlEncoder::Encode(SessionCode(CodeInput(request)));
 }

@@ -4,6 +4,7 @@
 #include "outside/ZNProxy/ZNFieldPages.h"
 #include "outside/ZNProxy/ZNNotifier.h"
 #include "outside/ZNProxy/ZNServer.h"
+#include "platform/core/CodePage.h"
 
 #include <cstdio>
 #include <cstring>
@@ -24,17 +25,27 @@ struct PageGroup {
     const char* pszCode;
     int nFirstPage;
     int nLastPage;
+    // What its pages' heading calls it; a group of groups has no pages.
+    const char* pszTitle;
 };
 
 // Index boards, then top movers, as the simulated market writes them.
 const PageGroup kGroups[] = {
-    {71, ZN_FIXPAGE_ROOT_GROUP, "HKINDEX", 0, -1},
-    {711, 71, "HKINDEX.BOARD", 100, 103},
-    {712, 71, "HKINDEX.SECTOR", 104, 106},
-    {72, ZN_FIXPAGE_ROOT_GROUP, "HKMOVER", 0, -1},
-    {721, 72, "HKMOVER.GAIN", 107, 109},
-    {722, 72, "HKMOVER.VOLUME", 110, 112},
+    {71, ZN_FIXPAGE_ROOT_GROUP, "HKINDEX", 0, -1, ""},
+    {711, 71, "HKINDEX.BOARD", 100, 103, "指數看板"},
+    {712, 71, "HKINDEX.SECTOR", 104, 106, "分類指數成分股"},
+    {72, ZN_FIXPAGE_ROOT_GROUP, "HKMOVER", 0, -1, ""},
+    {721, 72, "HKMOVER.GAIN", 107, 109, "漲幅排行"},
+    {722, 72, "HKMOVER.VOLUME", 110, 112, "成交量排行"},
 };
+
+// The page's texts are the server's, in Big5 as every quote text: a
+// full-width character fills two of the page's columns, so the byte widths
+// below are its column widths.
+CString PageText(const char* pszUtf8)
+{
+    return ZulUtf8ToBig5(pszUtf8);
+}
 
 BOOL HasChildren(int nID)
 {
@@ -166,12 +177,13 @@ std::string MakePage(const PageGroup& group, int nPage)
     auto lock = server.Lock();
     char szRow[ZN_FIXPAGE_COLUMNS * 2];
     const int nTime = server.Clock().GetServerTime();
-    snprintf(szRow, sizeof(szRow), "%04d.HK  %-24s %08d %02d:%02d", nPage, group.pszCode, server.Clock().GetServerDate(),
-        nTime / 10000, nTime / 100 % 100);
+    snprintf(szRow, sizeof(szRow), "%04d.HK  %-24s %08d %02d:%02d", nPage, PageText(group.pszTitle).GetString(),
+        server.Clock().GetServerDate(), nTime / 10000, nTime / 100 % 100);
     PutRow(page, 0, szRow);
     PutRow(page, 1, std::string(ZN_FIXPAGE_COLUMNS, '-').c_str());
-    snprintf(szRow, sizeof(szRow), "%-10s %-12s %12s %10s %8s %14s", "Code", "Sub-index", "Last", "Change", "Change%",
-        "Volume");
+    snprintf(szRow, sizeof(szRow), "%-10s %-12s %12s %10s %8s %14s", PageText("代號").GetString(),
+        PageText("所屬指數").GetString(), PageText("成交").GetString(), PageText("漲跌").GetString(),
+        PageText("幅度").GetString(), PageText("成交量").GetString());
     PutRow(page, 2, szRow);
     if (!server.Feed().IsOpen())
         return page;

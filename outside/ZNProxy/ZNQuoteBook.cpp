@@ -248,6 +248,16 @@ void CZNQuoteBook::StartDay(int nSymbol, LONG nDate, LONGLONG nFrom, BOOL bNotif
             FollowQueues(nSymbol, quote);
         }
     }
+    // A ranking is as of its members' latest quote until the market moves it.
+    if (!instrument.m_strRank.IsEmpty()) {
+        int nLatest = ZN_NOVALUE;
+        for (int nMember : instrument.m_members) {
+            const int nTime = Started(nMember).m_values[ZNF_TIME];
+            if (nTime != ZN_NOVALUE && (nLatest == ZN_NOVALUE || nTime > nLatest))
+                nLatest = nTime;
+        }
+        quote.m_values[ZNF_TIME] = nLatest;
+    }
     if (bNotify) {
         NotifySymbol(ZNS_SymbolDayStart, nSymbol,
             ZNFieldBit(ZNF_REF) | ZNFieldBit(ZNF_LIMITUP) | ZNFieldBit(ZNF_LIMITDOWN) | ZNFieldBit(ZNF_DECIMALS), ZN_NOVALUE);

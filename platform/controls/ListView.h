@@ -35,8 +35,7 @@ private:
         UINT state = 0;
     };
 
-    // Between a cell's edge and its text.
-    static constexpr int kCellMargin = 6;
+    static constexpr int kCellMargin = ZUL_LISTVIEW_CELL_MARGIN;
 
     DWORD Style() const { return m_style; }
     bool OwnerData() const { return (Style() & LVS_OWNERDATA) != 0; }

@@ -95,6 +95,8 @@
 
 #define LVSCW_AUTOSIZE (-1)
 #define LVSCW_AUTOSIZE_USEHEADER (-2)
+// Between a report cell's edge and its text, on either side.
+#define ZUL_LISTVIEW_CELL_MARGIN 6
 
 #define LVSIL_NORMAL 0
 #define LVSIL_SMALL 1

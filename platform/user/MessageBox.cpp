@@ -44,6 +44,9 @@ constexpr int kMaxTextChars = 1024;
 constexpr int kMaxLines = 24;
 constexpr int kMaxRunChars = MAX_PATH;
 const char kEllipsis[] = "\xE2\x80\xA6";
+// A word wider than the line (an address, a path) breaks where the line
+// ends, so that no text widens the box past its limit.
+constexpr UINT kTextFormat = DT_WORDBREAK | DT_EDITCONTROL | DT_EXPANDTABS | DT_NOPREFIX;
 
 struct CBoxButton {
     int id;
@@ -169,7 +172,7 @@ void Paint(HWND hwnd, CBox& box)
     SetTextColor(hdc, GetSysColor(COLOR_WINDOWTEXT));
     RECT textRect = box.textRect;
     DrawText(hdc, box.text.GetString(), box.text.GetLength(), &textRect,
-        DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX | ((box.type & MB_RIGHT) != 0 ? DT_RIGHT : DT_LEFT));
+        kTextFormat | ((box.type & MB_RIGHT) != 0 ? DT_RIGHT : DT_LEFT));
     for (size_t i = 0; i < box.buttons.size(); ++i) {
         const CBoxButton& button = box.buttons[i];
         RECT rect = button.rect;
@@ -321,8 +324,7 @@ SIZE Layout(CBox& box)
         start = end + 1;
     }
     RECT text = {0, 0, std::min(std::max(widest, 1), kMaxTextWidth), 0};
-    DrawText(screen, box.text.GetString(), box.text.GetLength(), &text,
-        DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+    DrawText(screen, box.text.GetString(), box.text.GetLength(), &text, DT_CALCRECT | kTextFormat);
     int labelWidth = kButtonWidth;
     for (const CBoxButton& button : box.buttons) {
         SIZE size = {};

@@ -108,6 +108,8 @@ TEST_F(LogViewerDlgTest, LinesAreSplitIntoThreeWordsAndFilteredByLevel)
     CXTListCtrl& list = m_dlg.GetList();
     ASSERT_EQ(list.GetItemCount(), 3);
     EXPECT_EQ(list.GetItemText(0, 2), "notice");
+    EXPECT_EQ(list.GetItemText(1, 2), "警告") << "a level reads as the picker names it";
+    EXPECT_EQ(list.GetItemText(2, 2), "資訊");
     EXPECT_EQ(list.GetItemText(1, 0), "TS");
     EXPECT_EQ(list.GetItemText(1, 3), "spaced text");
     EXPECT_EQ(list.GetItemText(2, 3), "started");
@@ -133,6 +135,31 @@ TEST_F(LogViewerDlgTest, LinesAreSplitIntoThreeWordsAndFilteredByLevel)
     ASSERT_EQ(list.GetItemCount(), 1);
     EXPECT_EQ(list.GetItemText(0, 0), "TS");
     EXPECT_TRUE(m_dlg.IsWindowVisible()) << "Enter in a filter edit keeps the window";
+}
+
+// The tag, time and level columns show their texts whole, however long the
+// tag or the level word; the text column keeps its place.
+TEST_F(LogViewerDlgTest, TheTagTimeAndLevelColumnsFitTheirTexts)
+{
+    Append(TodayFile(), "KORVALE 09:45:07.880 INFO connected\n"
+                        "Mu 23:59:59.999 ERROR failed\n"
+                        "QUOTESERVER 10:00:00.000 somethingverylonglevel shown\n");
+    ASSERT_TRUE(ShowAndWatch());
+    CXTListCtrl& list = m_dlg.GetList();
+    ASSERT_EQ(list.GetItemCount(), 3);
+    CClientDC dc(&list);
+    CFont* pOld = dc.SelectObject(list.GetFont());
+    for (int i = 0; i < 3; ++i)
+        for (int r = 0; r < list.GetItemCount(); ++r)
+            EXPECT_GE(list.GetColumnWidth(i), dc.GetTextExtent(list.GetItemText(r, i)).cx + 12)
+                << "column " << i << ": " << list.GetItemText(r, i).GetString();
+    dc.SelectObject(pOld);
+    Append(TodayFile(), "ANEVENLONGERTAGTHANBEFORE 10:00:01.000 INFO later\n");
+    ASSERT_TRUE(WaitForRows(4));
+    CClientDC later(&list);
+    pOld = later.SelectObject(list.GetFont());
+    EXPECT_GE(list.GetColumnWidth(0), later.GetTextExtent("ANEVENLONGERTAGTHANBEFORE").cx + 12) << "a new line widens its column";
+    later.SelectObject(pOld);
 }
 
 // A maximum that is not a positive number is refused as "0" is, and the

@@ -176,7 +176,13 @@ TEST_F(BrowserUtilDesktopTest, WithoutADesktopBrowserAWebAddressIsSaidNotOpened)
     ASSERT_EQ(KeptBoxes().size(), 1u);
     EXPECT_NE(KeptBoxes()[0].Find("https://www.korvale.example/service_06_09.htm"), -1)
         << KeptBoxes()[0].GetString();
+    // The box names the page; what the address carries for it stays off the screen.
+    EXPECT_TRUE(OpenUrlInDefaultBrowser("http://127.0.0.1:47380/html/brisel/list.htm?idno=F1&SessionCode=QUJD#top"));
+    ASSERT_EQ(KeptBoxes().size(), 2u);
+    EXPECT_NE(KeptBoxes()[1].Find("http://127.0.0.1:47380/html/brisel/list.htm"), -1) << KeptBoxes()[1].GetString();
+    for (const char* pszHidden : {"?", "idno", "SessionCode", "QUJD", "#top"})
+        EXPECT_EQ(KeptBoxes()[1].Find(pszHidden), -1) << KeptBoxes()[1].GetString();
     // Refused addresses are refused quietly, as before.
     EXPECT_TRUE(OpenUrlInDefaultBrowser("javascript:alert(1)"));
-    EXPECT_EQ(KeptBoxes().size(), 1u);
+    EXPECT_EQ(KeptBoxes().size(), 2u);
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 class ColorSetResourceTest : public CHeadlessDesktop {};
@@ -40,6 +42,10 @@ TEST_F(ColorSetResourceTest, BothPacksCarryAllSixStyles)
             // Figures read on the background: the order queue's book volumes.
             for (int nIndex : {21, 408})
                 EXPECT_GE(ColorContrast(set.GetColor(nIndex), set.GetColor(20)), 4.5) << nStyle << " colour " << nIndex;
+            // Texts on their own backgrounds: the rankings' two table titles,
+            // a vertical tab bar's active and other tabs.
+            for (const auto& [nText, nBack] : {std::pair(428, 399), std::pair(429, 399), std::pair(396, 20), std::pair(397, 20)})
+                EXPECT_GE(ColorContrast(set.GetColor(nText), set.GetColor(nBack)), 4.5) << nStyle << " colour " << nText;
             EXPECT_FALSE(set.GetBlock370().IsEmpty()) << nStyle;
             // The HTML pages take the style's background and text, and
             // leave their sizes to the page.

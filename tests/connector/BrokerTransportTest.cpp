@@ -3,6 +3,7 @@
 #include "connector/BrokerHttpClient.h"
 #include "connector/BrokerTransport.h"
 #include "connector/ConnectorStrings.h"
+#include "outside/MULog/MULog.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/TempFolder.h"
 #include "tests/connector/ConnectorTestKeys.h"
@@ -11,6 +12,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -353,6 +357,36 @@ TEST(BrokerTransportLog, SecretFieldsAreMasked)
 {
     EXPECT_STREQ(CBrokerTransport::LogForm("u0=A+1&u4=c2VjcmV0&t0=2023&t1=abc%2B&ca0=X&ca5=Y&p0=%C3%D2&u40=k"),
         "u0=A 1&u4=***&t0=2023&t1=***&ca0=***&ca5=***&p0=\xC3\xD2&u40=k");
+}
+
+// A call's time is a routine summary: the day's log at its usual levels
+// keeps none of the calls a session makes every few seconds.
+TEST_F(BrokerTransportTest, EveryCallsTimeIsASummaryLine)
+{
+    m_sim.SetReply("eOrder.aspx", CBrokerSimReply::Xml(kReplyXml));
+    for (const DWORD dwLevels : {DWORD {MULOG_DEFAULT_LEVELS}, DWORD {MULOG_DEFAULT_LEVELS | MULOG_LEVEL_SUMMARY}}) {
+        zultest::CTempFolder folder;
+        ASSERT_TRUE(MULogInit(folder.Path().c_str(), 0, dwLevels, FALSE, FALSE, 0));
+        CBrokerTransport transport(FALSE, FALSE, "");
+        for (int i = 0; i < 3; ++i) {
+            CBrokerCall call(Url("eOrder.aspx"), "u0=A+1", "", 5, TRUE, NULL);
+            ASSERT_TRUE(transport.Send(call)) << call.m_strErrorText.GetString();
+        }
+        const std::string strPath = CMULog::GetFilePath(MULOG_CHANNEL_MU).GetString();
+        MULogFini();
+        std::ifstream log(strPath);
+        std::vector<std::string> timed;
+        for (std::string line; std::getline(log, line);)
+            if (line.find("TimeCost") != std::string::npos)
+                timed.push_back(line);
+        if (dwLevels == MULOG_DEFAULT_LEVELS) {
+            EXPECT_TRUE(timed.empty()) << timed.front();
+            continue;
+        }
+        ASSERT_EQ(timed.size(), 3u);
+        for (const std::string& line : timed)
+            EXPECT_NE(line.find(" DEBUG "), std::string::npos) << line;
+    }
 }
 
 } // namespace

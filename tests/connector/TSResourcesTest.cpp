@@ -103,4 +103,24 @@ TEST(TSResources, ColorSetAndLayoutHoldTheirContent)
     }
 }
 
+// A tab's name is the user's word for the view: no developer's code in Latin
+// letters, in every layout the connector ships.
+TEST(TSResources, EveryViewsTabNameReadsInChinese)
+{
+    int nViews = 0;
+    for (const UINT id : { IDR_TS_TRADE_LAYOUT, IDR_TS_EMPTY_LAYOUT, IDR_TS_EMPTY_LAYOUT2 }) {
+        CString text;
+        ASSERT_TRUE(CTSResources::FindText(id, text)) << id;
+        CXmlElementRef layout;
+        ASSERT_TRUE(layout.LoadText(text)) << id;
+        for (const pugi::xpath_node& view : layout.GetElement().select_nodes("//*[@Class][@Description]")) {
+            ++nViews;
+            const std::string description = ZulBig5ToUtf8(view.node().attribute("Description").value()).GetString();
+            EXPECT_EQ(description.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), std::string::npos)
+                << view.node().attribute("Class").value() << ": " << description;
+        }
+    }
+    EXPECT_GT(nViews, 40);
+}
+
 } // namespace

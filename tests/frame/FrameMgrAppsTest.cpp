@@ -10,6 +10,7 @@
 #include "platform/test/desktop/MessageSpy.h"
 #include "platform/user/ModalResponder.h"
 #include "servers/AppList.h"
+#include "servers/ServerModules.h"
 #include "tests/frame/FrameMgrDesktop.h"
 
 #include <gtest/gtest.h>
@@ -92,16 +93,24 @@ TEST_F(FrameMgrAppsTest, AnApplicationThatDoesNotStartIsToldWithItsName)
     EXPECT_TRUE(Command(1905).empty());
 }
 
-TEST_F(FrameMgrAppsTest, HelpWithoutAnApplicationIsTheProgramHelp)
+// An application whose login service gives no help address, like one not
+// listed, has the program's help, which tells what it misses: the item never
+// does nothing.
+TEST_F(FrameMgrAppsTest, HelpWithoutAnApplicationOrItsAddressIsTheProgramHelp)
 {
     AddRecord(1900, "Alpha");
+    // The program help is there in session.
+    SetServerConnState(2);
     CMessageSpy spy(m_hWndMgr);
-    // Alpha (1900) has help of its own; 1801 has no application.
-    EXPECT_TRUE(Command(1800).empty());
-    EXPECT_EQ(spy.Count(WM_COMMAND), 1);
-    EXPECT_TRUE(Command(1801).empty());
-    ASSERT_EQ(spy.Count(WM_COMMAND), 3);
-    EXPECT_EQ(LOWORD(spy.Messages().back().wParam), ID_ZUL_PROGRAMHELP);
+    std::vector<std::vector<CString>> boxes;
+    for (const UINT nID : {1800u, 1801u})
+        boxes.push_back(Command(nID));
+    SetServerConnState(0);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        ASSERT_EQ(boxes[i].size(), 1u) << i;
+        EXPECT_NE(boxes[i][0].Find("zulKOR.chm"), -1) << boxes[i][0].GetString();
+    }
+    EXPECT_EQ(spy.Count(WM_COMMAND), 4) << "each command, then the program help";
 }
 
 // The help item of a menu gives way to one help item per application, in

@@ -148,6 +148,8 @@ TEST_F(MainFrameTradeTest, EachServiceHasAnOrderPaneWhoseLayoutSurvivesARestart)
     ASSERT_NE(pSecond, nullptr);
     EXPECT_EQ(pFirst->GetTSID(), "SIM1");
     EXPECT_EQ(pSecond->GetTSID(), "SIM2");
+    EXPECT_EQ(pFirst->GetTitle(), "Broker one") << "an order pane is titled by its service's name, not its id";
+    EXPECT_EQ(pSecond->GetTitle(), "Broker two");
     EXPECT_EQ(pManager->FindPaneByID(TRADEPANE_FIRST_ID + 2), nullptr);
     ASSERT_NE(pManager->FindPaneByID(TRADEPANE_REPORT_ID), nullptr);
     EXPECT_EQ(pManager->GetActiveTSID(), "SIM1");

@@ -52,7 +52,8 @@ TEST(MenuServiceHandler, TheAddressCarriesTheAccountsAndTheirBrokersAndASessionC
     } const cases[] = {
         {{"A1-123", "A1-456"}, "&account=123&account=456&brokerNo=A1&brokerNo=A1", "F123456789123456A1A1931W"},
         {{"B2-9-8"}, "&account=9-8&brokerNo=B2", "F1234567899-8B2931W"},
-        {{"777"}, "&account=&brokerNo=", "F123456789931W"},
+        {{"777"}, "", "F123456789931W"},
+        {{"777", "A1-", "-5", "A2-6"}, "&account=5&account=6&brokerNo=A1&brokerNo=A2", "F12345678956A1A2931W"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszInput);
@@ -66,6 +67,8 @@ TEST(MenuServiceHandler, TheAddressCarriesTheAccountsAndTheirBrokersAndASessionC
             CString("https://b.example/list.jsp?idno=F123456789&name=%E7%8E%8B%20%E4%B8%80") + c.pszParams
                 + "&loginTime=931&SessionCode=" + CUrlEncoder::Encode(strCode));
     }
+    CMenuServiceHandler::CServiceRequest nameless {"F1", "", {"777"}, "00", "W"};
+    EXPECT_EQ(CMenuServiceHandler::BuildAddress("https://b.example/list.jsp", nameless).Find("name="), -1);
 }
 
 TEST(MenuServiceHandler, TheLoginTimesTwoNumbersJoinWithoutPadding)

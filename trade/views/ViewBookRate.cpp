@@ -1,5 +1,6 @@
 #include "trade/views/ViewBookRate.h"
 
+#include "base/ListColumnFit.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
@@ -297,6 +298,7 @@ void CViewBookRate::FillPositions(ITSResultQueryCredit& typed)
         StockMgr()->AddPoolStockKey(pOrder->GetSymbol(), 0);
         UpdateSymbolPrice(pOrder->GetSymbol());
     }
+    WidenListColumnsToText(&m_wndList);
 }
 
 LRESULT CViewBookRate::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -1,5 +1,6 @@
 #include "trade/views/ViewBookStock.h"
 
+#include "base/ListColumnFit.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
@@ -216,6 +217,7 @@ void CViewBookStock::FillTransfers(ITSResultQueryTrans& typed)
         }
         (pOrder->m_anExt[6] <= 0 ? nOut : nIn) += pOrder->m_anExt[6];
     }
+    WidenListColumnsToText(&m_wndList);
     SetSummaryValues(-nOut, nIn, nIn + nOut);
 }
 

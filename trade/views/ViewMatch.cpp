@@ -1,6 +1,7 @@
 #include "trade/views/ViewMatch.h"
 
 #include "base/AppContext.h"
+#include "base/ListColumnFit.h"
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muTrade/DealMgr.h"
@@ -274,6 +275,7 @@ int CViewMatch::QueryStock()
         dValues[4] += COrder::ExtFigure(pOrder->m_vExtValue2);
     }
     dValues[2] = dValues[0] - dValues[1];
+    WidenListColumnsToText(&m_wndList);
     SetSummaryValues(dValues);
     return 1;
 }

@@ -133,7 +133,7 @@ BOOL CTradePaneManager::InstallTradePanes(IMainWindow* pFrame)
         if (pPane == nullptr)
             continue;
         pPane->SetTSID(pZK->GetServiceID(i));
-        pPane->SetTitle(pZK->GetServiceID(i));
+        pPane->SetTitle(pPane->GetDisplayName().IsEmpty() ? pZK->GetServiceID(i) : pPane->GetDisplayName());
         pPane->SetOptions(xtpPaneNoFloatable);
         ClosePane(pPane);
     }

@@ -3,11 +3,15 @@
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/simmarket/SimCalendar.h"
+#include "platform/core/CodePage.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -169,3 +173,49 @@ TEST(ZNFixPages, ThePagesListTheHongKongQuotesByTheirGroupsOrder)
     ZNFini();
 }
 
+
+// A page's heading reads in the terminal's language, each column's title over
+// its figures: the names start where the codes and sub-indexes start, the
+// numbers' titles end where the numbers end.
+TEST(ZNFixPages, EveryPagesHeadingIsChineseAndStandsOverItsColumns)
+{
+    ASSERT_TRUE(ZNSimConnect(7, SimUtcMillis(20240614, 11 * 3600000LL)));
+    const int nSize = ZN_FIXPAGE_COLUMNS * ZN_FIXPAGE_ROWS;
+    // The start and end byte of each word of a row.
+    auto words = [](const std::string& row) {
+        std::vector<std::pair<size_t, size_t>> found;
+        for (size_t i = row.find_first_not_of(' '); i != std::string::npos; i = row.find_first_not_of(' ', i)) {
+            const size_t nEnd = std::min(row.find(' ', i), row.size());
+            found.emplace_back(i, nEnd);
+            i = nEnd;
+        }
+        return found;
+    };
+    for (int nPage = 100; nPage <= 112; ++nPage) {
+        SCOPED_TRACE(nPage);
+        std::string page(nSize, ' ');
+        ASSERT_EQ(ZNReadFixPage(nPage, 0, nSize, page.data()), nSize);
+        const std::string strTitle(ZulBig5ToUtf8(CString(page.substr(0, 80).c_str())).GetString());
+        const std::string strHeading(ZulBig5ToUtf8(CString(page.substr(160, 80).c_str())).GetString());
+        for (const std::string& strText : {strTitle.substr(7), strHeading})
+            EXPECT_EQ(std::find_if(strText.begin(), strText.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }),
+                strText.end())
+                << strText;
+        std::istringstream in(strHeading);
+        std::vector<std::string> titles;
+        for (std::string word; in >> word;)
+            titles.push_back(word);
+        EXPECT_EQ(titles, (std::vector<std::string> {"代號", "所屬指數", "成交", "漲跌", "幅度", "成交量"}));
+        const auto heading = words(page.substr(160, 80));
+        ASSERT_EQ(heading.size(), 6u);
+        for (int nRow = 3; nRow < ZN_FIXPAGE_ROWS; ++nRow) {
+            const auto cells = words(page.substr(static_cast<size_t>(nRow) * 80, 80));
+            if (cells.size() != 6)
+                continue;
+            for (size_t i = 0; i < 6; ++i)
+                EXPECT_EQ(i < 2 ? heading[i].first : heading[i].second, i < 2 ? cells[i].first : cells[i].second)
+                    << "row " << nRow << " column " << i;
+        }
+    }
+    ZNFini();
+}

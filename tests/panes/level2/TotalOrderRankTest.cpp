@@ -147,3 +147,24 @@ TEST_F(TotalOrderRankTest, ATickPaneHostsTheRankingItsSettingsNameWhereItApplies
     MUSLogout(hLoginSink);
     ::DestroyWindow(hLoginSink);
 }
+
+// After the close nothing moves the rankings: each table's update time is
+// its members' last quote, as the rows it shows are.
+class TotalOrderRankClosedTest : public TotalOrderRankTest {
+protected:
+    TotalOrderRankClosedTest() { m_nMarketStart = SimUtcMillis(20240614, 20 * 3600000LL); }
+};
+
+TEST_F(TotalOrderRankClosedTest, EachTableIsTimedByItsMembersLastQuote)
+{
+    CTotalOrderRank* pRank = OpenRank<CTotalOrderRank>();
+    ASSERT_NE(pRank, nullptr);
+    for (int nPart = 0; nPart < 2; ++nPart) {
+        ASSERT_FALSE(pRank->GetRows(nPart).empty()) << nPart;
+        ASSERT_NE(pRank->GetRankKey(nPart), nullptr);
+        CString strTime;
+        pRank->GetRankKey(nPart)->GetFieldString(47, strTime);
+        EXPECT_FALSE(strTime.IsEmpty() || strTime == "--") << nPart << ": " << strTime.GetString();
+        EXPECT_LT(strTime, "20") << "a quote of the session, " << strTime.GetString();
+    }
+}

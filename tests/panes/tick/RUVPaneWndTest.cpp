@@ -31,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -221,6 +222,17 @@ TEST_F(RUVPaneWndTest, ColumnsMapToCodesAndFields)
         EXPECT_TRUE(m_pPane->GetFieldTitle(nCode, strTitle));
         EXPECT_EQ(strTitle, LoadResString(nString)) << nCode;
     }
+    // Each quote column's title is a word of its own, not a numbered stand-in.
+    std::set<std::string> titles;
+    for (int nCode = 0; nCode <= 11; ++nCode) {
+        CString strTitle;
+        ASSERT_TRUE(m_pPane->GetFieldTitle(nCode, strTitle));
+        EXPECT_EQ(strTitle.FindOneOf("0123456789"), -1) << nCode << ": " << strTitle.GetString();
+        EXPECT_TRUE(titles.insert(strTitle.GetString()).second) << nCode << ": " << strTitle.GetString();
+    }
+    CString strVolume;
+    m_pPane->GetFieldTitle(7, strVolume);
+    EXPECT_EQ(strVolume, "總量") << "field 52, the day's volume";
 }
 
 // Set to the marquee, the pane shows the market's alert trades of its own

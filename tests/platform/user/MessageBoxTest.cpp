@@ -3,6 +3,7 @@
 #include "platform/user/MessageBox.h"
 #include "platform/user/Messages.h"
 #include "platform/user/ModalResponder.h"
+#include "platform/user/Monitor.h"
 #include "platform/user/Window.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +178,53 @@ TEST_F(MessageBoxTest, ShowsABoundedExcerptOfALongText)
     MessageBox(m_owner, strOrdinary.c_str(), "匯入", MB_OK);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0], strOrdinary) << "an ordinary message is shown whole";
+}
+
+// Whatever the text, the box lies within its monitor's work area: a long
+// address or path breaks across lines instead of widening it.
+TEST_F(MessageBoxTest, EveryBoxFitsTheWorkArea)
+{
+    std::vector<RECT> boxes;
+    ZulSetModalResponder([&](const CModalRequest& request, INT_PTR* result) {
+        RECT rect = {};
+        GetWindowRect(request.hwnd, &rect);
+        boxes.push_back(rect);
+        *result = IDOK;
+        return true;
+    });
+    const std::string strAddress = "http://127.0.0.1:47380/html/brisel/list.htm?idno=A123456789&name=%E7%8E%8B"
+                                   "&account=1234567&brokerNo=9800&loginTime=2027010493005&SessionCode="
+        + std::string(88, 'Q');
+    const std::vector<std::string> texts = {
+        "這部電腦的桌面沒有設定網頁瀏覽器,無法開啟 " + strAddress + "。請先在桌面的設定中選擇預設的網頁瀏覽器。",
+        std::string(MAX_PATH, 'W'),
+        std::string(1000, 'M'),
+        [] {
+            std::string s;
+            for (int i = 0; i < 400; ++i)
+                s += "寬";
+            return s;
+        }(),
+        [] {
+            std::string s;
+            for (int i = 0; i < 30; ++i)
+                s += std::string(120, 'x') + "\n";
+            return s;
+        }(),
+    };
+    for (const std::string& strText : texts)
+        EXPECT_EQ(MessageBox(m_owner, strText.c_str(), "zulKOR", MB_OKCANCEL | MB_ICONWARNING), IDOK);
+    MONITORINFO monitor = {sizeof(MONITORINFO), {}, {}, 0};
+    ASSERT_TRUE(GetMonitorInfo(MonitorFromWindow(m_owner, MONITOR_DEFAULTTONEAREST), &monitor));
+    ASSERT_EQ(boxes.size(), texts.size());
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        SCOPED_TRACE(texts[i].substr(0, 40));
+        EXPECT_GE(boxes[i].left, monitor.rcWork.left);
+        EXPECT_GE(boxes[i].top, monitor.rcWork.top);
+        EXPECT_LE(boxes[i].right, monitor.rcWork.right);
+        EXPECT_LE(boxes[i].bottom, monitor.rcWork.bottom);
+        EXPECT_LE(boxes[i].right - boxes[i].left, 640) << "a long word wraps at the text's limit";
+    }
 }
 
 } // namespace

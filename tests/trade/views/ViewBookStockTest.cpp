@@ -92,6 +92,28 @@ TEST_F(ViewBookStockTest, ADealsRowShowsItsFifteenColumns)
     pView->DestroyWindow();
 }
 
+// Every cell shows whole: each column is as wide as its widest text, as the
+// list's own font draws it, and its cell margins.
+TEST_F(ViewBookStockTest, EveryColumnFitsItsWidestText)
+{
+    auto* pView = CreateView<CViewBookStock>();
+    CTSPtr<CGivenTransfers> transfers = CTSPtr<CGivenTransfers>::Adopt(new CGivenTransfers);
+    for (const double dValue : { 0.0, 3037500000.0, 987654321098.0 })
+        transfers->Add(1, 123456789, dValue);
+    pView->FillTransfers(*transfers.Get());
+    CXTListCtrl* pList = pView->GetList();
+    ASSERT_EQ(pList->GetItemCount(), 3);
+    CClientDC dc(pList);
+    CFont* pOld = dc.SelectObject(pList->GetFont());
+    for (int i = 0; i < pList->GetHeaderCtrl()->GetItemCount(); ++i)
+        for (int r = 0; r < pList->GetItemCount(); ++r) {
+            const CString strCell = pList->GetItemText(r, i);
+            EXPECT_GE(pList->GetColumnWidth(i), dc.GetTextExtent(strCell).cx + 2 * 6) << "column " << i << ": " << strCell;
+        }
+    dc.SelectObject(pOld);
+    pView->DestroyWindow();
+}
+
 TEST_F(ViewBookStockTest, TheSummaryCountsSharesMovedOutInAndTheirNet)
 {
     auto* pView = CreateView<CViewBookStock>();
