@@ -1296,13 +1296,15 @@ TEST_F(Journey, EveryPageStillOpensAfterALongMixedDay)
     Click(549, 128);
     std::this_thread::sleep_for(3s);
     Save("a-account-tabs");
-    // 系統 ▸ 預覽列印, closed by its bar's 關閉.
+    // 系統 ▸ 預覽列印 is greyed on a trade page, which prints nothing: its
+    // key leaves the menu open, and Escape closes it.
     OpenMenu(221, 44);
     Key("v");
-    std::this_thread::sleep_for(4s);
+    std::this_thread::sleep_for(1s);
     Save("b-preview");
-    Click(470, 44);
-    std::this_thread::sleep_for(2s);
+    Key("Escape");
+    Key("Escape");
+    std::this_thread::sleep_for(1s);
     // 檢視 ▸ 開新視窗, closed by its close box: 只關閉此視窗 ▸ 確定.
     const auto mainWindows = [&] {
         const std::string windows = Xdotool({"search", "--onlyvisible", "--name", "已登入"});
