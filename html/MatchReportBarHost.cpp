@@ -49,6 +49,7 @@ void CMatchReportBarHost::ShowReportBar()
     if (!m_pReportBar->IsInitialized())
         m_pReportBar->InitLayout();
     ApplyModeData(pMain->GetMatchReportBarData(), TRUE);
+    m_pReportBar->Subscribe();
 }
 
 void CMatchReportBarHost::ApplyModeData(CModeData* pData, BOOL bForce)

@@ -41,6 +41,27 @@ BOOL MUSIsAnnouncedAccount(LPCSTR pszTradeID)
     return ForIdentity(pszTradeID, [](const MUS_ACCOUNTINFO&) { return TRUE; });
 }
 
+void MUSCopyAnnouncedAccounts(CStringArray* pAccounts)
+{
+    if (pAccounts == NULL)
+        return;
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    if (!session.m_bLogin)
+        return;
+    for (const auto& service : session.m_tsAccounts) {
+        if (service.second.nStatus != 1)
+            continue;
+        for (const MUS_ACCOUNTINFO& account : service.second.accounts) {
+            BOOL bListed = FALSE;
+            for (INT_PTR i = 0; i < pAccounts->GetSize() && !bListed; ++i)
+                bListed = pAccounts->GetAt(i) == account.szTradeID;
+            if (!bListed && account.szTradeID[0] != '\0')
+                pAccounts->Add(account.szTradeID);
+        }
+    }
+}
+
 BOOL MUSFindAccountOfType(LPCSTR pszTradeID, int nType, CString& strAccount)
 {
     return ForIdentity(pszTradeID, [&](const MUS_ACCOUNTINFO& account) {

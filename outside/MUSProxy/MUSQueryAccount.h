@@ -4,10 +4,13 @@
 #pragma once
 
 #include "platform/core/String.h"
+#include "platform/core/StringArray.h"
 #include "platform/core/Types.h"
 
 // TRUE when a service of status 1 lists an account of that trade id.
 BOOL MUSIsAnnouncedAccount(LPCSTR pszTradeID);
+// Every account the services of status 1 list, each once, in their order.
+void MUSCopyAnnouncedAccounts(CStringArray* pAccounts);
 
 // The account of type nType (MUS_ACC_*) that the identity behind the
 // announced account pszTradeID holds on the same service: pszTradeID itself

@@ -76,8 +76,9 @@ void CZNServer::ChooseClock()
     const CString strIni = ZulFindInstallFileWindows("mu.ini");
     LONGLONG nStart = 0;
     double dSpeed = 1;
+    BOOL bReplay = FALSE;
     // The market keeps the hours of its first instrument.
-    if (!CZNServerClock::Plan(m_feed.Universe().m_instruments.front().m_sessions, &nStart, &dSpeed))
+    if (!CZNServerClock::Plan(m_feed.Universe().m_instruments.front().m_sessions, &nStart, &dSpeed, &bReplay))
         s_log(MULOG_LEVEL_ERROR)
             .Write("CZNServer::Init() - [SimMarket] of %s holds a value that does not parse; its default holds",
                 strIni.GetString());
@@ -86,7 +87,7 @@ void CZNServer::ChooseClock()
     if (szHold[0] != '\0' && !m_sessionNotices.SetScheduledHold(szHold))
         s_log(MULOG_LEVEL_ERROR).Write("CZNServer::Init() - [SimMarket] HoldFeed=%s is not hhmm,seconds", szHold);
     m_strDayFile = CZNServerClock::DayFile();
-    m_clock.Configure(nStart, dSpeed, CZNServerClock::IsReplay(nStart, m_feed.Universe().m_instruments.front().m_sessions));
+    m_clock.Configure(nStart, dSpeed, bReplay);
 }
 
 void CZNServer::Fini()

@@ -49,12 +49,16 @@ CString CZNServerClock::DayFile()
     return strFile;
 }
 
-BOOL CZNServerClock::Plan(const std::vector<CSimSession>& sessions, LONGLONG* pStart, double* pSpeed)
+BOOL CZNServerClock::Plan(const std::vector<CSimSession>& sessions, LONGLONG* pStart, double* pSpeed, BOOL* pReplay)
 {
     CSimClockSetting setting;
     const BOOL bRead = setting.Read(ZulFindInstallFileWindows("mu.ini"));
     setting.ReadReached(DayFile());
-    setting.Choose(CSimClock().Now(), sessions, pStart, pSpeed);
+    const LONGLONG nNow = CSimClock().Now();
+    setting.Choose(nNow, sessions, pStart, pSpeed);
+    // The brokerage reads the same setting by the same rule: the two agree on a replay.
+    if (pReplay != NULL)
+        *pReplay = setting.Replays(nNow, sessions);
     return bRead;
 }
 
@@ -64,19 +68,6 @@ LONG CZNServerClock::PlannedDate(const std::vector<CSimSession>& sessions)
     double dSpeed = 1;
     Plan(sessions, &nStart, &dSpeed);
     return SimLocalDate(nStart != 0 ? nStart : CSimClock().Now());
-}
-
-BOOL CZNServerClock::IsReplay(LONGLONG nStartUtcMillis, const std::vector<CSimSession>& sessions)
-{
-    if (nStartUtcMillis == 0)
-        return FALSE;
-    const LONGLONG nWall = CSimClock().Now();
-    const LONG nToday = SimLocalDate(nWall);
-    const LONGLONG nMinute = SimLocalMillisOfDay(nWall) / 60000;
-    BOOL bInSession = FALSE;
-    for (const CSimSession& session : sessions)
-        bInSession = bInSession || (nMinute >= session.m_nStart && nMinute < session.m_nEnd);
-    return !bInSession || !SimIsTradingDay(nToday) || SimLocalDate(nStartUtcMillis) != nToday;
 }
 
 int CZNServerClock::GetServerDate() const

@@ -29,14 +29,11 @@ public:
     static CString DayFile();
     // Where a server started now would start the clock of a market of these
     // hours, as mu.ini's [SimMarket] setting and the day's state file give it
-    // (0: the wall clock); FALSE when the setting holds a value that does not
-    // parse, whose default then holds.
-    static BOOL Plan(const std::vector<CSimSession>& sessions, LONGLONG* pStart, double* pSpeed);
+    // (0: the wall clock), and whether it replays a day gone by; FALSE when
+    // the setting holds a value that does not parse, whose default then holds.
+    static BOOL Plan(const std::vector<CSimSession>& sessions, LONGLONG* pStart, double* pSpeed, BOOL* pReplay = NULL);
     // The local date such a start would give the market.
     static LONG PlannedDate(const std::vector<CSimSession>& sessions);
-    // Whether a clock started at START (0: the wall clock) replays a session
-    // already past: the wall clock is outside the sessions, or on another day.
-    static BOOL IsReplay(LONGLONG nStartUtcMillis, const std::vector<CSimSession>& sessions);
 
     int GetServerDate() const;
     int GetServerTime() const;

@@ -2,7 +2,9 @@
 
 #include "base/LoginEntitlements.h"
 #include "outside/MULog/MULog.h"
+#include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
+#include "outside/MUSProxy/MUSQueryAccount.h"
 #include "panes/reports/MatchReportBarData.h"
 #include "panes/reports/MatchReportListWnd.h"
 #include "panes/reports/MatchReportQueryRequest.h"
@@ -11,6 +13,8 @@
 #include "servers/MsgSymbol.h"
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CMatchReportBarWnd, CWnd)
 
@@ -102,6 +106,7 @@ int CMatchReportBarWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CMatchReportBarWnd::OnDestroy()
 {
+    Resubscribe(NULL, FALSE, FALSE);
     if (g_pStockMgr != NULL)
         g_pStockMgr->RemoveNotifyWnd(GetSafeHwnd());
     if (m_pList != NULL && m_pList->GetSafeHwnd() != NULL)
@@ -184,13 +189,18 @@ BOOL CMatchReportBarWnd::ReadConnState(WPARAM wParam, LPARAM lParam, int* pState
 
 LRESULT CMatchReportBarWnd::OnLoginNotify(WPARAM wParam, LPARAM lParam)
 {
+    // A trade service's login or logout changes the accounts of the login.
+    if (wParam == MUS_NOTIFY_TSLOGIN) {
+        Subscribe();
+        return 0;
+    }
     int nState = 0;
     if (!ReadConnState(wParam, lParam, &nState))
         return 0;
-    if ((nState == 2 || nState == 3) && IsFunctionAllowed(kMatchReportFunction))
-        AddAccount(TRUE);
+    if (nState == 2 || nState == 3)
+        Subscribe();
     else if (nState == 0)
-        AddAccount(FALSE);
+        Resubscribe(NULL, FALSE, FALSE);
     return 1;
 }
 
@@ -243,52 +253,88 @@ BOOL CMatchReportBarWnd::IsUserAccount(const CString& strAccount)
 
 BOOL CMatchReportBarWnd::IsMyID(CMsgSymbol* pSymbol)
 {
-    CMatchReportBarData* pSettings = GetSettings();
-    if (pSymbol == NULL || pSettings == NULL || !Contains(m_arMsgIDs, pSymbol->m_strMsgID)
-        || !IsUserAccount(pSymbol->m_strMsgKey))
-        return FALSE;
-    CStringArray accounts;
-    pSettings->GetAccounts(&accounts);
-    return Contains(accounts, pSymbol->m_strMsgKey);
+    return pSymbol != NULL && Contains(m_arMsgIDs, pSymbol->m_strMsgID) && Contains(m_arAccounts, pSymbol->m_strMsgKey)
+        && IsUserAccount(pSymbol->m_strMsgKey);
 }
 
-void CMatchReportBarWnd::AddAccount(BOOL bAdd)
+void CMatchReportBarWnd::CollectAccounts(CMatchReportBarData* pSettings, CStringArray* pAccounts)
 {
-    CMatchReportBarData* pSettings = GetSettings();
-    if (pSettings == NULL || g_pStockMgr == NULL)
+    pAccounts->RemoveAll();
+    CStringArray listed;
+    if (pSettings != NULL)
+        pSettings->GetAccounts(&listed);
+    for (INT_PTR i = 0; i < listed.GetSize(); ++i)
+        if (IsUserAccount(listed[i]) && !Contains(*pAccounts, listed[i]))
+            pAccounts->Add(listed[i]);
+    if (!listed.IsEmpty() || g_pStockMgr == NULL)
         return;
+    // With none chosen, the bar shows the fills of every account of the login.
+    for (int nMarket = 0; nMarket < 2; ++nMarket) {
+        std::vector<std::pair<CString, CString>> names;
+        g_pStockMgr->CopyTradeNames(nMarket, &names);
+        for (const auto& name : names)
+            if (!Contains(*pAccounts, name.first))
+                pAccounts->Add(name.first);
+    }
+    MUSCopyAnnouncedAccounts(pAccounts);
+}
+
+void CMatchReportBarWnd::Resubscribe(CMatchReportBarData* pSettings, BOOL bOn, BOOL bRelist)
+{
     CStringArray accounts;
-    pSettings->GetAccounts(&accounts);
     CUIntArray types;
-    pSettings->GetDisType(&types);
-    const char* pszWay = bAdd ? "true" : "false";
-    if (bAdd) {
-        CStringArray own;
-        for (INT_PTR i = 0; i < accounts.GetSize(); ++i)
-            if (IsUserAccount(accounts[i]))
-                own.Add(accounts[i]);
-        if (own.IsEmpty())
-            return;
-        accounts.Copy(own);
-        m_arMsgIDs.RemoveAll();
-        for (INT_PTR i = 0; i < types.GetSize(); ++i) {
-            CString strID;
-            CString strName;
-            g_pStockMgr->GetVexInfo(strID, strName, static_cast<int>(types[i]), TRUE);
-            m_arMsgIDs.Add(strID);
-        }
-    } else {
-        m_arMsgIDs.RemoveAll();
+    if (bOn && pSettings != NULL && g_pStockMgr != NULL) {
+        CollectAccounts(pSettings, &accounts);
+        pSettings->GetDisType(&types);
+    }
+    CStringArray ids;
+    for (INT_PTR i = 0; i < types.GetSize(); ++i) {
+        CString strID;
+        CString strName;
+        g_pStockMgr->GetVexInfo(strID, strName, static_cast<int>(types[i]), FALSE);
+        ids.Add(strID);
+    }
+    CString strLine;
+    for (INT_PTR j = 0; j < accounts.GetSize(); ++j)
+        strLine += accounts[j] + ", ";
+    s_log(MULOG_LEVEL_SUMMARY).Write("CMatchReportBarWnd::Resubscribe(%s): %s\n", bOn ? "true" : "false", strLine.GetString());
+    // A subscription hands over the records held at once: the bar knows its own first.
+    CStringArray oldAccounts;
+    CUIntArray oldTypes;
+    oldAccounts.Copy(m_arAccounts);
+    oldTypes.Copy(m_arTypes);
+    m_arAccounts.Copy(accounts);
+    m_arTypes.Copy(types);
+    m_arMsgIDs.Copy(ids);
+    if (g_pStockMgr == NULL)
+        return;
+    // An account kept under a type kept keeps its channel as it is.
+    for (INT_PTR i = 0; i < oldTypes.GetSize(); ++i) {
+        BOOL bKept = FALSE;
+        for (INT_PTR j = 0; j < types.GetSize() && !bKept; ++j)
+            bKept = types[j] == oldTypes[i];
+        g_pStockMgr->SyncAIDSubscriptions(bKept ? &accounts : NULL, &oldAccounts, static_cast<int>(oldTypes[i]), FALSE);
     }
     for (INT_PTR i = 0; i < types.GetSize(); ++i) {
-        CString strLine;
-        for (INT_PTR j = 0; j < accounts.GetSize(); ++j)
-            strLine += accounts[j] + ", ";
-        s_log(MULOG_LEVEL_SUMMARY).Write("CMatchReportBarWnd::AddAccount(%s): %u\n%s\n", pszWay, types[i],
-            strLine.GetString());
-        g_pStockMgr->SyncAIDSubscriptions(bAdd ? &accounts : NULL, bAdd ? NULL : &accounts,
-            static_cast<int>(types[i]), bAdd);
+        BOOL bHad = FALSE;
+        for (INT_PTR j = 0; j < oldTypes.GetSize() && !bHad; ++j)
+            bHad = types[i] == oldTypes[j];
+        if (!bHad)
+            g_pStockMgr->SyncAIDSubscriptions(&accounts, NULL, static_cast<int>(types[i]), FALSE);
+        else if (bRelist)
+            for (INT_PTR j = 0; j < accounts.GetSize(); ++j)
+                if (Contains(oldAccounts, accounts[j])) {
+                    // A subscriber more is handed every record held.
+                    g_pStockMgr->SubscribeMsgKey(ids[i], accounts[j], TRUE);
+                    g_pStockMgr->SubscribeMsgKey(ids[i], accounts[j], FALSE);
+                }
     }
+}
+
+void CMatchReportBarWnd::Subscribe()
+{
+    if (MUSIsLogin() && IsFunctionAllowed(kMatchReportFunction))
+        Resubscribe(GetSettings(), TRUE, FALSE);
 }
 
 BOOL CMatchReportBarWnd::TypesDiffer(const CUIntArray& a, const CUIntArray& b)
@@ -324,24 +370,8 @@ BOOL CMatchReportBarWnd::UpdateSubscription(CMatchReportBarData* pOld, CMatchRep
         return FALSE;
     m_pList->ClearReports();
     m_pList->Invalidate();
-    CStringArray own;
-    for (INT_PTR i = 0; i < newAccounts.GetSize(); ++i)
-        if (IsUserAccount(newAccounts[i]))
-            own.Add(newAccounts[i]);
-    m_arMsgIDs.RemoveAll();
-    for (INT_PTR i = 0; i < newTypes.GetSize(); ++i) {
-        CString strID;
-        CString strName;
-        if (g_pStockMgr != NULL)
-            g_pStockMgr->GetVexInfo(strID, strName, static_cast<int>(newTypes[i]), FALSE);
-        m_arMsgIDs.Add(strID);
-    }
-    if (g_pStockMgr == NULL)
-        return TRUE;
-    for (INT_PTR i = 0; i < oldTypes.GetSize(); ++i)
-        g_pStockMgr->SyncAIDSubscriptions(NULL, &oldAccounts, static_cast<int>(oldTypes[i]), FALSE);
-    for (INT_PTR i = 0; i < newTypes.GetSize(); ++i)
-        g_pStockMgr->SyncAIDSubscriptions(&own, NULL, static_cast<int>(newTypes[i]), FALSE);
+    if (MUSIsLogin())
+        Resubscribe(pNew, TRUE, TRUE);
     return TRUE;
 }
 

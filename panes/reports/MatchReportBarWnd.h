@@ -1,6 +1,8 @@
 // The match report bar at a main window's bottom: a list of the user's own
 // fills as they arrive. It subscribes its accounts at the message server
-// when the trade connection comes up, takes the fills of its own
+// when the login comes up, when it is shown and when a trade service logs in
+// or out: the accounts its settings list that are the user's, or, with none
+// listed, every account of the login. It takes the fills of its own
 // subscriptions from the quote hub's notifications, and clears its lines
 // when the accounts, the market types or the symbol tables change.
 #pragma once
@@ -31,7 +33,8 @@ public:
     LRESULT OnMsgNotify(UINT nKind, CMsgSymbol* pSymbol);
     BOOL AddNotify(UINT nKind, CMsgSymbol* pSymbol);
     BOOL IsMyID(CMsgSymbol* pSymbol);
-    void AddAccount(BOOL bAdd);
+    // The subscriptions of the settings' accounts and types, after a login.
+    void Subscribe();
     BOOL UpdateSubscription(CMatchReportBarData* pOld, CMatchReportBarData* pNew);
     static BOOL TypesDiffer(const CUIntArray& a, const CUIntArray& b);
     // The trade connection's state of a login-server notice of type 18;
@@ -42,6 +45,7 @@ public:
 
     CMatchReportBarListWnd* GetList() const { return m_pList.get(); }
     const CStringArray& GetMsgIDs() const { return m_arMsgIDs; }
+    const CStringArray& GetAccounts() const { return m_arAccounts; }
 
 protected:
     // The settings the bar works by: its list's, copied from the main window's.
@@ -64,8 +68,15 @@ protected:
 
 private:
     void PostToMainWindow(UINT nCommand);
+    static void CollectAccounts(CMatchReportBarData* pSettings, CStringArray* pAccounts);
+    // Moves the subscriptions to those of pSettings, or to none; with
+    // bRelist the records of the pairs kept are listed again.
+    void Resubscribe(CMatchReportBarData* pSettings, BOOL bOn, BOOL bRelist);
 
     std::unique_ptr<CMatchReportBarListWnd> m_pList;
     BOOL m_bInitialized = FALSE;
+    // What the bar is subscribed to.
     CStringArray m_arMsgIDs;
+    CStringArray m_arAccounts;
+    CUIntArray m_arTypes;
 };

@@ -93,7 +93,8 @@ int CCustomRecordItem3::Draw(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs)
 {
     if (pDrawArgs == NULL || pDrawArgs->pDC == NULL)
         return 0;
-    DrawCell(pDrawArgs, TRUE, -10, -5, DT_CENTER | DT_VCENTER);
+    // The new panel's labels read at the table's own size.
+    DrawCell(pDrawArgs, TRUE, 0, 0, DT_CENTER | DT_VCENTER);
     return 1;
 }
 

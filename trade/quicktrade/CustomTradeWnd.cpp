@@ -294,8 +294,20 @@ LRESULT CCustomTradeWnd::OnQuoteNotify(WPARAM wParam, LPARAM)
 {
     RefreshQuoteTable();
     if (wParam == kQuoteNotifySymbols || wParam == kQuoteNotifyGroups)
-        BuildDefaultContracts();
+        TakeListedContracts();
     return 1;
+}
+
+void CCustomTradeWnd::TakeListedContracts()
+{
+    BuildDefaultContracts();
+    if (!m_bDefaultPending)
+        return;
+    // A window opened before the lists came fills its buttons now and, with
+    // no symbol yet, takes the first as at start-up.
+    FillRecentFromDefaults();
+    if (m_strSymbol.IsEmpty() && !m_recent.empty() && GetSafeHwnd() != NULL)
+        SendMessage(WM_COMMAND, CTW_IDC_CONTRACT1, 0);
 }
 
 BOOL CCustomTradeWnd::SetSymbol(const CString& strSymbol, int nKind)

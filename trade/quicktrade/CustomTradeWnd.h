@@ -58,6 +58,8 @@ public:
 
     void BuildDefaultContracts();
     void FillRecentFromDefaults();
+    // The symbol lists came or changed: the default contracts anew.
+    void TakeListedContracts();
     void AddRecentSymbol(const CString& strSymbol, int nKind);
     void RefreshQuoteTable();
 

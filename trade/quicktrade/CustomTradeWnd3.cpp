@@ -336,7 +336,7 @@ void CCustomTradeWnd3::ReloadDefaults()
 LRESULT CCustomTradeWnd3::OnQuoteNotify3(WPARAM wParam, LPARAM)
 {
     if (wParam == kQuoteNotifySymbols || wParam == kQuoteNotifyGroups)
-        BuildDefaultContracts();
+        TakeListedContracts();
     UpdateProfitLoss();
     return 1;
 }

@@ -1,6 +1,7 @@
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNServerClock.h"
 #include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimClockSetting.h"
 #include "outside/simmarket/SimMarketTime.h"
 #include "platform/core/Clock.h"
 #include "platform/test/ProgramFolder.h"
@@ -28,39 +29,50 @@ TEST_F(ZNServerClockTest, AMarketStartedOutsideASessionStartsAtTheLatestOpen)
 }
 
 // A market started outside a session replays the latest one, whatever hour
-// its moments show; one started in a session runs live. The clock tells the
-// other servers while it is published, and nothing once withdrawn.
-TEST_F(ZNServerClockTest, AMarketStartedOutsideASessionReplays)
+// its moments show; one started in a session, or at a start of its own,
+// runs live. The quote server says so by the rule the brokerage reads from
+// the same setting. The clock tells the other servers while it is
+// published, and nothing once withdrawn.
+TEST_F(ZNServerClockTest, AMarketStartedOutsideASessionReplaysAsTheBrokerageSays)
 {
-    std::ofstream(File("mu.ini")) << "[SimMarket]\nClock=session\nSpeed=0\n";
     const std::vector<CSimSession> sessions = {{9 * 60, 13 * 60 + 30}};
     const struct {
+        const char* pszSetting;
         LONG nDate;
         int nMinute;
         BOOL bReplay;
     } cases[] = {
-        {20270104, 9 * 60 + 45, FALSE},
-        {20270105, 13 * 60 + 29, FALSE},
-        {20270105, 13 * 60 + 31, TRUE},
-        {20270105, 20 * 60, TRUE},
-        {20270106, 8 * 60, TRUE},
-        {20270109, 11 * 60, TRUE},
-        {20270101, 10 * 60, TRUE},
+        {"Clock=session\nSpeed=0\n", 20270104, 9 * 60 + 45, FALSE},
+        {"Clock=session\nSpeed=0\n", 20270105, 13 * 60 + 29, FALSE},
+        {"Clock=session\nSpeed=0\n", 20270105, 13 * 60 + 31, TRUE},
+        {"Clock=session\nSpeed=0\n", 20270105, 20 * 60, TRUE},
+        {"Clock=session\nSpeed=0\n", 20270106, 8 * 60, TRUE},
+        {"Clock=session\nSpeed=0\n", 20270109, 11 * 60, TRUE},
+        {"Clock=session\nSpeed=0\n", 20270101, 10 * 60, TRUE},
+        {"Clock=session\n", 20270105, 9 * 60 + 45, FALSE},
+        {"Clock=wall\n", 20270109, 11 * 60, FALSE},
+        {"Start=202701050930\n", 20270105, 20 * 60, FALSE},
+        {"Start=202701050930\n", 20270109, 11 * 60, FALSE},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.nDate) + " " + std::to_string(c.nMinute));
-        CProcessClock::SetWall(SimUtcMillis(c.nDate, c.nMinute * 60000LL) * 1000);
+        SCOPED_TRACE(std::string(c.pszSetting) + std::to_string(c.nDate) + " " + std::to_string(c.nMinute));
+        std::ofstream(File("mu.ini")) << "[SimMarket]\n" << c.pszSetting;
+        const LONGLONG nWall = SimUtcMillis(c.nDate, c.nMinute * 60000LL);
+        CProcessClock::SetWall(nWall * 1000);
         LONGLONG nStart = 0;
         double dSpeed = 1;
-        ASSERT_TRUE(CZNServerClock::Plan(sessions, &nStart, &dSpeed));
-        EXPECT_EQ(CZNServerClock::IsReplay(nStart, sessions), c.bReplay);
+        BOOL bReplay = -1;
+        ASSERT_TRUE(CZNServerClock::Plan(sessions, &nStart, &dSpeed, &bReplay));
+        EXPECT_EQ(bReplay, c.bReplay);
+        CSimClockSetting brokerage;
+        ASSERT_TRUE(brokerage.Read(File("mu.ini").c_str()));
+        EXPECT_EQ(brokerage.Replays(nWall, sessions), bReplay) << "the brokerage's reading";
         CZNServerClock clock;
-        clock.Configure(nStart, dSpeed, CZNServerClock::IsReplay(nStart, sessions));
+        clock.Configure(nStart, dSpeed, bReplay);
         EXPECT_EQ(SimIsMarketReplaying(), c.bReplay);
         CZNServerClock::Withdraw();
         EXPECT_FALSE(SimIsMarketReplaying());
     }
-    EXPECT_FALSE(CZNServerClock::IsReplay(0, sessions)) << "the wall clock itself";
 }
 
 } // namespace

@@ -49,24 +49,6 @@ protected:
         CHoldingViewTest::TearDown();
     }
 
-    // A board lot of 2330 bought at the market's price: it fills.
-    void BuyAtMarket()
-    {
-        COrder order;
-        order.SetProductKind(0);
-        order.SetMarket(COrderUtil::Transform(0));
-        order.SetAccount(kAccount);
-        order.SetSide('B');
-        order.SetSymbol("2330.TW");
-        order.SetQuantity(1000);
-        order.SetPriceType(4);
-        order.SetTimeInForce('R');
-        CPtrArray orders;
-        orders.Add(&order);
-        int nCount = -1;
-        ASSERT_TRUE(DealMgr()->SendOrder(orders, MUT_AUTH_NEW, &nCount, NULL)) << order.GetReplyText().GetString();
-    }
-
     // Two FITX contracts sold at the market's price: they fill.
     void SellFuturesAtMarket()
     {

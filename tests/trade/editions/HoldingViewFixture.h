@@ -8,6 +8,10 @@
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/Order.h"
+#include "outside/muTrade/OrderUtil.h"
+#include "outside/muTrade/muTradeConstants.h"
+#include "platform/core/PtrArray.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "servers/ServerModules.h"
 #include "tests/brokersim/BrokerSimTradeSession.h"
@@ -97,6 +101,23 @@ protected:
     {
         ASSERT_EQ(m_session.Login(kAccount, "pw1234"), ZKP_LOGIN_OK);
         DealMgr()->SetConnState(2, DealMgr()->GetActServiceTSID());
+    }
+    // A board lot of 2330 bought at the market's price: in session it fills.
+    void BuyAtMarket()
+    {
+        COrder order;
+        order.SetProductKind(0);
+        order.SetMarket(COrderUtil::Transform(0));
+        order.SetAccount(kAccount);
+        order.SetSide('B');
+        order.SetSymbol("2330.TW");
+        order.SetQuantity(1000);
+        order.SetPriceType(4);
+        order.SetTimeInForce('R');
+        CPtrArray orders;
+        orders.Add(&order);
+        int nCount = -1;
+        ASSERT_TRUE(DealMgr()->SendOrder(orders, MUT_AUTH_NEW, &nCount, NULL)) << order.GetReplyText().GetString();
     }
     // A main window whose active trade pane is the test service's, so that
     // its trade views read that pane's layout; closed at the end.

@@ -170,3 +170,63 @@ TEST_F(CustomCellsTest, ARowIsAsHighAsItsLargestCellFontAndTheLockBoxIsBold)
     lock.DestroyWindow();
     report.DestroyWindow();
 }
+
+// The new panel's 委託 and 未平倉 labels, drawn large and coloured, are as
+// high as its other texts: the table's font, whichever sign its height has.
+TEST_F(CustomCellsTest, TheNewPanelsLabelsAreDrawnInTheTablesFont)
+{
+    for (LONG nHeight : {15L, -15L, 20L, 12L}) {
+        SCOPED_TRACE(nHeight);
+        CXTPReportControl report;
+        ASSERT_TRUE(report.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 480, 200), &m_host, 9702));
+        report.SetPaintManager(new CQTPaintMgr);
+        report.AddColumn(new CXTPReportColumn(0, "", 160));
+        LOGFONT lf {};
+        lf.lfHeight = nHeight;
+        report.GetPaintManager()->SetTextFont(lf);
+        auto* pRecord = new CXTPReportRecord;
+        pRecord->AddItem(new CCustomRecordItem3("委託"));
+        report.AddRecord(pRecord);
+        report.Populate();
+        auto* pItem = dynamic_cast<CCustomRecordItem3*>(pRecord->GetItem(0));
+        ASSERT_NE(pItem, nullptr);
+        // The rows the text inks on a white cell.
+        auto inkedRows = [&]() {
+            CClientDC screen(&m_host);
+            CDC dc;
+            EXPECT_TRUE(dc.CreateCompatibleDC(&screen));
+            CBitmap bitmap;
+            EXPECT_TRUE(bitmap.CreateCompatibleBitmap(&screen, kCell.Width(), kCell.Height()));
+            CBitmap* pOld = dc.SelectObject(&bitmap);
+            dc.FillSolidRect(&kCell, RGB(255, 255, 255));
+            dc.SetTextColor(RGB(0, 0, 0));
+            pItem->SetPlain(1);
+            XTP_REPORTRECORDITEM_DRAWARGS args;
+            args.pDC = &dc;
+            args.rcItem = kCell;
+            args.pControl = &report;
+            args.pRow = report.GetRows()->GetAt(0);
+            args.pColumn = report.GetColumns()->GetAt(0);
+            EXPECT_EQ(pItem->Draw(&args), 1);
+            int nTop = -1;
+            int nBottom = -1;
+            for (int y = 0; y < kCell.Height(); ++y)
+                for (int x = 0; x < kCell.Width(); ++x)
+                    if (dc.GetPixel(x, y) != RGB(255, 255, 255)) {
+                        nTop = nTop < 0 ? y : nTop;
+                        nBottom = y;
+                        break;
+                    }
+            dc.SelectObject(pOld);
+            return nBottom - nTop;
+        };
+        const int nPlain = inkedRows();
+        ASSERT_GT(nPlain, 4);
+        pItem->SetLarge(1);
+        pItem->SetColoured(1);
+        pItem->SetColourChoice(0);
+        EXPECT_EQ(inkedRows(), nPlain);
+        report.DestroyWindow();
+    }
+}
+

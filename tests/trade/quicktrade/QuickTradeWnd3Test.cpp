@@ -135,6 +135,32 @@ TEST_F(QuickTradeWnd3Test, StartUpTakesTheLastSymbolOrElseTheFirstContractButton
     EXPECT_EQ(m_pWnd->GetSymbol(), kSymbol);
 }
 
+// Opened before the symbol lists came, the window fills its contract
+// buttons when they come and, having no symbol yet, takes the first.
+TEST_F(QuickTradeWnd3Test, TheContractButtonsFillWhenTheListsComeAndTheFirstIsTaken)
+{
+    CTradeBarSetting3 setting;
+    setting.SetLastStock("", 99);
+    CStockMgr* pHub = g_pStockMgr;
+    g_pStockMgr = nullptr;
+    m_pWnd->InitSettings(&setting);
+    g_pStockMgr = pHub;
+    CCustomTradeWnd3* pPanel = m_pWnd->GetSidePanel();
+    ASSERT_TRUE(pPanel->GetRecent().empty()) << "no lists yet";
+    EXPECT_TRUE(m_pWnd->GetSymbol().IsEmpty());
+    pPanel->SendMessage(WM_ZUL_QUOTEDATA, 2, 0);
+    ASSERT_FALSE(pPanel->GetRecent().empty());
+    CString strCaption;
+    pPanel->GetContractButton(0).GetWindowText(strCaption);
+    EXPECT_FALSE(strCaption.IsEmpty());
+    EXPECT_EQ(m_pWnd->GetSymbol(), pPanel->GetRecent()[0].strSymbol);
+
+    // With a symbol of its own, lists that come again leave it.
+    ASSERT_TRUE(m_pWnd->ChangeSymbol(kSymbol, 1));
+    pPanel->SendMessage(WM_ZUL_QUOTEDATA, 14, 0);
+    EXPECT_EQ(m_pWnd->GetSymbol(), kSymbol);
+}
+
 TEST_F(QuickTradeWnd3Test, ThePanelShowsTheAverageAndTheProfitAndLossOfThePositions)
 {
     LogIn();
