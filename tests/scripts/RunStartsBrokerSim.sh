@@ -48,7 +48,8 @@ for _ in $(seq 1 100); do
     ! curl -ks -o /dev/null "https://127.0.0.1:$port/ts/check.aspx" || break
     sleep 0.1
 done
-ZUL_HOME="$dir/home" DISPLAY=:0 "$run" "$dir/build" 2> "$dir/errors" || true
+# On the moved clock: the store has lived that day, and its time never runs back.
+ZUL_CLOCK=2027-01-09T11:00 ZUL_HOME="$dir/home" DISPLAY=:0 "$run" "$dir/build" 2> "$dir/errors" || true
 grep -q "cannot listen on port $port" "$dir/errors"
 grep -q "another port in $dir/home/Config/SimBroker.xml" "$dir/errors"
 test -f "$dir/started"
