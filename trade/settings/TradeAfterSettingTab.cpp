@@ -82,7 +82,9 @@ void CTradeAfterSettingTab::DoDataExchange(CDataExchange* pDX)
 
 BOOL CTradeAfterSettingTab::IsStandalone() const
 {
-    return DYNAMIC_DOWNCAST(CPropertySheet, GetParent()) == NULL;
+    // A page is a child of its sheet; a dialog of its own may be owned by a
+    // sheet it was opened from, which is no parent of a page.
+    return (GetStyle() & WS_CHILD) == 0 || DYNAMIC_DOWNCAST(CPropertySheet, GetParent()) == NULL;
 }
 
 void CTradeAfterSettingTab::LoadSetting()
