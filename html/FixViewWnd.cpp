@@ -42,6 +42,7 @@ const int kRangeOffset = 22;
 const int kLogLevelFields = 256;
 const int kMaxElementId = 15;
 const int kLookUpID = 1;
+const char kDefaultSymbol[] = "[ZUL.DEFSYMBOL0]";
 const char kWaitingHtml[] = "<html><body class=\"t01\"><center><font style='font-size:32px'>讀取設定檔</center></body></html>";
 
 const CMULog s_log;
@@ -113,6 +114,11 @@ int CFixViewWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     CString strID;
     if (m_strSymbol.IsEmpty() && pMain != NULL && g_pStockMgr != NULL
         && g_pStockMgr->LookUpSymbolString(kLookUpID, pMain->GetSymbolInputText(), "", strID))
+        m_strSymbol = strID;
+    // An empty box too: the terminal's default symbol, so that the page loads.
+    IAppContext* pApp = GetAppContext();
+    if (m_strSymbol.IsEmpty() && pApp != NULL && g_pStockMgr != NULL
+        && g_pStockMgr->LookUpSymbolString(kLookUpID, pApp->ExpandMacros(kDefaultSymbol), "", strID))
         m_strSymbol = strID;
     if (CTextViewWnd::OnCreate(lpCreateStruct) == -1)
         return -1;

@@ -104,18 +104,11 @@ void SplitRow(CRect rcBar, int nWidth, double d1, double d2, CRect* pSide1, CRec
 
 CSideVolumes GetSideVolumes(CStockKey* pKey)
 {
-    if (pKey == NULL)
+    // The key's own fields, as the board's figures beside the bar read them:
+    // an index's last minute of running totals may lag or lack a side.
+    if (pKey == NULL || TickKindOf(pKey->GetSymbolType()) == 0)
         return {0, 0};
-    CSideVolumes pair {0, 0};
-    const int nKind = TickKindOf(pKey->GetSymbolType());
-    if (nKind == MU_TICKLIST_TRADES) {
-        pair = {pKey->GetField(MU_FIELD_BIDSIDEVOL), pKey->GetField(MU_FIELD_ASKSIDEVOL)};
-    } else if (nKind == MU_TICKLIST_TOTALS) {
-        const int n = pKey->GetTickCurrentIndex(MU_TICKLIST_TOTALS);
-        if (n > 0)
-            pair = {pKey->GetTickField(MU_TICKLIST_TOTALS, n - 1, MU_FIELD_BIDSIDEVOL),
-                    pKey->GetTickField(MU_TICKLIST_TOTALS, n - 1, MU_FIELD_ASKSIDEVOL)};
-    }
+    const CSideVolumes pair {pKey->GetField(MU_FIELD_BIDSIDEVOL), pKey->GetField(MU_FIELD_ASKSIDEVOL)};
     if (pair.first == MU_NOVALUE || pair.second == MU_NOVALUE)
         return {0, 0};
     return pair;
@@ -192,18 +185,12 @@ void DrawSideVolumeCell(CDC* pDC, CColorSet* pColors, CRect rc, CStockKey* pKey,
     const int nDay2 = ValueAt(pValues, 1);
     CString strText1 = "0.00%";
     CString strText2 = "0.00%";
-    if (static_cast<long long>(nDay1) + nDay2 != 0) {
-        CString strShare;
-        const int nShare = pKey->GetFieldString(80, strShare, 1);
-        CString strLower = strShare;
-        strLower.MakeLower();
-        if (nShare != MU_NOVALUE && !strShare.IsEmpty() && strLower != "--") {
-            strText2 = strShare;
-            CString strNumber = strShare;
-            strNumber.TrimRight('%');
-            // Both shown as percentages, as field 80's own text is.
-            strText1.Format("%.2f%%", 100.0 - std::atof(strNumber));
-        }
+    const long long nSum = static_cast<long long>(nDay1) + nDay2;
+    if (nSum > 0) {
+        // The shares of the figures the bar draws, in hundredths of a percent.
+        const long long nShare2 = static_cast<long long>(nDay2) * 10000 / nSum;
+        strText2.Format("%.2f%%", static_cast<double>(nShare2) / 100);
+        strText1.Format("%.2f%%", 100 - static_cast<double>(nShare2) / 100);
     }
     if (pText1 != NULL)
         *pText1 = strText1;

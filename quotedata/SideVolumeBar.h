@@ -12,16 +12,17 @@ class CStockKey;
 // (side 1, side 2); (0, 0) without data.
 using CSideVolumes = std::pair<int, int>;
 
-// The day's pair: fields 14 and 15 of a symbol with one tick a trade, the
-// last minute's running totals of one with minute ticks.
+// The day's pair: the key's fields 14 and 15, for a symbol with one tick a
+// trade or with minute ticks alike.
 CSideVolumes GetSideVolumes(CStockKey* pKey);
 // The pair of the last nMinutes minutes of ticks.
 CSideVolumes GetSideVolumesLastMinutes(CStockKey* pKey, int nMinutes);
 // Empties pValues; FALSE without a key, an array or a quote. Otherwise the
 // day's pair then the last 15 minutes' pair.
 BOOL GetSideVolumeArray(CStockKey* pKey, CArray<int, int>* pValues);
-// The two percentage texts (both "0.00%" without the day's volumes or the
-// key's field 80) and, with a non-empty rc, the bar of pValues' four values.
+// The two percentage texts, the shares of pValues' day pair (both "0.00%"
+// without the day's volumes), and, with a non-empty rc, the bar of pValues'
+// four values.
 void DrawSideVolumeCell(CDC* pDC, CColorSet* pColors, CRect rc, CStockKey* pKey, HFONT hFont, CString* pText1,
                         CString* pText2, const CArray<int, int>* pValues);
 // The day's row under a thin row of the recent minutes, side 1 in colour 33

@@ -224,8 +224,9 @@ void COXChartWnd::UpdateScrollRanges(int nTopHint, int nBottomHint)
     m_nScrollPos = m_nScrollLast - nPage + 1;
     if (CKChartPaneWnd* pPane = GetKChartPane())
         pPane->SetHScrollInfo(ChartScrollInfo(nLeft + n + nRight - 1, nPage, m_nScrollPos));
-    if (m_nTopValue == 0 || m_model.GetMaxTop() > m_nTopValue)
-        m_nTopValue = m_model.GetMaxTop();
+    // One box above the highest: the plot's top row carries no label and no box.
+    if (m_nTopValue == 0 || m_model.GetMaxTop() + b > m_nTopValue)
+        m_nTopValue = m_model.GetMaxTop() + b;
     if (nTopHint > 0 && nTopHint > m_nTopValue)
         m_nTopValue = nTopHint;
     if (m_nBottomValue == 0 || m_model.GetMinBottom() < m_nBottomValue)
@@ -264,8 +265,8 @@ void COXChartWnd::UpdateScrollRangesNoColumns()
     if (!m_model.GetPseudoColumn(&pseudo, GetStockKey()))
         return;
     const int b = m_model.GetBoxSize();
-    if (m_nTopValue == 0 || pseudo.nHighBox > m_nTopValue)
-        m_nTopValue = pseudo.nHighBox;
+    if (m_nTopValue == 0 || pseudo.nHighBox + b > m_nTopValue)
+        m_nTopValue = pseudo.nHighBox + b;
     if (m_nBottomValue == 0 || pseudo.nLowBox < m_nBottomValue)
         m_nBottomValue = pseudo.nLowBox;
     const int nRowsTotal = (m_nTopValue - m_nBottomValue) / b + 1;

@@ -202,8 +202,8 @@ void COXChartWnd::DrawColumns(CDC* pDC)
         const COXColumn* pColumn = m_model.GetVisibleColumn(i);
         const int x = m_rcPlot.left + i * nCell;
         pDC->SelectObject(pColumn->nRising ? &penRising : &penFalling);
-        // Only the rows the column's boxes reach.
-        const int rFirst = std::max((V - pColumn->nHighBox) / b, 0);
+        // Only the rows the column's boxes reach, under the unlabelled top row.
+        const int rFirst = std::max((V - pColumn->nHighBox) / b, 1);
         for (int r = rFirst; r < m_nRows; ++r) {
             const int v = V - r * b;
             if (v <= 0 || v < pColumn->nLowBox)
@@ -245,7 +245,7 @@ void COXChartWnd::DrawPseudoColumn(CDC* pDC)
     const int V = GetViewTop();
     CPen pen(PS_SOLID, 1, pColors->GetColor(COLOR_PSEUDO));
     CPen* pOld = pDC->SelectObject(&pen);
-    for (int r = 0; r < m_nRows; ++r) {
+    for (int r = 1; r < m_nRows; ++r) {
         const int v = V - r * b;
         if (v < 1)
             break;

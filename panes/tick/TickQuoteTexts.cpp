@@ -5,6 +5,8 @@
 #include "outside/muStock/StockKey.h"
 #include "quotedata/QuoteFieldFormat.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace {
@@ -194,27 +196,30 @@ int FormatNetField(CStockKey* pKey, int nMarketMode, CString& strText)
     }
     CString astr[2];
     const int anFields[2] = {40, 42};
-    for (int i = 0; i < 2; ++i)
+    long anFigures[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
         pKey->GetFieldString(anFields[i], astr[i]);
-    if (pKey->GetSymbolType() == 2) {
-        if (nMarketMode == 2) {
-            for (int i = 0; i < 2; ++i) {
-                int anOffsets[2] = {MU_NOVALUE, MU_NOVALUE};
-                const int nLess = GetSeriesOffsets(pKey, anFields[i], anOffsets)
-                    ? LessOffsets(static_cast<int>(std::atol(astr[i])), anOffsets) : 0;
-                astr[i].Format("%d", nLess);
-            }
-            if (std::atol(astr[0]) == 0 && std::atol(astr[1]) == 0) {
-                strText = "--";
-                return 0;
-            }
-        }
-        for (auto& str : astr)
-            str = FormatTenThousandths(static_cast<int>(std::atol(str)));
+        anFigures[i] = std::atol(astr[i]);
     }
-    const long nDifference = std::atol(astr[0]) - std::atol(astr[1]);
-    strText.Format("%ld", nDifference);
-    return static_cast<int>(nDifference);
+    if (pKey->GetSymbolType() == 2 && nMarketMode == 2) {
+        for (int i = 0; i < 2; ++i) {
+            int anOffsets[2] = {MU_NOVALUE, MU_NOVALUE};
+            anFigures[i] = GetSeriesOffsets(pKey, anFields[i], anOffsets)
+                ? LessOffsets(static_cast<int>(anFigures[i]), anOffsets) : 0;
+        }
+        if (anFigures[0] == 0 && anFigures[1] == 0) {
+            strText = "--";
+            return 0;
+        }
+    }
+    const int nDifference = static_cast<int>(std::clamp<long>(anFigures[0] - anFigures[1], INT_MIN + 1, INT_MAX));
+    // An index's amounts are ten-thousandths: the difference is taken before
+    // either is rounded for showing.
+    if (pKey->GetSymbolType() == 2)
+        strText = FormatTenThousandths(nDifference);
+    else
+        strText.Format("%d", nDifference);
+    return nDifference;
 }
 
 } // namespace
@@ -401,7 +406,8 @@ CString FormatTenThousandths(int nValue)
         return Load(IDS_NO_FIGURE);
     CString strText;
     const double dValue = nValue / 10000.0;
-    strText.Format(nValue >= 100000 ? "%.0f" : nValue >= 1000 ? "%.2f" : "%.4f", dValue);
+    const long long nMagnitude = std::llabs(static_cast<long long>(nValue));
+    strText.Format(nMagnitude >= 100000 ? "%.0f" : nMagnitude >= 1000 ? "%.2f" : "%.4f", dValue);
     return strText;
 }
 

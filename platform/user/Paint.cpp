@@ -642,7 +642,9 @@ int ScrollWindowEx(HWND hWnd, int dx, int dy, const RECT* prcScroll, const RECT*
             top = record->TopLevel()->m_hwnd;
             presented = QRect(origin, client.size());
         }
-        QRegion pending = *record->m_update & scroll;
+        // Only what lies in the clip moves; a pending paint outside it stays,
+        // or a first paint would lose the rows around a scrolled band.
+        QRegion pending = *record->m_update & (scroll & clip);
         *record->m_update = (*record->m_update - pending) + (pending.translated(dx, dy) & clip);
         ZulNotePaintChange();
         if (scrollChildren) {

@@ -174,6 +174,22 @@ TEST_F(FixViewWndTest, TheModule22PageShowsTheFieldsAndTakesThePagesCalls)
     EXPECT_EQ(Cell(pOpened, "sp002"), "2317.TW");
 }
 
+// A menu whose address names no symbol, with an empty symbol box, still
+// shows a page: the terminal's default symbol's, titled by its name.
+TEST_F(FixViewWndTest, AnAddressWithoutASymbolShowsTheDefaultSymbolsPage)
+{
+    for (const char* pszUrl : {"module://2?", "module://22?", "module://22? "}) {
+        SCOPED_TRACE(pszUrl);
+        CFixViewWnd* pView = Open(pszUrl);
+        ASSERT_NE(pView, nullptr);
+        EXPECT_EQ(pView->GetSymbol(), "2330.TW");
+        EXPECT_EQ(Cell(pView, "sp002"), "2330.TW");
+        const CString strTitle = m_pFrame->GetActivePageView()->GetDocument()->GetTitle();
+        EXPECT_EQ(strTitle.Find('-'), -1) << strTitle.GetString();
+        EXPECT_FALSE(strTitle.IsEmpty());
+    }
+}
+
 // Only a bill's symbol opens a link: sub type 1 its own, 0 its list's.
 TEST(FixViewExWnd, OnlyABillsSymbolGivesALinkKind)
 {

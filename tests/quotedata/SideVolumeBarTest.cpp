@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 namespace {
@@ -73,10 +74,10 @@ TEST_F(SideVolumeBarTest, TheDaysSidesThenTheLastFifteenMinutes)
 // Minute entries of running side totals, 60 seconds apart from 09:01.
 class CMinuteKey : public CStockKey {
 public:
-    explicit CMinuteKey(int nMinutes)
+    explicit CMinuteKey(int nMinutes, int nType = 2)
     {
         BaseAttr attr {};
-        attr.m_nSymbolType = 2;
+        attr.m_nSymbolType = nType;
         SetAttr(attr);
         for (int i = 0; i < nMinutes; ++i)
             m_rows.push_back({9 * 3600 + 60 * (i + 1), 100 * (i + 1), 10 * (i + 1)});
@@ -93,12 +94,19 @@ public:
         return nFieldID == MU_FIELD_TIME ? row.nTime : nFieldID == MU_FIELD_BIDSIDEVOL ? row.nSide1
             : nFieldID == MU_FIELD_ASKSIDEVOL ? row.nSide2 : MU_NOVALUE;
     }
+    int GetField(int nFieldID) const override
+    {
+        const auto it = m_given.find(nFieldID);
+        return it != m_given.end() ? it->second : CStockKey::GetField(nFieldID);
+    }
+    void Give(int nFieldID, int nValue) { m_given[nFieldID] = nValue; }
     struct Row {
         int nTime;
         int nSide1;
         int nSide2;
     };
     std::vector<Row> m_rows;
+    std::map<int, int> m_given;
 };
 
 } // namespace
@@ -106,6 +114,8 @@ public:
 TEST_F(SideVolumeBarTest, MinuteTotalsGiveTheDayAndAWindowOfTheLastMinutes)
 {
     CMinuteKey key(40);
+    key.Give(MU_FIELD_BIDSIDEVOL, 4000);
+    key.Give(MU_FIELD_ASKSIDEVOL, 400);
     EXPECT_EQ(GetSideVolumes(&key), std::make_pair(4000, 400));
     // Entries exactly a minute apart: the last 16 make a window of 15 minutes.
     EXPECT_EQ(GetSideVolumesLastMinutes(&key, 15), std::make_pair(1500, 150));
@@ -120,6 +130,45 @@ TEST_F(SideVolumeBarTest, MinuteTotalsGiveTheDayAndAWindowOfTheLastMinutes)
     CMinuteKey empty(0);
     EXPECT_EQ(GetSideVolumes(&empty), std::make_pair(0, 0));
     EXPECT_EQ(GetSideVolumes(nullptr), std::make_pair(0, 0));
+}
+
+// The bar and its shares read the figures the board shows beside them, the
+// key's fields, whatever the last minute of running totals holds.
+TEST_F(SideVolumeBarTest, TheDaysPairAndItsSharesAreTheFiguresBesideTheBar)
+{
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(90, "Arial"));
+    const struct {
+        int nType;
+        int nSide1;
+        int nSide2;
+        const char* pszText1;
+        const char* pszText2;
+    } cases[] = {{2, 19200, 18300, "51.20%", "48.80%"}, {2, 0, 500, "0.00%", "100.00%"}, {3, 300, 0, "100.00%", "0.00%"},
+        {11, 1, 2, "33.34%", "66.66%"}, {4, 0, 0, "0.00%", "0.00%"}, {2, MU_NOVALUE, 10, "0.00%", "0.00%"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nType << ": " << c.nSide1 << "/" << c.nSide2);
+        CMinuteKey key(20, c.nType);
+        // The last minute's totals lack side 2 altogether.
+        for (CMinuteKey::Row& row : key.m_rows)
+            row.nSide2 = 0;
+        key.Give(MU_FIELD_BIDSIDEVOL, c.nSide1);
+        key.Give(MU_FIELD_ASKSIDEVOL, c.nSide2);
+        const BOOL bPair = c.nSide1 != MU_NOVALUE;
+        EXPECT_EQ(GetSideVolumes(&key), bPair ? std::make_pair(c.nSide1, c.nSide2) : std::make_pair(0, 0));
+        CArray<int, int> values;
+        const CSideVolumes day = GetSideVolumes(&key);
+        values.Add(day.first);
+        values.Add(day.second);
+        values.Add(0);
+        values.Add(0);
+        CString strText1;
+        CString strText2;
+        DrawSideVolumeCell(nullptr, nullptr, CRect(), &key, static_cast<HFONT>(font.GetSafeHandle()), &strText1,
+            &strText2, &values);
+        EXPECT_EQ(strText1, c.pszText1);
+        EXPECT_EQ(strText2, c.pszText2);
+    }
 }
 
 TEST_F(SideVolumeBarTest, TheBarSplitsEachRowAtSideOnesShare)

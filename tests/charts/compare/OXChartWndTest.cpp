@@ -319,6 +319,39 @@ TEST_F(OXChartWndTest, TheNewestColumnsBottomBoxAlwaysHasALabel)
     EXPECT_EQ(strValue.GetLength() - strValue.Find('.'), 3) << strValue.GetString();
 }
 
+// The plot's top row, which carries no label, stays clear under the frame,
+// and a view from the top still shows the highest box under it.
+TEST_F(OXChartWndTest, TheTopRowStaysClearUnderTheFrame)
+{
+    for (const auto& [nBox, nReversal] : {std::pair(10000, 3), std::pair(5000, 1), std::pair(80625, 3), std::pair(50, 3)}) {
+        if (m_pPane != nullptr) {
+            m_pPane->DestroyWindow();
+            m_pPane = nullptr;
+        }
+        COXChartWnd* pChart = OpenOX(FREQ_DAY, nBox, nReversal);
+        ASSERT_NE(pChart, nullptr);
+        const COLORREF crX = m_colors.GetColor(kRising);
+        const COLORREF crO = m_colors.GetColor(kFalling);
+        for (UINT nZoom : {8554u, 8553u, 8552u, 8552u, 8552u, 8552u}) {
+            pChart->OnZoomCommand(nZoom);
+            ASSERT_TRUE(pChart->GetModel().IsValid());
+            SCOPED_TRACE(testing::Message() << nBox << " zoom " << pChart->GetZoomLevel());
+            Picture picture;
+            DrawOX(pChart, picture);
+            const CRect& rcPlot = pChart->GetPlotRect();
+            int nInTopRow = 0;
+            for (int y = rcPlot.top - 2; y < rcPlot.top + pChart->GetCellSize(); ++y)
+                for (int x = rcPlot.left; x <= rcPlot.right; ++x) {
+                    const COLORREF cr = picture.dc.GetPixel(x, y);
+                    nInTopRow += cr == crX || cr == crO;
+                }
+            EXPECT_EQ(nInTopRow, 0);
+            const int nHighestRow = (pChart->GetTopValue() - pChart->GetModel().GetMaxTop()) / pChart->GetModel().GetBoxSize();
+            EXPECT_GE(nHighestRow, 1) << "the highest box under the top row";
+        }
+    }
+}
+
 // A box of a share of the close is whole price steps, so every price on the
 // axis is one the symbol trades at, in the symbol's decimals at most.
 TEST_F(OXChartWndTest, APercentBoxLabelsPricesOnTheTickGrid)

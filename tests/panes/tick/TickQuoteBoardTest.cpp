@@ -251,7 +251,13 @@ TEST_F(TickQuoteBoardTest, TheIndexShowsItsMembersLastStatistics)
             ASSERT_NE(nValue, MU_NOVALUE) << "field " << c.nField;
             EXPECT_EQ(pKey->GetField(c.nField), nValue) << "field " << c.nField << " round " << nRound;
         }
-        EXPECT_EQ(pKey->GetField(115), lastOf(2, 40) - lastOf(2, 42));
+        const int nNet = lastOf(2, 40) - lastOf(2, 42);
+        EXPECT_EQ(pKey->GetField(115), nNet);
+        // The difference of the amounts, not of their rounded texts.
+        ASSERT_NE(nNet, 0);
+        CString strNet;
+        EXPECT_EQ(pBoard->FormatFieldValue(115, strNet), nNet);
+        EXPECT_EQ(strNet, FormatTenThousandths(nNet));
         CString strUp;
         strUp.Format("%d/%d", lastOf(6, 56), lastOf(6, 59));
         EXPECT_EQ(text(56), strUp);
@@ -321,7 +327,7 @@ TEST_F(TickQuoteBoardTest, TheDefaultModeShowsContinuousTrading)
         CString strBid;
         strBid.Format("%.2f", static_cast<double>(pBoard->GetStockKey()->CalcVolumeAverage(continuous(40), continuous(41))) / 100.0);
         EXPECT_EQ(text(117), strBid);
-        EXPECT_NE(text(115), "--");
+        EXPECT_EQ(text(115), FormatTenThousandths(continuous(40) - continuous(42)));
     }
     pBoard->Invalidate();
     pBoard->UpdateWindow();

@@ -82,7 +82,7 @@ TEST(TickQuoteTexts, TenThousandthsTakeTheirDecimalsByMagnitude)
     const struct {
         int nValue;
         const char* pszText;
-    } cases[] = {{99999, "10.00"}, {100000, "10"}, {999, "0.0999"}, {-5000, "-0.5000"}, {1000, "0.10"}};
+    } cases[] = {{99999, "10.00"}, {100000, "10"}, {999, "0.0999"}, {-5000, "-0.50"}, {-999, "-0.0999"}, {-150000, "-15"}, {1000, "0.10"}};
     for (const auto& c : cases)
         EXPECT_EQ(FormatTenThousandths(c.nValue), c.pszText) << c.nValue;
 }

@@ -299,6 +299,44 @@ TEST_F(PaintTest, ScrolledPixelsLandWhereACopyPutsThem)
     }
 }
 
+// A paint still pending outside the clip stays pending; inside it, the
+// pending part moves with the pixels and the uncovered strip joins it.
+TEST_F(PaintTest, AScrollKeepsThePaintPendingOutsideItsClip)
+{
+    struct Case {
+        int dx;
+        int dy;
+        RECT scroll;
+        RECT clip;
+    };
+    const Case cases[] = {{0, -10, {0, 0, 200, 100}, {0, 20, 200, 80}}, {0, 15, {0, 0, 200, 100}, {0, 0, 200, 60}},
+        {0, -20, {0, 10, 200, 90}, {0, 30, 200, 90}}, {-10, 0, {0, 0, 200, 100}, {20, 0, 180, 100}},
+        {5, -5, {0, 0, 200, 100}, {10, 10, 190, 90}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy << " clip " << c.clip.top << "-" << c.clip.bottom);
+        InvalidateRect(m_top, nullptr, FALSE);
+        ScrollWindowEx(m_top, c.dx, c.dy, &c.scroll, &c.clip, nullptr, nullptr, SW_INVALIDATE);
+        HRGN rgn = CreateRectRgn(0, 0, 0, 0);
+        GetUpdateRgn(m_top, rgn, FALSE);
+        for (int y = 0; y < 100; y += 5) {
+            for (int x = 0; x < 200; x += 5) {
+                ASSERT_TRUE(PtInRegion(rgn, x, y)) << "not painted: " << x << "," << y;
+            }
+        }
+        DeleteObject(rgn);
+        ValidateRect(m_top, nullptr);
+        const RECT below = {0, 95, 200, 100};
+        InvalidateRect(m_top, &below, FALSE);
+        ScrollWindowEx(m_top, c.dx, c.dy, &c.scroll, &c.clip, nullptr, nullptr, 0);
+        RECT pending;
+        GetUpdateRect(m_top, &pending, FALSE);
+        if (c.clip.bottom <= 95) {
+            EXPECT_TRUE(EqualRect(&pending, &below));
+        }
+        ValidateRect(m_top, nullptr);
+    }
+}
+
 TEST_F(PaintTest, ScrollChildrenMovesThem)
 {
     HWND child = Child(0, {10, 10, 30, 30}, m_top);
