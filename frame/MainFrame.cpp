@@ -765,9 +765,7 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent)
         return;
     }
     if (nIDEvent == m_nFirstFrameTimer && m_nFirstFrameTimer != 0) {
-        KillTimer(m_nFirstFrameTimer);
-        m_nFirstFrameTimer = 0;
-        MakeAfterFirstFrame();
+        TakeFirstFrameStep();
         return;
     }
     CXTPMDIFrameWnd::OnTimer(nIDEvent);
