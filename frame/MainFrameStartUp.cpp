@@ -91,9 +91,10 @@ void CMainFrame::TakeFirstFrameStep()
 
 // The match report bar keeps its accounts' fills from the first login on,
 // shown or not; the news bar above it is made first. The symbol table a
-// look-up has not built yet is built too, the hidden HTML control, and the
-// notification icon, whose making waits on the display: it would hold back
-// the login dialog that the first frame shows over the window.
+// look-up has not built yet is built too, the hidden HTML control, the
+// pages' pool control, and the notification icon, whose making waits on the
+// display: it would hold back the login dialog that the first frame shows
+// over the window.
 void CMainFrame::MakeAfterFirstFrame()
 {
     if (CFrameMgr* pFrameMgr = GetFrameMgr())
@@ -106,6 +107,8 @@ void CMainFrame::MakeAfterFirstFrame()
     if (m_pMatchReportBar == NULL)
         ShowBar(GetMatchReportBar(), FALSE);
     GetHtmlCtrl();
+    if (GetHtmlCtrlCount() == 0)
+        CreateHtmlCtrls();
 }
 
 void CMainFrame::LoadPageBarLayout()
