@@ -1096,7 +1096,7 @@ TEST_F(QtUnderWindowManager, TheFrameIsCompleteOnceTheWindowManagersGeometryIsLa
     RECT rc;
     GetWindowRect(m_hwnd, &rc);
     if (rc.right - rc.left != 530) {
-        EXPECT_FALSE(ZulFrameComplete(GetCurrentThreadId())) << "the new geometry is still to be laid out";
+        EXPECT_FALSE(complete()) << "the new geometry is still to be laid out";
     }
     EXPECT_TRUE(PumpUntil(complete));
     GetWindowRect(m_hwnd, &rc);
