@@ -16,7 +16,7 @@ const UINT kGroupBarID = 1013;
 const UINT_PTR kFirstFrameTimer = 5;
 // How often the step looks for the frame that stays, and how long it waits for it at most.
 const UINT kFirstFrameLookMs = 5;
-const DWORD kFirstFrameWaitMs = 1000;
+const DWORD kFirstFrameWaitMs = 3000;
 }
 
 namespace {
