@@ -401,10 +401,6 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     RequestLastPages();
     m_pStarCodes = std::make_unique<CShortcutCodeMap>();
     m_pStarCodes->Load(kStarCodeKind, pParam != NULL ? pParam->GetKeyBoardType() : 0);
-    if (!CreateHtmlCtrls()) {
-        s_log(MULOG_LEVEL_ERROR).Write("InitHtmlCtrl fail");
-        return -1;
-    }
     CreateFrameService();
     return 0;
 }
@@ -451,8 +447,11 @@ void CMainFrame::DestroyHtmlCtrls()
     m_arrHtmlCtrls.clear();
 }
 
+// The pool's control comes after the first frame, or when a page first asks for it.
 CMUHtmlCtrl* CMainFrame::GetActiveHtmlCtrl()
 {
+    if (m_arrHtmlCtrls.empty() && GetSafeHwnd() != NULL && !CreateHtmlCtrls())
+        s_log(MULOG_LEVEL_ERROR).Write("InitHtmlCtrl fail");
     int nID = GetActiveChildID();
     if (nID < 0 || nID >= GetHtmlCtrlCount())
         return NULL;
@@ -776,9 +775,7 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent)
         return;
     }
     if (nIDEvent == m_nFirstFrameTimer && m_nFirstFrameTimer != 0) {
-        KillTimer(m_nFirstFrameTimer);
-        m_nFirstFrameTimer = 0;
-        MakeAfterFirstFrame();
+        TakeFirstFrameStep();
         return;
     }
     CXTPMDIFrameWnd::OnTimer(nIDEvent);

@@ -89,6 +89,7 @@ public:
     // asked for before: the two bottom bars, hidden, the symbol table and the
     // notification icon.
     void MakeAfterFirstFrame();
+    void TakeFirstFrameStep();
     // The saved bars (the group bar hidden), the status bar's state and the
     // window's settings, as a page workspace shows them.
     void LoadPageBarLayout();
@@ -1086,6 +1087,7 @@ private:
     UINT_PTR m_nAutoPlayTimer = 0;
     // Set as the window first shows; it comes after the paints then queued.
     UINT_PTR m_nFirstFrameTimer = 0;
+    DWORD m_dwFirstFrameShown = 0;
     // Seconds left on the page shown; -1 once the rotation stopped.
     double m_dCountdown = -1.0;
     int m_nTradePageState = 0;

@@ -6,6 +6,7 @@
 #include "html/MatchReportBarHost.h"
 #include "html/NewsBarHost.h"
 #include "outside/muSymbol/SymbolTableMgr.h"
+#include "platform/user/FirstFrameSignal.h"
 #include "quotedata/StockMgr.h"
 
 #include <vector>
@@ -13,6 +14,9 @@
 namespace {
 const UINT kGroupBarID = 1013;
 const UINT_PTR kFirstFrameTimer = 5;
+// How often the step looks for the frame that stays, and how long it waits for it at most.
+const UINT kFirstFrameLookMs = 5;
+const DWORD kFirstFrameWaitMs = 3000;
 }
 
 namespace {
@@ -67,14 +71,30 @@ void CMainFrame::ShowAtStartUp(int nMode, CWnd* pPlaceLike)
     }
     PlaceAtStartUp(pPlaceLike);
     UpdateWindow();
+    m_dwFirstFrameShown = ::GetTickCount();
     m_nFirstFrameTimer = SetTimer(kFirstFrameTimer, 0, NULL);
+}
+
+// The step waits for the frame that stays, the window manager's geometry
+// settled and all drawn shown: run sooner, it would hold back the frame's
+// last layout and paint with work that frame does not show.
+void CMainFrame::TakeFirstFrameStep()
+{
+    if (!ZulFrameComplete(::GetCurrentThreadId()) && ::GetTickCount() - m_dwFirstFrameShown < kFirstFrameWaitMs) {
+        m_nFirstFrameTimer = SetTimer(kFirstFrameTimer, kFirstFrameLookMs, NULL);
+        return;
+    }
+    KillTimer(m_nFirstFrameTimer);
+    m_nFirstFrameTimer = 0;
+    MakeAfterFirstFrame();
 }
 
 // The match report bar keeps its accounts' fills from the first login on,
 // shown or not; the news bar above it is made first. The symbol table a
-// look-up has not built yet is built too, the hidden HTML control, and the
-// notification icon, whose making waits on the display: it would hold back
-// the login dialog that the first frame shows over the window.
+// look-up has not built yet is built too, the hidden HTML control, the
+// pages' pool control, and the notification icon, whose making waits on the
+// display: it would hold back the login dialog that the first frame shows
+// over the window.
 void CMainFrame::MakeAfterFirstFrame()
 {
     if (CFrameMgr* pFrameMgr = GetFrameMgr())
@@ -87,6 +107,8 @@ void CMainFrame::MakeAfterFirstFrame()
     if (m_pMatchReportBar == NULL)
         ShowBar(GetMatchReportBar(), FALSE);
     GetHtmlCtrl();
+    if (GetHtmlCtrlCount() == 0)
+        CreateHtmlCtrls();
 }
 
 void CMainFrame::LoadPageBarLayout()

@@ -24,6 +24,9 @@ BOOL CMainFrame::ApplyColorBase(UINT nColorBase)
     CXTPOffice2007Theme::SetImageHandle(AfxGetInstanceHandle(), strName);
     if (pBars != NULL)
         pBars->RedrawCommandBars();
+    // A window not shown yet is painted whole, in the new colours, as it shows.
+    if (!IsWindowVisible())
+        return TRUE;
     SendMessage(WM_NCPAINT);
     RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME);
     return TRUE;

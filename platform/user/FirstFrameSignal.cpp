@@ -60,14 +60,20 @@ void ZulNotePaintEnded(const CWindowRecord* record)
     g_mainPaintedFor.store(file);
 }
 
+bool ZulFrameComplete(DWORD threadId)
+{
+    if (ZulNextWindowToPaint(threadId) != nullptr)
+        return false;
+    CBackend* backend = ZulBackend();
+    return backend == nullptr || backend->ShowsAllDrawn();
+}
+
 void ZulSignalFrameIfComplete(DWORD threadId)
 {
     const ino_t file = SignalFile();
     if (file == 0 || g_mainPaintedFor.load() != file || g_signalledTo.load() == file)
         return;
-    if (ZulNextWindowToPaint(threadId) != nullptr)
-        return;
-    if (CBackend* backend = ZulBackend(); backend != nullptr && !backend->ShowsAllDrawn())
+    if (!ZulFrameComplete(threadId))
         return;
     if (g_signalledTo.exchange(file) == file)
         return;

@@ -16,6 +16,10 @@ bool ZulFirstFrameDue();
 // A window's paint ended: the main window's first one makes a frame possible.
 void ZulNotePaintEnded(const CWindowRecord* record);
 
+// None of the thread's windows waits to paint and the backend shows all
+// drawn, the window manager's geometry settled: the frame that stays is up.
+bool ZulFrameComplete(DWORD threadId);
+
 // The thread found nothing to do and is about to wait: the frame is complete
 // when none of its windows waits to paint and the backend shows all drawn.
 void ZulSignalFrameIfComplete(DWORD threadId);

@@ -175,7 +175,6 @@ protected:
     BOOL CreateDocTemplates() override { return m_nStep != 3 && CMainFrame::CreateDocTemplates(); }
     BOOL CreateHelpers() override { return m_nStep != 5 && CMainFrame::CreateHelpers(); }
     BOOL CreatePaneManager() override { return m_nStep != 60 && CMainFrame::CreatePaneManager(); }
-    BOOL CreateHtmlCtrls() override { return m_nStep != 13 && CMainFrame::CreateHtmlCtrls(); }
     // A part of the bar chain that fails sets its error, as the menus' does.
     BOOL CreateBarChain() override
     {
@@ -198,7 +197,7 @@ TEST_F(MainFrameTest, EachFailingCreationStepLeavesNoWindow)
         int nStep;
         size_t nBoxes;
         UINT nErrCode;
-    } const cases[] = {{1, 1, 0}, {2, 0, 35001}, {3, 0, 0}, {5, 0, 0}, {6, 1, 35021}, {60, 0, 0}, {13, 0, 0}};
+    } const cases[] = {{1, 1, 0}, {2, 0, 35001}, {3, 0, 0}, {5, 0, 0}, {6, 1, 35021}, {60, 0, 0}};
     for (const auto& c : cases) {
         std::vector<CString> boxes;
         CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
@@ -525,8 +524,8 @@ TEST_F(MainFrameTest, AStartedWindowHasItsHelpersHiddenPaneAndDockBars)
     EXPECT_EQ(pFrame->GetHtmlCtrl()->GetDlgCtrlID(), 9563);
     EXPECT_FALSE(pFrame->GetHtmlCtrl()->IsWindowVisible());
     EXPECT_EQ(pFrame->GetHtmlCtrl()->GetLocationURL(), "about:blank");
-    ASSERT_EQ(pFrame->GetHtmlCtrlCount(), 1);
     CMUHtmlCtrl* pLent = pFrame->GetActiveHtmlCtrl();
+    ASSERT_EQ(pFrame->GetHtmlCtrlCount(), 1);
     ASSERT_NE(pLent, nullptr);
     EXPECT_EQ(pLent->GetDlgCtrlID(), 1);
     EXPECT_EQ(pLent->GetMode(), 3);
@@ -880,21 +879,28 @@ TEST_F(MainFrameTest, ThePanesContainersHideOnlyWhatMayHideAndTakeNoRoomAutoHidd
 
 // The bottom news bar follows its command and comes back as it was left;
 // the match report bar needs a trade type that reports fills.
-// The two bottom bars and the hidden HTML control wait for the first frame;
-// asked for before it is up, they are made there and then, hidden, the news
-// bar above the fills.
+// The two bottom bars, the hidden HTML control and the pages' pool control
+// wait for the first frame; asked for before it is up, they are made there
+// and then, hidden, the news bar above the fills.
 TEST_F(MainFrameTest, TheBottomBarsComeAfterTheFirstFrameOrWhenAskedFor)
 {
     auto* pAsking = new CMainFrame;
     ASSERT_TRUE(pAsking->CreateMain(2, NULL));
     m_windows.push_back(pAsking->GetSafeHwnd());
     ASSERT_EQ(::GetDlgItem(pAsking->GetSafeHwnd(), 9563), nullptr);
+    ASSERT_EQ(pAsking->GetHtmlCtrlCount(), 0);
+    pAsking->GetActiveHtmlCtrl();
+    ASSERT_EQ(pAsking->GetHtmlCtrlCount(), 1);
+    CWnd* pPool = pAsking->GetDlgItem(1);
+    ASSERT_NE(pPool, nullptr);
     CMUHtmlCtrl* pHtml = pAsking->GetHtmlCtrl();
     ASSERT_EQ(::GetDlgItem(pAsking->GetSafeHwnd(), 9563), pHtml->GetSafeHwnd());
     EXPECT_FALSE(pHtml->IsWindowVisible());
     EXPECT_EQ(pHtml->GetLocationURL(), "about:blank");
     AdvanceTime(50);
     EXPECT_EQ(::GetDlgItem(pAsking->GetSafeHwnd(), 9563), pHtml->GetSafeHwnd());
+    EXPECT_EQ(pAsking->GetHtmlCtrlCount(), 1);
+    EXPECT_EQ(pAsking->GetDlgItem(1), pPool);
     pAsking->SendMessage(WM_CLOSE);
     PumpUntilIdle();
 
@@ -909,6 +915,7 @@ TEST_F(MainFrameTest, TheBottomBarsComeAfterTheFirstFrameOrWhenAskedFor)
     ASSERT_TRUE(pFrame->CreateMain(1, NULL));
     m_windows.push_back(pFrame->GetSafeHwnd());
     EXPECT_EQ(::GetDlgItem(pFrame->GetSafeHwnd(), 9563), nullptr);
+    EXPECT_EQ(pFrame->GetHtmlCtrlCount(), 0);
     CMatchReportBarHost* pFills = pFrame->GetMatchReportBar();
     ASSERT_NE(pFills, nullptr);
     CNewsBarHost* pNews = pFrame->GetNewsBar();
@@ -920,6 +927,7 @@ TEST_F(MainFrameTest, TheBottomBarsComeAfterTheFirstFrameOrWhenAskedFor)
     EXPECT_EQ(pFrame->GetNewsBar(), pNews);
     HWND hHtml = ::GetDlgItem(pFrame->GetSafeHwnd(), 9563);
     ASSERT_NE(hHtml, nullptr);
+    EXPECT_EQ(pFrame->GetHtmlCtrlCount(), 1);
     EXPECT_FALSE(::IsWindowVisible(hHtml));
     EXPECT_EQ(pFrame->GetHtmlCtrl()->GetSafeHwnd(), hHtml);
     EXPECT_EQ(pFrame->GetHtmlCtrl()->GetLocationURL(), "about:blank");

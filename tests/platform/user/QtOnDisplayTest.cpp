@@ -1,5 +1,7 @@
 #include "tests/platform/user/QtDisplayHarness.h"
 
+#include "platform/user/FirstFrameSignal.h"
+
 #include <gtest/gtest.h>
 
 using namespace zulqt;
@@ -395,6 +397,27 @@ TEST_F(QtUnderWindowManager, TheFirstFrameSignalledIsTheOneThatStays)
         }
         EXPECT_TRUE(atSignal == later) << "start " << nStart << " drew again after its byte";
     }
+}
+
+// The start's step after its first frame waits for the frame that stays: a
+// geometry the window manager gave, not yet laid out, leaves the frame
+// incomplete; complete, with nothing left in the queue, the window has it.
+TEST_F(QtUnderWindowManager, TheFrameIsCompleteOnceTheWindowManagersGeometryIsLaidOut)
+{
+    const auto complete = [] {
+        return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0 && ZulFrameComplete(GetCurrentThreadId());
+    };
+    EXPECT_TRUE(PumpUntil(complete));
+    ASSERT_TRUE(Tool("xdotool windowsize " + Id() + " 530 390"));
+    ASSERT_TRUE(PumpUntil([&] { return Surface()->geometry().width() == 530; }));
+    RECT rc;
+    GetWindowRect(m_hwnd, &rc);
+    if (rc.right - rc.left != 530) {
+        EXPECT_FALSE(complete()) << "the new geometry is still to be laid out";
+    }
+    EXPECT_TRUE(PumpUntil(complete));
+    GetWindowRect(m_hwnd, &rc);
+    EXPECT_EQ(rc.right - rc.left, 530);
 }
 
 // The window manager gives a maximized window the work area, frame and all:
