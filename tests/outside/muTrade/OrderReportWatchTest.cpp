@@ -22,6 +22,7 @@
 #include "platform/test/desktop/PostedMessages.h"
 #include "platform/user/Window.h"
 #include "tests/brokersim/BrokerSimTradeSession.h"
+#include "tests/outside/muTrade/BoardLotOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -115,20 +116,7 @@ protected:
 
     // A board-lot buy of 2330: at price 1 it works, at the market's price
     // (price type 4) it fills at once.
-    COrder Buy(bool bMarket)
-    {
-        COrder order;
-        order.SetProductKind(0);
-        order.SetMarket(COrderUtil::Transform(0));
-        order.SetAccount(kAccount);
-        order.SetSide('B');
-        order.SetSymbol("2330.TW");
-        order.SetQuantity(1000);
-        order.SetPriceType(bMarket ? 4 : 0);
-        order.SetPrice(bMarket ? 0 : 1);
-        order.SetTimeInForce('R');
-        return order;
-    }
+    COrder Buy(bool bMarket) { return BoardLotBuyOf2330(kAccount, bMarket); }
 
     void Send(COrder& order, AUTH_OPTION nAuth)
     {

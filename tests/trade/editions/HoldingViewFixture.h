@@ -15,6 +15,7 @@
 #include "platform/test/desktop/PlainWindow.h"
 #include "servers/ServerModules.h"
 #include "tests/brokersim/BrokerSimTradeSession.h"
+#include "tests/outside/muTrade/BoardLotOrder.h"
 #include "tests/trade/editions/ShippedTradeLayout.h"
 #include "tests/quotedata/StockMgrOverMarket.h"
 #include "servers/MgrZK2.h"
@@ -105,15 +106,7 @@ protected:
     // A board lot of 2330 bought at the market's price: in session it fills.
     void BuyAtMarket()
     {
-        COrder order;
-        order.SetProductKind(0);
-        order.SetMarket(COrderUtil::Transform(0));
-        order.SetAccount(kAccount);
-        order.SetSide('B');
-        order.SetSymbol("2330.TW");
-        order.SetQuantity(1000);
-        order.SetPriceType(4);
-        order.SetTimeInForce('R');
+        COrder order = BoardLotBuyOf2330(kAccount);
         CPtrArray orders;
         orders.Add(&order);
         int nCount = -1;

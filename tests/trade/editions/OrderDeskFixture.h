@@ -26,16 +26,7 @@ protected:
     // whether the desk is to take it.
     void SendBuy(bool bMarket = true, bool bTaken = true)
     {
-        COrder order;
-        order.SetProductKind(0);
-        order.SetMarket(COrderUtil::Transform(0));
-        order.SetAccount(kAccount);
-        order.SetSide('B');
-        order.SetSymbol("2330.TW");
-        order.SetQuantity(1000);
-        order.SetPriceType(bMarket ? 4 : 0);
-        order.SetPrice(bMarket ? 0 : 1);
-        order.SetTimeInForce('R');
+        COrder order = BoardLotBuyOf2330(kAccount, bMarket);
         CPtrArray orders;
         orders.Add(&order);
         int nCount = -1;

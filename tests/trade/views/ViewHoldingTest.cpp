@@ -51,16 +51,8 @@ protected:
     // A board lot of 2330.TW bought at the market on margin.
     void SendMarginBuy()
     {
-        COrder order;
-        order.SetProductKind(0);
-        order.SetMarket(COrderUtil::Transform(0));
-        order.SetAccount(kAccount);
-        order.SetSide('B');
-        order.SetSymbol("2330.TW");
-        order.SetQuantity(1000);
+        COrder order = BoardLotBuyOf2330(kAccount);
         order.SetOrderType(kMarginBuy);
-        order.SetPriceType(4);
-        order.SetTimeInForce('R');
         CPtrArray orders;
         orders.Add(&order);
         int nCount = -1;
