@@ -246,7 +246,7 @@ CBrokerSimHKDesk::Order* CBrokerSimHKDesk::Place(const std::string& account, con
     order.nSeen = m_market.Now();
     double dLast = 0;
     order.bPreOrder = !m_market.LastTrade(order.strSymbol, order.nSeen, &dLast);
-    m_book.HKOrdered(account, order.strSymbol, order.strSide[0], order.nOriginal);
+    m_book.HKOrdered(account, order.strSymbol, order.strSide[0], order.nOriginal, order.strDate);
     std::vector<Order>& orders = m_accounts[account].orders;
     orders.push_back(order);
     Order& placed = orders.back();
@@ -277,7 +277,7 @@ CBrokerSimHKDesk::Order* CBrokerSimHKDesk::Change(const std::string& account, co
             *pError = pszOutside;
             return nullptr;
         }
-        m_book.HKOrdered(account, order.strSymbol, order.strSide[0], nLeft - order.nWorking);
+        m_book.HKOrdered(account, order.strSymbol, order.strSide[0], nLeft - order.nWorking, order.strDate);
         order.nWorking = nLeft;
         order.bCancelled = nLeft == 0;
         return &order;
@@ -307,7 +307,7 @@ void CBrokerSimHKDesk::FillWorking()
                 FillOrder(account, order, dPrice, nAt);
             order.nSeen = std::max(order.nSeen, look.nUpTo);
             if (look.bEnded && order.nWorking > 0) {
-                m_book.HKOrdered(account, order.strSymbol, order.strSide[0], -order.nWorking);
+                m_book.HKOrdered(account, order.strSymbol, order.strSide[0], -order.nWorking, order.strDate);
                 order.nWorking = 0;
                 order.bCancelled = true;
             }
@@ -332,7 +332,7 @@ void CBrokerSimHKDesk::FillOrder(const std::string& account, Order& order, doubl
     order.nWorking = 0;
     order.bPreOrder = false;
     fills.push_back(fill);
-    m_book.HKFilled(account, fill.strSymbol, fill.strSide[0], fill.nShares);
+    m_book.HKFilled(account, fill.strSymbol, fill.strSide[0], fill.nShares, fill.strDate);
 }
 
 std::string CBrokerSimHKDesk::OrderRow(const Order& order) const

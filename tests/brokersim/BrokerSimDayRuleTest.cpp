@@ -112,8 +112,9 @@ protected:
 // Hong Kong trades 09:30 to 12:00 and 13:00 to 16:00: before a session of a
 // trading day an order waits as a pre-order, after the day's last session, in
 // the evening, on the holiday and the Saturday none is taken (E36); a limit
-// under every price works only to its day's end, and a market order fills at
-// a trade of its own day's sessions.
+// under every price works only to its day's end, a market order fills at a
+// trade of its own day's sessions, and each trading day 昨餘 is the last
+// day's 今餘.
 TEST_F(BrokerSimDayRuleTest, TheHongKongDeskKeepsTheDayRuleOverAWeekOfMoments)
 {
     const struct {
@@ -128,10 +129,18 @@ TEST_F(BrokerSimDayRuleTest, TheHongKongDeskKeepsTheDayRuleOverAWeekOfMoments)
         { "202701091100", false, false }, // Saturday
         { "202701111000", true, false },
     };
+    long long nTodayLeft = -1; // the last trading day's 今餘 of 0700
+    std::string lastDay;
     for (const auto& moment : moments) {
         SCOPED_TRACE(moment.pszMinute);
         const LONGLONG nAt = Minute(moment.pszMinute);
         At(nAt);
+        const std::string tradingDay = std::to_string(m_market.TradingDay());
+        const CBrokerSimBook::Quantities held = m_book.GetHKHoldings(kHK)["0700.HK"][CBrokerSimBook::Cash];
+        if (tradingDay != lastDay && nTodayLeft >= 0) {
+            EXPECT_EQ(held.nPrevious, nTodayLeft) << "昨餘 is the last day's 今餘";
+            EXPECT_EQ(held.nBoughtOrdered + held.nBoughtFilled, 0) << "the day's counts start at nothing";
+        }
         CBrokerSimMarket::Symbol quote;
         ASSERT_TRUE(m_market.Find("0700.HK", &quote));
         char under[32];
@@ -155,6 +164,9 @@ TEST_F(BrokerSimDayRuleTest, TheHongKongDeskKeepsTheDayRuleOverAWeekOfMoments)
                 EXPECT_GT(order.nMatched, 0) << order.strOrderNo << " of " << day;
             }
         }
+        const CBrokerSimBook::Quantities after = m_book.GetHKHoldings(kHK)["0700.HK"][CBrokerSimBook::Cash];
+        nTodayLeft = after.nPrevious + after.nBoughtFilled - after.nSoldFilled;
+        lastDay = tradingDay;
     }
     // Every fill is of its order's day, in a session.
     CBrokerSimRequest fills = Request("eHKHisMatch.aspx", kHK, { "", "20270101", "20270111" });
