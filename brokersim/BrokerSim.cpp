@@ -116,7 +116,7 @@ void ClockKey(int* pDate, int* pIndex)
 
 CBrokerSim::CBrokerSim(const CBrokerSimLimits& limits)
     : m_limits(limits), m_front(limits), m_pagesFront(limits), m_book(m_market), m_desk(m_market, m_book),
-      m_condDesk(m_market, m_desk), m_ledger(m_market, m_book), m_hkDesk(m_market, m_book), m_fixturePages(DefaultPagesFolder()), m_files(DefaultFilesFolder()),
+      m_condDesk(m_market, m_desk), m_ledger(m_market, m_book), m_hkDesk(m_market, m_book, m_desk.DayRule()), m_fixturePages(DefaultPagesFolder()), m_files(DefaultFilesFolder()),
       m_htmlPages(m_market)
 {
     m_desk.SetAvailableMargin([this](const std::string& account) { return m_ledger.Available(account); });

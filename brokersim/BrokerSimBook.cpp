@@ -162,6 +162,17 @@ bool CBrokerSimBook::ReadBook(const std::string& text, Holdings* pBook, std::str
     return true;
 }
 
+void CBrokerSimBook::RollHoldings(Holdings& holdings)
+{
+    for (auto& holding : holdings)
+        for (int nFamily = 0; nFamily < FamilyCount; ++nFamily) {
+            Quantities& q = holding.second[static_cast<size_t>(nFamily)];
+            Quantities rolled;
+            rolled.nPrevious = Current(q, nFamily == Short);
+            q = rolled;
+        }
+}
+
 CBrokerSimBook::Account& CBrokerSimBook::AccountOf(const std::string& account)
 {
     m_touched.insert(account);
@@ -171,13 +182,7 @@ CBrokerSimBook::Account& CBrokerSimBook::AccountOf(const std::string& account)
         Account& kept = found->second;
         // A store kept before the days were kept starts its day here.
         if (!kept.strDay.empty() && kept.strDay < today)
-            for (auto& holding : kept.holdings)
-                for (int nFamily = 0; nFamily < FamilyCount; ++nFamily) {
-                    Quantities& q = holding.second[static_cast<size_t>(nFamily)];
-                    Quantities rolled;
-                    rolled.nPrevious = Current(q, nFamily == Short);
-                    q = rolled;
-                }
+            RollHoldings(kept.holdings);
         if (kept.strDay < today)
             kept.strDay = today;
         return kept;

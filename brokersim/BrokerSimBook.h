@@ -140,9 +140,13 @@ public:
     static Holdings StartingHKBook();
     // A Hong Kong account's holdings, its starting book for one not seen yet.
     Holdings GetHKHoldings(const std::string& account);
-    // A Hong Kong order taken (SHARES > 0) or cut (< 0), and a fill of it.
-    void HKOrdered(const std::string& account, const std::string& symbol, char cSide, long long nShares);
-    void HKFilled(const std::string& account, const std::string& symbol, char cSide, long long nShares);
+    // A Hong Kong order of DATE (yyyymmdd) taken (SHARES > 0) or cut (< 0),
+    // and a fill of it on DATE: a day the account has rolled past counts no
+    // orders, and its fills go into 昨餘.
+    void HKOrdered(const std::string& account, const std::string& symbol, char cSide, long long nShares,
+        const std::string& date);
+    void HKFilled(const std::string& account, const std::string& symbol, char cSide, long long nShares,
+        const std::string& date);
     // The book new accounts start from from now on.
     void SetStartingBook(const Holdings& book);
     // A book as text, a holding a line: "SYMBOL FAMILY SHARES" with FAMILY
@@ -199,8 +203,10 @@ private:
     // symbol with what stands for it.
     std::string CreditPage(const std::string& account);
     std::string HKPositionsPage(const std::string& account);
-    // Under m_mutex.
+    // Under m_mutex; rolled to the trading day as AccountOf rolls.
     Holdings& HKAccountOf(const std::string& account);
+    // Each 今餘 becomes its 昨餘 and the day's counts start at nothing.
+    static void RollHoldings(Holdings& holdings);
     // The named form of the credit page: one row of the account's figures,
     // Info0 to Info6 in the order of the whole-account row of eCreditAll
     // (ratio, financing and short left, their limits), then loan and
@@ -259,5 +265,7 @@ private:
     Holdings m_startingBook = StartingBook();
     std::map<std::string, Account> m_accounts;
     std::map<std::string, Holdings> m_hkAccounts;
+    // The trading day (yyyymmdd) each Hong Kong account's counts are of.
+    std::map<std::string, std::string> m_hkDays;
     std::set<std::string> m_touched;
 };

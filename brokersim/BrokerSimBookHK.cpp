@@ -16,9 +16,16 @@ CBrokerSimBook::Holdings CBrokerSimBook::StartingHKBook()
 CBrokerSimBook::Holdings& CBrokerSimBook::HKAccountOf(const std::string& account)
 {
     m_touched.insert(account);
+    const std::string today = std::to_string(m_market.TradingDay());
     auto found = m_hkAccounts.find(account);
     if (found == m_hkAccounts.end())
         found = m_hkAccounts.emplace(account, StartingHKBook()).first;
+    std::string& day = m_hkDays[account];
+    // A store kept before the days were kept starts its day here.
+    if (!day.empty() && day < today)
+        RollHoldings(found->second);
+    if (day < today)
+        day = today;
     return found->second;
 }
 
@@ -28,18 +35,24 @@ CBrokerSimBook::Holdings CBrokerSimBook::GetHKHoldings(const std::string& accoun
     return HKAccountOf(account);
 }
 
-void CBrokerSimBook::HKOrdered(const std::string& account, const std::string& symbol, char cSide, long long nShares)
+void CBrokerSimBook::HKOrdered(const std::string& account, const std::string& symbol, char cSide, long long nShares,
+    const std::string& date)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     Quantities& cash = HKAccountOf(account)[symbol][Cash];
-    (cSide == 'B' ? cash.nBoughtOrdered : cash.nSoldOrdered) += nShares;
+    if (date >= m_hkDays[account])
+        (cSide == 'B' ? cash.nBoughtOrdered : cash.nSoldOrdered) += nShares;
 }
 
-void CBrokerSimBook::HKFilled(const std::string& account, const std::string& symbol, char cSide, long long nShares)
+void CBrokerSimBook::HKFilled(const std::string& account, const std::string& symbol, char cSide, long long nShares,
+    const std::string& date)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     Quantities& cash = HKAccountOf(account)[symbol][Cash];
-    (cSide == 'B' ? cash.nBoughtFilled : cash.nSoldFilled) += nShares;
+    if (date < m_hkDays[account])
+        cash.nPrevious += cSide == 'B' ? nShares : -nShares;
+    else
+        (cSide == 'B' ? cash.nBoughtFilled : cash.nSoldFilled) += nShares;
 }
 
 std::string CBrokerSimBook::HKPositionsPage(const std::string& account)

@@ -112,6 +112,8 @@ void CBrokerSimBook::Save(pugi::xml_node node, const std::string& id)
     if (hk != m_hkAccounts.end()) {
         pugi::xml_node row = node.append_child("HKAccount");
         row.append_attribute("ID") = id.c_str();
+        auto day = m_hkDays.find(id);
+        row.append_attribute("Day") = day != m_hkDays.end() ? day->second.c_str() : "";
         SaveHoldings(row, hk->second);
     }
 }
@@ -183,8 +185,10 @@ void CBrokerSimBook::Load(pugi::xml_node node)
         LoadFills(row, account.fills);
         account.nFillsKept = account.fills.size();
     }
-    for (pugi::xml_node row : node.children("HKAccount"))
+    for (pugi::xml_node row : node.children("HKAccount")) {
         m_hkAccounts[row.attribute("ID").as_string()] = LoadHoldings(row);
+        m_hkDays[row.attribute("ID").as_string()] = row.attribute("Day").as_string();
+    }
 }
 
 std::string CBrokerSimBook::ReadFills(pugi::xml_node row, std::vector<PastFill>* pFills)

@@ -1,5 +1,6 @@
 #include "brokersim/BrokerSimCondDesk.h"
 
+#include "brokersim/BrokerSimDayRule.h"
 #include "brokersim/BrokerSimMarket.h"
 #include "brokersim/BrokerSimOrderDesk.h"
 #include "brokersim/BrokerSimRefusals.h"
@@ -47,11 +48,14 @@ const char kWaiting[] = "0";
 const char kSent[] = "1";
 const char kCancelled[] = "2";
 const char kRefused[] = "3";
+// Its last day went by without its trigger.
+const char kEnded[] = "4";
 
 const char kWaitingMsg[] = "\xB5\xA5\xAB\xDD\xC4\xB2\xB5\x6F"; // 等待觸發
 const char kSentMsg[] = "\xA4\x77\xC4\xB2\xB5\x6F"; // 已觸發
 const char kExecutedMsg[] = "\xA9\x65\xB0\x55\xA6\xA8\xA5\x5C"; // 委託成功
 const char kCancelledMsg[] = "\xA4\x77\xA7\x52\xB0\xA3"; // 已刪除
+const char kEndedMsg[] = "\xA4\x77\xA5\xA2\xAE\xC4"; // 已失效
 
 // The codes of what the desk will not take or do (their texts: BrokerSimRefusals).
 const char kUnknownCode[] = "I001";
@@ -122,10 +126,10 @@ std::string CBrokerSimCondDesk::Answer(const CBrokerSimRequest& request)
             : request.strPage == "eIExecute.aspx" ? Execute(account, Cell(cells, 3))
                                                   : Cancel(account, Cell(cells, 2));
         // A single request's refusal is the result's error.
-        if (row.find("ErrCode") != std::string::npos) {
-            return head + "<Error" + BrokerSimAttribute("Code", bSetUp ? kBadSetUpCode : kUnknownCode)
-                + BrokerSimAttribute("Msg", BrokerSimRefusalText(bSetUp ? kBadSetUpCode : kUnknownCode)) + " /></Result>";
-        }
+        const std::string code = AttributeOf(row, "ErrCode");
+        if (!code.empty())
+            return head + "<Error" + BrokerSimAttribute("Code", code)
+                + BrokerSimAttribute("Msg", BrokerSimRefusalText(code)) + " /></Result>";
         rows = row;
     }
     return head + "<Data>" + rows + "</Data></Result>";
@@ -150,6 +154,9 @@ std::string CBrokerSimCondDesk::SetUp(const std::string& account, const std::vec
     order.cells = cells;
     order.cells.resize(bFutures ? kFutCellCount : kCellCount);
     order.bFutures = bFutures;
+    order.strLastDay = Cell(cells, kEndDate);
+    if (order.strLastDay.empty())
+        order.strLastDay = std::to_string(m_desk.DayRule().SessionDay(symbol));
     order.dTrigger = dTrigger;
     order.nSeen = m_market.Now();
     // A trigger below the market waits for the price to fall to it, one
@@ -170,6 +177,9 @@ std::string CBrokerSimCondDesk::Execute(const std::string& account, const std::s
     Order* pOrder = Find(account, ioid);
     if (pOrder == nullptr || pOrder->strState != kWaiting)
         return ErrorRow(kUnknownCode);
+    // Outside its session it is not sent, and waits on.
+    if (const char* pszOutside = m_desk.DayRule().Refusal(Cell(pOrder->cells, SymbolCell(pOrder->bFutures))))
+        return ErrorRow(pszOutside);
     Send(*pOrder, kExecutedMsg);
     return "<Row" + BrokerSimAttribute("Mode", "1") + BrokerSimAttribute("IOID", ioid)
         + BrokerSimAttribute("Date", pOrder->strDate) + " />";
@@ -188,17 +198,26 @@ std::string CBrokerSimCondDesk::Cancel(const std::string& account, const std::st
 
 void CBrokerSimCondDesk::TriggerWaiting()
 {
+    const CBrokerSimDayRule& dayRule = m_desk.DayRule();
     const LONGLONG now = m_market.Now();
     const std::string today = m_market.LocalTime("%Y%m%d");
     for (auto& account : m_orders)
         for (Order& order : account.second) {
             if (order.strState != kWaiting || now <= order.nSeen)
                 continue;
-            const std::string endDate = Cell(order.cells, kEndDate);
-            const bool bOpen = endDate.empty() || today <= endDate;
-            if (bOpen
-                && m_market.TradedThrough(
-                    Cell(order.cells, SymbolCell(order.bFutures)), order.nSeen, now, order.bFalling, order.dTrigger))
+            const std::string symbol = Cell(order.cells, SymbolCell(order.bFutures));
+            // Without the day rule, one without an end date waits on.
+            const std::string lastDay = dayRule.IsOn() ? order.strLastDay : Cell(order.cells, kEndDate);
+            LONGLONG nDayEnd = 0;
+            if (dayRule.IsOn() && dayRule.LookAt(symbol, std::atol(lastDay.c_str()), &nDayEnd).bEnded) {
+                order.strState = kEnded;
+                AddAction(order, kEndedMsg);
+                continue;
+            }
+            // A trigger is looked for while the brokerage takes the order it sends.
+            const bool bOpen = (lastDay.empty() || today <= lastDay) && today >= Cell(order.cells, kFromDate)
+                && dayRule.Refusal(symbol) == nullptr;
+            if (bOpen && m_market.TradedThrough(symbol, order.nSeen, now, order.bFalling, order.dTrigger))
                 Send(order, kSentMsg);
             order.nSeen = now;
         }

@@ -6,7 +6,12 @@
 // or through its trigger price from the side it stood on when it came; the
 // desk then sends it to the order desk (state 1), once, or keeps the desk's
 // refusal (state 3). An execute sends it at once; a cancel withdraws a
-// waiting one (state 2).
+// waiting one (state 2). A set-up is taken at any hour and waits over its
+// days, from its from date to its end date. It keeps the order desk's day
+// (CBrokerSimDayRule): with it on, a trigger is looked for and an execute
+// sent only while the symbol's session takes orders (else E36, and it waits
+// on), and one whose last day, its end date or without one its own day, has
+// gone by has ended (state 4).
 // The securities set-up row's cells: from and end date, trade type, order
 // type, side letters, symbol, quantity, price type, price, two further
 // cells, pay type, then the trigger: time, kind, price, quantity, total
@@ -52,6 +57,9 @@ public:
         std::string strAccount;
         std::string strDate;
         std::string strCreated; // yyyymmdd hhmmss
+        // The last day it waits (yyyymmdd): its end date, without one the
+        // day of the session it was set up for.
+        std::string strLastDay;
         std::vector<std::string> cells;
         bool bFutures = false;
         std::string strState = "0";

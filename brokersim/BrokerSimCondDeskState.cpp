@@ -8,7 +8,7 @@ typedef CBrokerSimCondDesk::Action Action;
 
 const CBrokerSimTextField<Order> kOrderTexts[] = {{"IOID", &Order::strIOID}, {"Account", &Order::strAccount},
     {"Date", &Order::strDate}, {"Created", &Order::strCreated}, {"State", &Order::strState},
-    {"OrderNo", &Order::strOrderNo}};
+    {"OrderNo", &Order::strOrderNo}, {"LastDay", &Order::strLastDay}};
 const CBrokerSimTextField<Action> kActionTexts[] = {{"State", &Action::strState},
     {"StateMsg", &Action::strStateMsg}, {"Time", &Action::strTime}, {"OrderNo", &Action::strOrderNo}};
 
@@ -49,6 +49,9 @@ void CBrokerSimCondDesk::Load(pugi::xml_node node)
             order.cells.push_back(cell.attribute("Text").as_string());
         for (pugi::xml_node action : row.children("Action"))
             BrokerSimGetTexts(action, order.actions.emplace_back(), kActionTexts);
+        // A store kept before the last day was: its end date, else its own day.
+        if (order.strLastDay.empty())
+            order.strLastDay = order.cells.size() > 1 && !order.cells[1].empty() ? order.cells[1] : order.strDate;
         m_orders[row.attribute("Key").as_string()].push_back(std::move(order));
     }
 }

@@ -2,9 +2,11 @@
 
 #include "brokersim/BrokerSimBook.h"
 #include "brokersim/BrokerSimCrypto.h"
+#include "brokersim/BrokerSimDayRule.h"
 #include "brokersim/BrokerSimMarket.h"
 #include "brokersim/BrokerSimRefusals.h"
 #include "brokersim/BrokerSimText.h"
+#include "outside/simmarket/SimCalendar.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -24,6 +26,8 @@ const char kNoSuchOrder[] = "H008";
 const char kNoSuchBalance[] = "H009";
 const char kCannotWithdraw[] = "H010";
 const char kNoSuchWithdrawal[] = "H011";
+// A market buy's limit: above any price.
+const double kAnyPrice = 1e12;
 // The account's bank accounts, as the bank account page and the balance's account row give them.
 const char kBankAttributes[] = " BrokerBankID='004' BrokerBankName='HSBC' BrokerBankAcc='004-500-123456-001'"
                                " InvestBankID='024' InvestBankName='Hang Seng Bank' InvestBankAcc='024-282-765432-883'";
@@ -52,7 +56,10 @@ bool InRange(const std::string& date, const std::string& from, const std::string
 
 } // namespace
 
-CBrokerSimHKDesk::CBrokerSimHKDesk(CBrokerSimMarket& market, CBrokerSimBook& book) : m_market(market), m_book(book) {}
+CBrokerSimHKDesk::CBrokerSimHKDesk(CBrokerSimMarket& market, CBrokerSimBook& book, const CBrokerSimDayRule& dayRule)
+    : m_market(market), m_book(book), m_dayRule(dayRule)
+{
+}
 
 bool CBrokerSimHKDesk::Serves(const std::string& page)
 {
@@ -225,6 +232,8 @@ CBrokerSimHKDesk::Order* CBrokerSimHKDesk::Place(const std::string& account, con
         *pError = kNotWholeLots;
     else if (order.strPriceType == "0" && !(order.dPrice > 0))
         *pError = kNoPrice;
+    else if (const char* pszOutside = m_dayRule.PreOrderRefusal(order.strSymbol))
+        *pError = pszOutside;
     if (!pError->empty())
         return nullptr;
     char number[16];
@@ -234,12 +243,18 @@ CBrokerSimHKDesk::Order* CBrokerSimHKDesk::Place(const std::string& account, con
     order.strDate = Now("%Y%m%d");
     order.strCreated = Now("%Y%m%d %H%M%S");
     order.nOriginal = order.nWorking = std::atoll(shares.c_str());
+    order.nSeen = m_market.Now();
     double dLast = 0;
-    order.bPreOrder = !m_market.LastTrade(order.strSymbol, m_market.Now(), &dLast);
-    m_book.HKOrdered(account, order.strSymbol, order.strSide[0], order.nOriginal);
+    order.bPreOrder = !m_market.LastTrade(order.strSymbol, order.nSeen, &dLast);
+    m_book.HKOrdered(account, order.strSymbol, order.strSide[0], order.nOriginal, order.strDate);
     std::vector<Order>& orders = m_accounts[account].orders;
     orders.push_back(order);
-    return &orders.back();
+    Order& placed = orders.back();
+    // In session it fills at once when the last trade reaches it.
+    const bool bBuy = placed.strSide == "B";
+    if (!placed.bPreOrder && (placed.strPriceType == "1" || (bBuy ? dLast <= placed.dPrice : dLast >= placed.dPrice)))
+        FillOrder(account, placed, dLast, placed.nSeen);
+    return &placed;
 }
 
 CBrokerSimHKDesk::Order* CBrokerSimHKDesk::Change(const std::string& account, const std::string& oid,
@@ -256,7 +271,13 @@ CBrokerSimHKDesk::Order* CBrokerSimHKDesk::Change(const std::string& account, co
             *pError = kOnlyCut;
             return nullptr;
         }
-        m_book.HKOrdered(account, order.strSymbol, order.strSide[0], nLeft - order.nWorking);
+        // A cancellation is always taken; a cut where a new order would be.
+        const char* pszOutside = nLeft > 0 ? m_dayRule.PreOrderRefusal(order.strSymbol) : nullptr;
+        if (pszOutside != nullptr) {
+            *pError = pszOutside;
+            return nullptr;
+        }
+        m_book.HKOrdered(account, order.strSymbol, order.strSide[0], nLeft - order.nWorking, order.strDate);
         order.nWorking = nLeft;
         order.bCancelled = nLeft == 0;
         return &order;
@@ -267,35 +288,51 @@ CBrokerSimHKDesk::Order* CBrokerSimHKDesk::Change(const std::string& account, co
 
 void CBrokerSimHKDesk::FillWorking()
 {
-    const LONGLONG nNow = m_market.Now();
-    const std::string date = Now("%Y%m%d");
-    const std::string time = Now("%H%M%S");
     std::lock_guard<std::mutex> lock(m_mutex);
     for (auto& [account, book] : m_accounts)
         for (Order& order : book.orders) {
-            double dLast = 0;
-            if (order.nWorking == 0 || order.strDate != date || !m_market.LastTrade(order.strSymbol, nNow, &dLast))
+            if (order.bCancelled || order.nWorking == 0)
                 continue;
+            const LONG date = std::atol(order.strDate.c_str());
+            // A store kept before the desk looked at its orders' trades: from the day's start.
+            if (order.nSeen == 0)
+                order.nSeen = SimUtcMillis(date, 0);
+            const CBrokerSimDayRule::Look look = m_dayRule.LookAt(order.strSymbol, date, &order.nDayEnd);
             const bool bBuy = order.strSide == "B";
-            if (order.strPriceType == "0" && (bBuy ? dLast > order.dPrice : dLast < order.dPrice))
-                continue;
-            Fill fill;
-            fill.strOID = order.strOID;
-            fill.strOrderNo = order.strOrderNo;
-            fill.strDate = date;
-            fill.strTime = time;
-            fill.strSymbol = order.strSymbol;
-            fill.strSide = order.strSide;
-            fill.strOMID = order.strOID + "-M" + Number(static_cast<long long>(book.fills.size()) + 1);
-            fill.nShares = order.nWorking;
-            fill.dPrice = dLast;
-            order.nMatched += fill.nShares;
-            order.dMatchedValue += dLast * static_cast<double>(fill.nShares);
-            order.nWorking = 0;
-            order.bPreOrder = false;
-            book.fills.push_back(fill);
-            m_book.HKFilled(account, fill.strSymbol, fill.strSide[0], fill.nShares);
+            const double dLimit = order.strPriceType == "1" ? (bBuy ? kAnyPrice : 0) : order.dPrice;
+            double dPrice = 0;
+            LONGLONG nAt = 0;
+            if (look.nUpTo > order.nSeen
+                && m_market.TradedThrough(order.strSymbol, order.nSeen, look.nUpTo, bBuy, dLimit, &dPrice, &nAt))
+                FillOrder(account, order, dPrice, nAt);
+            order.nSeen = std::max(order.nSeen, look.nUpTo);
+            if (look.bEnded && order.nWorking > 0) {
+                m_book.HKOrdered(account, order.strSymbol, order.strSide[0], -order.nWorking, order.strDate);
+                order.nWorking = 0;
+                order.bCancelled = true;
+            }
         }
+}
+
+void CBrokerSimHKDesk::FillOrder(const std::string& account, Order& order, double dPrice, LONGLONG nAt)
+{
+    std::vector<Fill>& fills = m_accounts[account].fills;
+    Fill fill;
+    fill.strOID = order.strOID;
+    fill.strOrderNo = order.strOrderNo;
+    fill.strDate = CBrokerSimMarket::LocalTimeOf(nAt, "%Y%m%d");
+    fill.strTime = CBrokerSimMarket::LocalTimeOf(nAt, "%H%M%S");
+    fill.strSymbol = order.strSymbol;
+    fill.strSide = order.strSide;
+    fill.strOMID = order.strOID + "-M" + Number(static_cast<long long>(fills.size()) + 1);
+    fill.nShares = order.nWorking;
+    fill.dPrice = dPrice;
+    order.nMatched += fill.nShares;
+    order.dMatchedValue += dPrice * static_cast<double>(fill.nShares);
+    order.nWorking = 0;
+    order.bPreOrder = false;
+    fills.push_back(fill);
+    m_book.HKFilled(account, fill.strSymbol, fill.strSide[0], fill.nShares, fill.strDate);
 }
 
 std::string CBrokerSimHKDesk::OrderRow(const Order& order) const

@@ -1,11 +1,14 @@
 // CBrokerSimHKDesk: the Hong Kong securities account's orders and money at
 // the test service, answering when no reply is scripted. Orders of the .HK
 // symbols in board lots of the simulated catalogue (eHKOrder.aspx, several at
-// once eHKMultiOrder.aspx) fill against the market's last trade while the
-// symbol's sessions trade, on the market's clock; one taken outside them
+// once eHKMultiOrder.aspx) fill at the first trade of the symbol's sessions
+// that reaches them, on their own day; one taken before a session of its day
 // waits as a pre-order, which eHKCancelPreDelete.aspx withdraws. Changes and
 // cancellations (eHKModifyOrder.aspx, eHKMultiCancelOrder.aspx) cut what
-// still works. The day's and past orders, fills and the settled-trade
+// still works. The desk keeps the brokerage's day (CBrokerSimDayRule): with
+// it on, no order is taken after the day's last session, on a day without
+// trading or while the market replays, nor a change outside a session (E36),
+// and an order of a day whose sessions are over has ended. The day's and past orders, fills and the settled-trade
 // statement are read from what it keeps; the bank accounts come from a
 // fixture and withdrawals are kept per account. A bank balance
 // (eHKBankBalance.aspx) answers with a cookie, and its polls
@@ -22,6 +25,7 @@
 #pragma once
 
 #include "brokersim/BrokerSimRequest.h"
+#include "platform/core/Types.h"
 
 #include <pugixml.hpp>
 
@@ -31,16 +35,18 @@
 #include <vector>
 
 class CBrokerSimBook;
+class CBrokerSimDayRule;
 class CBrokerSimMarket;
 
 class CBrokerSimHKDesk {
 public:
-    CBrokerSimHKDesk(CBrokerSimMarket& market, CBrokerSimBook& book);
+    CBrokerSimHKDesk(CBrokerSimMarket& market, CBrokerSimBook& book, const CBrokerSimDayRule& dayRule);
 
     static bool Serves(const std::string& page);
     std::string Answer(const CBrokerSimRequest& request);
-    // Working orders fill at the market's last trade once their session
-    // trades and the trade reaches their limit.
+    // Working orders fill at the first trade since they were last looked at
+    // that reaches their limit, a market order at the first trade; an order
+    // whose day is over has ended, with the day rule on.
     void FillWorking();
 
     struct Order {
@@ -57,7 +63,9 @@ public:
         long long nMatched = 0;
         double dMatchedValue = 0;
         bool bPreOrder = false;
-        bool bCancelled = false;
+        bool bCancelled = false; // also an order that has ended
+        LONGLONG nSeen = 0; // the market's time it was last looked at
+        LONGLONG nDayEnd = 0; // the end of its day's sessions; 0 until looked up
     };
     struct Fill {
         std::string strOID;
@@ -100,6 +108,8 @@ private:
         int nPriceTypeCell, std::string* pError);
     Order* Change(const std::string& account, const std::string& oid, long long nLeft, bool bPreOrderOnly,
         std::string* pError);
+    // Under m_mutex: what still works of the order fills at DPRICE, traded at AT.
+    void FillOrder(const std::string& account, Order& order, double dPrice, LONGLONG nAt);
     std::string OrderRow(const Order& order) const;
     std::string FillRow(const std::string& account, const Fill& fill) const;
     std::string Withdraw(const std::string& account, const CBrokerSimRequest& request);
@@ -110,6 +120,7 @@ private:
 
     CBrokerSimMarket& m_market;
     CBrokerSimBook& m_book;
+    const CBrokerSimDayRule& m_dayRule;
     std::mutex m_mutex;
     std::map<std::string, Account> m_accounts;
     // The polls each cookie still waits for, and the account it is for.

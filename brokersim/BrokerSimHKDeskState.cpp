@@ -42,6 +42,7 @@ void CBrokerSimHKDesk::Save(pugi::xml_node node)
             row.append_attribute("MatchedValue") = order.dMatchedValue;
             row.append_attribute("PreOrder") = order.bPreOrder;
             row.append_attribute("Cancelled") = order.bCancelled;
+            row.append_attribute("Seen") = static_cast<long long>(order.nSeen);
         }
         for (const Fill& fill : account.fills) {
             pugi::xml_node row = entry.append_child("Fill");
@@ -80,6 +81,7 @@ void CBrokerSimHKDesk::Load(pugi::xml_node node)
             order.dMatchedValue = row.attribute("MatchedValue").as_double();
             order.bPreOrder = row.attribute("PreOrder").as_bool();
             order.bCancelled = row.attribute("Cancelled").as_bool();
+            order.nSeen = row.attribute("Seen").as_llong();
             account.orders.push_back(std::move(order));
         }
         for (pugi::xml_node row : entry.children("Fill")) {

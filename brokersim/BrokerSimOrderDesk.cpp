@@ -95,7 +95,6 @@ const char kTooManyRows[] = "E32";
 const char kBadPriceType[] = "E33";
 const char kBadOffset[] = "E34";
 const char kBadTimeInForce[] = "E35";
-const char kOutsideSession[] = "E36";
 const char kNoMargin[] = "E37";
 const char kNoSuchOrder[] = "E404";
 const char kNoLongerWorks[] = "E409";
@@ -464,7 +463,7 @@ bool IsQueryPage(const std::string& page)
 } // namespace
 
 CBrokerSimOrderDesk::CBrokerSimOrderDesk(CBrokerSimMarket& market, CBrokerSimBook& book)
-    : m_market(market), m_book(book)
+    : m_market(market), m_book(book), m_dayRule(market)
 {
 }
 
@@ -663,8 +662,8 @@ std::string CBrokerSimOrderDesk::NewOrder(const BrokerSimOrderLayout& layout, co
         else if (m_bTradingChecks && !order.bContract && order.cSide == 'S' && Number(order.strOrderType, 0) == 0
             && order.nUnits * order.nUnitSize > CashSellable(m_book, account, order.strSymbol))
             pszRefusal = kNotHeld;
-        else if (m_bTradingChecks && !m_market.TakesOrders(order.strSymbol))
-            pszRefusal = kOutsideSession;
+        else if (const char* pszOutside = m_dayRule.Refusal(order.strSymbol))
+            pszRefusal = pszOutside;
         else if (m_bTradingChecks && order.bContract && !MarginSuffices(order))
             pszRefusal = kNoMargin;
         if (pszRefusal != nullptr) {
@@ -717,7 +716,6 @@ void CBrokerSimOrderDesk::FillFromBook(Order& order, LONGLONG nAt)
 
 void CBrokerSimOrderDesk::FillResting()
 {
-    const LONGLONG nDeskNow = m_market.DeskNow();
     for (auto working = m_working.begin(); working != m_working.end();) {
         Order& order = m_orders[working->first][working->second];
         if (!IsWorking(order)) {
@@ -725,25 +723,21 @@ void CBrokerSimOrderDesk::FillResting()
             continue;
         }
         ++working;
-        // An order fills on its own day up to its session's end; with the
-        // trading checks, it then ends.
-        if (order.nDayEnd == 0)
-            order.nDayEnd = m_market.SessionEnd(order.strSymbol, std::atol(order.strTDate.c_str()));
-        const LONGLONG nEnd = order.nDayEnd;
-        const LONGLONG nUpTo = std::min(nDeskNow, nEnd);
-        if (nUpTo > order.nSeen) {
+        const CBrokerSimDayRule::Look look
+            = m_dayRule.LookAt(order.strSymbol, std::atol(order.strTDate.c_str()), &order.nDayEnd);
+        if (look.nUpTo > order.nSeen) {
             double dPrice = 0;
             LONGLONG nAt = 0;
             if (!order.strSymbol2.empty())
-                TryFillSpread(order, nUpTo);
+                TryFillSpread(order, look.nUpTo);
             else if (order.bMarket)
-                FillFromBook(order, nUpTo);
+                FillFromBook(order, look.nUpTo);
             else if (m_market.TradedThrough(
-                         order.strSymbol, order.nSeen, nUpTo, order.cSide == 'B', order.dLimit, &dPrice, &nAt))
+                         order.strSymbol, order.nSeen, look.nUpTo, order.cSide == 'B', order.dLimit, &dPrice, &nAt))
                 FillOrder(order, dPrice, order.nUnits, nAt);
-            order.nSeen = nUpTo;
+            order.nSeen = look.nUpTo;
         }
-        if (m_bTradingChecks && IsWorking(order) && nDeskNow >= nEnd)
+        if (look.bEnded && IsWorking(order))
             EndOrder(order);
     }
 }
@@ -886,8 +880,10 @@ std::string CBrokerSimOrderDesk::ChangeOrder(const BrokerSimOrderLayout& layout,
         return refuse(orderNo, kNoSuchOrder);
     if (pOrder->strState != kWorking)
         return refuse(pOrder->strOrderNo, kNoLongerWorks);
-    if (m_bTradingChecks && layout.kind != BrokerSimOrderLayout::KindCancel && !m_market.TakesOrders(pOrder->strSymbol))
-        return refuse(pOrder->strOrderNo, kOutsideSession);
+    const char* pszOutside
+        = layout.kind != BrokerSimOrderLayout::KindCancel ? m_dayRule.Refusal(pOrder->strSymbol) : nullptr;
+    if (pszOutside != nullptr)
+        return refuse(pOrder->strOrderNo, pszOutside);
     long long nBefore = pOrder->nUnits;
     const std::string price = Cell(cells, layout.nPrice);
     if (layout.kind == BrokerSimOrderLayout::KindCancel) {

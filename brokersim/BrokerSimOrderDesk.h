@@ -36,6 +36,7 @@
 #pragma once
 
 #include "brokersim/BrokerSimBook.h"
+#include "brokersim/BrokerSimDayRule.h"
 #include "brokersim/BrokerSimRequest.h"
 #include "platform/core/Types.h"
 
@@ -59,7 +60,14 @@ public:
     CBrokerSimOrderDesk(CBrokerSimMarket& market, CBrokerSimBook& book);
 
     static bool Serves(const std::string& page);
-    void SetTradingChecks(bool bOn) { m_bTradingChecks = bOn; }
+    void SetTradingChecks(bool bOn)
+    {
+        m_bTradingChecks = bOn;
+        m_dayRule.SetOn(bOn);
+    }
+    // The day the desk keeps with its trading checks, which the service's
+    // other desks keep too.
+    const CBrokerSimDayRule& DayRule() const { return m_dayRule; }
     // The futures account's margin still free, by which the trading checks
     // refuse an opening order that would hold more.
     void SetAvailableMargin(std::function<long long(const std::string&)> available)
@@ -237,6 +245,7 @@ private:
     int m_nNext = 1;
     int m_nNextFill = 1;
     bool m_bTradingChecks = false;
+    CBrokerSimDayRule m_dayRule;
     std::function<long long(const std::string&)> m_availableMargin;
     std::set<std::pair<std::string, std::string>> m_touched;
     // The orders that may still fill, by account and place in its list; one

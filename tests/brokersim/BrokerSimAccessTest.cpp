@@ -2,6 +2,7 @@
 #include "brokersim/BrokerSimAccess.h"
 #include "platform/core/Clock.h"
 #include "platform/test/TempFolder.h"
+#include "tests/brokersim/ReplyAttribute.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -16,16 +17,6 @@ namespace {
 
 const char kGuid[] = "00000000-1111-2222-3333-444444444444";
 const char kSalt[] = "dummy-salt-14c";
-
-// The first value of the attribute in TEXT; empty when none.
-std::string Attribute(const std::string& text, const std::string& name)
-{
-    size_t at = text.find(" " + name + "='");
-    if (at == std::string::npos)
-        return std::string();
-    at += name.size() + 3;
-    return text.substr(at, text.find('\'', at) - at);
-}
 
 // The stamp the connector writes, so many minutes from now on the process's
 // clock, which it stamps by.
@@ -90,7 +81,7 @@ protected:
 
     std::string LogIn(const std::string& u0, const std::string& password, int nPort = 0)
     {
-        return Attribute(Post(CBrokerSimAccess::kLoginPage, Password(u0, password), {}, nPort), "Code");
+        return ReplyAttribute(Post(CBrokerSimAccess::kLoginPage, Password(u0, password), {}, nPort), "Code");
     }
 
     CBrokerSim m_sim;
@@ -110,7 +101,7 @@ protected:
     std::pair<std::string, unsigned long long> Try(const std::string& u0, const std::string& u4)
     {
         const unsigned long long nBefore = CBrokerSimCrypto::KeptDigestCount();
-        const std::string code = Attribute(Order({ { "u0", u0 }, { "u4", u4 } }), "Code");
+        const std::string code = ReplyAttribute(Order({ { "u0", u0 }, { "u4", u4 } }), "Code");
         return { code, CBrokerSimCrypto::KeptDigestCount() - nBefore };
     }
     static void Wait(int nSeconds) { CProcessClock::Advance(nSeconds * 1000000LL); }
@@ -138,15 +129,15 @@ TEST_F(BrokerSimAccessTest, TheServiceActsOnlyForTheAccountsARequestProves)
     size_t nTaken = 0;
     for (const auto& c : cases) {
         const std::string answer = Order(c.form);
-        EXPECT_EQ(Attribute(answer, "Code"), c.code) << c.what << ": " << answer;
+        EXPECT_EQ(ReplyAttribute(answer, "Code"), c.code) << c.what << ": " << answer;
         if (std::string(c.code) == "0")
             ++nTaken;
         else
-            EXPECT_FALSE(Attribute(answer, "Msg").empty()) << c.what << ": the refusal carries its text";
+            EXPECT_FALSE(ReplyAttribute(answer, "Msg").empty()) << c.what << ": the refusal carries its text";
         EXPECT_EQ(m_sim.GetDeskOrders("A1").size(), nTaken) << c.what;
     }
     // Nor does a list show another account's orders.
-    EXPECT_EQ(Attribute(Post("eQueryAll.aspx", { { "u0", "A1" } }), "Code"), "E401");
+    EXPECT_EQ(ReplyAttribute(Post("eQueryAll.aspx", { { "u0", "A1" } }), "Code"), "E401");
 }
 
 TEST_F(BrokerSimAccessTest, ABatchRowNamingAnotherAccountIsRefusedAndTheRestAreDone)
@@ -197,7 +188,7 @@ TEST_F(BrokerSimGuessTest, APasswordIsHeldOnlyAtTheLoginPageAndAU4ThatIsNoPasswo
     size_t nTaken = 0;
     for (const auto& step : steps) {
         const std::string answer = step.page == login ? Post(login, step.form) : Order(step.form);
-        EXPECT_EQ(Attribute(answer, "Code"), step.code) << step.what << ": " << answer;
+        EXPECT_EQ(ReplyAttribute(answer, "Code"), step.code) << step.what << ": " << answer;
         if (step.page != login && std::string(step.code) == "0")
             ++nTaken;
         EXPECT_EQ(m_sim.GetDeskOrders("O1").size(), nTaken) << step.what;
@@ -240,8 +231,8 @@ TEST_F(BrokerSimAccessTest, AHeldPasswordIsKeptOverARestartAsADigestInAFileOfThe
     CBrokerSim restarted;
     start(restarted);
     ASSERT_FALSE(HasFailure());
-    EXPECT_EQ(Attribute(Order(PasswordAlone("K1", "Secret-99"), restarted.GetPort()), "Code"), "0");
-    EXPECT_EQ(Attribute(Order(PasswordAlone("K1", "guess"), restarted.GetPort()), "Code"), "E401");
+    EXPECT_EQ(ReplyAttribute(Order(PasswordAlone("K1", "Secret-99"), restarted.GetPort()), "Code"), "0");
+    EXPECT_EQ(ReplyAttribute(Order(PasswordAlone("K1", "guess"), restarted.GetPort()), "Code"), "E401");
     EXPECT_EQ(LogIn("K1", "other", restarted.GetPort()), "E401") << "held once, whatever came first after the start";
     restarted.Stop();
 }
@@ -252,20 +243,20 @@ TEST_F(BrokerSimAccessTest, TheAccountPagesAnswerOnlyARequestThatProvesTheAccoun
     const char* const pages[] = { "eHKBankBalance.aspx", "eCredit.aspx", "eRtPosition.aspx", "eTrans.aspx",
         "efPosition.aspx", "efClosedPosition.aspx" };
     for (const char* pszPage : pages)
-        EXPECT_EQ(Attribute(Post(pszPage, { { "u0", "H1" } }), "Code"), "E401") << pszPage;
+        EXPECT_EQ(ReplyAttribute(Post(pszPage, { { "u0", "H1" } }), "Code"), "E401") << pszPage;
     Post("eHKQueryAll.aspx", Token("H1"));
     for (const char* pszPage : pages) {
-        EXPECT_EQ(Attribute(Post(pszPage, { { "u0", "H1" } }), "Code"), "E401") << pszPage << ": proven by another";
-        EXPECT_NE(Attribute(Post(pszPage, Token("H1")), "Code"), "E401") << pszPage;
+        EXPECT_EQ(ReplyAttribute(Post(pszPage, { { "u0", "H1" } }), "Code"), "E401") << pszPage << ": proven by another";
+        EXPECT_NE(ReplyAttribute(Post(pszPage, Token("H1")), "Code"), "E401") << pszPage;
     }
     // The balance's polls name the account by a cookie, which its own proven request alone was given.
     const std::string first = Post("eHKBankBalance.aspx", Token("H1"));
-    const std::string cookie = Attribute(first, "Cookie");
+    const std::string cookie = ReplyAttribute(first, "Cookie");
     ASSERT_FALSE(cookie.empty()) << first;
     for (const char* pszGuess : { "CK1", "CK2", "CK3", "CK4" })
-        EXPECT_EQ(Attribute(Post("eHKBankBalance2.aspx", { { "p0", "0" }, { "p1", pszGuess } }), "Code"), "H009")
+        EXPECT_EQ(ReplyAttribute(Post("eHKBankBalance2.aspx", { { "p0", "0" }, { "p1", pszGuess } }), "Code"), "H009")
             << pszGuess;
-    EXPECT_NE(Attribute(Post("eHKBankBalance2.aspx", { { "p0", "0" }, { "p1", cookie } }), "Code"), "H009");
+    EXPECT_NE(ReplyAttribute(Post("eHKBankBalance2.aspx", { { "p0", "0" }, { "p1", cookie } }), "Code"), "H009");
 }
 
 TEST_F(BrokerSimAccessTest, APageThatActsForAnAccountRefusesARequestThatNamesNone)
@@ -284,7 +275,7 @@ TEST_F(BrokerSimAccessTest, APageThatActsForAnAccountRefusesARequestThatNamesNon
     for (const auto& page : pages)
         for (const httplib::Params& form : forms) {
             const std::string answer = Post(page.page, form, page.cells);
-            EXPECT_EQ(Attribute(answer, "Code"), "E401") << page.page << " " << form.size() << ": " << answer;
+            EXPECT_EQ(ReplyAttribute(answer, "Code"), "E401") << page.page << " " << form.size() << ": " << answer;
         }
     EXPECT_TRUE(m_sim.GetDeskOrders("").empty());
     EXPECT_TRUE(m_sim.GetWithdrawals("").empty());
@@ -343,7 +334,7 @@ TEST_F(BrokerSimAccessTest, EveryPathIsRoutedByOneTableOnItsDecodedPath)
         ASSERT_TRUE(result) << c.path;
         EXPECT_EQ(result->status, c.status) << c.path;
         if (c.status == 200) {
-            EXPECT_EQ(Attribute(result->body, "Code"), c.code) << c.path << ": " << result->body;
+            EXPECT_EQ(ReplyAttribute(result->body, "Code"), c.code) << c.path << ": " << result->body;
         }
     }
     EXPECT_TRUE(m_sim.GetDeskOrders("").empty());
@@ -362,7 +353,7 @@ TEST_F(BrokerSimAccessTest, EveryPathIsRoutedByOneTableOnItsDecodedPath)
 // request that proves that account, as the trade pages do.
 TEST_F(BrokerSimAccessTest, TheWebAccountPagesListOnlyTheOrdersOfTheAccountTheQueryProves)
 {
-    ASSERT_EQ(Attribute(Order(Token("R1")), "Code"), "0");
+    ASSERT_EQ(ReplyAttribute(Order(Token("R1")), "Code"), "0");
     const std::string orderNo = m_sim.GetDeskOrders("R1").at(0).strOrderNo;
     auto query = [](const httplib::Params& form) {
         std::string text;
@@ -390,7 +381,7 @@ TEST_F(BrokerSimAccessTest, TheWebAccountPagesListOnlyTheOrdersOfTheAccountTheQu
             ASSERT_TRUE(result) << pszPage << c.query;
             EXPECT_EQ(result->body.find(orderNo) != std::string::npos, c.bListed) << pszPage << c.query;
             if (!c.bListed) {
-                EXPECT_EQ(Attribute(result->body, "Code"), "E401") << pszPage << c.query;
+                EXPECT_EQ(ReplyAttribute(result->body, "Code"), "E401") << pszPage << c.query;
             }
         }
     for (const CBrokerSimRequest& request : m_sim.GetRequests())
@@ -443,7 +434,7 @@ TEST_F(BrokerSimGuessTest, AnAccountsFailedPasswordsAreBoundedByAGrowingDelayAnd
     EXPECT_EQ(Try("D1", Cipher("guess")), std::make_pair(std::string("E401"), 0ull + 1));
     EXPECT_EQ(Try("D1", Cipher("pw1234")), std::make_pair(std::string("E401"), 0ull)) << "within its delay";
     EXPECT_EQ(Try("D2", Cipher("pw5678")).first, "0") << "another account's password";
-    EXPECT_EQ(Attribute(Order(Token("D1")), "Code"), "0") << "its token";
+    EXPECT_EQ(ReplyAttribute(Order(Token("D1")), "Code"), "0") << "its token";
     Wait(1);
     EXPECT_EQ(Try("D1", Cipher("pw1234")).first, "0") << "its delay passed";
     int nElapsed = 1;
@@ -457,7 +448,7 @@ TEST_F(BrokerSimGuessTest, AnAccountsFailedPasswordsAreBoundedByAGrowingDelayAnd
     nElapsed += 60;
     EXPECT_EQ(Try("D1", Cipher("guess")), std::make_pair(std::string("E401"), 0ull)) << "the 61st is not checked";
     EXPECT_EQ(Try("D1", Cipher("pw1234")), std::make_pair(std::string("E401"), 0ull));
-    EXPECT_EQ(Attribute(Order(Token("D1")), "Code"), "0");
+    EXPECT_EQ(ReplyAttribute(Order(Token("D1")), "Code"), "0");
     Wait(3600 - nElapsed);
     EXPECT_EQ(Try("D1", Cipher("pw1234")).first, "0") << "the first failure has left the hour";
 }

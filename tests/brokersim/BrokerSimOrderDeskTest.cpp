@@ -10,6 +10,7 @@
 #include "outside/simmarket/SimUniverse.h"
 #include "platform/core/Clock.h"
 #include "platform/test/TempFolder.h"
+#include "tests/brokersim/ReplyAttribute.h"
 
 #include <gtest/gtest.h>
 
@@ -30,16 +31,6 @@ namespace {
 const char kAccount[] = "9801234";
 const char kFutures[] = "F9801234";
 const LONGLONG kMinute = 60000;
-
-// The first value of the attribute in TEXT; empty when none.
-std::string Attribute(const std::string& text, const std::string& name, size_t from = 0)
-{
-    size_t at = text.find(" " + name + "='", from);
-    if (at == std::string::npos)
-        return std::string();
-    at += name.size() + 3;
-    return text.substr(at, text.find('\'', at) - at);
-}
 
 class BrokerSimOrderDeskTest : public ::testing::Test {
 protected:
@@ -123,9 +114,9 @@ TEST_F(BrokerSimOrderDeskTest, MarketableOrdersFillAndMoveTheBookByCondition)
     };
     for (const auto& c : cases) {
         std::string answer = Stock(c.tradeType, c.orderType, c.side, "2330.TW", c.quantity, c.priceType, c.price);
-        EXPECT_EQ(Attribute(answer, "Qmatched"), c.quantity) << answer;
-        EXPECT_EQ(Attribute(answer, "State"), "40") << answer;
-        EXPECT_EQ(Attribute(answer, "CanCancel"), "N") << answer;
+        EXPECT_EQ(ReplyAttribute(answer, "Qmatched"), c.quantity) << answer;
+        EXPECT_EQ(ReplyAttribute(answer, "State"), "40") << answer;
+        EXPECT_EQ(ReplyAttribute(answer, "CanCancel"), "N") << answer;
         CBrokerSimBook::Quantities held = Held("2330.TW", c.family);
         EXPECT_EQ(held.nBoughtFilled, c.nBought) << c.tradeType << c.orderType << c.side;
         EXPECT_EQ(held.nSoldFilled, c.nSold) << c.tradeType << c.orderType << c.side;
@@ -139,9 +130,9 @@ TEST_F(BrokerSimOrderDeskTest, MarketableOrdersFillAndMoveTheBookByCondition)
     std::string page = m_book.Answer(request);
     size_t row = page.find("StockID='2330.TW'");
     ASSERT_NE(row, std::string::npos) << page;
-    EXPECT_EQ(Attribute(page, "Qty0Info4", row), "2000");
-    EXPECT_EQ(Attribute(page, "Qty0Info5", row), "1000");
-    EXPECT_EQ(Attribute(page, "Qty3Info4", row), "150");
+    EXPECT_EQ(ReplyAttribute(page, "Qty0Info4", row), "2000");
+    EXPECT_EQ(ReplyAttribute(page, "Qty0Info5", row), "1000");
+    EXPECT_EQ(ReplyAttribute(page, "Qty3Info4", row), "150");
 }
 
 TEST_F(BrokerSimOrderDeskTest, OrdersFillAgainstTheBooksOtherSideBestPriceFirst)
@@ -188,7 +179,7 @@ TEST_F(BrokerSimOrderDeskTest, OrdersFillAgainstTheBooksOtherSideBestPriceFirst)
     for (size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
         std::string answer = Stock("0", "0", c.side, "2330.TW", std::to_string(c.nLots), c.priceType, c.price);
-        EXPECT_EQ(Attribute(answer, "State"), c.state) << c.what << answer;
+        EXPECT_EQ(ReplyAttribute(answer, "State"), c.state) << c.what << answer;
         const CBrokerSimOrderDesk::Order order = m_desk.GetOrders(kAccount)[i];
         ASSERT_EQ(order.fills.size(), c.fills.size()) << c.what;
         long long nMatched = 0;
@@ -224,8 +215,8 @@ TEST_F(BrokerSimOrderDeskTest, ARestingOrderFillsAtItsLimitOnceTheMarketTradesTh
     std::snprintf(limit, sizeof(limit), "%.2f", dLower);
 
     std::string answer = Stock("0", "0", "B", "2330.TW", "1", "0", limit);
-    EXPECT_EQ(Attribute(answer, "Qmatched"), "0") << answer;
-    EXPECT_EQ(Attribute(answer, "State"), "10");
+    EXPECT_EQ(ReplyAttribute(answer, "Qmatched"), "0") << answer;
+    EXPECT_EQ(ReplyAttribute(answer, "State"), "10");
     EXPECT_EQ(Held("2330.TW", CBrokerSimBook::Cash).nBoughtOrdered, 1000);
 
     // Just before the price was reached, it still rests.
@@ -248,9 +239,9 @@ TEST_F(BrokerSimOrderDeskTest, NothingFillsOutsideTheSessionNorOnADayAfterTheOrd
     LONGLONG nEvening = m_nOpen + 10 * 60 * kMinute;
     At(nEvening);
     std::string answer = Stock("0", "0", "B", "2330.TW", "1", "4", "0");
-    EXPECT_EQ(Attribute(answer, "Qmatched"), "0") << answer;
+    EXPECT_EQ(ReplyAttribute(answer, "Qmatched"), "0") << answer;
     std::string unknown = Stock("0", "0", "B", "2330", "1", "4", "0");
-    EXPECT_EQ(Attribute(unknown, "Qmatched"), "0") << unknown;
+    EXPECT_EQ(ReplyAttribute(unknown, "Qmatched"), "0") << unknown;
 
     // A sell at the next morning's first trade, sent the evening before.
     CSimUniverse universe;
@@ -260,7 +251,7 @@ TEST_F(BrokerSimOrderDeskTest, NothingFillsOutsideTheSessionNorOnADayAfterTheOrd
     ASSERT_TRUE(day != nullptr && !day->m_ticks.empty());
     char limit[32];
     std::snprintf(limit, sizeof(limit), "%.2f", static_cast<double>(day->m_ticks.front().m_nPrice) / 100);
-    EXPECT_EQ(Attribute(Stock("0", "0", "S", "2330.TW", "2", "0", limit), "Qmatched"), "0");
+    EXPECT_EQ(ReplyAttribute(Stock("0", "0", "S", "2330.TW", "2", "0", limit), "Qmatched"), "0");
 
     // The orders' day was over when they came: the next morning fills none.
     LONGLONG nNextOpen = 0;
@@ -330,7 +321,7 @@ TEST_F(BrokerSimOrderDeskTest, FuturesFillsOpenAndCloseTheBooksPositions)
     const double dAsk = asks[0].dPrice;
     double dCost = start[{ fitx, 'B' }].dAvgPrice;
     std::string answer = Contract(fitx, "B", "1", "4", "0", "2");
-    EXPECT_EQ(Attribute(answer, "Qmatched"), "1") << answer;
+    EXPECT_EQ(ReplyAttribute(answer, "Qmatched"), "1") << answer;
     CBrokerSimBook::Position held = m_book.GetPositions(kFutures)[{ fitx, 'B' }];
     EXPECT_EQ(held.nQty, 3);
     EXPECT_DOUBLE_EQ(held.dAvgPrice, (2 * dCost + dAsk) / 3);
@@ -348,11 +339,11 @@ TEST_F(BrokerSimOrderDeskTest, FuturesFillsOpenAndCloseTheBooksPositions)
     // The day's fills, one a filled order; a resting one is none.
     Contract(fitx, "B", "1", "0", "1", "0");
     std::string fills = Post("efMatch.aspx", kFutures, {});
-    EXPECT_EQ(Attribute(fills, "CommID"), fitx) << fills;
-    EXPECT_EQ(Attribute(fills, "BS"), "B");
-    EXPECT_EQ(Attribute(fills, "QtyMatch"), "1");
-    EXPECT_DOUBLE_EQ(std::atof(Attribute(fills, "PriceMatch").c_str()), dAsk);
-    EXPECT_EQ(Attribute(fills, "MatchTime"), "100000");
+    EXPECT_EQ(ReplyAttribute(fills, "CommID"), fitx) << fills;
+    EXPECT_EQ(ReplyAttribute(fills, "BS"), "B");
+    EXPECT_EQ(ReplyAttribute(fills, "QtyMatch"), "1");
+    EXPECT_DOUBLE_EQ(std::atof(ReplyAttribute(fills, "PriceMatch").c_str()), dAsk);
+    EXPECT_EQ(ReplyAttribute(fills, "MatchTime"), "100000");
     size_t nRows = 0;
     for (size_t at = fills.find("<Row"); at != std::string::npos; at = fills.find("<Row", at + 1))
         ++nRows;
@@ -384,11 +375,11 @@ TEST_F(BrokerSimOrderDeskTest, ClosingFillsAreKeptAsClosedPositionsInTheirDateRa
     request.strPage = "efClosedPosition.aspx";
     request.form = { { "u0", kFutures }, { "p0", "20261228" }, { "p1", "20261228" } };
     std::string page = m_book.Answer(request);
-    EXPECT_EQ(Attribute(page, "CommID"), fimtx) << page;
-    EXPECT_EQ(Attribute(page, "BS"), "B");
-    EXPECT_EQ(Attribute(page, "MatchTime"), "20261228 100000");
-    EXPECT_EQ(Attribute(page, "OrgBS"), "S");
-    EXPECT_NEAR(std::atof(Attribute(page, "Gain").c_str()), (dShort - dFimtx) * 50, 0.5);
+    EXPECT_EQ(ReplyAttribute(page, "CommID"), fimtx) << page;
+    EXPECT_EQ(ReplyAttribute(page, "BS"), "B");
+    EXPECT_EQ(ReplyAttribute(page, "MatchTime"), "20261228 100000");
+    EXPECT_EQ(ReplyAttribute(page, "OrgBS"), "S");
+    EXPECT_NEAR(std::atof(ReplyAttribute(page, "Gain").c_str()), (dShort - dFimtx) * 50, 0.5);
     struct {
         const char* from;
         const char* to;
@@ -413,29 +404,29 @@ TEST_F(BrokerSimOrderDeskTest, TheFuturesPositionsPageValuesEachContractBySide)
     size_t row = page.find("CommID='" + fitx + "'");
     ASSERT_NE(row, std::string::npos) << page;
     row = page.rfind("<Row", row);
-    EXPECT_EQ(Attribute(page, "ProductType", row), "0");
-    EXPECT_EQ(Attribute(page, "BS", row), "B");
-    EXPECT_EQ(Attribute(page, "Qty", row), "2");
-    EXPECT_EQ(Attribute(page, "BQty", row), "2");
-    EXPECT_EQ(Attribute(page, "SQty", row), "0");
-    EXPECT_EQ(Attribute(page, "Currency", row), "NTD");
-    double dAvg = std::atof(Attribute(page, "AvgPrice", row).c_str());
-    double dCurrent = std::atof(Attribute(page, "CurPrice", row).c_str());
+    EXPECT_EQ(ReplyAttribute(page, "ProductType", row), "0");
+    EXPECT_EQ(ReplyAttribute(page, "BS", row), "B");
+    EXPECT_EQ(ReplyAttribute(page, "Qty", row), "2");
+    EXPECT_EQ(ReplyAttribute(page, "BQty", row), "2");
+    EXPECT_EQ(ReplyAttribute(page, "SQty", row), "0");
+    EXPECT_EQ(ReplyAttribute(page, "Currency", row), "NTD");
+    double dAvg = std::atof(ReplyAttribute(page, "AvgPrice", row).c_str());
+    double dCurrent = std::atof(ReplyAttribute(page, "CurPrice", row).c_str());
     EXPECT_DOUBLE_EQ(dCurrent, Last(fitx, m_nOpen));
     // 200 NTD a point.
-    EXPECT_NEAR(std::atof(Attribute(page, "Gain", row).c_str()), (dCurrent - dAvg) * 200 * 2, 0.5);
-    EXPECT_GT(std::atof(Attribute(page, "Deposit", row).c_str()), 0);
+    EXPECT_NEAR(std::atof(ReplyAttribute(page, "Gain", row).c_str()), (dCurrent - dAvg) * 200 * 2, 0.5);
+    EXPECT_GT(std::atof(ReplyAttribute(page, "Deposit", row).c_str()), 0);
     size_t option = page.find("ProductType='1'");
     ASSERT_NE(option, std::string::npos) << page;
-    EXPECT_EQ(Attribute(page, "Qty", option), "3");
+    EXPECT_EQ(ReplyAttribute(page, "Qty", option), "3");
     EXPECT_NE(page.find("BS='S'"), std::string::npos);
 
     CBrokerSimRequest quota;
     quota.strPage = "eQuota.aspx";
     quota.form.emplace_back("p0", "2330");
     std::string quotaPage = m_book.Answer(quota);
-    EXPECT_EQ(Attribute(quotaPage, "StockID"), "2330.TW") << quotaPage;
-    EXPECT_EQ(Attribute(quotaPage, "MarginQty"), "999999");
+    EXPECT_EQ(ReplyAttribute(quotaPage, "StockID"), "2330.TW") << quotaPage;
+    EXPECT_EQ(ReplyAttribute(quotaPage, "MarginQty"), "999999");
     quota.form[0].second = "NOSUCH";
     EXPECT_NE(m_book.Answer(quota).find("<Data />"), std::string::npos);
 }
@@ -469,16 +460,16 @@ TEST(BrokerSimMarket, TheClockIsOneGivenOrTheTerminalsMarkets)
 
 TEST_F(BrokerSimOrderDeskTest, OneOrderIsAskedByItsNumberAndDateAndLookedUpByName)
 {
-    const std::string first = Attribute(Stock("0", "0", "B", "2330.TW", "2", "0", "1"), "OrderNo");
-    const std::string second = Attribute(Stock("0", "0", "B", "2330.TW", "1", "4", "0"), "OrderNo");
+    const std::string first = ReplyAttribute(Stock("0", "0", "B", "2330.TW", "2", "0", "1"), "OrderNo");
+    const std::string second = ReplyAttribute(Stock("0", "0", "B", "2330.TW", "1", "4", "0"), "OrderNo");
     const std::string today = m_market.LocalTime("%Y%m%d");
 
     const std::string one = Post("eQueryAll.aspx", kAccount, { "", today, "", second, "0" });
-    EXPECT_EQ(Attribute(one, "OrderNo"), second) << one;
+    EXPECT_EQ(ReplyAttribute(one, "OrderNo"), second) << one;
     EXPECT_EQ(one.find(first), std::string::npos) << "only the order asked";
     EXPECT_NE(one.find("<Subrow Action='0'"), std::string::npos);
     EXPECT_NE(one.find("<Subrow Action='5'"), std::string::npos);
-    EXPECT_EQ(Attribute(Post("eQueryAll.aspx", kAccount, { "", "20000103", "", second, "0" }), "OrderNo"), "")
+    EXPECT_EQ(ReplyAttribute(Post("eQueryAll.aspx", kAccount, { "", "20000103", "", second, "0" }), "OrderNo"), "")
         << "another day's";
 
     struct {
@@ -491,9 +482,9 @@ TEST_F(BrokerSimOrderDeskTest, OneOrderIsAskedByItsNumberAndDateAndLookedUpByNam
         const std::string answer = Post("eQueryAll.aspx", kAccount, { "0", "0", "0", c.key, "0" });
         EXPECT_EQ(answer.find("<Row"), std::string::npos) << answer;
         EXPECT_NE(answer.find("<Data OrderNo="), std::string::npos) << answer;
-        EXPECT_EQ(Attribute(answer, "Code"), c.code) << c.key;
+        EXPECT_EQ(ReplyAttribute(answer, "Code"), c.code) << c.key;
         std::string message;
-        ASSERT_TRUE(BrokerSimRecode("UTF-8", "BIG5", Attribute(answer, "Msg"), &message)) << c.key;
+        ASSERT_TRUE(BrokerSimRecode("UTF-8", "BIG5", ReplyAttribute(answer, "Msg"), &message)) << c.key;
         EXPECT_EQ(message, c.message) << c.key;
     }
 }
@@ -501,7 +492,7 @@ TEST_F(BrokerSimOrderDeskTest, OneOrderIsAskedByItsNumberAndDateAndLookedUpByNam
 TEST_F(BrokerSimOrderDeskTest, TheOrderListsAnswerEachAccountsOrdersWithTheirActions)
 {
     const std::string working = Stock("0", "0", "B", "2330.TW", "2", "0", "1");
-    const std::string orderNo = Attribute(working, "OrderNo");
+    const std::string orderNo = ReplyAttribute(working, "OrderNo");
     Stock("0", "0", "B", "2330.TW", "1", "4", "0");
     Post("eMultiCancelOrder.aspx", kAccount, { "", std::string(kAccount) + "||0|0||" + orderNo + "|2330.TW|B|" });
     Contract(m_market.NearFuture("FITX"), "S", "1", "4", "0", "2");
@@ -509,27 +500,27 @@ TEST_F(BrokerSimOrderDeskTest, TheOrderListsAnswerEachAccountsOrdersWithTheirAct
     const std::string both = std::string(kAccount) + "," + kFutures;
     const std::string orders = Post("eQueryAll.aspx", both, {});
     // The stock account's two orders, cancelled and filled; no contract.
-    EXPECT_EQ(Attribute(orders, "State"), "30") << orders;
+    EXPECT_EQ(ReplyAttribute(orders, "State"), "30") << orders;
     EXPECT_NE(orders.find("State='40'"), std::string::npos) << orders;
     EXPECT_EQ(orders.find("CommID="), std::string::npos) << orders;
     EXPECT_NE(orders.find("<Subrow Action='0'"), std::string::npos);
     EXPECT_NE(orders.find("<Subrow Action='4'"), std::string::npos) << "the cancellation";
     EXPECT_NE(orders.find("<Subrow Action='5'"), std::string::npos) << "the fill";
-    EXPECT_EQ(Attribute(orders, "CreateTime").size(), 18u) << "yyyymmdd hhmmssmmm";
+    EXPECT_EQ(ReplyAttribute(orders, "CreateTime").size(), 18u) << "yyyymmdd hhmmssmmm";
 
     const std::string fills = Post("eMatch.aspx", both, {});
-    EXPECT_EQ(Attribute(fills, "OMID"), "M000001") << fills;
-    EXPECT_EQ(Attribute(fills, "Qmatched"), "1");
-    EXPECT_EQ(Attribute(fills, "MatchTime").size(), 9u) << "hhmmssmmm";
-    EXPECT_FALSE(Attribute(fills, "StockName").empty());
-    EXPECT_NE(Attribute(fills, "Fee"), "0");
+    EXPECT_EQ(ReplyAttribute(fills, "OMID"), "M000001") << fills;
+    EXPECT_EQ(ReplyAttribute(fills, "Qmatched"), "1");
+    EXPECT_EQ(ReplyAttribute(fills, "MatchTime").size(), 9u) << "hhmmssmmm";
+    EXPECT_FALSE(ReplyAttribute(fills, "StockName").empty());
+    EXPECT_NE(ReplyAttribute(fills, "Fee"), "0");
 
     const std::string contracts = Post("efQueryAll.aspx", both, {});
-    EXPECT_EQ(Attribute(contracts, "AID"), kFutures) << contracts;
-    EXPECT_EQ(Attribute(contracts, "State"), "40");
-    EXPECT_EQ(Attribute(contracts, "BS"), "S");
+    EXPECT_EQ(ReplyAttribute(contracts, "AID"), kFutures) << contracts;
+    EXPECT_EQ(ReplyAttribute(contracts, "State"), "40");
+    EXPECT_EQ(ReplyAttribute(contracts, "BS"), "S");
     const std::string futureFills = Post("efMatch.aspx", both, {});
-    EXPECT_EQ(Attribute(futureFills, "OMID"), "M000002") << futureFills;
+    EXPECT_EQ(ReplyAttribute(futureFills, "OMID"), "M000002") << futureFills;
 }
 
 TEST_F(BrokerSimOrderDeskTest, AMarketableSpreadFillsBothLegsAtTheirLastTrades)
@@ -548,11 +539,11 @@ TEST_F(BrokerSimOrderDeskTest, AMarketableSpreadFillsBothLegsAtTheirLastTrades)
     CBrokerSimBook::Positions start = m_book.GetPositions(kFutures);
 
     std::string resting = spread(dLeg1 + dLeg2 - 1);
-    EXPECT_EQ(Attribute(resting, "Qmatched"), "0") << resting;
+    EXPECT_EQ(ReplyAttribute(resting, "Qmatched"), "0") << resting;
     EXPECT_EQ(Post("efMatch.aspx", kFutures, {}).find("CommID2"), std::string::npos);
 
     std::string filled = spread(dLeg1 + dLeg2);
-    EXPECT_EQ(Attribute(filled, "Qmatched"), "1") << filled;
+    EXPECT_EQ(ReplyAttribute(filled, "Qmatched"), "1") << filled;
     CBrokerSimBook::Positions after = m_book.GetPositions(kFutures);
     // Both legs open (offset 0).
     EXPECT_EQ((after[{ first, 'B' }].nQty), (start[{ first, 'B' }].nQty) + 1);
@@ -562,9 +553,9 @@ TEST_F(BrokerSimOrderDeskTest, AMarketableSpreadFillsBothLegsAtTheirLastTrades)
     const size_t at = fills.find("CommID2");
     ASSERT_NE(at, std::string::npos) << fills;
     const size_t row = fills.rfind("<Row", at);
-    EXPECT_DOUBLE_EQ(std::atof(Attribute(fills, "PriceMatch", row).c_str()), dLeg1);
-    EXPECT_DOUBLE_EQ(std::atof(Attribute(fills, "PriceMatch2", row).c_str()), dLeg2);
-    EXPECT_EQ(Attribute(fills, "BS2", row), "B");
+    EXPECT_DOUBLE_EQ(std::atof(ReplyAttribute(fills, "PriceMatch", row).c_str()), dLeg1);
+    EXPECT_DOUBLE_EQ(std::atof(ReplyAttribute(fills, "PriceMatch2", row).c_str()), dLeg2);
+    EXPECT_EQ(ReplyAttribute(fills, "BS2", row), "B");
 }
 
 TEST_F(BrokerSimOrderDeskTest, WithItsTradingChecksTheDeskRefusesLimitsOutsideTheDayAndCashSellsOfSharesNotHeld)
@@ -605,12 +596,12 @@ TEST_F(BrokerSimOrderDeskTest, WithItsTradingChecksTheDeskRefusesLimitsOutsideTh
     };
     for (const auto& c : cases) {
         const std::string answer = Stock(c.tradeType, c.orderType, c.side, c.symbol, c.quantity, c.priceType, c.price);
-        EXPECT_EQ(Attribute(answer, "Code"), c.code) << c.what << ": " << answer;
-        EXPECT_FALSE(Attribute(answer, "OrderNo").empty()) << c.what << ": a refused order is numbered and kept";
+        EXPECT_EQ(ReplyAttribute(answer, "Code"), c.code) << c.what << ": " << answer;
+        EXPECT_FALSE(ReplyAttribute(answer, "OrderNo").empty()) << c.what << ": a refused order is numbered and kept";
         if (std::string(c.code) != "0") {
-            EXPECT_EQ(Attribute(answer, "State"), "90") << c.what;
-            EXPECT_FALSE(Attribute(answer, "CodeMsg").empty()) << c.what;
-            EXPECT_EQ(Attribute(answer, "CanCancel"), "N") << c.what;
+            EXPECT_EQ(ReplyAttribute(answer, "State"), "90") << c.what;
+            EXPECT_FALSE(ReplyAttribute(answer, "CodeMsg").empty()) << c.what;
+            EXPECT_EQ(ReplyAttribute(answer, "CanCancel"), "N") << c.what;
         }
     }
     EXPECT_EQ(Held("2330.TW", CBrokerSimBook::Cash).nSoldOrdered, 4000) << "a refusal offers nothing";
@@ -622,12 +613,12 @@ TEST_F(BrokerSimOrderDeskTest, WithItsTradingChecksTheDeskRefusesLimitsOutsideTh
     request.strPage = "eQueryAll.aspx";
     request.form = { { "u0", kAccount }, { "p1", refused.strTDate }, { "p3", refused.strOrderNo } };
     std::string answer = m_desk.Answer(request);
-    EXPECT_EQ(Attribute(answer, "Code"), "E26") << answer;
-    EXPECT_EQ(Attribute(answer, "State"), "90") << answer;
+    EXPECT_EQ(ReplyAttribute(answer, "Code"), "E26") << answer;
+    EXPECT_EQ(ReplyAttribute(answer, "State"), "90") << answer;
     request.form = { { "u0", kAccount }, { "p3", "1," + refused.strOrderNo + "-" + refused.strTDate } };
     answer = m_desk.Answer(request);
-    EXPECT_EQ(Attribute(answer, "Code"), "E26") << answer;
-    EXPECT_EQ(Attribute(answer, "Msg"), refused.strCodeMsg) << answer;
+    EXPECT_EQ(ReplyAttribute(answer, "Code"), "E26") << answer;
+    EXPECT_EQ(ReplyAttribute(answer, "Msg"), refused.strCodeMsg) << answer;
 
     // A batch gives a refused row its error and takes the rest.
     answer = Post("eMultiOrder.aspx", kAccount,
@@ -638,8 +629,8 @@ TEST_F(BrokerSimOrderDeskTest, WithItsTradingChecksTheDeskRefusesLimitsOutsideTh
 
 TEST_F(BrokerSimOrderDeskTest, WithoutItsTradingChecksTheDeskTakesAnyPriceAndSale)
 {
-    EXPECT_EQ(Attribute(Stock("0", "0", "B", "2330.TW", "1", "0", "1"), "Code"), "0");
-    EXPECT_EQ(Attribute(Stock("0", "0", "S", "2330.TW", "999", "4", "0"), "Code"), "0");
+    EXPECT_EQ(ReplyAttribute(Stock("0", "0", "B", "2330.TW", "1", "0", "1"), "Code"), "0");
+    EXPECT_EQ(ReplyAttribute(Stock("0", "0", "S", "2330.TW", "999", "4", "0"), "Code"), "0");
 }
 
 TEST_F(BrokerSimOrderDeskTest, ThePastOrdersPagesListEachKindsOrdersOfTheirDays)
@@ -663,9 +654,9 @@ TEST_F(BrokerSimOrderDeskTest, ThePastOrdersPagesListEachKindsOrdersOfTheirDays)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.pszPage) + " " + c.pszFrom + "-" + c.pszTo);
         const std::string rows = Post(c.pszPage, both, { c.pszFrom, c.pszTo });
-        EXPECT_EQ(Attribute(rows, "AID"), c.pszAccount != nullptr ? c.pszAccount : "") << rows;
+        EXPECT_EQ(ReplyAttribute(rows, "AID"), c.pszAccount != nullptr ? c.pszAccount : "") << rows;
         if (c.pszAccount != nullptr) {
-            EXPECT_EQ(Attribute(rows, "TDate"), "20261228");
+            EXPECT_EQ(ReplyAttribute(rows, "TDate"), "20261228");
         }
     }
 }
@@ -687,7 +678,7 @@ TEST_F(BrokerSimOrderDeskTest, OrdersNoBrokerageTakesAreRefusedWithTheirCodeAndI
     for (const auto& c : cases) {
         const std::string answer = Stock(c.tradeType, c.orderType, c.side.c_str(), "2330.TW", "1",
             c.price == "0" ? "4" : "0", c.price);
-        EXPECT_EQ(Attribute(answer, "Code"), c.code) << c.what << ": " << answer;
+        EXPECT_EQ(ReplyAttribute(answer, "Code"), c.code) << c.what << ": " << answer;
         std::string big5;
         ASSERT_TRUE(BrokerSimRecode("BIG5", "UTF-8", c.text, &big5));
         EXPECT_NE(answer.find(big5), std::string::npos) << c.what << ": " << answer;
@@ -695,7 +686,7 @@ TEST_F(BrokerSimOrderDeskTest, OrdersNoBrokerageTakesAreRefusedWithTheirCodeAndI
     for (const auto& order : m_desk.GetOrders(kAccount))
         EXPECT_EQ(order.strState, "90") << "nothing refused works: " << order.strOrderNo;
     // A futures order of no side is refused as well.
-    EXPECT_EQ(Attribute(Contract(m_market.NearFuture("FITX"), "X", "1", "4", "0", "0"), "Code"), "E28");
+    EXPECT_EQ(ReplyAttribute(Contract(m_market.NearFuture("FITX"), "X", "1", "4", "0", "0"), "Code"), "E28");
 }
 
 TEST_F(BrokerSimOrderDeskTest, OrdersOfSymbolsAndCodesTheHomeBrokerageDoesNotKnowAreRefused)
@@ -756,7 +747,7 @@ TEST_F(BrokerSimOrderDeskTest, OrdersOfSymbolsAndCodesTheHomeBrokerageDoesNotKno
     for (const auto& c : cases) {
         const std::string answer
             = Post(c.bFutures ? "efOrder.aspx" : "eOrder.aspx", c.bFutures ? kFutures : kAccount, c.cells);
-        EXPECT_EQ(Attribute(answer, "Code"), c.code) << c.what << ": " << answer;
+        EXPECT_EQ(ReplyAttribute(answer, "Code"), c.code) << c.what << ": " << answer;
         EXPECT_NE(answer.find(BrokerSimRefusalText(c.code)), std::string::npos) << c.what << ": " << answer;
     }
     for (const char* account : { kAccount, kFutures })
@@ -764,19 +755,19 @@ TEST_F(BrokerSimOrderDeskTest, OrdersOfSymbolsAndCodesTheHomeBrokerageDoesNotKno
             EXPECT_EQ(order.strState, "90") << "nothing refused works: " << order.strOrderNo << " at " << order.strPrice;
 
     // What the pages know is taken.
-    EXPECT_EQ(Attribute(Post("eOrder.aspx", kAccount, stock("2330.TW", "0", onGrid)), "Code"), "0");
-    EXPECT_EQ(Attribute(Post("eOrder.aspx", kAccount, stock("0050.TW", "4", "0")), "Code"), "0");
+    EXPECT_EQ(ReplyAttribute(Post("eOrder.aspx", kAccount, stock("2330.TW", "0", onGrid)), "Code"), "0");
+    EXPECT_EQ(ReplyAttribute(Post("eOrder.aspx", kAccount, stock("0050.TW", "4", "0")), "Code"), "0");
     for (const char* timeInForce : { "R", "I", "F" })
         for (const char* offset : { "0", "1", "2" })
-            EXPECT_EQ(Attribute(Post("efOrder.aspx", kFutures, future(fitx, "4", offset, timeInForce)), "Code"), "0")
+            EXPECT_EQ(ReplyAttribute(Post("efOrder.aspx", kFutures, future(fitx, "4", offset, timeInForce)), "Code"), "0")
                 << offset << timeInForce;
-    EXPECT_EQ(Attribute(Post("efOrder.aspx", kFutures, future(call, "4", "0", "I")), "Code"), "0");
+    EXPECT_EQ(ReplyAttribute(Post("efOrder.aspx", kFutures, future(call, "4", "0", "I")), "Code"), "0");
 
     // Without its trading checks, as the in-process tests run it, the desk
     // takes any symbol, but still no code it does not know.
     m_desk.SetTradingChecks(false);
-    EXPECT_EQ(Attribute(Post("eOrder.aspx", kAccount, stock("9999.TW", "4", "0")), "Code"), "0");
-    EXPECT_EQ(Attribute(Post("efOrder.aspx", kFutures, future(fitx, "4", "0", "Z")), "Code"), "E35");
+    EXPECT_EQ(ReplyAttribute(Post("eOrder.aspx", kAccount, stock("9999.TW", "4", "0")), "Code"), "0");
+    EXPECT_EQ(ReplyAttribute(Post("efOrder.aspx", kFutures, future(fitx, "4", "0", "Z")), "Code"), "E35");
 }
 
 TEST_F(BrokerSimOrderDeskTest, ABatchIsTakenUpToItsBoundAndRefusedWholeBeyondIt)
@@ -790,7 +781,7 @@ TEST_F(BrokerSimOrderDeskTest, ABatchIsTakenUpToItsBoundAndRefusedWholeBeyondIt)
     const std::string taken = batch(1000);
     EXPECT_EQ(m_desk.GetOrders(kAccount).size(), 1000u) << taken.substr(0, 300);
     const std::string refused = batch(1001);
-    EXPECT_EQ(Attribute(refused, "Code"), "E32") << refused.substr(0, 300);
+    EXPECT_EQ(ReplyAttribute(refused, "Code"), "E32") << refused.substr(0, 300);
     EXPECT_EQ(m_desk.GetOrders(kAccount).size(), 1000u) << "nothing of a refused batch is kept";
 
     // Every row of a batch cancel finds its order.
@@ -828,7 +819,7 @@ long long Equity(CBrokerSimLedger& ledger, const std::string& account, const cha
     CBrokerSimRequest request;
     request.strPage = "efHisEquity.aspx";
     request.form.emplace_back("u0", account);
-    std::string figure = Attribute(ledger.Answer(request), pszFigure);
+    std::string figure = ReplyAttribute(ledger.Answer(request), pszFigure);
     figure.erase(std::remove(figure.begin(), figure.end(), ','), figure.end());
     return std::atoll(figure.c_str());
 }
@@ -888,11 +879,11 @@ TEST_F(BrokerSimOrderDeskTest, AWeekOfMomentsKeepsTheDayRule)
         const size_t nBefore = m_desk.GetOrders(kAccount).size();
         for (const std::string& answer : { Stock("0", "0", "B", "2330.TW", "1", "0", limitDown),
                  Stock("0", "0", "B", "2330.TW", "1", "4", "0") })
-            EXPECT_EQ(Attribute(answer, "Code"), moment.bStocks ? "0" : "E36") << answer;
+            EXPECT_EQ(ReplyAttribute(answer, "Code"), moment.bStocks ? "0" : "E36") << answer;
         EXPECT_EQ(m_desk.GetOrders(kAccount).size(), nBefore + 2) << "refused or not, each order is kept";
         for (const std::string& answer :
             { Contract(fitx, "B", "1", "4", "0", "0"), Contract(fitx, "S", "1", "4", "0", "1") })
-            EXPECT_EQ(Attribute(answer, "Code"), moment.bFutures ? "0" : "E36") << answer;
+            EXPECT_EQ(ReplyAttribute(answer, "Code"), moment.bFutures ? "0" : "E36") << answer;
         // The day's list: only the day's orders.
         const std::string list = Post("eQueryAll.aspx", kAccount, { "0", "", "", "" });
         for (size_t at = list.find(" TDate='"); at != std::string::npos; at = list.find(" TDate='", at + 1))
@@ -901,7 +892,7 @@ TEST_F(BrokerSimOrderDeskTest, AWeekOfMomentsKeepsTheDayRule)
         CBrokerSimMarket::Symbol quote;
         ASSERT_TRUE(m_market.Find(fitx, &quote));
         const std::string positions = m_book.ContractsPage(kFutures);
-        EXPECT_DOUBLE_EQ(std::atof(Attribute(positions, "CurPrice", positions.find("CommID='" + fitx + "'")).c_str()),
+        EXPECT_DOUBLE_EQ(std::atof(ReplyAttribute(positions, "CurPrice", positions.find("CommID='" + fitx + "'")).c_str()),
             quote.dPriceNow);
         lastDay = day;
         const CBrokerSimBook::Quantities after = Held("2330.TW", CBrokerSimBook::Cash);
@@ -932,13 +923,13 @@ TEST_F(BrokerSimOrderDeskTest, AnOpeningOrderBeyondTheFreeMarginIsRefused)
     const long long nFree = ledger.Available(kFutures);
     const long long nTooMany = static_cast<long long>(static_cast<double>(nFree) / dOne) + 1;
     const std::string refused = Contract(fitx, "B", std::to_string(nTooMany), "4", "0", "0");
-    EXPECT_EQ(Attribute(refused, "Code"), "E37") << refused;
+    EXPECT_EQ(ReplyAttribute(refused, "Code"), "E37") << refused;
     std::string big5;
     ASSERT_TRUE(BrokerSimRecode("BIG5", "UTF-8", "可用保證金不足", &big5));
     EXPECT_NE(refused.find(big5), std::string::npos);
-    EXPECT_EQ(Attribute(Contract(fitx, "B", std::to_string(nTooMany - 1), "4", "0", "0"), "Code"), "0");
+    EXPECT_EQ(ReplyAttribute(Contract(fitx, "B", std::to_string(nTooMany - 1), "4", "0", "0"), "Code"), "0");
     // The account holds long positions now: selling them closes, whatever the margin.
-    EXPECT_EQ(Attribute(Contract(fitx, "S", "2", "4", "0", "1"), "Code"), "0");
+    EXPECT_EQ(ReplyAttribute(Contract(fitx, "S", "2", "4", "0", "1"), "Code"), "0");
 }
 
 // Started by the terminal's setting outside a session, the market replays the
@@ -969,7 +960,7 @@ TEST_F(BrokerSimOrderDeskTest, WhileTheMarketReplaysADayNoOrderIsTaken)
     ASSERT_TRUE(m_market.DayLimits("2330.TW", m_market.Now(), &dDown, &dUp));
     char limit[32];
     std::snprintf(limit, sizeof(limit), "%.2f", dDown);
-    EXPECT_EQ(Attribute(Stock("0", "0", "B", "2330.TW", "1", "0", limit), "State"), "10");
+    EXPECT_EQ(ReplyAttribute(Stock("0", "0", "B", "2330.TW", "1", "0", limit), "State"), "10");
     for (const char* pszMinute : { "202701091100", "202701082000", "202701111000" }) {
         SCOPED_TRACE(pszMinute);
         wallAt(pszMinute);
@@ -978,8 +969,8 @@ TEST_F(BrokerSimOrderDeskTest, WhileTheMarketReplaysADayNoOrderIsTaken)
         if (bReplays) {
             EXPECT_EQ(m_market.LocalTime("%Y%m%d"), "20270108") << "the market replays Friday";
         }
-        EXPECT_EQ(Attribute(Stock("0", "0", "B", "2330.TW", "1", "4", "0"), "Code"), bReplays ? "E36" : "0");
-        EXPECT_EQ(Attribute(Contract(m_market.NearFuture("FITX"), "B", "1", "4", "0", "0"), "Code"),
+        EXPECT_EQ(ReplyAttribute(Stock("0", "0", "B", "2330.TW", "1", "4", "0"), "Code"), bReplays ? "E36" : "0");
+        EXPECT_EQ(ReplyAttribute(Contract(m_market.NearFuture("FITX"), "B", "1", "4", "0", "0"), "Code"),
             bReplays ? "E36" : "0");
         const CBrokerSimOrderDesk::Order friday = m_desk.GetOrders(kAccount)[0];
         EXPECT_EQ(friday.strState, "30") << "Friday's order has ended";

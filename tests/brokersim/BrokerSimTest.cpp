@@ -1091,6 +1091,8 @@ TEST(BrokerSimStoreTest, ARestartedServiceKeepsTheHongKongOrdersAndFills)
         EXPECT_EQ(sim.GetHKOrders("H1")[0].nMatched, nLot);
     }
     CBrokerSim again;
+    // On the same day: a later one would have rolled the fill into 昨餘.
+    again.Market().SetClock(nOpen, 0);
     std::string error;
     ASSERT_TRUE(again.SetStore(path, &error)) << error;
     const std::vector<CBrokerSimHKDesk::Order> kept = again.GetHKOrders("H1");

@@ -1,6 +1,6 @@
 // The Hong Kong account as the proxy drives it, the test service answering:
-// an order taken before the session waits as a pre-order and fills once the
-// session trades, on the market's clock; the day's orders, the fill and the
+// an order taken before the session waits as a pre-order and fills at the
+// session's first trade, on the market's clock; the day's orders, the fill and the
 // position follow it; orders go to the trade address and queries to the
 // server address.
 #include "outside/ZKProxy2/include/HKMatchRecord.h"
@@ -113,7 +113,9 @@ TEST_F(HKRoundTrip, APreOrderFillsOnceTheSessionTradesAndShowsInTheFillsAndPosit
     char amount[32];
     std::snprintf(amount, sizeof(amount), "%.2f", std::atof(pFill->Member(10)) * std::atof(m_lot.c_str()));
     EXPECT_STREQ(pFill->Member(12), amount);
-    EXPECT_EQ(pFill->GetIntKey2(), 100000);
+    // At the session's first trade, not when it was looked at.
+    EXPECT_GE(pFill->GetIntKey2(), 93000);
+    EXPECT_LT(pFill->GetIntKey2(), 100000);
 
     MirrorResult positions;
     ASSERT_EQ(Ask(7, {}, result, &positions), 1) << result.GetString();
