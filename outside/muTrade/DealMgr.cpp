@@ -9,6 +9,7 @@
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/FutOptOIImport.h"
 #include "outside/muTrade/Order.h"
+#include "outside/muTrade/OrderSession.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/TradeBarStock.h"
 #include "outside/muTrade/TradeServiceMut.h"
@@ -606,7 +607,7 @@ BOOL CDealMgr::SendOrder(const CPtrArray& orders, AUTH_OPTION nAuth, int* pOut, 
         pOrder->m_dwFlags |= MUT_ORDER_ACCEPTED;
         if (nAuth == MUT_AUTH_NEW)
             m_tradeCenter.OnOrder(*pOrder);
-        if (nAuth == MUT_AUTH_NEW && !IsInSession(COrderUtil::Transform(pOrder->GetProductKind())))
+        if (nAuth == MUT_AUTH_NEW && !COrderSession::InSession(*pOrder))
             pOrder->m_dwFlags |= MUT_ORDER_PREORDER;
         else
             pOrder->m_dwFlags &= ~static_cast<DWORD>(MUT_ORDER_PREORDER);
@@ -733,25 +734,9 @@ BOOL CDealMgr::SendOne(COrder& order, AUTH_OPTION nAuth)
     return TRUE;
 }
 
-BOOL CDealMgr::IsInSession(int nMarket)
-{
-    if (SimIsMarketReplaying())
-        return FALSE;
-    LONGLONG nNowMillis = 0;
-    if (!SimGetMarketNow(&nNowMillis))
-        nNowMillis = CProcessClock::WallMicros() / 1000;
-    if (!SimIsTradingDay(SimLocalDate(nNowMillis)))
-        return FALSE;
-    // The regular sessions, minutes of the day in Taipei: the futures
-    // exchange's and the stock exchange's.
-    const LONGLONG nMinute = SimLocalMillisOfDay(nNowMillis) / 60000;
-    return nMarket == MUT_MARKET_FUTOPT ? nMinute >= 525 && nMinute < 825 : nMinute >= 540 && nMinute < 810;
-}
-
 BOOL CDealMgr::IsOrderInSession(const COrder& order)
 {
-    const BOOL bFutOpt = COrderUtil::Transform(order.GetProductKind()) == MUT_MARKET_FUTOPT || IsFutOptDeal(order.m_nDeal);
-    return IsInSession(bFutOpt ? MUT_MARKET_FUTOPT : MUT_MARKET_STOCK);
+    return COrderSession::TakesOrder(order);
 }
 
 BOOL CDealMgr::IsInGroup(LPCTSTR lpszID, int nTable, const CString& strProduct, CString strGroup)

@@ -228,11 +228,7 @@ public:
     // where it runs); MUT_ORDER_NOTDATE on a day without trading (weekends,
     // New Year's Day). FALSE for NULL or without a trade date.
     BOOL GetOrderTDate(COrder* pOrder) const;
-    // Whether the market (MUT_MARKET_FUTOPT, else the stock market) is in
-    // its regular session now, and runs live, not replaying a past one; an
-    // order taken outside it is a pre-order.
-    static BOOL IsInSession(int nMarket);
-    // IsInSession for the order's market (its product kind, else its deal).
+    // Whether the service takes the new order now (COrderSession::TakesOrder).
     static BOOL IsOrderInSession(const COrder& order);
     // Whether the symbol's product is in a product group of table nTable
     // (2 the futures products) that also holds strProduct (any product when

@@ -1,6 +1,7 @@
 #include "trade/viewbase/ViewOrderUtil.h"
 
 #include "outside/muTrade/Order.h"
+#include "outside/muTrade/OrderSession.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "outside/simmarket/SimMarketTime.h"
 
@@ -13,19 +14,21 @@ namespace {
 const UINT kNoTradeDay = 37021;
 const UINT kOutsideSession = 60527;
 
-COrder OrderOf(int nDeal, int nProductKind)
+COrder OrderOf(const char* pszSymbol, int nDeal, int nProductKind)
 {
     COrder order;
-    order.SetSymbol(nDeal == 0 ? "2330" : "FITX*1");
+    order.SetSymbol(pszSymbol);
     order.m_nDeal = nDeal;
     order.SetProductKind(nProductKind);
     return order;
 }
 
 // A week at the market's clock, each window's one rule: stocks take orders
-// from 09:00 to 13:30, futures and options from 08:45 to 13:45, on trading
-// days only, and never while the market replays a past session.
-TEST(OrderSession, AWeekOfMomentsForStocksAndFutures)
+// from 09:00 to 13:30, futures and options from 08:45 to 13:45, Hong Kong
+// shares until their day's last session ends at 16:00 (before a session and
+// over lunch as pre-orders), on trading days only, and never while the
+// market replays a past session.
+TEST(OrderSession, AWeekOfMomentsForStocksFuturesAndHongKong)
 {
     const struct {
         LONG nDate;
@@ -33,31 +36,41 @@ TEST(OrderSession, AWeekOfMomentsForStocksAndFutures)
         BOOL bReplay;
         UINT nStock;
         UINT nFutures;
+        UINT nHongKong;
+        BOOL bHongKongPreOrder;
     } cases[] = {
-        {20270104, 8 * 60 + 44, FALSE, kOutsideSession, kOutsideSession},
-        {20270104, 8 * 60 + 50, FALSE, kOutsideSession, 0},
-        {20270104, 9 * 60, FALSE, 0, 0},
-        {20270105, 9 * 60 + 45, FALSE, 0, 0},
-        {20270105, 9 * 60 + 45, TRUE, kOutsideSession, kOutsideSession},
-        {20270105, 13 * 60 + 29, FALSE, 0, 0},
-        {20270105, 13 * 60 + 31, FALSE, kOutsideSession, 0},
-        {20270105, 13 * 60 + 45, FALSE, kOutsideSession, kOutsideSession},
-        {20270106, 20 * 60, FALSE, kOutsideSession, kOutsideSession},
-        {20270108, 12 * 60, FALSE, 0, 0},
-        {20270109, 11 * 60, FALSE, kNoTradeDay, kNoTradeDay},
-        {20270109, 11 * 60, TRUE, kNoTradeDay, kNoTradeDay},
-        {20270101, 10 * 60, FALSE, kNoTradeDay, kNoTradeDay},
+        {20270104, 8 * 60 + 44, FALSE, kOutsideSession, kOutsideSession, 0, TRUE},
+        {20270104, 8 * 60 + 50, FALSE, kOutsideSession, 0, 0, TRUE},
+        {20270104, 9 * 60, FALSE, 0, 0, 0, TRUE},
+        {20270105, 9 * 60 + 45, FALSE, 0, 0, 0, FALSE},
+        {20270105, 9 * 60 + 45, TRUE, kOutsideSession, kOutsideSession, kOutsideSession, TRUE},
+        {20270105, 12 * 60 + 30, FALSE, 0, 0, 0, TRUE},
+        {20270105, 13 * 60 + 29, FALSE, 0, 0, 0, FALSE},
+        {20270105, 13 * 60 + 31, FALSE, kOutsideSession, 0, 0, FALSE},
+        {20270105, 14 * 60, FALSE, kOutsideSession, kOutsideSession, 0, FALSE},
+        {20270105, 15 * 60 + 59, FALSE, kOutsideSession, kOutsideSession, 0, FALSE},
+        {20270105, 16 * 60, FALSE, kOutsideSession, kOutsideSession, kOutsideSession, TRUE},
+        {20270106, 20 * 60, FALSE, kOutsideSession, kOutsideSession, kOutsideSession, TRUE},
+        {20270108, 12 * 60, FALSE, 0, 0, 0, TRUE},
+        {20270109, 11 * 60, FALSE, kNoTradeDay, kNoTradeDay, kNoTradeDay, TRUE},
+        {20270109, 11 * 60, TRUE, kNoTradeDay, kNoTradeDay, kNoTradeDay, TRUE},
+        {20270101, 10 * 60, FALSE, kNoTradeDay, kNoTradeDay, kNoTradeDay, TRUE},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.nDate) + " minute " + std::to_string(c.nMinute) + (c.bReplay ? " replaying" : ""));
         SimPublishMarketClock(CSimClock(SimUtcMillis(c.nDate, c.nMinute * 60000LL), 0, 0));
         SimPublishMarketReplay(c.bReplay);
-        COrder stock = OrderOf(0, 0);
+        COrder stock = OrderOf("2330", 0, 0);
         EXPECT_EQ(OrderSessionRefusal(stock), c.nStock);
         // A futures order named by its deal alone, and one by its product kind.
-        for (COrder futures : {OrderOf(1, 0), OrderOf(0, 5)})
+        for (COrder futures : {OrderOf("FITX*1", 1, 0), OrderOf("FITX202701.TF", 0, 5)})
             EXPECT_EQ(OrderSessionRefusal(futures), c.nFutures);
         EXPECT_EQ((stock.m_dwFlags & MUT_ORDER_NOTDATE) != 0, c.nStock == kNoTradeDay);
+        // A Hong Kong order named by its deal alone, and one by its product kind.
+        for (COrder hongKong : {OrderOf("0700", 4, 0), OrderOf("0700.HK", 0, 100)}) {
+            EXPECT_EQ(OrderSessionRefusal(hongKong), c.nHongKong);
+            EXPECT_EQ(!COrderSession::InSession(hongKong), c.bHongKongPreOrder);
+        }
     }
     SimWithdrawMarketClock();
 }
