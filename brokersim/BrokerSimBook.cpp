@@ -1,5 +1,6 @@
 #include "brokersim/BrokerSimBook.h"
 
+#include "brokersim/BrokerSimCredit.h"
 #include "brokersim/BrokerSimMarket.h"
 #include "brokersim/BrokerSimText.h"
 #include "outside/simmarket/SimTypes.h"
@@ -43,16 +44,6 @@ std::pair<std::string, std::string> Legs(const std::string& contract)
 // exchange asks of its index futures: the starting book leaves room to open more.
 const double kMarginRate = 0.04;
 
-// Credit terms of every securities account: the share of a financed buy
-// the brokerage lends, the share of a short sale's value the seller puts
-// up, and the account's limits.
-const double kFinancedShare = 0.6;
-const double kShortCollateralShare = 0.9;
-const double kFinancingLimit = 5000000;
-const double kShortLimit = 3000000;
-// Below this whole-account ratio (percent) the brokerage calls for more.
-const double kCallRatio = 130;
-
 std::string Number(long long value)
 {
     return std::to_string(value);
@@ -70,16 +61,6 @@ std::string Side(char cSide)
     return std::string(1, cSide);
 }
 
-
-// The average price a credit position was opened at: the previous days'
-// shares at the previous close, the day's at their fills.
-double OpenPrice(const CBrokerSimBook::Quantities& quantities, bool bShort, double dRefPrice)
-{
-    const long long opened = quantities.nPrevious + (bShort ? quantities.nSoldFilled : quantities.nBoughtFilled);
-    const double dValue = dRefPrice * static_cast<double>(quantities.nPrevious)
-        + (bShort ? quantities.dSoldValue : quantities.dBoughtValue);
-    return opened > 0 ? dValue / static_cast<double>(opened) : dRefPrice;
-}
 
 long long Current(const CBrokerSimBook::Quantities& quantities, bool bShort)
 {
@@ -386,86 +367,58 @@ std::string CBrokerSimBook::PositionsPage(const std::string& account)
     return rows;
 }
 
+CBrokerSimCredit CBrokerSimBook::Credit(const std::string& account)
+{
+    return CBrokerSimCredit(GetFills(account), m_market);
+}
+
 std::string CBrokerSimBook::CreditPage(const std::string& account)
 {
-    const Holdings holdings = GetHoldings(account);
+    const CBrokerSimCredit credit = Credit(account);
     std::string rows;
-    double dLoan = 0;
-    double dCollateral = 0;
-    double dValue = 0;
-    double dBacking = 0;
-    const std::string date = m_market.LocalTime("%Y%m%d");
-    for (const auto& entry : holdings) {
-        CBrokerSimMarket::Symbol quote;
-        if (!m_market.Find(entry.first, &quote))
-            continue;
-        for (Family family : { Margin, Short }) {
-            const long long shares = Current(entry.second[family], family == Short);
-            if (shares <= 0)
-                continue;
-            const double dPrice = OpenPrice(entry.second[family], family == Short, quote.dRefPrice);
-            const double dWorth = dPrice * static_cast<double>(shares);
-            // The whole account is valued at the previous close.
-            const double dMarket = quote.dRefPrice * static_cast<double>(shares);
-            double dAmount1 = 0;
-            double dAmount2 = 0;
-            if (family == Margin) {
-                dAmount1 = std::floor(dWorth * kFinancedShare);
-                dLoan += dAmount1;
-                dValue += dMarket;
-                dBacking += dAmount1;
-            } else {
-                dAmount1 = std::floor(dWorth * kShortCollateralShare);
-                dAmount2 = std::floor(dWorth);
-                dCollateral += dAmount1;
-                dValue += dAmount1 + dAmount2;
-                dBacking += dMarket;
-            }
-            rows += "<Row" + BrokerSimAttribute("StockID", entry.first)
-                + BrokerSimAttribute("Kind", family == Margin ? "5" : "6") + BrokerSimAttribute("Qty", Number(shares))
-                + BrokerSimAttribute("Price", Price(dPrice, quote.nDecimals))
-                + BrokerSimAttribute("Date", date) + BrokerSimAttribute("Amount1", Price(dAmount1, 0))
-                + BrokerSimAttribute("Amount2", Price(dAmount2, 0)) + " />";
-        }
-    }
-    const double dRatio = dBacking > 0 ? dValue / dBacking * 100 : 0;
-    const int nStatus = dBacking > 0 && dRatio < kCallRatio ? 1 : 0;
-    return "<Summary" + BrokerSimAttribute("Status", Number(nStatus))
-        + BrokerSimAttribute("FinancingLimit", Price(kFinancingLimit, 0))
-        + BrokerSimAttribute("FinancingLeft", Price(std::max(0.0, kFinancingLimit - dLoan), 0))
-        + BrokerSimAttribute("ShortLimit", Price(kShortLimit, 0))
-        + BrokerSimAttribute("ShortLeft", Price(std::max(0.0, kShortLimit - dCollateral), 0))
-        + BrokerSimAttribute("Ratio", Price(dRatio, 2)) + BrokerSimAttribute("Loan", Price(dLoan, 0))
-        + BrokerSimAttribute("Collateral", Price(dCollateral, 0)) + BrokerSimAttribute("Value", Price(dValue, 0))
-        + BrokerSimAttribute("Backing", Price(dBacking, 0)) + " />" + rows;
+    for (const CBrokerSimCredit::Position& position : credit.GetPositions())
+        rows += "<Row" + BrokerSimAttribute("StockID", position.strSymbol)
+            + BrokerSimAttribute("Kind", position.IsShort() ? "6" : "5")
+            + BrokerSimAttribute("Qty", Number(position.nShares))
+            + BrokerSimAttribute("Price", Price(position.AveragePrice(), position.quote.nDecimals))
+            + BrokerSimAttribute("Date", position.entries.front().fill.strDate)
+            + BrokerSimAttribute("Amount1", Price(position.dAmount, 0))
+            + BrokerSimAttribute("Amount2", Price(position.dProceeds, 0)) + " />";
+    const CBrokerSimCredit::Figures& figures = credit.GetFigures();
+    return "<Summary" + BrokerSimAttribute("Status", Number(figures.Status()))
+        + BrokerSimAttribute("FinancingLimit", Price(CBrokerSimCredit::kFinancingLimit, 0))
+        + BrokerSimAttribute("FinancingLeft", Price(figures.FinancingLeft(), 0))
+        + BrokerSimAttribute("ShortLimit", Price(CBrokerSimCredit::kShortLimit, 0))
+        + BrokerSimAttribute("ShortLeft", Price(figures.ShortLeft(), 0))
+        + BrokerSimAttribute("Ratio", Price(figures.Ratio(), 2)) + BrokerSimAttribute("Loan", Price(figures.dLoan, 0))
+        + BrokerSimAttribute("Collateral", Price(figures.dCollateral, 0))
+        + BrokerSimAttribute("Value", Price(figures.dValue, 0)) + BrokerSimAttribute("Backing", Price(figures.dBacking, 0))
+        + " />" + rows;
 }
 
 std::string CBrokerSimBook::CreditCheckPage(const std::string& account, int nKind, double dAmount)
 {
-    pugi::xml_document page;
-    const std::string summary = "<Data>" + CreditPage(account) + "</Data>";
-    if (nKind < 1 || nKind > 3 || dAmount < 0
-        || !page.load_buffer(summary.data(), summary.size(), pugi::parse_default, pugi::encoding_utf8))
+    if (nKind < 1 || nKind > 3 || dAmount < 0)
         return std::string();
-    pugi::xml_node figures = page.child("Data").child("Summary");
-    double dValue = figures.attribute("Value").as_double();
-    double dBacking = figures.attribute("Backing").as_double();
+    const CBrokerSimCredit::Figures figures = Credit(account).GetFigures();
+    double dValue = figures.dValue;
+    double dBacking = figures.dBacking;
     double dOther = dValue + dAmount;
     if (nKind == 1) {
         dValue -= dAmount;
     } else if (nKind == 2) {
         // A financed buy adds its value and the loan that pays for it.
         dValue += dAmount;
-        dBacking += std::floor(dAmount * kFinancedShare);
+        dBacking += std::floor(dAmount * CBrokerSimCredit::kFinancedShare);
         dOther = dValue;
     } else {
         // A short sale adds its proceeds and collateral and the shares owed.
-        dValue += dAmount + std::floor(dAmount * kShortCollateralShare);
+        dValue += dAmount + std::floor(dAmount * CBrokerSimCredit::kShortCollateralShare);
         dBacking += dAmount;
         dOther = dValue;
     }
     const auto ratio = [](double dWorth, double dOwed) { return dOwed > 0 ? dWorth / dOwed * 100 : 0; };
-    const double dKeep = dBacking * kCallRatio / 100;
+    const double dKeep = dBacking * CBrokerSimCredit::kCallRatio / 100;
     return "<Row" + BrokerSimAttribute("Credit", Price(ratio(dValue, dBacking), 2))
         + BrokerSimAttribute("Credit2", Price(ratio(dOther, dBacking), 2))
         + BrokerSimAttribute("Money", Price(std::max(0.0, dValue - dKeep), 0))

@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+class CBrokerSimCredit;
 class CBrokerSimMarket;
 
 class CBrokerSimBook {
@@ -123,6 +124,15 @@ public:
         double dCostPrice = 0;
     };
     std::vector<PastFill> GetFills(const std::string& account);
+    // What of one opening fill (a buy, a short sale's sale) is still open:
+    // the fill by its place in the list and its shares not yet sold or
+    // bought back, the earliest taken first.
+    struct OpenBuy {
+        size_t nFill = 0;
+        long long nShares = 0;
+    };
+    // By symbol and family.
+    static std::map<std::pair<std::string, int>, std::vector<OpenBuy>> OpenBuys(const std::vector<PastFill>& fills);
 
     // The securities positions page's rows (eRtPosition.aspx).
     std::string PositionsPage(const std::string& account);
@@ -199,6 +209,8 @@ private:
     std::string QuotaPage(const std::string& account, const std::string& symbol);
     // A stock's quota as an element of that name; empty for another symbol.
     std::string QuotaOf(const char* pszElement, const std::string& symbol);
+    // The account's credit as its fills and the market's last trades make it.
+    CBrokerSimCredit Credit(const std::string& account);
     // The account's credit summary, then a row per financed or short-sold
     // symbol with what stands for it.
     std::string CreditPage(const std::string& account);
@@ -247,12 +259,6 @@ private:
     // there is none or the price does not read.
     bool CorrectBuyCost(const std::string& account, const std::string& symbol, const std::string& order,
         const std::string& price);
-    struct OpenBuy {
-        size_t nFill = 0;
-        long long nShares = 0;
-    };
-    // The buys (a short sale's sales) still open, by symbol and family.
-    static std::map<std::pair<std::string, int>, std::vector<OpenBuy>> OpenBuys(const std::vector<PastFill>& fills);
     // The deals between two dates (yyyymmdd), of SYMBOL alone when given,
     // with their fee, tax and what they settle for.
     // bCredit1: the credit kind counted from 1 (cash 1, margin 2, short

@@ -3,6 +3,7 @@
 // account's ledger, and the credit positions.
 #include "brokersim/BrokerSimBook.h"
 
+#include "brokersim/BrokerSimCredit.h"
 #include "brokersim/BrokerSimMarket.h"
 #include "brokersim/BrokerSimRefusals.h"
 #include "brokersim/BrokerSimText.h"
@@ -27,10 +28,6 @@ const double kOpeningBalance = 5000000;
 const char kBankAccount[] = "0123-456789-0";
 // Trades settle two weekdays after.
 const int kSettlementDays = 2;
-// The yearly interest on a financed buy's loan.
-const double kLoanRate = 0.0645;
-// The fee on a short sale's proceeds.
-const double kShortFeeRate = 0.0008;
 
 const char kDepositNote[] = "\xA6\x73\xA4\x4A"; // 存入
 const char kDebitNote[] = "\xA5\xE6\xB3\xCE\xA6\xA9\xB4\xDA"; // 交割扣款
@@ -307,9 +304,9 @@ std::string CBrokerSimBook::DealsPage(const std::string& account, const std::str
         const double dTax = fill.cSide == 'S' ? std::floor(dValue * kSaleTaxRate) : 0;
         // A financed buy borrows part of its value; a short sale leaves its
         // proceeds and a collateral with the broker, less the lending fee.
-        const double dLoan = fill.family == Margin ? std::floor(dValue * 0.6) : 0;
-        const double dCollateral = fill.family == Short ? std::floor(dValue * 0.9) : 0;
-        const double dShortFee = fill.family == Short ? std::floor(dValue * kShortFeeRate) : 0;
+        const double dLoan = fill.family == Margin ? std::floor(dValue * CBrokerSimCredit::kFinancedShare) : 0;
+        const double dCollateral = fill.family == Short ? std::floor(dValue * CBrokerSimCredit::kShortCollateralShare) : 0;
+        const double dShortFee = fill.family == Short ? std::floor(dValue * CBrokerSimCredit::kShortFeeRate) : 0;
         const double dDeposit = fill.family == Margin ? dValue - dLoan + dFee : 0;
         const double dProceeds = fill.family == Short ? dValue - dFee - dTax - dShortFee : 0;
         const double dNet = SettlesInCash(fill) ? NetSettlement(fill) : fill.family == Margin ? -dDeposit : -dCollateral;
@@ -553,124 +550,120 @@ std::string CBrokerSimBook::PayMoneyPage(const std::string& account)
     return rows;
 }
 
+namespace {
+
+// A loan's interest from the day it was lent to TODAY (both yyyymmdd).
+double ExpectedInterest(double dLoan, const std::string& lent, const std::string& today)
+{
+    const auto day = [](const std::string& date) {
+        struct tm at {};
+        at.tm_year = std::atoi(date.substr(0, 4).c_str()) - 1900;
+        at.tm_mon = std::atoi(date.substr(4, 2).c_str()) - 1;
+        at.tm_mday = std::atoi(date.substr(6, 2).c_str());
+        return timegm(&at);
+    };
+    const double dDays = std::max(0.0, std::difftime(day(today), day(lent)) / 86400);
+    return std::floor(dLoan * CBrokerSimCredit::kLoanRate * dDays / 365);
+}
+
+} // namespace
+
 std::string CBrokerSimBook::CreditPositionsPage(const std::string& account, bool bListForm, const std::string& symbol)
 {
     const std::string today = m_market.LocalTime("%Y%m%d");
+    const CBrokerSimCredit credit = Credit(account);
+    const std::string totalRatio = Fixed(credit.GetFigures().Ratio(), 2);
     std::string rows;
-    for (const PastFill& fill : GetFills(account)) {
-        if ((fill.family != Margin && fill.family != Short) || !AsksFor(symbol, fill.strSymbol))
+    for (const CBrokerSimCredit::Position& position : credit.GetPositions()) {
+        if (!AsksFor(symbol, position.strSymbol))
             continue;
-        CBrokerSimMarket::Symbol quote;
-        m_market.Find(fill.strSymbol, &quote);
-        const bool bShort = fill.family == Short;
-        const double dValue = fill.dPrice * static_cast<double>(fill.nShares);
-        const double dMarket = quote.dRefPrice * static_cast<double>(fill.nShares);
-        const double dLoan = bShort ? 0 : std::floor(dValue * 0.6);
-        const double dCollateral = bShort ? std::floor(dValue * 0.9) : 0;
-        const std::string shares = std::to_string(fill.nShares);
-        const std::string type = bShort ? "6" : "5";
-        if (bListForm) {
-            const double dRatio = bShort ? (dCollateral + dValue) / std::max(1.0, dMarket) * 100
-                                         : dMarket / std::max(1.0, dLoan) * 100;
-            // The entry's figures as the credit summary's rows show them.
-            const double dFee = bShort ? std::floor(dValue * kShortFeeRate) : 0;
-            // The list names the credit order type: 1 financed, 2 short.
-            rows += "<Row" + BrokerSimAttribute("TDate", fill.strDate) + BrokerSimAttribute("AID", account)
-                + BrokerSimAttribute("Type", bShort ? "2" : "1") + BrokerSimAttribute("StockID", fill.strSymbol)
-                + BrokerSimAttribute("MarketValue", Fixed(dMarket, 2))
-                + BrokerSimAttribute("MarketAmt", Fixed(bShort ? dCollateral : dLoan, 0))
-                + BrokerSimAttribute("Rent2", Fixed(dFee, 0)) + BrokerSimAttribute("Rent", "0")
-                + BrokerSimAttribute("unfee1", Fixed(bShort ? dCollateral : dValue - dLoan, 0))
-                + BrokerSimAttribute("unfee2", Fixed(bShort ? dValue - dFee : 0, 0))
-                + BrokerSimAttribute("Retio", Fixed(dRatio, 2))
-                + BrokerSimAttribute("StockName", quote.strName) + BrokerSimAttribute("MatchQty", shares)
-                + BrokerSimAttribute("Price", Fixed(fill.dPrice, 2)) + BrokerSimAttribute("Ratio", Fixed(dRatio, 2))
-                + BrokerSimAttribute("TotalRatio", Fixed(dRatio, 2))
-                + BrokerSimAttribute("CRAmount", Fixed(dLoan, 0))
-                + BrokerSimAttribute("DBAmount", Fixed(bShort ? dValue : 0, 0))
-                + BrokerSimAttribute("DBGuarantee", Fixed(dCollateral, 0)) + BrokerSimAttribute("Qty", shares)
-                + BrokerSimAttribute("CRQty", bShort ? "0" : shares) + BrokerSimAttribute("DBQty", bShort ? shares : "0")
-                + " />";
-            continue;
+        const bool bShort = position.IsShort();
+        for (const CBrokerSimCredit::Entry& entry : position.entries) {
+            const PastFill& fill = entry.fill;
+            const double dMarket = position.quote.dPriceNow * static_cast<double>(entry.nShares);
+            const double dLoan = bShort ? 0 : entry.dAmount;
+            const double dCollateral = bShort ? entry.dAmount : 0;
+            const std::string interest = Fixed(ExpectedInterest(dLoan, fill.strDate, today), 0);
+            const std::string ratio = Fixed(position.Ratio(entry), 2);
+            const std::string shares = std::to_string(entry.nShares);
+            if (bListForm) {
+                // The list names the credit order type: 1 financed, 2 short.
+                rows += "<Row" + BrokerSimAttribute("TDate", fill.strDate) + BrokerSimAttribute("AID", account)
+                    + BrokerSimAttribute("Type", bShort ? "2" : "1") + BrokerSimAttribute("StockID", fill.strSymbol)
+                    + BrokerSimAttribute("MarketValue", Fixed(dMarket, 2))
+                    + BrokerSimAttribute("MarketAmt", Fixed(entry.dAmount, 0))
+                    + BrokerSimAttribute("Rent2", Fixed(entry.dFee, 0)) + BrokerSimAttribute("Rent", interest)
+                    + BrokerSimAttribute("unfee1", Fixed(entry.Deposit(bShort), 0))
+                    + BrokerSimAttribute("unfee2", Fixed(entry.dProceeds, 0)) + BrokerSimAttribute("Retio", ratio)
+                    + BrokerSimAttribute("StockName", position.quote.strName)
+                    + BrokerSimAttribute("MatchQty", std::to_string(fill.nShares))
+                    + BrokerSimAttribute("Price", Fixed(fill.dPrice, 2)) + BrokerSimAttribute("Ratio", ratio)
+                    + BrokerSimAttribute("TotalRatio", totalRatio) + BrokerSimAttribute("CRAmount", Fixed(dLoan, 0))
+                    + BrokerSimAttribute("DBAmount", Fixed(bShort ? entry.dCost : 0, 0))
+                    + BrokerSimAttribute("DBGuarantee", Fixed(dCollateral, 0)) + BrokerSimAttribute("Qty", shares)
+                    + BrokerSimAttribute("CRQty", bShort ? "0" : shares) + BrokerSimAttribute("DBQty", bShort ? shares : "0")
+                    + " />";
+                continue;
+            }
+            // An entry is what of its fill is still open, so none of it is repaid.
+            rows += "<Row" + BrokerSimAttribute("Type", bShort ? "6" : "5") + BrokerSimAttribute("TDate", fill.strDate)
+                + BrokerSimAttribute("StockID", fill.strSymbol) + BrokerSimAttribute("StockName", position.quote.strName)
+                + BrokerSimAttribute("Price", Fixed(fill.dPrice, 2)) + BrokerSimAttribute("Qty", shares)
+                + BrokerSimAttribute("UnQty", shares) + BrokerSimAttribute("refPrice", Fixed(position.quote.dRefPrice, 2))
+                + BrokerSimAttribute("OrderNo", fill.strOrderNo)
+                + BrokerSimAttribute("PayDate", ShiftWeekdays(fill.strDate, kSettlementDays))
+                + BrokerSimAttribute("MarketValue", Fixed(dMarket, 0))
+                + BrokerSimAttribute("MarketAmt", Fixed(entry.dAmount, 0))
+                + BrokerSimAttribute("unfee2", Fixed(entry.dProceeds, 0))
+                + BrokerSimAttribute("ExpectInt", interest)
+                + BrokerSimAttribute("DepositValue", Fixed(entry.Deposit(bShort), 0)) + " />";
         }
-        struct tm opened {};
-        opened.tm_year = std::atoi(fill.strDate.substr(0, 4).c_str()) - 1900;
-        opened.tm_mon = std::atoi(fill.strDate.substr(4, 2).c_str()) - 1;
-        opened.tm_mday = std::atoi(fill.strDate.substr(6, 2).c_str());
-        struct tm now = opened;
-        now.tm_year = std::atoi(today.substr(0, 4).c_str()) - 1900;
-        now.tm_mon = std::atoi(today.substr(4, 2).c_str()) - 1;
-        now.tm_mday = std::atoi(today.substr(6, 2).c_str());
-        const double dDays = std::max(0.0, std::difftime(timegm(&now), timegm(&opened)) / 86400);
-        rows += "<Row" + BrokerSimAttribute("Type", type) + BrokerSimAttribute("TDate", fill.strDate)
-            + BrokerSimAttribute("StockID", fill.strSymbol) + BrokerSimAttribute("StockName", quote.strName)
-            + BrokerSimAttribute("Price", Fixed(fill.dPrice, 2)) + BrokerSimAttribute("Qty", shares)
-            + BrokerSimAttribute("UnQty", shares) + BrokerSimAttribute("refPrice", Fixed(quote.dRefPrice, 2))
-            + BrokerSimAttribute("OrderNo", fill.strOrderNo)
-            + BrokerSimAttribute("PayDate", ShiftWeekdays(fill.strDate, kSettlementDays))
-            + BrokerSimAttribute("MarketValue", Fixed(dMarket, 0))
-            + BrokerSimAttribute("MarketAmt", Fixed(bShort ? dCollateral : dLoan, 0))
-            + BrokerSimAttribute("unfee2", Fixed(bShort ? dValue - std::floor(dValue * kShortFeeRate) : 0, 0))
-            + BrokerSimAttribute("ExpectInt", Fixed(std::floor(dLoan * kLoanRate * dDays / 365), 0))
-            + BrokerSimAttribute("DepositValue", Fixed(bShort ? dCollateral : dValue - dLoan, 0)) + " />";
     }
     return rows;
 }
 
 std::string CBrokerSimBook::CreditAllPage(const std::string& account)
 {
-    // The query server's summary and credit rows of the same account, as
-    // the account's figures and a row per position.
-    pugi::xml_document page;
-    const std::string summary = "<Data>" + CreditPage(account) + "</Data>";
-    if (!page.load_buffer(summary.data(), summary.size(), pugi::parse_default, pugi::encoding_utf8))
-        return std::string();
-    pugi::xml_node data = page.child("Data");
-    pugi::xml_node figures = data.child("Summary");
-    static const char* const kFigures[] = { "Ratio", "FinancingLeft", "ShortLeft", "FinancingLimit", "ShortLimit" };
+    const CBrokerSimCredit credit = Credit(account);
+    const CBrokerSimCredit::Figures& figures = credit.GetFigures();
+    const double adFigures[] = { figures.Ratio(), figures.FinancingLeft(), figures.ShortLeft(),
+        CBrokerSimCredit::kFinancingLimit, CBrokerSimCredit::kShortLimit };
     std::string all = "<GroupAll><Row";
     for (int i = 0; i < 5; ++i)
-        all += BrokerSimAttribute(("Info" + std::to_string(i)).c_str(), figures.attribute(kFigures[i]).value());
+        all += BrokerSimAttribute(("Info" + std::to_string(i)).c_str(), Fixed(adFigures[i], i == 0 ? 2 : 0));
     all += " /></GroupAll>";
+    const std::string today = m_market.LocalTime("%Y%m%d");
     std::string detail = "<GroupDetail>";
-    for (pugi::xml_node row : data.children("Row")) {
-        const std::string stock = row.attribute("StockID").value();
-        const bool bShort = std::string(row.attribute("Kind").value()) == "6";
-        const long long nShares = std::atoll(row.attribute("Qty").value());
-        const double dLent = std::atof(row.attribute("Amount1").value());
-        const double dSold = std::atof(row.attribute("Amount2").value());
-        CBrokerSimMarket::Symbol quote;
-        m_market.Find(stock, &quote);
-        const double dMarket = quote.dRefPrice * static_cast<double>(nShares);
-        const double dFee = bShort ? std::floor(dSold * kShortFeeRate) : 0;
-        const double dRatio = bShort ? (dLent + dSold) / std::max(1.0, dMarket) * 100 : dMarket / std::max(1.0, dLent) * 100;
-        detail += "<Row" + BrokerSimAttribute("Market", "T") + BrokerSimAttribute("Type", bShort ? "2" : "1")
-            + BrokerSimAttribute("StockID", stock) + BrokerSimAttribute("StockName", quote.strName)
-            + BrokerSimAttribute("Price", row.attribute("Price").value())
-            + BrokerSimAttribute("Qty", std::to_string(nShares)) + BrokerSimAttribute("MarketValue", Fixed(dMarket, 2))
-            + BrokerSimAttribute("MarketAmt", Fixed(dLent, 0)) + BrokerSimAttribute("Rent2", Fixed(dFee, 0))
-            + BrokerSimAttribute("Rent", "0")
-            + BrokerSimAttribute("unfee1",
-                Fixed(bShort ? dLent : std::atof(row.attribute("Price").value()) * static_cast<double>(nShares) - dLent, 0))
-            + BrokerSimAttribute("unfee2", Fixed(bShort ? dSold - dFee : 0, 0))
-            + BrokerSimAttribute("TDate", row.attribute("Date").value()) + BrokerSimAttribute("Retio", Fixed(dRatio, 2))
-            + " />";
+    for (const CBrokerSimCredit::Position& position : credit.GetPositions()) {
+        const bool bShort = position.IsShort();
+        double dInterest = 0;
+        double dDeposit = 0;
+        for (const CBrokerSimCredit::Entry& entry : position.entries) {
+            dInterest += bShort ? 0 : ExpectedInterest(entry.dAmount, entry.fill.strDate, today);
+            dDeposit += entry.Deposit(bShort);
+        }
+        detail += "<Row" + BrokerSimAttribute("Market", MarketCode(position.strSymbol, position.quote))
+            + BrokerSimAttribute("Type", bShort ? "2" : "1") + BrokerSimAttribute("StockID", position.strSymbol)
+            + BrokerSimAttribute("StockName", position.quote.strName)
+            + BrokerSimAttribute("Price", Fixed(position.AveragePrice(), 2))
+            + BrokerSimAttribute("Qty", std::to_string(position.nShares))
+            + BrokerSimAttribute("MarketValue", Fixed(position.dMarket, 2))
+            + BrokerSimAttribute("MarketAmt", Fixed(position.dAmount, 0)) + BrokerSimAttribute("Rent2", Fixed(position.dFee, 0))
+            + BrokerSimAttribute("Rent", Fixed(dInterest, 0)) + BrokerSimAttribute("unfee1", Fixed(dDeposit, 0))
+            + BrokerSimAttribute("unfee2", Fixed(position.dProceeds, 0))
+            + BrokerSimAttribute("TDate", position.entries.front().fill.strDate)
+            + BrokerSimAttribute("Retio", Fixed(position.Ratio(), 2)) + " />";
     }
     return all + detail + "</GroupDetail>";
 }
 
 std::string CBrokerSimBook::CreditFiguresPage(const std::string& account)
 {
-    // The query server's summary of the same account, as figures in order.
-    pugi::xml_document page;
-    const std::string summary = "<Data>" + CreditPage(account) + "</Data>";
-    if (!page.load_buffer(summary.data(), summary.size(), pugi::parse_default, pugi::encoding_utf8))
-        return std::string();
-    pugi::xml_node figures = page.child("Data").child("Summary");
-    static const char* const kFigures[] = { "Ratio", "FinancingLeft", "ShortLeft", "FinancingLimit", "ShortLimit", "Loan",
-        "Collateral" };
+    const CBrokerSimCredit::Figures figures = Credit(account).GetFigures();
+    const double adFigures[] = { figures.Ratio(), figures.FinancingLeft(), figures.ShortLeft(),
+        CBrokerSimCredit::kFinancingLimit, CBrokerSimCredit::kShortLimit, figures.dLoan, figures.dCollateral };
     std::string row = "<Row";
     for (int i = 0; i < 7; ++i)
-        row += BrokerSimAttribute(("Info" + std::to_string(i)).c_str(), figures.attribute(kFigures[i]).value());
+        row += BrokerSimAttribute(("Info" + std::to_string(i)).c_str(), Fixed(adFigures[i], i == 0 ? 2 : 0));
     return row + " />";
 }

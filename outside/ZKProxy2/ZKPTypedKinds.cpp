@@ -759,8 +759,9 @@ void AddRecords(ITSResult& result, CZKTypedResult<ZKP_TFX_QUERYORDERDETAIL_RECOR
     AddDetails(result, typed);
 }
 
-// The credit positions are the answer's records, its figures (the credit
-// page's limits and what is left of them, then the ratio) its summary.
+// The credit positions are the answer's records, its figures its summary,
+// in the credit page's order: the ratio, the financing and the short credit
+// left, then their limits.
 void AddRecords(ITSResult& result, CZKCreditTypedResult& typed, const ZKP_FILTER_INFO* pFilter)
 {
     CStringArray fields;
@@ -775,9 +776,9 @@ void AddRecords(ITSResult& result, CZKCreditTypedResult& typed, const ZKP_FILTER
     if (!figures)
         return;
     ZKP_QUERYCREDIT_SUMMARY summary;
-    summary.dRatio = figures.attribute("F4").as_double();
+    summary.dRatio = figures.attribute("F0").as_double();
     summary.nFinancingLeft = figures.attribute("F1").as_int();
-    summary.nShortLeft = figures.attribute("F3").as_int();
+    summary.nShortLeft = figures.attribute("F2").as_int();
     typed.SetSummary(summary);
 }
 

@@ -3,9 +3,16 @@
 #include "brokersim/BrokerSimMarket.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 TEST(BrokerSimBook, ReadsABookAndRefusesLinesItCannotRead)
 {
@@ -78,13 +85,16 @@ TEST(BrokerSimBook, TheCreditPageFollowsFinancedFills)
     EXPECT_NE(after.find("StockID='2454.TW' Kind='5' Qty='2000'"), std::string::npos) << after;
     EXPECT_NE(after.find("StockID='2330.TW' Kind='6' Qty='1000' Price='500.00'"), std::string::npos)
         << "a short sale of the day at its fill: " << after;
-    // The day's financed shares at their fill, the previous ones at the close.
-    const double dOpened = (quote.dRefPrice + dFill) / 2;
+    // Every financed share at the price it filled at: the book's bought six
+    // weekdays ago at 95 % of the close then, the day's at their fill.
+    const double dBooked = std::round(quote.dRefPrice * 0.95 * 100) / 100;
+    const double dOpened = (dBooked + dFill) / 2;
     char szExpected[128];
     std::snprintf(szExpected, sizeof szExpected, "Price='%.2f' Date='", dOpened);
     EXPECT_NE(after.find(szExpected), std::string::npos) << after;
-    std::snprintf(szExpected, sizeof szExpected, "Amount1='%.0f'", std::floor(dOpened * 2000 * 0.6));
-    EXPECT_NE(after.find(szExpected), std::string::npos) << "the loan is 60% of what was paid: " << after;
+    std::snprintf(szExpected, sizeof szExpected, "Amount1='%.0f'",
+        std::floor(dBooked * 1000 * 0.6) + std::floor(dFill * 1000 * 0.6));
+    EXPECT_NE(after.find(szExpected), std::string::npos) << "the loan is 60% of what each buy paid: " << after;
 }
 
 // The unrealised gains pages, the positions, the whole portfolio and one
@@ -134,4 +144,240 @@ TEST(BrokerSimBook, TheUnrealisedGainsValueTheSharesAtTheLastTrade)
         for (const std::string& expected : page.expected)
             EXPECT_NE(row.find(expected), std::string::npos) << page.pszPage << ": " << expected << " in " << row;
     }
+}
+
+namespace {
+
+// What one page of the book answers, as XML.
+pugi::xml_document CreditAnswer(CBrokerSimBook& bookKeeper, const char* pszPage, const BrokerSimPairs& form)
+{
+    CBrokerSimRequest request;
+    request.strPage = pszPage;
+    request.form = form;
+    const std::string answer
+        = CBrokerSimBook::ServesHistory(request.strPage) ? bookKeeper.AnswerHistory(request) : bookKeeper.Answer(request);
+    pugi::xml_document page;
+    EXPECT_TRUE(page.load_buffer(answer.data(), answer.size(), pugi::parse_default, pugi::encoding_utf8)) << answer;
+    return page;
+}
+
+double Figure(pugi::xml_node node, const char* pszName)
+{
+    EXPECT_TRUE(node.attribute(pszName)) << pszName;
+    return node.attribute(pszName).as_double();
+}
+
+} // namespace
+
+// Every credit page tells one account's credit alike at every moment: each
+// position at the prices its open fills were booked at, the earliest repaid
+// first, valued at the market's last trade, and the account's ratio and what
+// its limits leave summed from them; the terminal's 信用維持率 sums its
+// entries as the figures do.
+TEST(BrokerSimBook, EveryCreditPageAgreesAsThePricesMoveAfterTheFills)
+{
+    CBrokerSimMarket market;
+    CBrokerSimBook bookKeeper(market);
+    const std::string account = "1000001";
+    const BrokerSimPairs form = { { "u0", account } };
+    auto at = [&](const char* pszClock) {
+        LONGLONG nStart = 0;
+        double dSpeed = 0;
+        ASSERT_TRUE(CBrokerSimMarket::ParseClock(pszClock, &nStart, &dSpeed));
+        market.SetClock(nStart, dSpeed);
+    };
+    at("202701050905,0");
+    // The book's lots, each at the price it was booked at.
+    struct Lot {
+        double dPrice;
+        long long nShares;
+    };
+    std::map<std::pair<std::string, int>, std::vector<Lot>> open;
+    for (const CBrokerSimBook::PastFill& fill : bookKeeper.GetFills(account))
+        if (fill.family == CBrokerSimBook::Margin || fill.family == CBrokerSimBook::Short)
+            open[{ fill.strSymbol, fill.family }].push_back({ fill.dPrice, fill.nShares });
+    ASSERT_EQ(open.size(), 2u) << "the book's financed 2454.TW and short 2882.TW";
+    auto fill = [&](const std::string& symbol, CBrokerSimBook::Family family, char cSide, long long nShares, double dPrice) {
+        bookKeeper.Filled(account, symbol, family, cSide, nShares, dPrice);
+        std::vector<Lot>& lots = open[{ symbol, family }];
+        if ((cSide == 'S') == (family == CBrokerSimBook::Short)) {
+            lots.push_back({ dPrice, nShares });
+            return;
+        }
+        for (Lot& lot : lots) {
+            const long long nTaken = std::min(nShares, lot.nShares);
+            lot.nShares -= nTaken;
+            nShares -= nTaken;
+        }
+    };
+    const struct {
+        const char* pszClock;
+        std::function<void()> fills;
+    } moments[] = {
+        { "202701050905,0", [] {} },
+        { "202701050930,0", [&] {
+             fill("2454.TW", CBrokerSimBook::Margin, 'B', 1000, 1401.5);
+             fill("2330.TW", CBrokerSimBook::Margin, 'B', 2000, 1088);
+             fill("2882.TW", CBrokerSimBook::Short, 'S', 1000, 72.4);
+         } },
+        { "202701051015,0", [&] {
+             // The sale repays the book's lot and half the day's; the
+             // buy-back covers half the book's short sale.
+             fill("2454.TW", CBrokerSimBook::Margin, 'S', 1500, 1410);
+             fill("2882.TW", CBrokerSimBook::Short, 'B', 1000, 71.9);
+             fill("2454.TW", CBrokerSimBook::Margin, 'B', 1000, 1395);
+         } },
+        { "202701051240,0", [] {} },
+        { "202701052000,0", [] {} },
+    };
+    std::set<std::string> ratios;
+    for (const auto& moment : moments) {
+        SCOPED_TRACE(moment.pszClock);
+        at(moment.pszClock);
+        moment.fills();
+        // The figures by the rule, from the lots and the last trades.
+        struct Expected {
+            long long nShares = 0;
+            double dCost = 0;
+            double dAmount = 0;
+            double dProceeds = 0;
+            double dMarket = 0;
+        };
+        std::map<std::pair<std::string, int>, Expected> expected;
+        double dLoan = 0;
+        double dCollateral = 0;
+        double dValue = 0;
+        double dBacking = 0;
+        for (const auto& entry : open) {
+            const bool bShort = entry.first.second == CBrokerSimBook::Short;
+            Expected position;
+            for (const Lot& lot : entry.second) {
+                if (lot.nShares == 0)
+                    continue;
+                const double dCost = lot.dPrice * static_cast<double>(lot.nShares);
+                position.nShares += lot.nShares;
+                position.dCost += dCost;
+                position.dAmount += std::floor(dCost * (bShort ? 0.9 : 0.6));
+                position.dProceeds += bShort ? std::floor(dCost) - std::floor(dCost * 0.0008) : 0;
+            }
+            // The market's last trade of the day, the reference before the first.
+            CBrokerSimMarket::Symbol quote;
+            ASSERT_TRUE(market.Find(entry.first.first, &quote));
+            position.dMarket = quote.dPriceNow * static_cast<double>(position.nShares);
+            (bShort ? dCollateral : dLoan) += position.dAmount;
+            dValue += bShort ? position.dAmount + position.dProceeds : position.dMarket;
+            dBacking += bShort ? position.dMarket : position.dAmount;
+            expected[entry.first] = position;
+        }
+        const double dRatio = dValue / dBacking * 100;
+        char szRatio[32];
+        std::snprintf(szRatio, sizeof szRatio, "%.2f", dRatio);
+        ratios.insert(szRatio);
+        const auto key = [](pugi::xml_node row, const char* pszKind, const char* pszShort) {
+            return std::make_pair(std::string(row.attribute("StockID").value()),
+                std::string(row.attribute(pszKind).value()) == pszShort ? int(CBrokerSimBook::Short)
+                                                                         : int(CBrokerSimBook::Margin));
+        };
+
+        // The query server's page: the summary and a row per position.
+        pugi::xml_document plain = CreditAnswer(bookKeeper, "eCredit.aspx", form);
+        pugi::xml_node data = plain.child("Result").child("Data");
+        pugi::xml_node summary = data.child("Summary");
+        EXPECT_STREQ(summary.attribute("Ratio").value(), szRatio);
+        EXPECT_DOUBLE_EQ(Figure(summary, "Loan"), dLoan);
+        EXPECT_DOUBLE_EQ(Figure(summary, "Collateral"), dCollateral);
+        EXPECT_DOUBLE_EQ(Figure(summary, "FinancingLeft"), 5000000 - dLoan);
+        EXPECT_DOUBLE_EQ(Figure(summary, "ShortLeft"), 3000000 - dCollateral);
+        size_t nRows = 0;
+        for (pugi::xml_node row : data.children("Row")) {
+            const Expected& position = expected[key(row, "Kind", "6")];
+            SCOPED_TRACE(row.attribute("StockID").value());
+            ++nRows;
+            EXPECT_EQ(row.attribute("Qty").as_llong(), position.nShares);
+            EXPECT_NEAR(Figure(row, "Price"), position.dCost / static_cast<double>(position.nShares), 0.005) << "均價";
+            EXPECT_DOUBLE_EQ(Figure(row, "Amount1"), position.dAmount);
+            EXPECT_DOUBLE_EQ(Figure(row, "Amount2"), position.dProceeds);
+        }
+        EXPECT_EQ(nRows, expected.size());
+
+        // 維持率試算's figures and its trial with nothing withdrawn.
+        BrokerSimPairs connector = form;
+        connector.emplace_back("u6", "");
+        const pugi::xml_document figuresPage = CreditAnswer(bookKeeper, "eCredit.aspx", connector);
+        pugi::xml_node figures = figuresPage.child("Result").child("Data").child("Row");
+        EXPECT_STREQ(figures.attribute("Info0").value(), szRatio);
+        EXPECT_DOUBLE_EQ(Figure(figures, "Info1"), 5000000 - dLoan);
+        EXPECT_DOUBLE_EQ(Figure(figures, "Info2"), 3000000 - dCollateral);
+        EXPECT_DOUBLE_EQ(Figure(figures, "Info5"), dLoan);
+        EXPECT_DOUBLE_EQ(Figure(figures, "Info6"), dCollateral);
+        BrokerSimPairs trial = form;
+        trial.emplace_back("p0", "1");
+        trial.emplace_back("p1", "0");
+        const pugi::xml_document checkPage = CreditAnswer(bookKeeper, "eCreditCheck.aspx", trial);
+        pugi::xml_node check = checkPage.child("Result").child("Data").child("Row");
+        EXPECT_STREQ(check.attribute("Credit").value(), szRatio);
+
+        // 整戶維持率: the same figures over the positions at their 均價 and value.
+        const pugi::xml_document allPage = CreditAnswer(bookKeeper, "eCreditAll.aspx", form);
+        pugi::xml_node all = allPage.child("Result").child("Data");
+        pugi::xml_node whole = all.child("GroupAll").child("Row");
+        EXPECT_STREQ(whole.attribute("Info0").value(), szRatio);
+        EXPECT_DOUBLE_EQ(Figure(whole, "Info1"), 5000000 - dLoan);
+        EXPECT_DOUBLE_EQ(Figure(whole, "Info2"), 3000000 - dCollateral);
+        nRows = 0;
+        for (pugi::xml_node row : all.child("GroupDetail").children("Row")) {
+            const auto which = key(row, "Type", "2");
+            const Expected& position = expected[which];
+            SCOPED_TRACE(row.attribute("StockID").value());
+            ++nRows;
+            EXPECT_EQ(row.attribute("Qty").as_llong(), position.nShares);
+            EXPECT_NEAR(Figure(row, "Price"), position.dCost / static_cast<double>(position.nShares), 0.005) << "均價";
+            EXPECT_NEAR(Figure(row, "MarketValue"), position.dMarket, 0.005);
+            EXPECT_DOUBLE_EQ(Figure(row, "MarketAmt"), position.dAmount);
+            const bool bShort = which.second == CBrokerSimBook::Short;
+            const double dRowRatio = bShort ? (position.dAmount + position.dProceeds) / position.dMarket * 100
+                                            : position.dMarket / position.dAmount * 100;
+            EXPECT_NEAR(Figure(row, "Retio"), dRowRatio, 0.005);
+        }
+        EXPECT_EQ(nRows, expected.size());
+
+        // 信用維持率's entries, summed as the view sums them at the same
+        // prices, and the detail list's entries.
+        std::map<std::pair<std::string, int>, Expected> summed;
+        const pugi::xml_document entries = CreditAnswer(bookKeeper, "ePositionlist.aspx", form);
+        for (pugi::xml_node row : entries.child("Result").child("Data").children("Row")) {
+            Expected& position = summed[key(row, "Type", "6")];
+            EXPECT_EQ(row.attribute("UnQty").as_llong(), row.attribute("Qty").as_llong()) << "an entry is what is open";
+            position.nShares += row.attribute("UnQty").as_llong();
+            position.dAmount += Figure(row, "MarketAmt");
+            position.dProceeds += Figure(row, "unfee2");
+            position.dCost += Figure(row, "Price") * row.attribute("UnQty").as_double();
+        }
+        double dViewValue = 0;
+        double dViewBacking = 0;
+        for (const auto& entry : summed) {
+            const Expected& position = expected[entry.first];
+            SCOPED_TRACE(entry.first.first);
+            EXPECT_EQ(entry.second.nShares, position.nShares);
+            EXPECT_DOUBLE_EQ(entry.second.dAmount, position.dAmount);
+            EXPECT_DOUBLE_EQ(entry.second.dProceeds, position.dProceeds);
+            EXPECT_NEAR(entry.second.dCost, position.dCost, 0.01) << "each entry at its fill";
+            const bool bShort = entry.first.second == CBrokerSimBook::Short;
+            dViewValue += bShort ? entry.second.dAmount + entry.second.dProceeds : position.dMarket;
+            dViewBacking += bShort ? position.dMarket : entry.second.dAmount;
+        }
+        EXPECT_EQ(summed.size(), expected.size());
+        EXPECT_NEAR(dViewValue / dViewBacking * 100, dRatio, 1e-9);
+        long long nListed = 0;
+        const pugi::xml_document listed = CreditAnswer(bookKeeper, "ePositionList.aspx", form);
+        for (pugi::xml_node row : listed.child("Result").child("Data").children("Row")) {
+            nListed += row.attribute("Qty").as_llong();
+            EXPECT_STREQ(row.attribute("TotalRatio").value(), szRatio);
+        }
+        long long nOpen = 0;
+        for (const auto& entry : expected)
+            nOpen += entry.second.nShares;
+        EXPECT_EQ(nListed, nOpen);
+    }
+    EXPECT_GE(ratios.size(), 3u) << "the ratio follows the market after the fills";
 }

@@ -207,7 +207,9 @@ TEST_F(CreditTablesTest, ALoggedInAccountGetsItsPositionsAndSummary)
     EXPECT_STREQ(records[1].szSymbol, "2882.TW");
     EXPECT_EQ(records[1].nKind, 6);
     EXPECT_EQ(records[1].nQuantity, 2000);
-    EXPECT_NEAR(records[1].nAmount2, records[1].dPrice * 2000, 1);
+    // The short sale's proceeds the brokerage holds, less its lending fee.
+    const double dSold = records[1].dPrice * 2000;
+    EXPECT_NEAR(records[1].nAmount2, dSold - std::floor(dSold * 0.0008), 1);
 
     ASSERT_TRUE(pTDF->GetBlock("F031", &pBlock));
     ASSERT_EQ(pBlock->GetHeaderSize(), sizeof(TDFHeader_F031));

@@ -2,6 +2,7 @@
 // against the brokerage test service's fixtures and book through the real
 // connector: the subscriptions at their offsets, an application and a
 // withdrawal with the service's answer, and the credit and trade answers.
+#include "brokersim/BrokerSimCredit.h"
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "platform/core/CodePage.h"
@@ -103,9 +104,12 @@ TEST_F(ServicePageKindsTest, CreditAndTradeQueriesReachTheirPages)
     ASSERT_EQ(ZKPResult_QueryCredit(figures.Get(), &credit2), 1);
     const ZKP_QUERYCREDIT_SUMMARY* pSummary = credit2->GetSummary();
     ASSERT_NE(pSummary, nullptr);
-    EXPECT_GT(pSummary->dRatio, 0);
-    EXPECT_GT(pSummary->nFinancingLeft, 0);
-    EXPECT_GT(pSummary->nShortLeft, 0);
+    // The service's own figures; its prices may have moved since by a tick.
+    const CBrokerSimCredit::Figures booked
+        = CBrokerSimCredit(m_session.Sim().Book().GetFills(kAccount), m_session.Sim().Market()).GetFigures();
+    EXPECT_NEAR(pSummary->dRatio, booked.Ratio(), 5);
+    EXPECT_EQ(pSummary->nFinancingLeft, static_cast<int>(booked.FinancingLeft()));
+    EXPECT_EQ(pSummary->nShortLeft, static_cast<int>(booked.ShortLeft()));
     ASSERT_EQ(credit2->GetCount(), 2);
     for (int i = 0; i < 2; ++i) {
         const BYTE* pPosition = credit2->GetRecord(i)->data;

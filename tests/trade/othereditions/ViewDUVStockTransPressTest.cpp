@@ -4,6 +4,7 @@
 // ratio and then a withdrawal trial.
 #include "trade/othereditions/ViewDUVStockTransPress.h"
 
+#include "brokersim/BrokerSimCredit.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muCommon/muCommon.h"
@@ -123,7 +124,10 @@ TEST_F(ViewDUVStockTransPressTest, TheShippedTabShowsTheRatioAndAWithdrawalTrial
     pView->SendMessage(WM_COMMAND, MAKEWPARAM(VIEWTITLE_QUERY_ID, BN_CLICKED), 0);
     ASSERT_TRUE(WaitForRows(pReport, 1));
     const CString strRatio = RecordCaption(pReport, 0, 1);
-    EXPECT_GT(CaptionNumber(strRatio), 0) << strRatio.GetString() << ": the book's margin and short positions";
+    const CBrokerSimCredit booked(m_session.Sim().Book().GetFills(kAccount), m_session.Sim().Market());
+    CString strBooked;
+    strBooked.Format("%.2f%%", booked.GetFigures().Ratio());
+    EXPECT_EQ(strRatio, strBooked) << "the book's margin and short positions, as every credit page tells them";
     EXPECT_EQ(RecordCaption(pReport, 0, 5), "") << "no trial yet";
 
     // The first dialog starts at 0 with six decimals, the second at 0.

@@ -4,6 +4,8 @@
 // row's 明細 opening the entries behind it; and the reading of the answer.
 #include "trade/queryviews/edition/ViewRAVStockQueryCredit.h"
 
+#include "brokersim/BrokerSimCredit.h"
+#include "outside/muTrade/OrderUtil.h"
 #include "outside/muUtil/StrUtil.h"
 #include "platform/test/desktop/DialogRun.h"
 #include "tests/trade/editions/OrderDeskFixture.h"
@@ -90,7 +92,14 @@ TEST_F(ViewRAVStockQueryCreditTest, TheAccountsFiguresShowOverItsPositionsAndARo
     // The book's financed 2454.TW and short-sold 2882.TW.
     ASSERT_TRUE(WaitForRows(pReport, 2));
     ASSERT_EQ(pView->GetSummary().size(), 6u);
-    EXPECT_NE(pView->GetSummary()[0].Find('%'), -1);
+    // The figures every credit page tells: the positions at the prices their
+    // fills were booked at, valued at the last trade.
+    const CBrokerSimCredit booked(m_session.Sim().Book().GetFills(kAccount), m_session.Sim().Market());
+    CString strExpected;
+    strExpected.Format("%.2f%%", booked.GetFigures().Ratio());
+    EXPECT_EQ(pView->GetSummary()[0], strExpected);
+    strExpected.Format("%.0f", booked.GetFigures().ShortLeft());
+    EXPECT_EQ(pView->GetSummary()[4], COrderUtil::ConvertNumber(strExpected, -1)) << "融券可用額度";
     CXTListCtrl& summary = pView->GetSummaryList();
     ASSERT_EQ(summary.GetItemCount(), 2);
     EXPECT_EQ(summary.GetItemText(0, 0), CStrUtil::LoadResourceString(61082));
@@ -113,6 +122,12 @@ TEST_F(ViewRAVStockQueryCreditTest, TheAccountsFiguresShowOverItsPositionsAndARo
     ASSERT_GE(nShort, 0);
     EXPECT_EQ(Caption(pReport, nShort, RAVQC_TYPE), CStrUtil::LoadResourceString(48002)) << "融券";
     EXPECT_EQ(Caption(pReport, nShort, RAVQC_QTY), "2,000");
+    for (const CBrokerSimCredit::Position& position : booked.GetPositions()) {
+        if (!position.IsShort())
+            continue;
+        strExpected.Format("%.2f", position.AveragePrice());
+        EXPECT_EQ(Caption(pReport, nShort, RAVQC_PRICE), COrderUtil::ConvertNumber(strExpected, -1)) << "均價";
+    }
     pView->UpdateWindow();
     SaveWindowPng(pTradeView->GetSafeHwnd(), "trade/credit");
 

@@ -4,6 +4,7 @@
 // of a symbol reaching every row of it and nothing else reaching them.
 #include "trade/views/ViewBookRate.h"
 
+#include "brokersim/BrokerSimCredit.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muTrade/muTradeConstants.h"
@@ -27,6 +28,13 @@ COrder Position(int nOrderType, int nShares, int nRepaid, double dPrice)
     order.m_anExt[0] = nRepaid;
     order.SetCurrentPrice(dPrice);
     return order;
+}
+
+CString Number(double dWhole)
+{
+    CString text;
+    text.Format("%.0f", dWhole);
+    return text;
 }
 
 class ViewBookRateTest : public COrderDeskTest {
@@ -116,7 +124,10 @@ TEST_F(ViewBookRateTest, ThePositionsFollowTheirQuotes)
     CString strOverall;
     strOverall.Format("%.2f", CViewBookRate::OverallRatio(orders));
     EXPECT_EQ(summary.GetItemText(0, 1), strOverall);
-    EXPECT_NE(summary.GetItemText(1, 1), "0") << "the financing left, as the answer gave it";
+    const CBrokerSimCredit::Figures booked
+        = CBrokerSimCredit(m_session.Sim().Book().GetFills(kAccount), m_session.Sim().Market()).GetFigures();
+    EXPECT_EQ(summary.GetItemText(1, 1), COrderUtil::ConvertNumber(Number(booked.FinancingLeft()), -1)) << "融資可用額度";
+    EXPECT_EQ(summary.GetItemText(1, 3), COrderUtil::ConvertNumber(Number(booked.ShortLeft()), -1)) << "融券可用額度";
     const CRect rcSummary = ClientRectOf(pView, &summary);
     EXPECT_EQ(ClientRectOf(pView, pList).top, rcSummary.bottom) << "the rows right under the figures";
 
