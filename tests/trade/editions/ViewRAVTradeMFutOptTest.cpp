@@ -7,6 +7,7 @@
 #include "outside/muTrade/FutOptOIImport.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/StockMgr2.h"
+#include "outside/muTrade/TradeBarFutOpt.h"
 #include "outside/muTrade/TradeColor.h"
 #include "tests/trade/editions/HoldingViewFixture.h"
 #include "trade/editions/RAVStockTradeRec.h"
@@ -20,6 +21,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -368,6 +370,62 @@ TEST_F(ViewRAVTradeMFutOptTest, TheButtonsFillMarketPricesAndSendTheCheckedRows)
     m_pBasket->SendMessage(WM_COMMAND, MAKEWPARAM(BASKET_SELECTALL_ID, BN_CLICKED), 0);
     m_pBasket->SendMessage(WM_COMMAND, MAKEWPARAM(RAVBASKET_SEND_ID, BN_CLICKED), 0);
     EXPECT_EQ(m_pBasket->GetOrderCount(), 0) << "the desk took both market orders";
+}
+
+// On the trade page each basket's bar is the page's own: with the basket in
+// front its button adds the order it makes, with an account of the
+// basket's kind, and the basket's 送出 sends it to the desk.
+TEST_F(ViewRAVTradeMFutOptTest, EachBasketTakesItsPagesBarOrderWithItsAccountAndSendsIt)
+{
+    CMutView* pTradeView = OpenShippedTradeView("ZulBasketBarTest");
+    ASSERT_NE(pTradeView, nullptr);
+    pTradeView->SendMessage(WM_INITIALUPDATE);
+    const struct {
+        int nGroup;
+        const char* pszTyped;
+        const char* pszSymbol;
+        const char* pszAccount;
+        int nLots;
+        int nQuantity;
+        int nDeal;
+    } cases[] = {
+        {0, "2330", "2330.TW", kAccount, 2, 2000, 0},
+        {1, "FITX202406", kNear, "F9801234", 3, 3, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszSymbol);
+        ASSERT_TRUE(pTradeView->SetGroupDoc(c.nGroup));
+        pTradeView->SelectTab(2);
+        auto* pBasket = dynamic_cast<CViewTradeM*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+        ASSERT_NE(pBasket, nullptr);
+        pBasket->RemoveAllRows();
+        CTradeBarCtxBase* pPage = pTradeView->GetTradeBar()->GetActiveTradeDlg();
+        ASSERT_NE(pPage->GetSafeHwnd(), nullptr);
+        ASSERT_NE(pPage->GetDlgItem(MUT_STOCKPAGE_SYMBOL), nullptr) << "the page takes orders";
+        CString strSend;
+        pPage->GetDlgItemText(MUT_STOCKPAGE_SEND, strSend);
+        EXPECT_EQ(strSend, CString("加入"));
+        CString strPrice;
+        strPrice.Format("%g", PriceNow(c.pszSymbol));
+        pPage->SetDlgItemText(MUT_STOCKPAGE_SYMBOL, c.pszTyped);
+        pPage->SetDlgItemText(MUT_STOCKPAGE_PRICE, strPrice);
+        pPage->SetDlgItemText(MUT_STOCKPAGE_LOTS, std::to_string(c.nLots).c_str());
+        CBrokerSimTradeSession::Boxes().clear();
+        pPage->SendMessage(WM_COMMAND, MAKEWPARAM(MUT_STOCKPAGE_SEND, BN_CLICKED), 0);
+        ASSERT_EQ(pBasket->GetOrderCount(), 1) << "the bar's order is the basket's row";
+        const COrder& row = *pBasket->GetOrderAt(0);
+        EXPECT_EQ(row.GetSymbol(), CString(c.pszSymbol));
+        EXPECT_EQ(row.GetAccount(), CString(c.pszAccount));
+        EXPECT_EQ(row.GetQuantity(), c.nQuantity);
+        EXPECT_EQ(row.m_nDeal, c.nDeal);
+        EXPECT_TRUE(m_session.Sim().GetDeskOrders(c.pszAccount).empty()) << "adding sends nothing";
+
+        pBasket->SendMessage(WM_COMMAND, MAKEWPARAM(RAVBASKET_SEND_ID, BN_CLICKED), 0);
+        const std::vector<CBrokerSimOrderDesk::Order> desk = m_session.Sim().GetDeskOrders(c.pszAccount);
+        ASSERT_EQ(desk.size(), 1u) << "the basket's 送出 sends its row";
+        EXPECT_EQ(desk[0].strSymbol.find(c.pszTyped), 0u);
+        EXPECT_EQ(pBasket->GetOrderCount(), 0);
+    }
 }
 
 TEST_F(ViewRAVTradeMFutOptTest, TheLabelsTakeTheirOwnFontAndTheClockItsTradeColour)
