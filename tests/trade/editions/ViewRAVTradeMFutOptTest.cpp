@@ -382,6 +382,8 @@ TEST_F(ViewRAVTradeMFutOptTest, EachBasketTakesItsPagesBarOrderWithItsAccountAnd
     pTradeView->SendMessage(WM_INITIALUPDATE);
     const struct {
         int nGroup;
+        int nTab;
+        UINT nSendID;
         const char* pszTyped;
         const char* pszSymbol;
         const char* pszAccount;
@@ -389,13 +391,14 @@ TEST_F(ViewRAVTradeMFutOptTest, EachBasketTakesItsPagesBarOrderWithItsAccountAnd
         int nQuantity;
         int nDeal;
     } cases[] = {
-        {0, "2330", "2330.TW", kAccount, 2, 2000, 0},
-        {1, "FITX202406", kNear, "F9801234", 3, 3, 1},
+        {0, 2, RAVBASKET_SEND_ID, "2330", "2330.TW", kAccount, 2, 2000, 0},
+        {1, 2, RAVBASKET_SEND_ID, "FITX202406", kNear, "F9801234", 3, 3, 1},
+        {1, 6, BASKET_SEND_ID, "FITX202407", kNext, "F9801234", 1, 1, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszSymbol);
         ASSERT_TRUE(pTradeView->SetGroupDoc(c.nGroup));
-        pTradeView->SelectTab(2);
+        pTradeView->SelectTab(c.nTab);
         auto* pBasket = dynamic_cast<CViewTradeM*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
         ASSERT_NE(pBasket, nullptr);
         pBasket->RemoveAllRows();
@@ -411,6 +414,7 @@ TEST_F(ViewRAVTradeMFutOptTest, EachBasketTakesItsPagesBarOrderWithItsAccountAnd
         pPage->SetDlgItemText(MUT_STOCKPAGE_PRICE, strPrice);
         pPage->SetDlgItemText(MUT_STOCKPAGE_LOTS, std::to_string(c.nLots).c_str());
         CBrokerSimTradeSession::Boxes().clear();
+        const size_t nBooked = m_session.Sim().GetDeskOrders(c.pszAccount).size();
         pPage->SendMessage(WM_COMMAND, MAKEWPARAM(MUT_STOCKPAGE_SEND, BN_CLICKED), 0);
         ASSERT_EQ(pBasket->GetOrderCount(), 1) << "the bar's order is the basket's row";
         const COrder& row = *pBasket->GetOrderAt(0);
@@ -418,12 +422,12 @@ TEST_F(ViewRAVTradeMFutOptTest, EachBasketTakesItsPagesBarOrderWithItsAccountAnd
         EXPECT_EQ(row.GetAccount(), CString(c.pszAccount));
         EXPECT_EQ(row.GetQuantity(), c.nQuantity);
         EXPECT_EQ(row.m_nDeal, c.nDeal);
-        EXPECT_TRUE(m_session.Sim().GetDeskOrders(c.pszAccount).empty()) << "adding sends nothing";
 
-        pBasket->SendMessage(WM_COMMAND, MAKEWPARAM(RAVBASKET_SEND_ID, BN_CLICKED), 0);
+        EXPECT_EQ(m_session.Sim().GetDeskOrders(c.pszAccount).size(), nBooked) << "adding sends nothing";
+        pBasket->SendMessage(WM_COMMAND, MAKEWPARAM(c.nSendID, BN_CLICKED), 0);
         const std::vector<CBrokerSimOrderDesk::Order> desk = m_session.Sim().GetDeskOrders(c.pszAccount);
-        ASSERT_EQ(desk.size(), 1u) << "the basket's 送出 sends its row";
-        EXPECT_EQ(desk[0].strSymbol.find(c.pszTyped), 0u);
+        ASSERT_EQ(desk.size(), nBooked + 1) << "the basket's 送出 sends its row";
+        EXPECT_EQ(desk.back().strSymbol.find(c.pszTyped), 0u);
         EXPECT_EQ(pBasket->GetOrderCount(), 0);
     }
 }
