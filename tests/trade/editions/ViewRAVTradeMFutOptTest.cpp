@@ -9,6 +9,7 @@
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muTrade/TradeBarFutOpt.h"
 #include "outside/muTrade/TradeColor.h"
+#include "outside/muUtil/StrUtil.h"
 #include "tests/trade/editions/HoldingViewFixture.h"
 #include "trade/editions/RAVStockTradeRec.h"
 #include "trade/viewbase/MutRecItemBS.h"
@@ -430,6 +431,49 @@ TEST_F(ViewRAVTradeMFutOptTest, EachBasketTakesItsPagesBarOrderWithItsAccountAnd
         EXPECT_EQ(desk.back().strSymbol.find(c.pszTyped), 0u);
         EXPECT_EQ(pBasket->GetOrderCount(), 0);
     }
+}
+
+int AnswerYesToAll(HWND, LPCTSTR lpszText, LPCTSTR, UINT)
+{
+    CBrokerSimTradeSession::Boxes().push_back(lpszText);
+    return IDYES;
+}
+
+// The keys on the focused row: Space checks and unchecks it; Delete asks
+// first, and only a yes takes the row.
+TEST_F(ViewRAVTradeMFutOptTest, SpaceTogglesTheFocusedRowAndDeleteAsksBeforeItGoes)
+{
+    ASSERT_TRUE(Add(Future(kNear)));
+    ASSERT_TRUE(Add(Future(kNext)));
+    CMutReportCtrl* pGrid = m_pBasket->GetReport();
+    pGrid->SetFocusedRow(pGrid->GetRows()->GetAt(0));
+    CXTPReportRecord* pFocused = pGrid->GetFocusedRow()->GetRecord();
+    const auto press = [this, pGrid](UINT nKey) {
+        NMKEY key {};
+        key.hdr.hwndFrom = pGrid->GetSafeHwnd();
+        key.hdr.idFrom = BASKET_GRID_ID;
+        key.hdr.code = static_cast<UINT>(NM_KEYDOWN);
+        key.nVKey = nKey;
+        m_pBasket->SendMessage(WM_NOTIFY, BASKET_GRID_ID, reinterpret_cast<LPARAM>(&key));
+    };
+    const BOOL bChecked = pFocused->GetItem(FUTBASKET_COL_CHECK)->IsChecked();
+    press(VK_SPACE);
+    EXPECT_NE(pFocused->GetItem(FUTBASKET_COL_CHECK)->IsChecked(), bChecked);
+    press(VK_SPACE);
+    EXPECT_EQ(pFocused->GetItem(FUTBASKET_COL_CHECK)->IsChecked(), bChecked);
+
+    const std::string strAsk = CStrUtil::LoadResourceString(37463).GetString();
+    CBrokerSimTradeSession::Boxes().clear();
+    press(VK_DELETE);
+    EXPECT_EQ(CBrokerSimTradeSession::Boxes(), std::vector<std::string> {strAsk});
+    EXPECT_EQ(m_pBasket->GetOrderCount(), 2) << "anything but yes keeps the row";
+
+    MU_WINDOW_CALLS calls = {AnswerYesToAll, nullptr, nullptr};
+    muSetWindowCalls(&calls);
+    pGrid->SetFocusedRow(pGrid->GetRows()->GetAt(0));
+    press(VK_DELETE);
+    CBrokerSimTradeSession::RecordBoxes();
+    EXPECT_EQ(m_pBasket->GetOrderCount(), 1) << "a yes takes the focused row";
 }
 
 TEST_F(ViewRAVTradeMFutOptTest, TheLabelsTakeTheirOwnFontAndTheClockItsTradeColour)
