@@ -52,12 +52,6 @@ const Choice kPriceTypes[] = {{59340, 0}, {37229, 4}};
 const Choice kLimitOnly[] = {{59340, 0}};
 const Choice kOrderTypes[] = {{kCashText, MUT_OT_CASH}, {48001, MUT_OT_MARGIN}, {48002, MUT_OT_SHORT}};
 
-void AddChoice(CWnd* pCombo, const CString& strText, int nValue)
-{
-    const LRESULT nIndex = pCombo->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(strText)));
-    pCombo->SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(nIndex), nValue);
-}
-
 // Under the program's name, as its other boxes are.
 void ShowMessage(CWnd* pOwner, const CString& strText)
 {
@@ -147,6 +141,33 @@ int CTradeBarStock::GetDealType() const
     return m_bEmerging ? kEmergingDeal : 0;
 }
 
+void CTradeBarStock::AddChoice(CWnd* pCombo, const CString& strText, int nValue)
+{
+    const LRESULT nIndex = pCombo->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(strText)));
+    pCombo->SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(nIndex), nValue);
+}
+
+int CTradeBarStock::GetAccountKind() const
+{
+    return kStockAccount;
+}
+
+int CTradeBarStock::GetLotUnit(int nTradeType) const
+{
+    // Emerging stocks count shares.
+    return nTradeType == kOddLots || m_bEmerging ? 1 : kSharesPerLot;
+}
+
+UINT CTradeBarStock::GetSymbolTypeRefusal(int nType) const
+{
+    return m_bEmerging && nType != MU_TYPE_EMG ? kNotEmerging : 0;
+}
+
+CString CTradeBarStock::GetSymbolSuffix() const
+{
+    return GetDealType() != 0 && !m_bEmerging ? "" : kStockSuffix;
+}
+
 void CTradeBarStock::FillChoices()
 {
     CWnd* pTradeTypes = GetDlgItem(MUT_STOCKPAGE_TRADETYPE);
@@ -194,7 +215,7 @@ void CTradeBarStock::FillAccounts()
     if (pService == NULL)
         return;
     for (const TSAccountRecord& account : pService->GetAccounts()) {
-        if (account.m_nType != kStockAccount)
+        if (account.m_nType != GetAccountKind())
             continue;
         const LRESULT nIndex = pCombo->SendMessage(CB_ADDSTRING, 0,
             reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(account.GetDisplayName())));
@@ -279,7 +300,7 @@ BOOL CTradeBarStock::LoadOrder(const COrder& order)
     if (order.GetPrice() > 0)
         strPrice.Format("%g", order.GetPrice());
     SetItemText(MUT_STOCKPAGE_PRICE, strPrice);
-    const int nUnit = order.GetTradeType() == kOddLots || m_bEmerging ? 1 : kSharesPerLot;
+    const int nUnit = GetLotUnit(order.GetTradeType());
     CString strLots;
     strLots.Format("%d", order.GetQuantity() > 0 ? order.GetQuantity() / nUnit : 1);
     SetItemText(MUT_STOCKPAGE_LOTS, strLots);
@@ -297,9 +318,10 @@ void CTradeBarStock::SetWndMode(int nMode)
 CString CTradeBarStock::SymbolText()
 {
     const CString strTyped = ItemText(MUT_STOCKPAGE_SYMBOL);
-    if ((GetDealType() != 0 && !m_bEmerging) || strTyped.IsEmpty() || strTyped.Find('.') >= 0 || ZNGetTradeSymbolInfo2(strTyped, NULL, 0))
+    const CString strSuffix = GetSymbolSuffix();
+    if (strSuffix.IsEmpty() || strTyped.IsEmpty() || strTyped.Find('.') >= 0 || ZNGetTradeSymbolInfo2(strTyped, NULL, 0))
         return strTyped;
-    const CString strCode = strTyped + kStockSuffix;
+    const CString strCode = strTyped + strSuffix;
     if (!ZNGetTradeSymbolInfo2(strCode, NULL, 0))
         return strTyped;
     SetItemText(MUT_STOCKPAGE_SYMBOL, strCode);
@@ -315,9 +337,10 @@ BOOL CTradeBarStock::BuildOrder(COrder& order)
     }
     ZNSymbolInfo info = {};
     const BOOL bKnown = !strSymbol.IsEmpty() && ZNGetTradeSymbolInfo2(strSymbol, &info, sizeof(info));
-    if (!bKnown || (m_bEmerging && info.m_nType != MU_TYPE_EMG)) {
+    const UINT nRefusal = bKnown ? GetSymbolTypeRefusal(info.m_nType) : kNoSuchSymbol;
+    if (nRefusal != 0) {
         CString strText;
-        strText.Format(CStrUtil::LoadResourceString(bKnown ? kNotEmerging : kNoSuchSymbol), static_cast<LPCTSTR>(strSymbol));
+        strText.Format(CStrUtil::LoadResourceString(nRefusal), static_cast<LPCTSTR>(strSymbol));
         ShowMessage(this, strText);
         return FALSE;
     }
@@ -334,8 +357,7 @@ BOOL CTradeBarStock::BuildOrder(COrder& order)
     }
     const long nLots = strtol(ItemText(MUT_STOCKPAGE_LOTS), NULL, 10);
     const int nTradeType = static_cast<int>(SelectedData(GetDlgItem(MUT_STOCKPAGE_TRADETYPE), 0));
-    // Emerging stocks count shares.
-    const int nUnit = nTradeType == kOddLots || m_bEmerging ? 1 : kSharesPerLot;
+    const int nUnit = GetLotUnit(nTradeType);
     if (nLots <= 0 || nLots > INT_MAX / nUnit) {
         ShowMessage(this, CStrUtil::LoadResourceString(kNoVolume));
         return FALSE;

@@ -68,8 +68,9 @@ public:
     // next one's.
     void OnServiceState(LPCTSTR lpszTSID, int nState, int nArg) override;
     // The fields as an order; FALSE, with the reason shown, for a symbol the
-    // market does not list, no account, or no price or lots.
-    BOOL BuildOrder(COrder& order);
+    // market does not list or the page does not trade, no account, or no
+    // price or lots.
+    virtual BOOL BuildOrder(COrder& order);
     // Builds the kept order and hands it to the bar's owner.
     BOOL SubmitOrder();
     // The price moves nSteps of the symbol's ticks (negative: down).
@@ -88,9 +89,24 @@ protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    // The kind of the service's accounts the page offers.
+    virtual int GetAccountKind() const;
+    virtual void FillChoices();
+    // The shares or contracts one unit of the lots box stands for.
+    virtual int GetLotUnit(int nTradeType) const;
+    // The text (a format taking the symbol) that refuses a symbol of the
+    // market's type nType; 0 when the page trades it.
+    virtual UINT GetSymbolTypeRefusal(int nType) const;
+    // What a bare code typed takes when the market lists it so; empty for none.
+    virtual CString GetSymbolSuffix() const;
+    CString ItemText(UINT nID) const;
+    void SetItemText(UINT nID, const CString& strText);
+    static void SelectByData(CWnd* pCombo, DWORD_PTR nData);
+    static DWORD_PTR SelectedData(CWnd* pCombo, DWORD_PTR nDefault);
+    static void AddChoice(CWnd* pCombo, const CString& strText, int nValue);
+
 private:
     void FillAccounts();
-    void FillChoices();
     void ShowOrderTypes();
     // Empties the symbol and its price when the market lists it on the other board.
     void DropSymbolOfOtherBoard();
@@ -102,10 +118,6 @@ private:
     CStockKey* SymbolKey() const;
     // The price box takes as many decimals as the symbol's ticks have.
     void FitPriceForm();
-    CString ItemText(UINT nID) const;
-    void SetItemText(UINT nID, const CString& strText);
-    static void SelectByData(CWnd* pCombo, DWORD_PTR nData);
-    static DWORD_PTR SelectedData(CWnd* pCombo, DWORD_PTR nDefault);
 
     int m_nCreditType = 0;
     std::vector<int> m_anOrderTypes {MUT_OT_CASH};

@@ -124,6 +124,11 @@ void CViewRAVTradeM::FollowSelectAll(int nTemplateTop, const std::array<int, 7>&
     }
 }
 
+BOOL CViewRAVTradeM::ConfirmKeyDelete()
+{
+    return AskDeleteRow();
+}
+
 void CViewRAVTradeM::UpdateClock()
 {
     if (GetClockLabel()->GetSafeHwnd() == nullptr)

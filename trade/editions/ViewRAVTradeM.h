@@ -41,6 +41,8 @@ public:
     // in the cell and in the order alike; a fraction or a negative number
     // is refused and the cell shows the order's quantity again.
     void OnCellValueChanged(CXTPReportRecord* pRecord, int nItem) override;
+    // The Delete key asks first, as a row's delete button does.
+    BOOL ConfirmKeyDelete() override;
     // The edition's row: CRAVStockTradeRec.
     CStockTradeRec* CreateOrderRow(BOOL bSelected, CRowCmdLinkArray* pButtons, COrder* pOrder,
         CRowCmdLinkArray* pButtons2) override;

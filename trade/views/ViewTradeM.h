@@ -134,6 +134,10 @@ public:
     BOOL SendRowOrder(CXTPReportRecord* pRecord);
     // The value of a cell changed (the grid's -57): the row's order follows.
     virtual void OnCellValueChanged(CXTPReportRecord* pRecord, int nItem);
+    // Whether the Delete key may take the focused row; the base basket takes it at once.
+    virtual BOOL ConfirmKeyDelete() { return TRUE; }
+    // The question before a row goes; TRUE for yes.
+    BOOL AskDeleteRow();
     // A choice of a cell (NM_ITEMCHOICECLICK); 1 when the view took it.
     virtual LRESULT OnCellChoice(CXTPReportRecord* pRecord, int nItem);
     // A click on a row's quantity or price cell gives the column the picker

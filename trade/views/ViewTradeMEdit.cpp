@@ -322,17 +322,22 @@ void CViewTradeM::OnGridKey(UINT nKey)
         m_wndReport.ToggleItemCheck(pRecord, BASKET_COL_CHECK);
         OnGridClick(pRecord, BASKET_COL_CHECK);
         m_wndReport.Populate();
-    } else if (nKey == VK_DELETE) {
+    } else if (nKey == VK_DELETE && ConfirmKeyDelete()) {
         RemoveRow(pRecord);
         FitColumns(-1, 10);
         m_wndReport.Populate();
     }
 }
 
+BOOL CViewTradeM::AskDeleteRow()
+{
+    return ShowMessageStr(this, CStrUtil::LoadResourceString(37463), MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
 void CViewTradeM::OnRowButton(CXTPReportRecord* pRecord, UINT nCommand)
 {
     if (nCommand == BASKET_CMD_DELETEROW) {
-        if (ShowMessageStr(this, CStrUtil::LoadResourceString(37463), MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        if (AskDeleteRow()) {
             RemoveRow(pRecord);
             m_wndReport.Populate();
         }

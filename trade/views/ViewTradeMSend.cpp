@@ -233,7 +233,7 @@ void CViewTradeM::DeleteCheckedRows()
         ShowTopMessageStr(CStrUtil::LoadResourceString(37462), this, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    if (ShowMessageStr(this, CStrUtil::LoadResourceString(37463), MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (!AskDeleteRow())
         return;
     while (CXTPReportRecord* pRecord = m_wndReport.FindFirstChecked(BASKET_COL_CHECK))
         if (!RemoveRow(pRecord))

@@ -7,7 +7,9 @@
 #include "outside/muTrade/FutOptOIImport.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/StockMgr2.h"
+#include "outside/muTrade/TradeBarFutOpt.h"
 #include "outside/muTrade/TradeColor.h"
+#include "outside/muUtil/StrUtil.h"
 #include "tests/trade/editions/HoldingViewFixture.h"
 #include "trade/editions/RAVStockTradeRec.h"
 #include "trade/viewbase/MutRecItemBS.h"
@@ -20,6 +22,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -368,6 +371,109 @@ TEST_F(ViewRAVTradeMFutOptTest, TheButtonsFillMarketPricesAndSendTheCheckedRows)
     m_pBasket->SendMessage(WM_COMMAND, MAKEWPARAM(BASKET_SELECTALL_ID, BN_CLICKED), 0);
     m_pBasket->SendMessage(WM_COMMAND, MAKEWPARAM(RAVBASKET_SEND_ID, BN_CLICKED), 0);
     EXPECT_EQ(m_pBasket->GetOrderCount(), 0) << "the desk took both market orders";
+}
+
+// On the trade page each basket's bar is the page's own: with the basket in
+// front its button adds the order it makes, with an account of the
+// basket's kind, and the basket's 送出 sends it to the desk.
+TEST_F(ViewRAVTradeMFutOptTest, EachBasketTakesItsPagesBarOrderWithItsAccountAndSendsIt)
+{
+    CMutView* pTradeView = OpenShippedTradeView("ZulBasketBarTest");
+    ASSERT_NE(pTradeView, nullptr);
+    pTradeView->SendMessage(WM_INITIALUPDATE);
+    const struct {
+        int nGroup;
+        int nTab;
+        UINT nSendID;
+        const char* pszTyped;
+        const char* pszSymbol;
+        const char* pszAccount;
+        int nLots;
+        int nQuantity;
+        int nDeal;
+    } cases[] = {
+        {0, 2, RAVBASKET_SEND_ID, "2330", "2330.TW", kAccount, 2, 2000, 0},
+        {1, 2, RAVBASKET_SEND_ID, "FITX202406", kNear, "F9801234", 3, 3, 1},
+        {1, 6, BASKET_SEND_ID, "FITX202407", kNext, "F9801234", 1, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszSymbol);
+        ASSERT_TRUE(pTradeView->SetGroupDoc(c.nGroup));
+        pTradeView->SelectTab(c.nTab);
+        auto* pBasket = dynamic_cast<CViewTradeM*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+        ASSERT_NE(pBasket, nullptr);
+        pBasket->RemoveAllRows();
+        CTradeBarCtxBase* pPage = pTradeView->GetTradeBar()->GetActiveTradeDlg();
+        ASSERT_NE(pPage->GetSafeHwnd(), nullptr);
+        ASSERT_NE(pPage->GetDlgItem(MUT_STOCKPAGE_SYMBOL), nullptr) << "the page takes orders";
+        CString strSend;
+        pPage->GetDlgItemText(MUT_STOCKPAGE_SEND, strSend);
+        EXPECT_EQ(strSend, CString("加入"));
+        CString strPrice;
+        strPrice.Format("%g", PriceNow(c.pszSymbol));
+        pPage->SetDlgItemText(MUT_STOCKPAGE_SYMBOL, c.pszTyped);
+        pPage->SetDlgItemText(MUT_STOCKPAGE_PRICE, strPrice);
+        pPage->SetDlgItemText(MUT_STOCKPAGE_LOTS, std::to_string(c.nLots).c_str());
+        CBrokerSimTradeSession::Boxes().clear();
+        const size_t nBooked = m_session.Sim().GetDeskOrders(c.pszAccount).size();
+        pPage->SendMessage(WM_COMMAND, MAKEWPARAM(MUT_STOCKPAGE_SEND, BN_CLICKED), 0);
+        ASSERT_EQ(pBasket->GetOrderCount(), 1) << "the bar's order is the basket's row";
+        const COrder& row = *pBasket->GetOrderAt(0);
+        EXPECT_EQ(row.GetSymbol(), CString(c.pszSymbol));
+        EXPECT_EQ(row.GetAccount(), CString(c.pszAccount));
+        EXPECT_EQ(row.GetQuantity(), c.nQuantity);
+        EXPECT_EQ(row.m_nDeal, c.nDeal);
+
+        EXPECT_EQ(m_session.Sim().GetDeskOrders(c.pszAccount).size(), nBooked) << "adding sends nothing";
+        pBasket->SendMessage(WM_COMMAND, MAKEWPARAM(c.nSendID, BN_CLICKED), 0);
+        const std::vector<CBrokerSimOrderDesk::Order> desk = m_session.Sim().GetDeskOrders(c.pszAccount);
+        ASSERT_EQ(desk.size(), nBooked + 1) << "the basket's 送出 sends its row";
+        EXPECT_EQ(desk.back().strSymbol.find(c.pszTyped), 0u);
+        EXPECT_EQ(pBasket->GetOrderCount(), 0);
+    }
+}
+
+int AnswerYesToAll(HWND, LPCTSTR lpszText, LPCTSTR, UINT)
+{
+    CBrokerSimTradeSession::Boxes().push_back(lpszText);
+    return IDYES;
+}
+
+// The keys on the focused row: Space checks and unchecks it; Delete asks
+// first, and only a yes takes the row.
+TEST_F(ViewRAVTradeMFutOptTest, SpaceTogglesTheFocusedRowAndDeleteAsksBeforeItGoes)
+{
+    ASSERT_TRUE(Add(Future(kNear)));
+    ASSERT_TRUE(Add(Future(kNext)));
+    CMutReportCtrl* pGrid = m_pBasket->GetReport();
+    pGrid->SetFocusedRow(pGrid->GetRows()->GetAt(0));
+    CXTPReportRecord* pFocused = pGrid->GetFocusedRow()->GetRecord();
+    const auto press = [this, pGrid](UINT nKey) {
+        NMKEY key {};
+        key.hdr.hwndFrom = pGrid->GetSafeHwnd();
+        key.hdr.idFrom = BASKET_GRID_ID;
+        key.hdr.code = static_cast<UINT>(NM_KEYDOWN);
+        key.nVKey = nKey;
+        m_pBasket->SendMessage(WM_NOTIFY, BASKET_GRID_ID, reinterpret_cast<LPARAM>(&key));
+    };
+    const BOOL bChecked = pFocused->GetItem(FUTBASKET_COL_CHECK)->IsChecked();
+    press(VK_SPACE);
+    EXPECT_NE(pFocused->GetItem(FUTBASKET_COL_CHECK)->IsChecked(), bChecked);
+    press(VK_SPACE);
+    EXPECT_EQ(pFocused->GetItem(FUTBASKET_COL_CHECK)->IsChecked(), bChecked);
+
+    const std::string strAsk = CStrUtil::LoadResourceString(37463).GetString();
+    CBrokerSimTradeSession::Boxes().clear();
+    press(VK_DELETE);
+    EXPECT_EQ(CBrokerSimTradeSession::Boxes(), std::vector<std::string> {strAsk});
+    EXPECT_EQ(m_pBasket->GetOrderCount(), 2) << "anything but yes keeps the row";
+
+    MU_WINDOW_CALLS calls = {AnswerYesToAll, nullptr, nullptr};
+    muSetWindowCalls(&calls);
+    pGrid->SetFocusedRow(pGrid->GetRows()->GetAt(0));
+    press(VK_DELETE);
+    CBrokerSimTradeSession::RecordBoxes();
+    EXPECT_EQ(m_pBasket->GetOrderCount(), 1) << "a yes takes the focused row";
 }
 
 TEST_F(ViewRAVTradeMFutOptTest, TheLabelsTakeTheirOwnFontAndTheClockItsTradeColour)
