@@ -779,10 +779,11 @@ BOOL CDealMgr::GetOrderTDate(COrder* pOrder) const
 {
     if (pOrder == NULL)
         return FALSE;
-    // The simulated market's day where it runs, so that every server tells
-    // the same day; the day in Taipei otherwise.
+    // The simulated market's day where it runs live, so that every server
+    // tells the same day; the day in Taipei otherwise, and while the market
+    // replays a day gone by, whose date is not today's.
     LONGLONG nNowMillis = 0;
-    if (!SimGetMarketNow(&nNowMillis))
+    if (SimIsMarketReplaying() || !SimGetMarketNow(&nNowMillis))
         nNowMillis = CProcessClock::WallMicros() / 1000;
     LONG nDate = SimLocalDate(nNowMillis);
     if (!SimIsTradingDay(nDate)) {

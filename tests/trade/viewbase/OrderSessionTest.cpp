@@ -4,6 +4,7 @@
 #include "outside/muTrade/OrderSession.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "outside/simmarket/SimMarketTime.h"
+#include "platform/core/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,7 @@ TEST(OrderSession, AWeekOfMomentsForStocksFuturesAndHongKong)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.nDate) + " minute " + std::to_string(c.nMinute) + (c.bReplay ? " replaying" : ""));
+        CProcessClock::SetWall(SimUtcMillis(c.nDate, c.nMinute * 60000LL) * 1000);
         SimPublishMarketClock(CSimClock(SimUtcMillis(c.nDate, c.nMinute * 60000LL), 0, 0));
         SimPublishMarketReplay(c.bReplay);
         COrder stock = OrderOf("2330", 0, 0);
@@ -72,7 +74,39 @@ TEST(OrderSession, AWeekOfMomentsForStocksFuturesAndHongKong)
             EXPECT_EQ(!COrderSession::InSession(hongKong), c.bHongKongPreOrder);
         }
     }
+    SimPublishMarketReplay(FALSE);
     SimWithdrawMarketClock();
+    CProcessClock::Reset();
+}
+
+// While the market replays a trading day gone by, the day an order is for is
+// today's: on a weekend or holiday the windows name a day without trading,
+// on a trading day's evening the session.
+TEST(OrderSession, WhileTheMarketReplaysTheDayIsTodaysNotTheReplayedOnes)
+{
+    const struct {
+        LONG nToday;
+        int nTodayMinute;
+        LONG nReplayed;
+        UINT nRefusal;
+    } cases[] = {
+        {20270109, 11 * 60, 20270108, kNoTradeDay},
+        {20270110, 20 * 60, 20270108, kNoTradeDay},
+        {20270101, 10 * 60, 20261231, kNoTradeDay},
+        {20270105, 20 * 60, 20270105, kOutsideSession},
+        {20270105, 13 * 60 + 50, 20270105, kOutsideSession},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nToday) + " replaying " + std::to_string(c.nReplayed));
+        CProcessClock::SetWall(SimUtcMillis(c.nToday, c.nTodayMinute * 60000LL) * 1000);
+        SimPublishMarketClock(CSimClock(SimUtcMillis(c.nReplayed, 10 * 3600000LL), 0, 0));
+        SimPublishMarketReplay(TRUE);
+        for (COrder order : {OrderOf("2330", 0, 0), OrderOf("FITX*1", 1, 0), OrderOf("0700", 4, 0)})
+            EXPECT_EQ(OrderSessionRefusal(order), c.nRefusal);
+    }
+    SimPublishMarketReplay(FALSE);
+    SimWithdrawMarketClock();
+    CProcessClock::Reset();
 }
 
 } // namespace
