@@ -990,7 +990,7 @@ TEST_F(MainFrameTradeTest, TheTradeWorkspaceShowsTheMenuBarAndItsKeysSwapTheBars
 }
 
 // The docked report pane is a dialog: its own key translation would take
-// the frame's keys (F11 among them) from its lists, its box and its buttons.
+// the frame's keys (F11, Ctrl+F10) from its lists, its box and its buttons.
 TEST_F(MainFrameTradeTest, TheTradeReportPaneLeavesTheFramesKeysToTheFrame)
 {
     CMainFrame* pFrame = Open();
@@ -1009,6 +1009,13 @@ TEST_F(MainFrameTradeTest, TheTradeReportPaneLeavesTheFramesKeysToTheFrame)
         MSG msg = {hControl, WM_KEYDOWN, VK_F11, 0, 0, {0, 0}};
         EXPECT_FALSE(pReport->PreTranslateMessage(&msg));
         EXPECT_TRUE(pFrame->PreTranslateMessage(&msg)) << "the frame's accelerator takes the key";
+        KeyDown(hControl, VK_CONTROL);
+        PumpUntilIdle();
+        msg = {hControl, WM_SYSKEYDOWN, VK_F10, 0, 0, {0, 0}};
+        EXPECT_FALSE(pReport->PreTranslateMessage(&msg));
+        EXPECT_TRUE(pFrame->PreTranslateMessage(&msg)) << "Ctrl+F10 is the frame's";
+        KeyUp(hControl, VK_CONTROL);
+        PumpUntilIdle();
     }
     Close(pFrame);
 }
