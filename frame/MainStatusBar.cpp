@@ -688,10 +688,13 @@ void CMainStatusBar::ShowMessageServers(const CMapStringToPtr& conns, CString* p
         ++nCount;
         if (pConn->m_bConnected)
             ++nConnected;
-        const CString& strAddress = pConn->m_nAccKind == 1 || pConn->m_nAccKind == 2 ? pConn->m_strWebAddress
-                                                                                      : pConn->m_strAddress;
+        // The HTTP modes reach the server at its web address. A server is
+        // named by its display name; one the login server lists has none.
+        const CString& strAddress = pConn->m_nDataMode == 1 || pConn->m_nDataMode == 2 ? pConn->m_strWebAddress
+                                                                                       : pConn->m_strAddress;
+        const CString& strShown = pConn->m_strServerName.IsEmpty() ? pConn->m_strName : pConn->m_strServerName;
         CString strServer;
-        strServer.Format("%s[%s:%d]", (LPCTSTR)pConn->m_strName, (LPCTSTR)strAddress, pConn->m_nPort);
+        strServer.Format("%s[%s:%d]", (LPCTSTR)strShown, (LPCTSTR)strAddress, pConn->m_nPort);
         BOOL bListed = FALSE;
         for (INT_PTR i = 0; i < listed.GetSize() && !bListed; ++i)
             bListed = listed[i] == strServer;

@@ -80,8 +80,12 @@ std::vector<CMsgServerEntry> ReadMsgServers(const BYTE* pRecord)
         const BYTE* pEntry = pEntries + static_cast<size_t>(i) * MUS_VEX_ENTRY_SIZE;
         short nPort = 0;
         memcpy(&nPort, pEntry + MUS_VEX_ENTRY_PORT_OFFSET, sizeof(nPort));
-        entries.push_back({ ZKPGetText(pEntry, MUS_VEX_ENTRY_NAME_OFFSET, MUS_VEX_ENTRY_TEXT_SIZE),
-            ZKPGetText(pEntry, MUS_VEX_ENTRY_ADDRESS_OFFSET, MUS_VEX_ENTRY_TEXT_SIZE), nPort,
+        CString strAddress = ZKPGetText(pEntry, MUS_VEX_ENTRY_ADDRESS_OFFSET, MUS_VEX_ENTRY_TEXT_SIZE);
+        // An entry naming no server is one of the query server's market
+        // entries, whose names a trade channel may bear: no message server.
+        if (strAddress.IsEmpty())
+            continue;
+        entries.push_back({ ZKPGetText(pEntry, MUS_VEX_ENTRY_NAME_OFFSET, MUS_VEX_ENTRY_TEXT_SIZE), strAddress, nPort,
             ZKPGetText(pEntry, MUS_VEX_ENTRY_TEXT_OFFSET, MUS_VEX_ENTRY_TEXT_SIZE) });
     }
     return entries;

@@ -31,6 +31,7 @@
 #include <pugixml.hpp>
 #include <sys/random.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -80,7 +81,34 @@ CString NewAuthKey()
     return key;
 }
 
-void FillAccount(ZKP_ACCOUNT_INFO& record, const CZKTradeAccount& account, LPCTSTR lpszUID, BOOL bChangePassword)
+// The simulated message server is the service itself, whose order book the
+// reports come from: its name and the host and port of its address.
+struct CMsgServer {
+    CString strName;
+    CString strHost;
+    int nPort = 0;
+};
+
+CMsgServer MsgServerOf(const CZKTradeService& service)
+{
+    CMsgServer server;
+    server.strName = service.m_strName;
+    CString address = service.GetValue("WebLink");
+    const int nScheme = address.Find("://");
+    const BOOL bSecure = address.Left(std::max(nScheme, 0)).CompareNoCase("https") == 0;
+    if (nScheme >= 0)
+        address = address.Mid(nScheme + 3);
+    const int nPath = address.Find('/');
+    if (nPath >= 0)
+        address = address.Left(nPath);
+    const int nColon = address.ReverseFind(':');
+    server.strHost = nColon >= 0 ? address.Left(nColon) : address;
+    server.nPort = nColon >= 0 ? atoi(address.Mid(nColon + 1)) : (address.IsEmpty() ? 0 : bSecure ? 443 : 80);
+    return server;
+}
+
+void FillAccount(ZKP_ACCOUNT_INFO& record, const CZKTradeAccount& account, LPCTSTR lpszUID, BOOL bChangePassword,
+    const CMsgServer& server)
 {
     memset(&record, 0, sizeof record);
     ZKPPutInt(record.data, ZKP_ACC_CHANGEPSW_OFFSET, bChangePassword ? 1 : 0);
@@ -94,7 +122,9 @@ void FillAccount(ZKP_ACCOUNT_INFO& record, const CZKTradeAccount& account, LPCTS
     ZKPPutText(record.data, ZKP_ACC_UID_OFFSET, ZKP_ACC_UID_SIZE, lpszUID);
     ZKPPutText(record.data, ZKP_ACC_DISPUID_OFFSET, ZKP_ACC_DISPUID_SIZE, lpszUID);
     ZKPPutText(record.data, ZKP_ACC_CREATER_OFFSET, ZKP_ACC_CREATER_SIZE, "ZKProxy2");
-    ZKPPutText(record.data, ZKP_ACC_MSGSVR_OFFSET, ZKP_ACC_MSGSVR_SIZE, ZKP_SIM_MSG_ADDRESS);
+    ZKPPutText(record.data, ZKP_ACC_MSGSVR_OFFSET, ZKP_ACC_MSGSVR_SIZE, server.strHost);
+    ZKPPutInt(record.data, ZKP_ACC_MSGPORT_OFFSET, server.nPort);
+    ZKPPutText(record.data, ZKP_ACC_MSGSVRNAME_OFFSET, ZKP_ACC_MSGSVRNAME_SIZE, server.strName);
     ZKPPutText(record.data, ZKP_ACC_MSGID_OFFSET, ZKP_ACC_MSGID_SIZE, ZKP_SIM_MSGID);
     ZKPPutText(record.data, ZKP_ACC_MSGKEY_OFFSET, ZKP_ACC_MSGKEY_SIZE, account.m_tradeID.c_str());
 }
@@ -207,9 +237,10 @@ CZKTSResult* Login(CZKTSRequest& request, const ZKP_LOGIN_INFO& info)
     } else {
         s_log(MULOG_LEVEL_TRACE).Write("ZKPRequest_Login() %s: %s logged in", tsid, MULogTyped(account));
         login->SetIdentity(account, NewAuthKey(), static_cast<long long>(CTime::GetCurrentTime().GetTime()));
+        const CMsgServer server = MsgServerOf(request.GetObject()->GetService());
         for (const CZKTradeAccount& entry : accounts) {
             ZKP_ACCOUNT_INFO record;
-            FillAccount(record, entry, account, bChangePassword);
+            FillAccount(record, entry, account, bChangePassword, server);
             login->AddAccount(record);
         }
         login->SetExtraText(ZKP_EXTRA_GENERAL, "<Extra/>");

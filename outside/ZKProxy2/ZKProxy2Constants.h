@@ -332,9 +332,8 @@ struct ZKP_QUOTE_ACCOUNT {
 #define ZKP_SIM_EXCH_AUTH "1,2,3,4,5,6,7"
 #define ZKP_SIM_QUOTE_ADDRESS "sim:"
 // The message channel of every simulated account: its reports, keyed by the
-// account's TradeID, from the simulated message server.
+// account's TradeID, from the service, which is its message server.
 #define ZKP_SIM_MSGID "RPT"
-#define ZKP_SIM_MSG_ADDRESS "sim:"
 
 // Login codes of a login answer.
 #define ZKP_LOGIN_OK 0

@@ -6,7 +6,6 @@
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muTrade/DealMgr.h"
 #include "panes/reports/QuickReportPaneImpl.h"
-#include "trade/workspace/ParentKeyForwarder.h"
 
 namespace {
 const UINT kColorSetMessage = 0x604;
@@ -39,12 +38,6 @@ BOOL CQuickReportPane::OnInitDialog()
     m_pImpl->InitKindButtonImages();
     m_pImpl->InitNoticeIcon();
     return m_pImpl->Initialize();
-}
-
-BOOL CQuickReportPane::PreTranslateMessage(MSG* pMsg)
-{
-    const int nForwarded = CParentKeyForwarder(this).Forward(pMsg);
-    return nForwarded != -1 ? nForwarded : CReportPaneDlg::PreTranslateMessage(pMsg);
 }
 
 BOOL CQuickReportPane::AcceptsBroadcast(HWND hSender, int nKindCode) const

@@ -19,7 +19,6 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    BOOL PreTranslateMessage(MSG* pMsg) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL AcceptsBroadcast(HWND hSender, int nKindCode) const override;
 

@@ -5,6 +5,7 @@
 #include "platform/kit/XTPReportNotify.h"
 #include "platform/kit/XTPReportRecordItemDrawArgs.h"
 #include "platform/kit/XTPReportRecordItemMetrics.h"
+#include "trade/workspace/ParentKeyForwarder.h"
 
 BEGIN_MESSAGE_MAP(CReportPaneDlg, CXTResizeDialog)
     ON_WM_DESTROY()
@@ -54,6 +55,14 @@ void CReportPaneDlg::DoDataExchange(CDataExchange* pDX)
 {
     CXTResizeDialog::DoDataExchange(pDX);
     m_pImpl->BindControls(pDX);
+}
+
+// A dialog's own translation would take every key, the frame's accelerators
+// (F11, Ctrl+F10) among them, from the lists and buttons of a docked pane.
+BOOL CReportPaneDlg::PreTranslateMessage(MSG* pMsg)
+{
+    const int nForwarded = CParentKeyForwarder(this).Forward(pMsg);
+    return nForwarded != -1 ? nForwarded : CXTResizeDialog::PreTranslateMessage(pMsg);
 }
 
 void CReportPaneDlg::OnDestroy()

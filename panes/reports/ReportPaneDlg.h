@@ -1,7 +1,8 @@
 // CReportPaneDlg: what the quick report dialog and the trade report dialog
 // share: the controls bound to their implementation object and every
-// message, command and list notification forwarded to it, Enter and Escape
-// kept from closing the pane, and new rows drawn white on dark blue.
+// message, command and list notification forwarded to it, the keys handed
+// to the pane's parent and left to the frame's accelerators, Enter and
+// Escape kept from closing the pane, and new rows drawn white on dark blue.
 #pragma once
 
 #include "platform/kit.h"
@@ -37,6 +38,7 @@ protected:
     virtual LRESULT OnSortNotify(NMHDR* pHeader, LRESULT* pResult);
 
     void DoDataExchange(CDataExchange* pDX) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -44,10 +44,20 @@ QFont::Weight QtWeight(LONG weight)
 
 // Ideographs that fill the em box: the tallest glyphs of a CJK face.
 const QString kIdeographs = QStringLiteral("國覽鴻盤");
+// The glyphs that rise highest in a font and the faces drawn in its place:
+// the fullwidth forms' marks and the accented capitals, over the ideographs.
+const QString kTallest = QStringLiteral("國覽鴻盤＾［｛ÀÁÂÃÄÅÈÉÊËÌÍÎÏÒÓÔÕÖÙÚÛÜÝ|bdfhkl");
 
 struct CInkExtent {
     int above = 0;
     int below = 0;
+};
+
+// How far the ideographs reach below the baseline and above it, and how far
+// the tallest glyph does above it.
+struct CDrawnExtents {
+    CInkExtent ideographs;
+    int tallest = 0;
 };
 
 // Above this height a pixel of hinting no longer matters, and drawing the
@@ -55,16 +65,15 @@ struct CInkExtent {
 const int kDrawnUpTo = 128;
 
 // Drawn, not taken from the outlines: the hinted glyphs are what the cell must hold.
-CInkExtent DrawnInk(const QFont& font, const QFontMetrics& metrics)
+CInkExtent DrawnInk(const QFont& font, const QFontMetrics& metrics, const QString& text)
 {
     const int baseline = 2 * metrics.height();
-    QImage image(metrics.horizontalAdvance(kIdeographs) + metrics.height(), 4 * metrics.height(),
-        QImage::Format_RGB32);
+    QImage image(metrics.horizontalAdvance(text) + metrics.height(), 4 * metrics.height(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QPoint(0, baseline), kIdeographs);
+    painter.drawText(QPoint(0, baseline), text);
     painter.end();
     int top = image.height();
     int bottom = -1;
@@ -78,15 +87,21 @@ CInkExtent DrawnInk(const QFont& font, const QFontMetrics& metrics)
     return bottom < 0 ? CInkExtent{} : CInkExtent{baseline - top, bottom + 1 - baseline};
 }
 
-// How far the ideographs' ink reaches above and below the baseline in the
-// face that draws them, which for a Windows face not installed is a fallback
-// with a taller em box than the face's own table gives.
-CInkExtent IdeographInk(QFont font)
+CInkExtent OutlineInk(const QFontMetrics& metrics, const QString& text)
+{
+    const QRect ink = metrics.tightBoundingRect(text);
+    return CInkExtent{std::max(0, -ink.top()), std::max(0, ink.bottom() + 1)};
+}
+
+// The ink of the faces that draw the font's text, which for a Windows face
+// not installed are fallbacks with a taller em box than the face's own table
+// gives.
+CDrawnExtents GlyphInk(QFont font)
 {
     font.setUnderline(false);
     font.setStrikeOut(false);
     static std::mutex mutex;
-    static QHash<QString, CInkExtent> known;
+    static QHash<QString, CDrawnExtents> known;
     const QString key = font.key();
     {
         std::lock_guard<std::mutex> lock(mutex);
@@ -97,16 +112,17 @@ CInkExtent IdeographInk(QFont font)
     // Measured outside the lock: a thread measuring another font (the splash
     // screen's) does not hold this one up; at worst two threads measure the same.
     const QFontMetrics metrics(font);
-    CInkExtent extent;
+    CDrawnExtents extents;
     if (metrics.height() <= kDrawnUpTo) {
-        extent = DrawnInk(font, metrics);
+        extents.ideographs = DrawnInk(font, metrics, kIdeographs);
+        extents.tallest = DrawnInk(font, metrics, kTallest).above;
     } else {
-        const QRect ink = metrics.tightBoundingRect(kIdeographs);
-        extent = CInkExtent{std::max(0, -ink.top()), std::max(0, ink.bottom() + 1)};
+        extents.ideographs = OutlineInk(metrics, kIdeographs);
+        extents.tallest = OutlineInk(metrics, kTallest).above;
     }
     std::lock_guard<std::mutex> lock(mutex);
-    known.insert(key, extent);
-    return extent;
+    known.insert(key, extents);
+    return extents;
 }
 
 QString FaceOf(const LOGFONT& logFont)
@@ -194,7 +210,8 @@ void CGdiFont::Measure() const
         tm.tmHeight = tm.tmAscent + tm.tmDescent;
     }
     // As Windows' font linking does, the cell holds the glyphs of the linked face.
-    const CInkExtent linked = IdeographInk(Font());
+    const CDrawnExtents drawn = GlyphInk(Font());
+    const CInkExtent& linked = drawn.ideographs;
     if (linked.above > tm.tmAscent || linked.below > tm.tmDescent) {
         tm.tmAscent = std::max<LONG>(tm.tmAscent, linked.above);
         tm.tmDescent = std::max<LONG>(tm.tmDescent, linked.below);
@@ -205,6 +222,11 @@ void CGdiFont::Measure() const
             ++tm.tmAscent;
             --tm.tmDescent;
         }
+    }
+    // No glyph rises out of the cell, where the row above would cover it.
+    if (drawn.tallest > tm.tmAscent) {
+        tm.tmAscent = drawn.tallest;
+        tm.tmHeight = tm.tmAscent + tm.tmDescent;
     }
     tm.tmInternalLeading = std::max<LONG>(0, tm.tmHeight - m_em);
     tm.tmExternalLeading = std::max(0, metrics.leading());

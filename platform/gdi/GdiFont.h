@@ -20,7 +20,8 @@ public:
     // The em height in pixels.
     int m_em = 0;
     // The Windows face's cell, grown where the ideographs of the face drawn in
-    // its place reach out of it. Measured at the first call: measuring loads
+    // its place reach out of it, and its ascent where any glyph drawn rises
+    // above it. Measured at the first call: measuring loads
     // the faces and draws ideographs, and most fonts made at start-up (the
     // stock fonts, a paint manager's set) are measured late or never.
     const TEXTMETRIC& Metrics() const;

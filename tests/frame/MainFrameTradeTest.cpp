@@ -989,6 +989,37 @@ TEST_F(MainFrameTradeTest, TheTradeWorkspaceShowsTheMenuBarAndItsKeysSwapTheBars
     pFrame->SetTradeView(nullptr);
 }
 
+// The docked report pane is a dialog: its own key translation would take
+// the frame's keys (F11, Ctrl+F10) from its lists, its box and its buttons.
+TEST_F(MainFrameTradeTest, TheTradeReportPaneLeavesTheFramesKeysToTheFrame)
+{
+    CMainFrame* pFrame = Open();
+    pFrame->GetStatusBar()->ToggleTradeReportPane();
+    auto* pReportPane = DYNAMIC_DOWNCAST(CTradePane, pFrame->GetTradePaneManager()->FindPaneByID(TRADEPANE_REPORT_ID));
+    ASSERT_NE(pReportPane, nullptr);
+    CWnd* pReport = dynamic_cast<CTradeReportPane*>(pReportPane->GetDialog());
+    ASSERT_NE(pReport, nullptr);
+    PumpUntilIdle();
+    const HWND controls[] = {pReport->GetSafeHwnd(), static_cast<CTradeReportPane*>(pReport)->GetGrid(0).GetSafeHwnd(),
+        static_cast<CTradeReportPane*>(pReport)->GetGrid(1).GetSafeHwnd(), ::GetDlgItem(pReport->GetSafeHwnd(), 1242),
+        ::GetDlgItem(pReport->GetSafeHwnd(), 6677), ::GetDlgItem(pReport->GetSafeHwnd(), 1162)};
+    for (HWND hControl : controls) {
+        ASSERT_NE(hControl, nullptr);
+        SCOPED_TRACE(::GetDlgCtrlID(hControl));
+        MSG msg = {hControl, WM_KEYDOWN, VK_F11, 0, 0, {0, 0}};
+        EXPECT_FALSE(pReport->PreTranslateMessage(&msg));
+        EXPECT_TRUE(pFrame->PreTranslateMessage(&msg)) << "the frame's accelerator takes the key";
+        KeyDown(hControl, VK_CONTROL);
+        PumpUntilIdle();
+        msg = {hControl, WM_SYSKEYDOWN, VK_F10, 0, 0, {0, 0}};
+        EXPECT_FALSE(pReport->PreTranslateMessage(&msg));
+        EXPECT_TRUE(pFrame->PreTranslateMessage(&msg)) << "Ctrl+F10 is the frame's";
+        KeyUp(hControl, VK_CONTROL);
+        PumpUntilIdle();
+    }
+    Close(pFrame);
+}
+
 TEST_F(MainFrameTradeTest, TheGroupBarMarksTheGroupATradeMenuItemOpens)
 {
     CMainFrame* pFrame = Open();

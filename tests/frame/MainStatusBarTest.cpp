@@ -341,6 +341,33 @@ TEST_F(MainStatusBarTest, MessageServerStatesFollowHowManyAreConnected)
     }
 }
 
+// Each server is named by its display name, else its channel name, at the
+// address its data mode reaches it by: the web address in the HTTP modes.
+TEST_F(MainStatusBarTest, MessageServersShowTheirNamesAndTheAddressTheirModeUses)
+{
+    ASSERT_TRUE(m_pBar->AddMessageServerPane());
+    struct {
+        const char* pszServerName;
+        int nAccKind;
+        int nDataMode;
+        const char* pszShown;
+    } const cases[] = {{"模擬券商", 1, 0, "模擬券商[127.0.0.1:47380]"}, {"模擬券商", 2, 0, "模擬券商[127.0.0.1:47380]"},
+        {"模擬券商", 1, 1, "模擬券商[http://m/:47380]"}, {"模擬券商", -1, 2, "模擬券商[http://m/:47380]"},
+        {"", -1, 3, "RPT[127.0.0.1:47380]"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszShown);
+        CMsgConn conn("RPT", "SIMBROKER", "127.0.0.1", 47380, c.pszServerName, c.nAccKind, c.nDataMode, "http://m/");
+        conn.m_bConnected = TRUE;
+        CMapStringToPtr map;
+        map["RPT"] = &conn;
+        CString strTip;
+        int nState = -1;
+        m_pBar->ShowMessageServers(map, &strTip, &nState);
+        EXPECT_EQ(strTip, Res(37173) + ":" + c.pszShown + "-" + Res(38993) + " ");
+        EXPECT_EQ(nState, 1);
+    }
+}
+
 TEST_F(MainStatusBarTest, TogglesLayOutTheEnabledButtons)
 {
     ASSERT_TRUE(m_pBar->CreateTradePaneToggle(nullptr));

@@ -226,7 +226,7 @@ TEST_F(MgrMsgTest, ALaterSubscriberGetsEveryRecordAndTheLastReleaseClosesTheSymb
 // close again; before they close the windows hear of every symbol.
 TEST_F(MgrMsgTest, TheLoginServersMessageServersOpenAndCloseAsChannels)
 {
-    std::vector<BYTE> entries(2 * MUS_VEX_ENTRY_SIZE, 0);
+    std::vector<BYTE> entries(3 * MUS_VEX_ENTRY_SIZE, 0);
     auto put = [&](int i, const char* pszName, const char* pszAddress, short nPort, const char* pszText) {
         BYTE* pEntry = entries.data() + i * MUS_VEX_ENTRY_SIZE;
         strcpy(reinterpret_cast<char*>(pEntry + MUS_VEX_ENTRY_NAME_OFFSET), pszName);
@@ -236,7 +236,9 @@ TEST_F(MgrMsgTest, TheLoginServersMessageServersOpenAndCloseAsChannels)
     };
     put(0, "M1", "10.0.0.1", 7001, "http://m1/");
     put(1, "M2", "10.0.0.2", 7002, "");
-    MUSSimSetMsgServers(entries.data(), 2);
+    // A market entry of the query server, named as a trade channel is.
+    put(2, "RPT", "", 0, "");
+    MUSSimSetMsgServers(entries.data(), 3);
     {
         CMUSSession& session = CMUSSession::Get();
         std::lock_guard<std::mutex> guard(session.m_lock);
@@ -257,6 +259,8 @@ TEST_F(MgrMsgTest, TheLoginServersMessageServersOpenAndCloseAsChannels)
     EXPECT_NE(m_mgr.GetMsgConn("M2"), nullptr);
     EXPECT_TRUE(ZNMsgHasConnectInfo("M1"));
     EXPECT_TRUE(ZNMsgHasConnectInfo("M2"));
+    EXPECT_EQ(m_mgr.GetMsgConn("RPT"), nullptr);
+    EXPECT_FALSE(ZNMsgHasConnectInfo("RPT"));
 
     ASSERT_TRUE(m_mgr.Connect(FALSE, -1));
     EXPECT_EQ(m_mgr.GetMsgConn("M1"), nullptr);
@@ -264,7 +268,11 @@ TEST_F(MgrMsgTest, TheLoginServersMessageServersOpenAndCloseAsChannels)
     EXPECT_FALSE(ZNMsgHasConnectInfo("M1"));
     EXPECT_EQ(m_spy.m_seen, (std::vector<Seen> { { 4, "RPT", -1, 0 }, { 7, "", 0, 0 } }));
 
+    // The simulated login server's own list holds market entries only.
     MUSSimSetMsgServers(NULL, 0);
+    ASSERT_TRUE(m_mgr.Connect(TRUE, -1));
+    EXPECT_EQ(m_mgr.GetConnMap().GetCount(), 0);
+    ASSERT_TRUE(m_mgr.Connect(FALSE, -1));
     CMUSSession& session = CMUSSession::Get();
     std::lock_guard<std::mutex> guard(session.m_lock);
     session.EndSession();

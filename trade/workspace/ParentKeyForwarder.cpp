@@ -20,6 +20,9 @@ int CParentKeyForwarder::Forward(const MSG* pMsg) const
     case WM_SYSKEYDOWN:
         if (pMsg->wParam != VK_F10)
             return -1;
+        // Ctrl+F10 is the frame's key, which shows the menu bar.
+        if (::GetKeyState(VK_CONTROL) < 0)
+            return FALSE;
         pParent->SendMessage(WM_COMMAND, PARENTKEY_CMD_ZOOM, 0);
         return TRUE;
     case WM_LBUTTONDOWN:

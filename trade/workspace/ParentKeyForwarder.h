@@ -1,6 +1,6 @@
 // What the quote pane's small dialogs do with their input first: the keys
 // and clicks go to the host pane too, so that it takes focus, activation and
-// its own keys (F5 refreshes, F10 zooms the pane).
+// its own keys (F5 refreshes, F10 zooms the pane; Ctrl+F10 is the frame's).
 #pragma once
 
 #include "platform/mfc.h"

@@ -101,7 +101,7 @@ protected:
         CHeadlessDesktop::SetUp();
         m_hWnd = zultest::CreatePlainWindow();
         ASSERT_NE(m_hWnd, nullptr);
-        ASSERT_TRUE(m_session.Start(m_hWnd));
+        ASSERT_TRUE(m_session.Start(m_hWnd, "WebLink=$SIM/ts/\n"));
     }
 
     void TearDown() override
@@ -258,7 +258,13 @@ TEST_F(SendOrderTest, TakenOrderIsReportedOnTheAccountsMessageChannel)
     ASSERT_TRUE(object->GetAccount(0, &account));
     EXPECT_EQ(ZKPGetText(account.data, ZKP_ACC_MSGID_OFFSET, ZKP_ACC_MSGID_SIZE), "RPT");
     EXPECT_EQ(ZKPGetText(account.data, ZKP_ACC_MSGKEY_OFFSET, ZKP_ACC_MSGKEY_SIZE), "9801234");
-    EXPECT_EQ(ZKPGetText(account.data, ZKP_ACC_MSGSVR_OFFSET, ZKP_ACC_MSGSVR_SIZE), "sim:");
+    // The service is the account's message server: its name, host and port.
+    const std::string base = m_session.Sim().GetBaseUrl();
+    const size_t nPort = base.find(':', 7);
+    ASSERT_NE(nPort, std::string::npos);
+    EXPECT_EQ(ZKPGetText(account.data, ZKP_ACC_MSGSVR_OFFSET, ZKP_ACC_MSGSVR_SIZE), base.substr(7, nPort - 7).c_str());
+    EXPECT_EQ(ZKPGetInt(account.data, ZKP_ACC_MSGPORT_OFFSET), atoi(base.c_str() + nPort + 1));
+    EXPECT_EQ(ZKPGetText(account.data, ZKP_ACC_MSGSVRNAME_OFFSET, ZKP_ACC_MSGSVRNAME_SIZE), "Sim broker");
 
     EXPECT_EQ(ZKMsgConnect(ZKP_ACCKIND_STOCK, "RPT", "sim:", 0, 0, "9801234", "9A95", "pw1234", "KOR", 1, ""), 1);
     std::vector<MSG> states = zultest::TakePosted(m_hWnd, ZKM_WM_NOTIFY);

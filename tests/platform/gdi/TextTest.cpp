@@ -62,10 +62,10 @@ TEST(Text, FontHeightsFollowWindowsRules)
     };
     // Negative: the em is the height asked for; positive: the cell is, before
     // it grows to hold the ideographs of the face drawn in place of the CJK
-    // faces and of Courier New.
+    // faces and of Courier New, and the accented capitals of the face drawn.
     const Case cases[] = {
-        {-16, "Arial", 18, 16}, {16, "Arial", 16, 14}, {-12, "新細明體", 13, 12}, {12, "新細明體", 13, 12},
-        {-20, "PMingLiU", 22, 20}, {-12, "微軟正黑體", 16, 12}, {-13, "Courier New", 16, 13}, {0, "Arial", 16, 14}};
+        {-16, "Arial", 18, 16}, {16, "Arial", 17, 14}, {-12, "新細明體", 13, 12}, {12, "新細明體", 13, 12},
+        {-20, "PMingLiU", 23, 20}, {-12, "微軟正黑體", 16, 12}, {-13, "Courier New", 16, 13}, {0, "Arial", 17, 14}};
     CCanvas canvas(8, 8);
     for (const Case& c : cases) {
         CFontScope font(canvas.Dc(), Font(c.height, c.face));
@@ -99,6 +99,53 @@ TEST(Text, TheCellHoldsTheIdeographsOfTheFaceDrawnInstead)
             EXPECT_GE(ink.top, 10) << face << " " << height;
             EXPECT_LE(ink.bottom, 10 + tm.tmHeight) << face << " " << height;
             EXPECT_EQ(tm.tmAscent + tm.tmDescent, tm.tmHeight) << face << " " << height;
+        }
+    }
+}
+
+// Each glyph drawn alone, of the ideographs, the CJK punctuation and
+// fullwidth forms, bopomofo and Latin with its accented capitals: none
+// reaches above the cell, where the row above would cover its top.
+TEST(Text, NoGlyphRisesAboveTheCell)
+{
+    auto utf8 = [](unsigned cp) {
+        std::string text;
+        if (cp < 0x80) {
+            text += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            text += static_cast<char>(0xC0 | (cp >> 6));
+            text += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            text += static_cast<char>(0xE0 | (cp >> 12));
+            text += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+        return text;
+    };
+    struct Range {
+        unsigned from;
+        unsigned to;
+        unsigned step;
+    };
+    const Range ranges[] = {{0x4E00, 0x9FA5, 29}, {0x3001, 0x301F, 1}, {0xFF01, 0xFF5E, 1}, {0x3105, 0x3129, 1},
+        {0x21, 0x7E, 1}, {0xC0, 0xFF, 1}};
+    const char* const faces[] = {"新細明體", "細明體", "標楷體", "微軟正黑體", "新宋体", "Arial", "Tahoma", "MS Shell Dlg",
+        "Segoe UI"};
+    const int kTop = 40;
+    for (const char* face : faces) {
+        for (int height : {-9, -11, -12, -13, -14, -16, -18, -20, -24, 12, 16}) {
+            CCanvas canvas(40, 120);
+            CFontScope font(canvas.Dc(), Font(height, face));
+            SetBkMode(canvas.Dc(), TRANSPARENT);
+            for (const Range& range : ranges) {
+                for (unsigned cp = range.from; cp <= range.to; cp += range.step) {
+                    canvas.Fill(kWhite);
+                    const std::string text = utf8(cp);
+                    TextOut(canvas.Dc(), 4, kTop, text.c_str(), static_cast<int>(text.size()));
+                    const RECT ink = canvas.InkBox(kWhite);
+                    ASSERT_FALSE(ink.bottom > ink.top && ink.top < kTop) << face << " " << height << " " << text;
+                }
+            }
         }
     }
 }
@@ -347,3 +394,4 @@ TEST(Text, ExtentsCountBytesAndFitWholeCharacters)
 }
 
 } // namespace
+
