@@ -330,6 +330,29 @@ std::string CBrokerSimBook::Answer(const CBrokerSimRequest& request)
 
 std::string CBrokerSimBook::PositionsPage(const std::string& account)
 {
+    // What each symbol's open shares cost at their fills and are worth at
+    // the last trade, and what its financed and short shares borrowed, lent
+    // and left as collateral, as the credit pages tell them.
+    struct Reckoned {
+        double dCost = 0;
+        double dMarket = 0;
+        double dLoan = 0;
+        double dShortSold = 0;
+        double dCollateral = 0;
+    };
+    std::map<std::string, Reckoned> reckoned;
+    const CBrokerSimCredit open = Credit(account);
+    for (const CBrokerSimCredit::Position& position : open.GetHoldings()) {
+        Reckoned& symbol = reckoned[position.strSymbol];
+        symbol.dCost += position.dCost;
+        symbol.dMarket += position.dMarket;
+        if (position.family == Margin)
+            symbol.dLoan += position.dAmount;
+        if (position.IsShort()) {
+            symbol.dShortSold += position.dCost;
+            symbol.dCollateral += position.dAmount;
+        }
+    }
     Holdings holdings = GetHoldings(account);
     std::string rows;
     for (const auto& entry : holdings) {
@@ -341,7 +364,6 @@ std::string CBrokerSimBook::PositionsPage(const std::string& account)
         std::string row = "<Row" + BrokerSimAttribute("Type", bQuoted && quote.bEmerging ? "5" : "1")
             + BrokerSimAttribute("StockID", symbol)
             + BrokerSimAttribute("StockName", quote.strName);
-        long long shares = 0;
         for (int family = 0; family < FamilyCount; ++family) {
             const Quantities& quantities = holding[family];
             std::string prefix = "Qty" + Number(family) + "Info";
@@ -350,13 +372,14 @@ std::string CBrokerSimBook::PositionsPage(const std::string& account)
                 + BrokerSimAttribute((prefix + "3").c_str(), Number(quantities.nSoldOrdered))
                 + BrokerSimAttribute((prefix + "4").c_str(), Number(quantities.nBoughtFilled))
                 + BrokerSimAttribute((prefix + "5").c_str(), Number(quantities.nSoldFilled));
-            shares += Current(quantities, family == Short);
         }
-        // The book was bought at the previous close, so its cost is that day's value.
-        std::string value = bQuoted ? Price(quote.dRefPrice * static_cast<double>(shares), 0) : std::string();
-        row += BrokerSimAttribute("Cost", value)
+        const Reckoned& figures = reckoned[symbol];
+        const auto amount = [bQuoted](double dAmount) { return bQuoted ? Price(dAmount, 0) : std::string(); };
+        row += BrokerSimAttribute("Cost", amount(figures.dCost))
             + BrokerSimAttribute("RefPrice", bQuoted ? Price(quote.dRefPrice, quote.nDecimals) : std::string())
-            + BrokerSimAttribute("AMT", value) + " />";
+            + BrokerSimAttribute("AMT", amount(figures.dMarket)) + BrokerSimAttribute("CRAmount", amount(figures.dLoan))
+            + BrokerSimAttribute("DBAmount", amount(figures.dShortSold))
+            + BrokerSimAttribute("DBGuarantee", amount(figures.dCollateral)) + " />";
         rows += row;
     }
     return rows;

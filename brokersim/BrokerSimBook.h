@@ -134,7 +134,10 @@ public:
     // By symbol and family.
     static std::map<std::pair<std::string, int>, std::vector<OpenBuy>> OpenBuys(const std::vector<PastFill>& fills);
 
-    // The securities positions page's rows (eRtPosition.aspx).
+    // The securities positions page's rows (eRtPosition.aspx): each symbol's
+    // counts, what its open shares cost at their fills and are worth at the
+    // last trade, and its financed and short shares' loan, value sold and
+    // collateral.
     std::string PositionsPage(const std::string& account);
     // The futures positions page's rows (efPosition.aspx), one per
     // contract and side.
@@ -205,7 +208,8 @@ private:
     std::string QuotaPage(const std::string& account, const std::string& symbol);
     // A stock's quota as an element of that name; empty for another symbol.
     std::string QuotaOf(const char* pszElement, const std::string& symbol);
-    // The account's credit as its fills and the market's last trades make it.
+    // The account's open shares and credit as its fills and the market's
+    // last trades make them.
     CBrokerSimCredit Credit(const std::string& account);
     // The account's credit summary, then a row per financed or short-sold
     // symbol with what stands for it.
@@ -241,7 +245,7 @@ private:
     std::string CreditAllPage(const std::string& account);
     std::string PayMoneyPage(const std::string& account);
     // The open positions of each symbol and family (of SYMBOL alone when
-    // given) with what they cost and are worth at the previous close.
+    // given) with what they cost at their fills and are worth at the last trade.
     std::string UnGainsPage(const std::string& account, const std::string& symbol);
     // The named pages of unrealised gains: each symbol's and family's open
     // position (eUnGains2), and the buys still open behind one symbol of
