@@ -172,16 +172,18 @@ CBrokerSimBook::Account& CBrokerSimBook::AccountOf(const std::string& account)
         CBrokerSimMarket::Symbol symbol;
         if (contract.empty() || !m_market.Find(contract, &symbol))
             continue;
+        CBrokerSimMarket::Symbol symbol2;
         if (start.bSpread) {
             const std::string next = m_market.NextFuture(start.product);
-            if (next.empty())
+            if (next.empty() || !m_market.Find(next, &symbol2))
                 continue;
             contract += "/" + next;
         }
         Position& position = fresh.positions[{ contract, start.cSide }];
         position.nQty = start.nQty;
-        // Opened at the previous close, as the securities book was bought.
+        // Opened at the previous close, each month of a spread at its own.
         position.dAvgPrice = symbol.dRefPrice;
+        position.dAvgPrice2 = symbol2.dRefPrice;
     }
     return fresh;
 }
@@ -463,14 +465,14 @@ std::string CBrokerSimBook::ContractsPage(const std::string& account)
         const double dDeposit = Deposit(contract, cSide, position.nQty, position.dAvgPrice);
         std::string leg2;
         if (!contract2.empty()) {
-            // The second month was sold (or bought) against the first at its previous close.
+            // The second month was sold (or bought) against the first.
             const char cSide2 = cSide == 'B' ? 'S' : 'B';
             const double dCurrent2 = quote2.dPriceNow;
             const double dUnits2 = static_cast<double>(quote2.nMultiplier * position.nQty);
-            dGain += (dCurrent2 - quote2.dRefPrice) * dUnits2 * (cSide2 == 'B' ? 1 : -1);
+            dGain += (dCurrent2 - position.dAvgPrice2) * dUnits2 * (cSide2 == 'B' ? 1 : -1);
             leg2 = BrokerSimAttribute("CommID2", contract2) + BrokerSimAttribute("CommName2", quote2.strName)
                 + BrokerSimAttribute("BS2", Side(cSide2)) + BrokerSimAttribute("Qty2", Number(position.nQty))
-                + BrokerSimAttribute("AvgPrice2", Price(quote2.dRefPrice, quote2.nDecimals + 2))
+                + BrokerSimAttribute("AvgPrice2", Price(position.dAvgPrice2, quote2.nDecimals + 2))
                 + BrokerSimAttribute("RefPrice2", Price(quote2.dRefPrice, quote2.nDecimals))
                 + BrokerSimAttribute("Deposit2", Price(quote2.dRefPrice * dUnits2 * kMarginRate, 0));
         }

@@ -50,6 +50,8 @@ public:
     struct Position {
         long long nQty = 0;
         double dAvgPrice = 0;
+        // A spread's second month's open price.
+        double dAvgPrice2 = 0;
     };
     // By contract ("FITX202701.TF"; a spread's two months apart at '/',
     // "FITX202701.TF/FITX202702.TF") and side ('B', 'S'; a spread's first

@@ -536,3 +536,56 @@ TEST_F(BrokerSimBookMoments, TheHoldingsPageCostsAtTheFillsAndAgreesWithTheCredi
     }
     EXPECT_GE(costs.size(), 6u) << "each moment's fills move the cost";
 }
+
+// A spread of the starting book keeps the prices each month was opened at,
+// day after day and over a restart: its gain is what each month moved since.
+TEST(BrokerSimBook, ASpreadsGainIsEachMonthsMoveSinceItOpened)
+{
+    CBrokerSimMarket market;
+    CBrokerSimBook bookKeeper(market);
+    SetClock(market, "202701050905,0");
+    const std::string nearMonth = market.NearFuture("FITX");
+    const std::string nextMonth = market.NextFuture("FITX");
+    CBrokerSimMarket::Symbol opened1;
+    CBrokerSimMarket::Symbol opened2;
+    ASSERT_TRUE(market.Find(nearMonth, &opened1));
+    ASSERT_TRUE(market.Find(nextMonth, &opened2));
+    const BrokerSimPairs form = { { "u0", "F000001" } };
+    const auto spreadRow = [&](CBrokerSimBook& book) {
+        pugi::xml_document page = CreditAnswer(book, "efPosition.aspx", form);
+        for (pugi::xml_node row : page.child("Result").child("Data").children("Row"))
+            if (std::string(row.attribute("CommID2").value()) == nextMonth)
+                return std::make_pair(Figure(row, "AvgPrice2"), Figure(row, "Gain"));
+        ADD_FAILURE() << "no spread row";
+        return std::make_pair(0.0, 0.0);
+    };
+    spreadRow(bookKeeper);
+    for (const char* pszClock : { "202701050905,0", "202701051240,0", "202701061000,0", "202701062000,0" }) {
+        SCOPED_TRACE(pszClock);
+        SetClock(market, pszClock);
+        CBrokerSimMarket::Symbol now1;
+        CBrokerSimMarket::Symbol now2;
+        ASSERT_TRUE(market.Find(nearMonth, &now1));
+        ASSERT_TRUE(market.Find(nextMonth, &now2));
+        // The nearMonth month bought, the nextMonth sold, one of each at 200 a point.
+        const double dGain = (now1.dPriceNow - opened1.dRefPrice) * 200 - (now2.dPriceNow - opened2.dRefPrice) * 200;
+        const auto [dAvg2, dShown] = spreadRow(bookKeeper);
+        EXPECT_NEAR(dAvg2, opened2.dRefPrice, 1e-6);
+        EXPECT_NEAR(dShown, dGain, 0.5);
+        if (std::string(pszClock).rfind("20270106", 0) == 0) {
+            EXPECT_NE(now2.dRefPrice, opened2.dRefPrice) << "a new day's reference tells the opening price apart";
+        }
+        pugi::xml_document store;
+        bookKeeper.Save(store.append_child("Book"), "F000001");
+        CBrokerSimBook restarted(market);
+        restarted.Load(store.child("Book"));
+        EXPECT_NEAR(spreadRow(restarted).second, dGain, 0.5) << "over a restart";
+        // A store kept before the second month's price was kept had it at
+        // that month's previous close.
+        for (pugi::xml_node position : store.child("Book").child("Account").children("Position"))
+            position.remove_attribute("AvgPrice2");
+        CBrokerSimBook older(market);
+        older.Load(store.child("Book"));
+        EXPECT_NEAR(spreadRow(older).first, now2.dRefPrice, 1e-6);
+    }
+}
