@@ -342,8 +342,17 @@ std::string CBrokerSimBook::PositionsPage(const std::string& account)
         double dShortSold = 0;
         double dCollateral = 0;
     };
+    // The counts and the fills as one moment left them.
+    Holdings holdings;
+    std::vector<PastFill> fills;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const Account& book = AccountOf(account);
+        holdings = book.holdings;
+        fills = book.fills;
+    }
     std::map<std::string, Reckoned> reckoned;
-    const CBrokerSimCredit open = Credit(account);
+    const CBrokerSimCredit open(fills, m_market);
     for (const CBrokerSimCredit::Position& position : open.GetHoldings()) {
         Reckoned& symbol = reckoned[position.strSymbol];
         symbol.dCost += position.dCost;
@@ -355,7 +364,6 @@ std::string CBrokerSimBook::PositionsPage(const std::string& account)
             symbol.dCollateral += position.dAmount;
         }
     }
-    Holdings holdings = GetHoldings(account);
     std::string rows;
     for (const auto& entry : holdings) {
         const std::string& symbol = entry.first;

@@ -133,8 +133,11 @@ public:
         size_t nFill = 0;
         long long nShares = 0;
     };
-    // By symbol and family.
-    static std::map<std::pair<std::string, int>, std::vector<OpenBuy>> OpenBuys(const std::vector<PastFill>& fills);
+    // By symbol and family; in *pClosedCost, when given, by the fill's place,
+    // what each sale's (buy-back's) shares cost at the fills of the buys
+    // (short sales) it closed, a share none held at the closing fill's price.
+    static std::map<std::pair<std::string, int>, std::vector<OpenBuy>> OpenBuys(
+        const std::vector<PastFill>& fills, std::vector<double>* pClosedCost = nullptr);
 
     // The securities positions page's rows (eRtPosition.aspx): each symbol's
     // counts, what its open shares cost at their fills and are worth at the
@@ -231,8 +234,8 @@ private:
     std::string CreditCheckPage(const std::string& account, int nKind, double dAmount);
     std::string HisMatchPage(const std::string& account, const std::string& from, const std::string& to);
     // The sales closed between the two dates, of SYMBOL alone when given,
-    // each at the average its buys were made at, or at the one the
-    // customer set.
+    // each costing what the earliest buys it closed were made at, or the
+    // average price the customer set.
     std::string GainsPage(const std::string& account, const std::string& from, const std::string& to,
         const std::string& symbol = std::string());
     // The customer's average price for the sales of SYMBOL on DATE; false

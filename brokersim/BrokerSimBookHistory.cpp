@@ -225,31 +225,24 @@ std::string CBrokerSimBook::HisMatchPage(const std::string& account, const std::
 std::string CBrokerSimBook::GainsPage(
     const std::string& account, const std::string& from, const std::string& to, const std::string& symbol)
 {
-    // A sale closes shares at the average price the symbol's buys so far
-    // were made at, or at the one the customer set for it.
-    std::map<std::string, std::pair<long long, double>> bought;
+    // A sale closes the earliest buys still open, at what they were bought
+    // at, or at the price the customer set for it.
+    const std::vector<PastFill> fills = GetFills(account);
+    std::vector<double> closedCost;
+    OpenBuys(fills, &closedCost);
     std::string rows;
-    for (const PastFill& fill : GetFills(account)) {
-        if (fill.family != Cash && fill.family != OddLot)
+    for (size_t i = 0; i < fills.size(); ++i) {
+        const PastFill& fill = fills[i];
+        if ((fill.family != Cash && fill.family != OddLot) || fill.cSide == 'B' || !Within(fill.strDate, from, to)
+            || !AsksFor(symbol, fill.strSymbol))
             continue;
-        auto& held = bought[fill.strSymbol];
         const double dValue = fill.dPrice * static_cast<double>(fill.nShares);
-        if (fill.cSide == 'B') {
-            held.first += fill.nShares;
-            held.second += dValue;
-            continue;
-        }
-        const double dAverage = held.first > 0 ? held.second / static_cast<double>(held.first) : fill.dPrice;
-        const double dBookCost = std::floor(dAverage * static_cast<double>(fill.nShares));
+        const double dBookCost = std::floor(closedCost[i]);
         const double dModified = fill.dCostPrice > 0 ? std::floor(fill.dCostPrice * static_cast<double>(fill.nShares)) : 0;
         const double dBuyCost = fill.dCostPrice > 0 ? dModified : dBookCost;
         const double dFee = Fee(dValue);
         const double dTax = std::floor(dValue * kSaleTaxRate);
         const double dSaleGives = dValue - dFee - dTax;
-        held.first -= std::min(held.first, fill.nShares);
-        held.second = dAverage * static_cast<double>(held.first);
-        if (!Within(fill.strDate, from, to) || !AsksFor(symbol, fill.strSymbol))
-            continue;
         CBrokerSimMarket::Symbol quote;
         m_market.Find(fill.strSymbol, &quote);
         const bool bCounter = fill.strSymbol.size() > 4 && fill.strSymbol.compare(fill.strSymbol.size() - 4, 4, ".TWO") == 0;
@@ -354,9 +347,11 @@ std::string CBrokerSimBook::UnGainsPage(const std::string& account, const std::s
 }
 
 std::map<std::pair<std::string, int>, std::vector<CBrokerSimBook::OpenBuy>> CBrokerSimBook::OpenBuys(
-    const std::vector<PastFill>& fills)
+    const std::vector<PastFill>& fills, std::vector<double>* pClosedCost)
 {
     std::map<std::pair<std::string, int>, std::vector<OpenBuy>> open;
+    if (pClosedCost != nullptr)
+        pClosedCost->assign(fills.size(), 0);
     for (size_t i = 0; i < fills.size(); ++i) {
         const PastFill& fill = fills[i];
         std::vector<OpenBuy>& buys = open[{ fill.strSymbol, fill.family }];
@@ -365,11 +360,15 @@ std::map<std::pair<std::string, int>, std::vector<CBrokerSimBook::OpenBuy>> CBro
             continue;
         }
         long long nLeft = fill.nShares;
+        double dCost = 0;
         for (OpenBuy& buy : buys) {
             const long long nTaken = std::min(nLeft, buy.nShares);
             buy.nShares -= nTaken;
             nLeft -= nTaken;
+            dCost += fills[buy.nFill].dPrice * static_cast<double>(nTaken);
         }
+        if (pClosedCost != nullptr)
+            (*pClosedCost)[i] = dCost + fill.dPrice * static_cast<double>(nLeft);
     }
     return open;
 }

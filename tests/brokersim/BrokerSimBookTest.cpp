@@ -437,7 +437,8 @@ TEST_F(BrokerSimBookMoments, EveryCreditPageAgreesAsThePricesMoveAfterTheFills)
 // its cost what those shares were bought (sold short) at, its value at the
 // market's last trade, and its financed and short shares' loan and
 // collateral those of the credit pages; the unrealised gains cost and value
-// the same shares alike.
+// the same shares alike, and the realised gains cost the shares sold as the
+// earliest buys they closed.
 TEST_F(BrokerSimBookMoments, TheHoldingsPageCostsAtTheFillsAndAgreesWithTheCreditPages)
 {
     using F = CBrokerSimBook::Family;
@@ -533,6 +534,22 @@ TEST_F(BrokerSimBookMoments, TheHoldingsPageCostsAtTheFillsAndAgreesWithTheCredi
             EXPECT_NEAR(gains[symbol].second, dMarket, 4.0) << "the gains' value";
         }
         EXPECT_EQ(nRows, 4u);
+
+        // What 2330.TW's sales closed and what its open shares cost make
+        // what its buys paid.
+        double dBought = 0;
+        for (const CBrokerSimBook::PastFill& booked : bookKeeper.GetFills(account))
+            if (booked.strSymbol == "2330.TW" && booked.cSide == 'B')
+                dBought += booked.dPrice * static_cast<double>(booked.nShares);
+        double dClosed = 0;
+        const pugi::xml_document realised = CreditAnswer(bookKeeper, "eGains.aspx", form);
+        for (pugi::xml_node row : realised.child("Result").child("Data").children("Row"))
+            if (std::string(row.attribute("StockID").value()) == "2330.TW")
+                dClosed += Figure(row, "Cost");
+        for (pugi::xml_node row : page.child("Result").child("Data").children("Row"))
+            if (std::string(row.attribute("StockID").value()) == "2330.TW") {
+                EXPECT_NEAR(dClosed + Figure(row, "Cost"), dBought, 2.0) << "the realised and open costs";
+            }
     }
     EXPECT_GE(costs.size(), 6u) << "each moment's fills move the cost";
 }
