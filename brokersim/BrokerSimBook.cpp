@@ -177,16 +177,18 @@ CBrokerSimBook::Account& CBrokerSimBook::AccountOf(const std::string& account)
         CBrokerSimMarket::Symbol symbol;
         if (contract.empty() || !m_market.Find(contract, &symbol))
             continue;
+        CBrokerSimMarket::Symbol symbol2;
         if (start.bSpread) {
             const std::string next = m_market.NextFuture(start.product);
-            if (next.empty())
+            if (next.empty() || !m_market.Find(next, &symbol2))
                 continue;
             contract += "/" + next;
         }
         Position& position = fresh.positions[{ contract, start.cSide }];
         position.nQty = start.nQty;
-        // Opened at the previous close, as the securities book was bought.
+        // Opened at the previous close, each month of a spread at its own.
         position.dAvgPrice = symbol.dRefPrice;
+        position.dAvgPrice2 = symbol2.dRefPrice;
     }
     return fresh;
 }
@@ -335,7 +337,38 @@ std::string CBrokerSimBook::Answer(const CBrokerSimRequest& request)
 
 std::string CBrokerSimBook::PositionsPage(const std::string& account)
 {
-    Holdings holdings = GetHoldings(account);
+    // What each symbol's open shares cost at their fills and are worth at
+    // the last trade, and what its financed and short shares borrowed, lent
+    // and left as collateral, as the credit pages tell them.
+    struct Reckoned {
+        double dCost = 0;
+        double dMarket = 0;
+        double dLoan = 0;
+        double dShortSold = 0;
+        double dCollateral = 0;
+    };
+    // The counts and the fills as one moment left them.
+    Holdings holdings;
+    std::vector<PastFill> fills;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const Account& book = AccountOf(account);
+        holdings = book.holdings;
+        fills = book.fills;
+    }
+    std::map<std::string, Reckoned> reckoned;
+    const CBrokerSimCredit open(fills, m_market);
+    for (const CBrokerSimCredit::Position& position : open.GetHoldings()) {
+        Reckoned& symbol = reckoned[position.strSymbol];
+        symbol.dCost += position.dCost;
+        symbol.dMarket += position.dMarket;
+        if (position.family == Margin)
+            symbol.dLoan += position.dAmount;
+        if (position.IsShort()) {
+            symbol.dShortSold += position.dCost;
+            symbol.dCollateral += position.dAmount;
+        }
+    }
     std::string rows;
     for (const auto& entry : holdings) {
         const std::string& symbol = entry.first;
@@ -346,7 +379,6 @@ std::string CBrokerSimBook::PositionsPage(const std::string& account)
         std::string row = "<Row" + BrokerSimAttribute("Type", bQuoted && quote.bEmerging ? "5" : "1")
             + BrokerSimAttribute("StockID", symbol)
             + BrokerSimAttribute("StockName", quote.strName);
-        long long shares = 0;
         for (int family = 0; family < FamilyCount; ++family) {
             const Quantities& quantities = holding[family];
             std::string prefix = "Qty" + Number(family) + "Info";
@@ -355,13 +387,14 @@ std::string CBrokerSimBook::PositionsPage(const std::string& account)
                 + BrokerSimAttribute((prefix + "3").c_str(), Number(quantities.nSoldOrdered))
                 + BrokerSimAttribute((prefix + "4").c_str(), Number(quantities.nBoughtFilled))
                 + BrokerSimAttribute((prefix + "5").c_str(), Number(quantities.nSoldFilled));
-            shares += Current(quantities, family == Short);
         }
-        // The book was bought at the previous close, so its cost is that day's value.
-        std::string value = bQuoted ? Price(quote.dRefPrice * static_cast<double>(shares), 0) : std::string();
-        row += BrokerSimAttribute("Cost", value)
+        const Reckoned& figures = reckoned[symbol];
+        const auto amount = [bQuoted](double dAmount) { return bQuoted ? Price(dAmount, 0) : std::string(); };
+        row += BrokerSimAttribute("Cost", amount(figures.dCost))
             + BrokerSimAttribute("RefPrice", bQuoted ? Price(quote.dRefPrice, quote.nDecimals) : std::string())
-            + BrokerSimAttribute("AMT", value) + " />";
+            + BrokerSimAttribute("AMT", amount(figures.dMarket)) + BrokerSimAttribute("CRAmount", amount(figures.dLoan))
+            + BrokerSimAttribute("DBAmount", amount(figures.dShortSold))
+            + BrokerSimAttribute("DBGuarantee", amount(figures.dCollateral)) + " />";
         rows += row;
     }
     return rows;
@@ -445,14 +478,14 @@ std::string CBrokerSimBook::ContractsPage(const std::string& account)
         const double dDeposit = Deposit(contract, cSide, position.nQty, position.dAvgPrice);
         std::string leg2;
         if (!contract2.empty()) {
-            // The second month was sold (or bought) against the first at its previous close.
+            // The second month was sold (or bought) against the first.
             const char cSide2 = cSide == 'B' ? 'S' : 'B';
             const double dCurrent2 = quote2.dPriceNow;
             const double dUnits2 = static_cast<double>(quote2.nMultiplier * position.nQty);
-            dGain += (dCurrent2 - quote2.dRefPrice) * dUnits2 * (cSide2 == 'B' ? 1 : -1);
+            dGain += (dCurrent2 - position.dAvgPrice2) * dUnits2 * (cSide2 == 'B' ? 1 : -1);
             leg2 = BrokerSimAttribute("CommID2", contract2) + BrokerSimAttribute("CommName2", quote2.strName)
                 + BrokerSimAttribute("BS2", Side(cSide2)) + BrokerSimAttribute("Qty2", Number(position.nQty))
-                + BrokerSimAttribute("AvgPrice2", Price(quote2.dRefPrice, quote2.nDecimals + 2))
+                + BrokerSimAttribute("AvgPrice2", Price(position.dAvgPrice2, quote2.nDecimals + 2))
                 + BrokerSimAttribute("RefPrice2", Price(quote2.dRefPrice, quote2.nDecimals))
                 + BrokerSimAttribute("Deposit2", Price(quote2.dRefPrice * dUnits2 * kMarginRate, 0));
         }

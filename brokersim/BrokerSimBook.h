@@ -50,6 +50,8 @@ public:
     struct Position {
         long long nQty = 0;
         double dAvgPrice = 0;
+        // A spread's second month's open price.
+        double dAvgPrice2 = 0;
     };
     // By contract ("FITX202701.TF"; a spread's two months apart at '/',
     // "FITX202701.TF/FITX202702.TF") and side ('B', 'S'; a spread's first
@@ -131,10 +133,16 @@ public:
         size_t nFill = 0;
         long long nShares = 0;
     };
-    // By symbol and family.
-    static std::map<std::pair<std::string, int>, std::vector<OpenBuy>> OpenBuys(const std::vector<PastFill>& fills);
+    // By symbol and family; in *pClosedCost, when given, by the fill's place,
+    // what each sale's (buy-back's) shares cost at the fills of the buys
+    // (short sales) it closed, a share none held at the closing fill's price.
+    static std::map<std::pair<std::string, int>, std::vector<OpenBuy>> OpenBuys(
+        const std::vector<PastFill>& fills, std::vector<double>* pClosedCost = nullptr);
 
-    // The securities positions page's rows (eRtPosition.aspx).
+    // The securities positions page's rows (eRtPosition.aspx): each symbol's
+    // counts, what its open shares cost at their fills and are worth at the
+    // last trade, and its financed and short shares' loan, value sold and
+    // collateral.
     std::string PositionsPage(const std::string& account);
     // The futures positions page's rows (efPosition.aspx), one per
     // contract and side.
@@ -209,7 +217,8 @@ private:
     std::string QuotaPage(const std::string& account, const std::string& symbol);
     // A stock's quota as an element of that name; empty for another symbol.
     std::string QuotaOf(const char* pszElement, const std::string& symbol);
-    // The account's credit as its fills and the market's last trades make it.
+    // The account's open shares and credit as its fills and the market's
+    // last trades make them.
     CBrokerSimCredit Credit(const std::string& account);
     // The account's credit summary, then a row per financed or short-sold
     // symbol with what stands for it.
@@ -231,8 +240,8 @@ private:
     std::string CreditCheckPage(const std::string& account, int nKind, double dAmount);
     std::string HisMatchPage(const std::string& account, const std::string& from, const std::string& to);
     // The sales closed between the two dates, of SYMBOL alone when given,
-    // each at the average its buys were made at, or at the one the
-    // customer set.
+    // each costing what the earliest buys it closed were made at, or the
+    // average price the customer set.
     std::string GainsPage(const std::string& account, const std::string& from, const std::string& to,
         const std::string& symbol = std::string());
     // The customer's average price for the sales of SYMBOL on DATE; false
@@ -247,7 +256,7 @@ private:
     std::string CreditAllPage(const std::string& account);
     std::string PayMoneyPage(const std::string& account);
     // The open positions of each symbol and family (of SYMBOL alone when
-    // given) with what they cost and are worth at the previous close.
+    // given) with what they cost at their fills and are worth at the last trade.
     std::string UnGainsPage(const std::string& account, const std::string& symbol);
     // The named pages of unrealised gains: each symbol's and family's open
     // position (eUnGains2), and the buys still open behind one symbol of

@@ -225,31 +225,24 @@ std::string CBrokerSimBook::HisMatchPage(const std::string& account, const std::
 std::string CBrokerSimBook::GainsPage(
     const std::string& account, const std::string& from, const std::string& to, const std::string& symbol)
 {
-    // A sale closes shares at the average price the symbol's buys so far
-    // were made at, or at the one the customer set for it.
-    std::map<std::string, std::pair<long long, double>> bought;
+    // A sale closes the earliest buys still open, at what they were bought
+    // at, or at the price the customer set for it.
+    const std::vector<PastFill> fills = GetFills(account);
+    std::vector<double> closedCost;
+    OpenBuys(fills, &closedCost);
     std::string rows;
-    for (const PastFill& fill : GetFills(account)) {
-        if (fill.family != Cash && fill.family != OddLot)
+    for (size_t i = 0; i < fills.size(); ++i) {
+        const PastFill& fill = fills[i];
+        if ((fill.family != Cash && fill.family != OddLot) || fill.cSide == 'B' || !Within(fill.strDate, from, to)
+            || !AsksFor(symbol, fill.strSymbol))
             continue;
-        auto& held = bought[fill.strSymbol];
         const double dValue = fill.dPrice * static_cast<double>(fill.nShares);
-        if (fill.cSide == 'B') {
-            held.first += fill.nShares;
-            held.second += dValue;
-            continue;
-        }
-        const double dAverage = held.first > 0 ? held.second / static_cast<double>(held.first) : fill.dPrice;
-        const double dBookCost = std::floor(dAverage * static_cast<double>(fill.nShares));
+        const double dBookCost = std::floor(closedCost[i]);
         const double dModified = fill.dCostPrice > 0 ? std::floor(fill.dCostPrice * static_cast<double>(fill.nShares)) : 0;
         const double dBuyCost = fill.dCostPrice > 0 ? dModified : dBookCost;
         const double dFee = Fee(dValue);
         const double dTax = std::floor(dValue * kSaleTaxRate);
         const double dSaleGives = dValue - dFee - dTax;
-        held.first -= std::min(held.first, fill.nShares);
-        held.second = dAverage * static_cast<double>(held.first);
-        if (!Within(fill.strDate, from, to) || !AsksFor(symbol, fill.strSymbol))
-            continue;
         CBrokerSimMarket::Symbol quote;
         m_market.Find(fill.strSymbol, &quote);
         const bool bCounter = fill.strSymbol.size() > 4 && fill.strSymbol.compare(fill.strSymbol.size() - 4, 4, ".TWO") == 0;
@@ -332,50 +325,33 @@ std::string CBrokerSimBook::DealsPage(const std::string& account, const std::str
 // the terminal prices them from its quotes.
 std::string CBrokerSimBook::UnGainsPage(const std::string& account, const std::string& symbol)
 {
-    // Each family of a symbol is its own position: what its opening fills
-    // bought (or a short sale sold), less what the closing ones took back
-    // at the average they were opened at.
-    std::map<std::pair<std::string, int>, std::pair<long long, double>> open;
-    for (const PastFill& fill : GetFills(account)) {
-        auto& held = open[{ fill.strSymbol, fill.family }];
-        const bool bOpening = (fill.cSide == 'S') == (fill.family == Short);
-        if (bOpening) {
-            held.first += fill.nShares;
-            held.second += fill.dPrice * static_cast<double>(fill.nShares);
-            continue;
-        }
-        const double dAverage = held.first > 0 ? held.second / static_cast<double>(held.first) : 0;
-        held.first -= std::min(held.first, fill.nShares);
-        held.second = dAverage * static_cast<double>(held.first);
-    }
+    const CBrokerSimCredit open = Credit(account);
     std::string rows;
-    for (const auto& entry : open) {
-        const std::string& stock = entry.first.first;
-        const long long nShares = entry.second.first;
-        if (nShares <= 0 || !AsksFor(symbol, stock))
+    for (const CBrokerSimCredit::Position& position : open.GetHoldings()) {
+        if (!AsksFor(symbol, position.strSymbol))
             continue;
-        CBrokerSimMarket::Symbol quote;
-        m_market.Find(stock, &quote);
-        const int nFamily = entry.first.second;
-        const double dCost = std::floor(entry.second.second);
-        const double dValue = std::floor(quote.dPriceNow * static_cast<double>(nShares));
+        const int nFamily = position.family;
+        const double dCost = std::floor(position.dCost);
+        const double dValue = std::floor(position.dMarket);
         const double dGain = nFamily == Short ? dCost - dValue : dValue - dCost;
-        rows += "<Row" + BrokerSimAttribute("TDate", m_market.LocalTime("%Y%m%d")) + BrokerSimAttribute("StockID", stock)
-            + BrokerSimAttribute("StockName", quote.strName)
+        rows += "<Row" + BrokerSimAttribute("TDate", m_market.LocalTime("%Y%m%d"))
+            + BrokerSimAttribute("StockID", position.strSymbol) + BrokerSimAttribute("StockName", position.quote.strName)
             + BrokerSimAttribute("TT", nFamily == Margin ? "5" : nFamily == Short ? "6" : "0")
-            + BrokerSimAttribute("Qty", std::to_string(nShares))
-            + BrokerSimAttribute("avgCost", Fixed(entry.second.second / static_cast<double>(nShares), 2))
+            + BrokerSimAttribute("Qty", std::to_string(position.nShares))
+            + BrokerSimAttribute("avgCost", Fixed(position.AveragePrice(), 2))
             + BrokerSimAttribute("Bcost", Fixed(dCost, 0)) + BrokerSimAttribute("Amt", Fixed(dValue, 0))
-            + BrokerSimAttribute("Price", Fixed(quote.dPriceNow, 2)) + BrokerSimAttribute("Benefit", Fixed(dGain, 0))
+            + BrokerSimAttribute("Price", Fixed(position.quote.dPriceNow, 2)) + BrokerSimAttribute("Benefit", Fixed(dGain, 0))
             + " />";
     }
     return rows;
 }
 
 std::map<std::pair<std::string, int>, std::vector<CBrokerSimBook::OpenBuy>> CBrokerSimBook::OpenBuys(
-    const std::vector<PastFill>& fills)
+    const std::vector<PastFill>& fills, std::vector<double>* pClosedCost)
 {
     std::map<std::pair<std::string, int>, std::vector<OpenBuy>> open;
+    if (pClosedCost != nullptr)
+        pClosedCost->assign(fills.size(), 0);
     for (size_t i = 0; i < fills.size(); ++i) {
         const PastFill& fill = fills[i];
         std::vector<OpenBuy>& buys = open[{ fill.strSymbol, fill.family }];
@@ -384,11 +360,15 @@ std::map<std::pair<std::string, int>, std::vector<CBrokerSimBook::OpenBuy>> CBro
             continue;
         }
         long long nLeft = fill.nShares;
+        double dCost = 0;
         for (OpenBuy& buy : buys) {
             const long long nTaken = std::min(nLeft, buy.nShares);
             buy.nShares -= nTaken;
             nLeft -= nTaken;
+            dCost += fills[buy.nFill].dPrice * static_cast<double>(nTaken);
         }
+        if (pClosedCost != nullptr)
+            (*pClosedCost)[i] = dCost + fill.dPrice * static_cast<double>(nLeft);
     }
     return open;
 }
@@ -424,23 +404,18 @@ std::string BuyKey(const CBrokerSimBook::PastFill& fill, size_t nFill)
 
 std::string CBrokerSimBook::OpenPositionsPage(const std::string& account)
 {
-    const std::vector<PastFill> fills = GetFills(account);
+    const CBrokerSimCredit open = Credit(account);
     std::string rows;
-    for (const auto& entry : OpenBuys(fills)) {
-        long long nShares = 0;
+    for (const CBrokerSimCredit::Position& position : open.GetHoldings()) {
+        const long long nShares = position.nShares;
         double dAmt = 0;
-        for (const OpenBuy& buy : entry.second) {
-            nShares += buy.nShares;
-            dAmt += CostPrice(fills[buy.nFill]) * static_cast<double>(buy.nShares);
-        }
-        if (nShares <= 0)
-            continue;
-        const std::string& stock = entry.first.first;
-        const int nFamily = entry.first.second;
-        CBrokerSimMarket::Symbol quote;
-        m_market.Find(stock, &quote);
+        for (const CBrokerSimCredit::Entry& entry : position.entries)
+            dAmt += CostPrice(entry.fill) * static_cast<double>(entry.nShares);
+        const std::string& stock = position.strSymbol;
+        const int nFamily = position.family;
+        const CBrokerSimMarket::Symbol& quote = position.quote;
         dAmt = std::floor(dAmt);
-        const double dValue = std::floor(quote.dPriceNow * static_cast<double>(nShares));
+        const double dValue = std::floor(position.dMarket);
         const double dIncome = dValue - Fee(dValue) - std::floor(dValue * kSaleTaxRate);
         const double dNet = nFamily == Short ? dAmt - dValue : dIncome - dAmt;
         rows += "<Row" + BrokerSimAttribute("StockID", stock) + BrokerSimAttribute("StockName", quote.strName)

@@ -1,4 +1,6 @@
 #include "brokersim/BrokerSimBook.h"
+
+#include "brokersim/BrokerSimMarket.h"
 #include "brokersim/BrokerSimState.h"
 
 #include <iterator>
@@ -97,6 +99,7 @@ void CBrokerSimBook::Save(pugi::xml_node node, const std::string& id)
             item.append_attribute("Side") = static_cast<int>(position.first.second);
             item.append_attribute("Qty") = position.second.nQty;
             item.append_attribute("AvgPrice") = position.second.dAvgPrice;
+            item.append_attribute("AvgPrice2") = position.second.dAvgPrice2;
         }
         for (const Closed& closed : account.closed) {
             pugi::xml_node item = row.append_child("Closed");
@@ -162,10 +165,17 @@ void CBrokerSimBook::Load(pugi::xml_node node)
         account.dCharges = row.attribute("Charges").as_double();
         account.holdings = LoadHoldings(row);
         for (pugi::xml_node item : row.children("Position")) {
-            Position& position = account.positions[{item.attribute("Contract").as_string(),
-                static_cast<char>(item.attribute("Side").as_int('B'))}];
+            const std::string contract = item.attribute("Contract").as_string();
+            Position& position = account.positions[{ contract, static_cast<char>(item.attribute("Side").as_int('B')) }];
             position.nQty = item.attribute("Qty").as_llong();
             position.dAvgPrice = item.attribute("AvgPrice").as_double();
+            // A store kept before a spread kept its second month's price
+            // had it at that month's previous close.
+            const size_t nSlash = contract.find('/');
+            CBrokerSimMarket::Symbol quote2;
+            position.dAvgPrice2 = item.attribute("AvgPrice2") ? item.attribute("AvgPrice2").as_double()
+                : nSlash != std::string::npos && m_market.Find(contract.substr(nSlash + 1), &quote2) ? quote2.dRefPrice
+                                                                                                       : 0;
         }
         for (pugi::xml_node item : row.children("Closed")) {
             Closed& closed = account.closed.emplace_back();

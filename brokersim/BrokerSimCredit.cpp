@@ -44,15 +44,15 @@ int CBrokerSimCredit::Figures::Status() const
 CBrokerSimCredit::CBrokerSimCredit(const std::vector<CBrokerSimBook::PastFill>& fills, CBrokerSimMarket& market)
 {
     for (const auto& open : CBrokerSimBook::OpenBuys(fills)) {
-        const auto family = static_cast<CBrokerSimBook::Family>(open.first.second);
         CBrokerSimMarket::Symbol quote;
-        if ((family != CBrokerSimBook::Margin && family != CBrokerSimBook::Short)
-            || !market.Find(open.first.first, &quote))
+        if (!market.Find(open.first.first, &quote))
             continue;
         Position position;
         position.strSymbol = open.first.first;
-        position.family = family;
+        position.family = static_cast<CBrokerSimBook::Family>(open.first.second);
         position.quote = quote;
+        const bool bShort = position.IsShort();
+        const bool bCredit = bShort || position.family == CBrokerSimBook::Margin;
         for (const CBrokerSimBook::OpenBuy& buy : open.second) {
             if (buy.nShares <= 0)
                 continue;
@@ -60,10 +60,11 @@ CBrokerSimCredit::CBrokerSimCredit(const std::vector<CBrokerSimBook::PastFill>& 
             entry.fill = fills[buy.nFill];
             entry.nShares = buy.nShares;
             entry.dCost = entry.fill.dPrice * static_cast<double>(buy.nShares);
-            const bool bShort = position.IsShort();
-            entry.dAmount = std::floor(entry.dCost * (bShort ? kShortCollateralShare : kFinancedShare));
-            entry.dFee = bShort ? std::floor(entry.dCost * kShortFeeRate) : 0;
-            entry.dProceeds = bShort ? std::floor(entry.dCost) - entry.dFee : 0;
+            if (bCredit) {
+                entry.dAmount = std::floor(entry.dCost * (bShort ? kShortCollateralShare : kFinancedShare));
+                entry.dFee = bShort ? std::floor(entry.dCost * kShortFeeRate) : 0;
+                entry.dProceeds = bShort ? std::floor(entry.dCost) - entry.dFee : 0;
+            }
             position.nShares += entry.nShares;
             position.dCost += entry.dCost;
             position.dAmount += entry.dAmount;
@@ -74,7 +75,10 @@ CBrokerSimCredit::CBrokerSimCredit(const std::vector<CBrokerSimBook::PastFill>& 
         if (position.nShares <= 0)
             continue;
         position.dMarket = quote.dPriceNow * static_cast<double>(position.nShares);
-        if (position.IsShort()) {
+        m_holdings.push_back(position);
+        if (!bCredit)
+            continue;
+        if (bShort) {
             m_figures.dCollateral += position.dAmount;
             m_figures.dValue += position.dAmount + position.dProceeds;
             m_figures.dBacking += position.dMarket;

@@ -1,10 +1,11 @@
-// CBrokerSimCredit: a securities account's credit as the brokerage books it,
-// the one source of every credit page. Each financed buy and short sale not
-// yet repaid is an entry at the price it filled at, a sale or buy-back
-// repaying the earliest first; each symbol's financed or short entries make a
-// position at their average price, valued at the market's last trade of the
-// day; the account's figures (loan, collateral, ratio, what the limits leave)
-// sum the positions.
+// CBrokerSimCredit: a securities account's open shares and credit as the
+// brokerage books them, the one source of every page that costs or values a
+// holding. Each buy (a short sale's sale) not yet sold (bought back) is an
+// entry at the price it filled at, a sale or buy-back closing the earliest
+// first; each symbol's entries of one family make a position at their
+// average price, valued at the market's last trade of the day; the financed
+// and short positions are the credit, whose figures (loan, collateral,
+// ratio, what the limits leave) sum them.
 #pragma once
 
 #include "brokersim/BrokerSimBook.h"
@@ -31,7 +32,7 @@ public:
     // One fill's part still open: its shares, what they cost at the fill,
     // the loan (financed) or the collateral (short) on that cost, and a short
     // sale's lending fee and its proceeds less that fee, which the brokerage
-    // holds.
+    // holds; a cash or odd-lot buy has none of these.
     struct Entry {
         CBrokerSimBook::PastFill fill;
         long long nShares = 0;
@@ -42,7 +43,8 @@ public:
         // What the buyer paid himself (financed) or put up (short).
         double Deposit(bool bShort) const { return bShort ? dAmount : dCost - dAmount; }
     };
-    // One symbol's financed (Margin) or short (Short) position.
+    // One symbol's position of one family; only a financed (Margin) or
+    // short (Short) one has a loan or collateral, fee and proceeds.
     struct Position {
         std::string strSymbol;
         CBrokerSimBook::Family family = CBrokerSimBook::Margin;
@@ -83,11 +85,14 @@ public:
 
     CBrokerSimCredit(const std::vector<CBrokerSimBook::PastFill>& fills, CBrokerSimMarket& market);
 
-    // By symbol, the financed position before the short one.
+    // The financed and short positions, by symbol, the financed first.
     const std::vector<Position>& GetPositions() const { return m_positions; }
+    // Every family's open position, by symbol and family.
+    const std::vector<Position>& GetHoldings() const { return m_holdings; }
     const Figures& GetFigures() const { return m_figures; }
 
 private:
     std::vector<Position> m_positions;
+    std::vector<Position> m_holdings;
     Figures m_figures;
 };

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -167,39 +168,50 @@ double Figure(pugi::xml_node node, const char* pszName)
     return node.attribute(pszName).as_double();
 }
 
-} // namespace
-
-// Every credit page tells one account's credit alike at every moment: each
-// position at the prices its open fills were booked at, the earliest repaid
-// first, valued at the market's last trade, and the account's ratio and what
-// its limits leave summed from them; the terminal's 信用維持率 sums its
-// entries as the figures do.
-TEST(BrokerSimBook, EveryCreditPageAgreesAsThePricesMoveAfterTheFills)
+void SetClock(CBrokerSimMarket& market, const char* pszClock)
 {
-    CBrokerSimMarket market;
-    CBrokerSimBook bookKeeper(market);
-    const std::string account = "1000001";
-    const BrokerSimPairs form = { { "u0", account } };
-    auto at = [&](const char* pszClock) {
-        LONGLONG nStart = 0;
-        double dSpeed = 0;
-        ASSERT_TRUE(CBrokerSimMarket::ParseClock(pszClock, &nStart, &dSpeed));
-        market.SetClock(nStart, dSpeed);
-    };
-    at("202701050905,0");
-    // The book's lots, each at the price it was booked at.
+    LONGLONG nStart = 0;
+    double dSpeed = 0;
+    ASSERT_TRUE(CBrokerSimMarket::ParseClock(pszClock, &nStart, &dSpeed));
+    market.SetClock(nStart, dSpeed);
+}
+
+// An account's open lots as the test books them: each buy (a short sale's
+// sale) at its fill, a sale (buy-back) closing the earliest first.
+class BookedLots {
+public:
     struct Lot {
         double dPrice;
         long long nShares;
     };
-    std::map<std::pair<std::string, int>, std::vector<Lot>> open;
-    for (const CBrokerSimBook::PastFill& fill : bookKeeper.GetFills(account))
-        if (fill.family == CBrokerSimBook::Margin || fill.family == CBrokerSimBook::Short)
-            open[{ fill.strSymbol, fill.family }].push_back({ fill.dPrice, fill.nShares });
-    ASSERT_EQ(open.size(), 2u) << "the book's financed 2454.TW and short 2882.TW";
-    auto fill = [&](const std::string& symbol, CBrokerSimBook::Family family, char cSide, long long nShares, double dPrice) {
-        bookKeeper.Filled(account, symbol, family, cSide, nShares, dPrice);
-        std::vector<Lot>& lots = open[{ symbol, family }];
+    typedef std::pair<std::string, int> Key;
+
+    BookedLots(CBrokerSimBook& bookKeeper, const std::string& account)
+        : m_bookKeeper(bookKeeper), m_account(account)
+    {
+        for (const CBrokerSimBook::PastFill& fill : bookKeeper.GetFills(account))
+            Book(fill.strSymbol, fill.family, fill.cSide, fill.nShares, fill.dPrice);
+    }
+    void Fill(const std::string& symbol, CBrokerSimBook::Family family, char cSide, long long nShares, double dPrice)
+    {
+        m_bookKeeper.Filled(m_account, symbol, family, cSide, nShares, dPrice);
+        Book(symbol, family, cSide, nShares, dPrice);
+    }
+    const std::map<Key, std::vector<Lot>>& Open() const { return m_open; }
+    long long Shares(const Key& key) const
+    {
+        long long nShares = 0;
+        auto found = m_open.find(key);
+        if (found != m_open.end())
+            for (const Lot& lot : found->second)
+                nShares += lot.nShares;
+        return nShares;
+    }
+
+private:
+    void Book(const std::string& symbol, int family, char cSide, long long nShares, double dPrice)
+    {
+        std::vector<Lot>& lots = m_open[{ symbol, family }];
         if ((cSide == 'S') == (family == CBrokerSimBook::Short)) {
             lots.push_back({ dPrice, nShares });
             return;
@@ -209,11 +221,47 @@ TEST(BrokerSimBook, EveryCreditPageAgreesAsThePricesMoveAfterTheFills)
             lot.nShares -= nTaken;
             nShares -= nTaken;
         }
-    };
-    const struct {
+    }
+
+    CBrokerSimBook& m_bookKeeper;
+    std::string m_account;
+    std::map<Key, std::vector<Lot>> m_open;
+};
+
+// One account of the starting book at 09:05 on a trading day, its lots
+// booked, to which each test's moments add fills.
+class BrokerSimBookMoments : public ::testing::Test {
+protected:
+    struct Moment {
         const char* pszClock;
         std::function<void()> fills;
-    } moments[] = {
+    };
+
+    void SetUp() override
+    {
+        SetClock(market, "202701050905,0");
+        lots = std::make_unique<BookedLots>(bookKeeper, account);
+    }
+
+    CBrokerSimMarket market;
+    CBrokerSimBook bookKeeper { market };
+    const std::string account = "1000001";
+    const BrokerSimPairs form = { { "u0", account } };
+    std::unique_ptr<BookedLots> lots;
+};
+
+} // namespace
+
+// Every credit page tells one account's credit alike at every moment: each
+// position at the prices its open fills were booked at, the earliest repaid
+// first, valued at the market's last trade, and the account's ratio and what
+// its limits leave summed from them; the terminal's 信用維持率 sums its
+// entries as the figures do.
+TEST_F(BrokerSimBookMoments, EveryCreditPageAgreesAsThePricesMoveAfterTheFills)
+{
+    const auto fill = [&](const std::string& symbol, CBrokerSimBook::Family family, char cSide, long long nShares,
+                          double dPrice) { lots->Fill(symbol, family, cSide, nShares, dPrice); };
+    const Moment moments[] = {
         { "202701050905,0", [] {} },
         { "202701050930,0", [&] {
              fill("2454.TW", CBrokerSimBook::Margin, 'B', 1000, 1401.5);
@@ -233,7 +281,7 @@ TEST(BrokerSimBook, EveryCreditPageAgreesAsThePricesMoveAfterTheFills)
     std::set<std::string> ratios;
     for (const auto& moment : moments) {
         SCOPED_TRACE(moment.pszClock);
-        at(moment.pszClock);
+        SetClock(market, moment.pszClock);
         moment.fills();
         // The figures by the rule, from the lots and the last trades.
         struct Expected {
@@ -248,10 +296,12 @@ TEST(BrokerSimBook, EveryCreditPageAgreesAsThePricesMoveAfterTheFills)
         double dCollateral = 0;
         double dValue = 0;
         double dBacking = 0;
-        for (const auto& entry : open) {
+        for (const auto& entry : lots->Open()) {
             const bool bShort = entry.first.second == CBrokerSimBook::Short;
+            if (!bShort && entry.first.second != CBrokerSimBook::Margin)
+                continue;
             Expected position;
-            for (const Lot& lot : entry.second) {
+            for (const BookedLots::Lot& lot : entry.second) {
                 if (lot.nShares == 0)
                     continue;
                 const double dCost = lot.dPrice * static_cast<double>(lot.nShares);
@@ -380,4 +430,179 @@ TEST(BrokerSimBook, EveryCreditPageAgreesAsThePricesMoveAfterTheFills)
         EXPECT_EQ(nListed, nOpen);
     }
     EXPECT_GE(ratios.size(), 3u) << "the ratio follows the market after the fills";
+}
+
+// 即時庫存 tells each holding as the fills booked it, day after day: its
+// 今餘 the shares its fills leave open and its 昨餘 those the last day left,
+// its cost what those shares were bought (sold short) at, its value at the
+// market's last trade, and its financed and short shares' loan and
+// collateral those of the credit pages; the unrealised gains cost and value
+// the same shares alike, and the realised gains cost the shares sold as the
+// earliest buys they closed.
+TEST_F(BrokerSimBookMoments, TheHoldingsPageCostsAtTheFillsAndAgreesWithTheCreditPages)
+{
+    using F = CBrokerSimBook::Family;
+    const Moment moments[] = {
+        { "202701050905,0", [] {} },
+        { "202701050930,0", [&] {
+             lots->Fill("2330.TW", F::Cash, 'B', 1000, 1090);
+             lots->Fill("2454.TW", F::Margin, 'B', 1000, 1401.5);
+             lots->Fill("2882.TW", F::Short, 'S', 1000, 72.4);
+             lots->Fill("2317.TW", F::Cash, 'S', 1000, 201.5);
+             lots->Fill("2317.TW", F::OddLot, 'B', 50, 203);
+         } },
+        { "202701051015,0", [&] {
+             lots->Fill("2454.TW", F::Margin, 'S', 1500, 1410);
+             lots->Fill("2882.TW", F::Short, 'B', 500, 71.9);
+             lots->Fill("2330.TW", F::Cash, 'B', 2000, 1095);
+         } },
+        { "202701051240,0", [] {} },
+        { "202701060905,0", [] {} },
+        { "202701061000,0", [&] {
+             lots->Fill("2330.TW", F::Cash, 'S', 3500, 1101);
+             lots->Fill("2454.TW", F::Margin, 'B', 1000, 1388);
+         } },
+        { "202701062000,0", [] {} },
+    };
+    std::string day;
+    std::map<BookedLots::Key, long long> previous;
+    std::set<std::string> costs;
+    for (const auto& moment : moments) {
+        SCOPED_TRACE(moment.pszClock);
+        SetClock(market, moment.pszClock);
+        const std::string today = market.LocalTime("%Y%m%d");
+        if (today != day)
+            for (const auto& entry : lots->Open())
+                previous[entry.first] = lots->Shares(entry.first);
+        day = today;
+        moment.fills();
+
+        // What the credit pages say of each financed and short position.
+        std::map<BookedLots::Key, pugi::xml_node> credit;
+        const pugi::xml_document creditPage = CreditAnswer(bookKeeper, "eCredit.aspx", form);
+        for (pugi::xml_node row : creditPage.child("Result").child("Data").children("Row"))
+            credit[{ row.attribute("StockID").value(),
+                std::string(row.attribute("Kind").value()) == "6" ? F::Short : F::Margin }]
+                = row;
+        // The unrealised gains of each symbol, its families summed.
+        std::map<std::string, std::pair<double, double>> gains;
+        const pugi::xml_document gainsPage = CreditAnswer(bookKeeper, "eUnGains.aspx", form);
+        for (pugi::xml_node row : gainsPage.child("Result").child("Data").children("Row")) {
+            gains[row.attribute("StockID").value()].first += Figure(row, "Bcost");
+            gains[row.attribute("StockID").value()].second += Figure(row, "Amt");
+        }
+
+        const pugi::xml_document page = CreditAnswer(bookKeeper, "eRtPosition.aspx", form);
+        size_t nRows = 0;
+        for (pugi::xml_node row : page.child("Result").child("Data").children("Row")) {
+            const std::string symbol = row.attribute("StockID").value();
+            SCOPED_TRACE(symbol);
+            ++nRows;
+            CBrokerSimMarket::Symbol quote;
+            ASSERT_TRUE(market.Find(symbol, &quote));
+            double dCost = 0;
+            double dMarket = 0;
+            for (int family = 0; family < CBrokerSimBook::FamilyCount; ++family) {
+                const BookedLots::Key key(symbol, family);
+                const std::string prefix = "Qty" + std::to_string(family) + "Info";
+                const auto quantity = [&](int nInfo) {
+                    return row.attribute((prefix + std::to_string(nInfo)).c_str()).as_llong();
+                };
+                const long long nCurrent
+                    = quantity(1) + (family == F::Short ? quantity(5) - quantity(4) : quantity(4) - quantity(5));
+                EXPECT_EQ(quantity(1), previous[key]) << "昨餘 of family " << family;
+                EXPECT_EQ(nCurrent, lots->Shares(key)) << "今餘 of family " << family;
+                auto open = lots->Open().find(key);
+                if (open != lots->Open().end())
+                    for (const BookedLots::Lot& lot : open->second)
+                        dCost += lot.dPrice * static_cast<double>(lot.nShares);
+                dMarket += quote.dPriceNow * static_cast<double>(lots->Shares(key));
+            }
+            EXPECT_NEAR(Figure(row, "Cost"), dCost, 0.5) << "at the fills";
+            EXPECT_NEAR(Figure(row, "AMT"), dMarket, 0.5) << "at the last trade";
+            costs.insert(row.attribute("Cost").value());
+            const auto amount = [&](F family, const char* pszName) {
+                auto found = credit.find({ symbol, family });
+                return found != credit.end() ? Figure(found->second, pszName) : 0.0;
+            };
+            EXPECT_DOUBLE_EQ(Figure(row, "CRAmount"), amount(F::Margin, "Amount1")) << "the loan";
+            EXPECT_DOUBLE_EQ(Figure(row, "DBGuarantee"), amount(F::Short, "Amount1")) << "the collateral";
+            EXPECT_NEAR(Figure(row, "DBAmount"),
+                amount(F::Short, "Price") * static_cast<double>(lots->Shares({ symbol, F::Short })), 0.5 + 0.005 * 2000)
+                << "what the short shares sold for";
+            EXPECT_NEAR(gains[symbol].first, dCost, 4.0) << "the gains' cost";
+            EXPECT_NEAR(gains[symbol].second, dMarket, 4.0) << "the gains' value";
+        }
+        EXPECT_EQ(nRows, 4u);
+
+        // What 2330.TW's sales closed and what its open shares cost make
+        // what its buys paid.
+        double dBought = 0;
+        for (const CBrokerSimBook::PastFill& booked : bookKeeper.GetFills(account))
+            if (booked.strSymbol == "2330.TW" && booked.cSide == 'B')
+                dBought += booked.dPrice * static_cast<double>(booked.nShares);
+        double dClosed = 0;
+        const pugi::xml_document realised = CreditAnswer(bookKeeper, "eGains.aspx", form);
+        for (pugi::xml_node row : realised.child("Result").child("Data").children("Row"))
+            if (std::string(row.attribute("StockID").value()) == "2330.TW")
+                dClosed += Figure(row, "Cost");
+        for (pugi::xml_node row : page.child("Result").child("Data").children("Row"))
+            if (std::string(row.attribute("StockID").value()) == "2330.TW") {
+                EXPECT_NEAR(dClosed + Figure(row, "Cost"), dBought, 2.0) << "the realised and open costs";
+            }
+    }
+    EXPECT_GE(costs.size(), 6u) << "each moment's fills move the cost";
+}
+
+// A spread of the starting book keeps the prices each month was opened at,
+// day after day and over a restart: its gain is what each month moved since.
+TEST(BrokerSimBook, ASpreadsGainIsEachMonthsMoveSinceItOpened)
+{
+    CBrokerSimMarket market;
+    CBrokerSimBook bookKeeper(market);
+    SetClock(market, "202701050905,0");
+    const std::string nearMonth = market.NearFuture("FITX");
+    const std::string nextMonth = market.NextFuture("FITX");
+    CBrokerSimMarket::Symbol opened1;
+    CBrokerSimMarket::Symbol opened2;
+    ASSERT_TRUE(market.Find(nearMonth, &opened1));
+    ASSERT_TRUE(market.Find(nextMonth, &opened2));
+    const BrokerSimPairs form = { { "u0", "F000001" } };
+    const auto spreadRow = [&](CBrokerSimBook& book) {
+        pugi::xml_document page = CreditAnswer(book, "efPosition.aspx", form);
+        for (pugi::xml_node row : page.child("Result").child("Data").children("Row"))
+            if (std::string(row.attribute("CommID2").value()) == nextMonth)
+                return std::make_pair(Figure(row, "AvgPrice2"), Figure(row, "Gain"));
+        ADD_FAILURE() << "no spread row";
+        return std::make_pair(0.0, 0.0);
+    };
+    spreadRow(bookKeeper);
+    for (const char* pszClock : { "202701050905,0", "202701051240,0", "202701061000,0", "202701062000,0" }) {
+        SCOPED_TRACE(pszClock);
+        SetClock(market, pszClock);
+        CBrokerSimMarket::Symbol now1;
+        CBrokerSimMarket::Symbol now2;
+        ASSERT_TRUE(market.Find(nearMonth, &now1));
+        ASSERT_TRUE(market.Find(nextMonth, &now2));
+        // The nearMonth month bought, the nextMonth sold, one of each at 200 a point.
+        const double dGain = (now1.dPriceNow - opened1.dRefPrice) * 200 - (now2.dPriceNow - opened2.dRefPrice) * 200;
+        const auto [dAvg2, dShown] = spreadRow(bookKeeper);
+        EXPECT_NEAR(dAvg2, opened2.dRefPrice, 1e-6);
+        EXPECT_NEAR(dShown, dGain, 0.5);
+        if (std::string(pszClock).rfind("20270106", 0) == 0) {
+            EXPECT_NE(now2.dRefPrice, opened2.dRefPrice) << "a new day's reference tells the opening price apart";
+        }
+        pugi::xml_document store;
+        bookKeeper.Save(store.append_child("Book"), "F000001");
+        CBrokerSimBook restarted(market);
+        restarted.Load(store.child("Book"));
+        EXPECT_NEAR(spreadRow(restarted).second, dGain, 0.5) << "over a restart";
+        // A store kept before the second month's price was kept had it at
+        // that month's previous close.
+        for (pugi::xml_node position : store.child("Book").child("Account").children("Position"))
+            position.remove_attribute("AvgPrice2");
+        CBrokerSimBook older(market);
+        older.Load(store.child("Book"));
+        EXPECT_NEAR(spreadRow(older).first, now2.dRefPrice, 1e-6);
+    }
 }
