@@ -90,9 +90,9 @@ bool CBrokerSimMarket::ReadClockSetting(const std::string& iniPath, const std::s
         return false;
     LONGLONG nStart = 0;
     double dSpeed = 1;
-    // As the quote server chooses: by the hours of the market's first instrument.
+    // As the quote server chooses: by the market's hours.
     const LONGLONG nWall = CSimClock().Now();
-    const std::vector<CSimSession>& sessions = m_pUniverse->m_instruments.front().m_sessions;
+    const std::vector<CSimSession> sessions = m_pUniverse->MarketHours();
     setting.Choose(nWall, sessions, &nStart, &dSpeed);
     m_clock = nStart != 0 ? CSimClock(nStart, dSpeed, 0) : CSimClock();
     m_dSpeed = nStart != 0 ? dSpeed : 1;

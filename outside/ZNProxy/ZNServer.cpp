@@ -77,8 +77,7 @@ void CZNServer::ChooseClock()
     LONGLONG nStart = 0;
     double dSpeed = 1;
     BOOL bReplay = FALSE;
-    // The market keeps the hours of its first instrument.
-    if (!CZNServerClock::Plan(m_feed.Universe().m_instruments.front().m_sessions, &nStart, &dSpeed, &bReplay))
+    if (!CZNServerClock::Plan(m_feed.Universe().MarketHours(), &nStart, &dSpeed, &bReplay))
         s_log(MULOG_LEVEL_ERROR)
             .Write("CZNServer::Init() - [SimMarket] of %s holds a value that does not parse; its default holds",
                 strIni.GetString());

@@ -66,7 +66,7 @@ BOOL CStockCatalog::Load()
     ++m_nReads;
     if (!universe.LoadDefault() || universe.m_instruments.empty())
         return FALSE;
-    m_marketSessions = universe.m_instruments.front().m_sessions;
+    m_marketSessions = universe.MarketHours();
     m_nDate = Today();
     // Listing depends on the date only; the seed shapes prices, which are not kept here.
     CSimMarket market(universe, 1, m_nDate);

@@ -5,6 +5,7 @@
 
 #include <json/json.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -388,4 +389,24 @@ BOOL CSimUniverse::LoadDefault(std::string* error)
     }
     *this = *s_parsed;
     return TRUE;
+}
+
+std::vector<CSimSession> CSimUniverse::MarketHours() const
+{
+    if (m_instruments.empty())
+        return {};
+    std::vector<CSimSession> all = m_instruments.front().m_sessions;
+    for (const CSimProduct& product : m_products)
+        if (product.m_strExchange == "TAIFEX")
+            all.insert(all.end(), product.m_sessions.begin(), product.m_sessions.end());
+    std::sort(all.begin(), all.end(),
+        [](const CSimSession& a, const CSimSession& b) { return a.m_nStart < b.m_nStart; });
+    std::vector<CSimSession> merged;
+    for (const CSimSession& session : all) {
+        if (!merged.empty() && session.m_nStart <= merged.back().m_nEnd)
+            merged.back().m_nEnd = std::max(merged.back().m_nEnd, session.m_nEnd);
+        else
+            merged.push_back(session);
+    }
+    return merged;
 }

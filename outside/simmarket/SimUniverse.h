@@ -85,6 +85,11 @@ public:
     // The shipped file (simmarket/universe.json of the install).
     BOOL LoadDefault(std::string* error = nullptr);
 
+    // The market's hours, by which it runs live or replays a day: its first
+    // instrument's sessions, widened by those of the futures exchange's
+    // products, so that it runs live while either trades.
+    std::vector<CSimSession> MarketHours() const;
+
     // The first date the market has a history for.
     LONG m_nAnchor = 20100104;
     // The yearly rate option prices are discounted at.

@@ -932,6 +932,42 @@ TEST_F(BrokerSimOrderDeskTest, AnOpeningOrderBeyondTheFreeMarginIsRefused)
     EXPECT_EQ(ReplyAttribute(Contract(fitx, "S", "2", "4", "0", "1"), "Code"), "0");
 }
 
+// The market runs live while either the stocks or the futures trade: started
+// by the terminal's setting in the futures' quarter hours before the stocks'
+// open and after their close, the brokerage takes a futures order and refuses
+// a stock order by its own session; once both are over the market replays.
+TEST_F(BrokerSimOrderDeskTest, TheMarketRunsLiveWhileTheFuturesTrade)
+{
+    m_desk.SetTradingChecks(true);
+    const zultest::CTempFolder folder;
+    const std::string ini = folder.File("mu.ini");
+    std::ofstream(ini) << "[SimMarket]\nClock=session\n";
+    struct CWallBack {
+        ~CWallBack() { CProcessClock::Reset(); }
+    } wallBack;
+    const struct {
+        const char* pszMinute;
+        bool bReplays;
+        const char* pszStock;
+        const char* pszFutures;
+    } cases[] = {
+        {"202701080850", false, "E36", "0"},
+        {"202701081000", false, "0", "0"},
+        {"202701081331", false, "E36", "0"},
+        {"202701081346", true, "E36", "E36"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszMinute);
+        LONGLONG nAt = 0;
+        ASSERT_TRUE(SimParseLocalMinute(c.pszMinute, &nAt));
+        CProcessClock::SetWall(nAt * 1000);
+        ASSERT_TRUE(m_market.ReadClockSetting(ini));
+        EXPECT_EQ(m_market.Replays(), c.bReplays);
+        EXPECT_EQ(ReplyAttribute(Stock("0", "0", "B", "2330.TW", "1", "4", "0"), "Code"), c.pszStock);
+        EXPECT_EQ(ReplyAttribute(Contract(m_market.NearFuture("FITX"), "B", "1", "4", "0", "0"), "Code"), c.pszFutures);
+    }
+}
+
 // Started by the terminal's setting outside a session, the market replays the
 // last trading day: the brokerage takes no order while it does, and the
 // replayed day's own orders, whose session is over, have ended unfilled
