@@ -2,25 +2,10 @@
 
 #include "frame/BarComboBoxList.h"
 #include "frame/CommandBarHelpers.h"
-#include "outside/muCommon/muCommon.h"
 
 IMPLEMENT_DYNCREATE(CBarComboBox, CXTPControlComboBox)
 
-CBarComboBox::CBarComboBox()
-{
-    RegisterListWindow();
-}
-
-void CBarComboBox::RegisterListWindow()
-{
-    CXTPControlComboBoxList* pList = GetComboBoxList();
-    if (pList == NULL || pList->GetSafeHwnd() == NULL)
-        return;
-    CPtrList list;
-    list.AddTail(pList->GetSafeHwnd());
-    list.AddTail(static_cast<void*>(NULL));
-    muSetFilterPopupHwnd(&list, FALSE);
-}
+CBarComboBox::CBarComboBox() = default;
 
 void CBarComboBox::SetMaxRows(int nRows)
 {
@@ -28,10 +13,7 @@ void CBarComboBox::SetMaxRows(int nRows)
         return;
     if (CXTPControlComboBoxList* pOld = GetComboBoxList(); pOld != NULL && pOld->GetSafeHwnd() != NULL)
         pOld->DestroyWindow();
-    auto* pList = new CBarComboBoxList(nRows);
-    SetComboBoxList(pList);
-    pList->CreateListBox();
-    RegisterListWindow();
+    SetComboBoxList(new CBarComboBoxList(nRows));
 }
 
 BOOL CBarComboBox::IsListTracking() const

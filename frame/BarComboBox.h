@@ -1,5 +1,5 @@
 // A combo box of the main window's tool bars (the symbol-list and mode
-// choosers); its list window is known to the popup filter.
+// choosers); the list that SetMaxRows gives it is known to the popup filter.
 #pragma once
 
 #include "platform/kit.h"
@@ -20,7 +20,5 @@ public:
     CSize GetSize(CDC* pDC) override;
 
 private:
-    void RegisterListWindow();
-
     BOOL m_bFitPending = FALSE;
 };

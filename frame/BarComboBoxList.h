@@ -1,5 +1,6 @@
 // The drop-down list of a bar's mode combo: as many rows as it has items, at
-// most its own maximum.
+// most its own maximum. Its window is made at the first drop, and is a popup
+// the key filter lets through.
 #pragma once
 
 #include "platform/kit.h"
@@ -11,6 +12,7 @@ public:
 
     int GetMaxRows() const { return m_nMaxRows; }
     BOOL Popup(CXTPControl* pControl, BOOL bSelectFirst) override;
+    BOOL CreateListBox() override;
 
 private:
     int m_nMaxRows;

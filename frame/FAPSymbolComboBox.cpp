@@ -17,8 +17,9 @@ CFAPSymbolComboBox::CFAPSymbolComboBox(CWnd* pOwner)
     m_pOwner = pOwner;
     auto* pList = new CFAPSymbolComboBoxList(pOwner);
     pList->AttachBox(this);
+    // The list is made at its first drop: its window and the font it
+    // measures would cost every start for a list the first frame never shows.
     SetComboBoxList(pList);
-    pList->CreateListBox();
 }
 
 CSymbolSearchEdit* CFAPSymbolComboBox::GetSearchEdit() const

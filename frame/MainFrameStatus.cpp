@@ -56,12 +56,12 @@ int StatusCode(int nState)
 
 BOOL CMainFrame::CreateStatusBar()
 {
-    if (!m_wndStatusBar.Create(this, 1, kStatusBarStyle, AFX_IDW_STATUS_BAR))
+    CXTPCommandBars* pCommandBars = GetCommandBars();
+    if (!m_wndStatusBar.Create(this, 1, kStatusBarStyle, AFX_IDW_STATUS_BAR,
+            pCommandBars != NULL ? pCommandBars->GetPaintManager()->GetIconFont() : NULL))
         return FALSE;
-    if (CXTPCommandBars* pCommandBars = GetCommandBars()) {
-        m_wndStatusBar.SetFont(pCommandBars->GetPaintManager()->GetIconFont());
+    if (pCommandBars != NULL)
         m_wndStatusBar.SetCommandBars(pCommandBars);
-    }
     m_wndStatusBar.SetDrawDisabledText(TRUE);
     m_wndStatusBar.UseCommandBarsTheme(TRUE);
     m_wndStatusBar.SetMinHeight(kStatusBarMinHeight);

@@ -142,11 +142,13 @@ CMainStatusBar::~CMainStatusBar()
     m_pIcons->InternalRelease();
 }
 
-BOOL CMainStatusBar::Create(CWnd* pParent, int nPageTabs, DWORD dwStyle, UINT nID)
+BOOL CMainStatusBar::Create(CWnd* pParent, int nPageTabs, DWORD dwStyle, UINT nID, CFont* pFont)
 {
     static const UINT kIndicators[] = {ID_STATUS_TABS, ID_SEPARATOR, ID_STATUS_LOGIN, ID_STATUS_CONNECT, ID_STATUS_CLOCK};
-    if (!CXTPStatusBar::Create(pParent, dwStyle | WS_CLIPCHILDREN, nID)
-        || !SetIndicators(kIndicators, static_cast<int>(std::size(kIndicators)))) {
+    const BOOL bMade = CXTPStatusBar::Create(pParent, dwStyle | WS_CLIPCHILDREN, nID);
+    if (bMade && pFont != nullptr)
+        SetFont(pFont, FALSE);
+    if (!bMade || !SetIndicators(kIndicators, static_cast<int>(std::size(kIndicators)))) {
         s_log(MULOG_LEVEL_ERROR).Write("CMainStatusBar::Create() - the bar cannot be created");
         return FALSE;
     }

@@ -45,7 +45,9 @@ public:
     CMainStatusBar();
     ~CMainStatusBar() override;
 
-    BOOL Create(CWnd* pParent, int nPageTabs, DWORD dwStyle, UINT nID);
+    // In pFont, when given, from the first pane on: measured first in the
+    // default face, the panes would load a face that the bar never draws.
+    BOOL Create(CWnd* pParent, int nPageTabs, DWORD dwStyle, UINT nID, CFont* pFont = nullptr);
     // Pane 5076 after the quote pane, once: the broker edition's, or when
     // the message icon first comes.
     BOOL AddMessageServerPane();

@@ -205,6 +205,8 @@ void CMiniFrameWnd::OnNcLButtonDown(UINT nHitTest, CPoint)
 LRESULT CMiniFrameWnd::OnSetText(WPARAM, LPARAM)
 {
     LRESULT lResult = Default();
-    SendMessage(WM_NCPAINT);
+    // A hidden frame draws its caption when it is shown.
+    if (IsWindowVisible())
+        SendMessage(WM_NCPAINT);
     return lResult;
 }

@@ -11,6 +11,7 @@
 #include "frame/MatchReportToolBar.h"
 #include "frame/PageHistoryPopup.h"
 #include "frame/WndHostControl.h"
+#include "outside/muCommon/muCommon.h"
 #include "platform/kit.h"
 #include "platform/mfc.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
@@ -157,6 +158,24 @@ TEST_F(MainFrameBarsTest, TheSearchGroupTakesThePlaceOfItsButtonAndIsBuiltOnce)
     pPane->RemoveGroupControls();
     EXPECT_EQ(pPane->FindControl(5023), nullptr);
     EXPECT_FALSE(pPane->RefillModeCombo());
+}
+
+// The symbol box's and the mode combo's lists are made at their first drop,
+// the mode combo's as a popup the key filter lets through.
+TEST_F(MainFrameBarsTest, TheBarsDropDownListsAreMadeAtTheirFirstDrop)
+{
+    CXTPControlComboBox* pSearch = m_pFrame->GetToolBarAt(0)->GetSearchBox();
+    CXTPControlComboBox* pMode = DYNAMIC_DOWNCAST(CBarComboBox, m_pFrame->GetToolBarAt(1)->FindControl(5023));
+    for (CXTPControlComboBox* pBox : {pSearch, pMode}) {
+        ASSERT_NE(pBox, nullptr);
+        CXTPControlComboBoxList* pList = pBox->GetComboBoxList();
+        ASSERT_NE(pList, nullptr);
+        EXPECT_EQ(pList->GetSafeHwnd(), nullptr) << pBox->GetID();
+        ASSERT_TRUE(pList->Popup(pBox, FALSE)) << pBox->GetID();
+        EXPECT_TRUE(::IsWindowVisible(pList->GetSafeHwnd())) << pBox->GetID();
+        EXPECT_EQ(muIsFilterPopupHwnd(pList->GetSafeHwnd()), pBox == pMode) << pBox->GetID();
+        pList->SetTrackingMode(FALSE, FALSE, FALSE);
+    }
 }
 
 // Filled while its bar is hidden, the pane bar's mode combo is measured as the

@@ -12,10 +12,12 @@
 #include <ta_func.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -181,6 +183,56 @@ void BM_TALibBBANDS(benchmark::State& state)
     RunTALib(state, [](const double* in, int n, int* pB, int* pN, double* a, double* b, double* c) {
         return TA_BBANDS(0, n - 1, in, PERIOD, 2.0, 2.0, TA_MAType_SMA, pB, pN, a, b, c);
     });
+}
+
+// The weighted average against TA-Lib's in turns: each round times one of
+// each, the first of the two taking turns, so that the machine's load and the
+// cache the other left fall on both alike, where two benchmarks run seconds
+// apart, each over its own warm data, met different loads. Both run once
+// before, so that no first touch of an output is timed. The ratio is the
+// median round's, in one run of a fixed number of rounds; over 1.0 the
+// benchmark fails.
+void BM_WMAOverTALib(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    const int nBars = static_cast<int>(state.range(0));
+    Series& s = SeriesOf(nBars);
+    CArray<int, int> params;
+    for (int p : {PERIOD, 2, 0})
+        params.Add(p);
+    std::vector<double> out(s.flat.size());
+    int nBegin = 0, nCount = 0;
+    const auto ours = [&] { benchmark::DoNotOptimize(CalcMA(&s.bars, &s.values, params, nBars, 0, nBars)); };
+    const auto theirs = [&] {
+        benchmark::DoNotOptimize(TA_WMA(0, nBars - 1, s.flat.data(), PERIOD, &nBegin, &nCount, out.data()));
+        benchmark::ClobberMemory();
+    };
+    const auto seconds = [](auto run) {
+        const Clock::time_point start = Clock::now();
+        run();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    ours();
+    theirs();
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        double dOurs = 0, dTheirs = 0;
+        if (ratios.size() % 2 == 0) {
+            dOurs = seconds(ours);
+            dTheirs = seconds(theirs);
+        } else {
+            dTheirs = seconds(theirs);
+            dOurs = seconds(ours);
+        }
+        ratios.push_back(dOurs / dTheirs);
+        state.SetIterationTime(dOurs);
+    }
+    std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
+    const double dRatio = ratios[ratios.size() / 2];
+    state.counters["ratio"] = dRatio;
+    PerBar(state);
+    if (dRatio > 1.0)
+        state.SkipWithError(("WMA at " + std::to_string(dRatio) + " of TA-Lib's time").c_str());
 }
 
 // The bands write three lines: the floor writes them as three flat arrays.
@@ -357,6 +409,9 @@ BENCHMARK(BM_CalcEMA)->Apply(Sizes);
 BENCHMARK(BM_TALibEMA)->Apply(Sizes);
 BENCHMARK(BM_CalcWMA)->Apply(Sizes);
 BENCHMARK(BM_TALibWMA)->Apply(Sizes);
+BENCHMARK(BM_WMAOverTALib)->Arg(10000)->Iterations(10000)->UseManualTime();
+BENCHMARK(BM_WMAOverTALib)->Arg(100000)->Iterations(1000)->UseManualTime();
+BENCHMARK(BM_WMAOverTALib)->Arg(1000000)->Iterations(100)->UseManualTime();
 BENCHMARK(BM_CalcMAChannel)->Apply(Sizes);
 BENCHMARK(BM_FloorMAChannel)->Apply(Sizes);
 BENCHMARK(BM_CalcBBand)->Apply(Sizes);

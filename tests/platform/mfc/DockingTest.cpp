@@ -1,5 +1,6 @@
 #include "platform/mfc.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/test/desktop/MessageSpy.h"
 #include "platform/user/WindowTable.h"
 
 #include <gtest/gtest.h>
@@ -279,6 +280,23 @@ TEST_F(DockingTest, HidingAndClosingAFloatingBarHideItsFrameAndKeepTheBar)
     PumpUntilIdle();
     EXPECT_FALSE(m_barA.IsVisible());
     EXPECT_TRUE(::IsWindow(hMini));
+}
+
+// A floating frame draws its new title only while it is shown; hidden, it
+// draws the title when it shows.
+TEST_F(DockingTest, AHiddenFloatingFrameDrawsNoTitleItIsGiven)
+{
+    m_barA.EnableDocking(CBRS_ALIGN_ANY);
+    m_pFrame->FloatControlBar(&m_barA, CPoint(200, 250));
+    CFrameWnd* pMini = m_barA.GetDockingFrame();
+    ASSERT_NE(pMini, m_pFrame);
+    CMessageSpy spy(pMini->m_hWnd);
+    for (BOOL bShown : {FALSE, TRUE}) {
+        pMini->ShowWindow(bShown ? SW_SHOWNA : SW_HIDE);
+        spy.Clear();
+        pMini->SetWindowText(bShown ? "Shown" : "Hidden");
+        EXPECT_EQ(spy.Count(WM_NCPAINT) > 0, bShown == TRUE) << bShown;
+    }
 }
 
 // A print preview takes the first 32 bars away, floating ones with their frames, and gives back those that were shown.
