@@ -182,6 +182,8 @@ public:
     // The configuration object of a service (NULL or empty: the active one);
     // empty when there is none.
     CTSPtr<ITSConfig> GetConfigObject(LPCTSTR lpszTSID = NULL) const;
+    // The service's name as its list gives it; its id when it has none.
+    CString GetServiceDisplayName(LPCTSTR lpszTSID) const;
     // The account maintenance dialog: the active service's logged-in
     // accounts, modal over pFrame. FALSE, showing nothing, while the active
     // service has no login.

@@ -3,6 +3,8 @@
 
 #include "platform/mfc.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/test/desktop/PlainWindow.h"
+#include "tests/brokersim/BrokerSimTradeSession.h"
 
 #include <gtest/gtest.h>
 
@@ -78,4 +80,18 @@ TEST_F(DealMgrMaintTest, TheDialogListsTheServicesAccounts)
     EXPECT_STREQ(strRow, "F001");
     EXPECT_EQ(pList->GetCurSel(), 0);
     dlg.DestroyWindow();
+}
+
+// The dialog names the service by the name its list gives it, as the order
+// pane does; an id the list does not know stands for itself.
+TEST_F(DealMgrMaintTest, TheServiceIsNamedByItsListsName)
+{
+    const HWND hWnd = zultest::CreatePlainWindow();
+    ASSERT_NE(hWnd, nullptr);
+    CBrokerSimTradeSession session;
+    ASSERT_TRUE(session.Start(hWnd));
+    EXPECT_STREQ(DealMgr()->GetServiceDisplayName(DealMgr()->GetActServiceTSID()), "Sim broker");
+    EXPECT_STREQ(DealMgr()->GetServiceDisplayName("NOSUCH"), "NOSUCH");
+    session.Stop();
+    DestroyWindow(hWnd);
 }
