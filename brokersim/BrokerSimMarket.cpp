@@ -93,7 +93,7 @@ bool CBrokerSimMarket::ReadClockSetting(const std::string& iniPath, const std::s
     // As the quote server chooses: by the market's hours.
     const LONGLONG nWall = CSimClock().Now();
     const std::vector<CSimSession> sessions = m_pUniverse->MarketHours();
-    setting.Choose(nWall, sessions, &nStart, &dSpeed);
+    setting.Choose(nWall, sessions, &nStart, &dSpeed, m_pUniverse->ReplayOpen());
     m_clock = nStart != 0 ? CSimClock(nStart, dSpeed, 0) : CSimClock();
     m_dSpeed = nStart != 0 ? dSpeed : 1;
     m_bReplays = setting.Replays(nWall, sessions);

@@ -77,7 +77,8 @@ void CZNServer::ChooseClock()
     LONGLONG nStart = 0;
     double dSpeed = 1;
     BOOL bReplay = FALSE;
-    if (!CZNServerClock::Plan(m_feed.Universe().MarketHours(), &nStart, &dSpeed, &bReplay))
+    const CSimUniverse& universe = m_feed.Universe();
+    if (!CZNServerClock::Plan(universe.MarketHours(), &nStart, &dSpeed, &bReplay, universe.ReplayOpen()))
         s_log(MULOG_LEVEL_ERROR)
             .Write("CZNServer::Init() - [SimMarket] of %s holds a value that does not parse; its default holds",
                 strIni.GetString());

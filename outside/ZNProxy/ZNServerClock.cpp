@@ -49,13 +49,14 @@ CString CZNServerClock::DayFile()
     return strFile;
 }
 
-BOOL CZNServerClock::Plan(const std::vector<CSimSession>& sessions, LONGLONG* pStart, double* pSpeed, BOOL* pReplay)
+BOOL CZNServerClock::Plan(const std::vector<CSimSession>& sessions, LONGLONG* pStart, double* pSpeed, BOOL* pReplay,
+                          int nReplayOpen)
 {
     CSimClockSetting setting;
     const BOOL bRead = setting.Read(ZulFindInstallFileWindows("mu.ini"));
     setting.ReadReached(DayFile());
     const LONGLONG nNow = CSimClock().Now();
-    setting.Choose(nNow, sessions, pStart, pSpeed);
+    setting.Choose(nNow, sessions, pStart, pSpeed, nReplayOpen);
     // The brokerage reads the same setting by the same rule: the two agree on a replay.
     if (pReplay != NULL)
         *pReplay = setting.Replays(nNow, sessions);

@@ -29,9 +29,11 @@ public:
     static CString DayFile();
     // Where a server started now would start the clock of a market of these
     // hours, as mu.ini's [SimMarket] setting and the day's state file give it
-    // (0: the wall clock), and whether it replays a day gone by; FALSE when
-    // the setting holds a value that does not parse, whose default then holds.
-    static BOOL Plan(const std::vector<CSimSession>& sessions, LONGLONG* pStart, double* pSpeed, BOOL* pReplay = NULL);
+    // (0: the wall clock), and whether it replays a day gone by (from the
+    // local minute NREPLAYOPEN, as CSimClockSetting::Choose); FALSE when the
+    // setting holds a value that does not parse, whose default then holds.
+    static BOOL Plan(const std::vector<CSimSession>& sessions, LONGLONG* pStart, double* pSpeed, BOOL* pReplay = NULL,
+                     int nReplayOpen = -1);
     // The local date such a start would give the market.
     static LONG PlannedDate(const std::vector<CSimSession>& sessions);
 

@@ -83,7 +83,7 @@ BOOL CSimClockSetting::Replays(LONGLONG nNow, const std::vector<CSimSession>& se
 }
 
 void CSimClockSetting::Choose(LONGLONG nNow, const std::vector<CSimSession>& sessions, LONGLONG* pStart,
-                              double* pSpeed) const
+                              double* pSpeed, int nReplayOpen) const
 {
     *pSpeed = m_dSpeed;
     if (m_nStart != 0) {
@@ -104,7 +104,7 @@ void CSimClockSetting::Choose(LONGLONG nNow, const std::vector<CSimSession>& ses
         // The latest open that is not still to come.
         const LONG nToday = SimLocalDate(nNow);
         const LONGLONG nMinute = SimLocalMillisOfDay(nNow) / 60000;
-        const int nOpen = sessions.front().m_nStart;
+        const int nOpen = nReplayOpen >= 0 ? nReplayOpen : sessions.front().m_nStart;
         const LONG nDay = SimIsTradingDay(nToday) && nMinute >= nOpen ? nToday : SimPrevTradingDay(nToday);
         *pStart = SimUtcMillis(nDay, nOpen * 60000LL);
     }

@@ -32,8 +32,11 @@ public:
     static BOOL WriteReached(LPCTSTR pszFile, LONGLONG nUtcMillis);
 
     // For a market whose hours are SESSIONS, started at NOW (UTC
-    // milliseconds): the clock's start (0: the wall clock) and its speed.
-    void Choose(LONGLONG nNow, const std::vector<CSimSession>& sessions, LONGLONG* pStart, double* pSpeed) const;
+    // milliseconds): the clock's start (0: the wall clock) and its speed. A
+    // replay starts at the local minute NREPLAYOPEN of its day (-1: the
+    // hours' first), where the market's quotes begin.
+    void Choose(LONGLONG nNow, const std::vector<CSimSession>& sessions, LONGLONG* pStart, double* pSpeed,
+                int nReplayOpen = -1) const;
     // Whether the clock Choose gives for NOW replays a day gone by: started
     // outside a session, by the setting's default, it runs from an open
     // already past.

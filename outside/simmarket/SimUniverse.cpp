@@ -410,3 +410,10 @@ std::vector<CSimSession> CSimUniverse::MarketHours() const
     }
     return merged;
 }
+
+int CSimUniverse::ReplayOpen() const
+{
+    if (m_instruments.empty() || m_instruments.front().m_sessions.empty())
+        return -1;
+    return m_instruments.front().m_sessions.front().m_nStart;
+}

@@ -89,6 +89,9 @@ public:
     // instrument's sessions, widened by those of the futures exchange's
     // products, so that it runs live while either trades.
     std::vector<CSimSession> MarketHours() const;
+    // Where a replayed day starts: the first instrument's open, where the
+    // stocks' quotes begin (-1 without an instrument).
+    int ReplayOpen() const;
 
     // The first date the market has a history for.
     LONG m_nAnchor = 20100104;

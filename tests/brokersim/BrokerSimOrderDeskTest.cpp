@@ -963,6 +963,9 @@ TEST_F(BrokerSimOrderDeskTest, TheMarketRunsLiveWhileTheFuturesTrade)
         CProcessClock::SetWall(nAt * 1000);
         ASSERT_TRUE(m_market.ReadClockSetting(ini));
         EXPECT_EQ(m_market.Replays(), c.bReplays);
+        if (c.bReplays) {
+            EXPECT_EQ(m_market.LocalTime("%H%M"), "0900") << "the replay starts at the stocks' open";
+        }
         EXPECT_EQ(ReplyAttribute(Stock("0", "0", "B", "2330.TW", "1", "4", "0"), "Code"), c.pszStock);
         EXPECT_EQ(ReplyAttribute(Contract(m_market.NearFuture("FITX"), "B", "1", "4", "0", "0"), "Code"), c.pszFutures);
     }

@@ -50,6 +50,8 @@ TEST(SimUniverse, TheMarketHoursJoinTheFirstInstrumentsAndTheFuturesSessions)
     EXPECT_TRUE(CSimUniverse().MarketHours().empty());
     const Minutes_t taipei = {{8 * 60 + 45, 13 * 60 + 45}};
     EXPECT_EQ(Minutes(ShippedUniverse().MarketHours()), taipei) << "stocks 09:00-13:30, futures 08:45-13:45";
+    EXPECT_EQ(ShippedUniverse().ReplayOpen(), 9 * 60) << "a replayed day starts where the stocks' quotes begin";
+    EXPECT_EQ(CSimUniverse().ReplayOpen(), -1);
 }
 
 } // namespace
