@@ -932,6 +932,37 @@ TEST_F(BrokerSimOrderDeskTest, AnOpeningOrderBeyondTheFreeMarginIsRefused)
     EXPECT_EQ(ReplyAttribute(Contract(fitx, "S", "2", "4", "0", "1"), "Code"), "0");
 }
 
+namespace {
+
+// The market started by the terminal's own setting (Clock=session) with the
+// wall clock moved to a minute; the wall clock goes back at the end.
+class CSessionSettingStart {
+public:
+    explicit CSessionSettingStart(CBrokerSimMarket& market) : m_market(market)
+    {
+        std::ofstream(m_ini) << "[SimMarket]\nClock=session\n";
+    }
+    ~CSessionSettingStart() { CProcessClock::Reset(); }
+    CSessionSettingStart(const CSessionSettingStart&) = delete;
+    CSessionSettingStart& operator=(const CSessionSettingStart&) = delete;
+
+    bool At(const char* pszMinute)
+    {
+        LONGLONG nAt = 0;
+        if (!SimParseLocalMinute(pszMinute, &nAt))
+            return false;
+        CProcessClock::SetWall(nAt * 1000);
+        return m_market.ReadClockSetting(m_ini);
+    }
+
+private:
+    CBrokerSimMarket& m_market;
+    const zultest::CTempFolder m_folder;
+    const std::string m_ini = m_folder.File("mu.ini");
+};
+
+} // namespace
+
 // The market runs live while either the stocks or the futures trade: started
 // by the terminal's setting in the futures' quarter hours before the stocks'
 // open and after their close, the brokerage takes a futures order and refuses
@@ -939,12 +970,7 @@ TEST_F(BrokerSimOrderDeskTest, AnOpeningOrderBeyondTheFreeMarginIsRefused)
 TEST_F(BrokerSimOrderDeskTest, TheMarketRunsLiveWhileTheFuturesTrade)
 {
     m_desk.SetTradingChecks(true);
-    const zultest::CTempFolder folder;
-    const std::string ini = folder.File("mu.ini");
-    std::ofstream(ini) << "[SimMarket]\nClock=session\n";
-    struct CWallBack {
-        ~CWallBack() { CProcessClock::Reset(); }
-    } wallBack;
+    CSessionSettingStart start(m_market);
     const struct {
         const char* pszMinute;
         bool bReplays;
@@ -958,10 +984,7 @@ TEST_F(BrokerSimOrderDeskTest, TheMarketRunsLiveWhileTheFuturesTrade)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszMinute);
-        LONGLONG nAt = 0;
-        ASSERT_TRUE(SimParseLocalMinute(c.pszMinute, &nAt));
-        CProcessClock::SetWall(nAt * 1000);
-        ASSERT_TRUE(m_market.ReadClockSetting(ini));
+        ASSERT_TRUE(start.At(c.pszMinute));
         EXPECT_EQ(m_market.Replays(), c.bReplays);
         if (c.bReplays) {
             EXPECT_EQ(m_market.LocalTime("%H%M"), "0900") << "the replay starts at the stocks' open";
@@ -978,17 +1001,9 @@ TEST_F(BrokerSimOrderDeskTest, TheMarketRunsLiveWhileTheFuturesTrade)
 TEST_F(BrokerSimOrderDeskTest, WhileTheMarketReplaysADayNoOrderIsTaken)
 {
     m_desk.SetTradingChecks(true);
-    const zultest::CTempFolder folder;
-    const std::string ini = folder.File("mu.ini");
-    std::ofstream(ini) << "[SimMarket]\nClock=session\n";
-    struct CWallBack {
-        ~CWallBack() { CProcessClock::Reset(); }
-    } wallBack;
+    CSessionSettingStart start(m_market);
     auto wallAt = [&](const char* pszMinute) {
-        LONGLONG nAt = 0;
-        ASSERT_TRUE(SimParseLocalMinute(pszMinute, &nAt));
-        CProcessClock::SetWall(nAt * 1000);
-        ASSERT_TRUE(m_market.ReadClockSetting(ini));
+        ASSERT_TRUE(start.At(pszMinute));
         m_desk.FillResting();
     };
     // Friday in session: the wall clock, no replay; a buy under the day's limit-down rests.
