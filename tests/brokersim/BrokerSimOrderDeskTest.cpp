@@ -932,6 +932,71 @@ TEST_F(BrokerSimOrderDeskTest, AnOpeningOrderBeyondTheFreeMarginIsRefused)
     EXPECT_EQ(ReplyAttribute(Contract(fitx, "S", "2", "4", "0", "1"), "Code"), "0");
 }
 
+// Each futures and options fill pays the transaction tax on its value at the
+// contract's point value, a spread's on each leg, and the fee and the tax
+// leave the account's balance with what a close realised.
+TEST_F(BrokerSimOrderDeskTest, EveryContractFillPaysItsTaxAndMovesTheBalance)
+{
+    CBrokerSimLedger ledger(m_market, m_book);
+    const std::string fitx = m_market.NearFuture("FITX");
+    const std::string next = m_market.NextFuture("FITX");
+    const std::string fimtx = m_market.NearFuture("FIMTX");
+    const std::string txo = m_market.NearCall("TXO");
+    const std::string cdo = m_market.NearCall("CDO");
+    ASSERT_FALSE(next.empty() || txo.empty() || cdo.empty());
+    const double kFutures2 = 0.00002;
+    const double kOptions = 0.001;
+    const struct {
+        const char* what;
+        std::string contract;
+        const char* side;
+        long long nQty;
+        const char* offset;
+        double dPoint;
+        double dRate;
+        std::string contract2; // a spread's second leg, sold
+    } cases[] = {
+        { "a FITX buy opens", fitx, "B", 2, "0", 200, kFutures2, "" },
+        { "a FITX sell opens a short beside the long", fitx, "S", 1, "0", 200, kFutures2, "" },
+        { "a mini buy closes the short", fimtx, "B", 1, "1", 50, kFutures2, "" },
+        { "a TXO call sale closes two", txo, "S", 2, "1", 50, kOptions, "" },
+        { "a stock option buy opens", cdo, "B", 3, "0", 2000, kOptions, "" },
+        { "a calendar spread opens both months", fitx, "B", 2, "0", 200, kFutures2, next },
+    };
+    double dExpected = static_cast<double>(Equity(ledger, kFutures));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CBrokerSimBook::Positions before = m_book.GetPositions(kFutures);
+        const std::string answer = c.contract2.empty()
+            ? Contract(c.contract, c.side, std::to_string(c.nQty), "4", "0", c.offset)
+            : Post("efOrder.aspx", kFutures,
+                { kFutures, "0", c.contract, c.side, "4", "0", std::to_string(c.nQty), c.offset, "R", c.contract2, "S", "",
+                    "Z2" });
+        ASSERT_EQ(ReplyAttribute(answer, "Qmatched"), std::to_string(c.nQty)) << answer;
+        const std::string fills = Post("efMatch.aspx", kFutures, {});
+        const CBrokerSimOrderDesk::Order order = m_desk.GetOrders(kFutures).back();
+        for (const auto& fill : order.fills) {
+            const double dPrice = std::atof(fill.strPrice.c_str());
+            const double dQty = std::atof(fill.strQty.c_str());
+            long long nTax = std::llround(dPrice * c.dPoint * dQty * c.dRate);
+            if (!c.contract2.empty())
+                nTax += std::llround(std::atof(fill.strPrice2.c_str()) * c.dPoint * dQty * c.dRate);
+            EXPECT_GT(nTax, 0);
+            const size_t row = fills.rfind("<Row", fills.find("OMID='" + fill.strOMID + "'"));
+            ASSERT_NE(row, std::string::npos) << fills;
+            EXPECT_EQ(ReplyAttribute(fills, "Tax", row), std::to_string(nTax));
+            EXPECT_EQ(ReplyAttribute(fills, "Fee", row), std::to_string(50 * std::llround(dQty)));
+            dExpected -= static_cast<double>(nTax + 50 * std::llround(dQty));
+            if (std::string(c.offset) == "1") {
+                const char cHeld = c.side[0] == 'B' ? 'S' : 'B';
+                const double dOpen = before.at({ c.contract, cHeld }).dAvgPrice;
+                dExpected += (dPrice - dOpen) * c.dPoint * dQty * (cHeld == 'B' ? 1 : -1);
+            }
+        }
+        EXPECT_EQ(Equity(ledger, kFutures), std::llround(dExpected)) << "帳戶餘額";
+    }
+}
+
 namespace {
 
 // The market started by the terminal's own setting (Clock=session) with the
