@@ -832,7 +832,7 @@ bool CBrokerSimOrderDesk::TryFillSpread(Order& order, LONGLONG nAt)
     fill.strTax = std::to_string(ContractTax(m_market, order.strSymbol, dLeg1, nUnits)
         + ContractTax(m_market, order.strSymbol2, dLeg2, nUnits));
     m_book.FilledContract(order.strAccount, order.strSymbol, order.cSide, nUnits, dLeg1, order.nOffset, nAt,
-        std::strtod(fill.strFee.c_str(), nullptr) + std::strtod(fill.strTax.c_str(), nullptr));
+        std::strtod(fill.strFee.c_str(), nullptr), std::strtod(fill.strTax.c_str(), nullptr));
     m_book.FilledContract(order.strAccount, order.strSymbol2, order.cSide2, nUnits, dLeg2, order.nOffset, nAt);
     return true;
 }
@@ -885,7 +885,7 @@ void CBrokerSimOrderDesk::FillOrder(Order& order, double dPrice, long long nUnit
     else if (order.strSymbol2.empty())
         order.fills.back().strOffset = BookedOffset(order.nOffset, nUnits,
             m_book.FilledContract(order.strAccount, order.strSymbol, order.cSide, nUnits, dPrice, order.nOffset, nWhen,
-                std::strtod(fill.strFee.c_str(), nullptr) + std::strtod(fill.strTax.c_str(), nullptr)));
+                std::strtod(fill.strFee.c_str(), nullptr), std::strtod(fill.strTax.c_str(), nullptr)));
 }
 
 std::string CBrokerSimOrderDesk::ChangeOrder(const BrokerSimOrderLayout& layout, const std::string& account,

@@ -832,7 +832,8 @@ long long Equity(CBrokerSimLedger& ledger, const std::string& account, const cha
 // close the positions keep the day's last prices; each morning
 // the last day's resting order has ended, 昨餘 is the last day's 今餘, the
 // day's list holds only the day's orders, and the futures account's balance
-// is the start with the realised gains less the fees.
+// is the start with the realised gains less the fees and taxes, each day's
+// equity history row telling what moved it.
 TEST_F(BrokerSimOrderDeskTest, AWeekOfMomentsKeepsTheDayRule)
 {
     m_desk.SetTradingChecks(true);
@@ -855,6 +856,9 @@ TEST_F(BrokerSimOrderDeskTest, AWeekOfMomentsKeepsTheDayRule)
     };
     long long nTodayLeft = -1; // the last trading day's 今餘 of 2330
     std::string lastDay;
+    long long nDayStart = CBrokerSimLedger::kBalance; // the balance the day began with
+    long long nBalance = CBrokerSimLedger::kBalance; // at the last moment
+    std::string lastDate;
 
     for (const auto& moment : moments) {
         SCOPED_TRACE(moment.pszMinute);
@@ -894,11 +898,21 @@ TEST_F(BrokerSimOrderDeskTest, AWeekOfMomentsKeepsTheDayRule)
         const std::string positions = m_book.ContractsPage(kFutures);
         EXPECT_DOUBLE_EQ(std::atof(ReplyAttribute(positions, "CurPrice", positions.find("CommID='" + fitx + "'")).c_str()),
             quote.dPriceNow);
+        // The balance is where the last day's ended with what the day's row
+        // of the equity history tells moved it.
+        const std::string date = std::string(moment.pszMinute).substr(0, 8);
+        if (date != lastDate)
+            nDayStart = nBalance;
+        nBalance = Equity(ledger, kFutures);
+        EXPECT_EQ(nBalance,
+            nDayStart + Equity(ledger, kFutures, "F7") + Equity(ledger, kFutures, "F8")
+                - Equity(ledger, kFutures, "F9") - Equity(ledger, kFutures, "F10"));
+        lastDate = date;
         lastDay = day;
         const CBrokerSimBook::Quantities after = Held("2330.TW", CBrokerSimBook::Cash);
         nTodayLeft = after.nPrevious + after.nBoughtFilled - after.nSoldFilled;
     }
-    // Every fill moved the balance: the gains the closes realised, less the fees.
+    // Every fill moved the balance: the gains the closes realised, less the fees and taxes.
     double dMoved = 0;
     for (const auto& closed : m_book.GetClosed(kFutures))
         dMoved += closed.dGain;
@@ -964,6 +978,9 @@ TEST_F(BrokerSimOrderDeskTest, EveryContractFillPaysItsTaxAndMovesTheBalance)
         { "a calendar spread opens both months", fitx, "B", 2, "0", 200, kFutures2, next },
     };
     double dExpected = static_cast<double>(Equity(ledger, kFutures));
+    double dGains = 0;
+    long long nFees = 0;
+    long long nTaxes = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const CBrokerSimBook::Positions before = m_book.GetPositions(kFutures);
@@ -986,15 +1003,30 @@ TEST_F(BrokerSimOrderDeskTest, EveryContractFillPaysItsTaxAndMovesTheBalance)
             ASSERT_NE(row, std::string::npos) << fills;
             EXPECT_EQ(ReplyAttribute(fills, "Tax", row), std::to_string(nTax));
             EXPECT_EQ(ReplyAttribute(fills, "Fee", row), std::to_string(50 * std::llround(dQty)));
+            nTaxes += nTax;
+            nFees += 50 * std::llround(dQty);
             dExpected -= static_cast<double>(nTax + 50 * std::llround(dQty));
             if (std::string(c.offset) == "1") {
                 const char cHeld = c.side[0] == 'B' ? 'S' : 'B';
                 const double dOpen = before.at({ c.contract, cHeld }).dAvgPrice;
-                dExpected += (dPrice - dOpen) * c.dPoint * dQty * (cHeld == 'B' ? 1 : -1);
+                const double dGain = std::round((dPrice - dOpen) * c.dPoint * dQty * (cHeld == 'B' ? 1 : -1));
+                dGains += dGain;
+                dExpected += dGain;
             }
         }
         EXPECT_EQ(Equity(ledger, kFutures), std::llround(dExpected)) << "帳戶餘額";
     }
+    // The day's row of the equity history tells what moved the balance.
+    CBrokerSimRequest withdraw;
+    withdraw.strPage = "efWithdrawApply.aspx";
+    withdraw.form = { { "u0", kFutures }, { "p0", "NTD" }, { "p1", "30000" }, { "p2", "8120012" },
+        { "p3", "00123456789012" } };
+    ASSERT_EQ(ReplyAttribute(ledger.Answer(withdraw), "Code"), "0");
+    EXPECT_EQ(Equity(ledger, kFutures), std::llround(dExpected) - 30000);
+    EXPECT_EQ(Equity(ledger, kFutures, "F7"), -30000) << "存提款";
+    EXPECT_EQ(Equity(ledger, kFutures, "F8"), std::llround(dGains)) << "平倉損益";
+    EXPECT_EQ(Equity(ledger, kFutures, "F9"), nFees) << "手續費";
+    EXPECT_EQ(Equity(ledger, kFutures, "F10"), nTaxes) << "交易稅";
 }
 
 namespace {
