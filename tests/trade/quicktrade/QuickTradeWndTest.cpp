@@ -146,7 +146,7 @@ protected:
 
 // Opened as the menu opens it, with the symbol lists there, before the trade
 // login and after it, locked and not, the window shows the first contract's
-// market at once.
+// market at once, and again at a login after a logout.
 TEST_F(QuickTradeWndTest, TheDialogOpensOnTheFirstContractsMarket)
 {
     for (const bool bLoggedIn : {false, true}) {
@@ -162,6 +162,14 @@ TEST_F(QuickTradeWndTest, TheDialogOpensOnTheFirstContractsMarket)
         if (bLoggedIn)
             dlg.SetAccountState(const_cast<char*>(DealMgr()->GetActServiceTSID().GetString()), 1);
         ExpectShownOn(dlg, nullptr);
+        if (bLoggedIn) {
+            // A logout drops the symbol; the next login opens on the first contract again.
+            CString strTSID = DealMgr()->GetActServiceTSID();
+            dlg.SetAccountState(strTSID.GetBuffer(), 0);
+            EXPECT_TRUE(dlg.GetQuickTradeWnd().GetSymbol().IsEmpty());
+            dlg.SetAccountState(strTSID.GetBuffer(), 1);
+            ExpectShownOn(dlg, nullptr);
+        }
         dlg.DestroyWindow();
     }
 }
