@@ -120,6 +120,8 @@ struct CStart {
     // Milliseconds from the exec to the first reading of the screen equal to
     // the frame that stays, -1 when not read.
     double pixelsMs = -1;
+    // That reading showed the clock a second before the frame that stays.
+    bool clockTurned = false;
 };
 
 // A size in kilobytes from /proc/<pid>/status: "VmRSS: %ld kB" now, "VmHWM: %ld kB" at the peak.
@@ -196,6 +198,7 @@ bool AwaitFrame(pid_t pid, int fd, std::chrono::steady_clock::time_point start, 
         for (const auto& [at, reading] : readings)
             if (reading.digest == stays.digest && CScreenReader::AtMostTurned(reading.apart, stays.apart)) {
                 result.pixelsMs = std::chrono::duration<double, std::milli>(at - start).count();
+                result.clockTurned = reading.apart != stays.apart;
                 break;
             }
     }
@@ -403,6 +406,7 @@ void RunPixels(benchmark::State& state, const std::string& platform, const std::
         return;
     }
     double byteMs = 0;
+    int turned = 0;
     std::vector<double> pixelsMs;
     for (auto _ : state) {
         const CStart start = StartOnce(platform, command, timed);
@@ -411,10 +415,13 @@ void RunPixels(benchmark::State& state, const std::string& platform, const std::
             return;
         }
         byteMs += start.paintMs;
+        turned += start.clockTurned ? 1 : 0;
         pixelsMs.push_back(start.pixelsMs);
         state.SetIterationTime(start.pixelsMs / 1000);
     }
     state.counters["byte_ms"] = benchmark::Counter(byteMs, benchmark::Counter::kAvgIterations);
+    // Starts the clock's turn would have timed, had its pane been compared.
+    state.counters["clock_turned"] = turned;
     std::nth_element(pixelsMs.begin(), pixelsMs.begin() + pixelsMs.size() / 2, pixelsMs.end());
     state.counters["median_ms"] = pixelsMs[pixelsMs.size() / 2];
 }
