@@ -12,18 +12,19 @@
 // On the display each program is timed by its pixels too, as a person sees the
 // start: the screen is read every few milliseconds from the exec on, and the
 // start ends at the first reading equal to the frame that stays, the screen
-// 150 ms after the program's first-frame byte.
+// 150 ms after the program's first-frame byte, the terminal's status bar clock
+// left out (where the reading may show the second before).
 #include "app/muApp.h"
+#include "frame/FrameMgr.h"
+#include "frame/MainFrame.h"
+#include "frame/MainStatusBar.h"
 #include "platform/core/Clock.h"
 #include "platform/kernel/CommandLine.h"
+#include "platform/user/FirstFrameSignal.h"
+// Last of the system's headers: X11's macros would rename their words.
+#include "bench/app/ScreenReader.h"
 
 #include <benchmark/benchmark.h>
-
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XShm.h>
-#include <sys/ipc.h>
-#include <sys/shm.h>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -38,6 +39,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -91,62 +93,6 @@ const std::string& OffscreenPlatform()
     return platform;
 }
 
-// The display's root window, read whole through shared memory.
-class CScreenReader {
-public:
-    CScreenReader()
-    {
-        m_display = XOpenDisplay(nullptr);
-        if (m_display == nullptr || !XShmQueryExtension(m_display))
-            return;
-        const int screen = DefaultScreen(m_display);
-        m_root = RootWindow(m_display, screen);
-        m_image = XShmCreateImage(m_display, DefaultVisual(m_display, screen), DefaultDepth(m_display, screen),
-            ZPixmap, nullptr, &m_shm, DisplayWidth(m_display, screen), DisplayHeight(m_display, screen));
-        if (m_image == nullptr)
-            return;
-        m_bytes = static_cast<size_t>(m_image->bytes_per_line) * m_image->height;
-        m_shm.shmid = shmget(IPC_PRIVATE, m_bytes, IPC_CREAT | 0600);
-        if (m_shm.shmid < 0)
-            return;
-        m_shm.shmaddr = m_image->data = static_cast<char*>(shmat(m_shm.shmid, nullptr, 0));
-        m_shm.readOnly = False;
-        m_attached = XShmAttach(m_display, &m_shm) && XSync(m_display, False);
-        shmctl(m_shm.shmid, IPC_RMID, nullptr);
-    }
-    ~CScreenReader()
-    {
-        if (m_attached)
-            XShmDetach(m_display, &m_shm);
-        if (m_image != nullptr) {
-            if (m_image->data != nullptr)
-                shmdt(m_image->data);
-            m_image->data = nullptr;
-            XDestroyImage(m_image);
-        }
-        if (m_display != nullptr)
-            XCloseDisplay(m_display);
-    }
-    CScreenReader(const CScreenReader&) = delete;
-    CScreenReader& operator=(const CScreenReader&) = delete;
-
-    bool Works() const { return m_attached; }
-    // A digest of the screen's pixels now.
-    size_t Read()
-    {
-        XShmGetImage(m_display, m_root, m_image, 0, 0, AllPlanes);
-        return std::hash<std::string_view>()(std::string_view(m_image->data, m_bytes));
-    }
-
-private:
-    Display* m_display = nullptr;
-    Window m_root = 0;
-    XImage* m_image = nullptr;
-    XShmSegmentInfo m_shm = {};
-    size_t m_bytes = 0;
-    bool m_attached = false;
-};
-
 // Readings of the screen this far apart at most, and the frame that stays
 // read this long after the first-frame byte.
 constexpr auto kReadEvery = std::chrono::milliseconds(3);
@@ -174,6 +120,8 @@ struct CStart {
     // Milliseconds from the exec to the first reading of the screen equal to
     // the frame that stays, -1 when not read.
     double pixelsMs = -1;
+    // That reading showed the clock a second before the frame that stays.
+    bool clockTurned = false;
 };
 
 // A size in kilobytes from /proc/<pid>/status: "VmRSS: %ld kB" now, "VmHWM: %ld kB" at the peak.
@@ -205,13 +153,15 @@ double MainThreadCpuMs(pid_t pid)
 }
 
 // Waits for the first-frame byte on FD; with SCREEN, reads the screen
-// meanwhile and on until the frame that stays, and answers when it came.
+// meanwhile and on until the frame that stays, and answers when it came: at
+// the first reading equal to it, but that the rectangle the screen reader
+// leaves out may show one second before it.
 bool AwaitFrame(pid_t pid, int fd, std::chrono::steady_clock::time_point start, CScreenReader* screen,
     CStart& result)
 {
     using Clock = std::chrono::steady_clock;
     const auto deadline = start + std::chrono::milliseconds(kTimeoutMs);
-    std::vector<std::pair<Clock::time_point, size_t>> readings;
+    std::vector<std::pair<Clock::time_point, CScreenReading>> readings;
     Clock::time_point signalled{};
     bool painted = false;
     for (;;) {
@@ -237,26 +187,36 @@ bool AwaitFrame(pid_t pid, int fd, std::chrono::steady_clock::time_point start, 
         } else {
             std::this_thread::sleep_for(kReadEvery);
         }
-        if (screen != nullptr)
-            readings.emplace_back(Clock::now(), screen->Read());
+        if (screen != nullptr) {
+            // Timed once read: the screen showed it by then.
+            CScreenReading reading = screen->Read();
+            readings.emplace_back(Clock::now(), std::move(reading));
+        }
     }
     if (screen != nullptr) {
-        const size_t stays = readings.back().second;
-        for (const auto& [at, digest] : readings)
-            if (digest == stays) {
+        const CScreenReading& stays = readings.back().second;
+        for (const auto& [at, reading] : readings)
+            if (reading.digest == stays.digest && CScreenReader::AtMostTurned(reading.apart, stays.apart)) {
                 result.pixelsMs = std::chrono::duration<double, std::milli>(at - start).count();
+                result.clockTurned = reading.apart != stays.apart;
                 break;
             }
     }
     return true;
 }
 
-// One start to the first paint signal, with the resident memory RSSAFTERMS
-// after the exec when that is positive, and with SCREEN timed by its pixels;
-// the child is then asked to end and waited for, so that the next start finds
-// no instance.
-CStart StartOnce(const std::string& platform, const std::vector<std::string>& command, int rssAfterMs = 0,
-    CScreenReader* screen = nullptr)
+struct CStartPlan {
+    // The resident memory is read this long after the exec when positive.
+    int rssAfterMs = 0;
+    // Times the start by its pixels too when given.
+    CScreenReader* screen = nullptr;
+    // Runs once the first frame came, while the program still shows it.
+    std::function<void()> whileShown;
+};
+
+// One start to the first paint signal, as PLAN says; the child is then asked
+// to end and waited for, so that the next start finds no instance.
+CStart StartOnce(const std::string& platform, const std::vector<std::string>& command, const CStartPlan& plan = {})
 {
     const std::string home = Scratch() + "/home";
     const std::string runtime = Scratch() + "/run";
@@ -284,14 +244,16 @@ CStart StartOnce(const std::string& platform, const std::vector<std::string>& co
         ::_exit(127);
     }
     ::close(fds[1]);
-    const bool painted = AwaitFrame(pid, fds[0], start, screen, result);
+    const bool painted = AwaitFrame(pid, fds[0], start, plan.screen, result);
     ::close(fds[0]);
     if (painted) {
-        if (rssAfterMs > 0) {
-            std::this_thread::sleep_until(start + std::chrono::milliseconds(rssAfterMs));
+        if (plan.rssAfterMs > 0) {
+            std::this_thread::sleep_until(start + std::chrono::milliseconds(plan.rssAfterMs));
             result.rssKb = StatusKb(pid, "VmRSS: %ld kB");
             result.peakKb = StatusKb(pid, "VmHWM: %ld kB");
         }
+        if (plan.whileShown)
+            plan.whileShown();
     }
     ::kill(pid, SIGTERM);
     int status = 0;
@@ -329,35 +291,149 @@ void RunStarts(benchmark::State& state, const std::string& platform, const std::
         state.counters["main_cpu_ms"] = cpuMs / cpuCounted;
 }
 
+// The clock pane's rectangle on the screen, as the terminal itself lays it
+// out: the same application run from this program, on the display, reports
+// it to the file the command line names once its frame stays.
+std::string g_clockPaneFile;
+DWORD g_clockFrameAt = 0;
+
+void CALLBACK ReportClockPane(HWND, UINT, UINT_PTR id, DWORD)
+{
+    if (ZulFirstFrameDue())
+        return;
+    const DWORD now = ::GetTickCount();
+    if (g_clockFrameAt == 0)
+        g_clockFrameAt = now;
+    if (now - g_clockFrameAt < static_cast<DWORD>(kStaysAfter.count()))
+        return;
+    ::KillTimer(nullptr, id);
+    CFrameMgr* frames = GetFrameMgr();
+    CMainFrame* frame = frames != nullptr ? frames->GetMainFrameAt(0) : nullptr;
+    CMainStatusBar* bar = frame != nullptr ? frame->GetStatusBar() : nullptr;
+    const int pane = bar != nullptr ? bar->CommandToIndex(ID_STATUS_CLOCK) : -1;
+    if (pane < 0)
+        return;
+    CRect rect;
+    bar->GetItemRect(pane, &rect);
+    bar->ClientToScreen(&rect);
+    const std::string written = g_clockPaneFile + ".part";
+    FILE* out = std::fopen(written.c_str(), "w");
+    if (out == nullptr)
+        return;
+    std::fprintf(out, "%ld %ld %ld %ld\n", static_cast<long>(rect.left), static_cast<long>(rect.top),
+        static_cast<long>(rect.right), static_cast<long>(rect.bottom));
+    std::fclose(out);
+    std::filesystem::rename(written, g_clockPaneFile);
+}
+
+int RunClockPaneProbe(const char* file)
+{
+    g_clockPaneFile = file;
+    ::SetTimer(nullptr, 0, 5, ReportClockPane);
+    return RunTerminal(0);
+}
+
+// Empty when the probe reports none within its time.
+CScreenRect ProbeClockPane()
+{
+    const std::string file = Scratch() + "/clock-pane";
+    std::filesystem::remove(file);
+    CScreenRect rect;
+    CStartPlan probe;
+    probe.whileShown = [&file, &rect] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!std::filesystem::exists(file) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(kReadEvery);
+        FILE* in = std::fopen(file.c_str(), "r");
+        if (in == nullptr)
+            return;
+        if (std::fscanf(in, "%d %d %d %d", &rect.left, &rect.top, &rect.right, &rect.bottom) != 4)
+            rect = {};
+        std::fclose(in);
+    };
+    StartOnce("xcb", {SelfPath(), "--clock-pane", file}, probe);
+    return rect;
+}
+
+// Within the next seconds the clock turns, and the screen changes inside the
+// rectangle left out and nowhere else: the rectangle holds the whole clock.
+bool SeesClockTurnInside(CScreenReader& screen)
+{
+    const CScreenReading shown = screen.Read();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(3500);
+    while (std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(kReadEvery);
+        const CScreenReading now = screen.Read();
+        if (now.apart != shown.apart && now.digest == shown.digest)
+            return true;
+    }
+    return false;
+}
+
 // The starts timed by the screen's pixels, with their median and the
-// first-frame byte's time in the counters: a clock on the screen that turns
-// between the frame and the reading that stays times a start by its turn.
-void RunPixels(benchmark::State& state, const std::string& platform, const std::vector<std::string>& command)
+// first-frame byte's time in the counters. Each program's screen is compared
+// with the terminal's clock pane left out, where a second may turn between
+// the frame and the reading that stays; the first start of a program whose
+// CLOCK turns shows that the pane holds that clock.
+void RunPixels(benchmark::State& state, const std::string& platform, const std::vector<std::string>& command,
+    bool clock)
 {
     CScreenReader screen;
     if (!screen.Works()) {
         state.SkipWithError("the display's pixels cannot be read");
         return;
     }
-    if (StartOnce(platform, command, 0, &screen).pixelsMs < 0) {
+    static const CScreenRect clockPane = ProbeClockPane();
+    if (clockPane.IsEmpty()) {
+        state.SkipWithError("the terminal reports no clock pane");
+        return;
+    }
+    screen.LeaveOut(clockPane);
+    state.SetLabel("clock pane " + std::to_string(clockPane.left) + "," + std::to_string(clockPane.top) + "-"
+        + std::to_string(clockPane.right) + "," + std::to_string(clockPane.bottom));
+    bool turnsInside = !clock;
+    CStartPlan timed;
+    timed.screen = &screen;
+    CStartPlan first = timed;
+    if (clock)
+        first.whileShown = [&screen, &turnsInside] { turnsInside = SeesClockTurnInside(screen); };
+    if (StartOnce(platform, command, first).pixelsMs < 0) {
         state.SkipWithError("no first frame");
         return;
     }
+    if (!turnsInside) {
+        state.SkipWithError("the clock turns outside the pane the terminal reports");
+        return;
+    }
     double byteMs = 0;
+    int turned = 0;
     std::vector<double> pixelsMs;
     for (auto _ : state) {
-        const CStart start = StartOnce(platform, command, 0, &screen);
+        const CStart start = StartOnce(platform, command, timed);
         if (start.pixelsMs < 0) {
             state.SkipWithError("no first frame");
             return;
         }
         byteMs += start.paintMs;
+        turned += start.clockTurned ? 1 : 0;
         pixelsMs.push_back(start.pixelsMs);
         state.SetIterationTime(start.pixelsMs / 1000);
     }
     state.counters["byte_ms"] = benchmark::Counter(byteMs, benchmark::Counter::kAvgIterations);
+    // Starts the clock's turn would have timed, had its pane been compared.
+    state.counters["clock_turned"] = turned;
     std::nth_element(pixelsMs.begin(), pixelsMs.begin() + pixelsMs.size() / 2, pixelsMs.end());
     state.counters["median_ms"] = pixelsMs[pixelsMs.size() / 2];
+}
+
+void RunTerminalPixels(benchmark::State& state, const std::string& platform, const std::vector<std::string>& command)
+{
+    RunPixels(state, platform, command, true);
+}
+
+void RunFloorPixels(benchmark::State& state, const std::string& platform, const std::vector<std::string>& command)
+{
+    RunPixels(state, platform, command, false);
 }
 
 // Resident megabytes five seconds after the exec and at the peak until then,
@@ -368,10 +444,12 @@ void RunResident(benchmark::State& state, const std::string& platform, const std
         state.SkipWithError("no first frame");
         return;
     }
+    CStartPlan resident;
+    resident.rssAfterMs = 5000;
     double megabytes = 0;
     double peakMegabytes = 0;
     for (auto _ : state) {
-        const CStart start = StartOnce(platform, command, 5000);
+        const CStart start = StartOnce(platform, command, resident);
         if (start.rssKb < 0 || start.peakKb < 0) {
             state.SkipWithError("no resident size");
             return;
@@ -440,7 +518,8 @@ void RegisterStarts()
             Register(name + "Resident" + suffix, RunResident, platform, BesideSelf(program), 3);
         if (platform.value == "xcb")
             for (const auto& [name, program] : programs)
-                Register(name + "ToSettledPixels" + suffix, RunPixels, platform, BesideSelf(program), 10);
+                Register(name + "ToSettledPixels" + suffix, name == "BM_ZulKOR" ? RunTerminalPixels : RunFloorPixels,
+                    platform, BesideSelf(program), 10);
     }
 }
 
@@ -450,6 +529,8 @@ int main(int argc, char** argv)
 {
     if (argc >= 3 && std::strcmp(argv[1], "--terminal") == 0)
         return RunTerminal(std::atoi(argv[2]));
+    if (argc >= 3 && std::strcmp(argv[1], "--clock-pane") == 0)
+        return RunClockPaneProbe(argv[2]);
     RegisterStarts();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
