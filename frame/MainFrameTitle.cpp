@@ -2,8 +2,8 @@
 
 #include "base/TextUtil.h"
 #include "base/AppContext.h"
+#include "outside/muTrade/DealMgr.h"
 #include "pages/views/muView.h"
-#include "servers/MgrMsg.h"
 #include "servers/MgrZK2.h"
 #include "servers/ServerModules.h"
 #include "trade/workspace/MutView.h"
@@ -98,8 +98,10 @@ void CMainFrame::OnUpdateFrameTitle(BOOL)
     state.bHasTradeMgr = pTrade != NULL;
     if (pTrade != NULL) {
         state.nTradeState = pTrade->GetConnState();
-        CMgrMsg* pMsg = GetMgrMsg();
-        state.nMsgState = pMsg != NULL ? pMsg->GetConnState() : 0;
+        // The state the message servers' last notice worked out, as the
+        // status bar and the tray show it.
+        CDealMgr* pDealMgr = DealMgr();
+        state.nMsgState = pDealMgr != NULL ? pDealMgr->GetMsgstate() : 0;
     }
     CString strText = BuildFrameTitle(state);
     CString strOld;

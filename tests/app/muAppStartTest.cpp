@@ -395,3 +395,25 @@ TEST_F(muAppStartTest, WithoutAHomePageInTheStoreTheWorkspaceTakesABlankPage)
     unsetenv("ZUL_SHARE");
     unsetenv("ZUL_RESOURCES");
 }
+
+// The bars, the menu bar and the full screens are the window's, not the
+// page's: turning them on and off again leaves every page unmodified.
+TEST_F(muAppStartTest, TheViewTogglesLeaveThePageUnmodified)
+{
+    ASSERT_TRUE(Start([this] { return IsHomeShown(); })) << "active page: " << ActiveTitle();
+    const UINT toggles[] = {6211, 6212, 6213, 6225, 6226, 6207, 6251};
+    for (const char* pszPage : {"page://[ZUL.RCFILE]\\StockQuote", "page://[ZUL.RCFILE]\\Level2Queue"}) {
+        ASSERT_NE(MainFrame()->OpenPage(pszPage, 0), nullptr) << pszPage;
+        PumpUntilIdle();
+        ASSERT_NE(ActiveDoc(), nullptr);
+        ActiveDoc()->SetModifiedLevel(0, TRUE, FALSE);
+        for (UINT nID : toggles) {
+            for (int i = 0; i < 2; ++i) {
+                MainFrame()->SendMessage(WM_COMMAND, nID);
+                PumpUntilIdle();
+            }
+            EXPECT_EQ(ActiveDoc()->GetModifiedLevel(), 0) << pszPage << " after " << nID;
+            EXPECT_EQ(FrameTitle().find('*'), std::string::npos) << pszPage << " after " << nID << ": " << FrameTitle();
+        }
+    }
+}

@@ -419,6 +419,53 @@ TEST_F(FrameMgrAppTest, AnExitWaitsForTheOtherProgramsOfTheLoginClient)
     EndProgram();
 }
 
+// 系統 ▸ 結束 in one of the main windows, the first shown, minimised or
+// hidden: 結束程式 ends the program, this window only closes that one.
+struct ExitMenuCase {
+    int windows;
+    int from;
+    int firstShow;
+    UINT choice;
+};
+
+class FrameMgrExitMenuTest : public FrameMgrAppTest, public testing::WithParamInterface<ExitMenuCase> {};
+
+TEST_P(FrameMgrExitMenuTest, TheExitMenuItemEndsTheProgramOrClosesItsWindowAsChosen)
+{
+    const UINT kExitMenuItem = 57665;
+    const ExitMenuCase& c = GetParam();
+    CFrameMgr* pMgr = StartManager(1);
+    for (int i = 0; i < c.windows; ++i)
+        ASSERT_TRUE(pMgr->CreateMainWindows(1, pMgr->GetMainFrameAt(0)));
+    if (c.from != 0)
+        pMgr->GetMainFrameAt(0)->ShowWindow(c.firstShow);
+    const HWND hFrom = pMgr->GetMainFrameAt(c.from)->GetSafeHwnd();
+    int nDialogs = 0;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR*) {
+        ++nDialogs;
+        ::SendMessage(::GetDlgItem(request.hwnd, c.choice), BM_CLICK, 0, 0);
+        ::SendMessage(request.hwnd, WM_COMMAND, IDOK, 0);
+        return false;
+    });
+    ::PostMessage(hFrom, WM_COMMAND, kExitMenuItem, 0);
+    WaitUntil([&] { return !::IsWindow(hFrom); });
+    EXPECT_FALSE(::IsWindow(hFrom));
+    EXPECT_EQ(nDialogs, 1);
+    if (c.choice == IDC_CLOSE_ALL) {
+        WaitUntil([] { return GetFrameMgr() == NULL; });
+        EXPECT_EQ(GetFrameMgr(), nullptr);
+        return;
+    }
+    ASSERT_NE(GetFrameMgr(), nullptr);
+    EXPECT_EQ(pMgr->GetMainFrameCount(), c.windows - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FrameMgrExitMenuTest,
+    testing::Values(ExitMenuCase {2, 1, SW_SHOW, IDC_CLOSE_ALL}, ExitMenuCase {2, 1, SW_MINIMIZE, IDC_CLOSE_ALL},
+        ExitMenuCase {2, 1, SW_HIDE, IDC_CLOSE_ALL}, ExitMenuCase {3, 1, SW_MINIMIZE, IDC_CLOSE_ALL},
+        ExitMenuCase {3, 2, SW_HIDE, IDC_CLOSE_ALL}, ExitMenuCase {3, 0, SW_SHOW, IDC_CLOSE_ALL},
+        ExitMenuCase {3, 1, SW_SHOW, IDC_CLOSE_THIS_ONLY}, ExitMenuCase {2, 0, SW_SHOW, IDC_CLOSE_THIS_ONLY}));
+
 TEST_F(FrameMgrAppTest, NoWindowOpensOnceAllAreClosing)
 {
     CFrameMgr* pMgr = StartManager(0);

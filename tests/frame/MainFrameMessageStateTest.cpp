@@ -10,6 +10,7 @@
 #include "frame/FrameMgr.h"
 #include "frame/MiniHotKeyFile.h"
 #include "outside/miniKWApp/miniKWApp.h"
+#include "outside/muTrade/DealMgr.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/app/TestApp.h"
@@ -94,6 +95,25 @@ TEST_F(MainFrameMessageStateTest, MessageServerNoticesGoToTheMessageLog)
     EXPECT_EQ(CommLogCount(1), nBefore + 2);
     m_pFrame->SendMessage(WM_ZUL_MESSAGEDATA, ZKM_NOTIFY_RESET, 0);
     EXPECT_EQ(CommLogCount(1), nBefore + 2);
+}
+
+// Every main window's title tells the message state the servers' last notice
+// left, the one the status bar and the tray show.
+TEST_F(MainFrameMessageStateTest, TheTitleTellsTheMessageStateOfTheLastNotice)
+{
+    ASSERT_TRUE(GetFrameMgr()->CreateMainWindows(1, m_pFrame));
+    CMainFrame* pSecond = GetFrameMgr()->GetMainFrameAt(1);
+    ASSERT_NE(pSecond, nullptr);
+    for (const auto& [nState, pszShown] : {std::pair {1, "[訊息 : 已連線]"}, std::pair {2, "[訊息 : 連線中]"},
+             std::pair {0, "[訊息 : 未連線]"}}) {
+        DealMgr()->SetMsgstate(nState);
+        for (CMainFrame* pFrame : {m_pFrame, pSecond}) {
+            pFrame->OnUpdateFrameTitle(TRUE);
+            CString strTitle;
+            pFrame->GetWindowText(strTitle);
+            EXPECT_GE(strTitle.Find(pszShown), 0) << strTitle.GetString();
+        }
+    }
 }
 
 }// The window's mode commands switch the frame manager to mini mode and to
