@@ -28,11 +28,13 @@ LONGLONG Clamp(LONGLONG value, LONGLONG low, LONGLONG high)
     return std::min(high, std::max(low, value));
 }
 
-// A share's scenario holds it at a limit on the market's own day only: the
-// days before keep their path, so that each reference is the close before.
-bool HeldAtLimit(const CSimInstrument& instrument, LONG date, LONG marketDate)
+// A share's scenario holds it at a limit every trading day from its minute
+// until the closing minute, whose trades make the close of its own path: a
+// past day is the same whatever day the market stands on, and a day's close,
+// the next day's reference, compounds no limit moves.
+bool HeldAtLimit(const CSimInstrument& instrument)
 {
-    return instrument.m_nPinLimit != 0 && date == SimTradingDayOnOrAfter(marketDate);
+    return instrument.m_nPinLimit != 0;
 }
 
 LONGLONG HeldLimit(const CSimInstrument& instrument, LONGLONG ref)
@@ -40,36 +42,45 @@ LONGLONG HeldLimit(const CSimInstrument& instrument, LONGLONG ref)
     return instrument.m_nPinLimit > 0 ? instrument.LimitUp(ref) : instrument.LimitDown(ref);
 }
 
+bool HeldMinute(const CSimInstrument& instrument, LONG minute)
+{
+    return minute >= instrument.m_nPinFrom && minute < instrument.m_sessions.back().m_nEnd - 1;
+}
+
 void HoldMinutes(const CSimInstrument& instrument, LONGLONG ref, std::vector<CSimBar>& minutes)
 {
     const LONGLONG limit = HeldLimit(instrument, ref);
     for (CSimBar& bar : minutes) {
-        if (bar.m_nTime >= instrument.m_nPinFrom)
+        if (HeldMinute(instrument, bar.m_nTime))
             bar.m_nOpen = bar.m_nHigh = bar.m_nLow = bar.m_nClose = limit;
     }
 }
 
-// Every trade from the scenario's minute on is at the limit; the minutes and
-// the day follow their trades.
+// The day's open, high, low and close from its minutes.
+void FoldMinutes(const std::vector<CSimBar>& minutes, CSimBar& daily)
+{
+    if (minutes.empty())
+        return;
+    daily.m_nOpen = minutes.front().m_nOpen;
+    daily.m_nClose = minutes.back().m_nClose;
+    daily.m_nHigh = daily.m_nOpen;
+    daily.m_nLow = daily.m_nOpen;
+    for (const CSimBar& bar : minutes) {
+        daily.m_nHigh = std::max(daily.m_nHigh, bar.m_nHigh);
+        daily.m_nLow = std::min(daily.m_nLow, bar.m_nLow);
+    }
+}
+
+// The minutes and the day follow the held trades.
 void HoldAtLimit(const CSimInstrument& instrument, CSimDay& day)
 {
-    CSimBar& daily = day.m_daily;
-    const LONGLONG limit = HeldLimit(instrument, daily.m_nRef);
-    const LONGLONG from = SimUtcMillis(daily.m_nDate, 0) + instrument.m_nPinFrom * 60000LL;
+    const LONGLONG limit = HeldLimit(instrument, day.m_daily.m_nRef);
     for (CSimTick& tick : day.m_ticks) {
-        if (tick.m_nTime >= from)
+        if (HeldMinute(instrument, static_cast<LONG>(SimLocalMillisOfDay(tick.m_nTime) / 60000)))
             tick.m_nPrice = limit;
     }
-    HoldMinutes(instrument, daily.m_nRef, day.m_minutes);
-    if (day.m_ticks.empty())
-        return;
-    daily.m_nOpen = day.m_ticks.front().m_nPrice;
-    daily.m_nClose = day.m_ticks.back().m_nPrice;
-    daily.m_nHigh = daily.m_nLow = daily.m_nOpen;
-    for (const CSimTick& tick : day.m_ticks) {
-        daily.m_nHigh = std::max(daily.m_nHigh, tick.m_nPrice);
-        daily.m_nLow = std::min(daily.m_nLow, tick.m_nPrice);
-    }
+    HoldMinutes(instrument, day.m_daily.m_nRef, day.m_minutes);
+    FoldMinutes(day.m_minutes, day.m_daily);
 }
 
 bool IsMemberIndex(const CSimInstrument& instrument)
@@ -78,9 +89,9 @@ bool IsMemberIndex(const CSimInstrument& instrument)
 }
 
 // A primary's or an index's day once built: a scenario's limit held, the day's limits set.
-void Settle(const CSimInstrument& instrument, LONG date, LONG marketDate, CSimDay& day)
+void Settle(const CSimInstrument& instrument, CSimDay& day)
 {
-    if (HeldAtLimit(instrument, date, marketDate))
+    if (HeldAtLimit(instrument))
         HoldAtLimit(instrument, day);
     day.m_nLimitUp = instrument.LimitUp(day.m_daily.m_nRef);
     day.m_nLimitDown = instrument.LimitDown(day.m_daily.m_nRef);
@@ -479,11 +490,9 @@ double CSimMarket::IndexCloseFromMembers(const CSimInstrument& index, LONG date,
 {
     double sum = 0, denominator = 0;
     for (size_t i = 0; i < index.m_members.size(); ++i) {
-        const CSimInstrument& member = m_instruments[index.m_members[i]];
         const CSimBar bar = paths.Get(index.m_members[i]).DailyBar(date);
-        const LONGLONG close = HeldAtLimit(member, date, m_nDate) ? HeldLimit(member, bar.m_nRef) : bar.m_nClose;
-        sum += index.m_weights[i] * static_cast<double>(close);
-        denominator += index.m_weights[i] * static_cast<double>(member.m_nBase);
+        sum += index.m_weights[i] * static_cast<double>(bar.m_nClose);
+        denominator += index.m_weights[i] * static_cast<double>(m_instruments[index.m_members[i]].m_nBase);
     }
     return static_cast<double>(index.m_nBase) * sum / denominator;
 }
@@ -596,6 +605,18 @@ void CSimMarket::BuildPrimary(int symbol, LONG date, CSimDay& day)
     day.m_minutes = std::move(plan.m_bars);
 }
 
+// A held share's day without its ticks, for a long history: the bar its ticks fold to.
+CSimBar CSimMarket::HeldDailyBar(int symbol, LONG date)
+{
+    const CSimInstrument& instrument = m_instruments[symbol];
+    CSimBar daily = m_paths.Get(symbol).DailyBar(date);
+    CMinutePlan plan;
+    PlanMinutes(instrument, daily, plan);
+    HoldMinutes(instrument, daily.m_nRef, plan.m_bars);
+    FoldMinutes(plan.m_bars, daily);
+    return daily;
+}
+
 void CSimMarket::BuildIndex(int symbol, LONG date, CSimDay& day, CSimPaths& paths) const
 {
     const CSimInstrument& index = m_instruments[symbol];
@@ -614,7 +635,7 @@ void CSimMarket::BuildIndex(int symbol, LONG date, CSimDay& day, CSimPaths& path
         const CSimInstrument& member = m_instruments[index.m_members[i]];
         const CSimBar daily = paths.Get(index.m_members[i]).DailyBar(date);
         PlanMinutes(member, daily, plan, TRUE);
-        if (HeldAtLimit(member, date, m_nDate))
+        if (HeldAtLimit(member))
             HoldMinutes(member, daily.m_nRef, plan.m_bars);
         const double weight = index.m_weights[i];
         denominator += weight * static_cast<double>(member.m_nBase);
@@ -741,7 +762,7 @@ std::shared_ptr<const CSimDay> CSimMarket::BuildDay(int symbol, LONG date)
         BuildContract(symbol, date, *day);
     else {
         BuildPrimary(symbol, date, *day);
-        Settle(instrument, date, m_nDate, *day);
+        Settle(instrument, *day);
     }
     return day;
 }
@@ -753,7 +774,7 @@ std::shared_ptr<const CSimDay> CSimMarket::BuildIndexDay(int symbol, LONG date, 
         return nullptr;
     auto day = std::make_shared<CSimDay>();
     BuildIndex(symbol, date, *day, paths);
-    Settle(index, date, m_nDate, *day);
+    Settle(index, *day);
     return day;
 }
 
@@ -786,8 +807,8 @@ BOOL CSimMarket::GetDailyBar(int symbol, LONG date, CSimBar& bar)
     const CSimInstrument& instrument = m_instruments[symbol];
     if (instrument.m_nKind == SIM_KIND_BREADTH || !TradesOn(instrument, date))
         return FALSE;
-    if (!instrument.IsDerived() && !HeldAtLimit(instrument, date, m_nDate)) {
-        bar = m_paths.Get(symbol).DailyBar(date);
+    if (!instrument.IsDerived()) {
+        bar = HeldAtLimit(instrument) ? HeldDailyBar(symbol, date) : m_paths.Get(symbol).DailyBar(date);
         return TRUE;
     }
     const auto key = std::make_pair(symbol, date);
@@ -797,8 +818,7 @@ BOOL CSimMarket::GetDailyBar(int symbol, LONG date, CSimBar& bar)
         return TRUE;
     }
     // Contracts' days are built and dropped, so that a long history does not
-    // keep every tick; indices stay cached for the contracts that follow them,
-    // and a share held at a limit for its own feed.
+    // keep every tick; indices stay cached for the contracts that follow them.
     const std::shared_ptr<const CSimDay> day = instrument.m_nUnderlying >= 0 ? BuildDay(symbol, date) : DayLocked(symbol, date);
     if (!day)
         return FALSE;

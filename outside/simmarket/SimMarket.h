@@ -114,6 +114,7 @@ private:
 
     std::shared_ptr<const CSimDay> BuildDay(int symbol, LONG date);
     void BuildPrimary(int symbol, LONG date, CSimDay& day);
+    CSimBar HeldDailyBar(int symbol, LONG date);
     void BuildIndex(int symbol, LONG date, CSimDay& day, CSimPaths& paths) const;
     // An index of members' day: it reads nothing the market keeps but the
     // listing, so that days of it may be made on several threads at once.

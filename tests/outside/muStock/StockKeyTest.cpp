@@ -577,7 +577,8 @@ TEST(StockKey, ScenarioStatesFlagsAndTrends)
     EXPECT_EQ(text, "--");
     ZNFini();
 
-    ASSERT_TRUE(ZNSimConnect(7, SimUtcMillis(date, 14 * 3600000LL)));
+    // Until the closing minute a held share's trades stand at its limit.
+    ASSERT_TRUE(ZNSimConnect(7, SimUtcMillis(date, 13 * 3600000LL)));
     const struct {
         const char* code;
         int limitField;

@@ -202,9 +202,10 @@ TEST(SimUniverse, ShippedContentsAndBadFiles)
     EXPECT_FALSE(error.empty());
 }
 
-// The shipped scenarios show every quote mark on the market's own day: a share
-// at limit-up from 10:00, one at limit-down from the open, and the states.
-TEST(SimMarket, ScenariosOfTheMarketsDay)
+// The shipped scenarios show every quote mark on every trading day: a share
+// at limit-up from 10:00, one at limit-down from the open, each until the
+// closing minute, whose trades make the day's close; and the states.
+TEST(SimMarket, ScenariosOfEveryTradingDay)
 {
     CSimMarket market(ShippedUniverse(), kSeed, kToday);
     const struct {
@@ -213,27 +214,29 @@ TEST(SimMarket, ScenariosOfTheMarketsDay)
         BOOL up;
     } held[] = {{"1102.TW", 600, TRUE}, {"9910.TW", 540, FALSE}};
     for (const auto& h : held) {
-        SCOPED_TRACE(h.code);
         const int symbol = market.Find(h.code);
         const CSimInstrument& instrument = market.GetInstrument(symbol);
-        const std::shared_ptr<const CSimDay> day = market.GetDay(symbol, kToday);
-        ASSERT_TRUE(day);
-        const LONGLONG limit = h.up ? day->m_nLimitUp : day->m_nLimitDown;
-        BOOL before = FALSE;
-        for (const CSimTick& tick : day->m_ticks) {
-            const int minute = static_cast<int>(SimLocalMillisOfDay(tick.m_nTime) / 60000);
-            if (minute >= h.from) {
-                ASSERT_EQ(tick.m_nPrice, limit) << minute;
-            } else {
-                before |= tick.m_nPrice != limit;
+        const int closing = instrument.m_sessions.back().m_nEnd - 1;
+        for (const LONG date : {kToday, SimPrevTradingDay(kToday), 20270108}) {
+            SCOPED_TRACE(std::string(h.code) + " " + std::to_string(date));
+            const std::shared_ptr<const CSimDay> day = market.GetDay(symbol, date);
+            ASSERT_TRUE(day);
+            const LONGLONG limit = h.up ? day->m_nLimitUp : day->m_nLimitDown;
+            BOOL before = FALSE;
+            for (const CSimTick& tick : day->m_ticks) {
+                const int minute = static_cast<int>(SimLocalMillisOfDay(tick.m_nTime) / 60000);
+                if (minute >= h.from && minute < closing) {
+                    ASSERT_EQ(tick.m_nPrice, limit) << minute;
+                } else if (minute < h.from) {
+                    before |= tick.m_nPrice != limit;
+                }
             }
+            EXPECT_EQ(before, h.from > 540);
+            EXPECT_EQ(h.up ? day->m_daily.m_nHigh : day->m_daily.m_nLow, limit);
+            EXPECT_NE(day->m_daily.m_nClose, limit);
+            EXPECT_EQ(day->m_ticks.back().m_nPrice, day->m_daily.m_nClose);
+            EXPECT_EQ(limit, h.up ? instrument.LimitUp(day->m_daily.m_nRef) : instrument.LimitDown(day->m_daily.m_nRef));
         }
-        EXPECT_EQ(before, h.from > 540);
-        EXPECT_EQ(day->m_daily.m_nClose, limit);
-        EXPECT_EQ(limit, h.up ? instrument.LimitUp(day->m_daily.m_nRef) : instrument.LimitDown(day->m_daily.m_nRef));
-        const std::shared_ptr<const CSimDay> yesterday = market.GetDay(symbol, SimPrevTradingDay(kToday));
-        ASSERT_TRUE(yesterday);
-        EXPECT_NE(yesterday->m_daily.m_nClose, h.up ? yesterday->m_nLimitUp : yesterday->m_nLimitDown);
     }
     const struct {
         const char* code;
@@ -422,10 +425,7 @@ TEST(SimMarket, YearsOfDailyBarsOnTradingDaysOnly)
             ASSERT_TRUE(SimIsTradingDay(bar.m_nDate));
             if (i > 0) {
                 ASSERT_EQ(bar.m_nDate, SimNextTradingDay(bars[i - 1].m_nDate));
-                // After a day held at a limit the path walks on from its own close.
-                if (instrument.m_nPinLimit == 0 || bars[i - 1].m_nDate != kToday) {
-                    ASSERT_EQ(bar.m_nRef, bars[i - 1].m_nClose);
-                }
+                ASSERT_EQ(bar.m_nRef, bars[i - 1].m_nClose);
             }
             ASSERT_LE(bar.m_nLow, std::min(bar.m_nOpen, bar.m_nClose));
             ASSERT_GE(bar.m_nHigh, std::max(bar.m_nOpen, bar.m_nClose));
@@ -440,6 +440,70 @@ TEST(SimMarket, YearsOfDailyBarsOnTradingDaysOnly)
     CSimBar bar;
     EXPECT_FALSE(market.GetDailyBar(market.Find("2330.TW"), 20240615, bar));
     EXPECT_FALSE(market.GetDailyBar(market.Find("2330.TW"), 20000103, bar));
+}
+
+// A day's past does not move with the day the market stands on: built on
+// the day, the next, after a weekend or after New Year's Day, each symbol's
+// day is the same, and the next trading day's reference is its close as it
+// traded live.
+TEST(SimMarket, ADayIsTheSameWhateverDayTheMarketStandsOn)
+{
+    const struct {
+        LONG day;
+        std::vector<LONG> later;
+    } days[] = {
+        {20270108, {20270109, 20270111}},
+        {20261231, {20270101, 20270104}},
+        {20270105, {20270106, 20270108}},
+        {kToday, {20240615, 20240617}},
+    };
+    for (const auto& d : days) {
+        CSimMarket live(ShippedUniverse(), kSeed, d.day);
+        // The near month's call nearest the index's reference, and its future.
+        const CSimInstrument& tse = live.GetInstrument(live.Find("TSE.TW"));
+        CSimBar tseBar;
+        ASSERT_TRUE(live.GetDailyBar(live.Find("TSE.TW"), d.day, tseBar));
+        const double points = static_cast<double>(tseBar.m_nRef) / std::pow(10.0, tse.m_nDecimals);
+        const CSimInstrument* call = nullptr;
+        for (int symbol = 0; symbol < live.GetCount(); ++symbol) {
+            const CSimInstrument& contract = live.GetInstrument(symbol);
+            if (contract.m_nKind != SIM_KIND_OPTION || !contract.m_bCall)
+                continue;
+            const auto gap = [points](const CSimInstrument& c) { return std::fabs(static_cast<double>(c.m_nStrike) - points); };
+            if (!call || contract.m_nMonth < call->m_nMonth || (contract.m_nMonth == call->m_nMonth && gap(contract) < gap(*call)))
+                call = &contract;
+        }
+        ASSERT_TRUE(call);
+        const std::string future = "FITX" + std::to_string(call->m_nMonth) + ".TF";
+        const std::vector<std::string> codes = {"2330.TW", "1102.TW", "9910.TW", "TSE.TW", future, call->m_strCode.GetString(), "0700.HK"};
+        for (const LONG later : d.later) {
+            CSimMarket market(ShippedUniverse(), kSeed, later);
+            for (const std::string& code : codes) {
+                SCOPED_TRACE(std::to_string(d.day) + " on " + std::to_string(later) + " " + code);
+                const std::shared_ptr<const CSimDay> lived = live.GetDay(live.Find(code.c_str()), d.day);
+                const int symbol = market.Find(code.c_str());
+                ASSERT_GE(symbol, 0);
+                const std::shared_ptr<const CSimDay> built = market.GetDay(symbol, d.day);
+                ASSERT_TRUE(lived && built);
+                ASSERT_FALSE(built->m_ticks.empty());
+                EXPECT_EQ(built->m_daily.m_nClose, lived->m_daily.m_nClose);
+                EXPECT_EQ(built->m_daily.m_nHigh, lived->m_daily.m_nHigh);
+                EXPECT_EQ(built->m_daily.m_nLow, lived->m_daily.m_nLow);
+                EXPECT_EQ(built->m_ticks.back().m_nPrice, lived->m_ticks.back().m_nPrice);
+                EXPECT_EQ(built->m_ticks.back().m_nPrice, built->m_daily.m_nClose);
+                CSimBar bar;
+                ASSERT_TRUE(market.GetDailyBar(symbol, d.day, bar));
+                EXPECT_EQ(bar, built->m_daily);
+                // A contract's reference is the day's settlement, the same on either market.
+                const std::shared_ptr<const CSimDay> next = market.GetDay(symbol, SimNextTradingDay(d.day));
+                ASSERT_TRUE(next);
+                const LONGLONG ref = market.GetInstrument(symbol).m_nUnderlying < 0
+                    ? lived->m_daily.m_nClose
+                    : live.GetDay(live.Find(code.c_str()), SimNextTradingDay(d.day))->m_daily.m_nRef;
+                EXPECT_EQ(next->m_daily.m_nRef, ref);
+            }
+        }
+    }
 }
 
 TEST(SimMarket, IndexFollowsItsMembers)
@@ -509,7 +573,7 @@ TEST(SimMarket, AnIndexsVolumeIsItsMembersTradedValueInTenThousands)
 
 // An index's daily bars made side by side for a range are those of its days
 // built whole one by one: across New Year's Day and weekends, from before the
-// anchor, through the market's day with members held at their limits, and
+// anchor, through days with members held at their limits, and
 // for an index of two sessions a day.
 TEST(SimMarket, AnIndexsRangeOfDailyBarsIsItsDaysBars)
 {

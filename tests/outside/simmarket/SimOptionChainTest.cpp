@@ -147,7 +147,13 @@ void CheckChainAt(CSimMarket& market, const std::vector<CRow>& rows, LONGLONG at
                 EXPECT_LE(pQuote->m_nPrice / dScale, SimOptionPrice(flat) + 1e-9);
                 continue;
             }
-            EXPECT_NEAR(dImplied, pQuote->m_input.m_dVolatility, dRounding / dVega + 1e-9);
+            // Between the volatilities of the value half a tick either side.
+            double dAbove = 0, dBelow = 0;
+            ASSERT_TRUE(SimImpliedVolatility(pQuote->m_input, pQuote->m_dFair + dRounding, &dAbove));
+            if (!SimImpliedVolatility(pQuote->m_input, pQuote->m_dFair - dRounding, &dBelow))
+                dBelow = 0;
+            EXPECT_GE(dImplied, dBelow - 1e-9);
+            EXPECT_LE(dImplied, dAbove + 1e-9);
         }
         // Put-call parity on the forward holds within the spreads.
         const double dParity =
