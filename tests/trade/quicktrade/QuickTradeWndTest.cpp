@@ -174,6 +174,17 @@ TEST_F(QuickTradeWndTest, TheDialogOpensOnTheFirstContractsMarket)
     }
 }
 
+// At the dialog's own size and resized, the ladder's columns fit its pane.
+TEST_F(QuickTradeWndTest, TheLaddersColumnsFitItsPaneAtAnySize)
+{
+    CQuickTradeDlg dlg;
+    ASSERT_TRUE(dlg.Create(&m_parent));
+    CTradeBarSetting setting;
+    ASSERT_TRUE(dlg.InitSettings(&setting));
+    ExpectColumnsFitAsResized(dlg, dlg.GetQuickTradeWnd());
+    dlg.DestroyWindow();
+}
+
 TEST_F(QuickTradeWndTest, ALadderOrderComesBackThroughTheQueryAndItsCancelCancelsIt)
 {
     ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
