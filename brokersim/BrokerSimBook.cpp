@@ -258,36 +258,91 @@ long long CBrokerSimBook::FilledContract(const std::string& account, const std::
     day.dFee += dFee;
     day.dTax += dTax;
     Positions& positions = book.positions;
-    char cOther = cSide == 'B' ? 'S' : 'B';
-    auto other = positions.find({ contract, cOther });
     long long nClosed = 0;
-    if (nOffset != 0 && other != positions.end()) {
-        nClosed = std::min(nQty, other->second.nQty);
-        Closed closed;
-        closed.strContract = contract;
-        closed.cSide = cSide;
-        closed.nQty = nClosed;
-        closed.dOpenPrice = other->second.dAvgPrice;
-        closed.dClosePrice = dPrice;
-        // Selling closes a long position: the gain is what the price rose,
-        // booked in whole dollars as the account's money is.
-        closed.dGain = std::round(
-            (dPrice - closed.dOpenPrice) * dMultiplier * static_cast<double>(nClosed) * (cSide == 'S' ? 1 : -1));
-        closed.strDate = date;
-        closed.strTime = time;
-        book.closed.push_back(closed);
-        other->second.nQty -= nClosed;
-        nQty -= nClosed;
-        if (other->second.nQty == 0)
-            positions.erase(other);
+    if (nOffset != 0) {
+        for (const OtherSide& other : OtherSides(positions, contract, cSide)) {
+            const long long nNow = std::min(nQty - nClosed, other.nQty);
+            if (nNow <= 0)
+                break;
+            Closed closed;
+            closed.strContract = contract;
+            closed.cSide = cSide;
+            closed.nQty = nNow;
+            closed.dOpenPrice = other.dOpenPrice;
+            closed.dClosePrice = dPrice;
+            // Selling closes a long position: the gain is what the price rose,
+            // booked in whole dollars as the account's money is.
+            closed.dGain = std::round(
+                (dPrice - closed.dOpenPrice) * dMultiplier * static_cast<double>(nNow) * (cSide == 'S' ? 1 : -1));
+            closed.strDate = date;
+            closed.strTime = time;
+            book.closed.push_back(closed);
+            TakeFrom(positions, other, nNow);
+            nClosed += nNow;
+        }
     }
+    nQty -= nClosed;
     if (nQty <= 0 || nOffset == 1)
         return nClosed;
-    Position& position = positions[{ contract, cSide }];
+    AddTo(positions[{ contract, cSide }], nQty, dPrice);
+    return nClosed;
+}
+
+long long CBrokerSimBook::Closable(const std::string& account, const std::string& contract, char cSide)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    long long nQty = 0;
+    for (const OtherSide& other : OtherSides(AccountOf(account).positions, contract, cSide))
+        nQty += other.nQty;
+    return nQty;
+}
+
+std::vector<CBrokerSimBook::OtherSide> CBrokerSimBook::OtherSides(
+    const Positions& positions, const std::string& contract, char cSide)
+{
+    const char cOther = cSide == 'B' ? 'S' : 'B';
+    std::vector<OtherSide> sides;
+    auto single = positions.find({ contract, cOther });
+    if (single != positions.end())
+        sides.push_back({ single->first, false, single->second.nQty, single->second.dAvgPrice });
+    // A spread holds each of its months: its first month on its own side,
+    // its second on the other.
+    for (const auto& held : positions) {
+        const auto legs = Legs(held.first.first);
+        if (legs.second.empty())
+            continue;
+        if (legs.first == contract && held.first.second == cOther)
+            sides.push_back({ held.first, false, held.second.nQty, held.second.dAvgPrice });
+        else if (legs.second == contract && held.first.second == cSide)
+            sides.push_back({ held.first, true, held.second.nQty, held.second.dAvgPrice2 });
+    }
+    return sides;
+}
+
+void CBrokerSimBook::TakeFrom(Positions& positions, const OtherSide& other, long long nQty)
+{
+    auto held = positions.find(other.key);
+    if (held == positions.end())
+        return;
+    const auto legs = Legs(other.key.first);
+    if (!legs.second.empty()) {
+        // The month not closed stays held on its own, at its own price.
+        const bool bFirstStays = other.bSecondLeg;
+        const char cFirst = other.key.second;
+        const char cStays = bFirstStays ? cFirst : (cFirst == 'B' ? 'S' : 'B');
+        AddTo(positions[{ bFirstStays ? legs.first : legs.second, cStays }], nQty,
+            bFirstStays ? held->second.dAvgPrice : held->second.dAvgPrice2);
+    }
+    held->second.nQty -= nQty;
+    if (held->second.nQty <= 0)
+        positions.erase(held);
+}
+
+void CBrokerSimBook::AddTo(Position& position, long long nQty, double dPrice)
+{
     position.dAvgPrice = (position.dAvgPrice * static_cast<double>(position.nQty) + dPrice * static_cast<double>(nQty))
         / static_cast<double>(position.nQty + nQty);
     position.nQty += nQty;
-    return nClosed;
 }
 
 double CBrokerSimBook::MoneyMoved(const std::string& account)

@@ -101,9 +101,13 @@ public:
     };
     // A futures or options fill at AT (0: now): OFFSET 0 opens, 1 closes and
     // anything else closes the other side first and opens the rest; the
-    // contracts it closed. Its fee and tax leave the account's money on the fill's day.
+    // contracts it closed. The other side is the contract's own position,
+    // then a spread's month on that side, whose other month stays held.
+    // Its fee and tax leave the account's money on the fill's day.
     long long FilledContract(const std::string& account, const std::string& contract, char cSide, long long nQty,
         double dPrice, int nOffset, LONGLONG nAt = 0, double dFee = 0, double dTax = 0);
+    // How many contracts a fill on side CSIDE of CONTRACT would close.
+    long long Closable(const std::string& account, const std::string& contract, char cSide);
     // What the futures account's money moved by since it started: the gains
     // its closing fills realised less their fees and taxes.
     double MoneyMoved(const std::string& account);
@@ -220,6 +224,20 @@ private:
     // Under m_mutex; an account of an earlier trading day rolls to today's:
     // each 今餘 becomes its 昨餘 and the day's counts start at nothing.
     Account& AccountOf(const std::string& account);
+    // A position, or a spread's month (the second at the spread's second
+    // price), that a fill of the other side closes.
+    struct OtherSide {
+        std::pair<std::string, char> key;
+        bool bSecondLeg = false;
+        long long nQty = 0;
+        double dOpenPrice = 0;
+    };
+    // Of a fill on side CSIDE of CONTRACT, the positions it closes, in order.
+    static std::vector<OtherSide> OtherSides(const Positions& positions, const std::string& contract, char cSide);
+    // NQTY of OTHER closed: a spread's month that did not close stays held.
+    static void TakeFrom(Positions& positions, const OtherSide& other, long long nQty);
+    // NQTY more of POSITION at DPRICE, its price the average.
+    static void AddTo(Position& position, long long nQty, double dPrice);
     // Closed between the two dates (yyyymmdd), each bound left out when empty.
     std::string ClosedPage(const std::string& account, const std::string& from, const std::string& to);
     // A symbol's quota; without a symbol, that of each stock the account holds.

@@ -774,11 +774,8 @@ bool CBrokerSimOrderDesk::MarginSuffices(const Order& order)
         return true;
     // What the order opens: all of it, or what it does not close.
     long long nOpens = order.nUnits;
-    if (order.nOffset != 0) {
-        const CBrokerSimBook::Positions positions = m_book.GetPositions(order.strAccount);
-        auto other = positions.find({ order.strSymbol, order.cSide == 'B' ? 'S' : 'B' });
-        nOpens -= other != positions.end() ? std::min(nOpens, other->second.nQty) : 0;
-    }
+    if (order.nOffset != 0)
+        nOpens -= std::min(nOpens, m_book.Closable(order.strAccount, order.strSymbol, order.cSide));
     if (nOpens <= 0 || order.nOffset == 1 || !m_availableMargin)
         return true;
     double dPrice = order.dLimit;

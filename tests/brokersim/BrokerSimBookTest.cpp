@@ -635,3 +635,81 @@ TEST(BrokerSimBook, TheChargesOfEachDayAreKeptInTheStore)
     EXPECT_DOUBLE_EQ(back.MoneyMoved("F1"), -390);
     EXPECT_DOUBLE_EQ(back.MoneyMoved("F2"), -150);
 }
+
+// A fill that may close (倉別 自動 or 平倉) closes what the account holds on
+// the other side of its contract: the contract's own position first, then the
+// month of a spread, whose other month stays held at its own price; what is
+// left opens unless it was to close only. The start holds FITX's near month
+// long 2 and a spread long the near month, short the next one.
+TEST(BrokerSimBook, AClosingFillClosesTheContractsOtherSideAndThenASpreadsMonth)
+{
+    CBrokerSimMarket market;
+    SetClock(market, "202701050905,0");
+    const std::string nearMonth = market.NearFuture("FITX");
+    const std::string nextMonth = market.NextFuture("FITX");
+    struct Fill {
+        bool bNext;
+        char cSide;
+        long long nQty;
+        int nOffset;
+        long long nClosed;
+    };
+    const struct {
+        const char* pszShape;
+        std::vector<Fill> fills;
+        const char* pszHeld;
+    } cases[] = {
+        { "long", { { false, 'S', 1, 2, 1 } }, "N B1, N/X B1" },
+        { "long, to open", { { false, 'S', 1, 0, 0 } }, "N B2, N S1, N/X B1" },
+        { "the spread's first month after the long", { { false, 'S', 3, 2, 3 } }, "X S1" },
+        { "after partial closes", { { false, 'S', 1, 2, 1 }, { false, 'S', 1, 2, 1 }, { false, 'B', 1, 2, 0 },
+                                      { false, 'S', 1, 2, 1 }, { false, 'S', 1, 2, 1 } },
+            "X S1" },
+        { "past all it holds", { { false, 'S', 4, 2, 3 } }, "N S1, X S1" },
+        { "past all it holds, to close only", { { false, 'S', 4, 1, 3 } }, "X S1" },
+        { "the spread's second month", { { true, 'B', 1, 2, 1 } }, "N B3" },
+        { "short", { { false, 'S', 4, 2, 3 }, { false, 'B', 2, 2, 1 } }, "N B1, X S1" },
+        { "none", { { false, 'S', 3, 2, 3 }, { true, 'B', 1, 2, 1 }, { false, 'S', 1, 2, 0 } }, "N S1" },
+        { "a spread order's two months", { { false, 'S', 1, 2, 1 }, { true, 'B', 1, 2, 1 } }, "N B2" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszShape);
+        CBrokerSimBook book(market);
+        EXPECT_EQ(book.Closable("F1", nearMonth, 'S'), 3);
+        EXPECT_EQ(book.Closable("F1", nextMonth, 'B'), 1);
+        EXPECT_EQ(book.Closable("F1", nearMonth, 'B'), 0);
+        for (const Fill& fill : c.fills)
+            EXPECT_EQ(book.FilledContract("F1", fill.bNext ? nextMonth : nearMonth, fill.cSide, fill.nQty, 24000,
+                          fill.nOffset),
+                fill.nClosed);
+        std::string held;
+        for (const auto& position : book.GetPositions("F1")) {
+            const std::string& contract = position.first.first;
+            const std::string name = contract == nearMonth ? "N"
+                : contract == nextMonth                    ? "X"
+                : contract == nearMonth + "/" + nextMonth  ? "N/X"
+                                                           : "";
+            if (!name.empty())
+                held += (held.empty() ? "" : ", ") + name + " " + position.first.second
+                    + std::to_string(position.second.nQty);
+        }
+        EXPECT_EQ(held, c.pszHeld);
+    }
+    // A spread's month closes at the price it opened at, the other month
+    // stays at its own.
+    CBrokerSimBook book(market);
+    CBrokerSimMarket::Symbol nearQuote;
+    CBrokerSimMarket::Symbol nextQuote;
+    ASSERT_TRUE(market.Find(nearMonth, &nearQuote));
+    ASSERT_TRUE(market.Find(nextMonth, &nextQuote));
+    book.FilledContract("F1", nearMonth, 'S', 3, nearQuote.dRefPrice + 10, 2);
+    const std::vector<CBrokerSimBook::Closed> closed = book.GetClosed("F1");
+    ASSERT_EQ(closed.size(), 2u);
+    EXPECT_EQ(closed[1].nQty, 1);
+    EXPECT_DOUBLE_EQ(closed[1].dOpenPrice, nearQuote.dRefPrice);
+    EXPECT_DOUBLE_EQ(closed[1].dGain, 10 * 200.0);
+    const CBrokerSimBook::Positions positions = book.GetPositions("F1");
+    auto kept = positions.find({ nextMonth, 'S' });
+    ASSERT_NE(kept, positions.end());
+    EXPECT_DOUBLE_EQ(kept->second.dAvgPrice, nextQuote.dRefPrice);
+}

@@ -326,10 +326,13 @@ TEST_F(BrokerSimOrderDeskTest, FuturesFillsOpenAndCloseTheBooksPositions)
     EXPECT_EQ(held.nQty, 3);
     EXPECT_DOUBLE_EQ(held.dAvgPrice, (2 * dCost + dAsk) / 3);
 
-    // Selling four closes the three held and opens one short.
-    Contract(fitx, "S", "4", "4", "0", "2");
+    // Selling five closes the three held and the spread's month, whose next
+    // month stays short, and opens one short.
+    Contract(fitx, "S", "5", "4", "0", "2");
     CBrokerSimBook::Positions after = m_book.GetPositions(kFutures);
     EXPECT_EQ(after.count({ fitx, 'B' }), 0u);
+    EXPECT_EQ(after.count({ fitx + "/" + m_market.NextFuture("FITX"), 'B' }), 0u);
+    EXPECT_EQ((after[{ m_market.NextFuture("FITX"), 'S' }].nQty), 1);
     EXPECT_EQ((after[{ fitx, 'S' }].nQty), 1);
     // A closing order closes no more than is held.
     Contract(fimtx, "B", "3", "4", "0", "1");

@@ -265,15 +265,34 @@ void CQTLadderGrid::OnSize(UINT nType, int cx, int cy)
 void CQTLadderGrid::FitColumns(int nWidth)
 {
     CXTPReportColumns* pColumns = GetColumns();
+    int widths[QT_LADDER_COLUMNS];
     int nSum = 0;
-    for (int i = 0; i < pColumns->GetCount(); ++i)
-        nSum += pColumns->GetAt(i)->GetWidth();
-    if (nSum == nWidth)
-        return;
-    const int nAdd = (nWidth - nSum) / 5;
-    for (int i = 1; i <= 5; ++i)
-        pColumns->GetAt(i)->SetWidth(pColumns->GetAt(i)->GetWidth() + nAdd);
-    AdjustLayout();
+    for (int i = 0; i < QT_LADDER_COLUMNS; ++i)
+        nSum += widths[i] = pColumns->GetAt(i)->GetWidth();
+    if (nSum != nWidth)
+        ShareColumnWidths(widths, 1, 5, nWidth);
+}
+
+void CQTLadderGrid::ShareColumnWidths(const int* pWidths, int nFirst, int nLast, int nWidth)
+{
+    int nSum = 0;
+    for (int i = 0; i < QT_LADDER_COLUMNS; ++i)
+        nSum += pWidths[i];
+    const int nCount = nLast - nFirst + 1;
+    const int nLeft = nWidth - nSum;
+    // Rounded down also when the pane is narrower, so that the price
+    // column's share of the rest is never negative.
+    const int nPer = nLeft / nCount - (nLeft % nCount < 0 ? 1 : 0);
+    const int nRest = nLeft - nPer * nCount;
+    CXTPReportColumns* pColumns = GetColumns();
+    // One layout at the end: a layout between two columns would show a bar
+    // whose WM_SIZE fits the columns again in the middle of this.
+    BeginUpdate();
+    for (int i = 0; i < QT_LADDER_COLUMNS; ++i) {
+        const int nShare = i >= nFirst && i <= nLast ? nPer + (i == QT_PRICE_COLUMN ? nRest : 0) : 0;
+        pColumns->GetAt(i)->SetWidth(pWidths[i] + nShare);
+    }
+    EndUpdate();
 }
 
 // Painting ------------------------------------------------------------------------

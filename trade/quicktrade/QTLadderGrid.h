@@ -122,6 +122,10 @@ protected:
     virtual void FooterCellRights(int* pRights);
     // The client width shared out among the columns.
     virtual void FitColumns(int nWidth);
+    // The columns at WIDTHS, with what nWidth leaves beside their sum shared
+    // evenly among columns nFirst to nLast and the odd pixels given to the
+    // price column, so that they fill nWidth exactly; laid out once, after all.
+    void ShareColumnWidths(const int* pWidths, int nFirst, int nLast, int nWidth);
     // Every drawn row taller by the same share of the height left, else the
     // gaps between them take it and the last row the rest.
     virtual BOOL SpreadsRowsEvenly() const { return FALSE; }

@@ -20,13 +20,6 @@ const COLUMNDESC kColumns[QT_LADDER_COLUMNS] = {CQTLadderHost::LadderColumn(0, 6
     CQTLadderHost::LadderColumn(3, 60503, 61), CQTLadderHost::LadderColumn(4, 60508, 52),
     CQTLadderHost::LadderColumn(5, 60505, 52), CQTLadderHost::LadderColumn(6, 60506, 38)};
 
-// Rounded down, also below zero.
-int FloorDiv(int a, int b)
-{
-    const int q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CQTMutReportCtrl3, CQTMutReportCtrl)
@@ -62,15 +55,10 @@ void CQTMutReportCtrl3::FooterCellRights(int* pRights)
 
 void CQTMutReportCtrl3::FitColumns(int nWidth)
 {
-    int nBase = 0;
+    int widths[QT_LADDER_COLUMNS];
     for (int i = 0; i < QT_LADDER_COLUMNS; ++i)
-        nBase += kColumns[i].nWidth;
-    const int nPer = FloorDiv(nWidth - nBase, QT_LADDER_COLUMNS);
-    const int nRest = nWidth - nBase - QT_LADDER_COLUMNS * nPer;
-    CXTPReportColumns* pColumns = GetColumns();
-    for (int i = 0; i < QT_LADDER_COLUMNS; ++i)
-        pColumns->GetAt(i)->SetWidth(kColumns[i].nWidth + nPer + (i == QT_PRICE_COLUMN ? nRest : 0));
-    AdjustLayout();
+        widths[i] = kColumns[i].nWidth;
+    ShareColumnWidths(widths, 0, QT_LADDER_COLUMNS - 1, nWidth);
 }
 
 int CQTMutReportCtrl3::RowAtPlace(int nPlace, int nTop, int k)

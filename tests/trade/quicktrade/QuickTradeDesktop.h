@@ -11,6 +11,8 @@
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockkeyPoolMgr.h"
 #include "outside/muStock/muStockConstants.h"
+#include "platform/kit/XTPReportColumn.h"
+#include "platform/kit/XTPReportColumns.h"
 #include "trade/quicktrade/QTLadderGrid.h"
 #include "trade/quicktrade/QTLadderHost.h"
 #include "trade/quicktrade/QTPriceList.h"
@@ -41,6 +43,24 @@ inline ::testing::AssertionResult ShowsItsMarket(CQTLadderHost* pLadder)
             return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the last deal's row " << rows[0] << " and the book's " << rows[1] << ", "
                                          << rows[2] << " are not among rows " << nTop << " to " << nEnd;
+}
+
+// Whether a ladder's columns fit the room its pane gets as laid out (its
+// vertical bar and borders taken): no horizontal bar shows.
+inline ::testing::AssertionResult ColumnsFit(CQTLadderHost* pLadder)
+{
+    CQTLadderGrid* pGrid = pLadder->GetLadderGrid();
+    CRect rcClient;
+    pGrid->GetClientRect(&rcClient);
+    CXTPReportColumns* pColumns = pGrid->GetColumns();
+    int nSum = 0;
+    for (int i = 0; i < pColumns->GetCount(); ++i)
+        nSum += pColumns->GetAt(i)->IsVisible() ? pColumns->GetAt(i)->GetWidth() : 0;
+    const bool bBar = (pGrid->GetStyle() & WS_HSCROLL) != 0;
+    if (bBar || nSum > rcClient.Width())
+        return ::testing::AssertionFailure() << "columns " << nSum << " wide in " << rcClient.Width()
+                                             << (bBar ? ", a horizontal bar" : "");
+    return ::testing::AssertionSuccess();
 }
 
 class CQuickTradeDesktop : public CStockMgrOverMarketTest {
@@ -81,6 +101,28 @@ protected:
         ASSERT_FALSE(recent.empty());
         EXPECT_EQ(wnd.GetSymbol(), pszSymbol != nullptr ? CString(pszSymbol) : recent[0].strSymbol);
         EXPECT_TRUE(ShowsItsMarket(wnd.GetLadder()));
+    }
+
+    // Shown at its own size and then with SIZED (the dialog, or the body of
+    // a dialog that keeps its body's size) narrower, wider, shorter and
+    // taller, a dialog's ladder keeps its columns inside its pane.
+    template <class TDlg>
+    void ExpectColumnsFitAsResized(TDlg& dlg, CWnd& sized)
+    {
+        dlg.ShowWindow(SW_SHOW);
+        PumpUntilIdle();
+        CQTLadderHost* pLadder = dlg.GetQuickTradeWnd().GetLadder();
+        EXPECT_TRUE(ColumnsFit(pLadder)) << "at its own size";
+        CRect rc;
+        sized.GetWindowRect(&rc);
+        if ((sized.GetStyle() & WS_CHILD) != 0)
+            sized.GetParent()->ScreenToClient(&rc);
+        for (const int dx : {-41, -7, -3, 0, 1, 4, 29, 163})
+            for (const int dy : {-180, 0, 260}) {
+                sized.MoveWindow(rc.left, rc.top, rc.Width() + dx, rc.Height() + dy);
+                PumpUntilIdle();
+                EXPECT_TRUE(ColumnsFit(pLadder)) << "resized by " << dx << " x " << dy;
+            }
     }
 
     HWND m_hParent = NULL;

@@ -303,6 +303,8 @@ TEST_F(QuickTradeStockWndTest, TheDialogHostsTheWindowUnderItsTabAndAsksToGoWhen
     CString strCaption;
     dlg.GetWindowText(strCaption);
     EXPECT_EQ(strCaption, "股票快速下單");
+    // At the dialog's own size and resized, the ladder's columns fit its pane.
+    ExpectColumnsFitAsResized(dlg, wnd);
 }
 
 } // namespace

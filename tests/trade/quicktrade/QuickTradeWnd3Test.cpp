@@ -371,6 +371,24 @@ TEST_F(QuickTradeDlg3Test, TheDialogOpensOnTheLastSymbolsMarketOrElseTheFirstCon
     }
 }
 
+// At each preset's own size and resized, the ladder's columns fit its pane.
+TEST_F(QuickTradeDlg3Test, TheLaddersColumnsFitItsPaneAtAnySize)
+{
+    for (const int nBarSize : {0, 1, 2}) {
+        SCOPED_TRACE(nBarSize);
+        CQuickTradeDlg3 dlg;
+        ASSERT_TRUE(dlg.Create(&m_parent));
+        CTradeBarSetting3 setting;
+        setting.SetBarSize(nBarSize);
+        ASSERT_TRUE(dlg.InitSettings(&setting));
+        CSideBarStatus status;
+        status.SetSideBar(1);
+        ASSERT_TRUE(dlg.InitSideBar(&status));
+        ExpectColumnsFitAsResized(dlg, dlg);
+        dlg.DestroyWindow();
+    }
+}
+
 TEST_F(QuickTradeDlg3Test, ThePresetSizesTheDialogAndADragStopsAtItsFloor)
 {
     CQuickTradeDlg3 dlg;

@@ -174,6 +174,17 @@ TEST_F(QuickTradeWndTest, TheDialogOpensOnTheFirstContractsMarket)
     }
 }
 
+// At the dialog's own size and resized, the ladder's columns fit its pane.
+TEST_F(QuickTradeWndTest, TheLaddersColumnsFitItsPaneAtAnySize)
+{
+    CQuickTradeDlg dlg;
+    ASSERT_TRUE(dlg.Create(&m_parent));
+    CTradeBarSetting setting;
+    ASSERT_TRUE(dlg.InitSettings(&setting));
+    ExpectColumnsFitAsResized(dlg, dlg.GetQuickTradeWnd());
+    dlg.DestroyWindow();
+}
+
 TEST_F(QuickTradeWndTest, ALadderOrderComesBackThroughTheQueryAndItsCancelCancelsIt)
 {
     ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
@@ -873,5 +884,44 @@ TEST_F(QuickTradeWndTest, ALadderWhoseQuoteComesAfterThePickOpensOnTheMarket)
              prices.FindRow(pKey->GetField(MU_FIELD_BID1))}) {
         EXPECT_GE(nRow, nTop);
         EXPECT_LT(nRow, nSummary);
+    }
+}
+
+// The panel's 未平倉 counts the symbol's own positions and the spreads whose
+// first month it is; a market order sent as 自動 closes what it shows on the
+// other side and opens only past it, down to none, as the brokerage books it.
+TEST_F(QuickTradeWndTest, AnAutoOrderClosesWhatThePanelShowsOnTheOtherSide)
+{
+    m_session.Sim().Market().SetClock(SimUtcMillis(20240614, 10 * 3600000LL), 0);
+    ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    m_pWnd->SetAccountState(const_cast<char*>(DealMgr()->GetActServiceTSID().GetString()), 1);
+    ASSERT_TRUE(m_pWnd->ChangeSymbol(kSymbol, 1));
+    const auto settle = [&] {
+        Settle();
+        m_pWnd->Refresh();
+        Settle();
+    };
+    const auto shown = [&](char cSide) { return atoi(m_pWnd->GetSidePanel()->GetSummaryText(5, cSide == 'B' ? 1 : 2)); };
+    settle();
+    // The start: two long and a spread long this month.
+    EXPECT_EQ(shown('B'), 3);
+    EXPECT_EQ(shown('S'), 0);
+    const struct {
+        char cSide;
+        int nLong;
+        int nShort;
+    } steps[] = {{'S', 2, 0}, {'S', 1, 0}, {'B', 2, 0}, {'S', 1, 0}, {'S', 0, 0}, {'S', 0, 1}, {'B', 0, 0}};
+    for (const auto& step : steps) {
+        const int nOther = shown(step.cSide == 'B' ? 'S' : 'B');
+        ASSERT_TRUE(m_pWnd->SendPriceOrder(step.cSide, 4, 0.0));
+        settle();
+        ASSERT_FALSE(Desk().empty());
+        const CBrokerSimOrderDesk::Order sent = Desk().back();
+        SCOPED_TRACE(sent.strOrderNo);
+        EXPECT_EQ(sent.strOffset, "2") << "sent as 自動";
+        ASSERT_EQ(sent.fills.size(), 1u) << sent.strCodeMsg;
+        EXPECT_EQ(sent.fills[0].strOffset, nOther > 0 ? "1" : "0");
+        EXPECT_EQ(shown('B'), step.nLong);
+        EXPECT_EQ(shown('S'), step.nShort);
     }
 }
