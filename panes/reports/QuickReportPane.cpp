@@ -3,8 +3,6 @@
 #include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "frame/MainFrame.h"
-#include "outside/ZKProxy2/ZKProxy2.h"
-#include "outside/muTrade/DealMgr.h"
 #include "panes/reports/QuickReportPaneImpl.h"
 
 namespace {
@@ -24,11 +22,8 @@ BOOL CQuickReportPane::Create(CWnd* pParent)
 
 void CQuickReportPane::RefreshService()
 {
-    CDealMgr* pDeal = DealMgr();
-    if (pDeal == nullptr || m_hWnd == NULL)
-        return;
-    const CString strTSID = m_pImpl->GetActiveTSID();
-    m_pImpl->OnServiceChanged(strTSID, pDeal->TradeConnState(ZKPFindTS(strTSID)) != 0);
+    if (m_hWnd != NULL)
+        m_pImpl->RefreshActiveService();
 }
 
 BOOL CQuickReportPane::OnInitDialog()

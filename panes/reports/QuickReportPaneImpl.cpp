@@ -441,6 +441,15 @@ void CQuickReportPaneImpl::OnServiceChanged(const CString& strTSID, BOOL bConnec
     Query(TRUE);
 }
 
+void CQuickReportPaneImpl::RefreshActiveService()
+{
+    CDealMgr* pDeal = DealMgr();
+    if (pDeal == nullptr)
+        return;
+    const CString strTSID = GetActiveTSID();
+    OnServiceChanged(strTSID, pDeal->TradeConnState(ZKPFindTS(strTSID)) != 0);
+}
+
 void CQuickReportPaneImpl::FitComboDropWidth()
 {
     if (m_wndAccounts.GetSafeHwnd() == NULL)

@@ -109,6 +109,8 @@ public:
     void BindControls(CDataExchange* pDX);
 
     void OnServiceChanged(const CString& strTSID, BOOL bConnected);
+    // The active service's accounts, as far as that service is logged in.
+    void RefreshActiveService();
     void LoadAccounts(const CString& strTSID, BOOL bConnected);
     BOOL SelectAccount(const CString& strAccount, int nType);
     void OnSize(UINT nType, int cx, int cy);

@@ -181,6 +181,12 @@ LRESULT CQuickReportPaneImpl::OnLoginNotify(WPARAM nCode, const BYTE* pRecord)
             LoadAccounts(strTSID, FALSE);
             return 1;
         }
+        // The terminal's own login names no service: the trade services
+        // keep their sessions through its logout and login.
+        if (nState == 2 && strTSID.IsEmpty()) {
+            RefreshActiveService();
+            return 1;
+        }
         if (nState == 2) {
             OnServiceChanged(strTSID, TRUE);
             return 1;

@@ -116,6 +116,17 @@ protected:
         ASSERT_TRUE(DealMgr()->SendOrder(orders, MUT_AUTH_NEW, &nCount, NULL)) << order.GetReplyText().GetString();
     }
     static int RowCount(CXTPReportControl& list) { return list.GetRows()->GetCount(); }
+    // The trade report shown on the host in layout nLayout, told of the active service.
+    bool OpenTradeReport(CTradeReportPane& report, int nLayout)
+    {
+        report.GetSettings().SetLayout(nLayout);
+        if (!report.Create(&m_host))
+            return false;
+        report.MoveWindow(0, 0, 1100, 300);
+        report.ShowWindow(SW_SHOW);
+        report.SetServiceState(DealMgr()->GetActServiceTSID(), TRUE);
+        return true;
+    }
 
     bool PumpUntil(const std::function<bool()>& done, int nSeconds = 10)
     {
@@ -410,11 +421,7 @@ TEST_F(QuickReportPaneTest, TheTradeReportPaneShowsBothListsSideBySide)
     SendBuy(true);
     SendBuy(false);
     CTradeReportPane report(nullptr);
-    report.GetSettings().SetLayout(2);
-    ASSERT_TRUE(report.Create(&m_host));
-    report.MoveWindow(0, 0, 1100, 300);
-    report.ShowWindow(SW_SHOW);
-    report.SetServiceState(DealMgr()->GetActServiceTSID(), TRUE);
+    ASSERT_TRUE(OpenTradeReport(report, 2));
     ASSERT_TRUE(PumpUntil([&] { return RowCount(report.GetGrid(0)) == 2 && RowCount(report.GetGrid(1)) >= 1; }));
     EXPECT_TRUE(report.IsAcross());
     CRect rcOrders;
@@ -904,11 +911,7 @@ TEST_F(QuickReportPaneTest, TheTradeReportSortsItsOrdersByTimeDateAndPriceType)
 TEST_F(QuickReportPaneTest, TheTradeReportShowsTheKindButtonsOfItsAccountsKinds)
 {
     CTradeReportPane report(nullptr);
-    report.GetSettings().SetLayout(0);
-    ASSERT_TRUE(report.Create(&m_host));
-    report.MoveWindow(0, 0, 1100, 300);
-    report.ShowWindow(SW_SHOW);
-    report.SetServiceState(DealMgr()->GetActServiceTSID(), TRUE);
+    ASSERT_TRUE(OpenTradeReport(report, 0));
     PumpUntilIdle();
     CQuickReportPaneImpl* pImpl = report.GetImpl();
     ASSERT_TRUE(pImpl->HasAccountOfKind(CQuickReportPaneImpl::KIND_STOCK));
@@ -938,4 +941,61 @@ TEST_F(QuickReportPaneTest, TheTradeReportShowsTheKindButtonsOfItsAccountsKinds)
     PumpUntilIdle();
     for (int nID : {QUICKREPORT_ID_STOCK, QUICKREPORT_ID_FUTOPT, QUICKREPORT_ID_HK})
         EXPECT_FALSE(shown(*pQuick, nID)) << nID;
+}
+
+// The terminal's own login state names no trade service. Its logout empties
+// both report panes; its next login lists the active service's accounts and
+// rows again while that service stays logged in, and none once it has left.
+TEST_F(QuickReportPaneTest, TheTerminalsLoginBringsBackTheAccountsOfTheServiceStillLoggedIn)
+{
+    SendBuy(false);
+    CTradeReportPane report(nullptr);
+    ASSERT_TRUE(OpenTradeReport(report, 0));
+    CQuickReportPane* pQuick = OpenPane(0);
+    ASSERT_NE(pQuick, nullptr);
+    struct Pane {
+        const char* pszName;
+        CDialog* pDlg;
+        CQuickReportPaneImpl* pImpl;
+    };
+    const Pane panes[] = { { "trade report", &report, report.GetImpl() }, { "quick report", pQuick, pQuick->GetImpl() } };
+    const auto listed = [&](const Pane& pane) {
+        return pane.pImpl->GetAccountBox().GetCount() > 0 && pane.pImpl->GetAccountBox().GetCurSel() >= 0
+            && RowCount(pane.pImpl->GetOrderList()) == 1;
+    };
+    for (const Pane& pane : panes)
+        ASSERT_TRUE(PumpUntil([&] { return listed(pane); })) << pane.pszName;
+
+    struct Step {
+        const char* pszName;
+        bool bTradeLoggedIn;
+        std::vector<const char*> states;
+        bool bListed;
+    };
+    const Step steps[] = {
+        { "quote logout", true, { "0 " }, false },
+        { "quote login", true, { "1 ", "2 ", "3 " }, true },
+        { "second quote logout", true, { "0 " }, false },
+        { "quote login after the trade logout", false, { "1 ", "2 ", "3 " }, false },
+    };
+    for (const Step& step : steps) {
+        DealMgr()->SetConnState(step.bTradeLoggedIn ? 2 : 0, DealMgr()->GetActServiceTSID());
+        for (const char* pszState : step.states) {
+            BYTE login[ZK_NOTIFY_RECORD_SIZE] = {};
+            ZKPPutInt(login, 72, 18);
+            ZKPPutText(login, 76, 64, pszState);
+            for (const Pane& pane : panes)
+                pane.pDlg->SendMessage(MUT_WM_LOGIN_NOTIFY, 3, reinterpret_cast<LPARAM>(login));
+        }
+        for (const Pane& pane : panes) {
+            if (step.bListed) {
+                EXPECT_TRUE(PumpUntil([&] { return listed(pane); })) << step.pszName << ", " << pane.pszName;
+                continue;
+            }
+            PumpUntilIdle();
+            EXPECT_EQ(pane.pImpl->GetAccountBox().GetCount(), 0) << step.pszName << ", " << pane.pszName;
+            EXPECT_EQ(RowCount(pane.pImpl->GetOrderList()), 0) << step.pszName << ", " << pane.pszName;
+        }
+    }
+    report.DestroyWindow();
 }
