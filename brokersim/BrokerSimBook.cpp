@@ -245,7 +245,7 @@ std::vector<CBrokerSimBook::Closed> CBrokerSimBook::GetClosed(const std::string&
 }
 
 long long CBrokerSimBook::FilledContract(const std::string& account, const std::string& contract, char cSide,
-    long long nQty, double dPrice, int nOffset, LONGLONG nAt, double dCharges)
+    long long nQty, double dPrice, int nOffset, LONGLONG nAt, double dFee, double dTax)
 {
     CBrokerSimMarket::Symbol quote;
     const double dMultiplier = m_market.Find(contract, &quote) ? static_cast<double>(quote.nMultiplier) : 1.0;
@@ -254,7 +254,9 @@ long long CBrokerSimBook::FilledContract(const std::string& account, const std::
     const std::string time = CBrokerSimMarket::LocalTimeOf(nWhen, "%H%M%S");
     std::lock_guard<std::mutex> lock(m_mutex);
     Account& book = AccountOf(account);
-    book.dCharges += dCharges;
+    Charges& day = book.charges[date];
+    day.dFee += dFee;
+    day.dTax += dTax;
     Positions& positions = book.positions;
     char cOther = cSide == 'B' ? 'S' : 'B';
     auto other = positions.find({ contract, cOther });
@@ -267,9 +269,10 @@ long long CBrokerSimBook::FilledContract(const std::string& account, const std::
         closed.nQty = nClosed;
         closed.dOpenPrice = other->second.dAvgPrice;
         closed.dClosePrice = dPrice;
-        // Selling closes a long position: the gain is what the price rose.
-        closed.dGain
-            = (dPrice - closed.dOpenPrice) * dMultiplier * static_cast<double>(nClosed) * (cSide == 'S' ? 1 : -1);
+        // Selling closes a long position: the gain is what the price rose,
+        // booked in whole dollars as the account's money is.
+        closed.dGain = std::round(
+            (dPrice - closed.dOpenPrice) * dMultiplier * static_cast<double>(nClosed) * (cSide == 'S' ? 1 : -1));
         closed.strDate = date;
         closed.strTime = time;
         book.closed.push_back(closed);
@@ -291,10 +294,20 @@ double CBrokerSimBook::MoneyMoved(const std::string& account)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const Account& book = AccountOf(account);
-    double dMoved = -book.dCharges;
+    double dMoved = 0;
+    for (const auto& day : book.charges)
+        dMoved -= day.second.dFee + day.second.dTax;
     for (const Closed& closed : book.closed)
         dMoved += closed.dGain;
     return dMoved;
+}
+
+CBrokerSimBook::Charges CBrokerSimBook::ChargesOf(const std::string& account, const std::string& day)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const Account& book = AccountOf(account);
+    auto found = book.charges.find(day);
+    return found != book.charges.end() ? found->second : Charges();
 }
 
 double CBrokerSimBook::Deposit(const std::string& contract, char cSide, long long nQty, double dPrice)

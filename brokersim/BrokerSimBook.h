@@ -93,14 +93,22 @@ public:
     // not. A fill of a day before the account's goes into its 昨餘.
     void Filled(const std::string& account, const std::string& symbol, Family family, char cSide, long long nShares,
         double dPrice, LONGLONG nAt = 0);
+    // What futures fills cost beside their price: the broker's fee and the
+    // transaction tax.
+    struct Charges {
+        double dFee = 0;
+        double dTax = 0;
+    };
     // A futures or options fill at AT (0: now): OFFSET 0 opens, 1 closes and
     // anything else closes the other side first and opens the rest; the
-    // contracts it closed. CHARGES, its fee and tax, leave the account's money.
+    // contracts it closed. Its fee and tax leave the account's money on the fill's day.
     long long FilledContract(const std::string& account, const std::string& contract, char cSide, long long nQty,
-        double dPrice, int nOffset, LONGLONG nAt = 0, double dCharges = 0);
+        double dPrice, int nOffset, LONGLONG nAt = 0, double dFee = 0, double dTax = 0);
     // What the futures account's money moved by since it started: the gains
     // its closing fills realised less their fees and taxes.
     double MoneyMoved(const std::string& account);
+    // The fees and taxes of the futures account's fills of DAY (yyyymmdd).
+    Charges ChargesOf(const std::string& account, const std::string& day);
     // The margin NQTY of CONTRACT on side CSIDE hold, opened at DPRICE: a
     // future's share of its value at the previous close, an option's premium
     // for its buyer and twice that for its seller; 0 for a contract the
@@ -198,8 +206,9 @@ private:
         Positions positions;
         std::vector<Closed> closed;
         std::vector<PastFill> fills;
-        // The fees and taxes of the futures account's fills.
-        double dCharges = 0;
+        // The fees and taxes of the futures account's fills by their days
+        // (yyyymmdd; empty for a store that kept no days).
+        std::map<std::string, Charges> charges;
         // The fills the store holds as they stand; false once one changed.
         size_t nFillsKept = 0;
         bool bFillsKept = true;

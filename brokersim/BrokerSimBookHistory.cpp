@@ -322,7 +322,7 @@ std::string CBrokerSimBook::DealsPage(const std::string& account, const std::str
 }
 
 // The open positions are valued at the market's price of the moment, as
-// the terminal prices them from its quotes.
+// the terminal prices them from its quotes (while it replays, the close).
 std::string CBrokerSimBook::UnGainsPage(const std::string& account, const std::string& symbol)
 {
     const CBrokerSimCredit open = Credit(account);

@@ -91,8 +91,13 @@ void CBrokerSimBook::Save(pugi::xml_node node, const std::string& id)
         pugi::xml_node row = node.append_child("Account");
         row.append_attribute("ID") = id.c_str();
         row.append_attribute("Day") = account.strDay.c_str();
-        row.append_attribute("Charges") = account.dCharges;
         SaveHoldings(row, account.holdings);
+        for (const auto& day : account.charges) {
+            pugi::xml_node item = row.append_child("Charges");
+            item.append_attribute("Day") = day.first.c_str();
+            item.append_attribute("Fee") = day.second.dFee;
+            item.append_attribute("Tax") = day.second.dTax;
+        }
         for (const auto& position : account.positions) {
             pugi::xml_node item = row.append_child("Position");
             item.append_attribute("Contract") = position.first.first.c_str();
@@ -162,7 +167,14 @@ void CBrokerSimBook::Load(pugi::xml_node node)
         Account& account = m_accounts[row.attribute("ID").as_string()];
         account = Account();
         account.strDay = row.attribute("Day").as_string();
-        account.dCharges = row.attribute("Charges").as_double();
+        // A store of before the days were kept held one sum.
+        if (row.attribute("Charges"))
+            account.charges[std::string()].dFee = row.attribute("Charges").as_double();
+        for (pugi::xml_node item : row.children("Charges")) {
+            CBrokerSimBook::Charges& day = account.charges[item.attribute("Day").as_string()];
+            day.dFee = item.attribute("Fee").as_double();
+            day.dTax = item.attribute("Tax").as_double();
+        }
         account.holdings = LoadHoldings(row);
         for (pugi::xml_node item : row.children("Position")) {
             const std::string contract = item.attribute("Contract").as_string();

@@ -111,7 +111,7 @@ std::string CBrokerSimLedger::Answer(const CBrokerSimRequest& request)
             + BrokerSimAttribute("F1", Number(figures.nBalance)) + BrokerSimAttribute("F2", Number(figures.nMargin))
             + BrokerSimAttribute("F3", Number(figures.nHolding)) + BrokerSimAttribute("F4", Number(figures.nFloating))
             + BrokerSimAttribute("F5", Number(figures.nEquity)) + BrokerSimAttribute("F6", Number(figures.nAvailable))
-            + " />";
+            + DayFlows(account, today) + " />";
     } else if (page == "efReport3.aspx") {
         const std::string report = Report(account, request.Field("p0"), request.Field("p1"));
         if (report.empty())
@@ -219,6 +219,22 @@ long long CBrokerSimLedger::Withdrawn(const std::string& account) const
 long long CBrokerSimLedger::Withdrawable(const std::string& account) const
 {
     return kBalance + std::llround(m_book.MoneyMoved(account)) - Withdrawn(account);
+}
+
+std::string CBrokerSimLedger::DayFlows(const std::string& account, const std::string& day)
+{
+    long long nWithdrawn = 0;
+    for (const Withdrawal& withdrawal : GetWithdrawals(account))
+        if (!withdrawal.bCancelled && withdrawal.strDate == day)
+            nWithdrawn += withdrawal.nAmount;
+    double dGains = 0;
+    for (const CBrokerSimBook::Closed& closed : m_book.GetClosed(account))
+        if (closed.strDate == day)
+            dGains += closed.dGain;
+    const CBrokerSimBook::Charges charges = m_book.ChargesOf(account, day);
+    return BrokerSimAttribute("F7", Number(-nWithdrawn)) + BrokerSimAttribute("F8", Number(std::llround(dGains)))
+        + BrokerSimAttribute("F9", Number(std::llround(charges.dFee)))
+        + BrokerSimAttribute("F10", Number(std::llround(charges.dTax)));
 }
 
 CBrokerSimLedger::Figures CBrokerSimLedger::FiguresOf(const std::string& account)

@@ -78,6 +78,10 @@ private:
         long long nAvailable = 0;
     };
     Figures FiguresOf(const std::string& account);
+    // What moved the balance on DAY (yyyymmdd), as the equity history's
+    // attributes: F7 the withdrawals (negative), F8 the gains the closes
+    // realised, F9 the fees and F10 the taxes of the fills.
+    std::string DayFlows(const std::string& account, const std::string& day);
     // The day's equity page of the account.
     std::string Statement(const std::string& account);
     // The report page of a month (kind "1", yyyymm) or a day (kind "0",

@@ -17,6 +17,7 @@ namespace {
 
 // The terminal's market runs from seed 1, as the quote service's does.
 const ULONGLONG kMarketSeed = 1;
+const LONGLONG kDayMillis = 24LL * 60 * 60 * 1000;
 
 double Scale(int decimals)
 {
@@ -97,6 +98,7 @@ bool CBrokerSimMarket::ReadClockSetting(const std::string& iniPath, const std::s
     m_clock = nStart != 0 ? CSimClock(nStart, dSpeed, 0) : CSimClock();
     m_dSpeed = nStart != 0 ? dSpeed : 1;
     m_bReplays = setting.Replays(nWall, sessions);
+    m_nReplayDay = SimLocalDate(m_clock.Now());
     return true;
 }
 
@@ -185,7 +187,8 @@ CSimMarket* CBrokerSimMarket::Market(LONG date)
 bool CBrokerSimMarket::Find(const std::string& symbol, Symbol* pSymbol)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    LONG today = SimLocalDate(m_clock.Now());
+    const LONGLONG nNow = m_bReplays ? SimUtcMillis(m_nReplayDay, kDayMillis - 1) : m_clock.Now();
+    const LONG today = SimLocalDate(nNow);
     CSimMarket* pMarket = Market(today);
     int index = IndexOf(pMarket, symbol);
     if (index < 0)
@@ -207,7 +210,6 @@ bool CBrokerSimMarket::Find(const std::string& symbol, Symbol* pSymbol)
     found.dPriceNow = found.dRefPrice;
     std::shared_ptr<const CSimDay> traded = day == today ? pMarket->GetDay(index, today) : nullptr;
     if (traded != nullptr) {
-        const LONGLONG nNow = m_clock.Now();
         auto after = std::upper_bound(traded->m_ticks.begin(), traded->m_ticks.end(), nNow,
             [](LONGLONG time, const CSimTick& tick) { return time < tick.m_nTime; });
         if (after != traded->m_ticks.begin())

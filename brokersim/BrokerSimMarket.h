@@ -27,9 +27,11 @@ public:
         long nLotSize = 1;
         long nMultiplier = 1;
         double dRefPrice = 0; // the previous trading day's close
-        // The day's last trade so far, the close once the session is over,
-        // and the reference before the first trade: the price the terminal
-        // shows at the same moment.
+        // What the brokerage values a holding at: the day's last trade so
+        // far, the close once the session is over, and the reference before
+        // the first trade. While the market replays a day gone by, that
+        // day's close, the last price it traded live: no figure moves
+        // without a trade.
         double dPriceNow = 0;
         bool bEmerging = false; // a share of the emerging board (興櫃)
     };
@@ -120,4 +122,6 @@ private:
     std::unique_ptr<CSimMarket> m_pMarket;
     LONG m_nMarketDate = 0;
     bool m_bReplays = false;
+    // The day the market replays (yyyymmdd), however far its clock runs.
+    LONG m_nReplayDay = 0;
 };

@@ -109,6 +109,21 @@ std::string BookedOffset(int nOffset, long long nUnits, long long nClosed)
     return nClosed >= nUnits ? "1" : nClosed == 0 ? "0" : "2";
 }
 
+// The futures transaction tax on NQTY contracts at DPRICE, whole dollars: a
+// future pays its share of the contract value, an option of the premium,
+// each at the market's point value of the contract.
+const double kFuturesTaxRate = 0.00002;
+const double kOptionsTaxRate = 0.001;
+
+long long ContractTax(CBrokerSimMarket& market, const std::string& contract, double dPrice, long long nQty)
+{
+    CBrokerSimMarket::Symbol quote;
+    if (!market.Find(contract, &quote))
+        return 0;
+    const double dValue = dPrice * static_cast<double>(quote.nMultiplier * nQty);
+    return std::llround(dValue * (quote.nKind == SIM_KIND_OPTION ? kOptionsTaxRate : kFuturesTaxRate));
+}
+
 // A batch the service takes at once; a brokerage bounds its batches too.
 const size_t kMaxBatchRows = 1000;
 
@@ -813,8 +828,11 @@ bool CBrokerSimOrderDesk::TryFillSpread(Order& order, LONGLONG nAt)
     fill.strPrice = price;
     std::snprintf(price, sizeof(price), "%.4f", dLeg2);
     fill.strPrice2 = price;
+    // Each leg pays its own tax.
+    fill.strTax = std::to_string(ContractTax(m_market, order.strSymbol, dLeg1, nUnits)
+        + ContractTax(m_market, order.strSymbol2, dLeg2, nUnits));
     m_book.FilledContract(order.strAccount, order.strSymbol, order.cSide, nUnits, dLeg1, order.nOffset, nAt,
-        std::strtod(fill.strFee.c_str(), nullptr) + std::strtod(fill.strTax.c_str(), nullptr));
+        std::strtod(fill.strFee.c_str(), nullptr), std::strtod(fill.strTax.c_str(), nullptr));
     m_book.FilledContract(order.strAccount, order.strSymbol2, order.cSide2, nUnits, dLeg2, order.nOffset, nAt);
     return true;
 }
@@ -842,10 +860,16 @@ void CBrokerSimOrderDesk::FillOrder(Order& order, double dPrice, long long nUnit
     fill.strTime = Stamp(nWhen).substr(9);
     fill.strPrice = price;
     fill.strQty = std::to_string(nUnits);
-    // The broker's fee, and the sale's tax on securities, whole dollars.
+    // The broker's fee, and the tax: a securities sale's, or every futures
+    // fill's (a spread's, at its legs' prices, TryFillSpread sets); whole dollars.
     const double dAmount = dPrice * static_cast<double>(nUnits * order.nUnitSize);
     fill.strFee = std::to_string(order.bContract ? 50LL * nUnits : std::llround(dAmount * 0.001425));
-    fill.strTax = std::to_string(!order.bContract && order.cSide == 'S' ? std::llround(dAmount * 0.003) : 0LL);
+    long long nTax = 0;
+    if (!order.bContract)
+        nTax = order.cSide == 'S' ? std::llround(dAmount * 0.003) : 0;
+    else if (order.strSymbol2.empty())
+        nTax = ContractTax(m_market, order.strSymbol, dPrice, nUnits);
+    fill.strTax = std::to_string(nTax);
     order.fills.push_back(fill);
     double dValue = 0;
     for (const Fill& each : order.fills)
@@ -861,7 +885,7 @@ void CBrokerSimOrderDesk::FillOrder(Order& order, double dPrice, long long nUnit
     else if (order.strSymbol2.empty())
         order.fills.back().strOffset = BookedOffset(order.nOffset, nUnits,
             m_book.FilledContract(order.strAccount, order.strSymbol, order.cSide, nUnits, dPrice, order.nOffset, nWhen,
-                std::strtod(fill.strFee.c_str(), nullptr) + std::strtod(fill.strTax.c_str(), nullptr)));
+                std::strtod(fill.strFee.c_str(), nullptr), std::strtod(fill.strTax.c_str(), nullptr)));
 }
 
 std::string CBrokerSimOrderDesk::ChangeOrder(const BrokerSimOrderLayout& layout, const std::string& account,

@@ -60,6 +60,42 @@ int ReplayWindow(const CTABarSeries* pBars, int n, int nFirst, double dExactBelo
     return std::min(nRun, n);
 }
 
+// The bars a slide over a chunk checks and prices at a time, in vector
+// registers, before its sums run over them: few enough that the next
+// group's loads start while this group's sums still run, so that a long
+// series, out of the cache, streams all its columns at once instead of
+// waiting on one column a pass.
+constexpr int SLIDE_GROUP = 32;
+
+// Slides over slots [nSlot, nSlot + nCount) of a chunk behind a full window,
+// taken as all usable, with no branch a bar: each group's prices go to
+// pChunk, then slide(nFrom, nTo, held) runs the sums over chunk positions
+// [nFrom, nTo), writing through held. Answers false when a bar was unusable,
+// leaving the line counts as they were: the caller then walks the chunk again
+// from the sums it started with, writing every record of it. Gaps are rare.
+template <UINT KIND, class Slide>
+bool SlideUsableChunk(const CTABarColumns& bars, const CTAFirstLines& lines, size_t nSlot, int nCount,
+                      double* pChunk, Slide slide)
+{
+    const LONG* pDate = bars.Column(CTABarColumns::DATE) + nSlot;
+    const CTAHeldLines held = lines;
+    int nUnusable = 0;
+    int nShort = 0;
+    for (int nGroup = 0; nGroup < nCount; nGroup += SLIDE_GROUP) {
+        const int nGroupEnd = std::min(nGroup + SLIDE_GROUP, nCount);
+        for (int j = nGroup; j < nGroupEnd; ++j) {
+            nUnusable += pDate[j] <= 0;
+            nShort += lines.IsShort(nSlot + static_cast<size_t>(j));
+        }
+        SlotPrices<KIND>(bars, nSlot + static_cast<size_t>(nGroup), nGroupEnd - nGroup, pChunk + nGroup);
+        slide(nGroup, nGroupEnd, held);
+    }
+    if (nUnusable != 0)
+        return false;
+    lines.HoldRun(nSlot, static_cast<size_t>(nCount), nShort);
+    return true;
+}
+
 // Walks bars [nFirst, nEnd) of a checked stretch, for one price kind. The
 // window holds the usable bars since the last unusable one, at most n; each
 // usable bar gives write(lines, nSlot, bFull, dSum), bFull once the window
@@ -72,8 +108,8 @@ int ReplayWindow(const CTABarSeries* pBars, int n, int nFirst, double dExactBelo
 // The bars go in chunks that end where the sum is summed again (see
 // RESUM_BARS), their prices kept behind the window's last n prices, so that
 // the price leaving the window is the one n places back and no ring index is
-// carried. A chunk whose dates are all usable (counted first, in vector
-// registers) behind a full window runs with no branch a bar, two bars a step.
+// carried. A chunk behind a full window slides as all usable
+// (SlideUsableChunk), two bars a step.
 template <UINT KIND, class Write>
 void RunWindowSum(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, int nFirst, int nEnd, Write write)
 {
@@ -94,37 +130,30 @@ void RunWindowSum(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, int
         const CTAFirstLines values = pValues->ColumnsAt(i, nSlot).FirstLines();
         const int nCount = ResumChunkEnd(i, SlotRunEnd(bars, nSlot, i, nEnd)) - i;
         const LONG* pDate = bars.Column(CTABarColumns::DATE) + nSlot;
-        // The usable bars and the records short of four lines, in one pass.
-        int nUsable = 0;
-        int nShort = 0;
-        for (int j = 0; j < nCount; ++j) {
-            nUsable += pDate[j] > 0;
-            nShort += values.IsShort(nSlot + static_cast<size_t>(j));
-        }
-        if (nUsable == nCount && nRun == n) {
-            // The prices in vector registers, then two bars a step: their sums
-            // one add a bar of a difference that does not wait for it, their
-            // lines written together, so that the divisions go in pairs
-            // beside the adds.
-            SlotPrices<KIND>(bars, nSlot, nCount, pChunk);
-            const CTAHeldLines held = values.HoldRun(nSlot, static_cast<size_t>(nCount), nShort);
-            int j = 0;
-            if (IsResumBar(i)) {
+        const double dSumBefore = dSum;
+        // Two bars a step: their sums one add a bar of a difference that
+        // does not wait for it, their lines written together, so that the
+        // divisions go in pairs beside the adds.
+        const auto slide = [&](int nFrom, int nTo, const CTAHeldLines& held) {
+            int j = nFrom;
+            if (j == 0 && IsResumBar(i)) {
                 dSum = resum(0);
                 write(held, nSlot, true, dSum);
                 j = 1;
             }
-            for (; j + 2 <= nCount; j += 2) {
+            for (; j + 2 <= nTo; j += 2) {
                 const double dFirst = dSum + (pChunk[j] - pChunk[j - n]);
                 dSum = dFirst + (pChunk[j + 1] - pChunk[j + 1 - n]);
                 write(held, nSlot + static_cast<size_t>(j), true, dFirst);
                 write(held, nSlot + static_cast<size_t>(j) + 1, true, dSum);
             }
-            if (j < nCount) {
+            if (j < nTo) {
                 dSum = dSum + (pChunk[j] - pChunk[j - n]);
                 write(held, nSlot + static_cast<size_t>(j), true, dSum);
             }
-        } else {
+        };
+        if (nRun < n || !SlideUsableChunk<KIND>(bars, values, nSlot, nCount, pChunk, slide)) {
+            dSum = dSumBefore;
             for (int j = 0; j < nCount; ++j) {
                 pChunk[j] = SlotPrice(bars, nSlot + static_cast<size_t>(j), KIND);
                 if (pDate[j] <= 0) {

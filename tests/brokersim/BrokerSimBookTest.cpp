@@ -1,6 +1,7 @@
 #include "brokersim/BrokerSimBook.h"
 
 #include "brokersim/BrokerSimMarket.h"
+#include "outside/simmarket/SimCalendar.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -605,4 +606,32 @@ TEST(BrokerSimBook, ASpreadsGainIsEachMonthsMoveSinceItOpened)
         older.Load(store.child("Book"));
         EXPECT_NEAR(spreadRow(older).first, now2.dRefPrice, 1e-6);
     }
+}
+
+// The futures account's fees and taxes come back from the store by their
+// days; a store that kept one sum keeps it in the balance.
+TEST(BrokerSimBook, TheChargesOfEachDayAreKeptInTheStore)
+{
+    CBrokerSimMarket market;
+    LONGLONG nAt = 0;
+    ASSERT_TRUE(SimParseLocalMinute("202612281000", &nAt));
+    market.SetClock(nAt, 0);
+    CBrokerSimBook book(market);
+    const std::string fitx = market.NearFuture("FITX");
+    const std::string day = CBrokerSimMarket::LocalTimeOf(market.Now(), "%Y%m%d");
+    book.FilledContract("F1", fitx, 'B', 1, 20000, 0, 0, 50, 80);
+    book.FilledContract("F1", fitx, 'B', 2, 20000, 0, 0, 100, 160);
+    pugi::xml_document doc;
+    book.Save(doc.append_child("Book"), "F1");
+    pugi::xml_node legacy = doc.child("Book").append_child("Account");
+    legacy.append_attribute("ID") = "F2";
+    legacy.append_attribute("Charges") = 150;
+
+    CBrokerSimBook back(market);
+    back.Load(doc.child("Book"));
+    EXPECT_DOUBLE_EQ(back.ChargesOf("F1", day).dFee, 150);
+    EXPECT_DOUBLE_EQ(back.ChargesOf("F1", day).dTax, 240);
+    EXPECT_DOUBLE_EQ(back.ChargesOf("F1", "19990101").dFee, 0);
+    EXPECT_DOUBLE_EQ(back.MoneyMoved("F1"), -390);
+    EXPECT_DOUBLE_EQ(back.MoneyMoved("F2"), -150);
 }

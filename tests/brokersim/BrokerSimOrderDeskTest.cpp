@@ -824,43 +824,108 @@ long long Equity(CBrokerSimLedger& ledger, const std::string& account, const cha
     return std::atoll(figure.c_str());
 }
 
+// The market started by the terminal's own setting (Clock=session) with the
+// wall clock moved to a minute; the wall clock goes back at the end.
+class CSessionSettingStart {
+public:
+    explicit CSessionSettingStart(CBrokerSimMarket& market) : m_market(market)
+    {
+        std::ofstream(m_ini) << "[SimMarket]\nClock=session\n";
+    }
+    ~CSessionSettingStart() { CProcessClock::Reset(); }
+    CSessionSettingStart(const CSessionSettingStart&) = delete;
+    CSessionSettingStart& operator=(const CSessionSettingStart&) = delete;
+
+    bool At(const char* pszMinute)
+    {
+        LONGLONG nAt = 0;
+        if (!SimParseLocalMinute(pszMinute, &nAt))
+            return false;
+        CProcessClock::SetWall(nAt * 1000);
+        return m_market.ReadClockSetting(m_ini);
+    }
+
+private:
+    CBrokerSimMarket& m_market;
+    const zultest::CTempFolder m_folder;
+    const std::string m_ini = m_folder.File("mu.ini");
+};
+
 } // namespace
 
 // A week at the brokerage by its clock: in session each order is taken, at the
 // close, in the evening, on the Saturday and the holiday none is (E36), the
 // futures still trading a quarter of an hour after the stocks; after their
-// close the positions keep the day's last prices; each morning
+// close the positions keep the day's last prices, and in the evening, on the
+// Saturday and the holiday, where the terminal's setting replays the last
+// trading day, the account's figures stay those of its close; each morning
 // the last day's resting order has ended, 昨餘 is the last day's 今餘, the
 // day's list holds only the day's orders, and the futures account's balance
-// is the start with the realised gains less the fees.
+// is the start with the realised gains less the fees and taxes, each day's
+// equity history row telling what moved it.
 TEST_F(BrokerSimOrderDeskTest, AWeekOfMomentsKeepsTheDayRule)
 {
     m_desk.SetTradingChecks(true);
     CBrokerSimLedger ledger(m_market, m_book);
     m_desk.SetAvailableMargin([&ledger](const std::string& account) { return ledger.Available(account); });
+    CSessionSettingStart start(m_market);
     const std::string fitx = m_market.NearFuture("FITX");
+    // Replayed moments start the market by the terminal's setting; the
+    // others stand it at the minute, live.
     const struct {
         const char* pszMinute;
         bool bStocks;
         bool bFutures;
+        bool bReplays;
     } moments[] = {
-        { "202701011000", false, false }, // New Year's Day
-        { "202701040930", true, true }, { "202701041331", false, true }, { "202701042000", false, false },
-        { "202701050930", true, true }, { "202701051331", false, true }, { "202701052000", false, false },
-        { "202701060930", true, true }, { "202701061331", false, true }, { "202701062000", false, false },
-        { "202701070930", true, true }, { "202701071331", false, true }, { "202701072000", false, false },
-        { "202701080930", true, true }, { "202701081331", false, true }, { "202701081350", false, false },
-        { "202701082000", false, false },
-        { "202701091100", false, false }, // Saturday
+        { "202612311350", false, false, false },
+        { "202701011000", false, false, true }, // New Year's Day
+        { "202701040930", true, true, false }, { "202701041331", false, true, false },
+        { "202701041350", false, false, false }, { "202701042000", false, false, true },
+        { "202701050930", true, true, false }, { "202701051331", false, true, false },
+        { "202701051350", false, false, false }, { "202701052000", false, false, true },
+        { "202701060930", true, true, false }, { "202701061331", false, true, false },
+        { "202701061350", false, false, false }, { "202701062000", false, false, true },
+        { "202701070930", true, true, false }, { "202701071331", false, true, false },
+        { "202701071350", false, false, false }, { "202701072000", false, false, true },
+        { "202701080930", true, true, false }, { "202701081331", false, true, false },
+        { "202701081350", false, false, false }, { "202701082000", false, false, true },
+        { "202701091100", false, false, true }, // Saturday
     };
     long long nTodayLeft = -1; // the last trading day's 今餘 of 2330
     std::string lastDay;
+    long long nDayStart = CBrokerSimLedger::kBalance; // the balance the day began with
+    long long nBalance = CBrokerSimLedger::kBalance; // at the last moment
+    // The account's figures: the equity history's balance, margin, floating
+    // gain, equity and what is free, and the holding's value.
+    const char* const kFigures[] = { "F1", "F2", "F4", "F5", "F6" };
+    auto figuresNow = [&] {
+        std::vector<std::string> figures;
+        for (const char* pszFigure : kFigures)
+            figures.push_back(std::to_string(Equity(ledger, kFutures, pszFigure)));
+        CBrokerSimRequest request;
+        request.strPage = "eRtPosition.aspx";
+        request.form.emplace_back("u0", kAccount);
+        const std::string holdings = m_book.Answer(request);
+        figures.push_back(ReplyAttribute(holdings, "AMT", holdings.find("StockID='2330.TW'")));
+        return figures;
+    };
+    std::vector<std::string> liveFigures; // at the last live moment
 
     for (const auto& moment : moments) {
         SCOPED_TRACE(moment.pszMinute);
         LONGLONG nAt = 0;
         ASSERT_TRUE(SimParseLocalMinute(moment.pszMinute, &nAt));
-        At(nAt);
+        if (moment.bReplays) {
+            ASSERT_TRUE(start.At(moment.pszMinute));
+            ASSERT_TRUE(m_market.Replays());
+            m_desk.FillResting();
+            // Nothing traded since the last live moment, after the close:
+            // the replay's moving price values nothing.
+            EXPECT_EQ(figuresNow(), liveFigures) << "帳戶餘額, 保證金, 未平倉損益, 權益數, 可用餘額, 庫存市值";
+        } else {
+            At(nAt);
+        }
         const std::string day = std::to_string(m_market.TradingDay());
         const CBrokerSimBook::Quantities held = Held("2330.TW", CBrokerSimBook::Cash);
         if (day != lastDay && nTodayLeft >= 0) {
@@ -869,11 +934,11 @@ TEST_F(BrokerSimOrderDeskTest, AWeekOfMomentsKeepsTheDayRule)
             const std::string past = Post("eQueryHisOrder.aspx", kAccount, { lastDay, lastDay });
             EXPECT_EQ(past.find("State='10'"), std::string::npos) << "the last day's orders have ended: " << past;
         }
-        // A resting buy at the limit-down price, a market buy, and a FITX buy
-        // that opens and a sell that closes.
+        // A resting buy at the limit-down price of the market's day, a market
+        // buy, and a FITX buy that opens and a sell that closes.
         double dDown = 0;
         double dUp = 0;
-        ASSERT_TRUE(m_market.DayLimits("2330.TW", nAt, &dDown, &dUp));
+        ASSERT_TRUE(m_market.DayLimits("2330.TW", m_market.Now(), &dDown, &dUp));
         char limitDown[32];
         std::snprintf(limitDown, sizeof(limitDown), "%.2f", dDown);
         const size_t nBefore = m_desk.GetOrders(kAccount).size();
@@ -894,11 +959,21 @@ TEST_F(BrokerSimOrderDeskTest, AWeekOfMomentsKeepsTheDayRule)
         const std::string positions = m_book.ContractsPage(kFutures);
         EXPECT_DOUBLE_EQ(std::atof(ReplyAttribute(positions, "CurPrice", positions.find("CommID='" + fitx + "'")).c_str()),
             quote.dPriceNow);
+        // The balance is where the last day's ended with what the day's row
+        // of the equity history tells moved it.
+        if (day != lastDay)
+            nDayStart = nBalance;
+        nBalance = Equity(ledger, kFutures);
+        EXPECT_EQ(nBalance,
+            nDayStart + Equity(ledger, kFutures, "F7") + Equity(ledger, kFutures, "F8")
+                - Equity(ledger, kFutures, "F9") - Equity(ledger, kFutures, "F10"));
         lastDay = day;
+        if (!moment.bReplays)
+            liveFigures = figuresNow();
         const CBrokerSimBook::Quantities after = Held("2330.TW", CBrokerSimBook::Cash);
         nTodayLeft = after.nPrevious + after.nBoughtFilled - after.nSoldFilled;
     }
-    // Every fill moved the balance: the gains the closes realised, less the fees.
+    // Every fill moved the balance: the gains the closes realised, less the fees and taxes.
     double dMoved = 0;
     for (const auto& closed : m_book.GetClosed(kFutures))
         dMoved += closed.dGain;
@@ -932,36 +1007,88 @@ TEST_F(BrokerSimOrderDeskTest, AnOpeningOrderBeyondTheFreeMarginIsRefused)
     EXPECT_EQ(ReplyAttribute(Contract(fitx, "S", "2", "4", "0", "1"), "Code"), "0");
 }
 
-namespace {
-
-// The market started by the terminal's own setting (Clock=session) with the
-// wall clock moved to a minute; the wall clock goes back at the end.
-class CSessionSettingStart {
-public:
-    explicit CSessionSettingStart(CBrokerSimMarket& market) : m_market(market)
-    {
-        std::ofstream(m_ini) << "[SimMarket]\nClock=session\n";
+// Each futures and options fill pays the transaction tax on its value at the
+// contract's point value, a spread's on each leg, and the fee and the tax
+// leave the account's balance with what a close realised.
+TEST_F(BrokerSimOrderDeskTest, EveryContractFillPaysItsTaxAndMovesTheBalance)
+{
+    CBrokerSimLedger ledger(m_market, m_book);
+    const std::string fitx = m_market.NearFuture("FITX");
+    const std::string next = m_market.NextFuture("FITX");
+    const std::string fimtx = m_market.NearFuture("FIMTX");
+    const std::string txo = m_market.NearCall("TXO");
+    const std::string cdo = m_market.NearCall("CDO");
+    ASSERT_FALSE(next.empty() || txo.empty() || cdo.empty());
+    const double kFutures2 = 0.00002;
+    const double kOptions = 0.001;
+    const struct {
+        const char* what;
+        std::string contract;
+        const char* side;
+        long long nQty;
+        const char* offset;
+        double dPoint;
+        double dRate;
+        std::string contract2; // a spread's second leg, sold
+    } cases[] = {
+        { "a FITX buy opens", fitx, "B", 2, "0", 200, kFutures2, "" },
+        { "a FITX sell opens a short beside the long", fitx, "S", 1, "0", 200, kFutures2, "" },
+        { "a mini buy closes the short", fimtx, "B", 1, "1", 50, kFutures2, "" },
+        { "a TXO call sale closes two", txo, "S", 2, "1", 50, kOptions, "" },
+        { "a stock option buy opens", cdo, "B", 3, "0", 2000, kOptions, "" },
+        { "a calendar spread opens both months", fitx, "B", 2, "0", 200, kFutures2, next },
+    };
+    double dExpected = static_cast<double>(Equity(ledger, kFutures));
+    double dGains = 0;
+    long long nFees = 0;
+    long long nTaxes = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CBrokerSimBook::Positions before = m_book.GetPositions(kFutures);
+        const std::string answer = c.contract2.empty()
+            ? Contract(c.contract, c.side, std::to_string(c.nQty), "4", "0", c.offset)
+            : Post("efOrder.aspx", kFutures,
+                { kFutures, "0", c.contract, c.side, "4", "0", std::to_string(c.nQty), c.offset, "R", c.contract2, "S", "",
+                    "Z2" });
+        ASSERT_EQ(ReplyAttribute(answer, "Qmatched"), std::to_string(c.nQty)) << answer;
+        const std::string fills = Post("efMatch.aspx", kFutures, {});
+        const CBrokerSimOrderDesk::Order order = m_desk.GetOrders(kFutures).back();
+        for (const auto& fill : order.fills) {
+            const double dPrice = std::atof(fill.strPrice.c_str());
+            const double dQty = std::atof(fill.strQty.c_str());
+            long long nTax = std::llround(dPrice * c.dPoint * dQty * c.dRate);
+            if (!c.contract2.empty())
+                nTax += std::llround(std::atof(fill.strPrice2.c_str()) * c.dPoint * dQty * c.dRate);
+            EXPECT_GT(nTax, 0);
+            const size_t row = fills.rfind("<Row", fills.find("OMID='" + fill.strOMID + "'"));
+            ASSERT_NE(row, std::string::npos) << fills;
+            EXPECT_EQ(ReplyAttribute(fills, "Tax", row), std::to_string(nTax));
+            EXPECT_EQ(ReplyAttribute(fills, "Fee", row), std::to_string(50 * std::llround(dQty)));
+            nTaxes += nTax;
+            nFees += 50 * std::llround(dQty);
+            dExpected -= static_cast<double>(nTax + 50 * std::llround(dQty));
+            if (std::string(c.offset) == "1") {
+                const char cHeld = c.side[0] == 'B' ? 'S' : 'B';
+                const double dOpen = before.at({ c.contract, cHeld }).dAvgPrice;
+                const double dGain = std::round((dPrice - dOpen) * c.dPoint * dQty * (cHeld == 'B' ? 1 : -1));
+                dGains += dGain;
+                dExpected += dGain;
+            }
+        }
+        EXPECT_EQ(Equity(ledger, kFutures), std::llround(dExpected)) << "帳戶餘額";
     }
-    ~CSessionSettingStart() { CProcessClock::Reset(); }
-    CSessionSettingStart(const CSessionSettingStart&) = delete;
-    CSessionSettingStart& operator=(const CSessionSettingStart&) = delete;
-
-    bool At(const char* pszMinute)
-    {
-        LONGLONG nAt = 0;
-        if (!SimParseLocalMinute(pszMinute, &nAt))
-            return false;
-        CProcessClock::SetWall(nAt * 1000);
-        return m_market.ReadClockSetting(m_ini);
-    }
-
-private:
-    CBrokerSimMarket& m_market;
-    const zultest::CTempFolder m_folder;
-    const std::string m_ini = m_folder.File("mu.ini");
-};
-
-} // namespace
+    // The day's row of the equity history tells what moved the balance.
+    CBrokerSimRequest withdraw;
+    withdraw.strPage = "efWithdrawApply.aspx";
+    withdraw.form = { { "u0", kFutures }, { "p0", "NTD" }, { "p1", "30000" }, { "p2", "8120012" },
+        { "p3", "00123456789012" } };
+    ASSERT_EQ(ReplyAttribute(ledger.Answer(withdraw), "Code"), "0");
+    EXPECT_EQ(Equity(ledger, kFutures), std::llround(dExpected) - 30000);
+    EXPECT_EQ(Equity(ledger, kFutures, "F7"), -30000) << "存提款";
+    EXPECT_EQ(Equity(ledger, kFutures, "F8"), std::llround(dGains)) << "平倉損益";
+    EXPECT_EQ(Equity(ledger, kFutures, "F9"), nFees) << "手續費";
+    EXPECT_EQ(Equity(ledger, kFutures, "F10"), nTaxes) << "交易稅";
+}
 
 // The market runs live while either the stocks or the futures trade: started
 // by the terminal's setting in the futures' quarter hours before the stocks'
@@ -1029,5 +1156,86 @@ TEST_F(BrokerSimOrderDeskTest, WhileTheMarketReplaysADayNoOrderIsTaken)
         const CBrokerSimOrderDesk::Order friday = m_desk.GetOrders(kAccount)[0];
         EXPECT_EQ(friday.strState, "30") << "Friday's order has ended";
         EXPECT_EQ(friday.strMatched, "0");
+    }
+}
+
+// While the market replays a day gone by, every page that values the
+// accounts prices them at the close the market traded live, as a clock
+// standing past the close does: the futures account's money, an option's
+// floating gain, the stock holdings' value and the credit's ratios.
+TEST_F(BrokerSimOrderDeskTest, WhileTheMarketReplaysEveryValuationKeepsTheClose)
+{
+    CBrokerSimLedger ledger(m_market, m_book);
+    LONGLONG nAt = 0;
+    ASSERT_TRUE(SimParseLocalMinute("202701081000", &nAt));
+    At(nAt);
+    const std::string fitx = m_market.NearFuture("FITX");
+    const std::string txo = m_market.NearCall("TXO");
+    for (const std::string& answer : { Stock("0", "0", "B", "2330.TW", "2", "4", "0"),
+             Stock("0", "1", "B", "2330.TW", "1", "4", "0"), Stock("0", "2", "S", "2882.TW", "3", "4", "0"),
+             Contract(fitx, "B", "2", "4", "0", "0"), Contract(txo, "B", "3", "4", "0", "0") })
+        ASSERT_EQ(ReplyAttribute(answer, "State"), "40") << answer;
+
+    auto ask = [&](const char* page, const char* account, bool bWholeForm = false) {
+        CBrokerSimRequest request;
+        request.strPage = page;
+        request.form.emplace_back("u0", account);
+        if (bWholeForm)
+            request.form.emplace_back("u6", "");
+        if (CBrokerSimLedger::Serves(page))
+            return ledger.Answer(request);
+        return CBrokerSimBook::ServesHistory(page) ? m_book.AnswerHistory(request) : m_book.Answer(request);
+    };
+    const struct {
+        const char* what;
+        const char* page;
+        const char* account;
+        bool bWholeForm;
+        std::string row; // where the figure's row starts; empty: the first
+        const char* attribute;
+    } figures[] = {
+        { "帳戶權益's 權益數", "efHisEquity.aspx", kFutures, false, "", "F5" },
+        { "帳戶權益's 可用餘額", "efHisEquity.aspx", kFutures, false, "", "F6" },
+        { "帳戶權益's 保證金", "efHisEquity.aspx", kFutures, false, "", "F2" },
+        { "帳戶權益's 未平倉損益", "efHisEquity.aspx", kFutures, false, "", "F4" },
+        { "期權未平倉's future", "efPosition.aspx", kFutures, false, "CommID='" + fitx + "'", "Gain" },
+        { "期權未平倉's option", "efPosition.aspx", kFutures, false, "CommID='" + txo + "'", "Gain" },
+        { "即時庫存's value", "eRtPosition.aspx", kAccount, false, "StockID='2330.TW'", "AMT" },
+        { "即時庫存's short value", "eRtPosition.aspx", kAccount, false, "StockID='2882.TW'", "AMT" },
+        { "庫存損益's market value", "eUnGains2.aspx", kAccount, false, "StockID='2330.TW'", "MarketAmt" },
+        { "未實現損益's gain", "eUnGains.aspx", kAccount, false, "StockID='2882.TW'", "Benefit" },
+        { "整戶維持率", "eCredit.aspx", kAccount, true, "", "Info0" },
+        { "信用維持率", "eCreditAll.aspx", kAccount, false, "", "Info0" },
+        { "融券 position's ratio", "ePositionList.aspx", kAccount, false, "StockID='2882.TW'", "Retio" },
+    };
+    auto read = [&] {
+        std::vector<std::string> values;
+        for (const auto& figure : figures) {
+            const std::string answer = ask(figure.page, figure.account, figure.bWholeForm);
+            const size_t nRow = figure.row.empty() ? 0 : answer.find(figure.row);
+            values.push_back(nRow == std::string::npos ? "no row" : ReplyAttribute(answer, figure.attribute, nRow));
+        }
+        return values;
+    };
+    // The clock standing past the day's last session.
+    ASSERT_TRUE(SimParseLocalMinute("202701081350", &nAt));
+    At(nAt);
+    const std::vector<std::string> atTheClose = read();
+    double dClose = 0;
+    ASSERT_TRUE(m_market.LastTrade(fitx, SimUtcMillis(20270108, 13 * 3600000LL + 44 * 60000LL + 59999), &dClose));
+
+    CSessionSettingStart start(m_market);
+    for (const char* pszMinute : { "202701081350", "202701082000", "202701091100", "202701110830" }) {
+        SCOPED_TRACE(pszMinute);
+        ASSERT_TRUE(start.At(pszMinute));
+        ASSERT_TRUE(m_market.Replays());
+        double dReplayed = 0;
+        ASSERT_TRUE(m_market.LastTrade(fitx, m_market.Now(), &dReplayed));
+        ASSERT_NE(dReplayed, dClose) << "the replay trades away from the close";
+        const std::vector<std::string> values = read();
+        for (size_t i = 0; i < values.size(); ++i) {
+            EXPECT_FALSE(values[i].empty() || values[i] == "no row") << figures[i].what;
+            EXPECT_EQ(values[i], atTheClose[i]) << figures[i].what;
+        }
     }
 }

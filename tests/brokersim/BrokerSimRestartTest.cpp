@@ -115,8 +115,9 @@ std::map<std::string, std::string> Queries(int nPort)
         { "eTrans.aspx", kStock }, { "eCreditAll.aspx", kStock }, { "eGains.aspx", kStock },
         { "efQueryAll.aspx", kFutures }, { "efMatch.aspx", kFutures }, { "efHisMatch.aspx", kFutures },
         { "efQueryHisOrder.aspx", kFutures }, { "efQueryTrade.aspx", kFutures }, { "efPosition.aspx", kFutures },
-        { "efClosedPosition.aspx", kFutures }, { "efEquity.aspx", kFutures }, { "efQueryWithdraw.aspx", kFutures },
-        { "eHKQueryAll.aspx", kHK }, { "eHKMatch.aspx", kHK }, { "eHKRtPosition.aspx", kHK } };
+        { "efClosedPosition.aspx", kFutures }, { "efEquity.aspx", kFutures }, { "efHisEquity.aspx", kFutures },
+        { "efQueryWithdraw.aspx", kFutures }, { "eHKQueryAll.aspx", kHK }, { "eHKMatch.aspx", kHK },
+        { "eHKRtPosition.aspx", kHK } };
     std::map<std::string, std::string> answers;
     for (const auto& query : queries)
         answers[std::string(query.first) + " " + query.second]

@@ -426,7 +426,17 @@ void CQTLadderWnd3::OnSize(UINT nType, int cx, int cy)
     CQTMutReportCtrl3* pGrid = GetGrid();
     if (cx == 0 || cy == 0 || pGrid == NULL || pGrid->GetSafeHwnd() == NULL)
         return;
+    // A ladder that showed its last price, or was still too small to show
+    // more than a row, shows it at its new size too.
+    SCROLLINFO si = {};
+    si.cbSize = sizeof(si);
+    si.fMask = SIF_ALL;
+    const int nCur = GetPriceList().GetCurPriceRow();
+    const BOOL bKeep = !pGrid->GetScrollInfo(SB_VERT, &si) || si.nPage <= 1
+        || (nCur >= si.nPos && nCur < si.nPos + static_cast<int>(si.nPage));
     pGrid->MoveWindow(kFrame, kFrame, std::max(cx - 2 * kFrame, 0), std::max(cy - 2 * kFrame, 0), TRUE);
+    if (bKeep)
+        CentreLastPrice();
     if (!GetLock())
         pGrid->EnableWheel();
     PostMessage(WM_QT_LADDER_REFRESH, 0, 0);

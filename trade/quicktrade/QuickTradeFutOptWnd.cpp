@@ -1,6 +1,7 @@
 #include "trade/quicktrade/QuickTradeFutOptWnd.h"
 
 #include "outside/muTrade/Order.h"
+#include "trade/quicktrade/CustomTradeWnd.h"
 #include "trade/quicktrade/QuickTradeWndTimers.h"
 
 BOOL CQuickTradeFutOptWnd::s_bAnyLoggedIn = FALSE;
@@ -27,8 +28,8 @@ void CQuickTradeFutOptWnd::SetAccountState(void* pData, int nState)
     if (nState != 0) {
         QuickBarAccountState(pData, nState);
         COrder blank;
-        if (FillOrder(&blank))
-            ChangeSymbol(blank.GetSymbol(), blank.GetLegKind());
+        if (!FillOrder(&blank) || !ChangeSymbol(blank.GetSymbol(), blank.GetLegKind()))
+            TakeFirstContract();
         return;
     }
     DropSymbol();
@@ -37,6 +38,13 @@ void CQuickTradeFutOptWnd::SetAccountState(void* pData, int nState)
     ShowPanelOrders(none);
     ReloadPanel();
     QuickBarAccountState(pData, 0);
+}
+
+void CQuickTradeFutOptWnd::TakeFirstContract()
+{
+    CWnd* pPanel = GetSidePanelWnd();
+    if (m_strSymbol.IsEmpty() && pPanel != NULL && pPanel->GetSafeHwnd() != NULL)
+        pPanel->SendMessage(WM_COMMAND, CTW_IDC_CONTRACT1, 0);
 }
 
 void CQuickTradeFutOptWnd::StopQueries()

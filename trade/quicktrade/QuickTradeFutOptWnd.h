@@ -30,7 +30,8 @@ public:
     static BOOL IsAnyLoggedIn() { return s_bAnyLoggedIn; }
 
     // A trade login (nState non-zero, pData the service id): the quick bar's
-    // account and symbol; a logout: no symbol, orders or positions.
+    // account and symbol, else the first contract while there is no symbol;
+    // a logout: no symbol, orders or positions.
     void SetAccountState(void* pData, int nState);
     // nKind 1 futures, 2 options.
     virtual BOOL ChangeSymbol(const CString& strSymbol, int nKind) = 0;
@@ -59,6 +60,10 @@ protected:
     virtual void ShowPanelMatchAlert() = 0;
     // The side panel's contract buttons from its defaults again.
     virtual void ReloadPanel() = 0;
+    virtual CWnd* GetSidePanelWnd() const = 0;
+    // A window without a symbol opens on its side panel's first contract, as
+    // that button's click gives it; one with a symbol keeps it.
+    void TakeFirstContract();
     virtual BOOL HasQuickBar() const = 0;
     // The quick bar's account; a logout also resets its bars.
     virtual void QuickBarAccountState(void* pData, int nState) = 0;

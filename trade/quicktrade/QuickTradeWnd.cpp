@@ -104,8 +104,8 @@ void CQuickTradeWnd::InitSettings(CTradeBarSetting* pSetting)
     if (m_pSidePanel != NULL)
         m_pSidePanel->ReloadSettings();
     COrder blank;
-    if (m_pQuickBar != NULL && m_pQuickBar->FillOrder(&blank))
-        ChangeSymbol(blank.GetSymbol(), blank.GetLegKind());
+    if (m_pQuickBar == NULL || !m_pQuickBar->FillOrder(&blank) || !ChangeSymbol(blank.GetSymbol(), blank.GetLegKind()))
+        TakeFirstContract();
 }
 
 BOOL CQuickTradeWnd::HasQuickBar() const
@@ -204,6 +204,11 @@ BOOL CQuickTradeWnd::FillOrder(COrder* pOrder)
 BOOL CQuickTradeWnd::GetAccount(AccInfo* pAccount)
 {
     return m_pQuickBar != NULL && m_pQuickBar->GetAccount(pAccount);
+}
+
+CWnd* CQuickTradeWnd::GetSidePanelWnd() const
+{
+    return m_pSidePanel.get();
 }
 
 CQTLadderHost* CQuickTradeWnd::GetLadderHost() const

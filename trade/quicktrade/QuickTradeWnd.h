@@ -30,7 +30,8 @@ public:
     // The agents handed out learn here that their host is gone.
     ~CQuickTradeWnd() override;
 
-    // The dialog host's set-up: the settings, then the quick bar's symbol.
+    // The dialog host's set-up: the settings, then the quick bar's symbol,
+    // else the side panel's first contract.
     void InitSettings(CTradeBarSetting* pSetting);
     // The agents bound to this window, as its children got them.
     CAgentList& GetAgentList() { return m_agents; }
@@ -62,6 +63,7 @@ protected:
     void ShowPanelPositions(CPtrArray& positions) override;
     void ShowPanelMatchAlert() override;
     void ReloadPanel() override;
+    CWnd* GetSidePanelWnd() const override;
     BOOL HasQuickBar() const override;
     void QuickBarAccountState(void* pData, int nState) override;
 

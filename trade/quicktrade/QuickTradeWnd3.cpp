@@ -133,10 +133,9 @@ void CQuickTradeWnd3::InitSettings(CTradeBarSetting3* pSetting)
     CString strSymbol;
     int nDealType = kNoLastDeal;
     pSetting->GetLastStock(strSymbol, nDealType);
-    if (!strSymbol.IsEmpty() && nDealType != kNoLastDeal)
-        ChangeSymbol(strSymbol, nDealType);
-    else if (m_pSidePanel != NULL && m_pSidePanel->GetSafeHwnd() != NULL)
-        m_pSidePanel->SendMessage(WM_COMMAND, CTW_IDC_CONTRACT1, 0);
+    // A last symbol the market no longer lists gives way to the first contract.
+    if (nDealType == kNoLastDeal || !ChangeSymbol(strSymbol, nDealType))
+        TakeFirstContract();
     FocusByMode();
 }
 
@@ -316,6 +315,11 @@ BOOL CQuickTradeWnd3::FillOrder(COrder* pOrder)
 BOOL CQuickTradeWnd3::GetAccount(AccInfo* pAccount)
 {
     return m_pQuickBar != NULL && m_pQuickBar->GetAccount(pAccount);
+}
+
+CWnd* CQuickTradeWnd3::GetSidePanelWnd() const
+{
+    return m_pSidePanel.get();
 }
 
 CQTLadderHost* CQuickTradeWnd3::GetLadderHost() const

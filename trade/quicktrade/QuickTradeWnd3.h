@@ -84,6 +84,7 @@ protected:
     void ShowPanelPositions(CPtrArray& positions) override;
     void ShowPanelMatchAlert() override;
     void ReloadPanel() override;
+    CWnd* GetSidePanelWnd() const override;
     BOOL HasQuickBar() const override;
     void QuickBarAccountState(void* pData, int nState) override;
 

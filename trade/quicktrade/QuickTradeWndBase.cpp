@@ -18,7 +18,6 @@ namespace {
 
 const CMULog s_log;
 
-// Shown when an order has no trade date.
 // Price kind 4: at the market.
 const int kMarketPrice = 4;
 

@@ -18,6 +18,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -142,9 +143,31 @@ void BM_FloorSMA(benchmark::State& state) { RunFloor(state, FloorSMA); }
 
 
 // TA-Lib's functions of the same definitions are the anchors of the averages
-// and bands whose best plain loop is not a window sum.
-template <class Call>
-void RunTALib(benchmark::State& state, Call call)
+// and bands whose best plain loop is not a window sum: each call takes the
+// prices and their count, and up to three outputs.
+using TALibCall = TA_RetCode (*)(const double*, int, int*, int*, double*, double*, double*);
+
+TA_RetCode TALibSMA(const double* in, int n, int* pB, int* pN, double* a, double*, double*)
+{
+    return TA_SMA(0, n - 1, in, PERIOD, pB, pN, a);
+}
+
+TA_RetCode TALibEMA(const double* in, int n, int* pB, int* pN, double* a, double*, double*)
+{
+    return TA_EMA(0, n - 1, in, PERIOD, pB, pN, a);
+}
+
+TA_RetCode TALibWMA(const double* in, int n, int* pB, int* pN, double* a, double*, double*)
+{
+    return TA_WMA(0, n - 1, in, PERIOD, pB, pN, a);
+}
+
+TA_RetCode TALibBBANDS(const double* in, int n, int* pB, int* pN, double* a, double* b, double* c)
+{
+    return TA_BBANDS(0, n - 1, in, PERIOD, 2.0, 2.0, TA_MAType_SMA, pB, pN, a, b, c);
+}
+
+void RunTALib(benchmark::State& state, TALibCall call)
 {
     const std::vector<double>& in = SeriesOf(static_cast<int>(state.range(0))).flat;
     const int n = static_cast<int>(in.size());
@@ -157,54 +180,32 @@ void RunTALib(benchmark::State& state, Call call)
     PerBar(state);
 }
 
-void BM_TALibSMA(benchmark::State& state)
-{
-    RunTALib(state, [](const double* in, int n, int* pB, int* pN, double* a, double*, double*) {
-        return TA_SMA(0, n - 1, in, PERIOD, pB, pN, a);
-    });
-}
+void BM_TALibSMA(benchmark::State& state) { RunTALib(state, TALibSMA); }
+void BM_TALibEMA(benchmark::State& state) { RunTALib(state, TALibEMA); }
+void BM_TALibWMA(benchmark::State& state) { RunTALib(state, TALibWMA); }
+void BM_TALibBBANDS(benchmark::State& state) { RunTALib(state, TALibBBANDS); }
 
-void BM_TALibEMA(benchmark::State& state)
-{
-    RunTALib(state, [](const double* in, int n, int* pB, int* pN, double* a, double*, double*) {
-        return TA_EMA(0, n - 1, in, PERIOD, pB, pN, a);
-    });
-}
-
-void BM_TALibWMA(benchmark::State& state)
-{
-    RunTALib(state, [](const double* in, int n, int* pB, int* pN, double* a, double*, double*) {
-        return TA_WMA(0, n - 1, in, PERIOD, pB, pN, a);
-    });
-}
-
-void BM_TALibBBANDS(benchmark::State& state)
-{
-    RunTALib(state, [](const double* in, int n, int* pB, int* pN, double* a, double* b, double* c) {
-        return TA_BBANDS(0, n - 1, in, PERIOD, 2.0, 2.0, TA_MAType_SMA, pB, pN, a, b, c);
-    });
-}
-
-// The weighted average against TA-Lib's in turns: each round times one of
-// each, the first of the two taking turns, so that the machine's load and the
-// cache the other left fall on both alike, where two benchmarks run seconds
-// apart, each over its own warm data, met different loads. Both run once
-// before, so that no first touch of an output is timed. The ratio is the
-// median round's, in one run of a fixed number of rounds; over 1.0 the
-// benchmark fails.
-void BM_WMAOverTALib(benchmark::State& state)
+// Ours against TA-Lib's in turns: each round times one of each, the first of
+// the two taking turns, so that the machine's load and the cache the other
+// left fall on both alike, where two benchmarks run seconds apart, each over
+// its own warm data, met different loads. Both run once before, so that no
+// first touch of an output is timed. The ratio is the median round's, in one
+// run of a fixed number of rounds, beside each side's median time a bar;
+// over dBound the benchmark fails.
+void RunOverTALib(benchmark::State& state, Calc calc, std::initializer_list<int> list, TALibCall call,
+                  double dBound)
 {
     using Clock = std::chrono::steady_clock;
     const int nBars = static_cast<int>(state.range(0));
     Series& s = SeriesOf(nBars);
     CArray<int, int> params;
-    for (int p : {PERIOD, 2, 0})
+    for (int p : list)
         params.Add(p);
-    std::vector<double> out(s.flat.size());
+    std::vector<double> a(s.flat.size()), b(s.flat.size()), c(s.flat.size());
     int nBegin = 0, nCount = 0;
-    const auto ours = [&] { benchmark::DoNotOptimize(CalcMA(&s.bars, &s.values, params, nBars, 0, nBars)); };
+    const auto ours = [&] { benchmark::DoNotOptimize(calc(&s.bars, &s.values, params, nBars, 0, nBars)); };
     const auto theirs = [&] {
-        benchmark::DoNotOptimize(TA_WMA(0, nBars - 1, s.flat.data(), PERIOD, &nBegin, &nCount, out.data()));
+        benchmark::DoNotOptimize(call(s.flat.data(), nBars, &nBegin, &nCount, a.data(), b.data(), c.data()));
         benchmark::ClobberMemory();
     };
     const auto seconds = [](auto run) {
@@ -214,7 +215,7 @@ void BM_WMAOverTALib(benchmark::State& state)
     };
     ours();
     theirs();
-    std::vector<double> ratios;
+    std::vector<double> ratios, oursSeconds, theirsSeconds;
     for (auto _ : state) {
         double dOurs = 0, dTheirs = 0;
         if (ratios.size() % 2 == 0) {
@@ -225,14 +226,32 @@ void BM_WMAOverTALib(benchmark::State& state)
             dOurs = seconds(ours);
         }
         ratios.push_back(dOurs / dTheirs);
+        oursSeconds.push_back(dOurs);
+        theirsSeconds.push_back(dTheirs);
         state.SetIterationTime(dOurs);
     }
-    std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
-    const double dRatio = ratios[ratios.size() / 2];
+    const auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    const double dRatio = median(ratios);
     state.counters["ratio"] = dRatio;
+    state.counters["ours_ns"] = median(oursSeconds) * 1e9 / nBars;
+    state.counters["talib_ns"] = median(theirsSeconds) * 1e9 / nBars;
     PerBar(state);
-    if (dRatio > 1.0)
-        state.SkipWithError(("WMA at " + std::to_string(dRatio) + " of TA-Lib's time").c_str());
+    if (dRatio > dBound)
+        state.SkipWithError(("at " + std::to_string(dRatio) + " of TA-Lib's time, over " + std::to_string(dBound))
+                                .c_str());
+}
+
+// The simple and weighted averages are held within TA-Lib's time, the
+// exponential one and the bands within 1.2 of it.
+void BM_SMAOverTALib(benchmark::State& state) { RunOverTALib(state, CalcMA, {PERIOD, 0, 0}, TALibSMA, 1.0); }
+void BM_EMAOverTALib(benchmark::State& state) { RunOverTALib(state, CalcMA, {PERIOD, 1, 0}, TALibEMA, 1.2); }
+void BM_WMAOverTALib(benchmark::State& state) { RunOverTALib(state, CalcMA, {PERIOD, 2, 0}, TALibWMA, 1.0); }
+void BM_BBandOverTALib(benchmark::State& state)
+{
+    RunOverTALib(state, CalcBBand, {PERIOD, 200, 200, 1}, TALibBBANDS, 1.2);
 }
 
 // The bands write three lines: the floor writes them as three flat arrays.
@@ -409,9 +428,6 @@ BENCHMARK(BM_CalcEMA)->Apply(Sizes);
 BENCHMARK(BM_TALibEMA)->Apply(Sizes);
 BENCHMARK(BM_CalcWMA)->Apply(Sizes);
 BENCHMARK(BM_TALibWMA)->Apply(Sizes);
-BENCHMARK(BM_WMAOverTALib)->Arg(10000)->Iterations(10000)->UseManualTime();
-BENCHMARK(BM_WMAOverTALib)->Arg(100000)->Iterations(1000)->UseManualTime();
-BENCHMARK(BM_WMAOverTALib)->Arg(1000000)->Iterations(100)->UseManualTime();
 BENCHMARK(BM_CalcMAChannel)->Apply(Sizes);
 BENCHMARK(BM_FloorMAChannel)->Apply(Sizes);
 BENCHMARK(BM_CalcBBand)->Apply(Sizes);
@@ -423,3 +439,14 @@ BENCHMARK(BM_FloorHighest)->Apply(Sizes);
 BENCHMARK(BM_PrepareValues)->Apply(Sizes);
 BENCHMARK(BM_FloorPrepareValues)->Apply(Sizes);
 BENCHMARK(BM_TickFourOverlays);
+// Each size in a fixed number of rounds, a hundred million bars a size.
+static const bool g_bRoundsRegistered = [] {
+    const std::pair<const char*, void (*)(benchmark::State&)> arRun[] = {{"BM_SMAOverTALib", BM_SMAOverTALib},
+                                                                          {"BM_EMAOverTALib", BM_EMAOverTALib},
+                                                                          {"BM_WMAOverTALib", BM_WMAOverTALib},
+                                                                          {"BM_BBandOverTALib", BM_BBandOverTALib}};
+    for (const auto& [pName, run] : arRun)
+        for (int nBars : {10000, 100000, 1000000})
+            benchmark::RegisterBenchmark(pName, run)->Arg(nBars)->Iterations(100000000 / nBars)->UseManualTime();
+    return true;
+}();

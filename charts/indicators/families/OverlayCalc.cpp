@@ -353,10 +353,11 @@ void WeightedSum(const double* pPrice, int n, double& dPlain, double& dWeighted)
 // The weighted average over a checked stretch, for one price kind: line 0.
 // One step drops every weight by one (less the plain sum) and adds the new
 // price at weight n; both sums carry on from the bars before, replayed as a
-// walk from the first bar makes them. The bars go in chunks that end where the sums are summed again, so
-// a chunk of usable bars behind a full window runs with no branch a bar, its
-// prices kept behind the window's last n as in RunWindowSum. Every record of
-// the stretch is written, an unusable bar's line empty.
+// walk from the first bar makes them. The bars go in chunks that end where
+// the sums are summed again, their prices kept behind the window's last n as
+// in RunWindowSum, and a chunk behind a full window slides as all usable
+// (SlideUsableChunk). Every record of the stretch is written, an unusable
+// bar's line empty.
 template <UINT KIND>
 void RunWeightedSums(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, int nFirst, int nEnd)
 {
@@ -390,24 +391,25 @@ void RunWeightedSums(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, 
         const CTAFirstLines lines = pValues->ColumnsAt(i, nSlot).FirstLines();
         const int nCount = ResumChunkEnd(i, SlotRunEnd(bars, nSlot, i, nEnd)) - i;
         const LONG* pDate = bars.Column(CTABarColumns::DATE) + nSlot;
-        int nUsable = 0;
-        for (int j = 0; j < nCount; ++j)
-            nUsable += pDate[j] > 0;
-        SlotPrices<KIND>(bars, nSlot, nCount, pChunk);
-        if (nUsable == nCount && nRun == n) {
-            int j = 0;
-            if (IsResumBar(i)) {
+        const double dPlainBefore = dPlain, dWeightedBefore = dWeighted;
+        const auto slide = [&](int nFrom, int nTo, const CTAHeldLines& held) {
+            int j = nFrom;
+            if (j == 0 && IsResumBar(i)) {
                 resum(0);
-                lines.SetLeading(nSlot, dWeighted * dInverseWeights);
+                held.SetLeading(nSlot, dWeighted * dInverseWeights);
                 j = 1;
             }
-            for (; j < nCount; ++j) {
+            for (; j < nTo; ++j) {
                 const double dPrice = pChunk[j];
                 dWeighted = dWeighted + (dTopWeight * dPrice - dPlain);
                 dPlain = dPlain + (dPrice - pChunk[j - n]);
-                lines.SetLeading(nSlot + static_cast<size_t>(j), dWeighted * dInverseWeights);
+                held.SetLeading(nSlot + static_cast<size_t>(j), dWeighted * dInverseWeights);
             }
-        } else {
+        };
+        if (nRun < n || !SlideUsableChunk<KIND>(bars, lines, nSlot, nCount, pChunk, slide)) {
+            dPlain = dPlainBefore;
+            dWeighted = dWeightedBefore;
+            SlotPrices<KIND>(bars, nSlot, nCount, pChunk);
             for (int j = 0; j < nCount; ++j) {
                 const size_t nAt = nSlot + static_cast<size_t>(j);
                 if (pDate[j] <= 0) {

@@ -223,8 +223,9 @@ TEST(OverlayCalcTest, AgreeWithTheReferenceAcrossPeriodsAndGaps)
     }
 }
 
-// Past the first blocks the averages run in chunks; gaps there and a
-// calculation resumed mid-block must give the same doubles as one pass.
+// Past the first blocks the averages run in chunks, taken first as all
+// usable; gaps there and a calculation resumed mid-block must give the same
+// doubles as one pass.
 TEST(OverlayCalcTest, LongSeriesInStretchesMatchesOnePass)
 {
     const int nBars = 3000;
@@ -233,9 +234,18 @@ TEST(OverlayCalcTest, LongSeriesInStretchesMatchesOnePass)
     for (int i : {900, 1700, 1701, 2500})
         bars.GetAt(i)->SetDate(0);
     const Reference ref(bars);
-    const std::vector<std::pair<CalcFunction, std::vector<int>>> cases = {{CalcMA, {20, 0, 0}},
-                                                                          {CalcMAChannel, {20, 3, 3, 1}}};
-    for (const auto& [calc, list] : cases) {
+    struct Case {
+        CalcFunction calc;
+        std::vector<int> params;
+        UINT nAverageLine;
+        std::vector<double> average;
+    };
+    const std::vector<Case> cases = {
+        {CalcMA, {20, 0, 0}, 0, ref.Sma(20)},
+        {CalcMA, {20, 2, 0}, 0, ref.Wma(20)},
+        {CalcMAChannel, {20, 3, 3, 1}, 1, ref.Sma(20)},
+    };
+    for (const auto& [calc, list, nAverageLine, average] : cases) {
         CArray<int, int> params;
         for (int p : list)
             params.Add(p);
@@ -248,7 +258,7 @@ TEST(OverlayCalcTest, LongSeriesInStretchesMatchesOnePass)
             ASSERT_TRUE(calc(&bars, &stretched, params, nBars, nFirst, nEnd));
             nFirst = nEnd;
         }
-        ExpectNear(Line(whole, list.size() == 3 ? 0 : 1), ref.Sma(20), "average");
+        ExpectNear(Line(whole, nAverageLine), average, "average");
         for (UINT line = 0; line < 4; ++line)
             ASSERT_EQ(Line(stretched, line), Line(whole, line)) << "line " << line;
     }

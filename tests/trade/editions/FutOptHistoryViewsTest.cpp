@@ -1,9 +1,9 @@
 // The futures account's withdrawal and equity histories over the brokerage
 // test service's ledger: each asked by itself once connected, a withdrawal
 // listed as a row, an empty answer told to the user's query only, no rows
-// without the asked account chosen, the equity of the day, both reached
-// through the shipped layout's 期權帳務 tabs, and asked again on a plain
-// notice.
+// without the asked account chosen, the equity of the day with the fees and
+// taxes that moved it, both reached through the shipped layout's 期權帳務
+// tabs, and asked again on a plain notice.
 #include "trade/editions/ViewRAVFutOptTFXQueryHisRight.h"
 #include "trade/editions/ViewRAVFutOptTFXQueryWithdraw.h"
 
@@ -142,6 +142,9 @@ TEST_F(FutOptHistoryViewsTest, TheWithdrawalsOfTheAccountListARowEachAndAnEmptyA
 
 TEST_F(FutOptHistoryViewsTest, TheShippedTabsShowTheDaysEquityUnaskedAndAPlainNoticeAsksAgain)
 {
+    // A fill of the day, its fee and tax booked.
+    m_session.Sim().Book().FilledContract(kFutAccount, m_session.Sim().Market().NearFuture("FITX"), 'B', 1, 23000, 0,
+        0, 50, 92);
     CMutView* pTradeView = OpenShippedTradeView("ZulFutOptHistoryTabTest");
     ASSERT_NE(pTradeView, nullptr);
     ASSERT_TRUE(pTradeView->SetGroupDoc(1));
@@ -153,7 +156,9 @@ TEST_F(FutOptHistoryViewsTest, TheShippedTabsShowTheDaysEquityUnaskedAndAPlainNo
     ASSERT_TRUE(WaitForRows(pView, 1)) << "no press of 查詢";
     CXTPReportControl* pReport = pView->GetReport();
     EXPECT_EQ(Caption(pReport, 0, FXHIS_COL_CURRENCY), CString("NTD"));
-    EXPECT_EQ(Caption(pReport, 0, FXHIS_COL_FIRST_AMOUNT), CString("2,000,000"));
+    EXPECT_EQ(Caption(pReport, 0, FXHIS_COL_FIRST_AMOUNT), CString("1,999,858")) << "帳戶餘額";
+    EXPECT_EQ(Caption(pReport, 0, FXHIS_COL_FIRST_AMOUNT + 8), CString("50")) << "手續費";
+    EXPECT_EQ(Caption(pReport, 0, FXHIS_COL_FIRST_AMOUNT + 9), CString("92")) << "交易稅";
     EXPECT_NE(pView->GetExportButton(), nullptr);
     pView->UpdateWindow();
     SaveWindowPng(pTradeView->GetSafeHwnd(), "trade/futopt-equity-history");

@@ -12,6 +12,8 @@
 #include "outside/muStock/StockkeyPoolMgr.h"
 #include "outside/muStock/muStockConstants.h"
 #include "trade/quicktrade/QTLadderGrid.h"
+#include "trade/quicktrade/QTLadderHost.h"
+#include "trade/quicktrade/QTPriceList.h"
 #include "trade/viewbase/MutRepImgMgr.h"
 #include "trade/viewbase/ViewOrderUtil.h"
 
@@ -20,6 +22,26 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+
+// Whether a ladder shows where its symbol trades: the rows its quote made,
+// with the last deal's row or a row of the best bid and ask in view.
+inline ::testing::AssertionResult ShowsItsMarket(CQTLadderHost* pLadder)
+{
+    const CQTPriceList& prices = pLadder->GetPriceList();
+    CStockkeyPoolMgr* pPool = pLadder->GetKeyPool();
+    CStockKey* pKey = pPool != nullptr ? pPool->GetPoolStockKey(pLadder->GetSymbol()) : nullptr;
+    if (pKey == nullptr || prices.GetRowCount() == 0)
+        return ::testing::AssertionFailure() << "no symbol or no rows";
+    const int nTop = pLadder->GetLadderGrid()->GetTopRowIndex();
+    const int nEnd = pLadder->GetSummaryRow();
+    const int rows[] = {prices.GetCurPriceRow(), prices.FindRow(pKey->GetField(MU_FIELD_BID1)),
+        prices.FindRow(pKey->GetField(MU_FIELD_ASK1))};
+    for (int nRow : rows)
+        if (nRow >= nTop && nRow < nEnd)
+            return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the last deal's row " << rows[0] << " and the book's " << rows[1] << ", "
+                                         << rows[2] << " are not among rows " << nTop << " to " << nEnd;
+}
 
 class CQuickTradeDesktop : public CStockMgrOverMarketTest {
 protected:
@@ -44,6 +66,21 @@ protected:
         if (m_hPack != NULL)
             ::FreeLibrary(m_hPack);
         CStockMgrOverMarketTest::TearDown();
+    }
+
+    // Shown as the frame manager shows it after its start-up, a futures
+    // dialog's window stands on SYMBOL, or on its side panel's first contract
+    // without one, with its market in view.
+    template <class TDlg>
+    void ExpectShownOn(TDlg& dlg, const char* pszSymbol)
+    {
+        dlg.ShowWindow(SW_SHOW);
+        PumpUntilIdle();
+        auto& wnd = dlg.GetQuickTradeWnd();
+        const auto& recent = wnd.GetSidePanel()->GetRecent();
+        ASSERT_FALSE(recent.empty());
+        EXPECT_EQ(wnd.GetSymbol(), pszSymbol != nullptr ? CString(pszSymbol) : recent[0].strSymbol);
+        EXPECT_TRUE(ShowsItsMarket(wnd.GetLadder()));
     }
 
     HWND m_hParent = NULL;

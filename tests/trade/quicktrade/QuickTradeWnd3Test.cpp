@@ -341,6 +341,36 @@ TEST_F(QuickTradeDlg3Test, TheNoticeShowsOnceALoginAndACancelAsksAgain)
     EXPECT_FALSE(CQuickTradeDlg3::IsNoticePending());
 }
 
+// Opened as the menu opens it after the trade login, locked and not, the
+// window shows the market of its last symbol, or of the first contract when
+// none is kept or the market no longer lists it.
+TEST_F(QuickTradeDlg3Test, TheDialogOpensOnTheLastSymbolsMarketOrElseTheFirstContracts)
+{
+    ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    const struct {
+        const char* pszLast;
+        int nDealType;
+        int nLock;
+        const char* pszOpened;
+    } cases[] = {{"", 99, 1, nullptr}, {"", 99, 0, nullptr}, {"FITX201001.TF", 1, 0, nullptr}, {kSymbol, 1, 0, kSymbol},
+        {kSymbol, 1, 1, kSymbol}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pszLast) + (c.nLock != 0 ? ", locked" : ", unlocked"));
+        CQuickTradeDlg3 dlg;
+        ASSERT_TRUE(dlg.Create(&m_parent));
+        CTradeBarSetting3 setting;
+        setting.SetLastStock(c.pszLast, c.nDealType);
+        ASSERT_TRUE(dlg.InitSettings(&setting));
+        CSideBarStatus status;
+        status.SetSideBar(1);
+        status.SetLock(c.nLock);
+        ASSERT_TRUE(dlg.InitSideBar(&status));
+        dlg.SetAccountState(const_cast<char*>(DealMgr()->GetActServiceTSID().GetString()), 1);
+        ExpectShownOn(dlg, c.pszOpened);
+        dlg.DestroyWindow();
+    }
+}
+
 TEST_F(QuickTradeDlg3Test, ThePresetSizesTheDialogAndADragStopsAtItsFloor)
 {
     CQuickTradeDlg3 dlg;

@@ -24,6 +24,7 @@
 #include "trade/quicktrade/QTMutReportCtrl.h"
 #include "trade/quicktrade/QTLadderWnd.h"
 #include "trade/quicktrade/QuickBarWnd.h"
+#include "trade/quicktrade/QuickTradeDlg.h"
 #include "trade/quicktrade/QuickTradeWnd.h"
 #include "trade/quicktrade/SymbolAgent.h"
 #include "trade/quicktrade/TradeAgent.h"
@@ -142,6 +143,36 @@ protected:
     }
 
 };
+
+// Opened as the menu opens it, with the symbol lists there, before the trade
+// login and after it, locked and not, the window shows the first contract's
+// market at once, and again at a login after a logout.
+TEST_F(QuickTradeWndTest, TheDialogOpensOnTheFirstContractsMarket)
+{
+    for (const bool bLoggedIn : {false, true}) {
+        SCOPED_TRACE(bLoggedIn ? "logged in, unlocked" : "not logged in, locked");
+        if (bLoggedIn) {
+            ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+        }
+        CQuickTradeDlg dlg;
+        ASSERT_TRUE(dlg.Create(&m_parent));
+        CTradeBarSetting setting;
+        setting.SetLock(bLoggedIn ? FALSE : TRUE);
+        ASSERT_TRUE(dlg.InitSettings(&setting));
+        if (bLoggedIn)
+            dlg.SetAccountState(const_cast<char*>(DealMgr()->GetActServiceTSID().GetString()), 1);
+        ExpectShownOn(dlg, nullptr);
+        if (bLoggedIn) {
+            // A logout drops the symbol; the next login opens on the first contract again.
+            CString strTSID = DealMgr()->GetActServiceTSID();
+            dlg.SetAccountState(strTSID.GetBuffer(), 0);
+            EXPECT_TRUE(dlg.GetQuickTradeWnd().GetSymbol().IsEmpty());
+            dlg.SetAccountState(strTSID.GetBuffer(), 1);
+            ExpectShownOn(dlg, nullptr);
+        }
+        dlg.DestroyWindow();
+    }
+}
 
 TEST_F(QuickTradeWndTest, ALadderOrderComesBackThroughTheQueryAndItsCancelCancelsIt)
 {
