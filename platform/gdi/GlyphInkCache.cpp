@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <fontconfig/fontconfig.h>
 
@@ -13,7 +13,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 
@@ -30,9 +30,11 @@ const int kMaxEntries = 8192;
 // No ink a measured font gives lies this far from its baseline.
 const int kMaxReach = 1 << 16;
 
+// Against a file torn or altered by chance, not by a hand that could write
+// the program's folder anyway: the quickest digest serves.
 QByteArray Digest(const QByteArray& bytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
 }
 
 void AddFile(QByteArray& stamp, const char* path)
@@ -172,9 +174,15 @@ void CGlyphInkCache::Store(const QString& key, const CDrawnExtents& extents)
     }
     // Within the program's folder only while it stands: one removed is not made again.
     QDir().mkdir(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Written beside and renamed over, so that a reader finds the old file or
+    // the new one whole; not synced to the disk, since a file a crash tore
+    // reads as none, and a start that measures many fonts would wait on each.
+    QTemporaryFile file(m_path + QStringLiteral(".XXXXXX"));
+    if (!file.open())
         return;
-    file.write(body + kEnd + Digest(body) + '\n');
-    file.commit();
+    const QByteArray bytes = body + kEnd + Digest(body) + '\n';
+    const bool whole = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (whole && ::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(m_path).constData()) == 0)
+        file.setAutoRemove(false);
 }

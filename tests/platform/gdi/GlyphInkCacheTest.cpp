@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdlib>
 #include <cstring>
@@ -156,7 +157,8 @@ TEST(GlyphInkCache, AFileNotWholeAsWrittenGivesNothing)
 }
 
 // Runs measuring side by side each write the file whole with what the other
-// wrote: the file always reads whole and holds no value but the one stored.
+// wrote: the file always reads whole, holds no value but the one stored, and
+// no file is left beside it.
 TEST(GlyphInkCache, RunsSideBySideKeepTheFileWhole)
 {
     CTempFolder folder;
@@ -197,4 +199,7 @@ TEST(GlyphInkCache, RunsSideBySideKeepTheFileWhole)
         }
     }
     EXPECT_GE(found, kFonts);
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+        QStringList{QStringLiteral("GlyphInk")})
+        << "files left beside the cache";
 }
