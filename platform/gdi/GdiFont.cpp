@@ -1,10 +1,13 @@
 #include "platform/gdi/GdiFont.h"
 
 #include "platform/gdi/FontAlias.h"
+#include "platform/gdi/GlyphInkCache.h"
 #include "platform/gdi/GuiApplication.h"
+#include "platform/kernel/AppPaths.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -48,21 +51,18 @@ const QString kIdeographs = QStringLiteral("國覽鴻盤");
 // the fullwidth forms' marks and the accented capitals, over the ideographs.
 const QString kTallest = QStringLiteral("國覽鴻盤＾［｛ÀÁÂÃÄÅÈÉÊËÌÍÎÏÒÓÔÕÖÙÚÛÜÝ|bdfhkl");
 
-struct CInkExtent {
-    int above = 0;
-    int below = 0;
-};
-
-// How far the ideographs reach below the baseline and above it, and how far
-// the tallest glyph does above it.
-struct CDrawnExtents {
-    CInkExtent ideographs;
-    int tallest = 0;
-};
-
 // Above this height a pixel of hinting no longer matters, and drawing the
 // ideographs would take a large image.
 const int kDrawnUpTo = 128;
+
+// The measures of earlier runs, while the fonts and how they are measured
+// stay the same.
+CGlyphInkCache& KeptInk()
+{
+    static CGlyphInkCache kept(QString::fromStdString(ZulWritableRoot() + "/Cache/GlyphInk"),
+        CGlyphInkCache::FontStamp((QGuiApplication::platformName() + kIdeographs + kTallest).toUtf8()));
+    return kept;
+}
 
 // Drawn, not taken from the outlines: the hinted glyphs are what the cell must hold.
 CInkExtent DrawnInk(const QFont& font, const QFontMetrics& metrics, const QString& text)
@@ -109,16 +109,23 @@ CDrawnExtents GlyphInk(QFont font)
         if (found != known.constEnd())
             return *found;
     }
+    // The hinting asked for draws other glyphs, and is no part of the key.
+    const QString keptKey = key + QLatin1Char(',') + QString::number(font.hintingPreference());
     // Measured outside the lock: a thread measuring another font (the splash
     // screen's) does not hold this one up; at worst two threads measure the same.
-    const QFontMetrics metrics(font);
     CDrawnExtents extents;
-    if (metrics.height() <= kDrawnUpTo) {
-        extents.ideographs = DrawnInk(font, metrics, kIdeographs);
-        extents.tallest = DrawnInk(font, metrics, kTallest).above;
+    if (const std::optional<CDrawnExtents> kept = KeptInk().Find(keptKey)) {
+        extents = *kept;
     } else {
-        extents.ideographs = OutlineInk(metrics, kIdeographs);
-        extents.tallest = OutlineInk(metrics, kTallest).above;
+        const QFontMetrics metrics(font);
+        if (metrics.height() <= kDrawnUpTo) {
+            extents.ideographs = DrawnInk(font, metrics, kIdeographs);
+            extents.tallest = DrawnInk(font, metrics, kTallest).above;
+        } else {
+            extents.ideographs = OutlineInk(metrics, kIdeographs);
+            extents.tallest = OutlineInk(metrics, kTallest).above;
+        }
+        KeptInk().Store(keptKey, extents);
     }
     std::lock_guard<std::mutex> lock(mutex);
     known.insert(key, extents);
