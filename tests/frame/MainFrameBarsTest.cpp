@@ -208,6 +208,24 @@ TEST_F(MainFrameBarsTest, EachBarEntryTogglesTheBarItNamesAndIsTickedWhileItShow
     }
 }
 
+// Each popup button of the page bar drops a list, before any trade login.
+TEST_F(MainFrameBarsTest, EachPageBarButtonDropsAList)
+{
+    CMUToolBar* pPageBar = m_pFrame->GetToolBarAt(2);
+    ASSERT_NE(pPageBar, nullptr);
+    for (int nID : {6257, 6258, 6259, 6260}) {
+        SCOPED_TRACE(nID);
+        auto* pButton = DYNAMIC_DOWNCAST(CXTPControlPopup, pPageBar->FindControl(nID));
+        ASSERT_NE(pButton, nullptr);
+        CXTPCommandBar* pList = pButton->GetCommandBar();
+        ASSERT_NE(pList, nullptr);
+        m_pFrame->RecalcLayout();
+        ASSERT_TRUE(pButton->OnSetPopup(TRUE));
+        pButton->OnSetPopup(FALSE);
+        EXPECT_GT(pList->GetControlCount(), 0);
+    }
+}
+
 TEST_F(MainFrameBarsTest, TheSearchGroupTakesThePlaceOfItsButtonAndIsBuiltOnce)
 {
     CMUToolBar* pMain = m_pFrame->GetToolBarAt(0);
@@ -486,7 +504,7 @@ TEST_F(BarResourcesTest, BothPacksCarryTheToolBarsWithTheirImagesTheMenusAndTheK
             EXPECT_NE(hImages, nullptr) << bar.second;
             ::DeleteObject(hImages);
         }
-        for (UINT nMenu : {2u, 10u, 14u, 17u, 20u, 21u}) {
+        for (UINT nMenu : {2u, 10u, 14u, 17u, 19u, 20u, 21u}) {
             HMENU hMenu = ::LoadMenu(hPack, MAKEINTRESOURCE(nMenu));
             EXPECT_NE(hMenu, nullptr) << nMenu;
             ::DestroyMenu(hMenu);
