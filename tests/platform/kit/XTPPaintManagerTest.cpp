@@ -85,4 +85,49 @@ TEST_F(XTPPaintManagerTest, APlainPaintManagerLeavesTheColourTableAlone)
     EXPECT_EQ(plain.GetXtremeColor(XPCOLOR_TOOLBAR_FACE), clrAqua);
 }
 
+// A ticked menu entry that has an icon still shows its tick: a box in the
+// highlight's colour stands around the icon, which an unticked entry lacks.
+TEST_F(XTPPaintManagerTest, ATickedMenuEntryWithAnIconShowsItsTick)
+{
+    const UINT kCommand = 0xFE01;
+    CDC dcIcons;
+    dcIcons.CreateCompatibleDC(nullptr);
+    CBitmap icons;
+    icons.CreateBitmap(16, 16, 1, 32, nullptr);
+    CBitmap* pOldIcons = dcIcons.SelectObject(&icons);
+    dcIcons.FillSolidRect(0, 0, 16, 16, RGB(200, 30, 30));
+    dcIcons.SelectObject(pOldIcons);
+    ASSERT_TRUE(XTPImageManager()->SetIcons(icons, &kCommand, 1, CSize(16, 16)));
+
+    CXTPPopupBar* pBar = CXTPPopupBar::CreatePopupBar(nullptr);
+    CXTPPaintManager* pPaint = XTPPaintManager();
+    const int nGripper = pPaint->GetPopupBarGripperWidth(pBar);
+    auto drawn = [&](BOOL bChecked) {
+        CXTPControl* pEntry = pBar->GetControls()->Add(xtpControlButton, static_cast<int>(kCommand));
+        pEntry->SetCaption("Entry");
+        pEntry->SetRect(CRect(0, 0, 160, 22));
+        pEntry->SetChecked(bChecked);
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        CBitmap bitmap;
+        bitmap.CreateBitmap(160, 22, 1, 32, nullptr);
+        CBitmap* pOld = dc.SelectObject(&bitmap);
+        dc.FillSolidRect(0, 0, 160, 22, RGB(255, 255, 255));
+        pPaint->DrawControlPopupParent(&dc, pEntry, TRUE);
+        const int xIcon = (nGripper - 16) / 2;
+        std::pair<COLORREF, COLORREF> pixels = {dc.GetPixel(xIcon - 2, 11), dc.GetPixel(xIcon + 8, 11)};
+        dc.SelectObject(pOld);
+        pBar->GetControls()->Remove(pEntry);
+        return pixels;
+    };
+    const auto plain = drawn(FALSE);
+    const auto ticked = drawn(TRUE);
+    XTPImageManager()->RemoveIcon(kCommand);
+    pBar->InternalRelease();
+    EXPECT_EQ(plain.first, RGB(255, 255, 255));
+    EXPECT_EQ(ticked.first, pPaint->GetXtremeColor(XPCOLOR_HIGHLIGHT_CHECKED_BORDER));
+    EXPECT_EQ(plain.second, RGB(200, 30, 30));
+    EXPECT_EQ(ticked.second, RGB(200, 30, 30));
+}
+
 } // namespace
