@@ -1,5 +1,6 @@
 #include "platform/kit.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "tests/platform/gdi/Canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -90,14 +91,9 @@ TEST_F(XTPPaintManagerTest, APlainPaintManagerLeavesTheColourTableAlone)
 TEST_F(XTPPaintManagerTest, ATickedMenuEntryWithAnIconShowsItsTick)
 {
     const UINT kCommand = 0xFE01;
-    CDC dcIcons;
-    dcIcons.CreateCompatibleDC(nullptr);
-    CBitmap icons;
-    icons.CreateBitmap(16, 16, 1, 32, nullptr);
-    CBitmap* pOldIcons = dcIcons.SelectObject(&icons);
-    dcIcons.FillSolidRect(0, 0, 16, 16, RGB(200, 30, 30));
-    dcIcons.SelectObject(pOldIcons);
-    ASSERT_TRUE(XTPImageManager()->SetIcons(icons, &kCommand, 1, CSize(16, 16)));
+    CCanvas icons(16, 16);
+    icons.Fill(RGB(200, 30, 30));
+    ASSERT_TRUE(XTPImageManager()->SetIcons(*CBitmap::FromHandle(icons.Bitmap()), &kCommand, 1, CSize(16, 16)));
 
     CXTPPopupBar* pBar = CXTPPopupBar::CreatePopupBar(nullptr);
     CXTPPaintManager* pPaint = XTPPaintManager();
@@ -107,16 +103,10 @@ TEST_F(XTPPaintManagerTest, ATickedMenuEntryWithAnIconShowsItsTick)
         pEntry->SetCaption("Entry");
         pEntry->SetRect(CRect(0, 0, 160, 22));
         pEntry->SetChecked(bChecked);
-        CDC dc;
-        dc.CreateCompatibleDC(nullptr);
-        CBitmap bitmap;
-        bitmap.CreateBitmap(160, 22, 1, 32, nullptr);
-        CBitmap* pOld = dc.SelectObject(&bitmap);
-        dc.FillSolidRect(0, 0, 160, 22, RGB(255, 255, 255));
-        pPaint->DrawControlPopupParent(&dc, pEntry, TRUE);
+        CCanvas canvas(160, 22);
+        pPaint->DrawControlPopupParent(CDC::FromHandle(canvas.Dc()), pEntry, TRUE);
         const int xIcon = (nGripper - 16) / 2;
-        std::pair<COLORREF, COLORREF> pixels = {dc.GetPixel(xIcon - 2, 11), dc.GetPixel(xIcon + 8, 11)};
-        dc.SelectObject(pOld);
+        std::pair<COLORREF, COLORREF> pixels = {canvas.At(xIcon - 2, 11), canvas.At(xIcon + 8, 11)};
         pBar->GetControls()->Remove(pEntry);
         return pixels;
     };
