@@ -191,6 +191,11 @@ CSize CXTPPaintManager::DrawControlPopupParent(CDC* pDC, CXTPControl* pControl, 
         : nullptr;
     CPoint ptIcon(rc.left + (nGripper - szIcon.cx) / 2, rc.CenterPoint().y - szIcon.cy / 2);
     if (pIcon != nullptr) {
+        // A ticked entry's icon stands in a box, the tick's place.
+        if (pControl->GetChecked()) {
+            Rectangle(pDC, CRect(ptIcon.x - 2, ptIcon.y - 2, ptIcon.x + szIcon.cx + 2, ptIcon.y + szIcon.cy + 2),
+                XPCOLOR_HIGHLIGHT_CHECKED_BORDER, XPCOLOR_HIGHLIGHT_CHECKED);
+        }
         DrawImage(pDC, ptIcon, szIcon, pIcon, pControl->GetSelected(), FALSE, pControl->GetEnabled(),
             pControl->GetChecked(), FALSE, FALSE);
     } else if (pControl->GetChecked()) {

@@ -1,4 +1,5 @@
 #include "base/AppContext.h"
+#include "base/TextUtil.h"
 #include "tests/app/TestApp.h"
 #include "frame/BarComboBox.h"
 #include "frame/BarComboBoxList.h"
@@ -11,17 +12,21 @@
 #include "frame/MatchReportToolBar.h"
 #include "frame/PageHistoryPopup.h"
 #include "frame/WndHostControl.h"
+#include "outside/MUSProxy/MUSProxy.h"
 #include "outside/muCommon/muCommon.h"
 #include "platform/kit.h"
 #include "platform/mfc.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/MessageSpy.h"
 #include "platform/user/ModalResponder.h"
+#include "servers/ServerModules.h"
 #include "tests/frame/MainFrameFixture.h"
+#include "tests/panes/RecordingCmdUI.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -126,6 +131,99 @@ TEST_F(MainFrameBarsTest, EveryBarStandsInItsSlotAndBar7009TakesTheMenuBarsPlace
     EXPECT_EQ(m_pFrame->GetToolBarAt(3), nullptr);
     PumpUntilIdle();
     SaveWindowPng(m_hWndFrame, "main-bars");
+}
+
+// The bar entries of a menu, as (command, name without its key letter).
+std::vector<std::pair<UINT, CString>> BarEntriesOf(CMenu* pMenu)
+{
+    std::vector<std::pair<UINT, CString>> entries;
+    for (UINT i = 0; pMenu != NULL && i < pMenu->GetMenuItemCount(); ++i) {
+        if (CMenu* pSub = pMenu->GetSubMenu(static_cast<int>(i))) {
+            std::vector<std::pair<UINT, CString>> inner = BarEntriesOf(pSub);
+            entries.insert(entries.end(), inner.begin(), inner.end());
+            continue;
+        }
+        UINT nID = pMenu->GetMenuItemID(static_cast<int>(i));
+        if ((nID < 6211 || nID > 6216) && nID != 6222)
+            continue;
+        CString strName;
+        pMenu->GetMenuString(i, strName, MF_BYPOSITION);
+        int nKey = strName.Find("(&");
+        entries.emplace_back(nID, nKey < 0 ? strName : strName.Left(nKey));
+    }
+    return entries;
+}
+
+// Every bar entry of the menu bar and of the bars' context menu toggles the
+// bar whose title is the entry's name and which holds what that name stands
+// for, and is ticked exactly while the bar shows.
+TEST_F(MainFrameBarsTest, EachBarEntryTogglesTheBarItNamesAndIsTickedWhileItShows)
+{
+    const std::map<CString, int> kHeldByName = {{"主工具列", 6201}, {"窗格工具列", 6102}, {"功能工具列", 6227},
+        {"頁面工具列", 6257}, {"自訂工具列一", 6001}, {"自訂工具列二", 6001}};
+    for (int nBar = 0; nBar < 2; ++nBar) {
+        m_pFrame->GetUserBar(nBar).arrButtons.RemoveAll();
+        m_pFrame->GetUserBar(nBar).arrButtons.Add(6001);
+        ASSERT_TRUE(m_pFrame->RefreshUserToolBar(nBar, TRUE));
+    }
+    // Offline the frame disables every entry before its own handler speaks.
+    struct CConnected {
+        const int nBefore = MUSGetConnState();
+        CConnected() { MUSSetConnState(2); }
+        ~CConnected() { MUSSetConnState(nBefore); }
+    } connected;
+    ASSERT_TRUE(IsServerConnected());
+    auto shown = [this]() {
+        std::vector<BOOL> flags;
+        for (int nSlot = 0; nSlot < 14; ++nSlot)
+            flags.push_back(m_pFrame->GetToolBarAt(nSlot) != NULL && m_pFrame->GetToolBarAt(nSlot)->IsVisible());
+        return flags;
+    };
+    for (UINT nMenu : {2u, 10u}) {
+        CMenu menu;
+        ASSERT_TRUE(menu.LoadMenu(nMenu));
+        std::vector<std::pair<UINT, CString>> entries = BarEntriesOf(&menu);
+        EXPECT_GE(entries.size(), nMenu == 2 ? 6u : 4u);
+        for (const auto& entry : entries) {
+            SCOPED_TRACE(testing::Message() << nMenu << " " << entry.first << " " << entry.second.GetString());
+            EXPECT_EQ(LoadResString(entry.first).Mid(LoadResString(entry.first).Find('\n') + 1), entry.second);
+            for (int nTurn = 0; nTurn < 2; ++nTurn) {
+                const std::vector<BOOL> before = shown();
+                m_pFrame->OnCmdMsg(entry.first, CN_COMMAND, NULL, NULL);
+                const std::vector<BOOL> after = shown();
+                std::vector<int> changed;
+                for (int nSlot = 0; nSlot < 14; ++nSlot)
+                    if (before[nSlot] != after[nSlot])
+                        changed.push_back(nSlot);
+                ASSERT_EQ(changed.size(), 1u);
+                CMUToolBar* pBar = m_pFrame->GetToolBarAt(changed[0]);
+                EXPECT_EQ(LoadResString(pBar->GetBarID()), entry.second);
+                ASSERT_EQ(kHeldByName.count(entry.second), 1u);
+                EXPECT_NE(pBar->FindControl(kHeldByName.at(entry.second)), nullptr) << pBar->GetBarID();
+                CRecordingCmdUI ui = UpdateOf(m_pFrame, entry.first);
+                EXPECT_TRUE(ui.bEnabled);
+                EXPECT_EQ(ui.nChecked, after[changed[0]] ? 1 : 0);
+            }
+        }
+    }
+}
+
+// Each popup button of the page bar drops a list, before any trade login.
+TEST_F(MainFrameBarsTest, EachPageBarButtonDropsAList)
+{
+    CMUToolBar* pPageBar = m_pFrame->GetToolBarAt(2);
+    ASSERT_NE(pPageBar, nullptr);
+    for (int nID : {6257, 6258, 6259, 6260}) {
+        SCOPED_TRACE(nID);
+        auto* pButton = DYNAMIC_DOWNCAST(CXTPControlPopup, pPageBar->FindControl(nID));
+        ASSERT_NE(pButton, nullptr);
+        CXTPCommandBar* pList = pButton->GetCommandBar();
+        ASSERT_NE(pList, nullptr);
+        m_pFrame->RecalcLayout();
+        ASSERT_TRUE(pButton->OnSetPopup(TRUE));
+        pButton->OnSetPopup(FALSE);
+        EXPECT_GT(pList->GetControlCount(), 0);
+    }
 }
 
 TEST_F(MainFrameBarsTest, TheSearchGroupTakesThePlaceOfItsButtonAndIsBuiltOnce)
@@ -406,7 +504,7 @@ TEST_F(BarResourcesTest, BothPacksCarryTheToolBarsWithTheirImagesTheMenusAndTheK
             EXPECT_NE(hImages, nullptr) << bar.second;
             ::DeleteObject(hImages);
         }
-        for (UINT nMenu : {2u, 10u, 14u, 17u, 20u, 21u}) {
+        for (UINT nMenu : {2u, 10u, 14u, 17u, 19u, 20u, 21u}) {
             HMENU hMenu = ::LoadMenu(hPack, MAKEINTRESOURCE(nMenu));
             EXPECT_NE(hMenu, nullptr) << nMenu;
             ::DestroyMenu(hMenu);

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -258,6 +259,34 @@ TEST_F(MainFrameEntryTest, TheSymbolPageButtonsNameThePagesTheyOpen)
         const std::string strPath = "//Urls/Item[@Type='" + std::to_string(b.nType) + "']";
         const CString strDesc = doc.select_node(strPath.c_str()).node().attribute("Desc").value();
         EXPECT_NE(strDesc.Find(strName), -1) << strTip << " opens " << strDesc;
+    }
+}
+
+// Each button beside the box does what its name says: only 查詢 asks the
+// search dialog; 報價 confirms the text as Enter does, 看盤 and 資訊 open the
+// symbol's pages.
+TEST_F(MainFrameEntryTest, EachButtonBesideTheBoxDoesWhatItsNameSays)
+{
+    CMUToolBar* pBar = m_pFrame->GetToolBarAt(0);
+    CFAPSymbolComboBox* pBox = pBar->GetSearchBox();
+    ASSERT_NE(pBox, nullptr);
+    const std::map<CString, bool> kSearchesByName = {{"報價", false}, {"查詢", true}, {"看盤", false}, {"資訊", false}};
+    for (UINT nID = 5014; nID <= 5017; ++nID) {
+        const CString strTip = LoadResString(nID);
+        const CString strName = strTip.Mid(strTip.Find('\n') + 1);
+        SCOPED_TRACE(testing::Message() << nID << " " << strName.GetString());
+        ASSERT_EQ(kSearchesByName.count(strName), 1u);
+        pBox->SetEditText(" 2330 ");
+        int nDialogs = 0;
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+            if (request.kind == ZUL_MODAL_DIALOG)
+                ++nDialogs;
+            *result = IDCANCEL;
+            return true;
+        });
+        CXTPCommandBars::ExecuteControl(pBar->GetControls()->FindControl(static_cast<int>(nID)), m_pFrame);
+        PumpUntilIdle();
+        EXPECT_EQ(nDialogs > 0, kSearchesByName.at(strName));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/kit.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "tests/platform/gdi/Canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,40 @@ TEST_F(XTPPaintManagerTest, APlainPaintManagerLeavesTheColourTableAlone)
     CXTPPaintManager::SetCustomTheme(new CXTPPaintManager);
     EXPECT_EQ(XTPColorManager()->GetColor(XPCOLOR_TOOLBAR_FACE), clrAqua);
     EXPECT_EQ(plain.GetXtremeColor(XPCOLOR_TOOLBAR_FACE), clrAqua);
+}
+
+// A ticked menu entry that has an icon still shows its tick: a box in the
+// highlight's colour stands around the icon, which an unticked entry lacks.
+TEST_F(XTPPaintManagerTest, ATickedMenuEntryWithAnIconShowsItsTick)
+{
+    const UINT kCommand = 0xFE01;
+    CCanvas icons(16, 16);
+    icons.Fill(RGB(200, 30, 30));
+    ASSERT_TRUE(XTPImageManager()->SetIcons(*CBitmap::FromHandle(icons.Bitmap()), &kCommand, 1, CSize(16, 16)));
+
+    CXTPPopupBar* pBar = CXTPPopupBar::CreatePopupBar(nullptr);
+    CXTPPaintManager* pPaint = XTPPaintManager();
+    const int nGripper = pPaint->GetPopupBarGripperWidth(pBar);
+    auto drawn = [&](BOOL bChecked) {
+        CXTPControl* pEntry = pBar->GetControls()->Add(xtpControlButton, static_cast<int>(kCommand));
+        pEntry->SetCaption("Entry");
+        pEntry->SetRect(CRect(0, 0, 160, 22));
+        pEntry->SetChecked(bChecked);
+        CCanvas canvas(160, 22);
+        pPaint->DrawControlPopupParent(CDC::FromHandle(canvas.Dc()), pEntry, TRUE);
+        const int xIcon = (nGripper - 16) / 2;
+        std::pair<COLORREF, COLORREF> pixels = {canvas.At(xIcon - 2, 11), canvas.At(xIcon + 8, 11)};
+        pBar->GetControls()->Remove(pEntry);
+        return pixels;
+    };
+    const auto plain = drawn(FALSE);
+    const auto ticked = drawn(TRUE);
+    XTPImageManager()->RemoveIcon(kCommand);
+    pBar->InternalRelease();
+    EXPECT_EQ(plain.first, RGB(255, 255, 255));
+    EXPECT_EQ(ticked.first, pPaint->GetXtremeColor(XPCOLOR_HIGHLIGHT_CHECKED_BORDER));
+    EXPECT_EQ(plain.second, RGB(200, 30, 30));
+    EXPECT_EQ(ticked.second, RGB(200, 30, 30));
 }
 
 } // namespace
