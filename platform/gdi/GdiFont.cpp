@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <mutex>
 
 namespace {
@@ -56,11 +57,18 @@ const QString kTallest = QStringLiteral("國覽鴻盤＾［｛ÀÁÂÃÄÅÈÉÊ
 const int kDrawnUpTo = 128;
 
 // The measures of earlier runs, while the fonts and how they are measured
-// stay the same.
-CGlyphInkCache& KeptInk()
+// stay the same; kept in the program folder that stands now, so that one
+// moved to (a test's own) is neither written through another's nor read.
+std::shared_ptr<CGlyphInkCache> KeptInk()
 {
-    static CGlyphInkCache kept(QString::fromStdString(ZulWritableRoot() + "/Cache/GlyphInk"),
-        CGlyphInkCache::FontStamp((QGuiApplication::platformName() + kIdeographs + kTallest).toUtf8()));
+    static const QByteArray stamp =
+        CGlyphInkCache::FontStamp((QGuiApplication::platformName() + kIdeographs + kTallest).toUtf8());
+    static std::mutex lock;
+    static std::shared_ptr<CGlyphInkCache> kept;
+    const QString path = QString::fromStdString(ZulWritableRoot() + "/Cache/GlyphInk");
+    std::lock_guard<std::mutex> hold(lock);
+    if (!kept || kept->Path() != path)
+        kept = std::make_shared<CGlyphInkCache>(path, stamp);
     return kept;
 }
 
@@ -114,7 +122,8 @@ CDrawnExtents GlyphInk(QFont font)
     // Measured outside the lock: a thread measuring another font (the splash
     // screen's) does not hold this one up; at worst two threads measure the same.
     CDrawnExtents extents;
-    if (const std::optional<CDrawnExtents> kept = KeptInk().Find(keptKey)) {
+    const std::shared_ptr<CGlyphInkCache> keptInk = KeptInk();
+    if (const std::optional<CDrawnExtents> kept = keptInk->Find(keptKey)) {
         extents = *kept;
     } else {
         const QFontMetrics metrics(font);
@@ -125,7 +134,7 @@ CDrawnExtents GlyphInk(QFont font)
             extents.ideographs = OutlineInk(metrics, kIdeographs);
             extents.tallest = OutlineInk(metrics, kTallest).above;
         }
-        KeptInk().Store(keptKey, extents);
+        keptInk->Store(keptKey, extents);
     }
     std::lock_guard<std::mutex> lock(mutex);
     known.insert(key, extents);

@@ -40,6 +40,7 @@ public:
     // Keeps EXTENTS and writes the file anew, with the entries another
     // process wrote meanwhile.
     void Store(const QString& key, const CDrawnExtents& extents);
+    const QString& Path() const { return m_path; }
 
     // What decides a drawn measure besides the font asked for: Qt's and
     // fontconfig's versions, fontconfig's configuration files, every font
