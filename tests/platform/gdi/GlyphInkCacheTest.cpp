@@ -1,6 +1,7 @@
 #include "platform/gdi/FontAlias.h"
 #include "platform/gdi/GdiFont.h"
 #include "platform/gdi/GlyphInkCache.h"
+#include "platform/kernel/AppPaths.h"
 #include "platform/test/ChildProcess.h"
 #include "platform/test/TempFolder.h"
 
@@ -77,6 +78,34 @@ ZUL_TEST_CHILD(MeasureEveryFace)
         }
     }
     return out.good() ? 0 : 1;
+}
+
+// Measures one font with the program's folder at each of ARGS in turn.
+ZUL_TEST_CHILD(MeasureInEachFolder)
+{
+    LONG height = -9;
+    for (const std::string& home : args) {
+        setenv("ZUL_HOME", home.c_str(), 1);
+        ZulResetAppPaths();
+        LOGFONT logFont{};
+        logFont.lfHeight = height--;
+        std::strncpy(logFont.lfFaceName, "Segoe UI", LF_FACESIZE - 1);
+        const CGdiFont font(logFont);
+        if (font.Metrics().tmHeight <= 0)
+            return 1;
+    }
+    return 0;
+}
+
+// A program that moves to another folder keeps its measures there, not in
+// the folder it measured in first.
+TEST(GlyphInkCache, TheMeasuresGoToTheProgramFolderThatStandsNow)
+{
+    CTempFolder first;
+    CTempFolder second;
+    ASSERT_EQ(0, zultest::WaitChild(zultest::SpawnChild("MeasureInEachFolder", {first.Path(), second.Path()})));
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(first.Path() + "/Cache/GlyphInk")));
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(second.Path() + "/Cache/GlyphInk")));
 }
 
 // A start that finds the measures kept gives every face at every size the
