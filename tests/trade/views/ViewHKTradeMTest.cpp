@@ -15,6 +15,7 @@
 #include "trade/viewbase/MutRecItemButtons.h"
 #include "outside/muTrade/FutOptOIImport.h"
 #include "outside/muTrade/TradeBarStockHK.h"
+#include "outside/simmarket/SimMarketTime.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/trade/views/BasketVariantsFixture.h"
 #include "trade/viewbase/MutRecItemCombo.h"
@@ -64,6 +65,16 @@ std::vector<std::pair<UINT, int>> Shifted(
             nLeft -= nShift;
     }
     return lefts;
+}
+
+// The Hong Kong page's fields filled and its button pressed.
+void PressBar(CTradeBarCtxBase* pPage, const char* pszTyped, UINT nSide, const char* pszPrice, long long nShares)
+{
+    pPage->SetDlgItemText(MUT_STOCKPAGE_SYMBOL, pszTyped);
+    pPage->CheckRadioButton(MUT_STOCKPAGE_BUY, MUT_STOCKPAGE_SELL, nSide);
+    pPage->SetDlgItemText(MUT_STOCKPAGE_PRICE, pszPrice);
+    pPage->SetDlgItemText(MUT_STOCKPAGE_LOTS, std::to_string(nShares).c_str());
+    pPage->SendMessage(WM_COMMAND, MAKEWPARAM(MUT_STOCKPAGE_SEND, BN_CLICKED), 0);
 }
 
 TEST_F(ViewTradeMVariantsTest, WithoutTheHongKongPriceSettingThePriceButtonGoes)
@@ -306,11 +317,7 @@ TEST_F(ViewTradeMVariantsHKTest, TheHongKongBarPutsItsOrdersInTheBasketWhichSend
         SCOPED_TRACE(std::string(c.pszTyped) + " " + std::to_string(c.nShares));
         const int nRows = pBasket->GetOrderCount();
         boxes.clear();
-        pPage->SetDlgItemText(MUT_STOCKPAGE_SYMBOL, c.pszTyped);
-        pPage->CheckRadioButton(MUT_STOCKPAGE_BUY, MUT_STOCKPAGE_SELL, c.nSide);
-        pPage->SetDlgItemText(MUT_STOCKPAGE_PRICE, c.pszPrice);
-        pPage->SetDlgItemText(MUT_STOCKPAGE_LOTS, std::to_string(c.nShares).c_str());
-        pPage->SendMessage(WM_COMMAND, MAKEWPARAM(MUT_STOCKPAGE_SEND, BN_CLICKED), 0);
+        PressBar(pPage, c.pszTyped, c.nSide, c.pszPrice, c.nShares);
         ASSERT_EQ(pBasket->GetOrderCount(), nRows + (c.pszRefusal == nullptr ? 1 : 0));
         if (c.pszRefusal != nullptr) {
             ASSERT_EQ(boxes.size(), 1u);
@@ -342,16 +349,55 @@ TEST_F(ViewTradeMVariantsHKTest, TheHongKongBarPutsItsOrdersInTheBasketWhichSend
     pTradeView->GetTradeBar()->SetBarMode(0);
     pPage->GetDlgItemText(MUT_STOCKPAGE_SEND, strSend);
     EXPECT_EQ(strSend, CString("送出"));
-    pPage->SetDlgItemText(MUT_STOCKPAGE_SYMBOL, "0700");
-    pPage->CheckRadioButton(MUT_STOCKPAGE_BUY, MUT_STOCKPAGE_SELL, MUT_STOCKPAGE_BUY);
-    pPage->SetDlgItemText(MUT_STOCKPAGE_PRICE, "101");
-    pPage->SetDlgItemText(MUT_STOCKPAGE_LOTS, std::to_string(3 * nLot).c_str());
-    pPage->SendMessage(WM_COMMAND, MAKEWPARAM(MUT_STOCKPAGE_SEND, BN_CLICKED), 0);
+    PressBar(pPage, "0700", MUT_STOCKPAGE_BUY, "101", 3 * nLot);
     const std::vector<CBrokerSimHKDesk::Order> sent = m_session.Sim().GetHKOrders("HHK98012");
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(std::make_tuple(sent[2].strSymbol, sent[2].strSide, sent[2].dPrice, sent[2].nOriginal),
         std::make_tuple(std::string("0700.HK"), std::string("B"), 101.0, 3LL * nLot));
     EXPECT_EQ(pBasket->GetOrderCount(), 0);
+
+    // After the day's last Hong Kong session the same send stops with the
+    // day rule's message before anything leaves.
+    SimPublishMarketClock(CSimClock(SimUtcMillis(20240614, 20 * 3600000LL), 0, 0));
+    CBrokerSimTradeSession::Boxes().clear();
+    PressBar(pPage, "0700", MUT_STOCKPAGE_BUY, "101", nLot);
+    SimWithdrawMarketClock();
+    EXPECT_EQ(CBrokerSimTradeSession::Boxes(), std::vector<std::string> {"非交易時段，不接受委託"});
+    EXPECT_EQ(m_session.Sim().GetHKOrders("HHK98012").size(), 3u);
+}
+
+// Every Hong Kong basket of the 港股 group takes the bar's order as its row,
+// with the Hong Kong account, and its 送出 books it at the desk.
+TEST_F(ViewTradeMVariantsHKTest, EachHongKongBasketTakesTheBarsOrderAndSendsIt)
+{
+    ASSERT_EQ(m_session.Login("HK98012", "pw1234"), ZKP_LOGIN_OK);
+    DealMgr()->SetConnState(2, DealMgr()->GetActServiceTSID());
+    CMutView* pTradeView = OpenShippedTradeView("ZulHKBasketsBarTest");
+    ASSERT_NE(pTradeView, nullptr);
+    pTradeView->SendMessage(WM_INITIALUPDATE);
+    ASSERT_TRUE(pTradeView->SetGroupDoc(9));
+    CBrokerSimMarket::Symbol quote;
+    ASSERT_TRUE(m_session.Sim().Market().Find("0700.HK", &quote));
+    CBrokerSimTradeSession::RecordBoxes();
+    for (int nTab = 0; nTab < 4; ++nTab) {
+        SCOPED_TRACE(nTab);
+        pTradeView->SelectTab(nTab);
+        PumpUntilIdle();
+        auto* pBasket = dynamic_cast<CViewTradeM*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+        ASSERT_NE(pBasket, nullptr);
+        pBasket->RemoveAllRows();
+        CTradeBarCtxBase* pPage = pTradeView->GetTradeBar()->GetActiveTradeDlg();
+        ASSERT_NE(dynamic_cast<CTradeBarStockHK*>(pPage), nullptr);
+        PressBar(pPage, "0700", MUT_STOCKPAGE_BUY, "100.5", quote.nLotSize * (nTab + 1));
+        ASSERT_EQ(pBasket->GetOrderCount(), 1);
+        EXPECT_EQ(pBasket->GetOrderAt(0)->GetAccount(), CString("HHK98012"));
+        pBasket->SendMessage(WM_COMMAND, MAKEWPARAM(BASKET_SEND_ID, BN_CLICKED), 0);
+        const std::vector<CBrokerSimHKDesk::Order> desk = m_session.Sim().GetHKOrders("HHK98012");
+        ASSERT_EQ(desk.size(), static_cast<size_t>(nTab + 1));
+        EXPECT_EQ(desk.back().nOriginal, quote.nLotSize * (nTab + 1));
+        EXPECT_EQ(desk.back().dPrice, 100.5);
+        EXPECT_TRUE(CBrokerSimTradeSession::Boxes().empty()) << CBrokerSimTradeSession::Boxes()[0];
+    }
 }
 
 // The shipped brokerage layout names the baskets in the groups a person
