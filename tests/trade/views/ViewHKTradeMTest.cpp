@@ -294,6 +294,20 @@ TEST_F(ViewTradeMVariantsHKTest, TheHongKongBarPutsItsOrdersInTheBasketWhichSend
     CBrokerSimMarket::Symbol quote;
     ASSERT_TRUE(m_session.Sim().Market().Find("0700.HK", &quote));
     const int nLot = static_cast<int>(quote.nLotSize);
+    // The arrows step the price on the Hong Kong spread table, from its place there.
+    pPage->SetDlgItemText(MUT_STOCKPAGE_SYMBOL, "0700");
+    for (const auto& [pszPrice, nDelta, pszStepped] :
+        {std::tuple {"405.3", -1, "405.400"}, std::tuple {"405.3", 1, "405.000"}, std::tuple {"200", 1, "199.900"}}) {
+        pPage->SetDlgItemText(MUT_STOCKPAGE_PRICE, pszPrice);
+        NMUPDOWN spin = {};
+        spin.hdr.idFrom = MUT_STOCKPAGE_PRICESPIN;
+        spin.hdr.code = UDN_DELTAPOS;
+        spin.iDelta = nDelta;
+        pPage->SendMessage(WM_NOTIFY, MUT_STOCKPAGE_PRICESPIN, reinterpret_cast<LPARAM>(&spin));
+        CString strPrice;
+        pPage->GetDlgItemText(MUT_STOCKPAGE_PRICE, strPrice);
+        EXPECT_EQ(strPrice, CString(pszStepped)) << pszPrice << " " << nDelta;
+    }
     // Prices no trade of the day reaches, so that the booked orders keep working.
     const struct {
         const char* pszTyped;
@@ -367,7 +381,8 @@ TEST_F(ViewTradeMVariantsHKTest, TheHongKongBarPutsItsOrdersInTheBasketWhichSend
 }
 
 // Every Hong Kong basket of the 港股 group takes the bar's order as its row,
-// with the Hong Kong account, and its 送出 books it at the desk.
+// with the Hong Kong account, and its 送出 or the row's send button books it
+// at the desk.
 TEST_F(ViewTradeMVariantsHKTest, EachHongKongBasketTakesTheBarsOrderAndSendsIt)
 {
     ASSERT_EQ(m_session.Login("HK98012", "pw1234"), ZKP_LOGIN_OK);
@@ -391,7 +406,11 @@ TEST_F(ViewTradeMVariantsHKTest, EachHongKongBasketTakesTheBarsOrderAndSendsIt)
         PressBar(pPage, "0700", MUT_STOCKPAGE_BUY, "100.5", quote.nLotSize * (nTab + 1));
         ASSERT_EQ(pBasket->GetOrderCount(), 1);
         EXPECT_EQ(pBasket->GetOrderAt(0)->GetAccount(), CString("HHK98012"));
-        pBasket->SendMessage(WM_COMMAND, MAKEWPARAM(BASKET_SEND_ID, BN_CLICKED), 0);
+        // The basket's 送出, or the row's own send button.
+        if (nTab % 2 == 0)
+            pBasket->SendMessage(WM_COMMAND, MAKEWPARAM(BASKET_SEND_ID, BN_CLICKED), 0);
+        else
+            EXPECT_TRUE(pBasket->SendRowOrder(pBasket->GetRecordAt(0)));
         const std::vector<CBrokerSimHKDesk::Order> desk = m_session.Sim().GetHKOrders("HHK98012");
         ASSERT_EQ(desk.size(), static_cast<size_t>(nTab + 1));
         EXPECT_EQ(desk.back().nOriginal, quote.nLotSize * (nTab + 1));
