@@ -417,6 +417,7 @@ void CTradeBarStock::WatchSymbol()
         SetTimer(kQuoteTimer, kQuoteMs, NULL);
     FitPriceForm();
     RefreshQuote();
+    OnSymbolTaken(strSymbol);
 }
 
 void CTradeBarStock::FitPriceForm()

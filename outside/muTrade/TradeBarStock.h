@@ -102,6 +102,8 @@ protected:
     // The price nSteps of the symbol's ticks from dPrice, as the price box
     // shows it; empty where no price is left.
     virtual CString SteppedPrice(CStockKey* pKey, double dPrice, int nSteps) const;
+    // A new symbol was typed (empty: none); the page may fit its fields.
+    virtual void OnSymbolTaken(const CString&) {}
     // The symbol's quote key while the page watches it; NULL otherwise.
     CStockKey* SymbolKey() const;
     CString ItemText(UINT nID) const;

@@ -6,6 +6,7 @@
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muUtil/StrUtil.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -68,6 +69,17 @@ CString CTradeBarStockHK::SteppedPrice(CStockKey* pKey, double dPrice, int nStep
     if (dStepped > 0)
         strPrice.Format("%.*f", pKey->GetDecimalPt(), dStepped);
     return strPrice;
+}
+
+void CTradeBarStockHK::OnSymbolTaken(const CString& strSymbol)
+{
+    const int nLot = strSymbol.IsEmpty() ? 0 : BoardLot(strSymbol);
+    const long nShares = strtol(ItemText(MUT_STOCKPAGE_LOTS), NULL, 10);
+    if (nLot > 0 && (nShares <= 0 || nShares % nLot != 0)) {
+        CString strLot;
+        strLot.Format("%d", nLot);
+        SetItemText(MUT_STOCKPAGE_LOTS, strLot);
+    }
 }
 
 BOOL CTradeBarStockHK::BuildOrder(COrder& order)

@@ -29,4 +29,6 @@ protected:
     UINT GetSymbolTypeRefusal(int nType) const override;
     CString GetSymbolSuffix() const override;
     CString SteppedPrice(CStockKey* pKey, double dPrice, int nSteps) const override;
+    // Shares that are no whole board lot of the new symbol become one lot.
+    void OnSymbolTaken(const CString& strSymbol) override;
 };

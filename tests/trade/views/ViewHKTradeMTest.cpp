@@ -294,7 +294,8 @@ TEST_F(ViewTradeMVariantsHKTest, TheHongKongBarPutsItsOrdersInTheBasketWhichSend
     CBrokerSimMarket::Symbol quote;
     ASSERT_TRUE(m_session.Sim().Market().Find("0700.HK", &quote));
     const int nLot = static_cast<int>(quote.nLotSize);
-    // The arrows step the price on the Hong Kong spread table, from its place there.
+    // The arrows step the price on the Hong Kong spread table, from its place
+    // there; the symbol they take makes 股數 one board lot.
     pPage->SetDlgItemText(MUT_STOCKPAGE_SYMBOL, "0700");
     for (const auto& [pszPrice, nDelta, pszStepped] :
         {std::tuple {"405.3", -1, "405.400"}, std::tuple {"405.3", 1, "405.000"}, std::tuple {"200", 1, "199.900"}}) {
@@ -308,6 +309,9 @@ TEST_F(ViewTradeMVariantsHKTest, TheHongKongBarPutsItsOrdersInTheBasketWhichSend
         pPage->GetDlgItemText(MUT_STOCKPAGE_PRICE, strPrice);
         EXPECT_EQ(strPrice, CString(pszStepped)) << pszPrice << " " << nDelta;
     }
+    CString strShares;
+    pPage->GetDlgItemText(MUT_STOCKPAGE_LOTS, strShares);
+    EXPECT_EQ(strShares, CString(std::to_string(nLot).c_str())) << "the symbol taken, 股數 is a board lot";
     // Prices no trade of the day reaches, so that the booked orders keep working.
     const struct {
         const char* pszTyped;
