@@ -263,6 +263,8 @@ TEST_F(ViewTradeMVariantsHKTest, TheHongKongBasketSendsItsCheckedRowsToTheDesk)
     CBrokerSimTradeSession::Boxes().clear();
     EXPECT_TRUE(pHK->SendCheckedOrders());
     EXPECT_EQ(pHK->GetOrderCount(), 1) << "both accepted rows left";
+    EXPECT_EQ(m_session.Sim().GetHKOrders("HHK98012").size(), 2u) << "booked at the Hong Kong desk";
+    EXPECT_TRUE(m_session.Sim().GetDeskOrders("HHK98012").empty()) << "not as stock orders";
     EXPECT_FALSE(pHK->GetRecordAt(0)->GetItem(BASKET_COL_CHECK)->IsChecked());
     pHK->DestroyWindow();
 }
