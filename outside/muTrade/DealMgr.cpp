@@ -7,9 +7,9 @@
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
-#include "outside/muTrade/FutOptOIImport.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderSession.h"
+#include "outside/muTrade/OrderRows.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/TradeBarStock.h"
 #include "outside/muTrade/TradeServiceMut.h"
@@ -39,192 +39,6 @@ namespace {
 const CMULog s_log;
 
 std::atomic<HINSTANCE> s_hRcInstance { NULL };
-
-// The connector's new-order sub-command, in the securities market
-// (MUT_MARKET_STOCK) and the futures and options one (MUT_MARKET_FUTOPT).
-const int s_nNewOrder = 1;
-// Its change, and the multi-cancel pages of each market.
-const int s_nModifyOrder = 2;
-const int s_nStockCancel = 12;
-const int s_nFutOptCancel = 11;
-
-// Fields of an order answer's record: the number; a cancellation's row
-// error code and text; a new order's or change's success flag ("1"), code
-// and text.
-const int s_nOrderNoField = 1;
-const int s_nCancelErrCodeField = 1;
-const int s_nCancelErrTextField = 2;
-const int s_nSuccessField = 5;
-const int s_nCodeField = 6;
-const int s_nTextField = 7;
-
-CString SideNumber(char cSide)
-{
-    return cSide == 'B' ? "1" : cSide == 'S' ? "2" : "";
-}
-
-CString TimeInForceNumber(char cTimeInForce)
-{
-    return cTimeInForce == 'R' ? "0" : cTimeInForce == 'F' ? "1" : cTimeInForce == 'I' ? "2" : "";
-}
-
-CString PriceText(double dPrice)
-{
-    CString text;
-    text.Format("%.4f", dPrice);
-    text.TrimRight('0');
-    text.TrimRight('.');
-    return text;
-}
-
-const int kFuturesDeal = 1;
-const int kOptionDeal = 2;
-const int kOptionComboDeal = 3;
-const int kFuturesComboDeal = 6;
-
-BOOL IsFutOptDeal(int nDeal)
-{
-    return nDeal == kFuturesDeal || nDeal == kOptionDeal || nDeal == kOptionComboDeal || nDeal == kFuturesComboDeal;
-}
-
-// The futures and options position effect: opening, closing, else the
-// service decides. A report's order kind says it; a new order's is the
-// position effect its window chose (0 new, 1 close).
-CString OffsetNumber(const COrder& order)
-{
-    const int nKind = order.GetOrderKind();
-    if (nKind == 5 || (nKind != 6 && order.m_nOpenClose == 0))
-        return "0";
-    return nKind == 6 || order.m_nOpenClose == 1 ? "1" : "2";
-}
-
-CString DateText(time_t tDate)
-{
-    return tDate > 0 ? CTime(tDate).Format("%Y%m%d") : CString();
-}
-
-CString Number(int nValue)
-{
-    CString text;
-    text.Format("%d", nValue);
-    return text;
-}
-
-// Volumes as a securities row counts them: in board lots for trade types 0
-// and 2.
-CString RowVolume(const COrder& order, int nShares)
-{
-    int nUnit = order.GetVolUnit();
-    BOOL bLots = order.GetTradeType() == 0 || order.GetTradeType() == 2;
-    return Number(bLots && nUnit > 0 ? nShares / nUnit : nShares);
-}
-
-// The cells of a new securities order.
-void StockRow(const COrder& order, CStringArray& row)
-{
-    for (const CString& cell : { order.GetAccount(), Number(order.GetTradeType()), Number(order.GetOrderType()),
-             SideNumber(order.GetSide()), order.GetSymbol(), RowVolume(order, order.GetQuantity()),
-             Number(order.GetPriceType()), PriceText(order.GetPrice()), order.GetName(),
-             order.GetClientID(), CString(), CString(), TimeInForceNumber(order.GetTimeInForce()) })
-        row.Add(cell);
-}
-
-// The cells of a new futures or options order: product type (0 futures,
-// 1 options), contract, side, price type, price, contracts, offset,
-// condition, the second leg and its side, an empty cell, the client id.
-void FutOptRow(const COrder& order, CStringArray& row)
-{
-    CString productType = order.GetProductKind() == 6 ? "1" : "0";
-    // A row made from a position or a spread quote holds its second leg's
-    // side only among the position's figures.
-    const char cSide2 = order.m_cSide2 != 0 || order.m_strSymbol2.IsEmpty()
-        ? order.m_cSide2
-        : static_cast<char>(order.m_anExt[MUT_OI_LEG_SIDE]);
-    for (const CString& cell : { order.GetAccount(), productType, order.GetSymbol(), SideNumber(order.GetSide()),
-             Number(order.GetPriceType()), PriceText(order.GetPrice()), Number(order.GetQuantity()), OffsetNumber(order),
-             TimeInForceNumber(order.GetTimeInForce()), order.m_strSymbol2, SideNumber(cSide2), CString(),
-             order.GetClientID() })
-        row.Add(cell);
-}
-
-// The cells of a securities cancellation: account, trade date, trade and
-// order types, the order's id and number, symbol, side, pre-order mark.
-void StockCancelRow(const COrder& order, CStringArray& row)
-{
-    for (const CString& cell : { order.GetAccount(), DateText(order.m_tTradeDate), Number(order.GetTradeType()),
-             Number(order.GetOrderType()), CString(), order.GetOrderNo(), order.GetSymbol(),
-             SideNumber(order.GetSide()), CString() })
-        row.Add(cell);
-}
-
-// The cells of a securities change: the cancellation's first eight, the
-// original, new and filled volumes, two cells the service fills, the
-// price, its type and the condition. The service takes the account from
-// the request; cell 0 says what changes: "2" the price, "1" the quantity
-// (an order whose m_nChangeQty asks for a new quantity).
-void StockModifyRow(const COrder& order, CStringArray& row)
-{
-    StockCancelRow(order, row);
-    row.SetSize(8);
-    row[0] = order.m_nChangeQty != 0 ? "1" : "2";
-    for (const CString& cell : { RowVolume(order, order.m_nQty), RowVolume(order, order.m_nQty - order.m_nCancelQty),
-             RowVolume(order, order.m_nMatchQty), CString(), CString(), PriceText(order.GetPrice()),
-             Number(order.GetPriceType()), TimeInForceNumber(order.GetTimeInForce()) })
-        row.Add(cell);
-}
-
-// Futures and options: "F" futures, "O" options.
-CString ProductLetter(const COrder& order)
-{
-    return order.GetProductKind() == 6 ? "O" : "F";
-}
-
-// The cells of a futures or options cancellation: account, trade date, the
-// order's id and number, two cells the service fills, the product letter.
-void FutOptCancelRow(const COrder& order, CStringArray& row)
-{
-    for (const CString& cell : { order.GetAccount(), DateText(order.m_tTradeDate), CString(), order.GetOrderNo(),
-             CString(), CString(), ProductLetter(order) })
-        row.Add(cell);
-}
-
-// The cells of a futures or options change: account, trade date, id,
-// number, original quantity, product letter, the new quantity, the filled
-// one, the order type, then the price type and price, two cells the
-// service fills, and the condition.
-void FutOptModifyRow(const COrder& order, CStringArray& row)
-{
-    for (const CString& cell : { order.GetAccount(), DateText(order.m_tTradeDate), CString(), order.GetOrderNo(),
-             Number(order.m_nQty), ProductLetter(order), Number(order.m_nQty - order.m_nCancelQty), Number(order.m_nMatchQty),
-             Number(order.GetOrderType()), Number(order.GetPriceType()), PriceText(order.GetPrice()), CString(), CString(),
-             TimeInForceNumber(order.GetTimeInForce()) })
-        row.Add(cell);
-}
-
-// The row of an order and the connector's sub-command for it.
-int OrderRow(const COrder& order, int nMarket, AUTH_OPTION nAuth, CStringArray& row)
-{
-    BOOL bStock = nMarket == MUT_MARKET_STOCK;
-    if (nAuth == MUT_AUTH_CANCEL) {
-        if (bStock)
-            StockCancelRow(order, row);
-        else
-            FutOptCancelRow(order, row);
-        return bStock ? s_nStockCancel : s_nFutOptCancel;
-    }
-    if (nAuth == MUT_AUTH_MODIFY) {
-        if (bStock)
-            StockModifyRow(order, row);
-        else
-            FutOptModifyRow(order, row);
-        return s_nModifyOrder;
-    }
-    if (bStock)
-        StockRow(order, row);
-    else
-        FutOptRow(order, row);
-    return s_nNewOrder;
-}
 
 // The question before a cancel, and what names an order in it.
 const UINT kCancelQuestion = 37463;
@@ -260,31 +74,6 @@ CString RefusalLine(const COrder& order)
     if (text.IsEmpty())
         text.Format("%d", order.GetReplyCode());
     return order.GetSymbol() + " " + order.GetOrderNo() + ": " + text + "\n";
-}
-
-CString Field(const CStringArray& fields, int nField)
-{
-    return nField < fields.GetSize() ? fields[nField] : CString();
-}
-
-// TRUE, with the row's code and text, when the service refused the row of
-// a cancellation or a change.
-BOOL RowRefusal(const CStringArray& fields, AUTH_OPTION nAuth, CString& strCode, CString& strText)
-{
-    if (nAuth == MUT_AUTH_CANCEL) {
-        strCode = Field(fields, s_nCancelErrCodeField);
-        strText = Field(fields, s_nCancelErrTextField);
-        return !strCode.IsEmpty();
-    }
-    strCode = Field(fields, s_nCodeField);
-    strText = Field(fields, s_nTextField);
-    return Field(fields, s_nSuccessField) != "1";
-}
-
-// A refused row's reply: the service's text with its code.
-CString RefusalText(const CString& strCode, const CString& strText)
-{
-    return strText.IsEmpty() ? strCode : strText + " (" + strCode + ")";
 }
 
 BOOL FindAccount(ITSObject* pObject, const CString& tradeID, ZKP_ACCOUNT_INFO& found)
@@ -662,16 +451,11 @@ BOOL CDealMgr::FindAccountInfo(ITSObject* pObject, const CString& strTradeID, ZK
 
 BOOL CDealMgr::SendOne(COrder& order, AUTH_OPTION nAuth)
 {
-    // Windows that make futures and options orders from a quote or a
-    // position name their deal alone; the product kind left at securities
-    // would book them as a stock order.
-    if (order.GetProductKind() == 0 && IsFutOptDeal(order.m_nDeal))
-        order.SetProductKind(order.m_nDeal == kOptionDeal || order.m_nDeal == kOptionComboDeal ? 6 : 5);
-    int nMarket = COrderUtil::Transform(order.GetProductKind());
-    if (nMarket != MUT_MARKET_STOCK && nMarket != MUT_MARKET_FUTOPT) {
-        s_log(MULOG_LEVEL_ERROR).Write("CDealMgr::SendOrder() product kind %d is no securities, futures or options",
+    const int nMarket = COrderRows::Market(order);
+    if (nMarket == 0) {
+        s_log(MULOG_LEVEL_ERROR).Write("CDealMgr::SendOrder() product kind %d is no market the terminal sends to",
             order.GetProductKind());
-        order.SetReply(ZKP_ERROR_FAILED, "The order is no securities, futures or options order.");
+        order.SetReply(ZKP_ERROR_FAILED, "The order is no securities, futures, options or Hong Kong order.");
         return FALSE;
     }
     if (nAuth != MUT_AUTH_NEW && order.GetOrderNo().IsEmpty()) {
@@ -690,7 +474,7 @@ BOOL CDealMgr::SendOne(COrder& order, AUTH_OPTION nAuth)
         order.SetClientID(clientID);
     }
     CStringArray row;
-    int nSubCmd = OrderRow(order, nMarket, nAuth, row);
+    const int nSubCmd = COrderRows::Row(order, nMarket, nAuth, row);
 
     CTSPtr<ITSRequest> request;
     CTSPtr<ITSResult> result;
@@ -701,35 +485,24 @@ BOOL CDealMgr::SendOne(COrder& order, AUTH_OPTION nAuth)
     }
     order.SetReply(result->GetResultCode(), result->GetErrorText());
     if (result->GetResultCode() != 0) {
+        // A refusal of the whole request says its code as a row's does.
+        const CString strCode = result->GetErrorCode();
+        if (!strCode.IsEmpty() && result->GetErrorText().Find(strCode) < 0)
+            order.SetReply(result->GetResultCode(), COrderRows::RefusalText(strCode, result->GetErrorText()));
         s_log(MULOG_LEVEL_ERROR).Write("CDealMgr::SendOrder() refused: %d %s", result->GetResultCode(),
             result->GetErrorCode());
         return FALSE;
     }
     CStringArray fields;
-    BOOL bRecord = result->GetRecord(0, fields);
-    CString code, text;
-    if (nAuth == MUT_AUTH_NEW) {
-        if (bRecord && !Field(fields, s_nOrderNoField).IsEmpty())
-            order.SetOrderNo(fields[s_nOrderNoField]);
-        // A brokerage numbers and keeps an order it refused once it had it;
-        // a record without the flag is an order taken.
-        if (bRecord && Field(fields, s_nSuccessField) == "0") {
-            code = Field(fields, s_nCodeField);
-            text = Field(fields, s_nTextField);
-            order.SetReply(ZKP_ERROR_FAILED, RefusalText(code, text));
-            s_log(MULOG_LEVEL_ERROR).Write("CDealMgr::SendOrder() new order %s refused: %s", order.GetOrderNo(), code);
-            return FALSE;
-        }
-        order.m_dwFlags2 |= MUT_OA_CANCEL;
-        return TRUE;
-    }
-    // A cancellation's or change's page answers each row with its own code.
-    if (!bRecord || RowRefusal(fields, nAuth, code, text)) {
-        order.SetReply(ZKP_ERROR_FAILED, RefusalText(code, text));
-        s_log(MULOG_LEVEL_ERROR).Write("CDealMgr::SendOrder() %d of %s refused: %s", nAuth, order.GetOrderNo(), code);
+    const BOOL bRecord = result->GetRecord(0, fields);
+    if (!COrderRows::ReadAnswer(order, nMarket, nAuth, bRecord ? &fields : NULL)) {
+        s_log(MULOG_LEVEL_ERROR).Write("CDealMgr::SendOrder() %d of %s refused: %s", nAuth, order.GetOrderNo(),
+            order.GetReplyText());
         return FALSE;
     }
-    if (nAuth == MUT_AUTH_CANCEL)
+    if (nAuth == MUT_AUTH_NEW)
+        order.m_dwFlags2 |= MUT_OA_CANCEL;
+    else if (nAuth == MUT_AUTH_CANCEL)
         order.m_dwFlags2 &= ~static_cast<DWORD>(MUT_OA_CANCEL);
     return TRUE;
 }

@@ -210,8 +210,8 @@ public:
     BOOL RequestDoSign(LPCTSTR lpszTSID, LPCTSTR lpszUID, ITSRequest* pRequest, int nAccKind, CWnd* pParent,
         int nCertType, int nOption) const;
     // Sends, cancels (MUT_AUTH_CANCEL, through the service's multi-cancel
-    // page) or changes (MUT_AUTH_MODIFY) securities, futures and options
-    // orders (COrder*) on the calling thread, each for its service (the
+    // page) or changes (MUT_AUTH_MODIFY) securities, futures and options and
+    // Hong Kong orders (COrder*, rows of COrderRows) on the calling thread, each for its service (the
     // active one when it names none) and account. Each order receives its
     // reply and MUT_ORDER_ACCEPTED when the service took it; the refusals
     // are shown in one box over pOwner. *pOut, the number taken, asks the

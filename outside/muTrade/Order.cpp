@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 int COrder::GetVolUnit() const
 {
@@ -178,19 +179,44 @@ BOOL COrder::CalcHoldPrice(double dPrice, double& dValue) const
     return TRUE;
 }
 
+namespace {
+
+// Upper bounds of the Hong Kong spread table's bands and their spreads.
+const double kHKBands[][2] = {{0.25, 0.001}, {0.5, 0.005}, {10, 0.01}, {20, 0.02}, {100, 0.05}, {200, 0.1},
+    {500, 0.2}, {1000, 0.5}, {2000, 1}, {5000, 2}, {1e300, 5}};
+
+double SpreadHK(double dPrice)
+{
+    for (const auto& band : kHKBands)
+        if (dPrice < band[0])
+            return band[1];
+    return kHKBands[std::size(kHKBands) - 1][1];
+}
+
+} // namespace
+
 double COrder::FitPriceHK(double dPrice)
 {
-    // Upper bounds of the bands and their spreads.
-    static const double kBands[][2] = {{0.25, 0.001}, {0.5, 0.005}, {10, 0.01}, {20, 0.02}, {100, 0.05},
-        {200, 0.1}, {500, 0.2}, {1000, 0.5}, {2000, 1}, {5000, 2}, {1e300, 5}};
     if (dPrice <= 0)
         return 0;
-    for (const auto& band : kBands)
+    for (const auto& band : kHKBands)
         if (dPrice < band[0]) {
             double dSteps = std::floor(dPrice / band[1] + 1e-7);
             return dSteps * band[1];
         }
     return dPrice;
+}
+
+double COrder::StepPriceHK(double dPrice, int nSteps)
+{
+    double dStepped = FitPriceHK(dPrice);
+    // Half a step past the next price, so that the fitting's rounding down
+    // lands on it.
+    for (; nSteps > 0; --nSteps)
+        dStepped = FitPriceHK(dStepped + SpreadHK(dStepped) * 1.5);
+    for (; nSteps < 0 && dStepped > 0; ++nSteps)
+        dStepped = FitPriceHK(dStepped - SpreadHK(dStepped * (1 - 1e-9)) * 0.5);
+    return dStepped;
 }
 
 int COrder::CalcPricePT4HK(CStockKey* pKey, double& dPrice, BOOL bBuy) const

@@ -255,6 +255,9 @@ public:
     int CalcPricePT4HK(CStockKey* pKey, double& dPrice, BOOL bBuy) const;
     // A price put onto the Hong Kong spread table, rounded down.
     static double FitPriceHK(double dPrice);
+    // A price moved nSteps of the Hong Kong spread table's steps (negative:
+    // down) from its place on the table; never below 0.
+    static double StepPriceHK(double dPrice, int nSteps);
     // Clears what a send's answer writes, so the order can go again.
     void ResetNewOrderResData();
     // Every field, by its member's name.

@@ -52,17 +52,16 @@ const Choice kPriceTypes[] = {{59340, 0}, {37229, 4}};
 const Choice kLimitOnly[] = {{59340, 0}};
 const Choice kOrderTypes[] = {{kCashText, MUT_OT_CASH}, {48001, MUT_OT_MARGIN}, {48002, MUT_OT_SHORT}};
 
-// Under the program's name, as its other boxes are.
-void ShowMessage(CWnd* pOwner, const CString& strText)
-{
-    ::MessageBox(pOwner != NULL ? pOwner->GetSafeHwnd() : NULL, strText, muGetCaption(), MB_OK | MB_ICONEXCLAMATION);
-}
-
 // A price without a quote to say otherwise has the Taiwan ticks' two decimals.
 const int kDefaultPriceDecimals = 2;
 }
 
 CTradeBarStock::CTradeBarStock() : CTradeBarCtxBase(MUT_STOCKPAGE_TEMPLATE) {}
+
+void CTradeBarStock::ShowMessage(CWnd* pOwner, const CString& strText)
+{
+    ::MessageBox(pOwner != NULL ? pOwner->GetSafeHwnd() : NULL, strText, muGetCaption(), MB_OK | MB_ICONEXCLAMATION);
+}
 
 CTradeBarStock::CTradeBarStock(UINT nIDTemplate) : CTradeBarCtxBase(nIDTemplate) {}
 
@@ -418,6 +417,7 @@ void CTradeBarStock::WatchSymbol()
         SetTimer(kQuoteTimer, kQuoteMs, NULL);
     FitPriceForm();
     RefreshQuote();
+    OnSymbolTaken(strSymbol);
 }
 
 void CTradeBarStock::FitPriceForm()
@@ -431,16 +431,22 @@ BOOL CTradeBarStock::StepPrice(int nSteps)
     CStockKey* pKey = SymbolKey();
     if (pKey == NULL)
         return FALSE;
-    const int nBase = CStockMgr2::GetDecimalBase(pKey, 0);
     double dPrice = atof(ItemText(MUT_STOCKPAGE_PRICE));
     if (!(dPrice > 0))
         dPrice = CStockMgr2::GetPriceNow(pKey, NULL, "");
+    const CString strStepped = SteppedPrice(pKey, dPrice, nSteps);
+    if (strStepped.IsEmpty())
+        return FALSE;
+    SetItemText(MUT_STOCKPAGE_PRICE, strStepped);
+    return TRUE;
+}
+
+CString CTradeBarStock::SteppedPrice(CStockKey* pKey, double dPrice, int nSteps) const
+{
+    const int nBase = CStockMgr2::GetDecimalBase(pKey, 0);
     const int nRaw = static_cast<int>(std::lround(dPrice * nBase));
     const int nStepped = pKey->StepPrice(CStockMgr2::FindNearestPrice(nRaw, pKey), nSteps);
-    if (nStepped <= 0)
-        return FALSE;
-    SetItemText(MUT_STOCKPAGE_PRICE, pKey->FormatPrice(nStepped));
-    return TRUE;
+    return nStepped > 0 ? pKey->FormatPrice(nStepped) : CString();
 }
 
 void CTradeBarStock::RefreshQuote()

@@ -99,7 +99,16 @@ protected:
     virtual UINT GetSymbolTypeRefusal(int nType) const;
     // What a bare code typed takes when the market lists it so; empty for none.
     virtual CString GetSymbolSuffix() const;
+    // The price nSteps of the symbol's ticks from dPrice, as the price box
+    // shows it; empty where no price is left.
+    virtual CString SteppedPrice(CStockKey* pKey, double dPrice, int nSteps) const;
+    // A new symbol was typed (empty: none); the page may fit its fields.
+    virtual void OnSymbolTaken(const CString&) {}
+    // The symbol's quote key while the page watches it; NULL otherwise.
+    CStockKey* SymbolKey() const;
     CString ItemText(UINT nID) const;
+    // Under the program's name, as its other boxes are.
+    static void ShowMessage(CWnd* pOwner, const CString& strText);
     void SetItemText(UINT nID, const CString& strText);
     static void SelectByData(CWnd* pCombo, DWORD_PTR nData);
     static DWORD_PTR SelectedData(CWnd* pCombo, DWORD_PTR nDefault);
@@ -115,7 +124,6 @@ private:
     // The symbol typed; a bare stock code the market lists with the
     // market's suffix takes it, in the field too.
     CString SymbolText();
-    CStockKey* SymbolKey() const;
     // The price box takes as many decimals as the symbol's ticks have.
     void FitPriceForm();
 

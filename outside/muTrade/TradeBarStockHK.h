@@ -1,6 +1,10 @@
-// CTradeBarStockHK: the Hong Kong order page of a trade bar; its page does
-// not take orders yet, and its market options follow the service's
-// markets.
+// CTradeBarStockHK: the Hong Kong order page of a trade bar: a Hong Kong
+// account, a .HK symbol (a bare code takes the suffix), side, limit or
+// market (the two price types the Hong Kong desk takes), a price stepped on
+// the Hong Kong spread table, shares in whole board lots and the symbol's
+// live bid, ask and last. Like the securities page its button sends the
+// order in bar mode 0 and adds it to the basket in mode 1; its market
+// options follow the service's markets.
 #pragma once
 
 #include "outside/muTrade/TradeBarStock.h"
@@ -14,4 +18,17 @@ public:
     int GetDealType() const override { return 4; }
     // The markets of the bar's service; FALSE without a service.
     BOOL SetupMarketOption() { return !GetTSID().IsEmpty(); }
+    // An order of the Hong Kong market; FALSE, with the reason shown, for
+    // shares that are no whole number of the symbol's board lots.
+    BOOL BuildOrder(COrder& order) override;
+
+protected:
+    int GetAccountKind() const override;
+    void FillChoices() override;
+    int GetLotUnit(int) const override { return 1; }
+    UINT GetSymbolTypeRefusal(int nType) const override;
+    CString GetSymbolSuffix() const override;
+    CString SteppedPrice(CStockKey* pKey, double dPrice, int nSteps) const override;
+    // Shares that are no whole board lot of the new symbol become one lot.
+    void OnSymbolTaken(const CString& strSymbol) override;
 };

@@ -170,6 +170,15 @@ TEST(OrderExchangeTest, ChecksNameTheFirstFault)
         {1234, 1234}, {2345.6, 2344}};
     for (const auto& p : prices)
         EXPECT_NEAR(COrder::FitPriceHK(p.dPrice), p.dFitted, 1e-9) << p.dPrice;
+    // Steps from the price's place on the table, across the bands' edges.
+    struct {
+        double dPrice;
+        int nSteps;
+        double dStepped;
+    } steps[] = {{9.99, 1, 10}, {10, -1, 9.99}, {19.98, 2, 20.05}, {20, -1, 19.98}, {405.3, 1, 405.4},
+        {405.3, -1, 405}, {0.249, 1, 0.25}, {0.25, -1, 0.249}, {0.002, -3, 0}, {4998, 2, 5005}};
+    for (const auto& p : steps)
+        EXPECT_NEAR(COrder::StepPriceHK(p.dPrice, p.nSteps), p.dStepped, 1e-9) << p.dPrice << " " << p.nSteps;
 
     order.m_nResult = 1;
     order.m_strOrderNo = "A1";

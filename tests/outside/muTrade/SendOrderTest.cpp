@@ -624,3 +624,111 @@ TEST_F(SendOrderTest, AnOrderTakenOutsideItsSessionIsAPreOrder)
             << c.nLocalMillis / 60000 << " " << c.nProductKind;
     }
 }
+
+// The Hong Kong desk over the real connector: orders of a basket row (its
+// deal alone) or of the bar (its product kind), both sides, are booked as
+// sent; a change cuts what works and a cancel ends it, by the desk's id of
+// the order; outside the session the desk's refusal comes back with its
+// code and Chinese text.
+class SendOrderHKTest : public SendOrderTest {
+protected:
+    void SetUp() override
+    {
+        SendOrderTest::SetUp();
+        CBrokerSimMarket::Symbol quote;
+        ASSERT_TRUE(m_sim.Market().Find("0700.HK", &quote));
+        m_nLot = static_cast<int>(quote.nLotSize);
+        ASSERT_GT(m_nLot, 0);
+        SetLocalTime(10 * 60);
+        ASSERT_EQ(Login("HK01", "pw1234"), ZKP_LOGIN_OK);
+    }
+
+    // The brokerage's clock, a Monday's minute in Hong Kong (Taipei's time).
+    void SetLocalTime(int nMinute) { m_sim.Market().SetClock(SimUtcMillis(20261228, nMinute * 60000LL), 0); }
+
+    static COrder HKOrder(int nProductKind, char cSide, double dPrice, int nShares)
+    {
+        COrder order;
+        order.m_nDeal = 4;
+        order.SetProductKind(nProductKind);
+        order.SetAccount("HHK01");
+        order.SetTradeType(1);
+        order.SetSide(cSide);
+        order.SetSymbol("0700.HK");
+        order.SetQuantity(nShares);
+        order.SetPrice(dPrice);
+        return order;
+    }
+
+    int m_nLot = 0;
+};
+
+TEST_F(SendOrderHKTest, BuysAndSellsAreBookedAsSentThenChangedAndCancelled)
+{
+    CBrokerSimTradeSession::RecordBoxes();
+    // Prices no trade of the day reaches, so that the orders keep working.
+    struct {
+        int nProductKind;
+        char cSide;
+        double dPrice;
+        int nLots;
+    } cases[] = { { 0, 'B', 1.5, 2 }, { 100, 'S', 9999, 3 } };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.cSide);
+        COrder order = HKOrder(c.nProductKind, c.cSide, c.dPrice, c.nLots * m_nLot);
+        int nOut = 0;
+        ASSERT_TRUE(DealMgr()->SendOrder(&order, MUT_AUTH_NEW, &nOut, NULL)) << order.GetReplyText().GetString();
+        EXPECT_EQ(nOut, 1);
+        EXPECT_EQ(m_sim.GetLastRequest().strPage, "eHKOrder.aspx");
+        EXPECT_EQ(m_sim.GetLastRequest().Field("u0"), "HHK01");
+        std::vector<CBrokerSimHKDesk::Order> kept = m_sim.GetHKOrders("HHK01");
+        ASSERT_EQ(kept.size(), i + 1);
+        const CBrokerSimHKDesk::Order& booked = kept.back();
+        EXPECT_EQ(booked.strSymbol, "0700.HK");
+        EXPECT_EQ(booked.strSide, std::string(1, c.cSide));
+        EXPECT_EQ(booked.strPriceType, "0");
+        EXPECT_DOUBLE_EQ(booked.dPrice, c.dPrice);
+        EXPECT_EQ(booked.nOriginal, c.nLots * m_nLot);
+        EXPECT_EQ(order.GetOrderNo(), booked.strOrderNo.c_str());
+        EXPECT_EQ(order.m_strOrderSeq, booked.strOID.c_str());
+        EXPECT_NE(order.m_dwFlags2 & MUT_OA_CANCEL, 0u);
+
+        order.m_nCancelQty = m_nLot;
+        ASSERT_TRUE(DealMgr()->SendOrder(&order, MUT_AUTH_MODIFY, &nOut, NULL)) << order.GetReplyText().GetString();
+        EXPECT_EQ(m_sim.GetLastRequest().strPage, "eHKModifyOrder.aspx");
+        EXPECT_EQ(m_sim.GetHKOrders("HHK01").back().nWorking, (c.nLots - 1) * m_nLot);
+
+        ASSERT_TRUE(DealMgr()->SendOrder(&order, MUT_AUTH_CANCEL, &nOut, NULL)) << order.GetReplyText().GetString();
+        EXPECT_EQ(nOut, 1);
+        EXPECT_EQ(m_sim.GetLastRequest().strPage, "eHKMultiCancelOrder.aspx");
+        EXPECT_TRUE(m_sim.GetHKOrders("HHK01").back().bCancelled);
+        EXPECT_EQ(order.m_dwFlags2 & MUT_OA_CANCEL, 0u);
+    }
+    EXPECT_TRUE(CBrokerSimTradeSession::Boxes().empty());
+}
+
+TEST_F(SendOrderHKTest, TheDesksRefusalsShowTheirCodeAndChineseText)
+{
+    CBrokerSimTradeSession::RecordBoxes();
+    m_sim.SetTradingChecks(true);
+    SetLocalTime(20 * 60);
+    COrder late = HKOrder(100, 'B', 300, m_nLot);
+    int nOut = -1;
+    EXPECT_FALSE(DealMgr()->SendOrder(&late, MUT_AUTH_NEW, &nOut, NULL));
+    EXPECT_EQ(nOut, 0);
+    EXPECT_EQ(late.m_dwFlags & MUT_ORDER_ACCEPTED, 0u);
+    EXPECT_TRUE(m_sim.GetHKOrders("HHK01").empty());
+
+    SetLocalTime(10 * 60);
+    COrder unknown = HKOrder(100, 'B', 1.5, m_nLot);
+    ASSERT_TRUE(DealMgr()->SendOrder(&unknown, MUT_AUTH_NEW, &nOut, NULL)) << unknown.GetReplyText().GetString();
+    ASSERT_TRUE(DealMgr()->SendOrder(&unknown, MUT_AUTH_CANCEL, &nOut, NULL)) << unknown.GetReplyText().GetString();
+    EXPECT_FALSE(DealMgr()->SendOrder(&unknown, MUT_AUTH_CANCEL, &nOut, NULL)) << "nothing works any more";
+
+    const std::vector<std::string>& boxes = CBrokerSimTradeSession::Boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    for (const char* pszShown : { "E36", "非交易時段，不接受委託" })
+        EXPECT_NE(boxes[0].find(pszShown), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[1].find("H006"), std::string::npos) << boxes[1];
+}

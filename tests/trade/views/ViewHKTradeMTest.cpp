@@ -14,6 +14,9 @@
 #include "trade/records/StockHRLTradeRec.h"
 #include "trade/viewbase/MutRecItemButtons.h"
 #include "outside/muTrade/FutOptOIImport.h"
+#include "outside/muTrade/TradeBarStockHK.h"
+#include "outside/simmarket/SimMarketTime.h"
+#include "platform/user/ModalResponder.h"
 #include "tests/trade/views/BasketVariantsFixture.h"
 #include "trade/viewbase/MutRecItemCombo.h"
 #include "trade/viewbase/MutRecItemComboSpin.h"
@@ -21,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -61,6 +65,16 @@ std::vector<std::pair<UINT, int>> Shifted(
             nLeft -= nShift;
     }
     return lefts;
+}
+
+// The Hong Kong page's fields filled and its button pressed.
+void PressBar(CTradeBarCtxBase* pPage, const char* pszTyped, UINT nSide, const char* pszPrice, long long nShares)
+{
+    pPage->SetDlgItemText(MUT_STOCKPAGE_SYMBOL, pszTyped);
+    pPage->CheckRadioButton(MUT_STOCKPAGE_BUY, MUT_STOCKPAGE_SELL, nSide);
+    pPage->SetDlgItemText(MUT_STOCKPAGE_PRICE, pszPrice);
+    pPage->SetDlgItemText(MUT_STOCKPAGE_LOTS, std::to_string(nShares).c_str());
+    pPage->SendMessage(WM_COMMAND, MAKEWPARAM(MUT_STOCKPAGE_SEND, BN_CLICKED), 0);
 }
 
 TEST_F(ViewTradeMVariantsTest, WithoutTheHongKongPriceSettingThePriceButtonGoes)
@@ -249,8 +263,166 @@ TEST_F(ViewTradeMVariantsHKTest, TheHongKongBasketSendsItsCheckedRowsToTheDesk)
     CBrokerSimTradeSession::Boxes().clear();
     EXPECT_TRUE(pHK->SendCheckedOrders());
     EXPECT_EQ(pHK->GetOrderCount(), 1) << "both accepted rows left";
+    EXPECT_EQ(m_session.Sim().GetHKOrders("HHK98012").size(), 2u) << "booked at the Hong Kong desk";
+    EXPECT_TRUE(m_session.Sim().GetDeskOrders("HHK98012").empty()) << "not as stock orders";
     EXPECT_FALSE(pHK->GetRecordAt(0)->GetItem(BASKET_COL_CHECK)->IsChecked());
     pHK->DestroyWindow();
+}
+
+// On the 港股 group's basket the page's bar is the Hong Kong page: with the
+// basket in front its button adds the order it makes, with the Hong Kong
+// account; shares that are no whole board lot and a symbol of another
+// market stay out; the basket's 送出 books the rows at the Hong Kong desk as
+// they were made.
+TEST_F(ViewTradeMVariantsHKTest, TheHongKongBarPutsItsOrdersInTheBasketWhichSendsThemToTheDesk)
+{
+    ASSERT_EQ(m_session.Login("HK98012", "pw1234"), ZKP_LOGIN_OK);
+    DealMgr()->SetConnState(2, DealMgr()->GetActServiceTSID());
+    CMutView* pTradeView = OpenShippedTradeView("ZulHKBarTest");
+    ASSERT_NE(pTradeView, nullptr);
+    pTradeView->SendMessage(WM_INITIALUPDATE);
+    ASSERT_TRUE(pTradeView->SetGroupDoc(9));
+    pTradeView->SelectTab(0);
+    PumpUntilIdle();
+    auto* pBasket = dynamic_cast<CViewHKTradeM*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+    ASSERT_NE(pBasket, nullptr);
+    pBasket->RemoveAllRows();
+    auto* pPage = dynamic_cast<CTradeBarStockHK*>(pTradeView->GetTradeBar()->GetActiveTradeDlg());
+    ASSERT_NE(pPage, nullptr) << pTradeView->GetTradeBar()->GetTradeType();
+    ASSERT_NE(pPage->GetSafeHwnd(), nullptr);
+    CString strSend;
+    pPage->GetDlgItemText(MUT_STOCKPAGE_SEND, strSend);
+    EXPECT_EQ(strSend, CString("加入"));
+    CBrokerSimMarket::Symbol quote;
+    ASSERT_TRUE(m_session.Sim().Market().Find("0700.HK", &quote));
+    const int nLot = static_cast<int>(quote.nLotSize);
+    // The arrows step the price on the Hong Kong spread table, from its place
+    // there; the symbol they take makes 股數 one board lot.
+    pPage->SetDlgItemText(MUT_STOCKPAGE_SYMBOL, "0700");
+    for (const auto& [pszPrice, nDelta, pszStepped] :
+        {std::tuple {"405.3", -1, "405.400"}, std::tuple {"405.3", 1, "405.000"}, std::tuple {"200", 1, "199.900"}}) {
+        pPage->SetDlgItemText(MUT_STOCKPAGE_PRICE, pszPrice);
+        NMUPDOWN spin = {};
+        spin.hdr.idFrom = MUT_STOCKPAGE_PRICESPIN;
+        spin.hdr.code = UDN_DELTAPOS;
+        spin.iDelta = nDelta;
+        pPage->SendMessage(WM_NOTIFY, MUT_STOCKPAGE_PRICESPIN, reinterpret_cast<LPARAM>(&spin));
+        CString strPrice;
+        pPage->GetDlgItemText(MUT_STOCKPAGE_PRICE, strPrice);
+        EXPECT_EQ(strPrice, CString(pszStepped)) << pszPrice << " " << nDelta;
+    }
+    CString strShares;
+    pPage->GetDlgItemText(MUT_STOCKPAGE_LOTS, strShares);
+    EXPECT_EQ(strShares, CString(std::to_string(nLot).c_str())) << "the symbol taken, 股數 is a board lot";
+    // Prices no trade of the day reaches, so that the booked orders keep working.
+    const struct {
+        const char* pszTyped;
+        UINT nSide;
+        const char* pszPrice;
+        int nShares;
+        const char* pszRefusal;
+    } cases[] = {
+        {"0700", MUT_STOCKPAGE_BUY, "100.5", 2 * nLot, nullptr},
+        {"0700.HK", MUT_STOCKPAGE_SELL, "9000", nLot, nullptr},
+        {"0700", MUT_STOCKPAGE_BUY, "100.5", nLot + 1, "股數須為整手"},
+        {"2330.TW", MUT_STOCKPAGE_BUY, "500", 1000, "2330.TW 不是港股商品"},
+    };
+    std::vector<std::string> boxes;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+        boxes.push_back(request.text.GetString());
+        *pResult = IDOK;
+        return true;
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pszTyped) + " " + std::to_string(c.nShares));
+        const int nRows = pBasket->GetOrderCount();
+        boxes.clear();
+        PressBar(pPage, c.pszTyped, c.nSide, c.pszPrice, c.nShares);
+        ASSERT_EQ(pBasket->GetOrderCount(), nRows + (c.pszRefusal == nullptr ? 1 : 0));
+        if (c.pszRefusal != nullptr) {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_NE(boxes[0].find(c.pszRefusal), std::string::npos) << boxes[0];
+            continue;
+        }
+        EXPECT_TRUE(boxes.empty()) << boxes[0];
+        const COrder& row = *pBasket->GetOrderAt(pBasket->GetOrderCount() - 1);
+        EXPECT_EQ(row.GetSymbol(), CString("0700.HK"));
+        EXPECT_EQ(row.GetAccount(), CString("HHK98012"));
+        EXPECT_EQ(row.m_nDeal, 4);
+    }
+    EXPECT_TRUE(m_session.Sim().GetHKOrders("HHK98012").empty()) << "adding sends nothing";
+    CBrokerSimTradeSession::RecordBoxes();
+
+    pBasket->SendMessage(WM_COMMAND, MAKEWPARAM(BASKET_SEND_ID, BN_CLICKED), 0);
+    const std::vector<CBrokerSimHKDesk::Order> desk = m_session.Sim().GetHKOrders("HHK98012");
+    ASSERT_EQ(desk.size(), 2u) << "the basket's 送出 sends its rows";
+    std::vector<std::tuple<std::string, std::string, double, long long>> booked;
+    for (const CBrokerSimHKDesk::Order& order : desk)
+        booked.emplace_back(order.strSymbol, order.strSide, order.dPrice, order.nOriginal);
+    std::sort(booked.begin(), booked.end());
+    EXPECT_EQ(booked, (std::vector<std::tuple<std::string, std::string, double, long long>> {
+                          {"0700.HK", "B", 100.5, 2 * nLot}, {"0700.HK", "S", 9000, nLot}}));
+    EXPECT_EQ(pBasket->GetOrderCount(), 0) << "the desk took both rows";
+    EXPECT_TRUE(CBrokerSimTradeSession::Boxes().empty());
+
+    // Without a basket the bar's button sends its order at once.
+    pTradeView->GetTradeBar()->SetBarMode(0);
+    pPage->GetDlgItemText(MUT_STOCKPAGE_SEND, strSend);
+    EXPECT_EQ(strSend, CString("送出"));
+    PressBar(pPage, "0700", MUT_STOCKPAGE_BUY, "101", 3 * nLot);
+    const std::vector<CBrokerSimHKDesk::Order> sent = m_session.Sim().GetHKOrders("HHK98012");
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(std::make_tuple(sent[2].strSymbol, sent[2].strSide, sent[2].dPrice, sent[2].nOriginal),
+        std::make_tuple(std::string("0700.HK"), std::string("B"), 101.0, 3LL * nLot));
+    EXPECT_EQ(pBasket->GetOrderCount(), 0);
+
+    // After the day's last Hong Kong session the same send stops with the
+    // day rule's message before anything leaves.
+    SimPublishMarketClock(CSimClock(SimUtcMillis(20240614, 20 * 3600000LL), 0, 0));
+    CBrokerSimTradeSession::Boxes().clear();
+    PressBar(pPage, "0700", MUT_STOCKPAGE_BUY, "101", nLot);
+    SimWithdrawMarketClock();
+    EXPECT_EQ(CBrokerSimTradeSession::Boxes(), std::vector<std::string> {"非交易時段，不接受委託"});
+    EXPECT_EQ(m_session.Sim().GetHKOrders("HHK98012").size(), 3u);
+}
+
+// Every Hong Kong basket of the 港股 group takes the bar's order as its row,
+// with the Hong Kong account, and its 送出 or the row's send button books it
+// at the desk.
+TEST_F(ViewTradeMVariantsHKTest, EachHongKongBasketTakesTheBarsOrderAndSendsIt)
+{
+    ASSERT_EQ(m_session.Login("HK98012", "pw1234"), ZKP_LOGIN_OK);
+    DealMgr()->SetConnState(2, DealMgr()->GetActServiceTSID());
+    CMutView* pTradeView = OpenShippedTradeView("ZulHKBasketsBarTest");
+    ASSERT_NE(pTradeView, nullptr);
+    pTradeView->SendMessage(WM_INITIALUPDATE);
+    ASSERT_TRUE(pTradeView->SetGroupDoc(9));
+    CBrokerSimMarket::Symbol quote;
+    ASSERT_TRUE(m_session.Sim().Market().Find("0700.HK", &quote));
+    CBrokerSimTradeSession::RecordBoxes();
+    for (int nTab = 0; nTab < 4; ++nTab) {
+        SCOPED_TRACE(nTab);
+        pTradeView->SelectTab(nTab);
+        PumpUntilIdle();
+        auto* pBasket = dynamic_cast<CViewTradeM*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+        ASSERT_NE(pBasket, nullptr);
+        pBasket->RemoveAllRows();
+        CTradeBarCtxBase* pPage = pTradeView->GetTradeBar()->GetActiveTradeDlg();
+        ASSERT_NE(dynamic_cast<CTradeBarStockHK*>(pPage), nullptr);
+        PressBar(pPage, "0700", MUT_STOCKPAGE_BUY, "100.5", quote.nLotSize * (nTab + 1));
+        ASSERT_EQ(pBasket->GetOrderCount(), 1);
+        EXPECT_EQ(pBasket->GetOrderAt(0)->GetAccount(), CString("HHK98012"));
+        // The basket's 送出, or the row's own send button.
+        if (nTab % 2 == 0)
+            pBasket->SendMessage(WM_COMMAND, MAKEWPARAM(BASKET_SEND_ID, BN_CLICKED), 0);
+        else
+            EXPECT_TRUE(pBasket->SendRowOrder(pBasket->GetRecordAt(0)));
+        const std::vector<CBrokerSimHKDesk::Order> desk = m_session.Sim().GetHKOrders("HHK98012");
+        ASSERT_EQ(desk.size(), static_cast<size_t>(nTab + 1));
+        EXPECT_EQ(desk.back().nOriginal, quote.nLotSize * (nTab + 1));
+        EXPECT_EQ(desk.back().dPrice, 100.5);
+        EXPECT_TRUE(CBrokerSimTradeSession::Boxes().empty()) << CBrokerSimTradeSession::Boxes()[0];
+    }
 }
 
 // The shipped brokerage layout names the baskets in the groups a person
