@@ -557,8 +557,20 @@ INT_PTR CMainStatusBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
 {
     INT_PTR nHit = CXTPStatusBar::OnToolHitTest(point, pTI);
     if (nHit != -1) {
-        if (pTI != nullptr)
-            pTI->uFlags &= ~static_cast<UINT>(TTF_CENTERTIP);
+        if (pTI == nullptr)
+            return nHit;
+        pTI->uFlags &= ~static_cast<UINT>(TTF_CENTERTIP);
+        // A pane's window of buttons (the trade-pane toggles) is no tool
+        // itself: the button under the pointer is.
+        const HWND hChild = reinterpret_cast<HWND>(pTI->uId);
+        CPoint ptChild = point;
+        ::MapWindowPoints(m_hWnd, hChild, &ptChild, 1);
+        const HWND hButton = (pTI->uFlags & TTF_IDISHWND) != 0
+            ? ::ChildWindowFromPointEx(hChild, ptChild, CWP_SKIPINVISIBLE) : nullptr;
+        if (hButton != nullptr && hButton != hChild) {
+            pTI->uId = reinterpret_cast<UINT_PTR>(hButton);
+            nHit = ::GetDlgCtrlID(hButton);
+        }
         return nHit;
     }
     for (int i = 0; i < GetPaneCount(); ++i) {
@@ -576,6 +588,26 @@ INT_PTR CMainStatusBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
         return nID;
     }
     return -1;
+}
+
+// A button's tip is its pane's, else what the button says it does: its
+// caption.
+BOOL CMainStatusBar::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    auto* pInfo = reinterpret_cast<NMTTDISPINFOA*>(lParam);
+    if (pInfo == nullptr || pInfo->hdr.code != TTN_NEEDTEXTA || (pInfo->uFlags & TTF_IDISHWND) == 0)
+        return CXTPStatusBar::OnNotify(wParam, lParam, pResult);
+    const HWND hButton = reinterpret_cast<HWND>(pInfo->hdr.idFrom);
+    CXTPStatusBarPane* pPane = FindPane(static_cast<UINT>(::GetDlgCtrlID(hButton)));
+    m_strButtonTip = pPane != nullptr ? pPane->GetTooltip() : CString();
+    if (m_strButtonTip.IsEmpty())
+        CWnd::FromHandle(hButton)->GetWindowText(m_strButtonTip);
+    if (m_strButtonTip.IsEmpty())
+        return CXTPStatusBar::OnNotify(wParam, lParam, pResult);
+    pInfo->lpszText = const_cast<LPSTR>(static_cast<LPCTSTR>(m_strButtonTip));
+    if (pResult != nullptr)
+        *pResult = 0;
+    return TRUE;
 }
 
 // Connection panes

@@ -93,6 +93,7 @@ public:
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
 
 protected:
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     BOOL CreateTabStrip(int nPageTabs);
     void ApplyTabStripWidth();
     // Tab 0 unless a page tab is current.
@@ -124,6 +125,8 @@ protected:
     afx_msg void OnUpdateEnabled(CCmdUI* pCmdUI);
     afx_msg void OnUpdateReportButton(CCmdUI* pCmdUI);
 
+    // The tip a button under the pointer shows, kept while the tip asks.
+    CString m_strButtonTip;
     CStatusTabCtrl m_wndTabs;
     CXTButton m_btnReport;
     CTradePaneToggleWnd m_wndToggle;

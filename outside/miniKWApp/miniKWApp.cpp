@@ -80,6 +80,7 @@ const UINT kMenuClose = 2;
 const UINT kTextRestore = 47292;
 const UINT kTextClose = 47293;
 const UINT kTextNoQuote = 47294;
+const UINT kTextNoFeed = 43779;
 const UINT_PTR kRefreshTimer = 1;
 const UINT kRefreshMs = 2000;
 const int kWidth = 280;
@@ -113,6 +114,7 @@ public:
     BOOL Make(const mInitParameter& param)
     {
         m_hMainFrame = param.hMainFrameWnd;
+        m_strTitle = param.strTitle;
         for (int i = 0; i < kRows; ++i)
             m_rows[i].bKnown = m_rows[i].key.Setup(kSymbols[i], 0, nullptr, "", 1, FALSE);
         const DWORD dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
@@ -225,6 +227,29 @@ protected:
             Ask(kRequestClose);
     }
     afx_msg void OnLButtonDblClk(UINT, CPoint) { Ask(kRequestNormal); }
+    // Without the feed its figures would pass for live ones: they go, and the
+    // caption says why, until the next login brings the feed back.
+    afx_msg LRESULT OnQuoteNotify(WPARAM wParam, LPARAM lParam)
+    {
+        if (static_cast<int>(wParam) != ZNS_SystemStatus || lParam == 0)
+            return 0;
+        const int nStatus = reinterpret_cast<const ZNSystemStatus*>(lParam)->m_nStatus;
+        if (nStatus == ZNS_STATUS_DISCONNECTED) {
+            m_bOffline = TRUE;
+            for (CQuoteRow& row : m_rows) {
+                row.strLast.Empty();
+                row.strChange.Empty();
+                row.nDirection = 0;
+            }
+            SetWindowText(m_strTitle + " - " + LoadText(kTextNoFeed, "no quotes"));
+            Invalidate(FALSE);
+        } else if (nStatus == ZNS_STATUS_CONNECTED) {
+            m_bOffline = FALSE;
+            SetWindowText(m_strTitle);
+            Refresh();
+        }
+        return 0;
+    }
     // Closing the stand-in brings back what it stands for.
     afx_msg void OnClose() { Ask(kRequestNormal); }
     DECLARE_MESSAGE_MAP()
@@ -243,6 +268,8 @@ private:
     }
     void Refresh()
     {
+        if (m_bOffline)
+            return;
         for (CQuoteRow& row : m_rows) {
             if (!row.bKnown)
                 continue;
@@ -260,6 +287,8 @@ private:
     }
 
     HWND m_hMainFrame = NULL;
+    CString m_strTitle;
+    BOOL m_bOffline = FALSE;
     CQuoteRow m_rows[kRows];
 };
 
@@ -270,6 +299,7 @@ BEGIN_MESSAGE_MAP(CMiniKWWindow, CWnd)
     ON_WM_CONTEXTMENU()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_CLOSE()
+    ON_MESSAGE(ZN_WM_NOTIFY, OnQuoteNotify)
 END_MESSAGE_MAP()
 
 } // namespace

@@ -455,6 +455,11 @@ BOOL CXTPCommandBars::IsKeyForFocusedEdit(const MSG* pMsg)
         return FALSE;
     if (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_TAB || pMsg->wParam == VK_ESCAPE)
         return FALSE;
+    // An edit has no use for the function keys nor for Alt with a key: those
+    // are the frame's (its accelerators, F10 and the menus' mnemonics).
+    if ((pMsg->wParam >= VK_F1 && pMsg->wParam <= VK_F24) || pMsg->message == WM_SYSKEYDOWN
+        || pMsg->message == WM_SYSKEYUP || pMsg->message == WM_SYSCHAR)
+        return FALSE;
     HWND hwndFocus = ::GetFocus();
     return hwndFocus != nullptr && DYNAMIC_DOWNCAST(CXTPEdit, CWnd::FromHandlePermanent(hwndFocus)) != nullptr;
 }

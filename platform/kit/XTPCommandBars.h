@@ -72,8 +72,9 @@ public:
     BOOL OnFrameWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // The frame's keys: shortcuts, Alt and F10, Alt and a mnemonic.
     BOOL PreTranslateFrameMessage(MSG* pMsg);
-    // A key other than Enter, Tab and Escape while a kit edit has the focus:
-    // the frame leaves it untranslated for the edit.
+    // A key an edit uses (not Enter, Tab, Escape, a function key or Alt with
+    // a key) while a kit edit has the focus: the frame leaves it untranslated
+    // for the edit.
     static BOOL IsKeyForFocusedEdit(const MSG* pMsg);
     // The bars a kit frame makes for itself: of pCommandBarsClass (the kit's
     // own by default), the frame their site, docking on.

@@ -178,6 +178,14 @@ BOOL CXTPCommandBarsTracker::OnMessage(MSG& msg)
             return TRUE;
         }
         return FALSE;
+    case WM_MOUSEMOVE:
+    case WM_NCMOUSEMOVE:
+        // A bar left in keyboard mode with no menu open still shows the tips
+        // of the buttons the pointer rests on, as outside the mode.
+        if (CXTPCommandBar* pBar = Innermost(); pBar != nullptr && pBar->GetType() != xtpBarTypePopup
+            && pBar->GetPopupedIndex() == -1)
+            CWnd::RelayToolTipMessage(&msg);
+        return FALSE;
     case WM_CLOSE:
         // The window the menus were opened in closes once they are gone.
         if (HoldsMenus(msg.hwnd)) {

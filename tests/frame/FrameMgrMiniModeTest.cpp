@@ -8,9 +8,12 @@
 #include "frame/MiniHotKeyFile.h"
 #include "frame/PluginRegistry.h"
 #include "outside/MuAlert/MuAlertMgr.h"
+#include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/miniKWApp/miniKWApp.h"
 #include "platform/kernel/Module.h"
+#include "platform/test/desktop/WindowText.h"
 #include "platform/user/ModalResponder.h"
+#include "quotedata/StockMgr.h"
 #include "servers/ServerModules.h"
 #include "tests/frame/FrameMgrDesktop.h"
 
@@ -208,6 +211,29 @@ TEST_F(FrameMgrMiniModeTest, KeysReachTheMiniWindowThenThePlugInsThenTheFrame)
         EXPECT_EQ(m_pMgr->PreTranslateMessage(&msg), c.taken) << c.modes.back() << c.toMini;
         EXPECT_EQ(s_nPluginKeys, c.pluginKeys) << c.modes.back() << c.toMini;
         m_pMgr->SetDisplayMode(0);
+    }
+}
+
+// The quote hub's notice that the feed went (a logout) takes the mini
+// window's figures as current no longer: its caption says so until the feed
+// is back.
+TEST_F(FrameMgrMiniModeTest, TheMiniWindowSaysWhileTheQuoteFeedIsGone)
+{
+    m_pMgr->SetDisplayMode(1);
+    IMiniWindow* pMini = m_pMgr->GetMiniWindow();
+    ASSERT_NE(pMini, nullptr);
+    const std::string strTitle = zultest::WindowText(pMini->GetHwnd());
+    const std::string strNoFeed = strTitle + " - " + std::string(LoadResString(43779));
+    struct Step {
+        int nStatus;
+        std::string strCaption;
+    } const steps[] = {{ZNS_STATUS_CONNECTING, strTitle}, {ZNS_STATUS_DISCONNECTED, strNoFeed},
+        {ZNS_STATUS_CONNECTING, strNoFeed}, {ZNS_STATUS_CONNECTED, strTitle}};
+    for (const Step& step : steps) {
+        ZNSystemStatus status {step.nStatus};
+        // As the quote hub hands it to the windows registered with it.
+        ::SendMessage(pMini->GetHwnd(), WM_ZUL_QUOTEDATA, ZNS_SystemStatus, reinterpret_cast<LPARAM>(&status));
+        EXPECT_EQ(zultest::WindowText(pMini->GetHwnd()), step.strCaption) << step.nStatus;
     }
 }
 

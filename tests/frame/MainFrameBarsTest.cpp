@@ -9,6 +9,7 @@
 #include "frame/FAPSymbolComboBox.h"
 #include "frame/MUToolBar.h"
 #include "frame/MainFrame.h"
+#include "frame/MainStatusBar.h"
 #include "frame/MatchReportToolBar.h"
 #include "frame/PageHistoryPopup.h"
 #include "frame/WndHostControl.h"
@@ -223,6 +224,105 @@ TEST_F(MainFrameBarsTest, EachPageBarButtonDropsAList)
         ASSERT_TRUE(pButton->OnSetPopup(TRUE));
         pButton->OnSetPopup(FALSE);
         EXPECT_GT(pList->GetControlCount(), 0);
+    }
+}
+
+// Every button with a command shows its tip once the pointer rests on it:
+// the bars' buttons, the page bar's drop-down buttons among them, and the
+// status bar's buttons.
+TEST_F(MainFrameBarsTest, EveryButtonOfTheBarsAndTheStatusBarShowsItsTip)
+{
+    ASSERT_TRUE(m_pFrame->GetStatusBar()->CreateTradePaneToggle(nullptr));
+    for (const auto& bar : kBars)
+        if (CMUToolBar* pBar = m_pFrame->GetToolBarAt(bar.first); pBar != nullptr && bar.second != 7000)
+            pBar->SetVisible(TRUE);
+    m_pFrame->RecalcLayout();
+    PumpUntilIdle();
+    const UINT nDelay = GetDoubleClickTime();
+    const auto tipAt = [&](HWND hwnd, CPoint point) {
+        MoveMouse(m_hWndFrame, 1, 1);
+        AdvanceTime(nDelay);
+        MoveMouse(hwnd, point.x, point.y);
+        PumpUntilIdle();
+        AdvanceTime(nDelay);
+        CToolTipCtrl* pTip = AfxGetModuleThreadState()->m_pToolTip;
+        CString strTip;
+        if (pTip != nullptr && pTip->IsWindowVisible())
+            pTip->GetWindowText(strTip);
+        return strTip;
+    };
+    const auto everyBarButton = [&](const char* pszWhen) {
+        int nButtons = 0;
+        for (const auto& bar : kBars) {
+            CMUToolBar* pBar = m_pFrame->GetToolBarAt(bar.first);
+            if (pBar == nullptr || !pBar->IsVisible())
+                continue;
+            for (int i = 0; i < pBar->GetControlCount(); ++i) {
+                CXTPControl* pControl = pBar->GetControl(i);
+                const XTPControlType type = pControl->GetType();
+                if (pControl->GetID() <= 0 || !pControl->IsVisible() || pControl->GetRect().IsRectEmpty()
+                    || (type != xtpControlButton && type != xtpControlPopup && type != xtpControlButtonPopup
+                        && type != xtpControlSplitButtonPopup))
+                    continue;
+                ++nButtons;
+                EXPECT_FALSE(tipAt(pBar->m_hWnd, pControl->GetRect().CenterPoint()).IsEmpty())
+                    << pszWhen << ": bar " << bar.second << " button " << pControl->GetID();
+            }
+        }
+        EXPECT_GT(nButtons, 20) << pszWhen;
+    };
+    everyBarButton("at first");
+    // Escape from a drop-down list leaves the bar in keyboard mode: the tips
+    // still show there.
+    CMUToolBar* pPageBar = m_pFrame->GetToolBarAt(2);
+    CXTPControl* pOrder = pPageBar->FindControl(6258);
+    CXTPControl* pAccounts = pPageBar->FindControl(6259);
+    ASSERT_NE(pOrder, nullptr);
+    ASSERT_NE(pAccounts, nullptr);
+    int nStep = 0;
+    BOOL bKeyboardMode = FALSE;
+    CString strTipInMode;
+    {
+        CScopedModalResponder responder([&](const CModalRequest&, INT_PTR* pResult) {
+            *pResult = 0;
+            switch (nStep++) {
+            case 0:
+                PressKey(m_hWndFrame, VK_ESCAPE);
+                return false;
+            case 1:
+                bKeyboardMode = pPageBar->IsTrackingMode() && pPageBar->GetPopupedIndex() == -1;
+                MoveMouse(pPageBar->m_hWnd, pAccounts->GetRect().CenterPoint().x, pAccounts->GetRect().CenterPoint().y);
+                return false;
+            case 2:
+                AdvanceClock(nDelay);
+                return false;
+            case 3:
+                if (CToolTipCtrl* pTip = AfxGetModuleThreadState()->m_pToolTip; pTip != nullptr && pTip->IsWindowVisible())
+                    pTip->GetWindowText(strTipInMode);
+                return true;
+            default:
+                return true;
+            }
+        });
+        const CRect rc = pOrder->GetRect();
+        Click(pPageBar->m_hWnd, rc.right - 3, rc.CenterPoint().y);
+        PumpUntilIdle();
+    }
+    EXPECT_GE(nStep, 4);
+    EXPECT_TRUE(bKeyboardMode);
+    EXPECT_EQ(strTipInMode, LoadResString(6259).Mid(LoadResString(6259).Find('\n') + 1));
+    CMainStatusBar* pStatus = m_pFrame->GetStatusBar();
+    std::vector<CWnd*> statusButtons = {&pStatus->GetReportButton()};
+    for (UINT nID : {ID_STATUS_PANEMENU, ID_STATUS_CURPANE, ID_STATUS_REPORTPANE})
+        statusButtons.push_back(pStatus->GetTradePaneToggle().GetButton(nID));
+    for (CWnd* pButton : statusButtons) {
+        // The pane menu button comes only with more than one order pane.
+        if (pButton == nullptr || !pButton->IsWindowVisible())
+            continue;
+        pButton->EnableWindow(TRUE);
+        CRect rc;
+        pButton->GetClientRect(&rc);
+        EXPECT_FALSE(tipAt(pButton->m_hWnd, rc.CenterPoint()).IsEmpty()) << "status bar button " << pButton->GetDlgCtrlID();
     }
 }
 

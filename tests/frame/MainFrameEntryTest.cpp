@@ -195,6 +195,53 @@ TEST_F(MainFrameEntryTest, AFailedEntryInTheBoxLeavesItsTextSelected)
     EXPECT_EQ(dwEnd, 7u);
 }
 
+// The caret in the box keeps the keys an edit uses and leaves the frame its
+// function keys: the bar swaps (F11, F12 on the other keyboard), the menu bar
+// (Ctrl+F10).
+TEST_F(MainFrameEntryTest, TheFramesFunctionKeysReachItFromTheSymbolBox)
+{
+    CFAPSymbolComboBox* pBox = m_pFrame->GetToolBarAt(0)->GetSearchBox();
+    ASSERT_NE(pBox, nullptr);
+    HWND hEdit = pBox->GetEditCtrl()->GetSafeHwnd();
+    ASSERT_NE(hEdit, nullptr);
+    const auto commandsAfter = [&](const std::vector<UINT>& keys) {
+        ::SetFocus(hEdit);
+        CMessageSpy spy(m_hWndFrame);
+        for (UINT vk : keys)
+            if (vk == VK_CONTROL)
+                KeyDown(hEdit, vk);
+            else
+                PressKey(hEdit, vk);
+        KeyUp(hEdit, VK_CONTROL);
+        PumpUntilIdle();
+        std::vector<UINT> commands;
+        for (const CSpiedMessage& m : spy.Messages())
+            if (m.message == WM_COMMAND && LOWORD(m.wParam) >= 6225 && LOWORD(m.wParam) <= 6226)
+                commands.push_back(LOWORD(m.wParam));
+        return commands;
+    };
+    struct Case {
+        const char* pszName;
+        BOOL bOtherKeyboard;
+        std::vector<UINT> keys;
+        std::vector<UINT> commands;
+    };
+    const Case cases[] = {
+        {"F11", FALSE, {VK_F11}, {6226}},
+        {"Ctrl+F10", FALSE, {VK_CONTROL, VK_F10}, {6225}},
+        {"F12 on the other keyboard", TRUE, {VK_F12}, {6226}},
+        {"the edit's own keys", FALSE, {'2', VK_LEFT, VK_BACK, VK_END}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        GetSysParam()->SetKeyBoardType(c.bOtherKeyboard);
+        m_pFrame->ReloadAccelerators();
+        EXPECT_EQ(commandsAfter(c.keys), c.commands);
+    }
+    GetSysParam()->SetKeyBoardType(FALSE);
+    m_pFrame->ReloadAccelerators();
+}
+
 TEST_F(MainFrameEntryTest, WithoutABoxOnItsMonitorTheWindowShowsTheFloatingSymbolBar)
 {
     for (int nSlot = 0; nSlot <= 12; ++nSlot)
