@@ -760,9 +760,9 @@ TEST_F(QuickReportPaneTest, ARowCancelOfAFuturesOrderIsSentAndAsksForTheLink)
 
 // The Hong Kong lists over the desk: a buy resting below the market and one
 // that fills show in the order list, the fill in the match list, each with
-// its symbol, side, price and shares; the resting one's row cancel ends it
-// at the desk, and the list queried again shows it taken back.
-TEST_F(QuickReportPaneTest, TheHongKongListsShowTheDesksOrdersAndFillsAndARowCancelEndsTheRestingOne)
+// its symbol, side, price and shares; the resting one's 改 takes a lot off it
+// and its 刪 ends it at the desk, and the list queried again shows each.
+TEST_F(QuickReportPaneTest, TheHongKongListsShowTheDesksOrdersAndFillsAndTheRowButtonsCutAndCancelAtTheDesk)
 {
     ASSERT_EQ(m_session.Login("HK01", "pw1234"), ZKP_LOGIN_OK);
     DealMgr()->SetConnState(2, DealMgr()->GetActServiceTSID());
@@ -798,18 +798,24 @@ TEST_F(QuickReportPaneTest, TheHongKongListsShowTheDesksOrdersAndFillsAndARowCan
         std::vector<UINT> buttons;
     } cases[] = { { "1.5", "0", 10, { QUICKREPORT_CMD_CANCEL, QUICKREPORT_CMD_MODIFYPRICE } },
         { "9999", "", 40, {} } };
-    int nResting = -1;
+    // The order list's row of the order at a price, as its cell shows it.
+    const auto rowAt = [&](const char* pszPrice) -> CStockTradeRec* {
+        for (int i = 0; i < RowCount(orders); ++i) {
+            auto* pRow = dynamic_cast<CStockTradeRec*>(orders.GetRows()->GetAt(i)->GetRecord());
+            if (pRow != nullptr && std::string(pRow->GetItem(4)->GetCaption(nullptr)) == pszPrice)
+                return pRow;
+        }
+        return nullptr;
+    };
+    const auto buttonOf = [&](CStockTradeRec* pRow, UINT nCmd) {
+        XTP_NM_REPORTRECORDITEM item = RowButton(orders, 0, nCmd);
+        item.pRow = nullptr;
+        item.pItem = pRow->GetItem(1);
+        return item;
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszPrice);
-        CStockTradeRec* pRow = nullptr;
-        for (int i = 0; i < RowCount(orders); ++i) {
-            auto* pOther = dynamic_cast<CStockTradeRec*>(orders.GetRows()->GetAt(i)->GetRecord());
-            if (pOther != nullptr && std::string(pOther->GetItem(4)->GetCaption(nullptr)) == c.pszPrice) {
-                pRow = pOther;
-                if (c.nServiceState == 10)
-                    nResting = i;
-            }
-        }
+        CStockTradeRec* pRow = rowAt(c.pszPrice);
         ASSERT_NE(pRow, nullptr);
         ASSERT_NE(pRow->GetOrder(), nullptr);
         EXPECT_EQ(pRow->GetOrder()->m_nStatusCode, c.nServiceState);
@@ -825,9 +831,37 @@ TEST_F(QuickReportPaneTest, TheHongKongListsShowTheDesksOrdersAndFillsAndARowCan
             commands.push_back(pButtons->GetLinks()->GetLink(i)->m_nCmdID);
         EXPECT_EQ(commands, c.buttons);
     }
-    ASSERT_GE(nResting, 0);
+    // 改 takes shares off: the dialog asks how many, and the desk keeps the rest working.
+    zultest::InstallAppWindowCalls();
+    struct CallsOff {
+        ~CallsOff() { muSetWindowCalls(NULL); }
+    } callsOff;
+    const int nLot = nShares / 2;
+    ASSERT_NE(rowAt("1.5"), nullptr);
+    CString strOffered;
+    zultest::CDialogRun run;
+    run.Run([&] {
+        XTP_NM_REPORTRECORDITEM change = buttonOf(rowAt("1.5"), QUICKREPORT_CMD_MODIFYPRICE);
+        LRESULT nChanged = 0;
+        pImpl->RunRowCommand(&change.hdr, &nChanged);
+        return IDOK;
+    }, [&](HWND hDlg) {
+        char szText[64] = {};
+        ::GetWindowText(::GetDlgItem(hDlg, 1002), szText, sizeof(szText));
+        strOffered = szText;
+        ::SetWindowText(::GetDlgItem(hDlg, 1002), std::to_string(nLot).c_str());
+        ::SendMessage(::GetDlgItem(hDlg, IDOK), BM_CLICK, 0, 0);
+    });
+    ASSERT_EQ(run.m_nDialogs, 1) << "the button opens the change dialog";
+    EXPECT_TRUE(strOffered.IsEmpty()) << "no price is offered: " << strOffered.GetString();
+    EXPECT_EQ(m_session.Sim().GetHKOrders("HHK01")[0].nWorking, nShares - nLot) << "one lot taken off at the desk";
+    ASSERT_TRUE(PumpUntil([&] {
+        CStockTradeRec* pRow = rowAt("1.5");
+        return pRow != nullptr && pRow->GetOrder() != nullptr && pRow->GetOrder()->m_nCancelQty == nLot;
+    })) << "the pane queries again and shows the lot taken off";
 
-    XTP_NM_REPORTRECORDITEM cancel = RowButton(orders, nResting, QUICKREPORT_CMD_CANCEL);
+    ASSERT_NE(rowAt("1.5"), nullptr);
+    XTP_NM_REPORTRECORDITEM cancel = buttonOf(rowAt("1.5"), QUICKREPORT_CMD_CANCEL);
     LRESULT nResult = 0;
     EXPECT_EQ(pImpl->RunRowCommand(&cancel.hdr, &nResult), CQuickReportPaneImpl::CMD_NO_MAINFRAME)
         << "sent, then the order's link is asked of a main window the test has not";
@@ -836,13 +870,10 @@ TEST_F(QuickReportPaneTest, TheHongKongListsShowTheDesksOrdersAndFillsAndARowCan
     EXPECT_TRUE(booked[0].bCancelled) << "the resting buy ended at the desk";
     EXPECT_EQ(booked[1].nMatched, nShares);
     EXPECT_TRUE(PumpUntil([&] {
-        for (int i = 0; i < RowCount(orders); ++i) {
-            auto* pRow = dynamic_cast<CStockTradeRec*>(orders.GetRows()->GetAt(i)->GetRecord());
-            if (pRow != nullptr && pRow->GetOrder() != nullptr && pRow->GetOrder()->m_nStatusCode == 30)
-                return std::string(pRow->GetItem(7)->GetCaption(nullptr)) == std::to_string(nShares);
-        }
-        return false;
-    })) << "the pane queries again and shows the shares taken back";
+        CStockTradeRec* pRow = rowAt("1.5");
+        return pRow != nullptr && pRow->GetOrder() != nullptr && pRow->GetOrder()->m_nStatusCode == 30
+            && std::string(pRow->GetItem(7)->GetCaption(nullptr)) == std::to_string(nShares);
+    })) << "the pane queries again and shows every share taken back";
     PumpUntilIdle();
     SaveWindowPng(m_pPane->GetSafeHwnd(), "panes/reports/quick-report-hk-orders");
 }
