@@ -132,7 +132,7 @@ std::string CBrokerSimHKDesk::Answer(const CBrokerSimRequest& request)
         const bool bPast = page == "eHKQueryHisOrder.aspx";
         for (const Order& order : book.orders)
             if (bPast ? InRange(order.strDate, request.Field("p1"), request.Field("p2")) : order.strDate == today)
-                rows += OrderRow(order);
+                rows += OrderRow(account, order);
     } else if (page == "eHKMatch.aspx" || page == "eHKHisMatch.aspx" || page == "eHKTrans.aspx") {
         for (const Fill& fill : book.fills) {
             const bool bWanted = page == "eHKMatch.aspx" ? fill.strDate == today
@@ -335,12 +335,13 @@ void CBrokerSimHKDesk::FillOrder(const std::string& account, Order& order, doubl
     m_book.HKFilled(account, fill.strSymbol, fill.strSide[0], fill.nShares, fill.strDate);
 }
 
-std::string CBrokerSimHKDesk::OrderRow(const Order& order) const
+std::string CBrokerSimHKDesk::OrderRow(const std::string& account, const Order& order) const
 {
     const bool bWorking = !order.bCancelled && order.nWorking > 0;
     const std::string state = order.bCancelled ? "92" : bWorking ? (order.nMatched > 0 ? "30" : "10") : "50";
     const long long nCurrent = order.nMatched + order.nWorking;
-    return "<Row" + BrokerSimAttribute("TDate", order.strDate) + BrokerSimAttribute("TT", "1")
+    return "<Row" + BrokerSimAttribute("AID", account) + BrokerSimAttribute("TDate", order.strDate)
+        + BrokerSimAttribute("TT", "1")
         + BrokerSimAttribute("StockID", order.strSymbol) + BrokerSimAttribute("BS", order.strSide)
         + BrokerSimAttribute("OT", "0") + BrokerSimAttribute("PriceType", order.strPriceType)
         + BrokerSimAttribute("Price", Price(order.dPrice)) + BrokerSimAttribute("Qoriginal", Number(order.nOriginal))

@@ -110,7 +110,7 @@ private:
         std::string* pError);
     // Under m_mutex: what still works of the order fills at DPRICE, traded at AT.
     void FillOrder(const std::string& account, Order& order, double dPrice, LONGLONG nAt);
-    std::string OrderRow(const Order& order) const;
+    std::string OrderRow(const std::string& account, const Order& order) const;
     std::string FillRow(const std::string& account, const Fill& fill) const;
     std::string Withdraw(const std::string& account, const CBrokerSimRequest& request);
     std::string WithdrawalRow(const std::string& account, const Withdrawal& withdrawal) const;

@@ -10,7 +10,7 @@ namespace {
 
 CString Field(const CStringArray& fields, int nField)
 {
-    return nField < fields.GetSize() ? fields[nField] : CString();
+    return nField >= 0 && nField < fields.GetSize() ? fields[nField] : CString();
 }
 
 int IntField(const CStringArray& fields, int nField)
@@ -80,21 +80,45 @@ BOOL IsAccepted(const CString& stateFlag, const CString& code)
     return stateFlag != "1" && (code.IsEmpty() || code == "0");
 }
 
-// Connector fields of an order query's record.
-enum {
-    kQoTDate = 0, kQoTT = 1, kQoSymbol = 2, kQoSide = 3, kQoOT = 4, kQoPriceType = 5, kQoPrice = 6,
-    kQoOriginal = 7, kQoOrderNo = 8, kQoMatched = 10, kQoReduced = 11, kQoFlags = 12, kQoCreateDate = 13,
-    kQoCreateTime = 14, kQoStateFlag = 15, kQoStateMsg = 16, kQoOID = 17, kQoSource = 18, kQoCodeMsg = 19,
-    kQoAccount = 21, kQoCurrent = 22, kQoAvgPrice = 24, kQoUpdateDate = 25, kQoUpdateTime = 26, kQoCode = 27,
-    kQoTimeInForce = 33, kQoCreateMs = 34, kQoUpdateMs = 35,
+// Where the connector puts an order's fields in an order query's record;
+// -1 where the page has none.
+struct OrderFields {
+    int nTT, nSymbol, nSide, nOT, nPriceType, nPrice, nOriginal, nOrderNo, nMatched, nReduced, nFlags;
+    int nCreateDate, nCreateTime, nCreateMs, nUpdateDate, nUpdateTime, nUpdateMs, nTimeInForce;
+    int nStateFlag, nStateMsg, nOID, nSource, nCodeMsg, nAccount, nCurrent, nAvgPrice, nCode;
+    int nDeal;
+    // The Hong Kong desk's high state marks a cancelled order as well as a
+    // refused one: an order taken back or filled was accepted.
+    bool bHighStateAfterTaking;
 };
 
-// Connector fields of a fill query's record.
-enum {
-    kQmTT = 1, kQmSymbol = 2, kQmSide = 3, kQmOT = 4, kQmPrice = 5, kQmQty = 6, kQmAmount = 7, kQmOrderNo = 8,
-    kQmDate = 9, kQmTime = 10, kQmFee = 11, kQmTax = 12, kQmAccount = 13, kQmOID = 14, kQmOMID = 15,
-    kQmName = 16, kQmSource = 17, kQmTimeMs = 19,
+const OrderFields kStockOrder = { .nTT = 1, .nSymbol = 2, .nSide = 3, .nOT = 4, .nPriceType = 5, .nPrice = 6,
+    .nOriginal = 7, .nOrderNo = 8, .nMatched = 10, .nReduced = 11, .nFlags = 12, .nCreateDate = 13,
+    .nCreateTime = 14, .nCreateMs = 34, .nUpdateDate = 25, .nUpdateTime = 26, .nUpdateMs = 35, .nTimeInForce = 33,
+    .nStateFlag = 15, .nStateMsg = 16, .nOID = 17, .nSource = 18, .nCodeMsg = 19, .nAccount = 21, .nCurrent = 22,
+    .nAvgPrice = 24, .nCode = 27, .nDeal = 0, .bHighStateAfterTaking = false };
+
+const OrderFields kHKOrder = { .nTT = 1, .nSymbol = 2, .nSide = 3, .nOT = 4, .nPriceType = 5, .nPrice = 6,
+    .nOriginal = 7, .nOrderNo = 8, .nMatched = 9, .nReduced = 10, .nFlags = 11, .nCreateDate = 12,
+    .nCreateTime = 13, .nCreateMs = -1, .nUpdateDate = -1, .nUpdateTime = -1, .nUpdateMs = -1, .nTimeInForce = -1,
+    .nStateFlag = 14, .nStateMsg = 15, .nOID = 16, .nSource = 17, .nCodeMsg = 20, .nAccount = 25, .nCurrent = 28,
+    .nAvgPrice = 23, .nCode = 29, .nDeal = 4, .bHighStateAfterTaking = true };
+
+// The same for a fill query's record.
+struct MatchFields {
+    int nTT, nSymbol, nName, nSide, nOT, nPrice, nQty, nAmount, nOrderNo, nDate, nTime, nTimeMs;
+    int nFee, nTax, nAccount, nOID, nOMID, nSource;
+    int nDeal;
 };
+
+const MatchFields kStockMatch = { .nTT = 1, .nSymbol = 2, .nName = 16, .nSide = 3, .nOT = 4, .nPrice = 5, .nQty = 6,
+    .nAmount = 7, .nOrderNo = 8, .nDate = 9, .nTime = 10, .nTimeMs = 19, .nFee = 11, .nTax = 12, .nAccount = 13,
+    .nOID = 14, .nOMID = 15, .nSource = 17, .nDeal = 0 };
+
+const MatchFields kHKMatch = { .nTT = 1, .nSymbol = 2, .nName = -1, .nSide = 3, .nOT = 4, .nPrice = 5, .nQty = 6,
+    .nAmount = 7, .nOrderNo = 8, .nDate = 9, .nTime = 10, .nTimeMs = -1, .nFee = 12, .nTax = -1, .nAccount = 22,
+    .nOID = 13, .nOMID = 20, .nSource = -1, .nDeal = 4 };
+
 
 // Connector fields of a futures order query's record.
 enum {
@@ -126,83 +150,107 @@ CString JoinKey(const CString& account, const CString& id)
     return account + "_" + id;
 }
 
-}
-
-BOOL ZKPReadOrderRecord(const CStringArray& fields, ZKP_QUERYORDER_RECORD& record)
+BOOL ReadOrder(const CStringArray& fields, ZKP_QUERYORDER_RECORD& record, const OrderFields& f)
 {
     memset(&record, 0, sizeof record);
-    CString oid = Field(fields, kQoOID);
+    CString oid = Field(fields, f.nOID);
     if (oid.IsEmpty())
         return FALSE;
     BYTE* p = record.data;
-    ZKPPutInt(p, ZKP_QO_TRADETYPE_OFFSET, IntField(fields, kQoTT));
-    ZKPPutText(p, ZKP_QO_SYMBOL_OFFSET, ZKP_QO_SYMBOL_SIZE, Field(fields, kQoSymbol));
-    ZKPPutInt(p, ZKP_QO_SIDE_OFFSET, IntField(fields, kQoSide));
-    ZKPPutInt(p, ZKP_QO_ORDERTYPE_OFFSET, IntField(fields, kQoOT));
-    ZKPPutInt(p, ZKP_QO_PRICETYPE_OFFSET, IntField(fields, kQoPriceType));
-    PutDoubleField(p, ZKP_QO_PRICE_OFFSET, fields, kQoPrice);
-    const int nOriginal = IntField(fields, kQoOriginal);
-    const int nReduced = IntField(fields, kQoReduced);
-    const int nMatched = IntField(fields, kQoMatched);
+    ZKPPutInt(p, ZKP_QO_DEAL_OFFSET, f.nDeal);
+    ZKPPutInt(p, ZKP_QO_TRADETYPE_OFFSET, IntField(fields, f.nTT));
+    ZKPPutText(p, ZKP_QO_SYMBOL_OFFSET, ZKP_QO_SYMBOL_SIZE, Field(fields, f.nSymbol));
+    ZKPPutInt(p, ZKP_QO_SIDE_OFFSET, IntField(fields, f.nSide));
+    ZKPPutInt(p, ZKP_QO_ORDERTYPE_OFFSET, IntField(fields, f.nOT));
+    ZKPPutInt(p, ZKP_QO_PRICETYPE_OFFSET, IntField(fields, f.nPriceType));
+    PutDoubleField(p, ZKP_QO_PRICE_OFFSET, fields, f.nPrice);
+    const int nOriginal = IntField(fields, f.nOriginal);
+    const int nReduced = IntField(fields, f.nReduced);
+    const int nMatched = IntField(fields, f.nMatched);
     ZKPPutInt(p, ZKP_QO_QTY_OFFSET, nOriginal);
-    ZKPPutInt(p, ZKP_QO_QTYCURRENT_OFFSET, IntField(fields, kQoCurrent));
-    ZKPPutInt(p, ZKP_QO_TIMEINFORCE_OFFSET, TimeInForce(Field(fields, kQoTimeInForce)));
-    ZKPPutInt(p, ZKP_QO_CREATEDATE_OFFSET, IntField(fields, kQoCreateDate));
-    ZKPPutInt(p, ZKP_QO_CREATETIME_OFFSET, IntField(fields, kQoCreateTime));
-    ZKPPutInt(p, ZKP_QO_CREATEMS_OFFSET, Millis(Field(fields, kQoCreateMs)));
-    ZKPPutInt(p, ZKP_QO_UPDATEDATE_OFFSET, IntField(fields, kQoUpdateDate));
-    ZKPPutInt(p, ZKP_QO_UPDATETIME_OFFSET, IntField(fields, kQoUpdateTime));
-    ZKPPutInt(p, ZKP_QO_UPDATEMS_OFFSET, Millis(Field(fields, kQoUpdateMs)));
+    ZKPPutInt(p, ZKP_QO_QTYCURRENT_OFFSET, IntField(fields, f.nCurrent));
+    ZKPPutInt(p, ZKP_QO_TIMEINFORCE_OFFSET, TimeInForce(Field(fields, f.nTimeInForce)));
+    ZKPPutInt(p, ZKP_QO_CREATEDATE_OFFSET, IntField(fields, f.nCreateDate));
+    ZKPPutInt(p, ZKP_QO_CREATETIME_OFFSET, IntField(fields, f.nCreateTime));
+    ZKPPutInt(p, ZKP_QO_CREATEMS_OFFSET, Millis(Field(fields, f.nCreateMs)));
+    ZKPPutInt(p, ZKP_QO_UPDATEDATE_OFFSET, IntField(fields, f.nUpdateDate));
+    ZKPPutInt(p, ZKP_QO_UPDATETIME_OFFSET, IntField(fields, f.nUpdateTime));
+    ZKPPutInt(p, ZKP_QO_UPDATEMS_OFFSET, Millis(Field(fields, f.nUpdateMs)));
     ZKPPutInt(p, ZKP_QO_QTYCANCEL_OFFSET, nReduced);
     ZKPPutInt(p, ZKP_QO_QTYMATCHED_OFFSET, nMatched);
-    ZKPPutInt(p, ZKP_QO_FLAGS_OFFSET, IntField(fields, kQoFlags));
-    PutDoubleField(p, ZKP_QO_AVGPRICE_OFFSET, fields, kQoAvgPrice);
-    const BOOL bAccepted = IsAccepted(Field(fields, kQoStateFlag), Field(fields, kQoCode));
+    ZKPPutInt(p, ZKP_QO_FLAGS_OFFSET, IntField(fields, f.nFlags));
+    PutDoubleField(p, ZKP_QO_AVGPRICE_OFFSET, fields, f.nAvgPrice);
+    const CString code = Field(fields, f.nCode);
+    const BOOL bTaken = f.bHighStateAfterTaking && (nReduced > 0 || nMatched > 0);
+    const BOOL bAccepted = IsAccepted(bTaken ? CString() : Field(fields, f.nStateFlag), code);
     ZKPPutInt(p, ZKP_QO_STATE_OFFSET, bAccepted ? 1 : 0);
     ZKPPutInt(p, ZKP_QO_SVCSTATE_OFFSET, ServiceState(bAccepted, nOriginal, nReduced, nMatched));
-    ZKPPutText(p, ZKP_QO_ORDERNO_OFFSET, ZKP_QO_ID_SIZE, Field(fields, kQoOrderNo));
+    ZKPPutText(p, ZKP_QO_ORDERNO_OFFSET, ZKP_QO_ID_SIZE, Field(fields, f.nOrderNo));
     ZKPPutText(p, ZKP_QO_OID_OFFSET, ZKP_QO_ID_SIZE, oid);
-    ZKPPutText(p, ZKP_QO_ACCOUNT_OFFSET, ZKP_QO_ID_SIZE, Field(fields, kQoAccount));
-    ZKPPutText(p, ZKP_QO_SOURCE_OFFSET, ZKP_QO_ID_SIZE, Field(fields, kQoSource));
-    ZKPPutText(p, ZKP_QO_CODE_OFFSET, ZKP_QO_CODE_SIZE, Field(fields, kQoCode));
-    ZKPPutText(p, ZKP_QO_CODEMSG_OFFSET, ZKP_QO_CODEMSG_SIZE, Field(fields, kQoCodeMsg));
-    ZKPPutText(p, ZKP_QO_STATEMSG_OFFSET, ZKP_QO_STATEMSG_SIZE, Field(fields, kQoStateMsg));
-    ZKPPutText(p, ZKP_QO_KEY_OFFSET, ZKP_QO_KEY_SIZE, JoinKey(Field(fields, kQoAccount), oid));
+    ZKPPutText(p, ZKP_QO_ACCOUNT_OFFSET, ZKP_QO_ID_SIZE, Field(fields, f.nAccount));
+    ZKPPutText(p, ZKP_QO_SOURCE_OFFSET, ZKP_QO_ID_SIZE, Field(fields, f.nSource));
+    ZKPPutText(p, ZKP_QO_CODE_OFFSET, ZKP_QO_CODE_SIZE, code);
+    ZKPPutText(p, ZKP_QO_CODEMSG_OFFSET, ZKP_QO_CODEMSG_SIZE, Field(fields, f.nCodeMsg));
+    ZKPPutText(p, ZKP_QO_STATEMSG_OFFSET, ZKP_QO_STATEMSG_SIZE, Field(fields, f.nStateMsg));
+    ZKPPutText(p, ZKP_QO_KEY_OFFSET, ZKP_QO_KEY_SIZE, JoinKey(Field(fields, f.nAccount), oid));
     return TRUE;
 }
 
-BOOL ZKPReadOrderRecord(const CStringArray& fields, ZKP_QUERYMATCH_RECORD& record)
+BOOL ReadMatch(const CStringArray& fields, ZKP_QUERYMATCH_RECORD& record, const MatchFields& f)
 {
     memset(&record, 0, sizeof record);
-    CString omid = Field(fields, kQmOMID);
+    CString omid = Field(fields, f.nOMID);
     if (omid.IsEmpty())
         return FALSE;
     BYTE* p = record.data;
-    ZKPPutInt(p, ZKP_QM_TRADETYPE_OFFSET, IntField(fields, kQmTT));
-    ZKPPutText(p, ZKP_QM_SYMBOL_OFFSET, ZKP_QM_SYMBOL_SIZE, Field(fields, kQmSymbol));
-    ZKPPutText(p, ZKP_QM_NAME_OFFSET, ZKP_QM_NAME_SIZE, Field(fields, kQmName));
-    const int nDate = IntField(fields, kQmDate);
-    const int nTime = IntField(fields, kQmTime);
+    ZKPPutInt(p, ZKP_QM_DEAL_OFFSET, f.nDeal);
+    ZKPPutInt(p, ZKP_QM_TRADETYPE_OFFSET, IntField(fields, f.nTT));
+    ZKPPutText(p, ZKP_QM_SYMBOL_OFFSET, ZKP_QM_SYMBOL_SIZE, Field(fields, f.nSymbol));
+    ZKPPutText(p, ZKP_QM_NAME_OFFSET, ZKP_QM_NAME_SIZE, Field(fields, f.nName));
+    const int nDate = IntField(fields, f.nDate);
+    const int nTime = IntField(fields, f.nTime);
     ZKPPutInt(p, ZKP_QM_DATE_OFFSET, nDate);
     ZKPPutInt(p, ZKP_QM_TIME_OFFSET, nTime);
-    ZKPPutInt(p, ZKP_QM_SOURCE_OFFSET, IntField(fields, kQmSource));
-    ZKPPutInt(p, ZKP_QM_ORDERTYPE_OFFSET, IntField(fields, kQmOT));
-    ZKPPutInt(p, ZKP_QM_SIDE_OFFSET, IntField(fields, kQmSide));
-    PutDoubleField(p, ZKP_QM_PRICE_OFFSET, fields, kQmPrice);
-    ZKPPutInt(p, ZKP_QM_QTY_OFFSET, IntField(fields, kQmQty));
-    PutDoubleField(p, ZKP_QM_AMOUNT_OFFSET, fields, kQmAmount);
-    PutDoubleField(p, ZKP_QM_FEE_OFFSET, fields, kQmFee);
-    PutDoubleField(p, ZKP_QM_TAX_OFFSET, fields, kQmTax);
-    ZKPPutText(p, ZKP_QM_ACCOUNT_OFFSET, ZKP_QM_ID_SIZE, Field(fields, kQmAccount));
-    ZKPPutText(p, ZKP_QM_ORDERNO_OFFSET, ZKP_QM_ID_SIZE, Field(fields, kQmOrderNo));
-    ZKPPutText(p, ZKP_QM_OID_OFFSET, ZKP_QM_ID_SIZE, Field(fields, kQmOID));
+    ZKPPutInt(p, ZKP_QM_SOURCE_OFFSET, IntField(fields, f.nSource));
+    ZKPPutInt(p, ZKP_QM_ORDERTYPE_OFFSET, IntField(fields, f.nOT));
+    ZKPPutInt(p, ZKP_QM_SIDE_OFFSET, IntField(fields, f.nSide));
+    PutDoubleField(p, ZKP_QM_PRICE_OFFSET, fields, f.nPrice);
+    ZKPPutInt(p, ZKP_QM_QTY_OFFSET, IntField(fields, f.nQty));
+    PutDoubleField(p, ZKP_QM_AMOUNT_OFFSET, fields, f.nAmount);
+    PutDoubleField(p, ZKP_QM_FEE_OFFSET, fields, f.nFee);
+    PutDoubleField(p, ZKP_QM_TAX_OFFSET, fields, f.nTax);
+    ZKPPutText(p, ZKP_QM_ACCOUNT_OFFSET, ZKP_QM_ID_SIZE, Field(fields, f.nAccount));
+    ZKPPutText(p, ZKP_QM_ORDERNO_OFFSET, ZKP_QM_ID_SIZE, Field(fields, f.nOrderNo));
+    ZKPPutText(p, ZKP_QM_OID_OFFSET, ZKP_QM_ID_SIZE, Field(fields, f.nOID));
     ZKPPutText(p, ZKP_QM_OMID_OFFSET, ZKP_QM_ID_SIZE, omid);
     if (nDate > 0) {
         const long long nSeconds = LocalSeconds(nDate, nTime);
         memcpy(p + ZKP_QM_TIMEMS_OFFSET, &nSeconds, sizeof nSeconds);
     }
-    ZKPPutInt(p, ZKP_QM_MS_OFFSET, Millis(Field(fields, kQmTimeMs)));
+    ZKPPutInt(p, ZKP_QM_MS_OFFSET, Millis(Field(fields, f.nTimeMs)));
     return TRUE;
+}
+
+}
+
+BOOL ZKPReadOrderRecord(const CStringArray& fields, ZKP_QUERYORDER_RECORD& record)
+{
+    return ReadOrder(fields, record, kStockOrder);
+}
+
+BOOL ZKPReadOrderRecord(const CStringArray& fields, ZKP_QUERYMATCH_RECORD& record)
+{
+    return ReadMatch(fields, record, kStockMatch);
+}
+
+BOOL ZKPReadHKOrderRecord(const CStringArray& fields, ZKP_QUERYORDER_RECORD& record)
+{
+    return ReadOrder(fields, record, kHKOrder);
+}
+
+BOOL ZKPReadHKMatchRecord(const CStringArray& fields, ZKP_QUERYMATCH_RECORD& record)
+{
+    return ReadMatch(fields, record, kHKMatch);
 }
 
 BOOL ZKPReadOrderRecord(const CStringArray& fields, ZKP_TFX_QUERYORDER_RECORD& record)

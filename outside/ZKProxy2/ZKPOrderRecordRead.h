@@ -14,6 +14,9 @@ BOOL ZKPReadOrderRecord(const CStringArray& fields, ZKP_QUERYORDER_RECORD& recor
 BOOL ZKPReadOrderRecord(const CStringArray& fields, ZKP_QUERYMATCH_RECORD& record);
 BOOL ZKPReadOrderRecord(const CStringArray& fields, ZKP_TFX_QUERYORDER_RECORD& record);
 BOOL ZKPReadOrderRecord(const CStringArray& fields, ZKP_TFX_QUERYMATCH_RECORD& record);
+// The same from the Hong Kong desk's order and fill lists.
+BOOL ZKPReadHKOrderRecord(const CStringArray& fields, ZKP_QUERYORDER_RECORD& record);
+BOOL ZKPReadHKMatchRecord(const CStringArray& fields, ZKP_QUERYMATCH_RECORD& record);
 
 // The key an answer merges a record by: the account and the order id, or
 // for a fill, the account and the fill id.

@@ -725,18 +725,35 @@ void AddRecords(ITSResult& result, CZKTypedResult<Record>& typed, const ZKP_FILT
             typed.Add(fields, pFilter);
 }
 
-// The Hong Kong holdings come in their page's own fields.
-void AddRecords(ITSResult& result, CZKTypedResult<ZKP_HOLDING>& typed, const ZKP_FILTER_INFO* pFilter)
+// The records of an answer whose kind reads them its own way: pOwnRead for
+// the kind nOwnKind, the record's usual reader for the others.
+template <class Record>
+void AddRecordsOfKind(ITSResult& result, CZKTypedResult<Record>& typed, const ZKP_FILTER_INFO* pFilter,
+    int nOwnKind, BOOL (*pOwnRead)(const CStringArray&, Record&))
 {
     int nKind = 0;
     result.GetKind(&nKind, NULL);
-    BOOL (*pRead)(const CStringArray&, ZKP_HOLDING&) = &ReadRecord;
-    if (nKind == ZKP_REQ_HKQUERYHOLDING)
-        pRead = &ReadHKHolding;
+    BOOL (*pRead)(const CStringArray&, Record&) = &ReadRecord;
+    if (nKind == nOwnKind)
+        pRead = pOwnRead;
     CStringArray fields;
     for (int i = 0; i < result.GetRecordCount(); ++i)
         if (result.GetRecord(i, fields))
             typed.Add(fields, pFilter, pRead);
+}
+
+// The Hong Kong holdings, orders and fills come in their pages' own fields.
+void AddRecords(ITSResult& result, CZKTypedResult<ZKP_HOLDING>& typed, const ZKP_FILTER_INFO* pFilter)
+{
+    AddRecordsOfKind(result, typed, pFilter, ZKP_REQ_HKQUERYHOLDING, &ReadHKHolding);
+}
+void AddRecords(ITSResult& result, CZKTypedResult<ZKP_QUERYORDER_RECORD>& typed, const ZKP_FILTER_INFO* pFilter)
+{
+    AddRecordsOfKind(result, typed, pFilter, ZKP_REQ_HKQUERYMERGEORDER, &ZKPReadHKOrderRecord);
+}
+void AddRecords(ITSResult& result, CZKTypedResult<ZKP_QUERYMATCH_RECORD>& typed, const ZKP_FILTER_INFO* pFilter)
+{
+    AddRecordsOfKind(result, typed, pFilter, ZKP_REQ_HKQUERYMATCH, &ZKPReadHKMatchRecord);
 }
 
 // An order's history: an entry of its record each, the orders one after

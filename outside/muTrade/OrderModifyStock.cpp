@@ -14,12 +14,16 @@ const int IDC_MODIFY_VALUE = 1002;
 const UINT IDS_NEW_PRICE = 62511;
 const UINT IDS_TAKE_OFF = 62512;
 const int kPriceModify = 1;
+const int kTakeOffModify = 0;
+const int kHongKongDeal = 4;
 }
 
 int COrderModifyStock::m_nModifyType = kPriceModify;
 
 COrderModifyStock::COrderModifyStock(COrder* pOrder, CWnd* pParent)
-    : CDialog(IDD_ORDER_MODIFY, pParent), m_pOrder(pOrder), m_nType(m_nModifyType)
+    : CDialog(IDD_ORDER_MODIFY, pParent), m_pOrder(pOrder),
+      // The Hong Kong desk changes an order only by taking shares off it.
+      m_nType(pOrder != NULL && pOrder->m_nDeal == kHongKongDeal ? kTakeOffModify : m_nModifyType)
 {
 }
 

@@ -1,5 +1,7 @@
 #include "panes/reports/QuickReportProviders.h"
 
+#include "outside/ZNProxy/ZNProxy.h"
+#include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
@@ -19,6 +21,7 @@ namespace {
 const int kFutOptQueryKind = 8;
 const int kFutOptTradeType = 7;
 const int kHKQueryKind = 99;
+const int kHKTradeType = 199;
 const int kOrderList = 0;
 const int kMatchList = 1;
 // Hong Kong order rows: the cells a new row's place is read from.
@@ -40,6 +43,21 @@ std::unique_ptr<CRowCmdLinkArray> OrderRowButtons(const COrder& order)
     if ((order.m_dwFlags2 & MUT_OA_MODIFY) != 0)
         pButtons->Add(new CRowCmdLink(QUICKREPORT_CMD_MODIFYPRICE, 5, TRUE));
     return pButtons;
+}
+
+// The orders a kind's typed result imports, appended; FALSE when the
+// result is not the kind's, or when bNeedRecords and it has none.
+template <class Typed, class Record>
+BOOL ImportTyped(ITSResult* pResult, int (*pTyped)(ITSResult*, Typed**, const ZKP_FILTER_INFO*),
+    BOOL (COrder::*pImport)(const Record*), BOOL bNeedRecords, std::vector<COrder*>& orders)
+{
+    CTSPtr<Typed> typed;
+    if (pTyped(pResult, &typed, NULL) == 0 || !typed || (bNeedRecords && typed->GetCount() == 0))
+        return FALSE;
+    for (int i = 0; i < typed->GetCount(); ++i)
+        if (auto order = std::make_unique<COrder>(); (order.get()->*pImport)(typed->GetRecord(i)))
+            orders.push_back(order.release());
+    return TRUE;
 }
 
 } // namespace
@@ -70,7 +88,8 @@ BOOL CQuickRecordListProvider::SendQuery(BOOL bAuto)
         });
     }
     ZKP_QUERY_INFO info;
-    info.nDate = GetActiveTradeDate(0);
+    // The orders ask for the server's day, the fills for the Hong Kong trade date.
+    info.nDate = m_bMatches ? GetActiveTradeDate(CDealMgr::ConvertTT2TDateType(kHKTradeType)) : ZNGetServerDate();
     info.nTradeType = kHKQueryKind;
     info.nFlag = bAuto ? 1 : 0;
     return SendListQuery(request, nList, [this, &info](ITSObject* pObject, ITSRequest** ppRequest) {
@@ -217,34 +236,19 @@ BOOL CQuickRecordListProvider::OnQueryResult()
 {
     CTSPtr<ITSRequest>& request = m_bMatches ? m_pPane->MatchRequest() : m_pPane->OrderRequest();
     CTSPtr<ITSResult> result;
-    const BOOL bHKOrders = m_nKind == CQuickReportPaneImpl::KIND_HK && !m_bMatches;
-    if ((m_nKind != CQuickReportPaneImpl::KIND_FUTOPT && !bHKOrders) || !m_pPane->CheckResult(request.Get(), result))
+    const BOOL bHK = m_nKind == CQuickReportPaneImpl::KIND_HK;
+    if ((m_nKind != CQuickReportPaneImpl::KIND_FUTOPT && !bHK) || !m_pPane->CheckResult(request.Get(), result))
         return FALSE;
     std::vector<COrder*> orders;
-    if (bHKOrders) {
-        CTSPtr<ZKPTypedResultOf<ZKP_QUERYORDER_RECORD>::Type> typed;
-        if (ZKPResult_HKQueryMergeOrder(result.Get(), &typed) == 0 || !typed)
-            return FALSE;
-        for (int i = 0; i < typed->GetCount(); ++i)
-            if (auto order = std::make_unique<COrder>(); order->ImportHKQueryResData(typed->GetRecord(i)))
-                orders.push_back(order.release());
-    } else if (m_bMatches) {
-        CTSPtr<ITSResultTFXQueryMatch> typed;
-        if (ZKPResult_TFXQueryMatch(result.Get(), &typed) == 0 || !typed || typed->GetCount() == 0)
-            return FALSE;
-        for (int i = 0; i < typed->GetCount(); ++i)
-            if (auto order = std::make_unique<COrder>(); order->ImportFutOptQueryMatchData(typed->GetRecord(i)))
-                orders.push_back(order.release());
-    } else {
-        CTSPtr<ITSResultTFXQueryOrder> typed;
-        if (ZKPResult_TFXQueryAll(result.Get(), &typed) == 0 || !typed)
-            return FALSE;
-        for (int i = 0; i < typed->GetCount(); ++i)
-            if (auto order = std::make_unique<COrder>(); order->ImportQueryFutOptData(typed->GetRecord(i)))
-                orders.push_back(order.release());
-    }
+    const BOOL bRead = bHK ? (m_bMatches
+            ? ImportTyped(result.Get(), &ZKPResult_HKQueryMatch, &COrder::ImportHKQueryMatchData, FALSE, orders)
+            : ImportTyped(result.Get(), &ZKPResult_HKQueryMergeOrder, &COrder::ImportHKQueryResData, FALSE, orders))
+        : m_bMatches ? ImportTyped(result.Get(), &ZKPResult_TFXQueryMatch, &COrder::ImportFutOptQueryMatchData, TRUE, orders)
+                     : ImportTyped(result.Get(), &ZKPResult_TFXQueryAll, &COrder::ImportQueryFutOptData, FALSE, orders);
+    if (!bRead)
+        return FALSE;
     if (!m_pPane->IsAutoQuery())
-        m_pPane->BroadcastDataChanged(m_pPane->GetDialog()->GetSafeHwnd(), bHKOrders ? QUICKREPORT_KINDCODE_HK : QUICKREPORT_KINDCODE_FUTOPT);
+        m_pPane->BroadcastDataChanged(m_pPane->GetDialog()->GetSafeHwnd(), bHK ? QUICKREPORT_KINDCODE_HK : QUICKREPORT_KINDCODE_FUTOPT);
     m_pPane->ClearReport(m_pReport);
     for (COrder* pOrder : orders)
         AddRow(pOrder, FALSE);

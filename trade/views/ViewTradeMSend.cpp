@@ -57,6 +57,25 @@ BOOL LacksPrice(const COrder& order)
 const char kLogModule[] = "CViewTradeM";
 const int kClearBits = 0x400 | 0x1;
 
+// The clear-after-send setting a row's market kind reads: the stock one for
+// listed and emerging stocks, the futures one for futures, options and
+// their combinations; a Hong Kong or foreign row reads none.
+int ClearTypeOf(const CTradePriceSetting& setting, int nDeal)
+{
+    switch (nDeal) {
+    case 0:
+    case 5:
+        return setting.GetSTOCKClearType();
+    case 1:
+    case 2:
+    case 3:
+    case 6:
+        return setting.GetFUTOPTClearType();
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 UINT CViewTradeM::CheckOrder(COrder& order, CString& strTag)
@@ -182,9 +201,7 @@ BOOL CViewTradeM::SendRows(const std::vector<CStockTradeRec*>& rows, BOOL& bSent
     for (CStockTradeRec* pRow : rows) {
         const COrder& order = *pRow->GetOrder();
         copies.Add(new COrder(order));
-        const BOOL bStock = order.m_nDeal == 0 || order.m_nDeal == 5;
-        const int nClear = bStock ? pSetting->GetSTOCKClearType() : pSetting->GetFUTOPTClearType();
-        bClear = bClear || (nClear & kClearBits) != 0;
+        bClear = bClear || (ClearTypeOf(*pSetting, order.m_nDeal) & kClearBits) != 0;
     }
     int nFollowUp = 0;
     bSent = DealMgr()->SendOrder(copies, MUT_AUTH_NEW, &nFollowUp, GetMainFrameWndOf(this), GetFrameMgrWnd(), bClear);

@@ -1,18 +1,20 @@
 // The trading proxy's order and fill list kinds against the brokerage test
 // service's desk through the real connector: each kind's records at their
-// offsets, the symbol filter, an order merged into a held answer, and the
-// kinds the service has no page for.
+// offsets, the symbol filter, an order merged into a held answer, the Hong
+// Kong desk's lists, and the kinds the service has no page for.
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "platform/core/PtrArray.h"
+#include "tests/outside/muTrade/HKDeskBuys.h"
 #include "tests/outside/muTrade/OpenDeskAccountTest.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -175,14 +177,105 @@ TEST_F(OrderListKindsTest, FuturesOrdersAndFillsComeAtTheirOffsets)
     EXPECT_EQ(imported.m_nMatchQty, 2);
 }
 
+// The Hong Kong desk's orders and fills at the stock records' offsets: one
+// buy rests below the market, one at a price above it fills at once; the
+// other kinds' readers do not take the Hong Kong answers.
+TEST_F(OrderListKindsTest, HongKongOrdersAndFillsComeAtTheirOffsets)
+{
+    ASSERT_EQ(m_session.Login("HK01", "pw1234"), ZKP_LOGIN_OK);
+    m_object = DealMgr()->GetTSObject();
+    CBrokerSimMarket::Symbol quote;
+    ASSERT_TRUE(m_session.Sim().Market().Find("0700.HK", &quote));
+    const int nLot = static_cast<int>(quote.nLotSize);
+    ASSERT_TRUE(SendHKBuys("HHK01", 2 * nLot, { 1.5, 9999.0 }));
+    const std::vector<CBrokerSimHKDesk::Order> booked = m_session.Sim().GetHKOrders("HHK01");
+    ASSERT_EQ(booked.size(), 2u);
+
+    ZKP_QUERY_INFO info;
+    info.nTradeType = 99;
+    CTSPtr<ITSRequest> request;
+    ASSERT_EQ(ZKPRequest_HKQueryMergeOrder(m_object.Get(), &request, &info), 1);
+    CTSPtr<ITSResult> result = Run(request.Get(), "HHK01");
+    ASSERT_EQ(result->GetResultCode(), 0) << result->GetErrorText().GetString();
+    EXPECT_NE(m_session.Sim().GetLastRequest().strPage.find("eHKQueryAll.aspx"), std::string::npos);
+    CTSPtr<ITSResultQueryOrder> orders;
+    CTSPtr<ITSResultQueryOrder> notStock;
+    EXPECT_EQ(ZKPResult_QueryAll(result.Get(), &notStock), 0) << "a Hong Kong answer is no stock answer";
+    ASSERT_EQ(ZKPResult_HKQueryMergeOrder(result.Get(), &orders), 1);
+    ASSERT_EQ(orders->GetCount(), 2);
+    struct {
+        const char* pszCase;
+        size_t nBooked;
+        double dPrice;
+        int nMatched;
+        int nFlags;
+        int nServiceState;
+    } cases[] = { { "resting", 0, 1.5, 0, 3, 10 }, { "filled", 1, 9999, 2 * nLot, 0, 40 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        const ZKP_QUERYORDER_RECORD* pRecord = nullptr;
+        for (int i = 0; i < orders->GetCount(); ++i)
+            if (TextAt(orders->GetRecord(i)->data, ZKP_QO_OID_OFFSET, ZKP_QO_ID_SIZE) == booked[c.nBooked].strOID)
+                pRecord = orders->GetRecord(i);
+        ASSERT_NE(pRecord, nullptr);
+        const BYTE* p = pRecord->data;
+        EXPECT_EQ(TextAt(p, ZKP_QO_SYMBOL_OFFSET, ZKP_QO_SYMBOL_SIZE), "0700.HK");
+        EXPECT_EQ(ZKPGetInt(p, ZKP_QO_SIDE_OFFSET), 1);
+        EXPECT_DOUBLE_EQ(DoubleAt(p, ZKP_QO_PRICE_OFFSET), c.dPrice);
+        EXPECT_EQ(ZKPGetInt(p, ZKP_QO_QTY_OFFSET), 2 * nLot) << "in shares";
+        EXPECT_EQ(ZKPGetInt(p, ZKP_QO_QTYMATCHED_OFFSET), c.nMatched);
+        EXPECT_EQ(ZKPGetInt(p, ZKP_QO_QTYCANCEL_OFFSET), 0);
+        EXPECT_EQ(ZKPGetInt(p, ZKP_QO_FLAGS_OFFSET) & 3, c.nFlags);
+        EXPECT_EQ(ZKPGetInt(p, ZKP_QO_STATE_OFFSET), 1);
+        EXPECT_EQ(ZKPGetInt(p, ZKP_QO_SVCSTATE_OFFSET), c.nServiceState);
+        EXPECT_EQ(ZKPGetInt(p, ZKP_QO_CREATEDATE_OFFSET), 20261228);
+        EXPECT_EQ(ZKPGetInt(p, ZKP_QO_CREATETIME_OFFSET), 100000);
+        EXPECT_EQ(TextAt(p, ZKP_QO_ORDERNO_OFFSET, ZKP_QO_ID_SIZE), booked[c.nBooked].strOrderNo);
+        EXPECT_EQ(TextAt(p, ZKP_QO_ACCOUNT_OFFSET, ZKP_QO_ID_SIZE), "HHK01");
+        COrder imported;
+        ASSERT_TRUE(imported.ImportHKQueryResData(pRecord));
+        EXPECT_EQ(imported.m_nDeal, 4);
+        EXPECT_EQ(imported.GetSide(), 'B');
+        EXPECT_EQ(imported.GetQuantity(), 2 * nLot);
+        EXPECT_EQ(imported.m_strOrderSeq, CString(booked[c.nBooked].strOID.c_str()));
+    }
+
+    ASSERT_EQ(ZKPRequest_HKQueryMatch(m_object.Get(), &request, &info), 1);
+    result = Run(request.Get(), "HHK01");
+    ASSERT_EQ(result->GetResultCode(), 0) << result->GetErrorText().GetString();
+    EXPECT_NE(m_session.Sim().GetLastRequest().strPage.find("eHKMatch.aspx"), std::string::npos);
+    CTSPtr<ITSResultQueryMatch> fills;
+    CTSPtr<ITSResultQueryMatch> notStockFills;
+    EXPECT_EQ(ZKPResult_QueryMatch(result.Get(), &notStockFills), 0);
+    ASSERT_EQ(ZKPResult_HKQueryMatch(result.Get(), &fills), 1);
+    ASSERT_EQ(fills->GetCount(), 1);
+    const BYTE* pFill = fills->GetRecord(0)->data;
+    EXPECT_EQ(TextAt(pFill, ZKP_QM_SYMBOL_OFFSET, ZKP_QM_SYMBOL_SIZE), "0700.HK");
+    EXPECT_EQ(ZKPGetInt(pFill, ZKP_QM_SIDE_OFFSET), 1);
+    EXPECT_EQ(ZKPGetInt(pFill, ZKP_QM_QTY_OFFSET), 2 * nLot);
+    const double dFillPrice = DoubleAt(pFill, ZKP_QM_PRICE_OFFSET);
+    EXPECT_GT(dFillPrice, 0);
+    EXPECT_LT(dFillPrice, 9999) << "the market's price";
+    EXPECT_DOUBLE_EQ(DoubleAt(pFill, ZKP_QM_AMOUNT_OFFSET), dFillPrice * 2 * nLot);
+    EXPECT_EQ(TextAt(pFill, ZKP_QM_ACCOUNT_OFFSET, ZKP_QM_ID_SIZE), "HHK01");
+    EXPECT_EQ(TextAt(pFill, ZKP_QM_ORDERNO_OFFSET, ZKP_QM_ID_SIZE), booked[1].strOrderNo);
+    EXPECT_EQ(TextAt(pFill, ZKP_QM_OID_OFFSET, ZKP_QM_ID_SIZE), booked[1].strOID);
+    EXPECT_FALSE(TextAt(pFill, ZKP_QM_OMID_OFFSET, ZKP_QM_ID_SIZE).empty());
+    EXPECT_EQ(ZKPGetInt(pFill, ZKP_QM_DATE_OFFSET), 20261228);
+    EXPECT_EQ(ZKPGetInt(pFill, ZKP_QM_TIME_OFFSET), 100000);
+    COrder fill;
+    ASSERT_TRUE(fill.ImportHKQueryMatchData(fills->GetRecord(0)));
+    EXPECT_EQ(fill.m_nMatchQty, 2 * nLot);
+    EXPECT_EQ(fill.GetOrderNo(), CString(booked[1].strOrderNo.c_str()));
+    EXPECT_NE(fill.m_tOrderTime, 0);
+}
+
 TEST_F(OrderListKindsTest, KindsWithoutAPageAreRefused)
 {
-    ZKP_QUERY_INFO info;
-    for (auto pRequest : { &ZKPRequest_HKQueryMergeOrder, &ZKPRequest_HKQueryMatch }) {
-        CTSPtr<ITSResult> result = Answer(pRequest, info);
-        EXPECT_EQ(result->GetResultCode(), ZKP_ERROR_REFUSED);
-        EXPECT_EQ(result->GetErrorCode(), "8003");
-    }
+    ZKP_QUERY_INFO2 info { 0, 0 };
+    CTSPtr<ITSResult> result = Answer(&ZKPRequest_QueryHKMyHolding, info);
+    EXPECT_EQ(result->GetResultCode(), ZKP_ERROR_REFUSED);
+    EXPECT_EQ(result->GetErrorCode(), "8003");
     CTSPtr<ITSRequest> credit;
     EXPECT_EQ(ZKPRequest_QueryCredit(nullptr, &credit), 0);
     EXPECT_EQ(m_session.Sim().GetRequestCount(), 0u) << "nothing reaches the service";

@@ -27,9 +27,11 @@
 #include "platform/test/desktop/DialogRun.h"
 #include "platform/test/desktop/PostedMessages.h"
 #include "platform/user/ModalResponder.h"
+#include "tests/outside/muTrade/HKDeskBuys.h"
 #include "tests/trade/editions/HoldingViewFixture.h"
 #include "trade/records/QuickFutOptAuthQuery.h"
 #include "trade/records/QuickStockAuthQuery.h"
+#include "trade/records/StockTradeRec.h"
 #include "trade/viewbase/MutRecItemButtons.h"
 #include "trade/workspace/MiniWebDlg.h"
 
@@ -39,6 +41,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -753,6 +756,126 @@ TEST_F(QuickReportPaneTest, ARowCancelOfAFuturesOrderIsSentAndAsksForTheLink)
         auto* pNow = dynamic_cast<CQuickFutOptAuthQuery*>(orders.GetRecords()->GetAt(0));
         return pNow != nullptr && pNow->GetOrder() != nullptr && (pNow->GetOrder()->m_dwFlags2 & MUT_OA_CANCEL) == 0;
     })) << "the order is cancelled at the desk and its row says so";
+}
+
+// The Hong Kong lists over the desk: a buy resting below the market and one
+// that fills show in the order list, the fill in the match list, each with
+// its symbol, side, price and shares; the resting one's 改 takes a lot off it
+// and its 刪 ends it at the desk, and the list queried again shows each.
+TEST_F(QuickReportPaneTest, TheHongKongListsShowTheDesksOrdersAndFillsAndTheRowButtonsCutAndCancelAtTheDesk)
+{
+    ASSERT_EQ(m_session.Login("HK01", "pw1234"), ZKP_LOGIN_OK);
+    DealMgr()->SetConnState(2, DealMgr()->GetActServiceTSID());
+    CBrokerSimMarket::Symbol quote;
+    ASSERT_TRUE(m_session.Sim().Market().Find("0700.HK", &quote));
+    const int nShares = 2 * static_cast<int>(quote.nLotSize);
+    ASSERT_TRUE(SendHKBuys("HHK01", nShares, { 1.5, 9999.0 }));
+    CQuickReportPane* pDlg = OpenPane(2);
+    ASSERT_NE(pDlg, nullptr);
+    CQuickReportPaneImpl* pImpl = pDlg->GetImpl();
+    pImpl->SetKindChosen(CQuickReportPaneImpl::KIND_HK);
+    pImpl->OnKindChosen();
+    ASSERT_EQ(pImpl->GetKindShown(), CQuickReportPaneImpl::KIND_HK);
+    CMutReportCtrl& orders = pImpl->GetOrderList();
+    CMutReportCtrl& matches = pImpl->GetMatchList();
+    ASSERT_TRUE(PumpUntil([&] { return RowCount(orders) == 2 && RowCount(matches) == 1; }))
+        << RowCount(orders) << " orders, " << RowCount(matches) << " fills";
+
+    const std::string buy(CStrUtil::LoadResourceString(37201));
+    auto* pFill = dynamic_cast<CStockTradeRec*>(matches.GetRows()->GetAt(0)->GetRecord());
+    ASSERT_NE(pFill, nullptr);
+    ASSERT_NE(pFill->GetOrder(), nullptr);
+    EXPECT_EQ(std::string(pFill->GetItem(2)->GetCaption(nullptr)), "0700.HK");
+    EXPECT_EQ(std::string(pFill->GetItem(3)->GetCaption(nullptr)), buy);
+    EXPECT_EQ(std::string(pFill->GetItem(5)->GetCaption(nullptr)), std::to_string(nShares));
+    EXPECT_GT(pFill->GetOrder()->m_dPrice, 0);
+    EXPECT_LT(pFill->GetOrder()->m_dPrice, 9999) << "at the market's price";
+
+    struct {
+        const char* pszPrice;
+        const char* pszMatched;
+        int nServiceState;
+        std::vector<UINT> buttons;
+    } cases[] = { { "1.5", "0", 10, { QUICKREPORT_CMD_CANCEL, QUICKREPORT_CMD_MODIFYPRICE } },
+        { "9999", "", 40, {} } };
+    // The order list's row of the order at a price, as its cell shows it.
+    const auto rowAt = [&](const char* pszPrice) -> CStockTradeRec* {
+        for (int i = 0; i < RowCount(orders); ++i) {
+            auto* pRow = dynamic_cast<CStockTradeRec*>(orders.GetRows()->GetAt(i)->GetRecord());
+            if (pRow != nullptr && std::string(pRow->GetItem(4)->GetCaption(nullptr)) == pszPrice)
+                return pRow;
+        }
+        return nullptr;
+    };
+    const auto buttonOf = [&](CStockTradeRec* pRow, UINT nCmd) {
+        XTP_NM_REPORTRECORDITEM item = RowButton(orders, 0, nCmd);
+        item.pRow = nullptr;
+        item.pItem = pRow->GetItem(1);
+        return item;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszPrice);
+        CStockTradeRec* pRow = rowAt(c.pszPrice);
+        ASSERT_NE(pRow, nullptr);
+        ASSERT_NE(pRow->GetOrder(), nullptr);
+        EXPECT_EQ(pRow->GetOrder()->m_nStatusCode, c.nServiceState);
+        EXPECT_EQ(std::string(pRow->GetItem(2)->GetCaption(nullptr)), "0700.HK");
+        EXPECT_EQ(std::string(pRow->GetItem(3)->GetCaption(nullptr)), buy);
+        EXPECT_EQ(std::string(pRow->GetItem(5)->GetCaption(nullptr)), std::to_string(nShares));
+        EXPECT_EQ(std::string(pRow->GetItem(6)->GetCaption(nullptr)),
+            *c.pszMatched == '\0' ? std::to_string(nShares) : std::string(c.pszMatched));
+        auto* pButtons = dynamic_cast<CMutRecItemButtons*>(pRow->GetItem(1));
+        ASSERT_NE(pButtons, nullptr);
+        std::vector<UINT> commands;
+        for (int i = 0; i < pButtons->GetLinks()->GetSize(); ++i)
+            commands.push_back(pButtons->GetLinks()->GetLink(i)->m_nCmdID);
+        EXPECT_EQ(commands, c.buttons);
+    }
+    // 改 takes shares off: the dialog asks how many, and the desk keeps the rest working.
+    zultest::InstallAppWindowCalls();
+    struct CallsOff {
+        ~CallsOff() { muSetWindowCalls(NULL); }
+    } callsOff;
+    const int nLot = nShares / 2;
+    ASSERT_NE(rowAt("1.5"), nullptr);
+    CString strOffered;
+    zultest::CDialogRun run;
+    run.Run([&] {
+        XTP_NM_REPORTRECORDITEM change = buttonOf(rowAt("1.5"), QUICKREPORT_CMD_MODIFYPRICE);
+        LRESULT nChanged = 0;
+        pImpl->RunRowCommand(&change.hdr, &nChanged);
+        return IDOK;
+    }, [&](HWND hDlg) {
+        char szText[64] = {};
+        ::GetWindowText(::GetDlgItem(hDlg, 1002), szText, sizeof(szText));
+        strOffered = szText;
+        ::SetWindowText(::GetDlgItem(hDlg, 1002), std::to_string(nLot).c_str());
+        ::SendMessage(::GetDlgItem(hDlg, IDOK), BM_CLICK, 0, 0);
+    });
+    ASSERT_EQ(run.m_nDialogs, 1) << "the button opens the change dialog";
+    EXPECT_TRUE(strOffered.IsEmpty()) << "no price is offered: " << strOffered.GetString();
+    EXPECT_EQ(m_session.Sim().GetHKOrders("HHK01")[0].nWorking, nShares - nLot) << "one lot taken off at the desk";
+    ASSERT_TRUE(PumpUntil([&] {
+        CStockTradeRec* pRow = rowAt("1.5");
+        return pRow != nullptr && pRow->GetOrder() != nullptr && pRow->GetOrder()->m_nCancelQty == nLot;
+    })) << "the pane queries again and shows the lot taken off";
+
+    ASSERT_NE(rowAt("1.5"), nullptr);
+    XTP_NM_REPORTRECORDITEM cancel = buttonOf(rowAt("1.5"), QUICKREPORT_CMD_CANCEL);
+    LRESULT nResult = 0;
+    EXPECT_EQ(pImpl->RunRowCommand(&cancel.hdr, &nResult), CQuickReportPaneImpl::CMD_NO_MAINFRAME)
+        << "sent, then the order's link is asked of a main window the test has not";
+    const std::vector<CBrokerSimHKDesk::Order> booked = m_session.Sim().GetHKOrders("HHK01");
+    ASSERT_EQ(booked.size(), 2u);
+    EXPECT_TRUE(booked[0].bCancelled) << "the resting buy ended at the desk";
+    EXPECT_EQ(booked[1].nMatched, nShares);
+    EXPECT_TRUE(PumpUntil([&] {
+        CStockTradeRec* pRow = rowAt("1.5");
+        return pRow != nullptr && pRow->GetOrder() != nullptr && pRow->GetOrder()->m_nStatusCode == 30
+            && std::string(pRow->GetItem(7)->GetCaption(nullptr)) == std::to_string(nShares);
+    })) << "the pane queries again and shows every share taken back";
+    PumpUntilIdle();
+    SaveWindowPng(m_pPane->GetSafeHwnd(), "panes/reports/quick-report-hk-orders");
 }
 
 // The check menu's items and the check column's header on a list of stock

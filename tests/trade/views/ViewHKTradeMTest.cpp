@@ -15,7 +15,9 @@
 #include "trade/viewbase/MutRecItemButtons.h"
 #include "outside/muTrade/FutOptOIImport.h"
 #include "outside/muTrade/TradeBarStockHK.h"
+#include "outside/MULog/MULog.h"
 #include "outside/simmarket/SimMarketTime.h"
+#include "platform/test/TempFolder.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/trade/views/BasketVariantsFixture.h"
 #include "trade/viewbase/MutRecItemCombo.h"
@@ -35,6 +37,36 @@ namespace {
 class ViewTradeMVariantsHKTest : public ViewTradeMVariantsTest {
 protected:
     std::string ServiceValues() const override { return "PriceSetting=1:1:1\nExchanges=HK:香港交易所\n"; }
+};
+
+// The trace log written to a folder of its own and the futures setting's
+// clear-after-send set, both as they were once it goes.
+class CTradeLogAndClearType {
+public:
+    CTradeLogAndClearType(CTradePriceSetting& setting, int nFutOptClear)
+        : m_setting(setting), m_nFutOpt(setting.GetFUTOPTClearType()), m_nStock(setting.GetSTOCKClearType()),
+          m_nHK(setting.GetHKClearType())
+    {
+        MULogInit(m_logs.Path().c_str(), 0, MULOG_LEVEL_TRACE, FALSE, FALSE, 0);
+        setting.SetFUTOPTClearType(nFutOptClear);
+        setting.SetSTOCKClearType(0);
+        setting.SetHKClearType(0);
+    }
+    ~CTradeLogAndClearType()
+    {
+        m_setting.SetFUTOPTClearType(m_nFutOpt);
+        m_setting.SetSTOCKClearType(m_nStock);
+        m_setting.SetHKClearType(m_nHK);
+        MULogFini();
+    }
+    std::string Log() const { return m_logs.AllText(); }
+
+private:
+    zultest::CTempFolder m_logs;
+    CTradePriceSetting& m_setting;
+    const int m_nFutOpt;
+    const int m_nStock;
+    const int m_nHK;
 };
 
 // Where the basket's buttons end up, by id.
@@ -261,7 +293,11 @@ TEST_F(ViewTradeMVariantsHKTest, TheHongKongBasketSendsItsCheckedRowsToTheDesk)
     }
     pHK->GetReport()->ToggleItemCheck(pHK->GetRecordAt(2), BASKET_COL_CHECK);
     CBrokerSimTradeSession::Boxes().clear();
+    // The futures setting's clear-after-send is no Hong Kong row's.
+    CTradePriceSetting* pSetting = DealMgr()->GetTradeSetting();
+    const CTradeLogAndClearType kept(*pSetting, 0x1);
     EXPECT_TRUE(pHK->SendCheckedOrders());
+    EXPECT_NE(kept.Log().find("basket of 2: 2 taken, clear 0"), std::string::npos) << kept.Log();
     EXPECT_EQ(pHK->GetOrderCount(), 1) << "both accepted rows left";
     EXPECT_EQ(m_session.Sim().GetHKOrders("HHK98012").size(), 2u) << "booked at the Hong Kong desk";
     EXPECT_TRUE(m_session.Sim().GetDeskOrders("HHK98012").empty()) << "not as stock orders";
