@@ -1,6 +1,7 @@
 #include "platform/gdi/GuiApplication.h"
 
 #include "platform/gdi/FontAlias.h"
+#include "platform/gdi/GdiFont.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/kernel/AsideThread.h"
 #include "platform/user/SystemMetrics.h"
@@ -85,10 +86,11 @@ void WhileRunning(QtMsgType type, const QMessageLogContext& context, const QStri
     }
 }
 
-// The families, then the fall-backs of the face the bars and captions are
-// drawn in, which the first windows made need soon after.
+// The kept glyph ink, the families, then the fall-backs of the face the bars
+// and captions are drawn in: what the first fonts the windows make need.
 void FindFontFamilies()
 {
+    ZulReadKeptGlyphInk();
     ZulFindFontFamilies();
     NONCLIENTMETRICS metrics{};
     metrics.cbSize = sizeof(metrics);
