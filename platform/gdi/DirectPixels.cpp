@@ -1,6 +1,20 @@
 #include "platform/gdi/DirectPixels.h"
 
 #include <algorithm>
+#include <cwchar>
+
+namespace {
+
+static_assert(sizeof(wchar_t) == sizeof(quint32));
+
+// COUNT pixels of INK from AT: the C library fills wide characters with the
+// widest stores the processor has, as a loop built for any processor cannot.
+void FillPixels(quint32* at, int count, QRgb ink)
+{
+    std::wmemset(reinterpret_cast<wchar_t*>(at), static_cast<wchar_t>(ink), static_cast<size_t>(count));
+}
+
+} // namespace
 
 bool CDirectPixels::Holds(const QRect& rect) const
 {
@@ -20,7 +34,7 @@ void CDirectPixels::FillRect(const QRect& rect, QRgb ink) const
     for (const QRect& part : *clip) {
         const QRect area = limited & part;
         for (int y = area.top(); y <= area.bottom(); ++y)
-            std::fill_n(bits + y * stride + area.left(), area.width(), ink);
+            FillPixels(bits + y * stride + area.left(), area.width(), ink);
     }
 }
 
@@ -36,6 +50,6 @@ void CDirectPixels::FillRow(int y, int left, int right, QRgb ink) const
         const int from = std::max(left, part.left());
         const int to = std::min(right, part.right() + 1);
         if (from < to)
-            std::fill_n(bits + y * stride + from, to - from, ink);
+            FillPixels(bits + y * stride + from, to - from, ink);
     }
 }

@@ -148,6 +148,11 @@ QString FaceOf(const LOGFONT& logFont)
 
 } // namespace
 
+void ZulReadKeptGlyphInk()
+{
+    KeptInk()->Find(QString());
+}
+
 CGdiFont::CGdiFont(const LOGFONT& logFont) : CGdiRecord(OBJ_FONT), m_logFont(logFont)
 {
     ZulEnsureGuiApplication();

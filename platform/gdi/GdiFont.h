@@ -40,3 +40,8 @@ private:
     mutable std::once_flag m_measured;
     mutable TEXTMETRIC m_metrics{};
 };
+
+// Reads the measures kept for the fonts as they stand, whose stamp reads the
+// size and time of every font file: the first font measured would otherwise
+// read them on the thread measuring it.
+void ZulReadKeptGlyphInk();

@@ -1,8 +1,10 @@
 #include "platform/gdi/GuiApplication.h"
 
 #include "platform/gdi/FontAlias.h"
+#include "platform/gdi/GdiFont.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/kernel/AsideThread.h"
+#include "platform/user/SystemMetrics.h"
 
 #include <QApplication>
 
@@ -84,6 +86,18 @@ void WhileRunning(QtMsgType type, const QMessageLogContext& context, const QStri
     }
 }
 
+// The kept glyph ink, the families, then the fall-backs of the face the bars
+// and captions are drawn in: what the first fonts the windows make need.
+void FindFontFamilies()
+{
+    ZulReadKeptGlyphInk();
+    ZulFindFontFamilies();
+    NONCLIENTMETRICS metrics{};
+    metrics.cbSize = sizeof(metrics);
+    if (SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0))
+        ZulSortFallbacks(QString::fromUtf8(metrics.lfMessageFont.lfFaceName));
+}
+
 void PassOnEarlyMessages()
 {
     for (const CEarlyMessage& early : g_earlyMessages) {
@@ -147,10 +161,10 @@ void ZulEnsureGuiApplication()
         new QApplication(argc, argv);
         qInstallMessageHandler(WhileRunning);
         PassOnEarlyMessages();
-        // The main thread goes on making its windows meanwhile; a face it
-        // reaches first it finds itself.
+        // The main thread goes on making its windows meanwhile; a face or
+        // fall-backs it reaches first it finds itself.
         if (g_findFontFamilies)
-            g_fontFamilies.thread = CAsideThread(ZulFindFontFamilies);
+            g_fontFamilies.thread = CAsideThread(FindFontFamilies);
     });
 }
 

@@ -114,26 +114,57 @@ bool CNumberGlyphs::Build(const QFont& font)
     return true;
 }
 
-const CNumberGlyphs* CNumberGlyphs::Find(const QFont& font)
+namespace {
+
+struct KnownFont {
+    QFont font;
+    int asked = 0;
+    bool built = false;
+    std::unique_ptr<CNumberGlyphs> glyphs;
+};
+
+// This thread's entry for FONT, made when there is none. A font is mostly the
+// one of the call before.
+KnownFont& KnownEntry(const QFont& font)
 {
-    thread_local std::vector<std::pair<QFont, std::unique_ptr<CNumberGlyphs>>> fonts;
+    thread_local std::vector<KnownFont> fonts;
     thread_local size_t last = 0;
-    if (last < fonts.size() && fonts[last].first == font)
-        return fonts[last].second.get();
+    if (last < fonts.size() && fonts[last].font == font)
+        return fonts[last];
     for (size_t i = 0; i < fonts.size(); ++i) {
-        if (fonts[i].first == font) {
+        if (fonts[i].font == font) {
             last = i;
-            return fonts[i].second.get();
+            return fonts[i];
         }
     }
     if (fonts.size() == kMaxFonts)
         fonts.clear();
-    auto glyphs = std::make_unique<CNumberGlyphs>();
-    if (!glyphs->Build(font))
-        glyphs.reset();
-    fonts.emplace_back(font, std::move(glyphs));
+    fonts.emplace_back();
+    fonts.back().font = font;
     last = fonts.size() - 1;
-    return fonts[last].second.get();
+    return fonts[last];
+}
+
+} // namespace
+
+const CNumberGlyphs* CNumberGlyphs::Find(const QFont& font)
+{
+    KnownFont& known = KnownEntry(font);
+    if (!known.built) {
+        known.built = true;
+        auto glyphs = std::make_unique<CNumberGlyphs>();
+        if (glyphs->Build(font))
+            known.glyphs = std::move(glyphs);
+    }
+    return known.glyphs.get();
+}
+
+const CNumberGlyphs* CNumberGlyphs::FindWhenRepeated(const QFont& font)
+{
+    KnownFont& known = KnownEntry(font);
+    if (!known.built && ++known.asked < kAskedBeforeBuilt)
+        return nullptr;
+    return Find(font);
 }
 
 bool CNumberGlyphs::MayTake(const QString& text)

@@ -31,6 +31,11 @@ public:
     // its own for each character, or draws decorations. Like shaped texts, they
     // stay on the thread that asked.
     static const CNumberGlyphs* Find(const QFont& font);
+    // As Find, once FONT has asked kAskedBeforeBuilt times; null before:
+    // building them shapes as much as some dozens of numbers, which a font
+    // that draws only a few (a start's status bar clock) never pays back.
+    static const CNumberGlyphs* FindWhenRepeated(const QFont& font);
+    static const int kAskedBeforeBuilt = 32;
 
     // Whether TEXT is short enough and made of the characters here alone: a
     // text of others needs no font's glyphs built.

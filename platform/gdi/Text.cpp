@@ -76,7 +76,7 @@ CTextLine::CTextLine(CGdiDC& dc, const QFont& font, const QString& text) : m_dc(
         return;
     const GdiDCState& state = dc.State();
     if (state.charExtra == 0 && state.font->m_logFont.lfEscapement == 0 && CNumberGlyphs::MayTake(text)) {
-        m_number = CNumberGlyphs::Find(font);
+        m_number = CNumberGlyphs::FindWhenRepeated(font);
         const int units = m_number != nullptr ? m_number->Width(text) : -1;
         if (units >= 0) {
             m_width = ToLogicalX(dc, (units + 63) / 64);

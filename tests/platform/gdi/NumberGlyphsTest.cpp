@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 QFont PixelFont(const char* family, int pixels, bool bold = false)
@@ -91,6 +93,33 @@ TEST_F(NumberGlyphsTest, OtherTextsAndDecoratedFontsAreLeftToShaping)
     QFont struck = PixelFont("DejaVu Sans", 12);
     struck.setStrikeOut(true);
     EXPECT_EQ(CNumberGlyphs::Find(struck), nullptr);
+}
+
+// A font asking for its glyphs as it lays out a number gets none until its
+// kAskedBeforeBuilt-th ask, which builds them, and the same from then on; one
+// whose glyphs were built has them at its first ask, and a decorated font never.
+// On a thread of its own, whose fonts have asked nothing yet.
+TEST_F(NumberGlyphsTest, AFontBuildsItsGlyphsAtTheAskThatRepeatsOften)
+{
+    std::thread([] {
+        const QFont repeated = PixelFont("DejaVu Sans", 17);
+        for (int ask = 1; ask < CNumberGlyphs::kAskedBeforeBuilt; ++ask)
+            EXPECT_EQ(CNumberGlyphs::FindWhenRepeated(repeated), nullptr) << ask;
+        const CNumberGlyphs* built = CNumberGlyphs::FindWhenRepeated(repeated);
+        ASSERT_NE(built, nullptr);
+        EXPECT_EQ(CNumberGlyphs::Find(repeated), built);
+        EXPECT_EQ(CNumberGlyphs::FindWhenRepeated(repeated), built);
+
+        const QFont found = PixelFont("DejaVu Sans", 17, true);
+        const CNumberGlyphs* first = CNumberGlyphs::Find(found);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(CNumberGlyphs::FindWhenRepeated(found), first);
+
+        QFont underlined = PixelFont("DejaVu Sans", 17);
+        underlined.setUnderline(true);
+        for (int ask = 0; ask <= CNumberGlyphs::kAskedBeforeBuilt; ++ask)
+            EXPECT_EQ(CNumberGlyphs::FindWhenRepeated(underlined), nullptr) << ask;
+    }).join();
 }
 
 } // namespace
