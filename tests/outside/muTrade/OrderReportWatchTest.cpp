@@ -558,22 +558,36 @@ TEST_F(HKOrderReportWatchTest, AHongKongOrderTakenAndFilledIsReportedAsASecuriti
     ASSERT_TRUE(m_session.Sim().Market().Find("0700.HK", &quote));
     const int nLot = static_cast<int>(quote.nLotSize);
     ASSERT_TRUE(SendHKBuys("HHK01", nLot, { 1.5 }));
-    Notices();
-    NextRound();
-    std::vector<CNotice> changed = OfKind(Notices(), ZK_NOTIFY_ORDERS);
-    ASSERT_EQ(changed.size(), 1u) << "the order taken";
-    const BYTE* pRecord = changed[0].record;
-    EXPECT_EQ(std::string(ZKPGetText(pRecord, ZK_NOTIFY_ACCOUNT_OFFSET, ZK_NOTIFY_ACCOUNT_SIZE)), "HHK01");
-    EXPECT_EQ(ZKPGetInt(pRecord, ZK_NOTIFY_ACCKIND_OFFSET), ZKP_ACCKIND_HKSTOCK);
-    EXPECT_EQ(ZKPGetInt(pRecord, ZK_NOTIFY_ORDER_MARKETS_OFFSET), 5);
     std::vector<CBrokerSimHKDesk::Order> booked = m_session.Sim().GetHKOrders("HHK01");
     ASSERT_EQ(booked.size(), 1u);
-    CTSPtr<ITSResultQueryOrderMatch> fetched = FetchById(changed[0], 0, ZKP_FETCH_ORDER, "HHK01");
-    ASSERT_TRUE(fetched);
-    COrder resting;
-    ASSERT_TRUE(resting.ImportHKQueryResData(fetched->GetOrderRecord()));
-    EXPECT_EQ(std::string(resting.GetOrderNo()), booked[0].strOrderNo);
-    EXPECT_EQ(std::string(resting.GetSymbol()), "0700.HK");
+    std::vector<std::string> texts = s_reports.Taken();
+    ASSERT_EQ(texts.size(), 1u) << "the taken order's report, with the order's answer";
+    EXPECT_NE(texts[0].find(std::string("5") + ZKM_REPORT_VALUE + "3"), std::string::npos) << "kind 3";
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_STATUS), ZKM_RPT_ACCEPTED);
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_ORDERNO), booked[0].strOrderNo);
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_SYMBOL), "0700.HK");
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_SIDE), "B");
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_QUANTITY), std::to_string(nLot)) << "in shares";
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_INSHARES), "1");
+    // The order's answer and the next round each name it by the desk's id.
+    std::vector<CNotice> changed = OfKind(Notices(), ZK_NOTIFY_ORDERS);
+    NextRound();
+    const std::vector<CNotice> watched = OfKind(Notices(), ZK_NOTIFY_ORDERS);
+    changed.insert(changed.end(), watched.begin(), watched.end());
+    ASSERT_EQ(changed.size(), 2u);
+    for (const CNotice& notice : changed) {
+        const BYTE* pRecord = notice.record;
+        EXPECT_EQ(std::string(ZKPGetText(pRecord, ZK_NOTIFY_ACCOUNT_OFFSET, ZK_NOTIFY_ACCOUNT_SIZE)), "HHK01");
+        EXPECT_EQ(ZKPGetInt(pRecord, ZK_NOTIFY_ACCKIND_OFFSET), ZKP_ACCKIND_HKSTOCK);
+        EXPECT_EQ(ZKPGetInt(pRecord, ZK_NOTIFY_ORDER_MARKETS_OFFSET), 5);
+        EXPECT_EQ(std::string(ZKPGetText(pRecord, ZK_NOTIFY_ORDER_IDS_OFFSET, ZK_NOTIFY_ORDER_ID_SIZE)), booked[0].strOID);
+        CTSPtr<ITSResultQueryOrderMatch> fetched = FetchById(notice, 0, ZKP_FETCH_ORDER, "HHK01");
+        ASSERT_TRUE(fetched);
+        COrder resting;
+        ASSERT_TRUE(resting.ImportHKQueryResData(fetched->GetOrderRecord()));
+        EXPECT_EQ(std::string(resting.GetOrderNo()), booked[0].strOrderNo);
+        EXPECT_EQ(std::string(resting.GetSymbol()), "0700.HK");
+    }
     NextRound();
     EXPECT_TRUE(Notices().empty()) << "an order that did not change is not reported again";
 
@@ -592,7 +606,7 @@ TEST_F(HKOrderReportWatchTest, AHongKongOrderTakenAndFilledIsReportedAsASecuriti
     EXPECT_EQ(std::string(ZKPGetText(filled[0].record, ZK_NOTIFY_MATCH_ORDERNO_OFFSET, ZK_NOTIFY_MATCH_ORDERNO_SIZE)),
         filledOrder.strOrderNo);
     EXPECT_EQ(ZKPGetInt(filled[0].record, ZK_NOTIFY_MATCH_MARKET_OFFSET), 5);
-    std::vector<std::string> texts;
+    texts.clear();
     for (const std::string& text : s_reports.Taken())
         if (ReportItem(text, ZKM_RPT_STATUS) == ZKM_RPT_FILLED)
             texts.push_back(text);
