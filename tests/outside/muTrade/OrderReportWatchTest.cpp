@@ -550,7 +550,7 @@ protected:
     const char* LoginID() const override { return "HK01"; }
 };
 
-TEST_F(HKOrderReportWatchTest, AHongKongOrderTakenAndFilledIsReportedAsASecuritiesOrderIs)
+TEST_F(HKOrderReportWatchTest, AHongKongOrdersTakingFillAndCancellationAreReportedAsASecuritiesOrdersAre)
 {
     static CReportTexts s_reports;
     ASSERT_TRUE(ZKMInit(m_hWnd, &s_reports));
@@ -575,6 +575,7 @@ TEST_F(HKOrderReportWatchTest, AHongKongOrderTakenAndFilledIsReportedAsASecuriti
     const std::vector<CNotice> watched = OfKind(Notices(), ZK_NOTIFY_ORDERS);
     changed.insert(changed.end(), watched.begin(), watched.end());
     ASSERT_EQ(changed.size(), 2u);
+    COrder resting;
     for (const CNotice& notice : changed) {
         const BYTE* pRecord = notice.record;
         EXPECT_EQ(std::string(ZKPGetText(pRecord, ZK_NOTIFY_ACCOUNT_OFFSET, ZK_NOTIFY_ACCOUNT_SIZE)), "HHK01");
@@ -583,7 +584,6 @@ TEST_F(HKOrderReportWatchTest, AHongKongOrderTakenAndFilledIsReportedAsASecuriti
         EXPECT_EQ(std::string(ZKPGetText(pRecord, ZK_NOTIFY_ORDER_IDS_OFFSET, ZK_NOTIFY_ORDER_ID_SIZE)), booked[0].strOID);
         CTSPtr<ITSResultQueryOrderMatch> fetched = FetchById(notice, 0, ZKP_FETCH_ORDER, "HHK01");
         ASSERT_TRUE(fetched);
-        COrder resting;
         ASSERT_TRUE(resting.ImportHKQueryResData(fetched->GetOrderRecord()));
         EXPECT_EQ(std::string(resting.GetOrderNo()), booked[0].strOrderNo);
         EXPECT_EQ(std::string(resting.GetSymbol()), "0700.HK");
@@ -615,4 +615,17 @@ TEST_F(HKOrderReportWatchTest, AHongKongOrderTakenAndFilledIsReportedAsASecuriti
     EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_ORDERNO), filledOrder.strOrderNo);
     EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_SYMBOL), "0700.HK");
     EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_QUANTITY), std::to_string(nLot)) << "in shares";
+
+    Send(resting, MUT_AUTH_CANCEL);
+    s_reports.Taken();
+    NextRound();
+    changed = OfKind(Notices(), ZK_NOTIFY_ORDERS);
+    ASSERT_EQ(changed.size(), 1u) << "the cancelled order";
+    EXPECT_EQ(std::string(ZKPGetText(changed[0].record, ZK_NOTIFY_ORDER_IDS_OFFSET, ZK_NOTIFY_ORDER_ID_SIZE)),
+        booked[0].strOrderNo == resting.GetOrderNo().GetString() ? booked[0].strOID : booked[1].strOID);
+    texts = s_reports.Taken();
+    ASSERT_EQ(texts.size(), 1u) << "the cancellation's dynamic report";
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_STATUS), ZKM_RPT_CANCELLED);
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_ORDERNO), std::string(resting.GetOrderNo().GetString()));
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_QUANTITY), std::to_string(nLot));
 }
