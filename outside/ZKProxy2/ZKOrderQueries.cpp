@@ -46,13 +46,29 @@ void FillQueryRow(BOOL bFutures, CStringArray& row)
     row.Add("0");
 }
 
-CTSPtr<ITSResult> Query(CZKTSObject* pObject, const ZKP_ACCOUNT_INFO& account, int nMarket, int nSub,
+// The request kind and sub-command of a market's order list (bFills
+// FALSE) or fill list.
+void ListKind(int nMarket, bool bFills, int* pKind, int* pSub)
+{
+    if (nMarket == ZKP_MARKET_HK) {
+        *pKind = bFills ? ZKP_REQ_HKQUERYMATCH : ZKP_REQ_HKQUERYMERGEORDER;
+        *pSub = bFills ? ZKP_SUB_HKQUERYMATCH : ZKP_SUB_HKQUERYALL;
+        return;
+    }
+    const bool bFutures = nMarket == ZKP_MARKET_FUTURE;
+    *pKind = bFills ? (bFutures ? ZKP_REQ_TFXQUERYMATCH : ZKP_REQ_QUERYMATCH)
+                    : (bFutures ? ZKP_REQ_TFXQUERYALL : ZKP_REQ_QUERYALL);
+    *pSub = bFills ? ZKP_SUB_QUERYMATCH : ZKP_SUB_QUERYALL;
+}
+
+CTSPtr<ITSResult> Query(CZKTSObject* pObject, const ZKP_ACCOUNT_INFO& account, int nMarket, bool bFills,
     int nTimeoutMs)
 {
     auto done = std::make_shared<CDone>();
     const BOOL bFutures = nMarket == ZKP_MARKET_FUTURE;
-    const int nKind = nSub == ZKP_SUB_QUERYALL ? (bFutures ? ZKP_REQ_TFXQUERYALL : ZKP_REQ_QUERYALL)
-                                                : (bFutures ? ZKP_REQ_TFXQUERYMATCH : ZKP_REQ_QUERYMATCH);
+    int nKind = 0;
+    int nSub = 0;
+    ListKind(nMarket, bFills, &nKind, &nSub);
     CTSPtr<CZKTSRequest> request = CTSPtr<CZKTSRequest>::Adopt(
         new CZKTSRequest(nKind, pObject, [done, nKind, nMarket, nSub, bFutures](CZKTSRequest& call) {
             TSCertificate certificate;
@@ -88,14 +104,29 @@ CTSPtr<ITSResult> Query(CZKTSObject* pObject, const ZKP_ACCOUNT_INFO& account, i
     return result;
 }
 
+// The Hong Kong desk's lists give their records in their own fields.
+BOOL ReadRecord(int nMarket, const CStringArray& fields, ZKP_QUERYORDER_RECORD& record)
+{
+    return nMarket == ZKP_MARKET_HK ? ZKPReadHKOrderRecord(fields, record) : ZKPReadOrderRecord(fields, record);
+}
+BOOL ReadRecord(int nMarket, const CStringArray& fields, ZKP_QUERYMATCH_RECORD& record)
+{
+    return nMarket == ZKP_MARKET_HK ? ZKPReadHKMatchRecord(fields, record) : ZKPReadOrderRecord(fields, record);
+}
 template <class Record>
-std::vector<Record> ReadRecords(ITSResult& result)
+BOOL ReadRecord(int, const CStringArray& fields, Record& record)
+{
+    return ZKPReadOrderRecord(fields, record);
+}
+
+template <class Record>
+std::vector<Record> ReadRecords(int nMarket, ITSResult& result)
 {
     std::vector<Record> records;
     CStringArray fields;
     for (int i = 0; i < result.GetRecordCount(); ++i) {
         Record record;
-        if (result.GetRecord(i, fields) && ZKPReadOrderRecord(fields, record))
+        if (result.GetRecord(i, fields) && ReadRecord(nMarket, fields, record))
             records.push_back(record);
     }
     return records;
@@ -110,11 +141,11 @@ template <class Match>
 BOOL RefreshFills(CZKTSObject* pObject, const ZKP_ACCOUNT_INFO& account, int nMarket, int nTimeoutMs,
     std::vector<Match>* pAdded)
 {
-    CTSPtr<ITSResult> result = Query(pObject, account, nMarket, ZKP_SUB_QUERYMATCH, nTimeoutMs);
+    CTSPtr<ITSResult> result = Query(pObject, account, nMarket, true, nTimeoutMs);
     if (!result)
         return FALSE;
     std::vector<Match> added = CZKOrderBook::Get().AddFills(
-        pObject->GetTSID(), TradeID(account), ReadRecords<Match>(*result.Get()), pAdded != NULL);
+        pObject->GetTSID(), TradeID(account), ReadRecords<Match>(nMarket, *result.Get()), pAdded != NULL);
     if (pAdded != NULL)
         pAdded->swap(added);
     return TRUE;
@@ -122,18 +153,23 @@ BOOL RefreshFills(CZKTSObject* pObject, const ZKP_ACCOUNT_INFO& account, int nMa
 
 }
 
+int ZKPSecuritiesMarket(const ZKP_ACCOUNT_INFO& account)
+{
+    return ZKPGetInt(account.data, ZKP_ACC_KIND_OFFSET) == ZKP_ACCKIND_HKSTOCK ? ZKP_MARKET_HK : ZKP_MARKET_STOCK;
+}
+
 BOOL ZKPRefreshOrders(CZKTSObject* pObject, const ZKP_ACCOUNT_INFO& account, BOOL bFutures, int nTimeoutMs,
     std::vector<CString>* pChanged)
 {
-    const int nMarket = bFutures ? ZKP_MARKET_FUTURE : ZKP_MARKET_STOCK;
-    CTSPtr<ITSResult> result = Query(pObject, account, nMarket, ZKP_SUB_QUERYALL, nTimeoutMs);
+    const int nMarket = bFutures ? ZKP_MARKET_FUTURE : ZKPSecuritiesMarket(account);
+    CTSPtr<ITSResult> result = Query(pObject, account, nMarket, false, nTimeoutMs);
     if (!result)
         return FALSE;
     CZKOrderBook& book = CZKOrderBook::Get();
     std::vector<CString> changed = bFutures
-        ? book.SetOrders(pObject->GetTSID(), TradeID(account), ReadRecords<ZKP_TFX_QUERYORDER_RECORD>(*result.Get()),
+        ? book.SetOrders(pObject->GetTSID(), TradeID(account), ReadRecords<ZKP_TFX_QUERYORDER_RECORD>(nMarket, *result.Get()),
               result->GetTime(), pChanged != NULL)
-        : book.SetOrders(pObject->GetTSID(), TradeID(account), ReadRecords<ZKP_QUERYORDER_RECORD>(*result.Get()),
+        : book.SetOrders(pObject->GetTSID(), TradeID(account), ReadRecords<ZKP_QUERYORDER_RECORD>(nMarket, *result.Get()),
               result->GetTime(), pChanged != NULL);
     if (pChanged != NULL)
         pChanged->swap(changed);
@@ -143,7 +179,7 @@ BOOL ZKPRefreshOrders(CZKTSObject* pObject, const ZKP_ACCOUNT_INFO& account, BOO
 BOOL ZKPRefreshFills(CZKTSObject* pObject, const ZKP_ACCOUNT_INFO& account, int nTimeoutMs,
     std::vector<ZKP_QUERYMATCH_RECORD>* pAdded)
 {
-    return RefreshFills(pObject, account, ZKP_MARKET_STOCK, nTimeoutMs, pAdded);
+    return RefreshFills(pObject, account, ZKPSecuritiesMarket(account), nTimeoutMs, pAdded);
 }
 
 BOOL ZKPRefreshFills(CZKTSObject* pObject, const ZKP_ACCOUNT_INFO& account, int nTimeoutMs,

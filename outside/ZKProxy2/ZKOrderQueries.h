@@ -10,13 +10,22 @@
 
 #include <vector>
 
-// The connector's order and fill queries of the securities and futures markets.
+// The connector's order and fill queries of the securities, futures and
+// Hong Kong markets.
 #define ZKP_MARKET_STOCK 2
 #define ZKP_MARKET_FUTURE 4
+#define ZKP_MARKET_HK 5
 #define ZKP_SUB_QUERYALL 3
 #define ZKP_SUB_QUERYMATCH 4
+#define ZKP_SUB_HKQUERYALL 24
+#define ZKP_SUB_HKQUERYMATCH 5
 
-// The account's orders into the book: the ids of the orders that are new
+// The market of an account's securities records: a Hong Kong account's
+// come from the Hong Kong desk.
+int ZKPSecuritiesMarket(const ZKP_ACCOUNT_INFO& account);
+
+// The account's orders into the book (a securities account's from its
+// market): the ids of the orders that are new
 // or changed; FALSE when the service gave no answer within nTimeoutMs.
 BOOL ZKPRefreshOrders(CZKTSObject* pObject, const ZKP_ACCOUNT_INFO& account, BOOL bFutures, int nTimeoutMs,
     std::vector<CString>* pChanged);

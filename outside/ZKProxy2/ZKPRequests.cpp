@@ -299,9 +299,12 @@ BOOL IsLayoutName(LPCSTR pszLayout)
     return TRUE;
 }
 
-// Fields of an order answer's record.
+// Fields of an order answer's record; the Hong Kong desk's answer holds
+// the order's id before its number.
 const int s_nOrderNoField = 1;
 const int s_nOrderIDField = 3;
+const int s_nHKOrderIDField = 1;
+const int s_nHKOrderNoField = 2;
 // A new order's success flag: "0" when the service refused the order it numbered.
 const int s_nSuccessField = 5;
 
@@ -309,14 +312,15 @@ const int s_nSuccessField = 5;
 // row holds other cells and takes no new order.
 const int s_nSubNewOrder = 1;
 
-// Cells of a securities order row, as CDealMgr::SendOrder lays it out.
-const int s_nRowTradeType = 1;
-const int s_nRowOrderType = 2;
-const int s_nRowSide = 3;
-const int s_nRowSymbol = 4;
-const int s_nRowQuantity = 5;
-const int s_nRowPriceType = 6;
-const int s_nRowPrice = 7;
+// Cells of a securities order row, as CDealMgr::SendOrder lays it out:
+// a Taiwan one's and a Hong Kong one's.
+struct CSecuritiesRow {
+    int nTradeType, nOrderType, nSide, nSymbol, nQuantity, nPriceType, nPrice;
+};
+const CSecuritiesRow s_stockRow = { .nTradeType = 1, .nOrderType = 2, .nSide = 3, .nSymbol = 4, .nQuantity = 5,
+    .nPriceType = 6, .nPrice = 7 };
+const CSecuritiesRow s_hkRow = { .nTradeType = 0, .nOrderType = 2, .nSide = 3, .nSymbol = 1, .nQuantity = 6,
+    .nPriceType = 4, .nPrice = 5 };
 
 // Cells of a futures or options order row, as CDealMgr::SendOrder lays it out.
 const int s_nFutRowProduct = 1;
@@ -367,22 +371,24 @@ void AppendReportWhen(CString& text)
     ZKPAppendReportItem(text, ZKM_RPT_TIME, time);
 }
 
-// The report of a securities order taken, as the message server sends it
-// on the account's channel (kind 3).
-CString StockReport(const ZKP_ACCOUNT_INFO& account, const CStringArray& row, LPCTSTR lpszOrderNo)
+// The report of a securities order taken, a Hong Kong one's too, as the
+// message server sends it on the account's channel (kind 3).
+CString StockReport(const ZKP_ACCOUNT_INFO& account, const CStringArray& row, const CSecuritiesRow& cells,
+    LPCTSTR lpszOrderNo)
 {
     CString text = TakenReportHead(account, ZKM_REPORT_KIND_STOCK);
     if (text.IsEmpty())
         return text;
+    const int nTradeType = atoi(RowCell(row, cells.nTradeType));
     ZKPAppendReportItem(text, ZKM_RPT_ORDERNO, lpszOrderNo);
-    ZKPAppendReportItem(text, ZKM_RPT_TRADETYPE, ZKPReportTradeType(atoi(RowCell(row, s_nRowTradeType))));
-    ZKPAppendReportItem(text, ZKM_RPT_ORDERTYPE, RowCell(row, s_nRowOrderType));
-    ZKPAppendReportItem(text, ZKM_RPT_PRICETYPE, RowCell(row, s_nRowPriceType));
-    ZKPAppendReportItem(text, ZKM_RPT_SIDE, SideLetter(RowCell(row, s_nRowSide)));
-    ZKPAppendReportItem(text, ZKM_RPT_SYMBOL, RowCell(row, s_nRowSymbol));
-    ZKPAppendReportItem(text, ZKM_RPT_PRICE, RowCell(row, s_nRowPrice));
+    ZKPAppendReportItem(text, ZKM_RPT_TRADETYPE, ZKPReportTradeType(nTradeType));
+    ZKPAppendReportItem(text, ZKM_RPT_ORDERTYPE, RowCell(row, cells.nOrderType));
+    ZKPAppendReportItem(text, ZKM_RPT_PRICETYPE, RowCell(row, cells.nPriceType));
+    ZKPAppendReportItem(text, ZKM_RPT_SIDE, SideLetter(RowCell(row, cells.nSide)));
+    ZKPAppendReportItem(text, ZKM_RPT_SYMBOL, RowCell(row, cells.nSymbol));
+    ZKPAppendReportItem(text, ZKM_RPT_PRICE, RowCell(row, cells.nPrice));
     CString shares;
-    shares.Format("%d", ZKPReportShares(atoi(RowCell(row, s_nRowTradeType)), atoi(RowCell(row, s_nRowQuantity))));
+    shares.Format("%d", ZKPReportShares(nTradeType, atoi(RowCell(row, cells.nQuantity))));
     ZKPAppendReportItem(text, ZKM_RPT_QUANTITY, shares);
     ZKPAppendReportItem(text, ZKM_RPT_QUANTITY2, shares);
     AppendReportWhen(text);
@@ -425,8 +431,8 @@ CString FutOptReport(const ZKP_ACCOUNT_INFO& account, const CStringArray& row, L
 
 // What the trading server tells the terminal of an order it took: the
 // order changed, so the views of its account look it up (0x496 kind 4), and
-// a new securities, futures or options order's report goes out on the
-// account's message channel unless the service refused it.
+// a new securities (Taiwan or Hong Kong), futures or options order's report
+// goes out on the account's message channel unless the service refused it.
 void NotifyOrderTaken(CZKTSRequest& request, int nMarket, int nSubCmd, const CStringArray& row, CZKTSResult* pResult)
 {
     CStringArray fields;
@@ -435,8 +441,9 @@ void NotifyOrderTaken(CZKTSRequest& request, int nMarket, int nSubCmd, const CSt
     std::vector<ZKP_ACCOUNT_INFO> accounts = request.GetAccounts();
     if (accounts.empty())
         return;
-    CString orderNo = fields.GetSize() > s_nOrderNoField ? fields[s_nOrderNoField] : CString();
-    CString orderID = fields.GetSize() > s_nOrderIDField ? fields[s_nOrderIDField] : CString();
+    const bool bHK = nMarket == ZKP_MARKET_HK;
+    CString orderNo = RowCell(fields, bHK ? s_nHKOrderNoField : s_nOrderNoField);
+    CString orderID = RowCell(fields, bHK ? s_nHKOrderIDField : s_nOrderIDField);
     if (orderID.IsEmpty())
         orderID = orderNo;
     if (orderID.IsEmpty())
@@ -455,8 +462,8 @@ void NotifyOrderTaken(CZKTSRequest& request, int nMarket, int nSubCmd, const CSt
         return;
     const CString number = orderNo.IsEmpty() ? orderID : orderNo;
     CString report;
-    if (nMarket == s_nMarketStock)
-        report = StockReport(accounts[0], row, number);
+    if (nMarket == s_nMarketStock || bHK)
+        report = StockReport(accounts[0], row, bHK ? s_hkRow : s_stockRow, number);
     else if (nMarket == ZKP_MARKET_FUTURE)
         report = FutOptReport(accounts[0], row, number);
     if (!report.IsEmpty())

@@ -504,14 +504,16 @@ void CZKReportWatcher::RunRound()
 void CZKReportWatcher::WatchAccount(const ZKP_ACCOUNT_INFO& account)
 {
     const int nKind = ZKPGetInt(account.data, ZKP_ACC_KIND_OFFSET);
-    if (nKind != ZKP_ACCKIND_STOCK && nKind != ZKP_ACCKIND_FUTOPT)
+    if (nKind != ZKP_ACCKIND_STOCK && nKind != ZKP_ACCKIND_FUTOPT && nKind != ZKP_ACCKIND_HKSTOCK)
         return;
     const std::string key = TradeID(account).GetString();
     const bool bReport = m_seen.count(key) != 0;
-    const BOOL bAnswered = nKind == ZKP_ACCKIND_STOCK
-        ? WatchMarket<ZKP_QUERYORDER_RECORD, ZKP_QUERYMATCH_RECORD>(m_object.Get(), account, ZKP_MARKET_STOCK, bReport)
-        : WatchMarket<ZKP_TFX_QUERYORDER_RECORD, ZKP_TFX_QUERYMATCH_RECORD>(
-              m_object.Get(), account, ZKP_MARKET_FUTURE, bReport);
+    // A Hong Kong account's orders and fills are securities records of its own market.
+    const BOOL bAnswered = nKind == ZKP_ACCKIND_FUTOPT
+        ? WatchMarket<ZKP_TFX_QUERYORDER_RECORD, ZKP_TFX_QUERYMATCH_RECORD>(
+              m_object.Get(), account, ZKP_MARKET_FUTURE, bReport)
+        : WatchMarket<ZKP_QUERYORDER_RECORD, ZKP_QUERYMATCH_RECORD>(
+              m_object.Get(), account, ZKPSecuritiesMarket(account), bReport);
     if (bAnswered)
         m_seen.insert(key);
 }

@@ -1,8 +1,9 @@
 // CZKReportWatcher: the trading server's side of the order and fill
 // reports of one logged-in service. Its own thread asks the service every
 // "ReportPoll" seconds of its list entry (2 by default, 0 none) for the
-// orders and fills of the object's accounts, keeps them in the proxy's
-// book, and for each change posts 0x496 through ZKPPostNotify: kind 4 with
+// orders and fills of the object's securities, futures and options and Hong
+// Kong accounts (a Hong Kong one's reported as securities ones), keeps them
+// in the proxy's book, and for each change posts 0x496 through ZKPPostNotify: kind 4 with
 // the ids of the orders that changed, kind 5 with the numbers of an order
 // that filled. Each report also joins the account's simulated message
 // records, and each fill and cancellation goes to the message channel as a

@@ -23,6 +23,7 @@
 #include "platform/user/Window.h"
 #include "tests/brokersim/BrokerSimTradeSession.h"
 #include "tests/outside/muTrade/BoardLotOrder.h"
+#include "tests/outside/muTrade/HKDeskBuys.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ protected:
         m_session.Sim().Market().SetClock(nOpen, 0);
         // The simulated message server lives as long as the process.
         ZKSimSetMsgRecords(ZKP_SIM_MSGID, kAccount, ZK_SIM_MSG_RECORD_SIZE, CStringArray());
-        ASSERT_EQ(m_session.Login(kAccount, "pw1234"), ZKP_LOGIN_OK);
+        ASSERT_EQ(m_session.Login(LoginID(), "pw1234"), ZKP_LOGIN_OK);
         m_object = DealMgr()->GetTSObject();
         ASSERT_TRUE(m_object);
         ASSERT_TRUE(WaitRounds(1)) << "the first round fills the book";
@@ -75,6 +76,8 @@ protected:
         CProcessClock::Reset();
         CHeadlessDesktop::TearDown();
     }
+
+    virtual const char* LoginID() const { return kAccount; }
 
     CZKTSObject* Object() { return dynamic_cast<CZKTSObject*>(m_object.Get()); }
 
@@ -127,22 +130,22 @@ protected:
         Notices();
     }
 
-    ZKP_ACCOUNT_INFO Account()
+    ZKP_ACCOUNT_INFO Account(const char* pszAccount = kAccount)
     {
         ZKP_ACCOUNT_INFO account {};
-        EXPECT_TRUE(DealMgr()->BuildRequestAccInfo(m_object.Get(), &account, kAccount, "9A95", '\0'));
+        EXPECT_TRUE(DealMgr()->BuildRequestAccInfo(m_object.Get(), &account, pszAccount, "9A95", '\0'));
         return account;
     }
 
     // The order a kind-4 notice names, fetched as the order list does.
-    CTSPtr<ITSResultQueryOrderMatch> FetchById(const CNotice& notice, int nIndex, int nMode)
+    CTSPtr<ITSResultQueryOrderMatch> FetchById(const CNotice& notice, int nIndex, int nMode, const char* pszAccount = kAccount)
     {
         ZKP_QUERYOID_INFO info;
         info.nCode = ZKPGetInt(notice.record, ZK_NOTIFY_ORDER_MARKETS_OFFSET + 4 * nIndex);
         ZKPPutText(info.szOID, sizeof info.szOID,
             ZKPGetText(notice.record, ZK_NOTIFY_ORDER_IDS_OFFSET + ZK_NOTIFY_ORDER_ID_SIZE * nIndex, ZK_NOTIFY_ORDER_ID_SIZE));
         info.nMode = nMode;
-        ZKP_ACCOUNT_INFO account = Account();
+        ZKP_ACCOUNT_INFO account = Account(pszAccount);
         CTSPtr<ITSResultQueryOrderMatch> fetched;
         EXPECT_EQ(ZKPGet_QueryOrderMatch(m_object.Get(), &account, &info, &fetched), 1);
         return fetched;
@@ -538,4 +541,91 @@ TEST_F(OrderReportWatchTest, TheWatcherStopsAtLogout)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(CZKReportWatcher::RoundsOf(Object()), nRounds);
     EXPECT_TRUE(Notices().empty());
+}
+
+// A Hong Kong account's orders and fills are watched as a securities
+// account's: the same notices, by the Hong Kong desk's ids and numbers.
+class HKOrderReportWatchTest : public OrderReportWatchTest {
+protected:
+    const char* LoginID() const override { return "HK01"; }
+};
+
+TEST_F(HKOrderReportWatchTest, AHongKongOrdersTakingFillAndCancellationAreReportedAsASecuritiesOrdersAre)
+{
+    static CReportTexts s_reports;
+    ASSERT_TRUE(ZKMInit(m_hWnd, &s_reports));
+    CBrokerSimMarket::Symbol quote;
+    ASSERT_TRUE(m_session.Sim().Market().Find("0700.HK", &quote));
+    const int nLot = static_cast<int>(quote.nLotSize);
+    ASSERT_TRUE(SendHKBuys("HHK01", nLot, { 1.5 }));
+    std::vector<CBrokerSimHKDesk::Order> booked = m_session.Sim().GetHKOrders("HHK01");
+    ASSERT_EQ(booked.size(), 1u);
+    std::vector<std::string> texts = s_reports.Taken();
+    ASSERT_EQ(texts.size(), 1u) << "the taken order's report, with the order's answer";
+    EXPECT_NE(texts[0].find(std::string("5") + ZKM_REPORT_VALUE + "3"), std::string::npos) << "kind 3";
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_STATUS), ZKM_RPT_ACCEPTED);
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_ORDERNO), booked[0].strOrderNo);
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_SYMBOL), "0700.HK");
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_SIDE), "B");
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_QUANTITY), std::to_string(nLot)) << "in shares";
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_INSHARES), "1");
+    // The order's answer and the next round each name it by the desk's id.
+    std::vector<CNotice> changed = OfKind(Notices(), ZK_NOTIFY_ORDERS);
+    NextRound();
+    const std::vector<CNotice> watched = OfKind(Notices(), ZK_NOTIFY_ORDERS);
+    changed.insert(changed.end(), watched.begin(), watched.end());
+    ASSERT_EQ(changed.size(), 2u);
+    COrder resting;
+    for (const CNotice& notice : changed) {
+        const BYTE* pRecord = notice.record;
+        EXPECT_EQ(std::string(ZKPGetText(pRecord, ZK_NOTIFY_ACCOUNT_OFFSET, ZK_NOTIFY_ACCOUNT_SIZE)), "HHK01");
+        EXPECT_EQ(ZKPGetInt(pRecord, ZK_NOTIFY_ACCKIND_OFFSET), ZKP_ACCKIND_HKSTOCK);
+        EXPECT_EQ(ZKPGetInt(pRecord, ZK_NOTIFY_ORDER_MARKETS_OFFSET), 5);
+        EXPECT_EQ(std::string(ZKPGetText(pRecord, ZK_NOTIFY_ORDER_IDS_OFFSET, ZK_NOTIFY_ORDER_ID_SIZE)), booked[0].strOID);
+        CTSPtr<ITSResultQueryOrderMatch> fetched = FetchById(notice, 0, ZKP_FETCH_ORDER, "HHK01");
+        ASSERT_TRUE(fetched);
+        ASSERT_TRUE(resting.ImportHKQueryResData(fetched->GetOrderRecord()));
+        EXPECT_EQ(std::string(resting.GetOrderNo()), booked[0].strOrderNo);
+        EXPECT_EQ(std::string(resting.GetSymbol()), "0700.HK");
+    }
+    NextRound();
+    EXPECT_TRUE(Notices().empty()) << "an order that did not change is not reported again";
+
+    ASSERT_TRUE(SendHKBuys("HHK01", nLot, { 9999.0 }));
+    Notices();
+    s_reports.Taken();
+    NextRound();
+    const std::vector<CNotice> notices = Notices();
+    EXPECT_EQ(OfKind(notices, ZK_NOTIFY_ORDERS).size(), 1u);
+    const std::vector<CNotice> filled = OfKind(notices, ZK_NOTIFY_MATCH);
+    ASSERT_EQ(filled.size(), 1u);
+    booked = m_session.Sim().GetHKOrders("HHK01");
+    ASSERT_EQ(booked.size(), 2u);
+    const CBrokerSimHKDesk::Order& filledOrder = booked[0].nMatched > 0 ? booked[0] : booked[1];
+    ASSERT_GT(filledOrder.nMatched, 0);
+    EXPECT_EQ(std::string(ZKPGetText(filled[0].record, ZK_NOTIFY_MATCH_ORDERNO_OFFSET, ZK_NOTIFY_MATCH_ORDERNO_SIZE)),
+        filledOrder.strOrderNo);
+    EXPECT_EQ(ZKPGetInt(filled[0].record, ZK_NOTIFY_MATCH_MARKET_OFFSET), 5);
+    texts.clear();
+    for (const std::string& text : s_reports.Taken())
+        if (ReportItem(text, ZKM_RPT_STATUS) == ZKM_RPT_FILLED)
+            texts.push_back(text);
+    ASSERT_EQ(texts.size(), 1u) << "the fill's dynamic report";
+    EXPECT_NE(texts[0].find(std::string("5") + ZKM_REPORT_VALUE + "3"), std::string::npos) << "kind 3";
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_ORDERNO), filledOrder.strOrderNo);
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_SYMBOL), "0700.HK");
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_QUANTITY), std::to_string(nLot)) << "in shares";
+
+    Send(resting, MUT_AUTH_CANCEL);
+    s_reports.Taken();
+    NextRound();
+    changed = OfKind(Notices(), ZK_NOTIFY_ORDERS);
+    ASSERT_EQ(changed.size(), 1u) << "the cancelled order";
+    EXPECT_EQ(std::string(ZKPGetText(changed[0].record, ZK_NOTIFY_ORDER_IDS_OFFSET, ZK_NOTIFY_ORDER_ID_SIZE)),
+        booked[0].strOrderNo == resting.GetOrderNo().GetString() ? booked[0].strOID : booked[1].strOID);
+    texts = s_reports.Taken();
+    ASSERT_EQ(texts.size(), 1u) << "the cancellation's dynamic report";
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_STATUS), ZKM_RPT_CANCELLED);
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_ORDERNO), std::string(resting.GetOrderNo().GetString()));
+    EXPECT_EQ(ReportItem(texts[0], ZKM_RPT_QUANTITY), std::to_string(nLot));
 }
