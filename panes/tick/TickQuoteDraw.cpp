@@ -95,7 +95,7 @@ void CTickQuoteWnd::DrawLevelTable(CDC* pDC, CRect rcL, int nRows, CRect rcFit, 
         if (bEqualise)
             EqualiseOuterColumns();
         CalcLevelPriceWidths(pDC);
-        nFixed = FitUpperColumns(rcFit, &nGapNow);
+        nFixed = FitLevelColumns(rcFit, &nGapNow);
         DrawLevelsNoBar(pDC, rcL, nGapNow, nFixed, kLevelRows);
     } else {
         DrawLevelsWithBar(pDC, rcL, nGapNow, nFixed, nRows);
@@ -178,7 +178,7 @@ void CTickQuoteWnd::DrawQDT4Type6(CDC* pDC)
         CalcLevelHeaderWidths(pDC);
         EqualiseOuterColumns();
         CalcLevelPriceWidths(pDC);
-        nFixed = FitUpperColumns(rcLower, &nGap);
+        nFixed = FitLevelColumns(rcLower, &nGap);
         m_nLastLowerGap = nGap;
         RememberLastWidths(m_anLastLowerWidth, m_anLowerWidth, 6);
         DrawLevelsNoBar(pDC, rcLower, nGap, nFixed, kLevelRows);
