@@ -4,6 +4,8 @@
 // settles after the step.
 #include "panes/tick/TickQuoteWnd.h"
 
+#include "panes/tick/TickOddLotTradeWnd.h"
+
 #include "base/FontSetting.h"
 #include "tests/panes/tick/TickQuoteBoardDesktop.h"
 
@@ -60,6 +62,65 @@ protected:
         pBoard->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
     }
 
+    // Every symbol of the market's kinds over three widths, at each size of
+    // the table from the smallest up.
+    template <class TBoard>
+    void CheckEveryFontSize()
+    {
+        const std::array<int, 15>& sizes = CFontSetting::GetSizeTable();
+        const std::string strCall = ListedCall();
+        ASSERT_FALSE(strCall.empty());
+        // An index, a stock, a future, an option and a Hong Kong stock:
+        // display types 3, 4 (three templates) and 5.
+        for (const std::string& strSymbol : {std::string("TSE.TW"), std::string("2330.TW"),
+                                             std::string("FITX202406.TF"), strCall, std::string("0700.HK")}) {
+            for (int nWidth : {240, 340, 480}) {
+                SCOPED_TRACE(strSymbol + " " + std::to_string(nWidth));
+                m_nFontSize = sizes.front();
+                CTickQuoteWnd* pBoard = Open<TBoard>(strSymbol.c_str(), nWidth, 1000);
+                ASSERT_NE(pBoard, nullptr);
+                StepTo(pBoard, sizes.front());
+                const std::set<int> smallFields = DrawnFields(pBoard);
+                ASSERT_GT(smallFields.size(), 10u);
+                CRect rcBoard;
+                pBoard->GetClientRect(&rcBoard);
+                rcBoard.DeflateRect(1, 1);
+                for (int nSize : sizes) {
+                    SCOPED_TRACE(nSize);
+                    StepTo(pBoard, nSize);
+                    CheckFigures(pBoard, rcBoard);
+                    // The boards stay tall enough for every row at the large sizes.
+                    for (int nField : smallFields)
+                        EXPECT_EQ(DrawnFields(pBoard).count(nField), 1u) << "field " << nField;
+                    // Settled: the paint asked for no other, and paints alike again.
+                    EXPECT_FALSE(::GetUpdateRect(pBoard->GetSafeHwnd(), NULL, FALSE));
+                    const std::vector<std::string> first = Figures(pBoard);
+                    pBoard->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+                    EXPECT_EQ(Figures(pBoard), first);
+                }
+                Close();
+            }
+        }
+    }
+
+    // Each figure whole, within the board and clear of the others.
+    static void CheckFigures(const CTickQuoteWnd* pBoard, CRect rcBoard)
+    {
+        const auto& figures = pBoard->GetDrawnFigures();
+        ASSERT_FALSE(figures.empty());
+        for (size_t i = 0; i < figures.size(); ++i) {
+            const auto& figure = figures[i];
+            EXPECT_EQ(figure.strShown, figure.strText);
+            EXPECT_GE(figure.rcText.left, rcBoard.left) << figure.strText.GetString();
+            EXPECT_LE(figure.rcText.right, rcBoard.right) << figure.strText.GetString();
+            for (size_t j = 0; j < i; ++j) {
+                CRect rcBoth;
+                EXPECT_FALSE(rcBoth.IntersectRect(&figure.rcText, &figures[j].rcText))
+                    << figure.strText.GetString() << " over " << figures[j].strText.GetString();
+            }
+        }
+    }
+
     void Close()
     {
         m_hub.RemoveNotifyWnd(m_pPane->GetSafeHwnd());
@@ -71,52 +132,13 @@ protected:
 
 TEST_F(TickQuoteFontStepsTest, EveryFigureIsDrawnWholeAtEveryFontSize)
 {
-    const std::array<int, 15>& sizes = CFontSetting::GetSizeTable();
-    // An index, a stock, a future, an option and a Hong Kong stock: display
-    // types 3, 4 (three templates) and 5.
-    const std::string strCall = ListedCall();
-    ASSERT_FALSE(strCall.empty());
-    for (const std::string& strSymbol : {std::string("TSE.TW"), std::string("2330.TW"), std::string("FITX202406.TF"),
-                                         strCall, std::string("0700.HK")}) {
-        for (int nWidth : {240, 340, 480}) {
-            SCOPED_TRACE(strSymbol + " " + std::to_string(nWidth));
-            m_nFontSize = sizes.front();
-            CTickQuoteWnd* pBoard = Open(strSymbol.c_str(), nWidth, 1000);
-            ASSERT_NE(pBoard, nullptr);
-            StepTo(pBoard, sizes.front());
-            const std::set<int> smallFields = DrawnFields(pBoard);
-            ASSERT_GT(smallFields.size(), 10u);
-            CRect rcBoard;
-            pBoard->GetClientRect(&rcBoard);
-            rcBoard.DeflateRect(1, 1);
-            for (int nSize : sizes) {
-                SCOPED_TRACE(nSize);
-                StepTo(pBoard, nSize);
-                const auto& figures = pBoard->GetDrawnFigures();
-                ASSERT_FALSE(figures.empty());
-                for (size_t i = 0; i < figures.size(); ++i) {
-                    const auto& figure = figures[i];
-                    EXPECT_EQ(figure.strShown, figure.strText);
-                    EXPECT_GE(figure.rcText.left, rcBoard.left) << figure.strText.GetString();
-                    EXPECT_LE(figure.rcText.right, rcBoard.right) << figure.strText.GetString();
-                    for (size_t j = 0; j < i; ++j) {
-                        CRect rcBoth;
-                        EXPECT_FALSE(rcBoth.IntersectRect(&figure.rcText, &figures[j].rcText))
-                            << figure.strText.GetString() << " over " << figures[j].strText.GetString();
-                    }
-                }
-                // At the large sizes the boards stay tall enough for every row.
-                for (int nField : smallFields)
-                    EXPECT_EQ(DrawnFields(pBoard).count(nField), 1u) << "field " << nField;
-                // Settled: the paint asked for no other, and paints alike again.
-                EXPECT_FALSE(::GetUpdateRect(pBoard->GetSafeHwnd(), NULL, FALSE));
-                const std::vector<std::string> first = Figures(pBoard);
-                pBoard->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
-                EXPECT_EQ(Figures(pBoard), first);
-            }
-            Close();
-        }
-    }
+    CheckEveryFontSize<CTickQuoteWnd>();
+}
+
+// The board under its odd-lot name measures and places while it draws.
+TEST_F(TickQuoteFontStepsTest, TheBoardThatPlacesWhileItDrawsKeepsFiguresWholeToo)
+{
+    CheckEveryFontSize<CTickOddLotTradeWnd>();
 }
 
 // While quotes stream at a large size the board draws its figures whole and
