@@ -216,6 +216,8 @@ protected:
     void DrawQDT7(CDC* pDC, CRect rc, CStockAttr* pAttr);
     void DrawTimedStep(CStockAttr* pAttr, const char* pszLine, const std::function<void()>& step);
     void DrawBar(CDC* pDC, CRect rcBar);
+    // A share of the ratio bar among the figures the paint drew.
+    void RememberBarShare(CDC* pDC, CFont* pFont, const CString& strText, CRect rc, UINT nAlign);
     void DrawFieldTitle(CDC* pDC, CRect rcText, CRect rcBounds, int nField, int nAlign, UINT nFormat,
                         BOOL bTrendMark);
     int GetLevelCount();
