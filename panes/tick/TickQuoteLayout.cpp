@@ -480,6 +480,9 @@ void CTickQuoteWnd::Print(CDC* pDC, int)
 {
     if (pDC == NULL)
         return;
+    // What a print draws is what the records hold after it, as after a paint.
+    m_arrFieldArea.clear();
+    m_arrFigure.clear();
     CRect rcClient;
     GetClientRect(&rcClient);
     pDC->FillSolidRect(&rcClient, m_pBoardColorSet != NULL ? m_pBoardColorSet->GetColor(20) : RGB(0, 0, 0));
