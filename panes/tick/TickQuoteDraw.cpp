@@ -2,7 +2,6 @@
 
 #include "base/AppContext.h"
 #include "base/ColorSet.h"
-#include "base/FontMgr2.h"
 #include "base/FontRef.h"
 #include "base/FontSelectGuard.h"
 #include "outside/MULog/MULog.h"
@@ -398,13 +397,11 @@ void CTickQuoteWnd::DrawBar(CDC* pDC, CRect rcBar)
     // Where the labels, the shares and the shortest bar pass the row, all
     // four texts take the largest smaller size that fits, so no share is cut.
     auto needed = [&]() { return l + r + 2 * (v + 3 * d / 2) + 3 * (d / 3) + 30; };
-    for (int nSteps = 1, nLast = pData->GetFontSize(); needed() > rcBar.Width(); ++nSteps) {
-        const int nSize = GetFontMgr2()->StepFontSize(pData->GetFontSize(), -nSteps);
-        CFontRef* pSmallText = pData->GetFontSetting().GetSmallerFont(nSteps, 0, FALSE);
-        CFontRef* pSmallDigit = pData->GetFontSetting().GetSmallerFont(nSteps, 1, FALSE);
-        if (nSize <= 0 || nSize == nLast || pSmallText == NULL || pSmallDigit == NULL)
+    for (int nSteps = 1; needed() > rcBar.Width(); ++nSteps) {
+        CFontRef* pSmallText = GetSmallerFontOf(nSteps, 0);
+        CFontRef* pSmallDigit = GetSmallerFontOf(nSteps, 1);
+        if (pSmallText == NULL || pSmallDigit == NULL)
             break;
-        nLast = nSize;
         pText = pSmallText->GetFont();
         pDigit = pSmallDigit->GetFont();
         d = pSmallDigit->CalcTextSize(pDC, "0").cx;

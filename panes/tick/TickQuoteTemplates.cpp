@@ -73,22 +73,22 @@ void CTickQuoteWnd::CalcQDT_5(CDC* pDC, CRect rcArea, CStockKey* pKey)
     LayoutGridOf(pDC, rcArea, m_aQDTField[nType], nCount / 2, GetRowHeight() * nCount / 2);
 }
 
-CFontRef* CTickQuoteWnd::FitFigureFont(CDC* pDC, const CString& strText, int nWidth, int nFontType)
+CFontRef* CTickQuoteWnd::GetSmallerFontOf(int nSteps, int nFontType)
 {
     CTickModeData* pData = GetModeData();
     if (pData == NULL)
         return NULL;
+    const int nSize = GetFontMgr2()->StepFontSize(pData->GetFontSize(), -nSteps);
+    // Past the table's smallest size the steps stop.
+    if (nSize <= 0 || nSize == GetFontMgr2()->StepFontSize(pData->GetFontSize(), 1 - nSteps))
+        return NULL;
+    return pData->GetFontSetting().GetSmallerFont(nSteps, nFontType, FALSE);
+}
+
+CFontRef* CTickQuoteWnd::FitFigureFont(CDC* pDC, const CString& strText, int nWidth, int nFontType)
+{
     CFontRef* pFit = NULL;
-    int nLast = pData->GetFontSize();
-    for (int nSteps = 1;; ++nSteps) {
-        // The table's smallest size is the floor.
-        const int nSize = GetFontMgr2()->StepFontSize(pData->GetFontSize(), -nSteps);
-        if (nSize <= 0 || nSize == nLast)
-            break;
-        nLast = nSize;
-        CFontRef* pSmaller = pData->GetFontSetting().GetSmallerFont(nSteps, nFontType, FALSE);
-        if (pSmaller == NULL)
-            break;
+    for (int nSteps = 1; CFontRef* pSmaller = GetSmallerFontOf(nSteps, nFontType); ++nSteps) {
         pFit = pSmaller;
         if (pSmaller->CalcTextSize(pDC, strText).cx <= nWidth)
             break;

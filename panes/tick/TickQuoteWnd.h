@@ -97,8 +97,11 @@ public:
     // only at the table's smallest size keeps the tail that fits.
     void DrawCellText(CDC* pDC, CString strText, const CRect* pRect, UINT nFlags, CFontRef* pFont,
                       int nFontType = 1);
+    // The font of type nFontType nSteps sizes below the board's; NULL past
+    // the table's smallest size or without mode data.
+    CFontRef* GetSmallerFontOf(int nSteps, int nFontType);
     // The largest font below the board's size in which the text is at most
-    // nWidth wide, else the smallest; NULL without mode data or a smaller size.
+    // nWidth wide, else the smallest; NULL without a smaller size.
     CFontRef* FitFigureFont(CDC* pDC, const CString& strText, int nWidth, int nFontType);
     const std::vector<CDrawnFigure>& GetDrawnFigures() const { return m_arrFigure; }
     void SetUpperColumnGap(int nGap) { m_nLastUpperGap = nGap; }
