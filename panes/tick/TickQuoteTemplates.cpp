@@ -85,7 +85,7 @@ CFontRef* CTickQuoteWnd::GetSmallerFontOf(int nSteps, int nFontType)
     return pData->GetFontSetting().GetSmallerFont(nSteps, nFontType, FALSE);
 }
 
-CFontRef* CTickQuoteWnd::FitFigureFont(CDC* pDC, const CString& strText, int nWidth, int nFontType)
+CFontRef* CTickQuoteWnd::FitCellFont(CDC* pDC, const CString& strText, int nWidth, int nFontType)
 {
     CFontRef* pFit = NULL;
     for (int nSteps = 1; CFontRef* pSmaller = GetSmallerFontOf(nSteps, nFontType); ++nSteps) {
@@ -102,19 +102,20 @@ void CTickQuoteWnd::DrawCellText(CDC* pDC, CString strText, const CRect* pRect, 
     const CString strFull = strText;
     CSize size = pDC->GetTextExtent(strText);
     const BOOL bFigure = (nFlags & kCellShorten) != 0 && pFont != NULL;
+    const BOOL bCaption = (nFlags & kCellEndEllipsis) != 0;
     CFontRef* pFitted = NULL;
-    if (bFigure && size.cx > pRect->Width()) {
-        pFitted = FitFigureFont(pDC, strText, pRect->Width(), nFontType);
-        if (pFitted != NULL)
+    if ((bFigure || bCaption) && size.cx > pRect->Width())
+        pFitted = FitCellFont(pDC, strText, pRect->Width(), bFigure ? nFontType : 0);
+    CFontSelectGuard font(pDC, pFitted != NULL ? pFitted->GetFont() : NULL);
+    if (pFitted != NULL) {
+        size = pDC->GetTextExtent(strText);
+        if (bFigure)
             pFont = pFitted;
     }
-    CFontSelectGuard font(pDC, pFitted != NULL ? pFitted->GetFont() : NULL);
-    if (pFitted != NULL)
-        size = pDC->GetTextExtent(strText);
     if (bFigure && size.cx > pRect->Width()) {
         FitTextLeftEllipsis(pDC, pFont, &strText, *pRect);
         size = pDC->GetTextExtent(strText);
-    } else if ((nFlags & kCellEndEllipsis) != 0 && size.cx > pRect->Width()) {
+    } else if (bCaption && size.cx > pRect->Width()) {
         CRect rc = *pRect;
         pDC->DrawText(strText, &rc,
                       DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS | ((nFlags & 2) != 0 ? DT_RIGHT : 0));

@@ -79,8 +79,9 @@ public:
     void CalcQDT_3(CDC* pDC, CRect rc, CStockAttr* pAttr);
     void CalcQDT_4(CDC* pDC, CRect rcArea, CStockKey* pKey);
     void CalcQDT_5(CDC* pDC, CRect rcArea, CStockKey* pKey);
-    // DrawCellText's flags: right-aligned; a caption too long ends in an
-    // ellipsis; a figure too wide is drawn whole in a smaller size.
+    // DrawCellText's flags: right-aligned; a caption too long is drawn in a
+    // smaller size, else ends in an ellipsis; a figure too wide is drawn
+    // whole in a smaller size.
     static constexpr UINT kCellRight = 2;
     static constexpr UINT kCellEndEllipsis = 0x4000;
     static constexpr UINT kCellShorten = 0x8000;
@@ -94,7 +95,8 @@ public:
     // in height and unclipped, in the DC's font. With kCellShorten and the
     // font (of type nFontType) a figure wider than the rectangle is drawn in
     // the largest smaller size of the font table that holds it whole, and
-    // only at the table's smallest size keeps the tail that fits.
+    // only at the table's smallest size keeps the tail that fits; with
+    // kCellEndEllipsis a caption so (in the text font) keeps its head.
     void DrawCellText(CDC* pDC, CString strText, const CRect* pRect, UINT nFlags, CFontRef* pFont,
                       int nFontType = 1);
     // The font of type nFontType nSteps sizes below the board's; NULL past
@@ -102,7 +104,7 @@ public:
     CFontRef* GetSmallerFontOf(int nSteps, int nFontType);
     // The largest font below the board's size in which the text is at most
     // nWidth wide, else the smallest; NULL without a smaller size.
-    CFontRef* FitFigureFont(CDC* pDC, const CString& strText, int nWidth, int nFontType);
+    CFontRef* FitCellFont(CDC* pDC, const CString& strText, int nWidth, int nFontType);
     const std::vector<CDrawnFigure>& GetDrawnFigures() const { return m_arrFigure; }
     void SetUpperColumnGap(int nGap) { m_nLastUpperGap = nGap; }
     int GetUpperColumnGap() const { return m_nLastUpperGap; }

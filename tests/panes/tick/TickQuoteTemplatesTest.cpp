@@ -226,6 +226,31 @@ TEST_F(TickQuoteTemplatesTest, CellTextAlignsAndShortensOnlyWithAFont)
         EXPECT_LT(drawn.rcText.Height(), dc.GetTextExtent(strText).cy) << "a smaller size";
     }
     EXPECT_EQ(dc.GetCurrentFont()->GetSafeHandle(), pFont->GetSafeHandle()) << "the DC's font back";
+
+    // A caption narrower than its cell needs is drawn whole in a smaller
+    // size, not cut to an ellipsis, while one holds it.
+    CFont* pTextFont = m_pPane->m_data.GetFont(0);
+    dc.SelectObject(pTextFont);
+    const CString strCaption = "成交金額";
+    const CRect rcCaption(20, 10, 20 + dc.GetTextExtent(strCaption).cx * 3 / 4, 30);
+    const auto pixels = [&]() {
+        std::vector<COLORREF> all;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 200; ++x)
+                all.push_back(dc.GetPixel(x, y));
+        return all;
+    };
+    dc.FillSolidRect(0, 0, 200, 40, RGB(255, 255, 255));
+    CRect rcEllipsis = rcCaption;
+    dc.DrawText(strCaption, &rcEllipsis, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    const std::vector<COLORREF> ellipsis = pixels();
+    dc.FillSolidRect(0, 0, 200, 40, RGB(255, 255, 255));
+    pBoard->DrawCellText(&dc, strCaption, &rcCaption, CTickQuoteWnd::kCellEndEllipsis, NULL);
+    EXPECT_NE(pixels(), ellipsis);
+    const auto [nFirst, nLast] = InkSpan(dc, 200, 0, 40);
+    EXPECT_GE(nFirst, rcCaption.left);
+    EXPECT_LT(nLast, rcCaption.right);
+    EXPECT_EQ(dc.GetCurrentFont()->GetSafeHandle(), pTextFont->GetSafeHandle());
     dc.SelectObject(pOldFont);
     dc.SelectObject(pOldBitmap);
 }
