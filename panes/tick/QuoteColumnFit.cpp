@@ -30,6 +30,25 @@ BOOL DistributeColumnWidths(int nTotal, int* pWidths, int nCount)
     return TRUE;
 }
 
+void NarrowToRoom(int* pWidths, int nCount, int nRoom, unsigned nCaptionMask)
+{
+    int nExcess = std::accumulate(pWidths, pWidths + nCount, 0) - std::max(nRoom, 0);
+    for (const bool bCaptions : {true, false}) {
+        while (nExcess > 0) {
+            int* pWidest = nullptr;
+            for (int k = 0; k < nCount; ++k) {
+                const bool bCaption = (nCaptionMask >> k & 1U) != 0;
+                if (bCaption == bCaptions && pWidths[k] > 0 && (pWidest == nullptr || pWidths[k] > *pWidest))
+                    pWidest = &pWidths[k];
+            }
+            if (pWidest == nullptr)
+                break;
+            --*pWidest;
+            --nExcess;
+        }
+    }
+}
+
 int FitFourColumns(int* pWidths, CRect rc, int* pGap)
 {
     const int W = rc.Width();
@@ -44,6 +63,12 @@ int FitFourColumns(int* pWidths, CRect rc, int* pGap)
     }
     DistributeColumnWidths(W - 3 * *pGap, pWidths, 4);
     return 0;
+}
+
+int FitFourColumnsToFigures(int* pWidths, CRect rc, int* pGap, unsigned nCaptionMask)
+{
+    NarrowToRoom(pWidths, 4, rc.Width() - 3 * *pGap, nCaptionMask);
+    return FitFourColumns(pWidths, rc, pGap);
 }
 
 int FitBarColumns(int* pWidths, CRect rc, int* pGap)

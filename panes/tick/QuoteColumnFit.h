@@ -11,11 +11,21 @@
 // Widths at or below nTotal / nCount grow to share what the wider ones leave;
 // equal widths stay equal. FALSE (nothing changed) without columns.
 BOOL DistributeColumnWidths(int nTotal, int* pWidths, int nCount);
+// Columns 0 and 2 of a caption and value table.
+constexpr unsigned kCaptionColumns = 0x5;
+// A row of nCount columns wider than nRoom narrows until it fits: the
+// columns of nCaptionMask (bit k for column k) give way first, then the
+// others, the widest first each time, none below 0.
+void NarrowToRoom(int* pWidths, int nCount, int nRoom, unsigned nCaptionMask);
 // Four columns parted by three gaps: overflowing columns stay; a wide
 // rectangle makes them all as wide as the widest and spreads the rest over
 // the gaps; between the two the narrow columns grow. Returns 0 (each column
 // keeps its own width).
 int FitFourColumns(int* pWidths, CRect rc, int* pGap);
+// FitFourColumns for a board that draws a figure too wide for its column
+// in a smaller size: overflowing columns narrow to the rectangle instead,
+// the columns of nCaptionMask first, as a figure past the edge would be cut.
+int FitFourColumnsToFigures(int* pWidths, CRect rc, int* pGap, unsigned nCaptionMask);
 // Six columns with bars at 1 and 4 and two fixed gaps of 15: the bars give
 // up a pixel each until the columns fit, or vanish; then the rest goes to the
 // three gaps. Returns 0.

@@ -286,6 +286,7 @@ void CTickQuoteWnd::DrawContent(CDC* pDC)
     if (pDC == NULL)
         return;
     m_arrFieldArea.clear();
+    m_arrFigure.clear();
     CRect rcClip;
     ::GetClipBox(pDC->GetSafeHdc(), &rcClip);
     CRect rcClient;

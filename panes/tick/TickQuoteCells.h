@@ -37,9 +37,10 @@ public:
                       const int* anLowerWidths, BOOL bButtons, CRect* pButtonRow, CValueWidths values = {});
     // Display types 4 and 5: nRows rows of pairs from anLeftWidths and
     // anRightWidths in an upper part nUpperHeight high, the bar, and below it
-    // a 6 x 6 grid stored column by column.
+    // a 6 x 6 grid stored column by column. The pairs part at the centre
+    // unless a value would be cut there.
     void LayoutGrid(CRect rc, int nRowHeight, int nGap, int nRows, int nUpperHeight, const int* anLeftWidths,
-                    const int* anRightWidths);
+                    const int* anRightWidths, CValueWidths values = {});
     // The button row of a board whose upper table has nUpperCount fields.
     static CRect CalcButtonRect(CRect rcClient, int nRowHeight, int nUpperCount);
 
@@ -51,9 +52,11 @@ public:
 
 private:
     // Where the left pairs end: the centre, moved as far as keeps both sides'
-    // captions (each nTitles wide with its margins) and values whole; the
-    // centre where the values are not known or cannot both fit.
+    // captions (each nTitles wide with its margins) and values whole, else
+    // as far as keeps the values alone whole; the centre where the values
+    // are not known or cannot both fit.
     static int MiddleLine(CRect rc, int nGap, int nLeftTitles, int nRightTitles, CValueWidths values);
+    // A caption too wide to leave its side's value whole gives way to it.
     void LayoutRows(CCell* pCells, CRect rc, int nTop, int nRowHeight, int nGap, int nRows, const int* anLeftWidths,
-                    const int* anRightWidths, BOOL bLeftToCentre, int nMiddle);
+                    const int* anRightWidths, BOOL bLeftToCentre, int nMiddle, CValueWidths values);
 };

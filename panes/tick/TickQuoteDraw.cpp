@@ -2,6 +2,8 @@
 
 #include "base/AppContext.h"
 #include "base/ColorSet.h"
+#include "base/FontRef.h"
+#include "base/FontSelectGuard.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickModeData.h"
@@ -95,7 +97,7 @@ void CTickQuoteWnd::DrawLevelTable(CDC* pDC, CRect rcL, int nRows, CRect rcFit, 
         if (bEqualise)
             EqualiseOuterColumns();
         CalcLevelPriceWidths(pDC);
-        nFixed = FitUpperColumns(rcFit, &nGapNow);
+        nFixed = FitLevelColumns(rcFit, &nGapNow);
         DrawLevelsNoBar(pDC, rcL, nGapNow, nFixed, kLevelRows);
     } else {
         DrawLevelsWithBar(pDC, rcL, nGapNow, nFixed, nRows);
@@ -178,7 +180,7 @@ void CTickQuoteWnd::DrawQDT4Type6(CDC* pDC)
         CalcLevelHeaderWidths(pDC);
         EqualiseOuterColumns();
         CalcLevelPriceWidths(pDC);
-        nFixed = FitUpperColumns(rcLower, &nGap);
+        nFixed = FitLevelColumns(rcLower, &nGap);
         m_nLastLowerGap = nGap;
         RememberLastWidths(m_anLastLowerWidth, m_anLowerWidth, 6);
         DrawLevelsNoBar(pDC, rcLower, nGap, nFixed, kLevelRows);
@@ -384,14 +386,29 @@ void CTickQuoteWnd::DrawBar(CDC* pDC, CRect rcBar)
     CString strRight;
     GetBarTexts(&strLeft, &strRight);
     CArray<int, int>* pBarValues = GetBarValues();
-    const int d = GetTextWidthCached(pDC, 1, "0", FALSE);
-    const int v = std::max(GetTextWidthCached(pDC, 1, strLeft, FALSE), GetTextWidthCached(pDC, 1, strRight, FALSE));
     CString strSide1;
     CString strSide2;
     strSide1.LoadString(IDS_SIDE1);
     strSide2.LoadString(IDS_SIDE2);
-    const int l = GetTextWidthCached(pDC, 0, strSide1, FALSE);
-    const int r = GetTextWidthCached(pDC, 0, strSide2, FALSE);
+    int d = GetTextWidthCached(pDC, 1, "0", FALSE);
+    int v = std::max(GetTextWidthCached(pDC, 1, strLeft, FALSE), GetTextWidthCached(pDC, 1, strRight, FALSE));
+    int l = GetTextWidthCached(pDC, 0, strSide1, FALSE);
+    int r = GetTextWidthCached(pDC, 0, strSide2, FALSE);
+    // Where the labels, the shares and the shortest bar pass the row, all
+    // four texts take the largest smaller size that fits, so no share is cut.
+    auto needed = [&]() { return l + r + 2 * (v + 3 * d / 2) + 3 * (d / 3) + 30; };
+    for (int nSteps = 1; needed() > rcBar.Width(); ++nSteps) {
+        CFontRef* pSmallText = GetSmallerFontOf(nSteps, 0);
+        CFontRef* pSmallDigit = GetSmallerFontOf(nSteps, 1);
+        if (pSmallText == NULL || pSmallDigit == NULL)
+            break;
+        pText = pSmallText->GetFont();
+        pDigit = pSmallDigit->GetFont();
+        d = pSmallDigit->CalcTextSize(pDC, "0").cx;
+        v = std::max(pSmallDigit->CalcTextSize(pDC, strLeft).cx, pSmallDigit->CalcTextSize(pDC, strRight).cx);
+        l = pSmallText->CalcTextSize(pDC, strSide1).cx;
+        r = pSmallText->CalcTextSize(pDC, strSide2).cx;
+    }
     const int nKept = d / 3 + l + v + 3 * d / 2;
     const COLORREF crBack = m_pBoardColorSet->GetColor(20);
     const int nBarRight = std::max(static_cast<int>(rcBar.left) + l + v + 3 * d / 2 + d / 3 + 30,
@@ -420,6 +437,18 @@ void CTickQuoteWnd::DrawBar(CDC* pDC, CRect rcBar)
         const CRect rc(x, rcBar.top, std::min(static_cast<int>(rcBar.right), x + texts[i].nWidth), rcBar.bottom);
         DrawBarText(pDC, texts[i].pFont, *texts[i].pText, rc, m_pBoardColorSet->GetColor(texts[i].nColor), crBack,
                     texts[i].nAlign);
+        if (i == 1 || i == 3)
+            RememberBarShare(pDC, pDigit, *texts[i].pText, rc, texts[i].nAlign);
         x = rc.right;
     }
+}
+
+void CTickQuoteWnd::RememberBarShare(CDC* pDC, CFont* pFont, const CString& strText, CRect rc, UINT nAlign)
+{
+    CFontSelectGuard font(pDC, pFont);
+    const CSize size = pDC->GetTextExtent(strText);
+    const int x = nAlign == DT_RIGHT ? rc.right - size.cx : rc.left;
+    // The bar's texts end in an ellipsis where they do not fit.
+    m_arrFigure.push_back({strText, size.cx <= rc.Width() ? strText : CString("..."),
+                           CRect(CPoint(x, rc.top + (rc.Height() - size.cy) / 2), size)});
 }

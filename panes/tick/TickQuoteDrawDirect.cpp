@@ -162,7 +162,7 @@ void CTickQuoteWnd::DoDrawQDT4Type6(CDC* pDC, CRect rc, CStockAttr* pAttr, const
                               ResetUpperWidths(TRUE);
                               CalcLevelHeaderWidths(pDC);
                               CalcLevelPriceWidths(pDC);
-                              nFixed = FitUpperColumns(rc, &nGap);
+                              nFixed = FitLevelColumns(rc, &nGap);
                           });
             m_nLastLowerGap = nGap;
             RememberLastWidths(m_anLastLowerWidth, m_anLowerWidth, 6);

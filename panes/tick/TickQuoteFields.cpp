@@ -18,10 +18,6 @@
 
 namespace {
 
-// DrawCellText's flags: right-aligned, and shortened from the left.
-const UINT kCellRight = 2;
-const UINT kCellShorten = 0x8000;
-
 BOOL IsPriceField(int nField)
 {
     return nField == 7 || nField == 8 || nField == 9 || nField == 48 || nField == 49 || nField == 50
@@ -96,7 +92,7 @@ void CTickQuoteWnd::DrawFieldTitle(CDC* pDC, CRect rcText, CRect rcBounds, int n
         return;
     CCellTextScope scope(pDC, pData->GetFont(0), m_pBoardColorSet->GetColor(kDefaultText),
                          m_pBoardColorSet->GetColor(20));
-    DrawCellText(pDC, strTitle, &rcText, (nFormat & DT_RIGHT) != 0 ? kCellRight : 0, NULL);
+    DrawCellText(pDC, strTitle, &rcText, kCellEndEllipsis | ((nFormat & DT_RIGHT) != 0 ? kCellRight : 0), NULL);
 }
 
 void CTickQuoteWnd::DrawBoardText(CDC* pDC, const CString& strText, CRect rc, int nFontType, COLORREF crText,
@@ -107,7 +103,7 @@ void CTickQuoteWnd::DrawBoardText(CDC* pDC, const CString& strText, CRect rc, in
         return;
     CFont* pFont = pData->GetFont(nFontType);
     CCellTextScope scope(pDC, pFont, crText, crBack);
-    DrawCellText(pDC, strText, &rc, kCellRight | kCellShorten, ValueFontRef(pFont));
+    DrawCellText(pDC, strText, &rc, kCellRight | kCellShorten, ValueFontRef(pFont), nFontType);
 }
 
 void CTickQuoteWnd::DrawFieldRatio(CDC* pDC, CRect rcText, CRect rcBounds, int)
@@ -220,7 +216,8 @@ void CTickQuoteWnd::DrawFieldValue(CDC* pDC, CRect rcText, CRect rcBounds, int n
     if (rcText.IsRectEmpty() || strText.IsEmpty())
         return;
     CCellTextScope scope(pDC, pFont, crText, m_pBoardColorSet->GetColor(20));
-    DrawCellText(pDC, strText, &rcText, nField == 104 ? kCellRight : kCellRight | kCellShorten, ValueFontRef(pFont));
+    DrawCellText(pDC, strText, &rcText, nField == 104 ? kCellRight : kCellRight | kCellShorten, ValueFontRef(pFont),
+                 nField == 99 ? 0 : 1);
 }
 
 void CTickQuoteWnd::DrawLimitValue(CDC* pDC, CRect rcText, CRect rcBounds, const CString& strText, int nAlign,
@@ -233,7 +230,7 @@ void CTickQuoteWnd::DrawLimitValue(CDC* pDC, CRect rcText, CRect rcBounds, const
     if (rcText.IsRectEmpty())
         return;
     pDC->FillSolidRect(&rcText, m_pBoardColorSet->GetColor(nBack));
-    DrawCellText(pDC, strText, &rcText, 0, NULL);
+    DrawCellText(pDC, strText, &rcText, kCellRight | kCellShorten, ValueFontRef(pFont));
 }
 
 int CTickQuoteWnd::GetTradeVolumeColor(CStockKey* pKey)

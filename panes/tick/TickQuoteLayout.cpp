@@ -260,6 +260,10 @@ CTickQuoteCells::CValueWidths CTickQuoteWnd::MeasureLayoutValues(CDC* pDC, CStoc
         const int nLower = std::min(m_aQDTCount[nRow][1], QDT_FIELDS - QDT_LOWER_FIRST);
         widen(MeasureValueWidths(pDC, 0, nUpper, m_aQDTField[nRow]));
         widen(MeasureValueWidths(pDC, QDT_LOWER_FIRST, nLower, m_aQDTField[nRow]));
+    } else if (nType == 4) {
+        int nCount = 0;
+        if (const int* pFields = GetTemplate4Fields(GetTemplateRow(pAttr), &nCount))
+            widen(MeasureValueWidths(pDC, 0, std::min(nCount, CTickQuoteCells::UPPER_CELLS), pFields));
     } else {
         const int nSymbolType = pAttr->GetSymbolType();
         widen(MeasureValueWidths(pDC, 0, std::min(m_aQDTCount[nSymbolType][0], CTickQuoteCells::UPPER_CELLS),
@@ -272,7 +276,7 @@ void CTickQuoteWnd::FitCellsToValues()
 {
     CStockKey* pKey = GetStockKey();
     int nType = 0;
-    if (GetSafeHwnd() == NULL || !IsBoardSymbol(pKey) || !GetQDTType(pKey, &nType) || nType < 1 || nType > 3)
+    if (GetSafeHwnd() == NULL || !IsBoardSymbol(pKey) || !GetQDTType(pKey, &nType) || nType < 1 || nType > 5)
         return;
     CClientDC dc(this);
     const CTickQuoteCells::CValueWidths values = MeasureLayoutValues(&dc, pKey, nType);
@@ -476,6 +480,9 @@ void CTickQuoteWnd::Print(CDC* pDC, int)
 {
     if (pDC == NULL)
         return;
+    // What a print draws is what the records hold after it, as after a paint.
+    m_arrFieldArea.clear();
+    m_arrFigure.clear();
     CRect rcClient;
     GetClientRect(&rcClient);
     pDC->FillSolidRect(&rcClient, m_pBoardColorSet != NULL ? m_pBoardColorSet->GetColor(20) : RGB(0, 0, 0));

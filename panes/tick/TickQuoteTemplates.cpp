@@ -1,5 +1,7 @@
 #include "panes/tick/TickQuoteCells.h"
+#include "base/FontMgr2.h"
 #include "base/FontRef.h"
+#include "base/FontSelectGuard.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickQuoteTexts.h"
@@ -8,30 +10,6 @@
 
 #include <algorithm>
 #include <iterator>
-
-void CTickQuoteCells::LayoutGrid(CRect rc, int nRowHeight, int nGap, int nRows, int nUpperHeight,
-                                 const int* anLeftWidths, const int* anRightWidths)
-{
-    nRows = std::min(nRows, UPPER_CELLS / 2);
-    m_rcUpper.SetRect(rc.left, rc.top, rc.right, rc.top + nUpperHeight);
-    m_rcBar.SetRect(rc.left, m_rcUpper.bottom + 1, rc.right, m_rcUpper.bottom + 1 + nRowHeight);
-    m_rcLower.SetRect(rc.left, m_rcBar.bottom + 1, rc.right, std::max(rc.bottom, m_rcBar.bottom + 1));
-    LayoutRows(m_aUpperCell, rc, rc.top, nRowHeight, nGap, nRows, anLeftWidths, anRightWidths, TRUE,
-               rc.left + (rc.Width() - nGap) / 2);
-
-    const int nColumnWidth = (rc.Width() - 10) / 6;
-    int nLeft = m_rcLower.left;
-    for (int c = 0; c < 6; ++c) {
-        const int nRight = c < 5 ? std::max(nLeft, nLeft + nColumnWidth) : std::max(nLeft, static_cast<int>(m_rcLower.right));
-        for (int r = 0; r < 6; ++r) {
-            const int nTop = m_rcLower.top + r * nRowHeight;
-            const CRect rcCell(nLeft, nTop, nRight, std::max(nTop, nTop + nRowHeight));
-            m_aLowerCell[c * 6 + r].rcTitle = rcCell;
-            m_aLowerCell[c * 6 + r].rcValue = rcCell;
-        }
-        nLeft = nRight + 2;
-    }
-}
 
 namespace {
 
@@ -70,7 +48,12 @@ void CTickQuoteWnd::LayoutGridOf(CDC* pDC, CRect rcArea, const int* pFields, int
     ResetUpperWidths(FALSE);
     CalcTitleWidths(pDC, 2 * nRows, pFields);
     TitleColumnsOf(2 * nRows, anWidths);
-    m_cells.LayoutGrid(rcArea, GetRowHeight(), GetTextGap(pDC), nRows, nUpperHeight, anWidths, anWidths + nRows);
+    CStockKey* pKey = GetStockKey();
+    int nType = 0;
+    if (pKey != NULL && GetQDTType(pKey, &nType))
+        m_laidValues = MeasureLayoutValues(pDC, pKey, nType);
+    m_cells.LayoutGrid(rcArea, GetRowHeight(), GetTextGap(pDC), nRows, nUpperHeight, anWidths, anWidths + nRows,
+                       m_laidValues);
 }
 
 void CTickQuoteWnd::CalcQDT_4(CDC* pDC, CRect rcArea, CStockKey* pKey)
@@ -90,14 +73,57 @@ void CTickQuoteWnd::CalcQDT_5(CDC* pDC, CRect rcArea, CStockKey* pKey)
     LayoutGridOf(pDC, rcArea, m_aQDTField[nType], nCount / 2, GetRowHeight() * nCount / 2);
 }
 
-void CTickQuoteWnd::DrawCellText(CDC* pDC, CString strText, const CRect* pRect, UINT nFlags, CFontRef* pFont)
+CFontRef* CTickQuoteWnd::GetSmallerFontOf(int nSteps, int nFontType)
 {
+    CTickModeData* pData = GetModeData();
+    if (pData == NULL)
+        return NULL;
+    const int nSize = GetFontMgr2()->StepFontSize(pData->GetFontSize(), -nSteps);
+    // Past the table's smallest size the steps stop.
+    if (nSize <= 0 || nSize == GetFontMgr2()->StepFontSize(pData->GetFontSize(), 1 - nSteps))
+        return NULL;
+    return pData->GetFontSetting().GetSmallerFont(nSteps, nFontType, FALSE);
+}
+
+CFontRef* CTickQuoteWnd::FitCellFont(CDC* pDC, const CString& strText, int nWidth, int nFontType)
+{
+    CFontRef* pFit = NULL;
+    for (int nSteps = 1; CFontRef* pSmaller = GetSmallerFontOf(nSteps, nFontType); ++nSteps) {
+        pFit = pSmaller;
+        if (pSmaller->CalcTextSize(pDC, strText).cx <= nWidth)
+            break;
+    }
+    return pFit;
+}
+
+void CTickQuoteWnd::DrawCellText(CDC* pDC, CString strText, const CRect* pRect, UINT nFlags, CFontRef* pFont,
+                                 int nFontType)
+{
+    const CString strFull = strText;
     CSize size = pDC->GetTextExtent(strText);
-    if ((nFlags & 0x8000) != 0 && pFont != NULL && size.cx > pRect->Width()) {
+    const BOOL bFigure = (nFlags & kCellShorten) != 0 && pFont != NULL;
+    const BOOL bCaption = (nFlags & kCellEndEllipsis) != 0;
+    CFontRef* pFitted = NULL;
+    if ((bFigure || bCaption) && size.cx > pRect->Width())
+        pFitted = FitCellFont(pDC, strText, pRect->Width(), bFigure ? nFontType : 0);
+    CFontSelectGuard font(pDC, pFitted != NULL ? pFitted->GetFont() : NULL);
+    if (pFitted != NULL) {
+        size = pDC->GetTextExtent(strText);
+        if (bFigure)
+            pFont = pFitted;
+    }
+    if (bFigure && size.cx > pRect->Width()) {
         FitTextLeftEllipsis(pDC, pFont, &strText, *pRect);
         size = pDC->GetTextExtent(strText);
+    } else if (bCaption && size.cx > pRect->Width()) {
+        CRect rc = *pRect;
+        pDC->DrawText(strText, &rc,
+                      DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS | ((nFlags & 2) != 0 ? DT_RIGHT : 0));
+        return;
     }
     const int y = pRect->top + (pRect->Height() - size.cy) / 2;
     const int x = (nFlags & 2) != 0 ? pRect->right - size.cx : pRect->left;
     pDC->TextOut(x, y, strText);
+    if (bFigure)
+        m_arrFigure.push_back({strFull, strText, CRect(CPoint(x, y), size)});
 }

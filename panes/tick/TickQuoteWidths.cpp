@@ -239,7 +239,12 @@ void CTickQuoteWnd::CalcBrokerWidths(CDC* pDC)
 
 int CTickQuoteWnd::FitUpperColumns(CRect rc, int* pGap)
 {
-    return FitFourColumns(m_anUpperWidth, rc, pGap);
+    return FitFourColumnsToFigures(m_anUpperWidth, rc, pGap, kCaptionColumns);
+}
+
+int CTickQuoteWnd::FitLevelColumns(CRect rc, int* pGap)
+{
+    return FitFourColumnsToFigures(m_anUpperWidth, rc, pGap, 0);
 }
 
 int CTickQuoteWnd::FitLowerColumns(CRect rc, int* pGap)

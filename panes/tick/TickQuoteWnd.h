@@ -79,10 +79,33 @@ public:
     void CalcQDT_3(CDC* pDC, CRect rc, CStockAttr* pAttr);
     void CalcQDT_4(CDC* pDC, CRect rcArea, CStockKey* pKey);
     void CalcQDT_5(CDC* pDC, CRect rcArea, CStockKey* pKey);
-    // One line at the rectangle's left, or its right with flag 2, centred in
-    // height and unclipped, in the DC's font; flag 0x8000 with a font first
-    // keeps the text's tail that fits.
-    void DrawCellText(CDC* pDC, CString strText, const CRect* pRect, UINT nFlags, CFontRef* pFont);
+    // DrawCellText's flags: right-aligned; a caption too long is drawn in a
+    // smaller size, else ends in an ellipsis; a figure too wide is drawn
+    // whole in a smaller size.
+    static constexpr UINT kCellRight = 2;
+    static constexpr UINT kCellEndEllipsis = 0x4000;
+    static constexpr UINT kCellShorten = 0x8000;
+    // A figure as the last paint drew it: its text, what was written and where.
+    struct CDrawnFigure {
+        CString strText;
+        CString strShown;
+        CRect rcText;
+    };
+    // One line at the rectangle's left, or its right with kCellRight, centred
+    // in height and unclipped, in the DC's font. With kCellShorten and the
+    // font (of type nFontType) a figure wider than the rectangle is drawn in
+    // the largest smaller size of the font table that holds it whole, and
+    // only at the table's smallest size keeps the tail that fits; with
+    // kCellEndEllipsis a caption so (in the text font) keeps its head.
+    void DrawCellText(CDC* pDC, CString strText, const CRect* pRect, UINT nFlags, CFontRef* pFont,
+                      int nFontType = 1);
+    // The font of type nFontType nSteps sizes below the board's; NULL past
+    // the table's smallest size or without mode data.
+    CFontRef* GetSmallerFontOf(int nSteps, int nFontType);
+    // The largest font below the board's size in which the text is at most
+    // nWidth wide, else the smallest; NULL without a smaller size.
+    CFontRef* FitCellFont(CDC* pDC, const CString& strText, int nWidth, int nFontType);
+    const std::vector<CDrawnFigure>& GetDrawnFigures() const { return m_arrFigure; }
     void SetUpperColumnGap(int nGap) { m_nLastUpperGap = nGap; }
     int GetUpperColumnGap() const { return m_nLastUpperGap; }
     void SetLowerColumnGap(int nGap) { m_nLastLowerGap = nGap; }
@@ -120,7 +143,7 @@ public:
     void CalcValueWidthsFrom(CDC* pDC, int nStart, int n, const int* pFields);
     // The widest left and right value of a run of template fields as they read now.
     CTickQuoteCells::CValueWidths MeasureValueWidths(CDC* pDC, int nStart, int n, const int* pFields);
-    // Display types 1 to 3 lay their pairs out again once a value has grown
+    // Display types 1 to 5 lay their pairs out again once a value has grown
     // past what the cells were laid out for, so a figure is never cut.
     void FitCellsToValues();
     void CalcLevelHeaderWidths(CDC* pDC);
@@ -129,7 +152,11 @@ public:
     void CalcLevelBarWidths(CDC* pDC);
     void EqualiseOuterColumns();
     void CalcBrokerWidths(CDC* pDC);
+    // The upper widths as caption and value columns; an overflowing row
+    // narrows its captions first.
     int FitUpperColumns(CRect rc, int* pGap);
+    // The upper widths as the four figure columns of the level table without bars.
+    int FitLevelColumns(CRect rc, int* pGap);
     int FitLowerColumns(CRect rc, int* pGap);
     int FitBrokerColumns(CRect rc, int* pGap);
     BOOL DistributeWidths(int nTotal, int* pWidths, int nCount);
@@ -194,6 +221,8 @@ protected:
     void DrawQDT7(CDC* pDC, CRect rc, CStockAttr* pAttr);
     void DrawTimedStep(CStockAttr* pAttr, const char* pszLine, const std::function<void()>& step);
     void DrawBar(CDC* pDC, CRect rcBar);
+    // A share of the ratio bar among the figures the paint drew.
+    void RememberBarShare(CDC* pDC, CFont* pFont, const CString& strText, CRect rc, UINT nAlign);
     void DrawFieldTitle(CDC* pDC, CRect rcText, CRect rcBounds, int nField, int nAlign, UINT nFormat,
                         BOOL bTrendMark);
     int GetLevelCount();
@@ -246,7 +275,7 @@ protected:
     void ReloadBarValues();
     CArray<int, int>* GetBarValues();
     int GetTextGap(CDC* pDC);
-    // What display types 1 to 3 lay out for now, and what their values need.
+    // What display types 1 to 5 lay out for now, and what their values need.
     CTickQuoteCells::CValueWidths MeasureLayoutValues(CDC* pDC, CStockAttr* pAttr, int nType);
 
     CTickQuoteCells m_cells;
@@ -272,6 +301,7 @@ protected:
     int m_nBuyBroker = 0;
     int m_nSellBroker = 0;
     std::vector<std::pair<CRect, int>> m_arrFieldArea;
+    std::vector<CDrawnFigure> m_arrFigure;
     std::unique_ptr<CStockKey> m_pCompareKey;
     CColorSet* m_pBoardColorSet = NULL;
     CSize m_szText;

@@ -38,6 +38,35 @@ TEST(QuoteColumnFit, FourColumnsOverflowGrowOrEqualise)
     }
 }
 
+// For boards that draw a wide figure smaller, an overflowing row narrows
+// to the width, captions first and the widest first; a row that fits is
+// fitted as before.
+TEST(QuoteColumnFit, FourColumnsNarrowToTheirFigures)
+{
+    const struct {
+        int nWidth;
+        unsigned nCaptions;
+        std::array<int, 4> expected;
+        int nGap;
+    } cases[] = {
+        {210, 0, {40, 57, 40, 58}, 5},
+        {210, kCaptionColumns, {37, 60, 38, 60}, 5},
+        // Captions gone, the values share what is left.
+        {125, kCaptionColumns, {0, 55, 0, 55}, 5},
+        {10, kCaptionColumns, {0, 0, 0, 0}, 5},
+        {215, kCaptionColumns, {40, 60, 40, 60}, 5},
+        {250, kCaptionColumns, {57, 60, 57, 60}, 5},
+        {300, kCaptionColumns, {60, 60, 60, 60}, 20},
+    };
+    for (const auto& c : cases) {
+        std::array<int, 4> widths = {40, 60, 40, 60};
+        int nGap = 5;
+        EXPECT_EQ(FitFourColumnsToFigures(widths.data(), Wide(c.nWidth), &nGap, c.nCaptions), 0);
+        EXPECT_EQ(widths, c.expected) << c.nWidth << " " << c.nCaptions;
+        EXPECT_EQ(nGap, c.nGap) << c.nWidth;
+    }
+}
+
 TEST(QuoteColumnFit, BarsShrinkToFitOrVanish)
 {
     // Columns 60 + 50 + 40 + 40 + 50 + 60 = 300, three gaps of 5 and the two fixed 15s.

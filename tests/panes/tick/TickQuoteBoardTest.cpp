@@ -406,4 +406,29 @@ TEST_F(TickQuoteBoardTest, TheSavedModeIsTheFirst)
     EXPECT_EQ(Checked(pBoard, IDC_MARKET_MODE1), 1);
 }
 
+// A print holds in the hit map and the figures what it drew, as a paint
+// does: prints one after another do not pile their records up.
+TEST_F(TickQuoteBoardTest, APrintRecordsWhatItDrewOnly)
+{
+    CTickQuoteWnd* pBoard = Open("2330.TW", 340, 460);
+    ASSERT_NE(pBoard, nullptr);
+    pBoard->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    const size_t nAreas = pBoard->GetFieldAreas().size();
+    const size_t nFigures = pBoard->GetDrawnFigures().size();
+    ASSERT_GT(nAreas, 0u);
+    ASSERT_GT(nFigures, 0u);
+    CClientDC screen(pBoard);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 340, 460));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    for (int i = 0; i < 3; ++i) {
+        pBoard->Print(&dc, 1);
+        EXPECT_EQ(pBoard->GetFieldAreas().size(), nAreas) << i;
+        EXPECT_EQ(pBoard->GetDrawnFigures().size(), nFigures) << i;
+    }
+    dc.SelectObject(pOld);
+}
+
 } // namespace

@@ -65,6 +65,56 @@ TEST(TickQuoteCells, TheMiddleLineMovesOnlyToKeepAValueWhole)
     EXPECT_EQ(tables.m_aLowerCell[6].rcTitle.left, 165 + kGap);
 }
 
+// Where a caption and its side's widest value cannot both stay whole the
+// caption narrows, to nothing if need be; a row where both fit keeps the
+// caption's own width.
+TEST(TickQuoteCells, CaptionsGiveWayToValues)
+{
+    const int widths[] = {80, 20, 80, 20};
+    const struct {
+        CTickQuoteCells::CValueWidths values;
+        CRect rcLeftTitle;
+        CRect rcLeftValue;
+        CRect rcRightTitle;
+        CRect rcRightValue;
+    } pairs[] = {
+        // Both captions of 80 cannot stay: the values keep 60 at the centre.
+        {{60, 60}, CRect(0, 0, 29, 15), CRect(34, 0, 94, 15), CRect(106, 0, 135, 15), CRect(140, 0, 200, 15)},
+        // A value of 100 moves the middle to 100 and takes all of its caption.
+        {{100, 20}, CRect(0, 0, 0, 15), CRect(5, 0, 100, 15), CRect(112, 0, 175, 15), CRect(180, 0, 200, 15)},
+    };
+    for (const auto& c : pairs) {
+        CTickQuoteCells cells;
+        cells.LayoutPairs(CRect(0, 0, 200, 100), kRow, kGap, 4, widths, c.values);
+        EXPECT_EQ(cells.m_aUpperCell[0].rcTitle, c.rcLeftTitle) << c.values.nLeft;
+        EXPECT_EQ(cells.m_aUpperCell[0].rcValue, c.rcLeftValue) << c.values.nLeft;
+        EXPECT_EQ(cells.m_aUpperCell[2].rcTitle, c.rcRightTitle) << c.values.nLeft;
+        EXPECT_EQ(cells.m_aUpperCell[2].rcValue, c.rcRightValue) << c.values.nLeft;
+        // The second row's 25-pixel caption fits beside its value and stays.
+        EXPECT_EQ(cells.m_aUpperCell[1].rcTitle.Width(), c.values.nLeft == 60 ? 25 : 0) << c.values.nLeft;
+    }
+
+    const int left[] = {80};
+    const int right[] = {20};
+    const struct {
+        CTickQuoteCells::CValueWidths values;
+        CRect rcLeftTitle;
+        CRect rcRightTitle;
+    } grids[] = {
+        {{}, CRect(0, 0, 85, 15), CRect(106, 0, 131, 15)},
+        {{9, 20}, CRect(0, 0, 85, 15), CRect(106, 0, 131, 15)},
+        {{60, 40}, CRect(0, 0, 34, 15), CRect(106, 0, 131, 15)},
+    };
+    for (const auto& c : grids) {
+        CTickQuoteCells cells;
+        cells.LayoutGrid(CRect(0, 0, 200, 200), kRow, kGap, 1, kRow, left, right, c.values);
+        EXPECT_EQ(cells.m_aUpperCell[0].rcTitle, c.rcLeftTitle) << c.values.nLeft;
+        EXPECT_EQ(cells.m_aUpperCell[0].rcValue.right, 94) << c.values.nLeft;
+        EXPECT_EQ(cells.m_aUpperCell[1].rcTitle, c.rcRightTitle) << c.values.nLeft;
+        EXPECT_GE(cells.m_aUpperCell[0].rcValue.Width(), std::min(c.values.nLeft, 94)) << c.values.nLeft;
+    }
+}
+
 TEST(TickQuoteCells, TablesOpenAButtonRowOnlyWhereItFits)
 {
     int widths[12];

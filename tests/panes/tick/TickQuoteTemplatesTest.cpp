@@ -129,12 +129,15 @@ TEST_F(TickQuoteTemplatesTest, SmallBoardsKeepTheirRectanglesUpright)
     // Nine rows reach below the board: the lower area is empty, not upside down.
     EXPECT_EQ(cells.m_rcLower.top, cells.m_rcLower.bottom);
     EXPECT_GT(cells.m_rcLower.top, 39);
-    // A caption wider than its half leaves its value nothing, and no value is drawn there.
+    // A caption wider than its half gives way to its value, which keeps the half.
     const CTickQuoteCells::CCell& left = cells.m_aUpperCell[0];
-    EXPECT_LT(left.rcValue.right, left.rcValue.left);
-    EXPECT_EQ(pBoard->HitTestField(CPoint(left.rcValue.right, left.rcValue.top + 1)), std::make_pair(false, 1));
-    for (int i = 9; i < 18; ++i)
+    EXPECT_EQ(left.rcTitle.Width(), 0);
+    EXPECT_EQ(left.rcValue.left, left.rcTitle.right);
+    EXPECT_GT(left.rcValue.Width(), 0);
+    for (int i = 0; i < 18; ++i) {
+        EXPECT_GE(cells.m_aUpperCell[i].rcTitle.Width(), 0) << i;
         EXPECT_GE(cells.m_aUpperCell[i].rcValue.Width(), 0) << i;
+    }
 
     // Under ten pixels the grid's first five columns have no width; the last ends at the right edge.
     pBoard->MoveWindow(0, 0, 8, 400, TRUE);
@@ -190,7 +193,6 @@ TEST_F(TickQuoteTemplatesTest, CellTextAlignsAndShortensOnlyWithAFont)
     } cases[] = {
         {"left, whole and unclipped", 0, true, 80, 83, 80 + nFull - 4, 80 + nFull},
         {"right, whole and unclipped", 2, true, 120 - nFull, 120 - nFull + 3, 116, 120},
-        {"shortened from the left", 2 | 0x8000, true, 80, 120, 116, 120},
         {"a flag without a font", 2 | 0x8000, false, 120 - nFull, 120 - nFull + 3, 116, 120},
     };
     for (const auto& c : cases) {
@@ -202,6 +204,53 @@ TEST_F(TickQuoteTemplatesTest, CellTextAlignsAndShortensOnlyWithAFont)
         EXPECT_GE(nLast, c.nLastFrom) << c.pszName;
         EXPECT_LE(nLast, c.nLastTo) << c.pszName;
     }
+    // A figure too wide for its cell: whole in the next size that holds it,
+    // and only past the smallest size shortened from the left.
+    const struct {
+        CRect rc;
+        bool bWhole;
+    } figures[] = {{CRect(20, 10, 20 + nFull - 1, 30), true}, {rc, false}};
+    for (const auto& f : figures) {
+        pBoard->DrawCellText(&dc, strText, &f.rc, 2 | 0x8000, CFontRef::FromFont(pFont));
+        ASSERT_FALSE(pBoard->GetDrawnFigures().empty());
+        const auto& drawn = pBoard->GetDrawnFigures().back();
+        EXPECT_EQ(drawn.strText, strText);
+        if (f.bWhole) {
+            EXPECT_EQ(drawn.strShown, strText);
+            EXPECT_GE(drawn.rcText.left, f.rc.left);
+        } else {
+            EXPECT_EQ(drawn.strShown.Left(3), "...");
+            EXPECT_EQ(drawn.strShown.Right(3), "789");
+        }
+        EXPECT_EQ(drawn.rcText.right, f.rc.right) << f.bWhole;
+        EXPECT_LT(drawn.rcText.Height(), dc.GetTextExtent(strText).cy) << "a smaller size";
+    }
+    EXPECT_EQ(dc.GetCurrentFont()->GetSafeHandle(), pFont->GetSafeHandle()) << "the DC's font back";
+
+    // A caption narrower than its cell needs is drawn whole in a smaller
+    // size, not cut to an ellipsis, while one holds it.
+    CFont* pTextFont = m_pPane->m_data.GetFont(0);
+    dc.SelectObject(pTextFont);
+    const CString strCaption = "成交金額";
+    const CRect rcCaption(20, 10, 20 + dc.GetTextExtent(strCaption).cx * 3 / 4, 30);
+    const auto pixels = [&]() {
+        std::vector<COLORREF> all;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 200; ++x)
+                all.push_back(dc.GetPixel(x, y));
+        return all;
+    };
+    dc.FillSolidRect(0, 0, 200, 40, RGB(255, 255, 255));
+    CRect rcEllipsis = rcCaption;
+    dc.DrawText(strCaption, &rcEllipsis, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    const std::vector<COLORREF> ellipsis = pixels();
+    dc.FillSolidRect(0, 0, 200, 40, RGB(255, 255, 255));
+    pBoard->DrawCellText(&dc, strCaption, &rcCaption, CTickQuoteWnd::kCellEndEllipsis, NULL);
+    EXPECT_NE(pixels(), ellipsis);
+    const auto [nFirst, nLast] = InkSpan(dc, 200, 0, 40);
+    EXPECT_GE(nFirst, rcCaption.left);
+    EXPECT_LT(nLast, rcCaption.right);
+    EXPECT_EQ(dc.GetCurrentFont()->GetSafeHandle(), pTextFont->GetSafeHandle());
     dc.SelectObject(pOldFont);
     dc.SelectObject(pOldBitmap);
 }
