@@ -118,6 +118,25 @@ protected:
         return pBoard;
     }
 
+    // The pane's font at nSize as the strip's step leaves a board: the board
+    // told, the messages pumped and the board painted.
+    void StepFontSize(CTickChildWnd* pBoard, int nSize)
+    {
+        m_pPane->m_data.SetFontSize(nSize);
+        pBoard->OnChangeFontSize();
+        PumpUntilIdle();
+        pBoard->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        PumpUntilIdle();
+    }
+    // The pane and its board gone, for another Open.
+    void ClosePane()
+    {
+        m_hub.RemoveNotifyWnd(m_pPane->GetSafeHwnd());
+        m_pPane->DestroyWindow();
+        m_pPane = NULL;
+        m_pBoard.reset();
+    }
+
     // Where the stopped clock starts, and how far it runs before a test.
     LONGLONG m_nMarketStart = SimUtcMillis(20240614, 10 * 3600000LL);
     LONGLONG m_nRunIn = 60000;

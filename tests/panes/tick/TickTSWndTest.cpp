@@ -323,10 +323,7 @@ TEST_F(TickTSWndTest, EveryTitleAndFigureIsDrawnWholeAtEveryFontSize)
             CClientDC dc(pList);
             for (int nSize : sizes) {
                 SCOPED_TRACE(nSize);
-                m_pPane->m_data.SetFontSize(nSize);
-                pList->OnChangeFontSize();
-                PumpUntilIdle();
-                pList->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+                StepFontSize(pList, nSize);
                 const auto& cells = pList->GetDrawnCells();
                 // The titles and at least a row of figures.
                 ASSERT_GT(cells.size(), 2u * static_cast<size_t>(CTickTSColumns::GetLayoutColumnCount(pList->GetLayout())));
@@ -345,10 +342,7 @@ TEST_F(TickTSWndTest, EveryTitleAndFigureIsDrawnWholeAtEveryFontSize)
                 }
                 EXPECT_GT(nWhole, cells.size() / 2);
             }
-            m_hub.RemoveNotifyWnd(m_pPane->GetSafeHwnd());
-            m_pPane->DestroyWindow();
-            m_pPane = NULL;
-            m_pBoard.reset();
+            ClosePane();
         }
     }
 }
