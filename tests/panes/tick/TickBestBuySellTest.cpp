@@ -172,18 +172,12 @@ TEST_F(TickBestBuySellTest, EveryFigureIsDrawnWholeAtEveryFontSize)
             m_nFontSize = sizes.front();
             CTickBestBuySellWnd* pLadder = OpenLadder(pszSymbol, nWidth);
             ASSERT_NE(pLadder, nullptr);
-            CFontSetting smallest = m_pPane->m_data.GetFontSetting();
-            smallest.SetFontSize(sizes.front());
-            CClientDC dc(pLadder);
             for (int nSize : sizes) {
                 SCOPED_TRACE(nSize);
                 StepFontSize(pLadder, nSize);
                 ASSERT_FALSE(pLadder->GetDrawnFigures().empty());
                 for (const auto& figure : pLadder->GetDrawnFigures()) {
-                    CFont* pOld = dc.SelectObject(smallest.GetFont(1));
-                    const int nSmallest = dc.GetTextExtent(figure.strText).cx;
-                    dc.SelectObject(pOld);
-                    if (nSmallest <= figure.rcCell.Width()) {
+                    if (SmallestSizeHolds(pLadder, figure.strText, figure.rcCell.Width())) {
                         EXPECT_TRUE(figure.bWhole) << figure.strText.GetString();
                     }
                 }

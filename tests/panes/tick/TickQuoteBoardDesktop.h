@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/FontMgr2.h"
+#include "base/FontSetting.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/simmarket/SimCalendar.h"
@@ -127,6 +128,21 @@ protected:
         PumpUntilIdle();
         pBoard->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         PumpUntilIdle();
+    }
+    // TRUE when the text, in the font table's smallest size of the text or
+    // the digit face, is at most nWidth wide.
+    BOOL SmallestSizeHolds(CWnd* pWnd, const CString& strText, int nWidth)
+    {
+        CFontSetting smallest = m_pPane->m_data.GetFontSetting();
+        smallest.SetFontSize(CFontSetting::GetSizeTable().front());
+        CClientDC dc(pWnd);
+        BOOL bHolds = FALSE;
+        for (int nType = 0; nType < 2; ++nType) {
+            CFont* pOld = dc.SelectObject(smallest.GetFont(nType));
+            bHolds = bHolds || dc.GetTextExtent(strText).cx <= nWidth;
+            dc.SelectObject(pOld);
+        }
+        return bHolds;
     }
     // The pane and its board gone, for another Open.
     void ClosePane()

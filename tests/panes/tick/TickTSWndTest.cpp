@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <climits>
 #include <string>
 #include <vector>
 
@@ -318,9 +316,6 @@ TEST_F(TickTSWndTest, EveryTitleAndFigureIsDrawnWholeAtEveryFontSize)
             m_nFontSize = sizes.front();
             CTickTSWnd* pList = OpenList(pszSymbol, nWidth, 400);
             ASSERT_NE(pList, nullptr);
-            CFontSetting smallest = m_pPane->m_data.GetFontSetting();
-            smallest.SetFontSize(sizes.front());
-            CClientDC dc(pList);
             for (int nSize : sizes) {
                 SCOPED_TRACE(nSize);
                 StepFontSize(pList, nSize);
@@ -329,13 +324,7 @@ TEST_F(TickTSWndTest, EveryTitleAndFigureIsDrawnWholeAtEveryFontSize)
                 ASSERT_GT(cells.size(), 2u * static_cast<size_t>(CTickTSColumns::GetLayoutColumnCount(pList->GetLayout())));
                 size_t nWhole = 0;
                 for (const auto& cell : cells) {
-                    int nNarrowest = INT_MAX;
-                    for (int nType = 0; nType < 2; ++nType) {
-                        CFont* pOld = dc.SelectObject(smallest.GetFont(nType));
-                        nNarrowest = std::min(nNarrowest, static_cast<int>(dc.GetTextExtent(cell.strText).cx));
-                        dc.SelectObject(pOld);
-                    }
-                    if (nNarrowest <= cell.rcCell.Width()) {
+                    if (SmallestSizeHolds(pList, cell.strText, cell.rcCell.Width())) {
                         EXPECT_TRUE(cell.bWhole) << cell.strText.GetString();
                     }
                     nWhole += cell.bWhole ? 1 : 0;
