@@ -6,6 +6,7 @@
 #include "base/FontRef.h"
 #include "base/FontSelectGuard.h"
 #include "base/PenSelectGuard.h"
+#include "panes/tick/CellFontFit.h"
 #include "panes/tick/CellTextScope.h"
 #include "outside/muGraphic/Bar.h"
 #include "outside/muStock/StockKey.h"
@@ -60,6 +61,7 @@ void CTickBestBuySellWnd::DrawContent(CDC* pDC)
     if (pDC == NULL)
         return;
     m_arrFieldArea.clear();
+    m_arrFigure.clear();
     CRect rcClient;
     GetClientRect(&rcClient);
     CDC* pBuffer = GetBufferDC(rcClient.Width(), rcClient.Height(), FALSE);
@@ -314,11 +316,21 @@ void CTickBestBuySellWnd::DrawCellText(CDC* pDC, CString strText, CRect rcCell, 
 {
     if (rcCell.IsRectEmpty() || strText.IsEmpty() || pFont == NULL)
         return;
+    CFontRef* pFitted = NULL;
+    {
+        CFontSelectGuard font(pDC, pFont);
+        if (pDC->GetTextExtent(strText).cx > rcCell.Width())
+            pFitted = CCellFontFit::FitFont(pDC, GetModeData(), strText, rcCell.Width(), 1);
+    }
+    CFont* pDraw = pFitted != NULL ? pFitted->GetFont() : pFont;
+    CFontSelectGuard font(pDC, pDraw);
+    const CString strFull = strText;
     int nFormat = static_cast<int>(nAlign);
-    FitCellTextToRect(pDC, static_cast<HFONT>(pFont->GetSafeHandle()), strText, &nFormat, rcCell, nField);
+    FitCellTextToRect(pDC, static_cast<HFONT>(pDraw->GetSafeHandle()), strText, &nFormat, rcCell, nField);
     if (nFormat == 0)
         nFormat = static_cast<int>(nAlign);
     pDC->DrawText(strText, &rcCell, static_cast<UINT>(nFormat) | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
+    m_arrFigure.push_back({strFull, rcCell, strText == strFull && pDC->GetTextExtent(strText).cx <= rcCell.Width()});
 }
 
 void CTickBestBuySellWnd::DrawFieldTitle(CDC* pDC, CRect rcCell, CRect rcArea, int nField, int, UINT nFormat, BOOL)

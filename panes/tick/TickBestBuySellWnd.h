@@ -58,6 +58,13 @@ public:
     const int* GetUpperWidths() const { return m_anUpperWidth; }
     const int* GetLowerWidths() const { return m_anLowerWidth; }
     const std::vector<std::pair<CRect, int>>& GetFieldAreas() const { return m_arrFieldArea; }
+    // A figure as the last paint drew it: its cell, and whether it was whole.
+    struct CDrawnFigure {
+        CString strText;
+        CRect rcCell;
+        BOOL bWhole;
+    };
+    const std::vector<CDrawnFigure>& GetDrawnFigures() const { return m_arrFigure; }
 
 protected:
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
@@ -67,7 +74,8 @@ protected:
     // Draws with bars when both are wide enough and some level has volume.
     void DrawLadderTable(CDC* pDC, CRect rc, int nRows);
     void Redraw();
-    // The cell's text flush right (or left), fitted to the cell.
+    // The cell's text flush right (or left), fitted to the cell: wider than
+    // it, in the largest smaller size that holds it.
     void DrawCellText(CDC* pDC, CString strText, CRect rcCell, UINT nAlign, CFont* pFont, int nField);
     // The totals' text as drawn: formatted with the multiplier, or the key's own text.
     BOOL FormatScaledText(int nField, long nRaw, CString* pText);
@@ -77,6 +85,7 @@ protected:
     int m_anUpperWidth[4] = {};
     int m_anLowerWidth[6] = {};
     std::vector<std::pair<CRect, int>> m_arrFieldArea;
+    std::vector<CDrawnFigure> m_arrFigure;
     std::pair<long, long> m_LastQuote {static_cast<long>(static_cast<int>(0x80000000)),
                                        static_cast<long>(static_cast<int>(0x80000000))};
 };

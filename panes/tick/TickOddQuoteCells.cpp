@@ -3,9 +3,11 @@
 #include "base/QuoteFieldUtil.h"
 #include "base/SymbolInput.h"
 #include "base/FontRef.h"
+#include "base/FontSelectGuard.h"
 #include "outside/muGraphic/DrawFunc.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/ExchAuthUtil.h"
+#include "panes/tick/CellFontFit.h"
 #include "panes/tick/CellTextScope.h"
 #include "panes/tick/QuoteMark.h"
 #include "panes/tick/TickModeData.h"
@@ -106,16 +108,36 @@ void CTickOddQuoteWnd::DrawCellText(CDC* pDC, CString strText, CRect* pRect, UIN
 {
     if (pDC == NULL || pFont == NULL || pRect == NULL)
         return;
+    const CString strFull = strText;
+    CFontRef* pFitted = NULL;
+    if (pFont->CalcTextSizeCached(pDC, strText).cx > pRect->Width())
+        pFitted = FitCellFont(pDC, pFont, strText, pRect->Width());
+    CFontSelectGuard font(pDC, pFitted != NULL ? pFitted->GetFont() : NULL);
+    if (pFitted != NULL)
+        pFont = pFitted;
     if ((nFormat & DT_END_ELLIPSIS) != 0 && pFont->CalcTextSizeCached(pDC, strText).cx > pRect->Width()) {
         // A cell narrower than the ellipsis itself shows nothing.
-        if (pRect->Width() < pFont->CalcTextSizeCached(pDC, "...").cx)
+        if (pRect->Width() < pFont->CalcTextSizeCached(pDC, "...").cx) {
+            m_arrFigure.push_back({strFull, *pRect, FALSE});
             return;
+        }
         FitTextLeftEllipsis(pDC, pFont, &strText, *pRect);
     }
     const CSize size = pDC->GetTextExtent(strText);
     const int y = pRect->top + (pRect->Height() - size.cy) / 2;
     const int x = (nFormat & DT_RIGHT) != 0 ? pRect->right - size.cx : pRect->left;
     pDC->TextOut(x, y, strText);
+    m_arrFigure.push_back({strFull, *pRect, strText == strFull && size.cx <= pRect->Width()});
+}
+
+CFontRef* CTickOddQuoteWnd::FitCellFont(CDC* pDC, CFontRef* pFont, const CString& strText, int nWidth)
+{
+    CTickModeData* pData = GetModeData();
+    for (int nType = 0; pData != NULL && nType < 2; ++nType) {
+        if (pFont == CFontRef::FromFont(pData->GetFont(nType)))
+            return CCellFontFit::FitFont(pDC, pData, strText, nWidth, nType);
+    }
+    return NULL;
 }
 
 void CTickOddQuoteWnd::DrawValueRight(CDC* pDC, const CString& strText, CRect rc, CFontRef* pFont)

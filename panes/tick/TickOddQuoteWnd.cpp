@@ -117,6 +117,7 @@ void CTickOddQuoteWnd::DrawContent(CDC* pDC)
     if (pDC == NULL || GetStockKey() == NULL)
         return;
     m_arrHot.clear();
+    m_arrFigure.clear();
     CRect rcClip;
     ::GetClipBox(pDC->GetSafeHdc(), &rcClip);
     CDC* pBuffer = NULL;

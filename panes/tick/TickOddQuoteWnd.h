@@ -56,7 +56,19 @@ public:
     void DrawFieldGrid(CDC* pDC, CRect rcArea);
     void DrawFieldCaption(CDC* pDC, CRect rcCell, CRect rcArea, int nField, UINT nExtraFormat);
     void DrawFieldValue(CDC* pDC, CRect rcCell, CRect rcArea, int nField);
+    // A text wider than its cell is drawn in the largest smaller size that
+    // holds it; only past the table's smallest does it keep its tail.
     void DrawCellText(CDC* pDC, CString strText, CRect* pRect, UINT nFormat, CFontRef* pFont);
+    // The smaller size of pFont's type the text needs to fit nWidth; NULL
+    // for none or a font the board's mode data did not give.
+    CFontRef* FitCellFont(CDC* pDC, CFontRef* pFont, const CString& strText, int nWidth);
+    // A caption or figure as the last paint drew it: its cell, and whether it was whole.
+    struct CDrawnFigure {
+        CString strText;
+        CRect rcCell;
+        BOOL bWhole;
+    };
+    const std::vector<CDrawnFigure>& GetDrawnFigures() const { return m_arrFigure; }
     static BOOL IsPriceMarker(CStockKey* pKey, int nField, long nValue);
 
     // The ratio row and the book.
@@ -108,6 +120,7 @@ protected:
 
     int m_anField[ODD_BOARD_FIELDS];
     std::vector<CHotRegion> m_arrHot;
+    std::vector<CDrawnFigure> m_arrFigure;
     CCell m_aCell[ODD_BOARD_CELLS];
     CRect m_aArea[AREA_COUNT];
     int m_anNarrow[4] = {};

@@ -1,5 +1,5 @@
 #include "panes/tick/TickQuoteCells.h"
-#include "base/FontMgr2.h"
+#include "panes/tick/CellFontFit.h"
 #include "base/FontRef.h"
 #include "base/FontSelectGuard.h"
 #include "outside/muStock/StockKey.h"
@@ -75,25 +75,12 @@ void CTickQuoteWnd::CalcQDT_5(CDC* pDC, CRect rcArea, CStockKey* pKey)
 
 CFontRef* CTickQuoteWnd::GetSmallerFontOf(int nSteps, int nFontType)
 {
-    CTickModeData* pData = GetModeData();
-    if (pData == NULL)
-        return NULL;
-    const int nSize = GetFontMgr2()->StepFontSize(pData->GetFontSize(), -nSteps);
-    // Past the table's smallest size the steps stop.
-    if (nSize <= 0 || nSize == GetFontMgr2()->StepFontSize(pData->GetFontSize(), 1 - nSteps))
-        return NULL;
-    return pData->GetFontSetting().GetSmallerFont(nSteps, nFontType, FALSE);
+    return CCellFontFit::SmallerFontOf(GetModeData(), nSteps, nFontType);
 }
 
 CFontRef* CTickQuoteWnd::FitCellFont(CDC* pDC, const CString& strText, int nWidth, int nFontType)
 {
-    CFontRef* pFit = NULL;
-    for (int nSteps = 1; CFontRef* pSmaller = GetSmallerFontOf(nSteps, nFontType); ++nSteps) {
-        pFit = pSmaller;
-        if (pSmaller->CalcTextSize(pDC, strText).cx <= nWidth)
-            break;
-    }
-    return pFit;
+    return CCellFontFit::FitFont(pDC, GetModeData(), strText, nWidth, nFontType);
 }
 
 void CTickQuoteWnd::DrawCellText(CDC* pDC, CString strText, const CRect* pRect, UINT nFlags, CFontRef* pFont,

@@ -124,7 +124,7 @@ BOOL CTickTSColumns::FitText(CDC* pDC, CString& strText, const CRect& rc, BOOL b
     return TRUE;
 }
 
-void CTickTSColumns::DrawCellText(CDC* pDC, CFont* pFont, CRect rc, int nClipRight, CString strText, COLORREF crText,
+BOOL CTickTSColumns::DrawCellText(CDC* pDC, CFont* pFont, CRect rc, int nClipRight, CString strText, COLORREF crText,
     COLORREF crBack, BOOL bFill, BOOL bDigits)
 {
     CFont* pOld = pDC->SelectObject(pFont);
@@ -133,11 +133,14 @@ void CTickTSColumns::DrawCellText(CDC* pDC, CFont* pFont, CRect rc, int nClipRig
     rc.right = std::min(rc.right, nClipRight);
     if (bFill)
         pDC->FillSolidRect(&rc, crBack);
+    const CString strFull = strText;
     FitText(pDC, strText, rc, bDigits);
+    const BOOL bWhole = strText == strFull && pDC->GetTextExtent(strText).cx <= rc.Width();
     pDC->DrawText(strText, &rc, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
     pDC->SetBkColor(crOldBack);
     pDC->SetTextColor(crOldText);
     pDC->SelectObject(pOld);
+    return bWhole;
 }
 
 void CTickTSColumns::GetPriceColors(CStockKey* pKey, int nValue, BOOL bMarketMark, CString* pText, int* pnText,

@@ -46,8 +46,9 @@ public:
     // overflow string.
     static BOOL FitText(CDC* pDC, CString& strText, const CRect& rc, BOOL bDigits);
     // A cell's text fitted and drawn right-aligned in pFont; the cell is
-    // filled first when its background is not the list's (bFill).
-    static void DrawCellText(CDC* pDC, CFont* pFont, CRect rc, int nClipRight, CString strText, COLORREF crText,
+    // filled first when its background is not the list's (bFill); TRUE when
+    // it was drawn whole.
+    static BOOL DrawCellText(CDC* pDC, CFont* pFont, CRect rc, int nClipRight, CString strText, COLORREF crText,
         COLORREF crBack, BOOL bFill, BOOL bDigits);
     // The colour slots of a price cell: limit prices on their own
     // backgrounds, else up, down or even against the reference. No price

@@ -61,6 +61,14 @@ public:
     int GetColumnGap();
     CRect GetHeaderCellRect(int nColumn);
     CRect GetCellRect(int nColumn, int nRow);
+    // A title or figure as the last paint drew it: its cell within the
+    // list, and whether it was whole.
+    struct CDrawnCell {
+        CString strText;
+        CRect rcCell;
+        BOOL bWhole;
+    };
+    const std::vector<CDrawnCell>& GetDrawnCells() const { return m_arrDrawn; }
     CFlatScrollbar* GetScrollBar() { return &m_wndScrollBar; }
     // The row that shows a deal of the trades; -1 when none does.
     int DealToRow(int nDeal);
@@ -113,8 +121,12 @@ protected:
     CString GetDealMark(int nIndex);
     CString FormatVolume(CStockKey* pKey, int nField, int nIndex, long nValue);
     // The trade list's own deal rows: a deal with no time of day takes none.
+    // A text wider than its cell is drawn in the largest smaller size that
+    // holds it.
     void DrawCellText(CDC* pDC, CFont* pFont, CRect rc, int nClipRight, CString strText, int nTextColor,
         int nBackColor, BOOL bDigits);
+    // pFont, or the smaller size of its type the text needs to fit nWidth.
+    CFont* FitCellFont(CDC* pDC, CFont* pFont, const CString& strText, int nWidth);
     void PaintNow(const CRect& rc);
     // Dirty the pane while redraws wait, else invalidate.
     void DirtyOrInvalidate();
@@ -124,6 +136,7 @@ protected:
     int m_anColumnCount[TS_LAYOUT_COUNT];
     int m_nLastTick = -1;
     std::vector<int> m_anColumnWidth;
+    std::vector<CDrawnCell> m_arrDrawn;
     CFlatScrollbar m_wndScrollBar;
     std::vector<int> m_anBlockTime;
     int m_nLayout = 1;

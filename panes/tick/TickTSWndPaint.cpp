@@ -2,6 +2,9 @@
 
 #include "base/QuoteFieldUtil.h"
 #include "base/ColorSet.h"
+#include "base/FontRef.h"
+#include "base/FontSelectGuard.h"
+#include "panes/tick/CellFontFit.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/ModeData.h"
 #include "panes/tick/TickModeData.h"
@@ -207,6 +210,7 @@ void CTickTSWnd::Paint(CDC* pDC, const CRect& rc)
 
 void CTickTSWnd::DrawList(CDC* pDC, const CRect& rcClip)
 {
+    m_arrDrawn.clear();
     int nFirst = -1;
     int nLast = -1;
     GetVisibleRange(NeedScrollBar(), &nFirst, &nLast);
@@ -254,8 +258,32 @@ void CTickTSWnd::DrawHeaderCell(CDC* pDC, CFont* pFont, CRect rc, int nField, in
 void CTickTSWnd::DrawCellText(CDC* pDC, CFont* pFont, CRect rc, int nClipRight, CString strText, int nTextColor,
     int nBackColor, BOOL bDigits)
 {
-    CTickTSColumns::DrawCellText(pDC, pFont, rc, nClipRight, strText, GetSetColor(nTextColor), GetSetColor(nBackColor),
-        nBackColor != TS_COLOR_BACK, bDigits);
+    rc.right = std::min(rc.right, nClipRight);
+    const BOOL bWhole = CTickTSColumns::DrawCellText(pDC, FitCellFont(pDC, pFont, strText, rc.Width()), rc, nClipRight,
+        strText, GetSetColor(nTextColor), GetSetColor(nBackColor), nBackColor != TS_COLOR_BACK, bDigits);
+    m_arrDrawn.push_back({strText, rc, bWhole});
+}
+
+CFont* CTickTSWnd::FitCellFont(CDC* pDC, CFont* pFont, const CString& strText, int nWidth)
+{
+    CTickModeData* pData = GetModeData();
+    if (pData == NULL || pFont == NULL)
+        return pFont;
+    {
+        CFontSelectGuard font(pDC, pFont);
+        if (pDC->GetTextExtent(strText).cx <= nWidth)
+            return pFont;
+    }
+    // The titles are drawn at the pane's size, the rows a size below.
+    for (int nType = 0; nType < 2; ++nType) {
+        for (int nSteps = 0; nSteps < 2; ++nSteps) {
+            if (pFont != (nSteps == 0 ? pData->GetFont(nType) : pData->GetSmallerFont(nType)))
+                continue;
+            CFontRef* pFit = CCellFontFit::FitFont(pDC, pData, strText, nWidth, nType, nSteps);
+            return pFit != NULL ? pFit->GetFont() : pFont;
+        }
+    }
+    return pFont;
 }
 
 void CTickTSWnd::DrawRows(CDC* pDC, CRect rcClip, CRect, CRect rcList, int nColumns, const int* pnFields, int nFirst,
@@ -365,7 +393,8 @@ void CTickTSWnd::DrawPriceCell(CDC* pDC, CFont* pFont, CRect rcCell, int nIndex,
     if (GetPriceMarkWidth(pDC, &nMark))
         rcPrice.right -= nMark;
     DrawCellText(pDC, pFont, rcPrice, nClipRight, strText, nText, nBack, TRUE);
-    if (!strMark.IsEmpty())
+    // The mark has a place of its own only where the list keeps one.
+    if (!strMark.IsEmpty() && nMark > 0)
         DrawCellText(pDC, pFont, CRect(rcPrice.right, rcCell.top, rcCell.right, rcCell.bottom), nClipRight, strMark,
             TS_COLOR_MARK, TS_COLOR_BACK, TRUE);
 }

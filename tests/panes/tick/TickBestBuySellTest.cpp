@@ -1,11 +1,13 @@
 #include "panes/tick/TickBestBuySellWnd.h"
 
+#include "base/FontSetting.h"
 #include "outside/muStock/StockKey.h"
 #include "tests/panes/tick/TickQuoteBoardDesktop.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -156,4 +158,31 @@ TEST_F(TickBestBuySellTest, TheTablesPutTheDCsPenBack)
     ASSERT_NE(pAfter, nullptr);
     EXPECT_EQ(pAfter->GetSafeHandle(), own.GetSafeHandle());
     dc.SelectObject(pFirst);
+}
+
+// At every size the pane's strip steps through, on a narrow and a wide ladder
+// of a stock and a future, every price and volume is drawn whole where the
+// table's smallest size would hold it in its cell.
+TEST_F(TickBestBuySellTest, EveryFigureIsDrawnWholeAtEveryFontSize)
+{
+    const std::array<int, 15>& sizes = CFontSetting::GetSizeTable();
+    for (const char* pszSymbol : {"2330.TW", "FITX202406.TF"}) {
+        for (int nWidth : {240, 420}) {
+            SCOPED_TRACE(std::string(pszSymbol) + " " + std::to_string(nWidth));
+            m_nFontSize = sizes.front();
+            CTickBestBuySellWnd* pLadder = OpenLadder(pszSymbol, nWidth);
+            ASSERT_NE(pLadder, nullptr);
+            for (int nSize : sizes) {
+                SCOPED_TRACE(nSize);
+                StepFontSize(pLadder, nSize);
+                ASSERT_FALSE(pLadder->GetDrawnFigures().empty());
+                for (const auto& figure : pLadder->GetDrawnFigures()) {
+                    if (SmallestSizeHolds(pLadder, figure.strText, figure.rcCell.Width())) {
+                        EXPECT_TRUE(figure.bWhole) << figure.strText.GetString();
+                    }
+                }
+            }
+            ClosePane();
+        }
+    }
 }

@@ -1,5 +1,7 @@
 #include "panes/tick/TickOddQuoteWnd.h"
 
+#include "base/FontSetting.h"
+
 #include "base/AppContext.h"
 #include "base/ColorSet.h"
 #include "base/FontRef.h"
@@ -285,8 +287,10 @@ TEST_F(TickOddQuoteWndTest, ValueColoursByField)
     EXPECT_FALSE(CTickOddQuoteWnd::IsPriceMarker(NULL, 827, 999999999));
 }
 
+// At the table's smallest size, with no smaller one to step to.
 TEST_F(TickOddQuoteWndTest, ATextWiderThanItsCellKeepsItsTail)
 {
+    m_nFontSize = CFontSetting::GetSizeTable().front();
     CTickOddQuoteWnd* pBoard = OpenBoard(300, 400);
     ASSERT_NE(pBoard, nullptr);
     CColorSet* pColors = GetColorSetOf(pBoard);
@@ -421,4 +425,29 @@ TEST_F(TickOddQuoteWndTest, ASymbolWithoutOddLotsShowsTheNotice)
     EXPECT_TRUE(pBoard->GetHotRegions().empty());
     CClientDC dc(pBoard);
     EXPECT_TRUE(pBoard->DrawNotice(&dc));
+}
+
+// At every size the pane's strip steps through, on a narrow and a wide board,
+// each caption and figure is drawn whole where the table's smallest size
+// would hold it in its cell.
+TEST_F(TickOddQuoteWndTest, EveryFigureIsDrawnWholeAtEveryFontSize)
+{
+    const std::array<int, 15>& sizes = CFontSetting::GetSizeTable();
+    for (int nWidth : {300, 480}) {
+        SCOPED_TRACE(nWidth);
+        m_nFontSize = sizes.front();
+        CTickOddQuoteWnd* pBoard = OpenBoard(nWidth, 400);
+        ASSERT_NE(pBoard, nullptr);
+        for (int nSize : sizes) {
+            SCOPED_TRACE(nSize);
+            StepFontSize(pBoard, nSize);
+            ASSERT_FALSE(pBoard->GetDrawnFigures().empty());
+            for (const auto& figure : pBoard->GetDrawnFigures()) {
+                if (SmallestSizeHolds(pBoard, figure.strText, figure.rcCell.Width())) {
+                    EXPECT_TRUE(figure.bWhole) << figure.strText.GetString();
+                }
+            }
+        }
+        ClosePane();
+    }
 }

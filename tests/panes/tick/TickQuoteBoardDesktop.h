@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/FontMgr2.h"
+#include "base/FontSetting.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/simmarket/SimCalendar.h"
@@ -116,6 +117,40 @@ protected:
         else
             PumpUntilIdle();
         return pBoard;
+    }
+
+    // The pane's font at nSize as the strip's step leaves a board: the board
+    // told, the messages pumped and the board painted.
+    void StepFontSize(CTickChildWnd* pBoard, int nSize)
+    {
+        m_pPane->m_data.SetFontSize(nSize);
+        pBoard->OnChangeFontSize();
+        PumpUntilIdle();
+        pBoard->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        PumpUntilIdle();
+    }
+    // TRUE when the text, in the font table's smallest size of the text or
+    // the digit face, is at most nWidth wide.
+    BOOL SmallestSizeHolds(CWnd* pWnd, const CString& strText, int nWidth)
+    {
+        CFontSetting smallest = m_pPane->m_data.GetFontSetting();
+        smallest.SetFontSize(CFontSetting::GetSizeTable().front());
+        CClientDC dc(pWnd);
+        BOOL bHolds = FALSE;
+        for (int nType = 0; nType < 2; ++nType) {
+            CFont* pOld = dc.SelectObject(smallest.GetFont(nType));
+            bHolds = bHolds || dc.GetTextExtent(strText).cx <= nWidth;
+            dc.SelectObject(pOld);
+        }
+        return bHolds;
+    }
+    // The pane and its board gone, for another Open.
+    void ClosePane()
+    {
+        m_hub.RemoveNotifyWnd(m_pPane->GetSafeHwnd());
+        m_pPane->DestroyWindow();
+        m_pPane = NULL;
+        m_pBoard.reset();
     }
 
     // Where the stopped clock starts, and how far it runs before a test.

@@ -1,9 +1,11 @@
+#include "base/FontSetting.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickTSWnd.h"
 #include "tests/panes/tick/TickQuoteBoardDesktop.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -300,4 +302,36 @@ TEST_F(TickTSWndTest, DealsAreFoundAmongList52sEntries)
     m_pPane->UseKey(NULL);
     pList->OnSymbolChange();
     RecordProperty("links at a block's first entry", nAtBlockStart);
+}
+
+// At every size the pane's strip steps through, over narrow and wide lists of
+// a stock, an index and a future, each title and figure is drawn whole where
+// the table's smallest size would hold it in its cell.
+TEST_F(TickTSWndTest, EveryTitleAndFigureIsDrawnWholeAtEveryFontSize)
+{
+    const std::array<int, 15>& sizes = CFontSetting::GetSizeTable();
+    for (const char* pszSymbol : {"2330.TW", "TSE.TW", "FITX202406.TF"}) {
+        for (int nWidth : {420, 600}) {
+            SCOPED_TRACE(std::string(pszSymbol) + " " + std::to_string(nWidth));
+            m_nFontSize = sizes.front();
+            CTickTSWnd* pList = OpenList(pszSymbol, nWidth, 400);
+            ASSERT_NE(pList, nullptr);
+            for (int nSize : sizes) {
+                SCOPED_TRACE(nSize);
+                StepFontSize(pList, nSize);
+                const auto& cells = pList->GetDrawnCells();
+                // The titles and at least a row of figures.
+                ASSERT_GT(cells.size(), 2u * static_cast<size_t>(CTickTSColumns::GetLayoutColumnCount(pList->GetLayout())));
+                size_t nWhole = 0;
+                for (const auto& cell : cells) {
+                    if (SmallestSizeHolds(pList, cell.strText, cell.rcCell.Width())) {
+                        EXPECT_TRUE(cell.bWhole) << cell.strText.GetString();
+                    }
+                    nWhole += cell.bWhole ? 1 : 0;
+                }
+                EXPECT_GT(nWhole, cells.size() / 2);
+            }
+            ClosePane();
+        }
+    }
 }
