@@ -123,6 +123,8 @@ BEGIN_MESSAGE_MAP(CMainStatusBar, CXTPStatusBar)
     ON_COMMAND(ID_STATUS_REPORTLIST, OnReportButton)
     ON_UPDATE_COMMAND_UI(ID_STATUS_TABS, OnUpdateEnabled)
     ON_UPDATE_COMMAND_UI(ID_STATUS_CONNECT, OnUpdateEnabled)
+    ON_UPDATE_COMMAND_UI(ID_STATUS_LOGIN, OnUpdateOwnState)
+    ON_UPDATE_COMMAND_UI(ID_STATUS_MSGSERVER, OnUpdateOwnState)
     ON_UPDATE_COMMAND_UI(ID_STATUS_CLOCK, OnUpdateEnabled)
     ON_UPDATE_COMMAND_UI(ID_STATUS_TRADETOGGLE, OnUpdateTradePaneToggle)
     ON_UPDATE_COMMAND_UI(ID_STATUS_REPORTLIST, OnUpdateReportButton)
@@ -912,6 +914,10 @@ void CMainStatusBar::OnUpdateTradePaneToggle(CCmdUI* pCmdUI)
 void CMainStatusBar::OnUpdateEnabled(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(TRUE);
+}
+
+void CMainStatusBar::OnUpdateOwnState(CCmdUI*)
+{
 }
 
 void CMainStatusBar::OnUpdateReportButton(CCmdUI* pCmdUI)

@@ -123,6 +123,10 @@ protected:
     afx_msg LRESULT OnNoticeMessage(WPARAM wParam, LPARAM lParam);
     afx_msg void OnReportButton();
     afx_msg void OnUpdateEnabled(CCmdUI* pCmdUI);
+    // The login and message-server lamps are grey only as their own updates
+    // say: the main window's idle update, which greys commands while logged
+    // out, would otherwise leave one grey after the next login.
+    afx_msg void OnUpdateOwnState(CCmdUI* pCmdUI);
     afx_msg void OnUpdateReportButton(CCmdUI* pCmdUI);
 
     // The tip a button under the pointer shows, kept while the tip asks.

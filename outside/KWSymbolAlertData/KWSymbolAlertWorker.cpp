@@ -255,17 +255,21 @@ void CKWSymbolAlertWorker::RunTask(const CTask& task)
         task.pSink->OnHistory(task.nValue, records);
         break;
     }
-    case TASK_RESET: {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_day.clear();
-        for (auto& live : m_liveFrom)
-            live.second = 0;
-    }
-        [[fallthrough]];
-    case TASK_RESEND:
+    case TASK_RESET:
+    case TASK_RESEND: {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (task.nKind == TASK_RESET)
+                m_day.clear();
+            // A told sink drops what it heard and asks again: the answer
+            // holds the whole day so far.
+            for (auto& live : m_liveFrom)
+                live.second = m_day.size();
+        }
         for (ISymbolAlertSink* pSink : Sinks())
             pSink->OnServiceReset();
         break;
+    }
     case TASK_STATE:
         for (ISymbolAlertSink* pSink : Sinks())
             pSink->OnServiceState(task.nValue);

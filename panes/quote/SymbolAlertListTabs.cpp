@@ -124,6 +124,10 @@ LRESULT CSymbolAlertListWnd::OnReset(WPARAM, LPARAM)
         m_nItemCount = 0;
     }
     RestoreLayout();
+    // A service that restarts or resends (as at every quote login) keeps the
+    // day's alerts for its sinks to ask for.
+    if (m_bSinkAdded)
+        RequestDayAlerts();
     return 1;
 }
 

@@ -207,9 +207,6 @@ BOOL CSymbolAlertListWnd::SetData(CListID* pListID, RUVModeData* pData)
         m_filterList = std::move(filter);
     }
     LoadSpreadRules();
-    for (int nHandle : m_historyRequests)
-        m_pAlertData->CancelRequest(nHandle);
-    m_historyRequests.clear();
     {
         std::lock_guard<std::mutex> lock(m_workLock);
         m_work.clear();
@@ -225,9 +222,7 @@ BOOL CSymbolAlertListWnd::SetData(CListID* pListID, RUVModeData* pData)
     BuildColumns(pData->GetColumnWidths());
     MeasureFieldTitles();
     AutoSizeColumns(FALSE);
-    const int nHandle = m_pAlertData->RequestHistory(this);
-    if (nHandle != 0)
-        m_historyRequests.push_back(nHandle);
+    RequestDayAlerts();
     m_findBar.SetSink(nullptr);
     m_findBar.SetModeAndText(pData->GetCurrentItemID(), pData->GetCurrentItemText());
     m_findBar.SetSink(this);
@@ -470,6 +465,18 @@ void CSymbolAlertListWnd::FinishBatch()
     KeepRowsInView(nOldCount, strTopSymbol);
     if (bAnyChanged != 0)
         m_bNeedRedraw = 1;
+}
+
+void CSymbolAlertListWnd::RequestDayAlerts()
+{
+    if (m_pAlertData == nullptr)
+        return;
+    for (int nHandle : m_historyRequests)
+        m_pAlertData->CancelRequest(nHandle);
+    m_historyRequests.clear();
+    const int nHandle = m_pAlertData->RequestHistory(this);
+    if (nHandle != 0)
+        m_historyRequests.push_back(nHandle);
 }
 
 BOOL CSymbolAlertListWnd::IsHistoryRequest(int nHandle) const

@@ -189,6 +189,8 @@ public:
     std::vector<CAlertDirIndex> GetDirIndexes(int nTab);
     int GetDirItemCount();
     BOOL IsHistoryRequest(int nHandle) const;
+    // The day's alerts asked for again; earlier answers are not awaited.
+    void RequestDayAlerts();
 
     // Price texts by the quote server's tick rules.
     void LoadSpreadRules();

@@ -18,10 +18,22 @@
 
 namespace {
 
-// The bar's owner: records the commands the bar sends it.
+// The bar's owner: records the commands the bar sends it and, logged out,
+// greys every item its update reaches, as the main window does.
 class CRecordingFrame : public CFrameWnd {
 public:
     std::vector<UINT> m_commands;
+    bool m_bLoggedOut = false;
+
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override
+    {
+        if (m_bLoggedOut && nCode == static_cast<int>(CN_UPDATE_COMMAND_UI) && pExtra != nullptr
+            && pHandlerInfo == nullptr) {
+            static_cast<CCmdUI*>(pExtra)->Enable(FALSE);
+            return TRUE;
+        }
+        return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    }
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM) override
@@ -338,6 +350,40 @@ TEST_F(MainStatusBarTest, MessageServerStatesFollowHowManyAreConnected)
         if (!c.connected.empty()) {
             EXPECT_GE(strTip.Find("S0[10.0.0.1:7000]-"), 0);
         }
+    }
+}
+
+// Logout and login again, twice: the lamps show what their own updates said
+// last, whenever the idle update runs; a message server may report before the
+// quote login is done.
+TEST_F(MainStatusBarTest, LampsKeepTheirStatesThroughIdleUpdatesOverLogoutAndLogin)
+{
+    ASSERT_TRUE(m_pBar->AddMessageServerPane());
+    CMsgConn conn("RPT", "SIMBROKER", "127.0.0.1", 47380, "模擬券商", 1, 0, "");
+    CMapStringToPtr map;
+    map["RPT"] = &conn;
+    auto lamps = [&] {
+        m_pBar->OnUpdateCmdUI(m_pFrame, FALSE);
+        return std::vector<bool>{m_pBar->FindPane(ID_STATUS_LOGIN)->IsEnabled() != FALSE,
+            m_pBar->FindPane(ID_STATUS_CONNECT)->IsEnabled() != FALSE,
+            m_pBar->FindPane(ID_STATUS_MSGSERVER)->IsEnabled() != FALSE};
+    };
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        SCOPED_TRACE(nRound);
+        m_pFrame->m_bLoggedOut = true;
+        m_pBar->UpdateLoginPane(STATUSCONN_LOGGEDOUT);
+        m_pBar->UpdateConnectPane(STATUSCONN_DISCONNECTED, nullptr);
+        conn.m_bConnected = FALSE;
+        m_pBar->ShowMessageServers(map, nullptr, nullptr);
+        EXPECT_EQ(lamps(), (std::vector<bool>{false, true, false}));
+
+        conn.m_bConnected = TRUE;
+        m_pBar->ShowMessageServers(map, nullptr, nullptr);
+        m_pBar->UpdateConnectPane(STATUSCONN_CONNECTED, nullptr);
+        EXPECT_EQ(lamps(), (std::vector<bool>{false, true, true}));
+        m_pBar->UpdateLoginPane(STATUSCONN_LOGGEDIN);
+        m_pFrame->m_bLoggedOut = false;
+        EXPECT_EQ(lamps(), (std::vector<bool>{true, true, true}));
     }
 }
 

@@ -7,10 +7,14 @@
 #include "base/ColorSet.h"
 #include "frame/HostApp.h"
 #include "frame/SourceKindHelper.h"
+#include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
+#include "outside/KWSymbolAlertData/KWSymbolAlertStore.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/muUI/MUTabCtrl.h"
 #include "panes/quote/SymbolAlertListWnd.h"
 #include "panes/tick/RUVModeData.h"
 #include "panes/tick/RUVPaneWnd.h"
+#include "quotedata/StockMgr.h"
 #include "platform/user/WindowTable.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +22,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -569,4 +574,42 @@ TEST_F(SymbolAlertListOnPageTest, ThePrintedPageShowsTheListAtItsPlace)
     ASSERT_GT(nDrawn, 0);
     EXPECT_GT(nSame, nDrawn * 4 / 5) << nSame << " of " << nDrawn << " drawn pixels where the screen shows them";
     dc.SelectObject(pOld);
+}
+
+// Logout and login again, twice: a logout empties the list, and the notice of
+// every quote login, which asks the alert service to resend, leaves the list
+// with the day's alerts the service holds.
+TEST_F(SymbolAlertListOnPageTest, EveryQuoteLoginLeavesTheDaysAlertsListed)
+{
+    CSymbolAlertListWnd* pList = OpenList();
+    ASSERT_NE(pList, nullptr) << "no alerts reached the page's list";
+    auto* pStore = dynamic_cast<CKWSymbolAlertStore*>(GetIKWSymbolAlertDataHandle());
+    ASSERT_NE(pStore, nullptr);
+    // Twice: the reset the service tells is followed by the list's request
+    // and the service's answer.
+    auto settle = [&] {
+        for (int i = 0; i < 2; ++i) {
+            FlushKWSymbolAlertData();
+            PumpUntilIdle();
+        }
+        return pList->GetFlatItems().size();
+    };
+    BYTE loginNotice[MUS_NOTIFY_RECORD_SIZE] = {};
+    const int nConnStateCall = 18;
+    memcpy(loginNotice + MUS_NOTIFY_CMD_CODE_OFFSET, &nConnStateCall, sizeof(nConnStateCall));
+    strcpy(reinterpret_cast<char*>(loginNotice + MUS_NOTIFY_CMD_TEXT_OFFSET), "2 ");
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        SCOPED_TRACE(nRound);
+        LogoutKWSymbolAlertData();
+        EXPECT_EQ(settle(), 0u);
+        for (int i = 0; i < 3 + nRound; ++i)
+            pStore->GetWorker().Push(MakeAlert("2330.TW", 1, 100.0 + i));
+        pStore->AnnouncePending(2);
+        EXPECT_EQ(settle(), static_cast<size_t>(3 + nRound));
+        m_pPane->SendMessage(WM_ZUL_LOGINNOTIFY, MUS_NOTIFY_COMMAND, reinterpret_cast<LPARAM>(loginNotice));
+        EXPECT_EQ(settle(), static_cast<size_t>(3 + nRound));
+        pStore->GetWorker().Push(MakeAlert("2317.TW", 2, 90.0));
+        pStore->AnnouncePending(2);
+        EXPECT_EQ(settle(), static_cast<size_t>(4 + nRound)) << "live alerts still come, once";
+    }
 }
