@@ -11,7 +11,7 @@ int GetActiveTradeDate(int nDateKind)
     // The login server keeps the date as the time of its local midnight.
     MUS_TDATE date {};
     if (!MUSGetTDate(DealMgr()->GetActServiceTSID(), nDateKind, &date, NULL) || date.nTDate <= 0)
-        return MarketTodayNumber();
+        return MarketTradingDayNumber();
     const CTime day(static_cast<time_t>(date.nTDate));
     return day.GetYear() * 10000 + day.GetMonth() * 100 + day.GetDay();
 }

@@ -1,6 +1,7 @@
 // The queries the edition's account views share: the trade date of the
-// active service (today when it has none), and a request for the view's
-// selected account whose completion is posted back to the view.
+// active service (the market's trading day while it has none), and a
+// request for the view's selected account whose completion is posted back
+// to the view.
 #pragma once
 
 #include "outside/ZKProxy2/TSRequest.h"

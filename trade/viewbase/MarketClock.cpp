@@ -1,6 +1,7 @@
 #include "trade/viewbase/MarketClock.h"
 
 #include "outside/ZNProxy/ZNProxy.h"
+#include "outside/simmarket/SimCalendar.h"
 
 COleDateTime MarketNow()
 {
@@ -21,4 +22,10 @@ int MarketTodayNumber()
 {
     const COleDateTime today = MarketToday();
     return today.GetYear() * 10000 + today.GetMonth() * 100 + today.GetDay();
+}
+
+int MarketTradingDayNumber()
+{
+    const LONG nToday = MarketTodayNumber();
+    return SimIsTradingDay(nToday) ? nToday : SimPrevTradingDay(nToday);
 }

@@ -13,3 +13,6 @@ COleDateTime MarketToday();
 COleDateTime MarketNow();
 // MarketToday as yyyymmdd.
 int MarketTodayNumber();
+// The trading day the day's lists stand for, as yyyymmdd: the market's day,
+// or on a weekend or holiday the last trading day before it.
+int MarketTradingDayNumber();

@@ -284,6 +284,10 @@ LRESULT CViewTitleBase::OnRequestDone(WPARAM wParam, LPARAM lParam)
     auto pending = m_mapPending.find(key);
     if (pending != m_mapPending.end())
         request = pending->second;
+    // The answer that posted this notice was replaced before it came round:
+    // the key now holds a newer query of the kind, whose own notice follows.
+    if (request && request->IsPending())
+        return 1;
     if (request) {
         CTSPtr<ITSResult> result;
         if (!request->GetResult(&result) || !result) {

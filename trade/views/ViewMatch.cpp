@@ -3,12 +3,12 @@
 #include "base/AppContext.h"
 #include "base/ListColumnFit.h"
 #include "outside/ZKProxy2/ZKPTypedKinds.h"
-#include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/TradeColor.h"
 #include "outside/muUtil/StrUtil.h"
+#include "trade/editions/HoldingQuery.h"
 #include "trade/viewbase/ColumnFit.h"
 
 #include <variant>
@@ -240,7 +240,7 @@ int CViewMatch::QueryStock()
     if (!object || pAccount == nullptr)
         return 0;
     ZKP_QUERY_INFO info;
-    info.nDate = ZNGetServerDate();
+    info.nDate = GetActiveTradeDate(CDealMgr::ConvertTT2TDateType(kStockAllTypes));
     info.nTradeType = kStockAllTypes;
     CTSPtr<ITSRequest> request;
     if (ZKPRequest_QueryMatch(object.Get(), &request, &info) == 0 || !request)

@@ -45,7 +45,7 @@ public:
         ++m_nCancels;
         return 0;
     }
-    BOOL IsPending() override { return !m_result; }
+    BOOL IsPending() override { return !m_bAnswered; }
     BOOL GetResult(ITSResult** ppResult) override
     {
         if (!m_result)
@@ -62,17 +62,31 @@ public:
     // nCode -1 answers without a result.
     void Complete(int nCode)
     {
-        if (nCode >= 0)
-            m_result = CTSPtr<ITSResult>::Adopt(new CFakeResult(nCode));
+        Answer(nCode);
         ::PostMessage(m_notify.hWnd, m_notify.uMsg, 0, m_notify.lParam);
+    }
+    // Completes and has the window take the notice at once, ahead of what
+    // the notice posts in turn.
+    void CompleteNow(int nCode)
+    {
+        Answer(nCode);
+        ::SendMessage(m_notify.hWnd, m_notify.uMsg, 0, m_notify.lParam);
     }
     void PostNoticeAgain() { ::PostMessage(m_notify.hWnd, m_notify.uMsg, 0, m_notify.lParam); }
 
     int m_nCancels = 0;
 
 private:
+    void Answer(int nCode)
+    {
+        if (nCode >= 0)
+            m_result = CTSPtr<ITSResult>::Adopt(new CFakeResult(nCode));
+        m_bAnswered = TRUE;
+    }
+
     int m_nKind;
     BOOL m_bRefuse;
     ZKP_NOTIFYPARAM m_notify {};
     CTSPtr<ITSResult> m_result;
+    BOOL m_bAnswered = FALSE;
 };

@@ -25,6 +25,8 @@
 #include "trade/workspace/MutView.h"
 #include "trade/RUVServiceInfo.h"
 #include "trade/TradeSvcMuc2.h"
+#include "trade/editions/HoldingQuery.h"
+#include "trade/viewbase/MarketClock.h"
 
 #include <gtest/gtest.h>
 
@@ -154,24 +156,33 @@ TEST_F(ViewTitleBaseTest, AGoodResultReachesTheViewAndEndsTheQuery)
 
 // A query of the same kind sent before the last one answered replaces it:
 // the earlier answer is not taken for the later query's (whose result is not
-// there yet), and the later answer ends the query without a box.
+// there yet), and the later answer ends the query without a box. The earlier
+// answer comes round after the later query was sent, or its notice was taken
+// before and only the done message it posted waits in the queue.
 TEST_F(ViewTitleBaseTest, TheAnswerOfAReplacedQueryIsNotTheNextOnes)
 {
-    CTSPtr<CFakeRequest> first = LineUp(7);
-    ASSERT_TRUE(m_pView->SendQuery());
-    CTSPtr<CFakeRequest> second = LineUp(7);
-    ASSERT_TRUE(m_pView->SendQuery());
-    first->Complete(0);
-    PumpUntilIdle();
-    EXPECT_TRUE(g_boxes.empty());
-    EXPECT_EQ(m_pView->m_nResults, 0);
-    EXPECT_EQ(m_pView->GetPendingCount(), 1);
-    second->Complete(0);
-    PumpUntilIdle();
-    EXPECT_TRUE(g_boxes.empty());
-    EXPECT_EQ(m_pView->m_nResults, 1);
-    EXPECT_EQ(m_pView->GetPendingCount(), 0);
-    EXPECT_TRUE(m_pView->m_bEnabled);
+    for (const BOOL bNoticeTaken : { FALSE, TRUE }) {
+        SCOPED_TRACE(bNoticeTaken ? "the done message overtaken" : "the answer overtaken");
+        m_pView->m_nResults = 0;
+        CTSPtr<CFakeRequest> first = LineUp(7);
+        ASSERT_TRUE(m_pView->SendQuery());
+        if (bNoticeTaken)
+            first->CompleteNow(0);
+        CTSPtr<CFakeRequest> second = LineUp(7);
+        ASSERT_TRUE(m_pView->SendQuery());
+        if (!bNoticeTaken)
+            first->Complete(0);
+        PumpUntilIdle();
+        EXPECT_TRUE(g_boxes.empty());
+        EXPECT_EQ(m_pView->m_nResults, 0);
+        EXPECT_EQ(m_pView->GetPendingCount(), 1);
+        second->Complete(0);
+        PumpUntilIdle();
+        EXPECT_TRUE(g_boxes.empty());
+        EXPECT_EQ(m_pView->m_nResults, 1);
+        EXPECT_EQ(m_pView->GetPendingCount(), 0);
+        EXPECT_TRUE(m_pView->m_bEnabled);
+    }
 }
 
 TEST_F(ViewTitleBaseTest, AResultAfterTheTimeOutIsDropped)
@@ -341,6 +352,21 @@ protected:
     CDateTimeCtrl m_start;
     CDateTimeCtrl m_end;
 };
+
+// A page's first query may run before the trade login tells the trade date:
+// on a day without trading it still asks for the last trading day.
+TEST_F(ViewTitleBaseDateTest, BeforeTheTradeDateIsToldTheListsAskForTheLastTradingDay)
+{
+    const struct {
+        int nMonth, nDay, nAsked;
+    } cases[] = { { 1, 9, 20270108 }, { 1, 10, 20270108 }, { 1, 1, 20261231 }, { 1, 4, 20270104 },
+        { 1, 8, 20270108 } };
+    for (const auto& day : cases) {
+        Today(2027, day.nMonth, day.nDay);
+        EXPECT_EQ(MarketTradingDayNumber(), day.nAsked) << day.nMonth << "/" << day.nDay;
+        EXPECT_EQ(GetActiveTradeDate(0), day.nAsked) << day.nMonth << "/" << day.nDay;
+    }
+}
 
 TEST_F(ViewTitleBaseDateTest, TheEarliestStartIsTheSameDayMonthsBackOrTheMonthsLast)
 {
