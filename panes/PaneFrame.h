@@ -52,6 +52,7 @@ class IModeWizard;
 #define PANE_LIST_GROUP_COMMAND 5003
 #define PANE_LIST_LAST_COMMAND 5005
 #define PANE_MODE_LABEL_COMMAND 5022
+#define PANE_MODE_COMBO_COMMAND 5023
 #define PANE_LARGER_FONT_COMMAND 6105
 #define PANE_SMALLER_FONT_COMMAND 6106
 #define PANE_FONT_MENU_COMMAND 6107
@@ -223,6 +224,10 @@ protected:
     afx_msg void OnModeSettingsWizard(UINT nID);
     afx_msg void OnUpdateSymbolListCommand(CCmdUI* pCmdUI);
     afx_msg void OnUpdateModeLabel(CCmdUI* pCmdUI);
+    // The bars' mode box: choosing an entry gives the tab that mode; the box
+    // shows the tab's mode.
+    afx_msg void OnModeComboExecute(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnUpdateModeCombo(CCmdUI* pCmdUI);
     afx_msg void OnUpdateFontMenu(CCmdUI* pCmdUI);
     afx_msg void OnUpdateFontSizeCommand(CCmdUI* pCmdUI);
     afx_msg void OnCrossLine();

@@ -11,6 +11,9 @@
 #include "panes/ModeData.h"
 #include "panes/PaneItem.h"
 #include "panes/PaneSettingsDispatch.h"
+#include "platform/kit.h"
+#include "platform/kit/XTPControlCmdUI.h"
+#include "platform/kit/XTPControlNotify.h"
 
 void CPaneFrame::OnSelectModeCommand(UINT nID)
 {
@@ -72,6 +75,37 @@ void CPaneFrame::OnUpdateModeLabel(CCmdUI* pCmdUI)
     CPageSet* pSet = GetPageDocument();
     pCmdUI->Enable(GetPageLayout() != NULL && GetActiveItem() != NULL && pSet != NULL && !pSet->IsSystemPage()
         && !pSet->IsLock());
+}
+
+void CPaneFrame::OnModeComboExecute(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    auto* pCombo = dynamic_cast<CXTPControlComboBox*>(reinterpret_cast<NMXTPCONTROL*>(pNMHDR)->pControl);
+    if (pCombo != NULL && pCombo->GetCurSel() >= 0)
+        SelectMode(static_cast<int>(pCombo->GetItemData(pCombo->GetCurSel())), FALSE);
+    *pResult = TRUE;
+}
+
+void CPaneFrame::OnUpdateModeCombo(CCmdUI* pCmdUI)
+{
+    CPageSet* pSet = GetPageDocument();
+    CPaneItem* pItem = GetActiveItem();
+    if (GetPageLayout() == NULL || pItem == NULL || (pSet != NULL && pSet->IsSystemPage())) {
+        pCmdUI->Enable(FALSE);
+        return;
+    }
+    auto* pControlUI = dynamic_cast<CXTPControlCmdUI*>(pCmdUI);
+    auto* pCombo = pControlUI != NULL ? dynamic_cast<CXTPControlComboBox*>(pControlUI->GetControl()) : NULL;
+    // An open list keeps what the user is pointing at.
+    if (pCombo == NULL || (pCombo->GetParent() != NULL && pCombo->GetParent()->IsTrackingMode()))
+        return;
+    const BOOL bUnlocked = pSet == NULL || !pSet->IsLock();
+    int nFound = -1;
+    for (int i = 0; i < pCombo->GetCount() && pItem->GetMode() != 0; ++i)
+        if (static_cast<int>(pCombo->GetItemData(i)) == pItem->GetMode())
+            nFound = i;
+    if (pCombo->GetCurSel() != nFound)
+        pCombo->SetCurSel(nFound);
+    pCmdUI->Enable(bUnlocked && (pItem->GetMode() == 0 || nFound >= 0));
 }
 
 void CPaneFrame::OnUpdateFontMenu(CCmdUI* pCmdUI)

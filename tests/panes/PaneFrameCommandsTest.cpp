@@ -9,6 +9,9 @@
 #include "panes/PaneItem.h"
 #include "panes/PaneSettingsDispatch.h"
 #include "panes/PaneWnd.h"
+#include "platform/kit.h"
+#include "platform/kit/XTPControlCmdUI.h"
+#include "platform/kit/XTPControlNotify.h"
 #include "platform/mfc/PropertySheetCodes.h"
 #include "platform/test/desktop/DialogRun.h"
 #include "platform/user/ModalResponder.h"
@@ -614,4 +617,51 @@ TEST_F(PaneFrameCommandsTest, TheOptionTabsSheetOpensWithoutTheDefaultButtons)
     EXPECT_EQ(shownButtons, (std::vector<BOOL>{FALSE}));
     ASSERT_TRUE(pFrame->SetActiveMode(4, FALSE));
     EXPECT_FALSE(UpdateOf(pFrame, PANE_OPTION_SETTINGS_COMMAND).bEnabled);
+}
+
+// The bars' mode box gives the active tab the chosen mode and shows the
+// tab's mode; a page that may not change keeps its mode and greys the box.
+TEST_F(PaneFrameCommandsTest, TheBarsModeBoxSwitchesTheTabsModeAndShowsIt)
+{
+    CPaneFrame* pFrame = OpenOnePane(4);
+    ASSERT_NE(pFrame, nullptr);
+    CXTPControlComboBox combo;
+    combo.SetID(PANE_MODE_COMBO_COMMAND);
+    for (int nMode : {1, 4, 5})
+        combo.SetItemData(combo.AddString(_T("mode")), static_cast<DWORD_PTR>(nMode));
+    auto update = [&] {
+        CXTPControlCmdUI state(&combo);
+        // As the bars ask: through the page's view, which routes to the active pane.
+        EXPECT_TRUE(state.DoUpdate(m_pView, FALSE));
+    };
+    auto choose = [&](int nEntry) {
+        combo.SetCurSel(nEntry);
+        NMXTPCONTROL notify = {{NULL, PANE_MODE_COMBO_COMMAND, CBN_XTP_EXECUTE}, &combo};
+        LRESULT result = 0;
+        AFX_NOTIFY extra = {&result, &notify.hdr};
+        EXPECT_TRUE(m_pView->OnCmdMsg(PANE_MODE_COMBO_COMMAND, MAKELONG(CBN_XTP_EXECUTE, WM_NOTIFY), &extra, NULL));
+    };
+    update();
+    EXPECT_EQ(combo.GetCurSel(), 1) << "the box shows the tab's mode";
+    EXPECT_TRUE(combo.GetEnabled());
+
+    choose(2);
+    EXPECT_EQ(pFrame->GetActiveItem()->GetMode(), 5);
+    EXPECT_NE(dynamic_cast<CRecordingPaneWnd*>(pFrame->GetActivePaneWnd()), nullptr) << "the pane is rebuilt";
+    combo.SetCurSel(0);
+    update();
+    EXPECT_EQ(combo.GetCurSel(), 2);
+
+    m_pageSet.SetLock(TRUE);
+    choose(1);
+    EXPECT_EQ(pFrame->GetActiveItem()->GetMode(), 5) << "a locked page keeps its mode";
+    update();
+    EXPECT_EQ(combo.GetCurSel(), 2);
+    EXPECT_FALSE(combo.GetEnabled());
+    m_pageSet.SetLock(FALSE);
+
+    pFrame->GetActiveItem()->SetMode(13);
+    update();
+    EXPECT_EQ(combo.GetCurSel(), -1) << "a mode the box does not list";
+    EXPECT_FALSE(combo.GetEnabled());
 }
