@@ -10,6 +10,7 @@
 #include "frame/MUToolBar.h"
 #include "servers/ServerModules.h"
 #include "trade/workspace/MiniTradePopupDlg.h"
+#include "trade/workspace/MutView.h"
 #include "frame/MainStatusBar.h"
 #include "html/AppSettings.h"
 #include "html/MuDockFrame.h"
@@ -758,16 +759,23 @@ TEST_F(MainFrameCommandsTest, TheTradeModuleAndBackGivesThePageWorkspaceItsBars)
     };
     auto activate = [this](int nChild) { m_pFrame->ActivateChild(nChild, FALSE, FALSE); };
     auto workspace = [this](int nChild) { m_pFrame->SwitchChildWorkspace(nChild, TRUE, TRUE); };
+    CMutView tradeView;
+    m_pFrame->SetTradeView(&tradeView);
+    ASSERT_TRUE(m_pFrame->HasChildFrame(2));
+    // The trade workspace shows the menu bar with its trade menus.
     struct {
         const char* pszPath;
+        int nChild;
         std::function<void()> there;
         std::function<void()> back;
     } const paths[] = {
-        {"activation", [&] { activate(1); }, [&] { activate(0); }},
-        {"status bar tab", [&] { workspace(1); }, [&] { workspace(0); }},
-        {"workspace commands", [&] { Run(6461); }, [&] { Run(6460); }},
-        {"switch keys", [&] { Run(9255); }, [&] { Run(9254); }},
-        {"活動報告", [&] { Run(6470); }, [&] { Run(6460); }},
+        {"activation", 1, [&] { activate(1); }, [&] { activate(0); }},
+        {"status bar tab", 1, [&] { workspace(1); }, [&] { workspace(0); }},
+        {"workspace commands", 1, [&] { Run(6461); }, [&] { Run(6460); }},
+        {"switch keys", 1, [&] { Run(9255); }, [&] { Run(9254); }},
+        {"活動報告", 1, [&] { Run(6470); }, [&] { Run(6460); }},
+        {"trade workspace", 2, [&] { workspace(2); }, [&] { workspace(0); }},
+        {"trade workspace keys", 2, [&] { Run(9256); }, [&] { Run(9254); }},
     };
     // Ctrl+F10's menu bar, then each bar the view menu shows.
     const int slots[] = {0, 1, 2, 7};
@@ -782,9 +790,9 @@ TEST_F(MainFrameCommandsTest, TheTradeModuleAndBackGivesThePageWorkspaceItsBars)
                 const std::vector<bool> before = shown();
                 path.there();
                 PumpUntilIdle();
-                ASSERT_EQ(m_pFrame->GetActiveChildID(), 1);
+                ASSERT_EQ(m_pFrame->GetActiveChildID(), path.nChild);
                 EXPECT_FALSE(m_pFrame->GetToolBarAt(nSlot)->IsVisible());
-                EXPECT_FALSE(pMenuBar->IsVisible());
+                EXPECT_EQ(pMenuBar->IsVisible() != FALSE, path.nChild == 2);
                 path.back();
                 PumpUntilIdle();
                 ASSERT_EQ(m_pFrame->GetActiveChildID(), 0);
@@ -794,4 +802,5 @@ TEST_F(MainFrameCommandsTest, TheTradeModuleAndBackGivesThePageWorkspaceItsBars)
             }
         }
     }
+    m_pFrame->SetTradeView(nullptr);
 }
