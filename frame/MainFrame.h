@@ -286,6 +286,7 @@ public:
     void ApplyBarLayout();
     // The menu bar shows exactly while bar slot 11 is hidden.
     void UpdateMenuBarVisibility();
+    void ShowSimpleVersionBars();
     void LoadSettings();
     // The system parameters changed: faces, accelerators, the mini-mode hot
     // keys and the window's settings are read again and the windows told.

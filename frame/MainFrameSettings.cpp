@@ -119,20 +119,30 @@ void CMainFrame::ApplyBarLayout()
     UpdateMenuBarVisibility();
 }
 
+// Bar 7009 stands in the menu bar's place: one of the two shows.
 void CMainFrame::UpdateMenuBarVisibility()
 {
     CXTPCommandBars* pBars = GetCommandBars();
     if (pBars == NULL)
         return;
-    BOOL bMainShown = m_pBars[kMainBarSlot] != NULL && m_pBars[kMainBarSlot]->IsVisible();
-    if (GetVerType() == 1) {
-        for (int i = 0; i < pBars->GetCount(); ++i)
-            pBars->GetAt(i)->SetVisible(FALSE);
-        ShowSlot(m_pBars[kMenuBarSlotOnly], TRUE);
-    }
     BOOL bSlotShown = m_pBars[kMenuBarSlotOnly] != NULL && m_pBars[kMenuBarSlotOnly]->IsVisible();
     if (CXTPMenuBar* pMenuBar = pBars->GetMenuBar())
         pMenuBar->SetVisible(!bSlotShown);
+}
+
+// The simple version starts with bar 7009 and the main bar alone. Only the
+// start does this: the bars the user shows later are the page workspace's
+// own, and a return to it from another workspace gives them back.
+void CMainFrame::ShowSimpleVersionBars()
+{
+    CXTPCommandBars* pBars = GetCommandBars();
+    if (pBars == NULL || GetVerType() != 1)
+        return;
+    BOOL bMainShown = m_pBars[kMainBarSlot] != NULL && m_pBars[kMainBarSlot]->IsVisible();
+    for (int i = 0; i < pBars->GetCount(); ++i)
+        pBars->GetAt(i)->SetVisible(FALSE);
+    ShowSlot(m_pBars[kMenuBarSlotOnly], TRUE);
+    UpdateMenuBarVisibility();
     ShowSlot(m_pBars[kMainBarSlot], bMainShown);
 }
 

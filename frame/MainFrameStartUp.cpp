@@ -119,6 +119,7 @@ void CMainFrame::LoadPageBarLayout()
         if (CXTPToolBar* pGroupBar = pBars->GetToolBar(kGroupBarID))
             pGroupBar->SetVisible(FALSE);
     ApplyBarLayout();
+    ShowSimpleVersionBars();
     LoadSettings();
     if (m_pTradeReport != NULL && m_pTradeReport->GetSafeHwnd() != NULL)
         m_pTradeReport->PostMessage(WM_COMMAND, ID_TRADEREPORT_RELAYOUT);

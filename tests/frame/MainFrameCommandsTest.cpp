@@ -7,8 +7,10 @@
 #include "base/ColorSet.h"
 #include "base/SysParam.h"
 #include "frame/FrameMgr.h"
+#include "frame/MUToolBar.h"
 #include "servers/ServerModules.h"
 #include "trade/workspace/MiniTradePopupDlg.h"
+#include "trade/workspace/MutView.h"
 #include "frame/MainStatusBar.h"
 #include "html/AppSettings.h"
 #include "html/MuDockFrame.h"
@@ -36,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <cstdlib>
 #include <fstream>
@@ -736,4 +739,68 @@ TEST_F(MainFrameCommandsTest, TheMiniWindowShowsQuotesInTheCornerAndLeadsBack)
     ::PostMessage(hMini, WM_SYSCOMMAND, SC_CLOSE, 0);
     PumpUntilIdle();
     ExpectNormalMode("by its close box");
+}
+
+// The trade module's workspace hides the page bars and the menu bar; every
+// way there and back gives the page workspace the bars the user had shown,
+// in either version.
+TEST_F(MainFrameCommandsTest, TheTradeModuleAndBackGivesThePageWorkspaceItsBars)
+{
+    ASSERT_TRUE(m_pFrame->GetStatusBar()->GetTabCtrl().AddTab(-1, "trade module", 1, STATUSTAB_KIND_OWNCOLOR));
+    ASSERT_TRUE(m_pFrame->CreateFixedChild(1));
+    ASSERT_TRUE(m_pFrame->ActivateChild(0, FALSE, FALSE));
+    ASSERT_EQ(m_pFrame->GetTabKindByID(1), 2);
+    CXTPMenuBar* pMenuBar = m_pFrame->GetCommandBars()->GetMenuBar();
+    auto shown = [this]() {
+        std::vector<bool> flags;
+        for (int nSlot = 0; nSlot < 14; ++nSlot)
+            flags.push_back(m_pFrame->GetToolBarAt(nSlot) != nullptr && m_pFrame->GetToolBarAt(nSlot)->IsVisible());
+        return flags;
+    };
+    auto activate = [this](int nChild) { m_pFrame->ActivateChild(nChild, FALSE, FALSE); };
+    auto workspace = [this](int nChild) { m_pFrame->SwitchChildWorkspace(nChild, TRUE, TRUE); };
+    CMutView tradeView;
+    m_pFrame->SetTradeView(&tradeView);
+    ASSERT_TRUE(m_pFrame->HasChildFrame(2));
+    // The trade workspace shows the menu bar with its trade menus.
+    struct {
+        const char* pszPath;
+        int nChild;
+        std::function<void()> there;
+        std::function<void()> back;
+    } const paths[] = {
+        {"activation", 1, [&] { activate(1); }, [&] { activate(0); }},
+        {"status bar tab", 1, [&] { workspace(1); }, [&] { workspace(0); }},
+        {"workspace commands", 1, [&] { Run(6461); }, [&] { Run(6460); }},
+        {"switch keys", 1, [&] { Run(9255); }, [&] { Run(9254); }},
+        {"活動報告", 1, [&] { Run(6470); }, [&] { Run(6460); }},
+        {"trade workspace", 2, [&] { workspace(2); }, [&] { workspace(0); }},
+        {"trade workspace keys", 2, [&] { Run(9256); }, [&] { Run(9254); }},
+    };
+    // Ctrl+F10's menu bar, then each bar the view menu shows.
+    const int slots[] = {0, 1, 2, 7};
+    for (int nType : {0, 1}) {
+        m_pMgr->SetVerType(nType);
+        for (const auto& path : paths) {
+            for (int nSlot : slots) {
+                SCOPED_TRACE(testing::Message() << "version " << nType << ", " << path.pszPath << ", slot " << nSlot);
+                Run(6226);
+                Run(6225);
+                m_pFrame->GetToolBarAt(nSlot)->SetVisible(TRUE);
+                const std::vector<bool> before = shown();
+                path.there();
+                PumpUntilIdle();
+                ASSERT_EQ(m_pFrame->GetActiveChildID(), path.nChild);
+                EXPECT_FALSE(m_pFrame->GetToolBarAt(nSlot)->IsVisible());
+                EXPECT_EQ(pMenuBar->IsVisible() != FALSE, path.nChild == 2);
+                path.back();
+                PumpUntilIdle();
+                ASSERT_EQ(m_pFrame->GetActiveChildID(), 0);
+                EXPECT_TRUE(pMenuBar->IsVisible());
+                EXPECT_EQ(shown(), before);
+                m_pFrame->GetToolBarAt(nSlot)->SetVisible(FALSE);
+            }
+        }
+    }
+    m_pFrame->SetTradeView(nullptr);
 }
