@@ -148,6 +148,9 @@ int PortOfSettings(const char* path, bool bTls)
 
 // The exit status when the port cannot be had, which scripts/run tells apart.
 const int kExitCannotListen = 3;
+// The clock stands before the store's last trading day; a terminal started
+// now would run its market back past what the store has lived.
+const int kExitClockBehindStore = 4;
 
 const char kUsage[] = "usage: brokersim [--port N | --settings FILE] [--print-port] [--tls] [--ca FILE]\n"
                       "                 [--tls-pages N [--tls-pages-ca FILE]]\n"
@@ -388,7 +391,7 @@ int main(int argc, char** argv)
     }
     if (std::string error; !sim.KeepTimeForward(&error)) {
         std::fprintf(stderr, "brokersim: %s\n", error.c_str());
-        return 1;
+        return kExitClockBehindStore;
     }
     if (marketIni != nullptr)
         BrokerSimSetScript(BrokerSimScriptOfLang(static_cast<int>(::GetPrivateProfileInt("App", "Lang", 0, marketIni))));

@@ -2,7 +2,8 @@
 # scripts/run over a stand-in terminal: the brokerage test service answers
 # at the address the connector's settings name while the terminal runs, its
 # key files are the owner's alone, and it is gone once the terminal has ended.
-# A clock moved by ZUL_CLOCK reaches the terminal pinned to the run's start.
+# A clock moved by ZUL_CLOCK reaches the terminal pinned to the run's start;
+# one before the store's last trading day starts no terminal.
 # With the port held by another program, a clear error comes first and the
 # terminal still starts.
 set -eu
@@ -39,6 +40,15 @@ test "$(stat -c %a "$dir/home/Config/RequestCheck.key")" = 600
 ! curl -fs -o /dev/null "http://127.0.0.1:$port/ts/check.aspx"
 ZUL_CLOCK=2027-01-09T11:00 ZUL_HOME="$dir/home" DISPLAY=:0 "$run" "$dir/build"
 grep -qx '2027-01-09T11:00@[0-9]*' "$dir/clock"
+
+# A clock before the store's last trading day: the service says how to start
+# afresh, and the terminal, whose market would run back, is not started.
+rm -f "$dir/started"
+code=0
+ZUL_CLOCK=2027-01-04T09:45 ZUL_HOME="$dir/home" DISPLAY=:0 "$run" "$dir/build" 2> "$dir/errors" || code=$?
+test "$code" = 4
+grep -q 'make run RESET=1' "$dir/errors"
+test ! -f "$dir/started"
 
 # A TLS service holds the port: it is no service the terminal can use.
 rm -f "$dir/started" "$dir/answered"
