@@ -1,7 +1,6 @@
 #include "platform/gdi/FontAlias.h"
 
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QHash>
 #include <QSet>
 
@@ -138,11 +137,4 @@ void ZulFindFontFamilies()
     // From the table's end, where the stock fonts' faces are: they are made first.
     for (int i = ZulFontFaceCount() - 1; i >= 0; --i)
         ZulFontFamilyFor(QString::fromUtf8(kFaces[i].face), false);
-}
-
-void ZulSortFallbacks(const QString& face)
-{
-    QFont font(ZulFontFamilyFor(face, false));
-    font.setPixelSize(12);
-    QFontMetrics(font).horizontalAdvance(QStringLiteral("A國"));
 }

@@ -27,7 +27,3 @@ QString ZulFontFamilyFor(const QString& face, bool italic);
 // the first fonts made would do on the thread making them. Both are kept for
 // the process, whichever thread comes first.
 void ZulFindFontFamilies();
-// Has Qt sort the fall-backs of FACE's family for Latin and for CJK text, which
-// it then keeps for every thread: a face no font installed draws (the system's
-// message face) is otherwise sorted among all fonts at its first text.
-void ZulSortFallbacks(const QString& face);

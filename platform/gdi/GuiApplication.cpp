@@ -4,7 +4,6 @@
 #include "platform/gdi/GdiFont.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/kernel/AsideThread.h"
-#include "platform/user/SystemMetrics.h"
 
 #include <QApplication>
 
@@ -86,16 +85,13 @@ void WhileRunning(QtMsgType type, const QMessageLogContext& context, const QStri
     }
 }
 
-// The kept glyph ink, the families, then the fall-backs of the face the bars
-// and captions are drawn in: what the first fonts the windows make need.
+// The kept glyph ink, then the families: what the first fonts the windows
+// make need. Fonts are not measured here: Qt keeps font engines per thread, so
+// this thread's would stay resident beside the main thread's own.
 void FindFontFamilies()
 {
     ZulReadKeptGlyphInk();
     ZulFindFontFamilies();
-    NONCLIENTMETRICS metrics{};
-    metrics.cbSize = sizeof(metrics);
-    if (SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0))
-        ZulSortFallbacks(QString::fromUtf8(metrics.lfMessageFont.lfFaceName));
 }
 
 void PassOnEarlyMessages()
