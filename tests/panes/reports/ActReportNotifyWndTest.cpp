@@ -260,6 +260,20 @@ TEST_F(ActReportNotifyWndTest, ForeignAndKindSixReportsFillTheirOwnFields)
     EXPECT_EQ(six.m_nQty, 7);
 }
 
+TEST_F(ActReportNotifyWndTest, AHongKongOrdersSecuritiesReportIsAHongKongDealInShares)
+{
+    COrder order;
+    ASSERT_TRUE(Parse(Report("2", 3,
+                          { { 1, "0" }, { 4, "K00001" }, { 5, "0" }, { 8, "B" }, { 9, "0700.HK" }, { 18, "920" },
+                              { 22, "100" }, { 23, "100" }, { 35, "0" } }),
+        order));
+    EXPECT_EQ(order.m_strSymbol, "0700.HK");
+    EXPECT_EQ(order.m_nDeal, 4) << "its card counts shares, not lots";
+    EXPECT_EQ(order.m_nQty, 100);
+    ASSERT_FALSE(m_sink.m_refreshed.empty());
+    EXPECT_EQ(m_sink.m_refreshed.back().second, 3) << "the Hong Kong data is refreshed";
+}
+
 TEST_F(ActReportNotifyWndTest, ReportsThatAreNotTradeReportsOfAKnownKindAreDropped)
 {
     COrder order;
