@@ -68,9 +68,11 @@ int COrder::MergeOptFutID(CString& strOut, char*, int nDeal, const CString& strS
 
 int COrder::GetVolUnitType() const
 {
-    // Odd lots (trade types 1 and 11) and emerging stocks (trade type 9 or
-    // market kind 5) are counted in shares.
-    const BOOL bShares = m_nDeal == 5 || m_nTradeType == 1 || m_nTradeType == 9 || m_nTradeType == 11;
+    // Odd lots (trade types 1 and 11), emerging stocks (trade type 9 or
+    // market kind 5) and Hong Kong shares, which the Hong Kong desk reports as
+    // securities orders, are counted in shares.
+    const BOOL bShares = m_nDeal == 5 || m_nTradeType == 1 || m_nTradeType == 9 || m_nTradeType == 11
+        || m_strSymbol.Right(3).CompareNoCase(".HK") == 0;
     return m_nDeal == 0 && !bShares ? 1 : 0;
 }
 

@@ -40,8 +40,6 @@ BOOL IsIgnoredSource(const CActReportFields& body)
     return strSource == "1" || strSource == "3";
 }
 
-const int kHongKongDeal = 4;
-
 // What the trade connection manager refreshes for a deal: 1 securities,
 // 2 futures and options, 3 foreign securities.
 int RefreshKind(int nDeal)
@@ -322,10 +320,6 @@ BOOL CActReportNotifyWnd::FillReportKind3(const CActReportFields& body, COrder* 
     pOrder->m_strOrderNo = strOrderNo.Trim();
     SetReportTime(body, pOrder);
     SetSymbol(pOrder, Field(body, 9));
-    // The Hong Kong desk reports as the securities desk does; its orders count
-    // shares and refresh the Hong Kong data.
-    if (pOrder->m_strSymbol.Right(3).CompareNoCase(".HK") == 0)
-        pOrder->m_nDeal = kHongKongDeal;
     if (!Field(body, 8).IsEmpty())
         pOrder->m_nBS = First(Field(body, 8));
     pOrder->m_nPriceType = atoi(Field(body, 7));

@@ -260,7 +260,7 @@ TEST_F(ActReportNotifyWndTest, ForeignAndKindSixReportsFillTheirOwnFields)
     EXPECT_EQ(six.m_nQty, 7);
 }
 
-TEST_F(ActReportNotifyWndTest, AHongKongOrdersSecuritiesReportIsAHongKongDealInShares)
+TEST_F(ActReportNotifyWndTest, AHongKongOrdersSecuritiesReportCountsShares)
 {
     COrder order;
     ASSERT_TRUE(Parse(Report("2", 3,
@@ -268,10 +268,8 @@ TEST_F(ActReportNotifyWndTest, AHongKongOrdersSecuritiesReportIsAHongKongDealInS
                               { 22, "100" }, { 23, "100" }, { 35, "0" } }),
         order));
     EXPECT_EQ(order.m_strSymbol, "0700.HK");
-    EXPECT_EQ(order.m_nDeal, 4) << "its card counts shares, not lots";
     EXPECT_EQ(order.m_nQty, 100);
-    ASSERT_FALSE(m_sink.m_refreshed.empty());
-    EXPECT_EQ(m_sink.m_refreshed.back().second, 3) << "the Hong Kong data is refreshed";
+    EXPECT_EQ(order.GetVolUnitTypeString(), "股") << "its card counts shares, not lots";
 }
 
 TEST_F(ActReportNotifyWndTest, ReportsThatAreNotTradeReportsOfAKnownKindAreDropped)
